@@ -1,0 +1,44 @@
+# One library per source folder. Sources are the folder's .cpp files (searched
+# again at build time), so adding a class is adding its files. A folder that
+# has no sources yet becomes an interface library.
+#
+#   qd_library(<target> DEPS <libraries...>)
+#
+# Classes register themselves with the class registry from static
+# initialisers. The libraries are shared, and executables keep every one they
+# name (qd_link_whole), so those initialisers always run.
+function(qd_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(sources)
+    add_library(${target} SHARED ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# Links libraries so that their self-registering classes are loaded even when
+# the executable names none of their symbols.
+function(qd_link_whole target)
+  target_link_options(${target} PRIVATE -Wl,--no-as-needed)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()
+
+# One GoogleTest executable per test folder; every case is its own ctest test
+# (and so its own process: singletons start fresh in each).
+#
+#   qd_test(<target> LIBS <libraries...>)
+function(qd_test target)
+  cmake_parse_arguments(ARG "" "" "LIBS;DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  qd_link_whole(${target} ${ARG_LIBS})
+  target_link_libraries(${target} PRIVATE qd_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+    PROPERTIES ENVIRONMENT "QD_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+endfunction()

@@ -1,0 +1,17 @@
+// Whole-file reads and atomic writes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fnd {
+
+std::optional<std::string> readFile(const std::filesystem::path& path);
+// Writes to a temporary file beside the target, flushes it to disk, then
+// renames it over the target: readers see the old or the new file, never a
+// part. Creates missing parent folders. `ownerOnly` makes the file 0600.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool ownerOnly = false);
+
+}  // namespace fnd

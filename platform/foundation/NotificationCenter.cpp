@@ -1,0 +1,85 @@
+#include "platform/foundation/NotificationCenter.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace fnd {
+
+struct NotificationCenter::Impl {
+    struct Registration {
+        std::weak_ptr<Object> observer;
+        const Object* observerAddress;
+        std::string name;
+        std::weak_ptr<Object> sender;
+        bool anySender;
+        std::shared_ptr<Handler> handler;
+    };
+    std::mutex mutex;
+    std::vector<Registration> registrations;
+};
+
+NotificationCenter::NotificationCenter() : impl_(std::make_unique<Impl>()) {}
+NotificationCenter::~NotificationCenter() = default;
+
+NotificationCenter& NotificationCenter::defaultCenter() {
+    static NotificationCenter center;
+    return center;
+}
+
+void NotificationCenter::addObserver(const std::shared_ptr<Object>& observer, std::string name, Handler handler,
+                                     const std::shared_ptr<Object>& sender) {
+    if (!observer || !handler) return;
+    std::lock_guard lock(impl_->mutex);
+    impl_->registrations.push_back({observer, observer.get(), std::move(name), sender, sender == nullptr,
+                                    std::make_shared<Handler>(std::move(handler))});
+}
+
+void NotificationCenter::removeObserver(const Object* observer) {
+    std::lock_guard lock(impl_->mutex);
+    std::erase_if(impl_->registrations, [&](const auto& r) { return r.observerAddress == observer; });
+}
+
+void NotificationCenter::removeObserver(const Object* observer, std::string_view name) {
+    std::lock_guard lock(impl_->mutex);
+    std::erase_if(impl_->registrations,
+                  [&](const auto& r) { return r.observerAddress == observer && r.name == name; });
+}
+
+void NotificationCenter::post(std::string name, const std::shared_ptr<Object>& sender, Value userInfo) {
+    post(Notification{std::move(name), sender, std::move(userInfo)});
+}
+
+void NotificationCenter::post(const Notification& notification) {
+    // Handlers run outside the lock, over a snapshot, so they may add and remove observers.
+    std::vector<std::pair<std::shared_ptr<Object>, std::shared_ptr<Handler>>> targets;
+    {
+        std::lock_guard lock(impl_->mutex);
+        std::erase_if(impl_->registrations, [](const auto& r) { return r.observer.expired(); });
+        for (const auto& r : impl_->registrations) {
+            if (!r.name.empty() && r.name != notification.name) continue;
+            if (!r.anySender) {
+                auto sender = r.sender.lock();
+                if (!sender || sender != notification.object) continue;
+            }
+            if (auto observer = r.observer.lock()) targets.emplace_back(std::move(observer), r.handler);
+        }
+    }
+    for (const auto& [observer, handler] : targets) {
+        // Removed by an earlier handler of this post: not called any more.
+        bool stillRegistered;
+        {
+            std::lock_guard lock(impl_->mutex);
+            stillRegistered = std::any_of(impl_->registrations.begin(), impl_->registrations.end(),
+                                          [&](const auto& r) { return r.handler == handler; });
+        }
+        if (stillRegistered) (*handler)(notification);
+    }
+}
+
+void NotificationCenter::reset() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->registrations.clear();
+}
+
+}  // namespace fnd

@@ -1,0 +1,104 @@
+// The UI thread's run loop: timers, blocks dispatched to the main queue,
+// delayed performs and input all run here, one at a time.
+//
+// Modes. A timer belongs to one or more modes; it fires only while the loop
+// runs in one of them. The loop runs in the default mode; a scroll view that
+// is being dragged pushes the tracking mode, so default-mode timers wait
+// until the drag ends while common-mode timers ("non-blocking") go on.
+// Main-queue blocks run in every mode.
+//
+// Missed ticks collapse. A repeating timer that could not fire on time
+// (because its mode was not running, or the clock jumped) fires once when it
+// can, then keeps its rhythm: the next fire date is the first one of its
+// original schedule that lies after now.
+//
+// Time. The loop reads its clock (Clock.h). On the system clock `run` waits
+// for real time; on a manual clock `advance` steps time forward, firing every
+// timer that falls due, in order, at its own fire date.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/foundation/Clock.h"
+
+namespace fnd {
+
+class Timer;
+
+enum class RunLoopMode : std::uint8_t { Default = 1, Tracking = 2 };
+
+// A set of modes. Common = every mode, as a timer made "non-blocking" wants.
+struct RunLoopModes {
+    std::uint8_t bits = 0;
+    static RunLoopModes of(RunLoopMode mode) { return {static_cast<std::uint8_t>(mode)}; }
+    static RunLoopModes common() { return {3}; }
+    bool contains(RunLoopMode mode) const { return bits & static_cast<std::uint8_t>(mode); }
+    RunLoopModes operator|(RunLoopModes other) const { return {static_cast<std::uint8_t>(bits | other.bits)}; }
+};
+
+class RunLoop {
+public:
+    // The UI thread's loop. The first thread to ask is the UI thread.
+    static RunLoop& main();
+
+    RunLoop(const RunLoop&) = delete;
+    RunLoop& operator=(const RunLoop&) = delete;
+    ~RunLoop();
+
+    bool isLoopThread() const;
+
+    // --- time
+    void setClock(std::shared_ptr<Clock> clock);
+    double now() const;
+    // The manual clock in use, or nothing on the system clock.
+    ManualClock* manualClock() const;
+    // Shorthand for tests: a new manual clock at `start`.
+    ManualClock& useManualClock(double start = 1'700'000'000.0);
+
+    // --- modes
+    RunLoopMode currentMode() const;
+    void pushMode(RunLoopMode mode);
+    void popMode();
+
+    // --- sources
+    void addTimer(const std::shared_ptr<Timer>& timer, RunLoopModes modes);
+    // Runs the block on the loop's thread in any mode. Safe from any thread.
+    void post(std::function<void()> block);
+
+    // --- running
+    // Runs until stop() is called.
+    void run();
+    // Ends the innermost run() (safe from any thread).
+    void stop();
+    // Runs what is ready now: posted blocks and due timers. Never waits. Returns
+    // whether anything ran.
+    bool drain();
+    // Waits (real time) until the condition holds or the time-out passes,
+    // running posted blocks and due timers meanwhile. On a manual clock time
+    // stands still: only blocks posted by workers and timers already due run.
+    bool runUntil(const std::function<bool()>& condition, double timeoutSeconds);
+    // Manual clock only: steps the clock forward, firing what falls due.
+    void advance(double seconds);
+
+    // Forgets every timer and posted block and returns to the default mode
+    // (between tests).
+    void reset();
+
+    // The number of valid timers scheduled (for tests and diagnostics).
+    std::size_t timerCount() const;
+
+private:
+    RunLoop();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+
+    bool fireOneDueTimer(double until);
+    bool runPosted();
+};
+
+// The calling thread is the UI thread.
+bool isMainThread();
+
+}  // namespace fnd

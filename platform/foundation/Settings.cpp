@@ -1,0 +1,112 @@
+#include "platform/foundation/Settings.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/FileUtil.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Log.h"
+
+namespace fnd {
+
+namespace {
+
+std::vector<std::string_view> splitKey(std::string_view key) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        std::size_t dot = key.find('.', start);
+        if (dot == std::string_view::npos) dot = key.size();
+        parts.push_back(key.substr(start, dot - start));
+        start = dot + 1;
+    }
+    return parts;
+}
+
+void mergeInto(Value& target, const Value& overlay) {
+    for (const auto& [key, value] : overlay.dictionary()) {
+        if (value.isDictionary() && target[key].isDictionary()) {
+            Value merged = target[key];
+            mergeInto(merged, value);
+            target.mutableDictionary().set(key, std::move(merged));
+        } else {
+            target.mutableDictionary().set(key, value);
+        }
+    }
+}
+
+void setPath(Value& node, const std::vector<std::string_view>& parts, std::size_t i, Value value) {
+    std::string key(parts[i]);
+    if (i + 1 == parts.size()) {
+        node.mutableDictionary().set(key, std::move(value));
+        return;
+    }
+    Value child = node[key];
+    setPath(child, parts, i + 1, std::move(value));
+    node.mutableDictionary().set(key, std::move(child));
+}
+
+std::filesystem::path localSettingsFile() {
+    if (const char* path = std::getenv("QD_SETTINGS"); path && *path) return path;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        return std::filesystem::path(config) / "quorexdurel" / "settings.json";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".config" / "quorexdurel" / "settings.json";
+    return {};
+}
+
+}  // namespace
+
+Settings& Settings::shared() {
+    static Settings settings;
+    return settings;
+}
+
+Settings::Settings() { reload(); }
+
+void Settings::reload() {
+    root_ = Value(Dictionary{});
+    if (auto defaults = Bundle::main().pathForResource("settings", "json")) merge(*defaults);
+    auto local = localSettingsFile();
+    std::error_code error;
+    if (!local.empty() && std::filesystem::exists(local, error) && !merge(local))
+        log("settings: %@ is not a JSON object; ignored", local.string());
+}
+
+bool Settings::merge(const std::filesystem::path& file) {
+    auto text = readFile(file);
+    if (!text) return false;
+    Value overlay = json::parse(*text);
+    if (!overlay.isDictionary()) return false;
+    mergeInto(root_, overlay);
+    return true;
+}
+
+Value Settings::value(std::string_view key) const {
+    const Value* node = &root_;
+    for (auto part : splitKey(key)) {
+        node = &(*node)[part];
+        if (node->isNil()) return {};
+    }
+    return node->isNull() ? Value() : *node;
+}
+
+std::string Settings::string(std::string_view key, std::string_view fallback) const {
+    Value v = value(key);
+    return v.isNil() ? std::string(fallback) : v.stringValue();
+}
+
+long long Settings::integer(std::string_view key, long long fallback) const {
+    Value v = value(key);
+    return v.isNil() ? fallback : v.integerValue();
+}
+
+bool Settings::boolean(std::string_view key, bool fallback) const {
+    Value v = value(key);
+    return v.isNil() ? fallback : v.boolValue();
+}
+
+void Settings::set(std::string_view key, Value value) { setPath(root_, splitKey(key), 0, std::move(value)); }
+
+}  // namespace fnd

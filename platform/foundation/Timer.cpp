@@ -1,0 +1,63 @@
+#include "platform/foundation/Timer.h"
+
+#include <cmath>
+
+namespace fnd {
+
+namespace {
+// The shortest period a repeating timer may have.
+constexpr TimeInterval kMinimumInterval = 0.0001;
+}  // namespace
+
+Timer::Timer(TimeInterval interval, bool repeats, Block block, Value userInfo)
+    : interval_(repeats ? std::max(interval, kMinimumInterval) : std::max(interval, 0.0)),
+      repeats_(repeats),
+      block_(std::move(block)),
+      userInfo_(std::move(userInfo)),
+      fireDate_(Date::now().addingTimeInterval(interval_)) {}
+
+std::shared_ptr<Timer> Timer::make(TimeInterval interval, bool repeats, Block block, Value userInfo) {
+    return std::make_shared<Timer>(interval, repeats, std::move(block), std::move(userInfo));
+}
+
+std::shared_ptr<Timer> Timer::scheduled(TimeInterval interval, bool repeats, Block block, Value userInfo) {
+    auto timer = make(interval, repeats, std::move(block), std::move(userInfo));
+    RunLoop::main().addTimer(timer, RunLoopModes::of(RunLoopMode::Default));
+    return timer;
+}
+
+void Timer::fire() {
+    if (!valid_) return;
+    auto keepAlive = self<Timer>();
+    Block block = block_;
+    if (block) block(*this);
+    if (!repeats_) invalidate();
+}
+
+void Timer::invalidate() {
+    valid_ = false;
+    // Lets go of the captures (the timer's "target"); a running block holds its own copy.
+    block_ = nullptr;
+}
+
+void Timer::fireFromRunLoop(double now) {
+    auto keepAlive = self<Timer>();
+    const Date scheduledFor = fireDate_;
+    Block block = block_;
+    if (block) block(*this);
+    if (!valid_) return;
+    if (!repeats_) {
+        invalidate();
+        return;
+    }
+    if (fireDate_ != scheduledFor) return;  // the block moved the fire date itself
+    double next = scheduledFor.since1970 + interval_;
+    if (next <= now) next = scheduledFor.since1970 + interval_ * (std::floor((now - scheduledFor.since1970) / interval_) + 1);
+    fireDate_ = Date{next};
+}
+
+Date Date::now() { return Date{RunLoop::main().now()}; }
+
+double Date::timeIntervalSinceNow() const { return since1970 - RunLoop::main().now(); }
+
+}  // namespace fnd

@@ -1,0 +1,68 @@
+// The user defaults: small typed values under text keys (texts, numbers,
+// booleans, data, arrays, dictionaries), kept in one file in the
+// application's Library/Preferences. Setting nothing removes a key; keys may
+// be of any length. `synchronize` writes through atomically; unsaved changes
+// are also written when the store goes away.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/Value.h"
+
+namespace fnd {
+
+class UserDefaults {
+public:
+    // The application's store, in the sandbox's preferences folder.
+    static UserDefaults& standard();
+    // Saves and forgets the standard store, so that the next standard() reads
+    // the file again: a restart of the store, for tests.
+    static void resetStandard();
+
+    explicit UserDefaults(std::filesystem::path file);
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
+
+    // The stored value, else the registered default, else nothing.
+    Value objectForKey(std::string_view key) const;
+    // A text, or a number's decimal form; nothing for other kinds.
+    std::optional<std::string> stringForKey(std::string_view key) const;
+    long long integerForKey(std::string_view key) const { return objectForKey(key).integerValue(); }
+    double doubleForKey(std::string_view key) const { return objectForKey(key).doubleValue(); }
+    bool boolForKey(std::string_view key) const { return objectForKey(key).boolValue(); }
+    Data dataForKey(std::string_view key) const;
+
+    // Stores a property-list value (no objects: archive them to data first).
+    // Nothing removes the key. Returns false for a value that cannot be stored.
+    bool setObject(const Value& value, std::string_view key);
+    void setInteger(long long value, std::string_view key) { setObject(Value(value), key); }
+    void setDouble(double value, std::string_view key) { setObject(Value(value), key); }
+    void setBool(bool value, std::string_view key) { setObject(Value(value), key); }
+    void removeObjectForKey(std::string_view key) { setObject(Value(), key); }
+
+    // Values answered for keys that hold nothing; never written to the file.
+    void registerDefaults(const Dictionary& defaults);
+
+    // Writes unsaved changes to the file. False when the write failed.
+    bool synchronize();
+
+    Dictionary dictionaryRepresentation() const;
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void load();
+
+    std::filesystem::path file_;
+    mutable std::mutex mutex_;
+    Dictionary values_;
+    Dictionary registered_;
+    bool dirty_ = false;
+};
+
+}  // namespace fnd

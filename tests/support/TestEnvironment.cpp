@@ -1,0 +1,34 @@
+#include "tests/support/TestEnvironment.h"
+
+#include <stdlib.h>
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Settings.h"
+#include "platform/foundation/UserDefaults.h"
+
+namespace qd::test {
+
+void PlatformTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qd-test-XXXXXX").string();
+    home_ = ::mkdtemp(pattern.data());
+    fnd::Settings::shared().reload();
+    fnd::Settings::shared().set("device.timeZone", "Asia/Shanghai");
+    fnd::sandbox::setHome(home_);
+    fnd::UserDefaults::resetStandard();
+    fnd::NotificationCenter::defaultCenter().reset();
+    fnd::RunLoop::main().reset();
+    clock_ = &fnd::RunLoop::main().useManualClock();
+}
+
+void PlatformTest::TearDown() {
+    fnd::RunLoop::main().reset();
+    fnd::UserDefaults::resetStandard();
+    std::error_code error;
+    std::filesystem::remove_all(home_, error);
+}
+
+void PlatformTest::advance(double seconds) { fnd::RunLoop::main().advance(seconds); }
+
+}  // namespace qd::test
