@@ -1,6 +1,6 @@
 # One library per source folder. Sources are the folder's .cpp files (searched
 # again at build time), so adding a class is adding its files. A folder that
-# has no sources yet becomes an interface library.
+# has no sources yet becomes an empty library.
 #
 #   qd_library(<target> DEPS <libraries...>)
 #
@@ -11,15 +11,16 @@ function(qd_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(sources)
-    add_library(${target} SHARED ${sources})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-  else()
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  if(NOT sources)
+    # A folder without code yet still makes a real library, so that others
+    # can link it and it can take private dependencies.
+    set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+    file(WRITE ${placeholder} "// ${target} has no sources yet.\n")
+    set(sources ${placeholder})
   endif()
+  add_library(${target} SHARED ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
 # Links libraries so that their self-registering classes are loaded even when
@@ -36,6 +37,9 @@ endfunction()
 function(qd_test target)
   cmake_parse_arguments(ARG "" "" "LIBS;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()  # a test folder whose first test is still being written
+  endif()
   add_executable(${target} ${sources})
   qd_link_whole(${target} ${ARG_LIBS})
   target_link_libraries(${target} PRIVATE qd_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock)

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Timer.h"
+#include "tests/support/TestEnvironment.h"
+
+using fnd::RunLoop;
+using fnd::RunLoopMode;
+using fnd::RunLoopModes;
+using fnd::Timer;
+
+namespace {
+
+class RunLoopTest : public qd::test::PlatformTest {
+protected:
+    RunLoop& loop() { return RunLoop::main(); }
+    std::vector<double> fired;
+    Timer::Block record() {
+        return [this](Timer&) { fired.push_back(loop().now() - start); };
+    }
+    double start = 0;
+    void SetUp() override {
+        PlatformTest::SetUp();
+        start = loop().now();
+    }
+};
+
+TEST_F(RunLoopTest, RepeatingTimerFiresAtEachPeriodAtItsOwnTime) {
+    Timer::scheduled(1.0, true, record());
+    advance(3.5);
+    EXPECT_EQ(fired, (std::vector<double>{1.0, 2.0, 3.0}));
+}
+
+TEST_F(RunLoopTest, OneShotTimerFiresOnceAndBecomesInvalid) {
+    auto timer = Timer::scheduled(2.0, false, record());
+    advance(10);
+    EXPECT_EQ(fired, (std::vector<double>{2.0}));
+    EXPECT_FALSE(timer->isValid());
+    EXPECT_EQ(loop().timerCount(), 0u);
+}
+
+TEST_F(RunLoopTest, DefaultModeTimersWaitWhileTrackingAndMissedTicksCollapse) {
+    auto blocking = Timer::scheduled(1.0, true, record());
+    std::vector<double> common;
+    auto nonBlocking = Timer::make(1.0, true, [&](Timer&) { common.push_back(loop().now() - start); });
+    loop().addTimer(nonBlocking, RunLoopModes::common());
+
+    advance(1.0);  // both fire at 1
+    loop().pushMode(RunLoopMode::Tracking);  // the user starts dragging
+    advance(3.5);  // 2, 3, 4 pass: only the common-mode timer fires
+    loop().popMode();
+    advance(0.0);  // the missed ticks of the default-mode timer collapse into one
+    advance(1.0);  // and its rhythm goes on: next at 5
+
+    EXPECT_EQ(fired, (std::vector<double>{1.0, 4.5, 5.0}));
+    EXPECT_EQ(common, (std::vector<double>{1.0, 2.0, 3.0, 4.0, 5.0}));
+}
+
+TEST_F(RunLoopTest, DistantFireDatePausesAndNewFireDateResumes) {
+    auto timer = Timer::scheduled(1.0, true, record());
+    advance(1.0);
+    timer->setFireDate(fnd::Date::distantFuture());
+    advance(100);
+    timer->setFireDate(fnd::Date::now().addingTimeInterval(0.5));
+    advance(2.0);
+    EXPECT_EQ(fired, (std::vector<double>{1.0, 101.5, 102.5}));
+}
+
+TEST_F(RunLoopTest, FireRunsNowWithoutMovingARepeatingSchedule) {
+    auto timer = Timer::scheduled(1.0, true, record(), fnd::Value("info"));
+    timer->fire();
+    advance(1.0);
+    EXPECT_EQ(fired, (std::vector<double>{0.0, 1.0}));
+    EXPECT_EQ(timer->userInfo().text(), "info");
+}
+
+TEST_F(RunLoopTest, InvalidateInsideTheBlockStopsTheTimerAndReleasesItsCaptures) {
+    auto owner = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = owner;
+    int ticks = 0;
+    Timer::scheduled(1.0, true, [&ticks, owner](Timer& t) {
+        if (++ticks == 2) t.invalidate();
+    });
+    owner.reset();
+    advance(5);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(RunLoopTest, TimersDueTogetherFireInTheOrderTheyWereScheduled) {
+    std::string order;
+    Timer::scheduled(1.0, false, [&](Timer&) { order += "a"; });
+    Timer::scheduled(1.0, false, [&](Timer&) { order += "b"; });
+    Timer::scheduled(0.5, false, [&](Timer&) { order += "c"; });
+    advance(1.0);
+    EXPECT_EQ(order, "cab");
+}
+
+TEST_F(RunLoopTest, DispatchAfterRunsInEveryModeAndPerformAfterDelayOnlyInDefault) {
+    std::string order;
+    loop().pushMode(RunLoopMode::Tracking);
+    fnd::dispatchAfter(1.0, [&] { order += "after;"; });
+    auto owner = std::make_shared<fnd::Object>();
+    fnd::performAfterDelay(owner, "reload", 1.0, [&] { order += "perform;"; });
+    advance(2.0);
+    EXPECT_EQ(order, "after;");
+    loop().popMode();
+    advance(0);
+    EXPECT_EQ(order, "after;perform;");
+}
+
+TEST_F(RunLoopTest, CancelledPerformNeverRunsAndOthersDo) {
+    std::string order;
+    auto owner = std::make_shared<fnd::Object>();
+    auto other = std::make_shared<fnd::Object>();
+    fnd::performAfterDelay(owner, "a", 1.0, [&] { order += "a"; });
+    fnd::performAfterDelay(owner, "b", 1.0, [&] { order += "b"; });
+    fnd::performAfterDelay(other, "a", 1.0, [&] { order += "x"; });
+    fnd::cancelPreviousPerformRequests(owner.get(), "a");
+    advance(1.0);
+    EXPECT_EQ(order, "bx");
+}
+
+TEST_F(RunLoopTest, WorkersPostResultsBackToTheLoopThread) {
+    std::atomic<bool> onLoopThread{false};
+    bool done = false;
+    fnd::DispatchQueue::background().async([&] {
+        fnd::dispatchAsyncMain([&] {
+            onLoopThread = fnd::isMainThread();
+            done = true;
+        });
+    });
+    EXPECT_TRUE(loop().runUntil([&] { return done; }, 5.0));
+    EXPECT_TRUE(onLoopThread);
+}
+
+TEST_F(RunLoopTest, RunUntilGivesUpAfterTheTimeOutWithoutMovingTheManualClock) {
+    double before = loop().now();
+    EXPECT_FALSE(loop().runUntil([] { return false; }, 0.05));
+    EXPECT_EQ(loop().now(), before);
+}
+
+TEST_F(RunLoopTest, SerialQueueKeepsOrder) {
+    std::vector<int> seen;
+    {
+        fnd::DispatchQueue queue("test");
+        for (int i = 0; i < 100; ++i) queue.async([&seen, i] { seen.push_back(i); });
+        int last = -1;
+        queue.sync([&] { last = seen.empty() ? -1 : seen.back(); });
+        EXPECT_EQ(last, 99);
+    }
+    ASSERT_EQ(seen.size(), 100u);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[i], i);
+}
+
+TEST_F(RunLoopTest, StopEndsRunFromAnotherThread) {
+    std::thread stopper([] { fnd::dispatchAsyncMain([] { RunLoop::main().stop(); }); });
+    loop().run();
+    stopper.join();
+    SUCCEED();
+}
+
+TEST(RunLoopSystemClock, RunFiresTimersInRealTime) {
+    RunLoop::main().reset();
+    RunLoop::main().setClock(std::make_shared<fnd::SystemClock>());
+    int ticks = 0;
+    Timer::scheduled(0.01, true, [&](Timer& t) {
+        if (++ticks == 3) {
+            t.invalidate();
+            RunLoop::main().stop();
+        }
+    });
+    RunLoop::main().run();
+    EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace

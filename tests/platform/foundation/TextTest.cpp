@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Text.h"
+
+namespace text = fnd::text;
+
+TEST(Text, CountsInUtf16Units) {
+    EXPECT_EQ(text::utf16Length("abc"), 3u);
+    EXPECT_EQ(text::utf16Length("行测"), 2u);
+    EXPECT_EQ(text::utf16Length("😀"), 2u);
+    EXPECT_EQ(text::utf16Length(""), 0u);
+}
+
+TEST(Text, SubstringsNeverSplitACharacter) {
+    EXPECT_EQ(text::utf16Substring("行测题目", 1, 2), "测题");
+    EXPECT_EQ(text::truncatedToUtf16("ab😀c", 3), "ab");
+    EXPECT_EQ(text::truncatedToUtf16("ab😀c", 4), "ab😀");
+    EXPECT_EQ(text::utf16Substring("ab😀c", 3), "c");
+    EXPECT_EQ(text::utf16Substring("abc", 10), "");
+    EXPECT_EQ(text::utf16Find("行测😀题", "题"), 4u);
+    EXPECT_EQ(text::utf16Find("abc", "z"), std::string::npos);
+}
+
+TEST(Text, TrimsUnicodeWhiteSpaceAndChangesCase) {
+    EXPECT_EQ(text::trimmed(" \t\n 23acc4 \u3000\r\n"), "23acc4");
+    EXPECT_EQ(text::trimmed("   "), "");
+    EXPECT_EQ(text::uppercased("#23acc4"), "#23ACC4");
+    EXPECT_EQ(text::lowercased("ABC"), "abc");
+}
+
+TEST(Text, SplitsAndJoinsLikeComponentsSeparatedByString) {
+    EXPECT_EQ(text::split("0|2||3", "|"), (std::vector<std::string>{"0", "2", "", "3"}));
+    EXPECT_EQ(text::split("", "|"), (std::vector<std::string>{""}));
+    EXPECT_EQ(text::split("a￥￥b", "￥￥"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(text::join({"1", "2"}, "|"), "1|2");
+    EXPECT_EQ(text::replacingAll("a<br>b<br>", "<br>", "\n"), "a\nb\n");
+}
+
+TEST(Text, FindsAndRemovesEmoji) {
+    struct Case {
+        const char* input;
+        bool hasEmoji;
+        const char* without;
+    };
+    const Case cases[] = {
+        {"好好学习", false, "好好学习"},
+        {"加油😀!", true, "加油!"},
+        {"family 👨‍👩‍👧 here", true, "family  here"},
+        {"flag 🇨🇳", true, "flag "},
+        {"keycap 1️⃣ and 1", true, "keycap  and 1"},
+        {"thumbs 👍🏽", true, "thumbs "},
+        {"digits 123 #", false, "digits 123 #"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text::containsEmoji(c.input), c.hasEmoji) << c.input;
+        EXPECT_EQ(text::removingEmoji(c.input), c.without) << c.input;
+    }
+}
