@@ -25,6 +25,8 @@ std::shared_ptr<Facade> Facade::getInstance() {
     return s.instance;
 }
 
+std::shared_ptr<Facade> Facade::existingInstance() { return slot().instance; }
+
 void Facade::installInstanceClass(std::function<std::shared_ptr<Facade>()> factory) {
     if (factory) slot().factory = std::move(factory);
 }

@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<Facade> getInstance();
     // Chooses the class of the single facade; takes effect if none was made yet.
     static void installInstanceClass(std::function<std::shared_ptr<Facade>()> factory);
+    // The single facade if it has been made, else nothing (never makes one).
+    static std::shared_ptr<Facade> existingInstance();
     // Drops the single facade (between tests).
     static void resetInstance();
 
