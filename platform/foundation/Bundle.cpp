@@ -68,7 +68,7 @@ void Bundle::load() {
 
 std::optional<std::filesystem::path> Bundle::pathForResource(std::string_view name, std::string_view type) const {
     std::string fileName(name);
-    if (!type.empty()) fileName += "." + std::string(type);
+    if (!type.empty()) fileName.append(1, '.').append(type);
     auto it = index_->files.find(fileName);
     if (it == index_->files.end()) return std::nullopt;
     return it->second;
