@@ -1,0 +1,145 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/SqliteHandles.h"
+
+namespace db {
+
+Database::Database(std::filesystem::path path) : path_(std::move(path)) {}
+
+std::shared_ptr<Database> Database::databaseWithPath(std::filesystem::path path) {
+    return std::make_shared<Database>(std::move(path));
+}
+
+Database::~Database() = default;
+
+bool Database::open() {
+    if (connection_) return true;
+    sqlite3* handle = nullptr;
+    int result = sqlite3_open_v2(path_.c_str(), &handle,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    auto connection = std::make_shared<detail::Connection>(handle);
+    if (result != SQLITE_OK) {
+        recordError(result, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result));
+        return false;
+    }
+    sqlite3_busy_timeout(handle, busyTimeoutMs_);
+    connection_ = std::move(connection);
+    clearError();
+    return true;
+}
+
+bool Database::close() {
+    connection_.reset();
+    return true;
+}
+
+void Database::setBusyTimeout(double seconds) {
+    busyTimeoutMs_ = seconds > 0 ? static_cast<int>(seconds * 1000) : 0;
+    if (connection_) sqlite3_busy_timeout(connection_->handle, busyTimeoutMs_);
+}
+
+void Database::recordError() { recordError(sqlite3_errcode(connection_->handle), sqlite3_errmsg(connection_->handle)); }
+
+void Database::recordError(int code, std::string message) {
+    errorCode_ = code;
+    errorMessage_ = std::move(message);
+}
+
+void Database::clearError() { recordError(SQLITE_OK, {}); }
+
+bool Database::bindArguments(detail::Statement& statement, const fnd::Array& arguments) {
+    int expected = sqlite3_bind_parameter_count(statement.handle);
+    if (expected != static_cast<int>(arguments.size())) {
+        recordError(SQLITE_RANGE, "the statement takes " + std::to_string(expected) + " values, " +
+                                      std::to_string(arguments.size()) + " were given");
+        return false;
+    }
+    for (int i = 1; i <= expected; ++i) {
+        const fnd::Value& value = arguments[static_cast<std::size_t>(i - 1)];
+        int result = SQLITE_OK;
+        switch (value.kind()) {
+            case fnd::Value::Kind::Nil:
+            case fnd::Value::Kind::Null: result = sqlite3_bind_null(statement.handle, i); break;
+            case fnd::Value::Kind::Boolean:
+            case fnd::Value::Kind::Integer: result = sqlite3_bind_int64(statement.handle, i, value.integerValue()); break;
+            case fnd::Value::Kind::Real: result = sqlite3_bind_double(statement.handle, i, value.doubleValue()); break;
+            case fnd::Value::Kind::Text:
+                result = sqlite3_bind_text64(statement.handle, i, value.text().data(), value.text().size(),
+                                             SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            case fnd::Value::Kind::Data:
+                // An empty blob stays a blob (a null pointer would bind NULL).
+                result = value.data().empty() ? sqlite3_bind_zeroblob(statement.handle, i, 0)
+                                              : sqlite3_bind_blob64(statement.handle, i, value.data().data(),
+                                                                    value.data().size(), SQLITE_TRANSIENT);
+                break;
+            default:
+                recordError(SQLITE_MISMATCH, "value " + std::to_string(i) + " is of a kind that cannot be stored");
+                return false;
+        }
+        if (result != SQLITE_OK) {
+            recordError();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<detail::Statement> Database::prepare(std::string_view sql, const fnd::Array& arguments) {
+    if (!connection_) {
+        recordError(SQLITE_MISUSE, "the database is not open");
+        return nullptr;
+    }
+    sqlite3_stmt* handle = nullptr;
+    int result = sqlite3_prepare_v2(connection_->handle, sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
+    if (result != SQLITE_OK || !handle) {
+        sqlite3_finalize(handle);
+        if (result == SQLITE_OK) recordError(SQLITE_MISUSE, "the SQL text holds no statement");
+        else recordError();
+        return nullptr;
+    }
+    auto statement = std::make_shared<detail::Statement>(connection_, handle);
+    if (!bindArguments(*statement, arguments)) return nullptr;
+    return statement;
+}
+
+bool Database::executeUpdate(std::string_view sql, const fnd::Array& arguments) {
+    auto statement = prepare(sql, arguments);
+    if (!statement) return false;
+    int result;
+    while ((result = sqlite3_step(statement->handle)) == SQLITE_ROW) {
+    }
+    if (result != SQLITE_DONE) {
+        recordError();
+        return false;
+    }
+    clearError();
+    return true;
+}
+
+std::shared_ptr<ResultSet> Database::executeQuery(std::string_view sql, const fnd::Array& arguments) {
+    auto statement = prepare(sql, arguments);
+    if (!statement) return nullptr;
+    clearError();
+    return std::make_shared<ResultSet>(std::move(statement));
+}
+
+long long Database::lastInsertRowId() const {
+    return connection_ ? sqlite3_last_insert_rowid(connection_->handle) : 0;
+}
+
+int Database::changes() const { return connection_ ? sqlite3_changes(connection_->handle) : 0; }
+
+bool Database::beginTransaction() { return executeUpdate("BEGIN IMMEDIATE TRANSACTION"); }
+bool Database::commit() { return executeUpdate("COMMIT TRANSACTION"); }
+bool Database::rollback() { return executeUpdate("ROLLBACK TRANSACTION"); }
+
+bool Database::inTransaction() const { return connection_ && sqlite3_get_autocommit(connection_->handle) == 0; }
+
+bool Database::tableExists(std::string_view tableName) {
+    auto rows = executeQuery("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)",
+                             {fnd::Value(tableName)});
+    return rows && rows->next();
+}
+
+}  // namespace db

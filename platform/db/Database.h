@@ -1,0 +1,86 @@
+// A SQLite database file. Made for a path and not opened then; open() opens
+// it, creating the file (its folder must exist). Statements run on an open
+// database only; on a closed one they fail with "the database is not open".
+//
+// SQL text is always fixed by the program. Everything that comes from outside
+// (ids, user texts, archives) is passed as bound values for "?" placeholders,
+// never formatted into the SQL text. Bound values are fnd::Values:
+//   nil or null -> NULL, boolean and integer -> 64-bit INTEGER,
+//   real -> REAL, text -> TEXT, data -> BLOB.
+// Other kinds (arrays, dictionaries, objects) cannot be bound: the statement
+// fails. Only the first statement of an SQL text runs.
+//
+// One database object is used by one thread at a time (the UI thread, or the
+// thread of a DatabaseQueue); other threads use their own object or a queue.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/db/ResultSet.h"
+#include "platform/foundation/Object.h"
+#include "platform/foundation/Value.h"
+
+namespace db {
+
+namespace detail {
+struct Connection;
+struct Statement;
+}  // namespace detail
+
+class Database : public fnd::Object {
+public:
+    explicit Database(std::filesystem::path path);
+    static std::shared_ptr<Database> databaseWithPath(std::filesystem::path path);
+    ~Database() override;
+
+    const std::filesystem::path& databasePath() const { return path_; }
+
+    // True when the database is open afterwards (also when it already was).
+    bool open();
+    // True when closed. Result sets still reading keep the connection until they end.
+    bool close();
+    bool isOpen() const { return connection_ != nullptr; }
+    // How long a statement waits for another connection's lock before it fails (default 2 s).
+    void setBusyTimeout(double seconds);
+
+    // Runs a statement that returns no rows (or whose rows are not wanted). False on failure.
+    bool executeUpdate(std::string_view sql, const fnd::Array& arguments = {});
+    // Runs a query; nothing on failure (see lastErrorCode).
+    std::shared_ptr<ResultSet> executeQuery(std::string_view sql, const fnd::Array& arguments = {});
+
+    // SQLite's result code of the last statement (0 after a success) and its message.
+    int lastErrorCode() const { return errorCode_; }
+    const std::string& lastErrorMessage() const { return errorMessage_; }
+    bool hadError() const { return errorCode_ != 0; }
+
+    long long lastInsertRowId() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int changes() const;
+
+    // BEGIN IMMEDIATE: takes the write lock at once, so that two connections
+    // never deadlock upgrading their locks.
+    bool beginTransaction();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const;
+
+    bool tableExists(std::string_view tableName);
+
+private:
+    std::shared_ptr<detail::Statement> prepare(std::string_view sql, const fnd::Array& arguments);
+    bool bindArguments(detail::Statement& statement, const fnd::Array& arguments);
+    void recordError();
+    void recordError(int code, std::string message);
+    void clearError();
+
+    std::filesystem::path path_;
+    std::shared_ptr<detail::Connection> connection_;
+    int busyTimeoutMs_ = 2000;
+    int errorCode_ = 0;
+    std::string errorMessage_;
+};
+
+}  // namespace db

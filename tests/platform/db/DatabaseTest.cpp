@@ -1,0 +1,225 @@
+#include <cstdint>
+
+#include "platform/db/Database.h"
+#include "platform/foundation/Sandbox.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+// SQLite's primary result codes the tests look for.
+constexpr int kSqliteError = 1;
+constexpr int kSqliteMisuse = 21;
+
+class DatabaseTest : public qd::test::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        path = fnd::sandbox::documents() / "QXDS.db";
+        database = db::Database::databaseWithPath(path);
+    }
+
+    void openWithTable() {
+        ASSERT_TRUE(database->open());
+        ASSERT_TRUE(database->executeUpdate(
+            "CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, SubjectId INTEGER, Payload BLOB, DESC TEXT)"));
+    }
+
+    long long count(std::string_view table = "t") {
+        auto rows = database->executeQuery("SELECT count(*) FROM " + std::string(table));
+        return rows && rows->next() ? rows->longLongIntForColumn(0) : -1;
+    }
+
+    std::filesystem::path path;
+    std::shared_ptr<db::Database> database;
+};
+
+TEST_F(DatabaseTest, OpeningCreatesTheFileAndStatementsNeedAnOpenDatabase) {
+    EXPECT_FALSE(database->isOpen());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(database->executeUpdate("CREATE TABLE t (a)"));
+    EXPECT_EQ(database->lastErrorCode(), kSqliteMisuse);
+    EXPECT_EQ(database->lastErrorMessage(), "the database is not open");
+    EXPECT_EQ(database->executeQuery("SELECT 1"), nullptr);
+
+    ASSERT_TRUE(database->open());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(database->open());
+    EXPECT_TRUE(database->executeUpdate("CREATE TABLE t (a)"));
+    EXPECT_TRUE(database->close());
+    EXPECT_FALSE(database->isOpen());
+
+    auto elsewhere = db::Database::databaseWithPath(home() / "no-such-folder" / "x.db");
+    EXPECT_FALSE(elsewhere->open());
+    EXPECT_TRUE(elsewhere->hadError());
+}
+
+TEST_F(DatabaseTest, BoundValuesOfEveryKindRoundTrip) {
+    openWithTable();
+    ASSERT_TRUE(database->executeUpdate("CREATE TABLE v (k INTEGER, x)"));
+    const fnd::Data blob{0x00, 0x01, 0xff, 0x00};
+    struct Case {
+        const char* name;
+        fnd::Value bound;
+        fnd::Value stored;
+    } cases[] = {
+        {"text", "在线模考 'quoted' \"too\"", "在线模考 'quoted' \"too\""},
+        {"text with NUL", std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"empty text", "", ""},
+        {"integer", 42, 42},
+        {"negative", -7, -7},
+        {"64-bit integer", 1230160045LL * 1000000LL, 1230160045LL * 1000000LL},
+        {"largest", INT64_MAX, INT64_MAX},
+        {"real", 3.25, 3.25},
+        {"boolean", true, 1},
+        {"blob with zeros", blob, blob},
+        {"empty blob", fnd::Data{}, fnd::Data{}},
+        {"null", fnd::Value::null(), fnd::Value::null()},
+        {"nil", fnd::Value(), fnd::Value::null()},
+    };
+    long long key = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(database->executeUpdate("INSERT INTO v (k, x) VALUES (?, ?)", {++key, c.bound}))
+            << database->lastErrorMessage();
+        auto rows = database->executeQuery("SELECT x FROM v WHERE k = ?", {key});
+        ASSERT_TRUE(rows && rows->next());
+        fnd::Value read = rows->valueForColumn("x");
+        EXPECT_EQ(read.kind(), c.stored.kind());
+        EXPECT_EQ(read, c.stored);
+        EXPECT_EQ(rows->valueForColumn(0), read);
+        EXPECT_FALSE(rows->next());
+    }
+}
+
+TEST_F(DatabaseTest, ColumnsReadByNameInAnyCaseAndByIndex) {
+    openWithTable();
+    ASSERT_TRUE(database->executeUpdate("INSERT INTO t (SubjectId, Payload, DESC) VALUES (?, ?, ?)",
+                                        {1230160045LL, fnd::Data{'a', 'b'}, "在线模考"}));
+    ASSERT_TRUE(database->executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {7}));
+    auto rows = database->executeQuery("SELECT * FROM t ORDER BY id");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->valueForColumn("DESC"), fnd::Value());  // no row yet
+    ASSERT_TRUE(rows->next());
+    EXPECT_EQ(rows->columnCount(), 4);
+    EXPECT_EQ(rows->columnIndexForName("subjectid"), 1);
+    EXPECT_EQ(rows->longLongIntForColumn("SubjectId"), 1230160045LL);
+    EXPECT_EQ(rows->intForColumn("SUBJECTID"), 1230160045);
+    EXPECT_EQ(rows->stringForColumn("SubjectId"), "1230160045");  // numbers read as text
+    EXPECT_EQ(rows->doubleForColumn(1), 1230160045.0);
+    EXPECT_EQ(rows->dataForColumn("Payload"), (fnd::Data{'a', 'b'}));
+    EXPECT_EQ(rows->stringForColumn(3), "在线模考");
+    EXPECT_FALSE(rows->columnIsNull("desc"));
+    // Unknown columns read as NULL.
+    EXPECT_EQ(rows->columnIndexForName("TIPS"), -1);
+    EXPECT_TRUE(rows->columnIsNull("TIPS"));
+    EXPECT_EQ(rows->stringForColumn("TIPS"), std::nullopt);
+    EXPECT_EQ(rows->valueForColumn(9), fnd::Value());
+
+    ASSERT_TRUE(rows->next());
+    EXPECT_TRUE(rows->columnIsNull("Payload"));
+    EXPECT_EQ(rows->dataForColumn("Payload"), std::nullopt);
+    EXPECT_EQ(rows->stringForColumn("DESC"), std::nullopt);
+    EXPECT_EQ(rows->intForColumn("DESC"), 0);
+    EXPECT_TRUE(rows->valueForColumn("DESC").isNull());
+    EXPECT_FALSE(rows->next());
+    EXPECT_FALSE(rows->next());  // the end stays the end
+}
+
+TEST_F(DatabaseTest, OutsideTextStaysAValue) {
+    openWithTable();
+    const std::string hostile = "x'); DROP TABLE t; --";
+    ASSERT_TRUE(database->executeUpdate("INSERT INTO t (DESC) VALUES (?)", {hostile}));
+    EXPECT_TRUE(database->tableExists("t"));
+    auto rows = database->executeQuery("SELECT DESC FROM t WHERE DESC = ?", {hostile});
+    ASSERT_TRUE(rows && rows->next());
+    EXPECT_EQ(rows->stringForColumn(0), hostile);
+}
+
+TEST_F(DatabaseTest, FailuresLeaveTheirErrorAndASuccessClearsIt) {
+    openWithTable();
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"bad SQL", [&] { return database->executeUpdate("SELEC nonsense"); }, kSqliteError, "syntax error"},
+        {"missing table", [&] { return database->executeQuery("SELECT * FROM nowhere") != nullptr; }, kSqliteError,
+         "no such table"},
+        {"too few values", [&] { return database->executeUpdate("INSERT INTO t (SubjectId, DESC) VALUES (?, ?)", {1}); },
+         25, "takes 2 values"},
+        {"a value that cannot be stored",
+         [&] { return database->executeUpdate("INSERT INTO t (DESC) VALUES (?)", {fnd::Value::array({1})}); }, 20,
+         "cannot be stored"},
+        {"constraint",
+         [&] {
+             return database->executeUpdate("INSERT INTO t (id) VALUES (1)") &&
+                    database->executeUpdate("INSERT INTO t (id) VALUES (1)");
+         },
+         19, "UNIQUE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.run());
+        EXPECT_TRUE(database->hadError());
+        EXPECT_EQ(database->lastErrorCode(), c.code);
+        EXPECT_NE(database->lastErrorMessage().find(c.message), std::string::npos) << database->lastErrorMessage();
+        EXPECT_TRUE(database->executeUpdate("DELETE FROM t"));
+        EXPECT_FALSE(database->hadError());
+    }
+}
+
+TEST_F(DatabaseTest, TransactionsCommitOrRollBack) {
+    openWithTable();
+    ASSERT_TRUE(database->beginTransaction());
+    EXPECT_TRUE(database->inTransaction());
+    ASSERT_TRUE(database->executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {1}));
+    ASSERT_TRUE(database->executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {2}));
+    EXPECT_EQ(count(), 2);
+    ASSERT_TRUE(database->rollback());
+    EXPECT_FALSE(database->inTransaction());
+    EXPECT_EQ(count(), 0);
+
+    ASSERT_TRUE(database->beginTransaction());
+    ASSERT_TRUE(database->executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {3}));
+    ASSERT_TRUE(database->commit());
+    database->close();
+    ASSERT_TRUE(database->open());
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(database->commit());  // nothing to commit
+}
+
+TEST_F(DatabaseTest, AResultSetStaysReadableAfterItsDatabaseCloses) {
+    openWithTable();
+    for (int subject : {10, 20, 30})
+        ASSERT_TRUE(database->executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {subject}));
+    // Open, query, close, then read: the rows are still there.
+    auto rows = database->executeQuery("SELECT SubjectId FROM t ORDER BY SubjectId");
+    ASSERT_NE(rows, nullptr);
+    database->close();
+    std::vector<int> read;
+    while (rows->next()) read.push_back(rows->intForColumn("SubjectId"));
+    EXPECT_EQ(read, (std::vector<int>{10, 20, 30}));
+
+    // The database opens again, and a dropped database leaves its result sets working.
+    ASSERT_TRUE(database->open());
+    auto more = database->executeQuery("SELECT SubjectId FROM t ORDER BY SubjectId DESC");
+    database.reset();
+    ASSERT_TRUE(more->next());
+    EXPECT_EQ(more->intForColumn(0), 30);
+    more->close();
+    EXPECT_FALSE(more->next());
+    EXPECT_TRUE(more->columnIsNull(0));
+}
+
+TEST_F(DatabaseTest, TableExistsAnswersForTablesOnly) {
+    openWithTable();
+    ASSERT_TRUE(database->executeUpdate("CREATE INDEX t_subject ON t (SubjectId)"));
+    EXPECT_TRUE(database->tableExists("t"));
+    EXPECT_TRUE(database->tableExists("T"));
+    EXPECT_FALSE(database->tableExists("t_subject"));
+    EXPECT_FALSE(database->tableExists("t_OnlineMock"));
+    EXPECT_FALSE(database->tableExists("t' OR '1'='1"));
+}
+
+}  // namespace

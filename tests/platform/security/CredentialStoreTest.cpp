@@ -1,0 +1,85 @@
+#include <sys/stat.h>
+
+#include "platform/foundation/FileUtil.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/security/CredentialStore.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+int gLogLineCount = 0;
+void countLog(std::string_view) { ++gLogLineCount; }
+
+mode_t permissionsOf(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return info.st_mode & 0777;
+}
+
+bool anyFileUnderHomeHolds(const std::filesystem::path& home, std::string_view text,
+                           const std::filesystem::path& except) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        if (!entry.is_regular_file() || entry.path() == except) continue;
+        auto content = fnd::readFile(entry.path());
+        if (content && content->find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class CredentialStoreTest : public qd::test::PlatformTest {};
+
+TEST_F(CredentialStoreTest, KeepsSecretsInAnOwnerOnlyFile) {
+    fnd::setLogSink(countLog);
+    auto& store = sec::CredentialStore::shared();
+    const auto path = sec::CredentialStore::path();
+    // A file left readable by others is replaced by an owner-only one.
+    ASSERT_TRUE(fnd::writeFileAtomically(path, "{}"));
+    ::chmod(path.c_str(), 0644);
+
+    ASSERT_TRUE(store.set("PassWord", "s3cret-密码"));
+    ASSERT_TRUE(store.set("name", "13800000000"));
+    EXPECT_EQ(permissionsOf(path), 0600);
+    EXPECT_EQ(store.get("PassWord"), "s3cret-密码");
+    EXPECT_EQ(store.get("missing"), std::nullopt);
+
+    // Nothing else under the home (user defaults included) holds it, and nothing was logged.
+    fnd::UserDefaults::standard().synchronize();
+    EXPECT_FALSE(anyFileUnderHomeHolds(home(), "s3cret", path));
+    EXPECT_EQ(gLogLineCount, 0);
+    fnd::setLogSink(nullptr);
+}
+
+TEST_F(CredentialStoreTest, SurvivesAReloadAndForgetsOnRemoval) {
+    auto& store = sec::CredentialStore::shared();
+    ASSERT_TRUE(store.set("PassWord", "one"));
+    ASSERT_TRUE(store.set("PassWord", "two"));
+    ASSERT_TRUE(store.set("other", "x"));
+    // What is on disk is what a new process reads.
+    auto onDisk = fnd::readFile(sec::CredentialStore::path());
+    ASSERT_TRUE(onDisk.has_value());
+    EXPECT_NE(onDisk->find("two"), std::string::npos);
+    EXPECT_EQ(onDisk->find("one"), std::string::npos);
+    EXPECT_EQ(store.get("PassWord"), "two");
+
+    EXPECT_TRUE(store.remove("PassWord"));
+    EXPECT_TRUE(store.remove("PassWord"));
+    EXPECT_EQ(store.get("PassWord"), std::nullopt);
+    EXPECT_EQ(store.get("other"), "x");
+
+    EXPECT_TRUE(store.removeAll());
+    EXPECT_FALSE(std::filesystem::exists(sec::CredentialStore::path()));
+    EXPECT_EQ(store.get("other"), std::nullopt);
+    EXPECT_TRUE(store.removeAll());
+}
+
+TEST_F(CredentialStoreTest, ADamagedFileReadsAsEmpty) {
+    ASSERT_TRUE(fnd::writeFileAtomically(sec::CredentialStore::path(), "not json", true));
+    auto& store = sec::CredentialStore::shared();
+    EXPECT_EQ(store.get("PassWord"), std::nullopt);
+    EXPECT_TRUE(store.set("PassWord", "p"));
+    EXPECT_EQ(store.get("PassWord"), "p");
+}
+
+}  // namespace

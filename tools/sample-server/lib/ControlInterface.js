@@ -1,0 +1,105 @@
+'use strict';
+// The control interface tests drive the server through, under /_control/.
+// Bodies are JSON; every answer is JSON.
+//
+//   POST   /_control/reset                  everything back to the start
+//   POST   /_control/scenario  {name}       load scenarios/<name>.json
+//                              {replies, accounts}   or an inline scenario
+//   POST   /_control/reply     {path, reply} | {path, replies: [...]}
+//                                           queue the next reply(s) of a path
+//   GET    /_control/requests[?path=p]      the requests received, oldest first
+//   DELETE /_control/requests               forget them
+//   GET    /_control/state                  sessions and handler state
+//   GET    /_control/health                 {"ok": true}
+const { readBody } = require('./body');
+const { NAME_PATTERN } = require('./fixtures');
+
+class ControlError extends Error {
+  constructor(status, message) {
+    super(message);
+    this.status = status;
+  }
+}
+
+function parseJsonBody(buffer) {
+  if (buffer.length === 0) return {};
+  try {
+    return JSON.parse(buffer.toString('utf8'));
+  } catch (error) {
+    throw new ControlError(400, `body is not JSON: ${error.message}`);
+  }
+}
+
+function requirePath(body) {
+  if (typeof body.path !== 'string' || body.path === '') throw new ControlError(400, 'missing "path"');
+  return body.path;
+}
+
+function isObject(value) {
+  return value !== null && typeof value === 'object' && !Array.isArray(value);
+}
+
+class ControlInterface {
+  constructor(server) {
+    this.server = server;
+    this.routes = {
+      'POST reset': () => {
+        this.server.reset();
+        return { ok: true };
+      },
+      'POST scenario': (body) => this.loadScenario(body),
+      'POST reply': (body) => this.queueReplies(body),
+      'GET requests': (_body, url) => ({ requests: this.requests(url.searchParams.get('path')) }),
+      'DELETE requests': () => {
+        this.server.requests = [];
+        return { ok: true };
+      },
+      'GET state': () => this.server.state,
+      'GET health': () => ({ ok: true }),
+    };
+  }
+
+  async handle(req, res, url) {
+    let status = 200;
+    let answer;
+    try {
+      const route = this.routes[`${req.method} ${url.pathname.slice('/_control/'.length)}`];
+      if (!route) throw new ControlError(404, `no control operation ${req.method} ${url.pathname}`);
+      answer = await route(parseJsonBody(await readBody(req)), url);
+    } catch (error) {
+      status = error.status ?? 500;
+      answer = { error: error.message };
+    }
+    const payload = Buffer.from(JSON.stringify(answer));
+    res.writeHead(status, { 'Content-Type': 'application/json', 'Content-Length': payload.length });
+    res.end(payload);
+  }
+
+  loadScenario(body) {
+    if (typeof body.name === 'string' && !isObject(body.replies)) {
+      const scenario = NAME_PATTERN.test(body.name) ? this.server.fixtures.scenario(body.name) : undefined;
+      if (!scenario) throw new ControlError(404, `no scenario ${body.name}`);
+      this.server.loadScenario(body.name, scenario);
+    } else {
+      if (body.replies !== undefined && !isObject(body.replies)) throw new ControlError(400, '"replies" must be an object');
+      this.server.loadScenario(body.name ?? null, body);
+    }
+    return { ok: true, scenario: this.server.scenario.name };
+  }
+
+  queueReplies(body) {
+    const apiPath = requirePath(body);
+    const specs = body.replies ?? (body.reply !== undefined ? [body.reply] : null);
+    if (!Array.isArray(specs) || !specs.every(isObject)) {
+      throw new ControlError(400, 'give "reply" (an object) or "replies" (an array of objects)');
+    }
+    this.server.queueReplies(apiPath, specs);
+    return { ok: true, queued: this.server.queued.get(apiPath).length };
+  }
+
+  requests(apiPath) {
+    return apiPath === null ? this.server.requests : this.server.requests.filter((r) => r.path === apiPath);
+  }
+}
+
+module.exports = { ControlInterface };

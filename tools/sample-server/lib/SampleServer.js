@@ -1,0 +1,200 @@
+'use strict';
+// The sample server: the product's API under <prefix>/qxapp_server/<path>
+// and a control interface for tests under /_control/.
+//
+// How a request to a path is answered, first match wins:
+//   1. the next queued reply of that path (set through the control interface, used once);
+//   2. the reply the loaded scenario gives that path;
+//   3. the stateful handler of that path (handlers/);
+//   4. the fixture file of that path (data/replies/);
+//   5. an error envelope naming the unknown path.
+const crypto = require('node:crypto');
+const http = require('node:http');
+
+const { readBody, parseRequestFields } = require('./body');
+const { decodeData } = require('./decode');
+const { Fixtures, NAME_PATTERN } = require('./fixtures');
+const { loadHandlers, routeTable } = require('./handlers');
+const { render, errorEnvelope, JSON_TYPE } = require('./reply');
+const { loadKeys, defaultKeysDir } = require('./rsa');
+const { ControlInterface } = require('./ControlInterface');
+
+const API_ROOT = '/qxapp_server/';
+const CONTROL_ROOT = '/_control/';
+
+function normalizePrefix(prefix) {
+  const trimmed = (prefix || '').replace(/\/+$/, '');
+  return trimmed === '' || trimmed.startsWith('/') ? trimmed : `/${trimmed}`;
+}
+
+class SampleServer {
+  constructor({ prefix = '', keysDir = defaultKeysDir(), dataDir, scenarioDir, log = () => {} } = {}) {
+    this.prefix = normalizePrefix(prefix);
+    this.log = log;
+    this.keys = loadKeys(keysDir);
+    this.fixtures = new Fixtures({ dataDir, scenarioDir });
+    this.handlers = loadHandlers();
+    this.routes = routeTable(this.handlers);
+    this.control = new ControlInterface(this);
+    this.http = http.createServer((req, res) => {
+      this.dispatch(req, res).catch((error) => this.fail(res, error));
+    });
+    this.reset();
+  }
+
+  // Back to the state at start: no queued replies, no scenario, no requests, no sessions.
+  reset() {
+    this.fixtures.reload();
+    this.queued = new Map();
+    this.scenario = { name: null, replies: new Map(), accounts: null };
+    this.requests = [];
+    this.nextRequestId = 1;
+    this.state = { sessions: {}, handlers: {} };
+    for (const handler of this.handlers) this.state.handlers[handler.name] = handler.initialState?.() ?? {};
+  }
+
+  listen(port = 0, host = '127.0.0.1') {
+    return new Promise((resolve, reject) => {
+      this.http.once('error', reject);
+      this.http.listen(port, host, () => resolve(this.http.address().port));
+    });
+  }
+
+  close() {
+    this.http.closeAllConnections?.();
+    return new Promise((resolve) => this.http.close(() => resolve()));
+  }
+
+  // ---- replies ------------------------------------------------------------
+
+  queueReplies(apiPath, specs) {
+    const queue = this.queued.get(apiPath) ?? [];
+    queue.push(...specs);
+    this.queued.set(apiPath, queue);
+  }
+
+  loadScenario(name, scenario) {
+    this.scenario = {
+      name,
+      replies: new Map(Object.entries(scenario.replies ?? {})),
+      accounts: scenario.accounts ?? null,
+    };
+  }
+
+  accounts() {
+    return this.scenario.accounts ?? this.fixtures.accounts;
+  }
+
+  async replyFor(ctx) {
+    const queue = this.queued.get(ctx.path);
+    if (queue?.length) return queue.shift();
+    if (this.scenario.replies.has(ctx.path)) return structuredClone(this.scenario.replies.get(ctx.path));
+    const handler = this.routes.get(ctx.path);
+    const handled = handler ? await handler.handle({ ...ctx, state: this.state.handlers[handler.name] }) : undefined;
+    if (handled !== undefined) return handled;
+    const body = this.fixtures.reply(ctx.path);
+    if (body !== undefined) return { body };
+    return { body: errorEnvelope(404, `示例服务器没有这个接口: ${ctx.path}`) };
+  }
+
+  // ---- sessions -----------------------------------------------------------
+
+  // The login token record the client keeps and sends back as the userToken header.
+  createSession(uid) {
+    const time = String(Date.now());
+    const token = crypto.randomBytes(16).toString('hex');
+    const sign = crypto.createHash('md5').update(`${uid}:${token}:${time}`).digest('hex');
+    this.state.sessions[token] = { uid: String(uid), createdAt: time };
+    return { time, token, uid: String(uid), sign, rm: '0' };
+  }
+
+  // The session a request's userToken header names, or null.
+  sessionFor(headers) {
+    try {
+      const record = JSON.parse(headers.usertoken ?? '');
+      const session = this.state.sessions[record?.token];
+      return session && session.uid === String(record.uid) ? { ...session, token: record.token } : null;
+    } catch {
+      return null;
+    }
+  }
+
+  // ---- HTTP ---------------------------------------------------------------
+
+  async dispatch(req, res) {
+    const url = new URL(req.url, 'http://127.0.0.1');
+    if (url.pathname.startsWith(CONTROL_ROOT)) return this.control.handle(req, res, url);
+    const root = this.prefix + API_ROOT;
+    if (!url.pathname.startsWith(root)) {
+      return this.send(res, render({ status: 404, body: errorEnvelope(404, `not found: ${url.pathname}`) }, {}));
+    }
+    if (req.method !== 'POST' && req.method !== 'GET') {
+      return this.send(res, render({ status: 405, body: errorEnvelope(405, `method ${req.method}`) }, {}));
+    }
+    let apiPath;
+    try {
+      apiPath = decodeURIComponent(url.pathname.slice(root.length));
+    } catch {
+      apiPath = url.pathname.slice(root.length);
+    }
+    return this.answerApi(req, res, url, apiPath);
+  }
+
+  async answerApi(req, res, url, apiPath) {
+    const body = await readBody(req);
+    const { fields, files } = await parseRequestFields(req.headers['content-type'], body, url.search);
+    const decoded = decodeData(apiPath, fields, this.keys);
+    const record = {
+      id: this.nextRequestId++,
+      method: req.method,
+      path: apiPath,
+      url: req.url,
+      headers: { ...req.headers },
+      contentType: req.headers['content-type'] ?? null,
+      fields,
+      files,
+      ...decoded,
+    };
+    this.requests.push(record);
+    this.log(`${req.method} ${apiPath}${decoded.encrypted ? ' (encrypted)' : ''}${decoded.error ? ` [${decoded.error}]` : ''}`);
+
+    const known = NAME_PATTERN.test(apiPath);
+    const ctx = {
+      path: apiPath,
+      params: decoded.data ?? (fields.data === undefined ? fields : null),
+      fields,
+      files,
+      headers: req.headers,
+      request: record,
+      server: this,
+      accounts: this.accounts(),
+      session: () => this.sessionFor(req.headers),
+      fixture: () => this.fixtures.reply(apiPath),
+    };
+    let spec;
+    if (!known) spec = { body: errorEnvelope(404, `示例服务器没有这个接口: ${apiPath}`) };
+    else if (decoded.encrypted && decoded.error) spec = { body: errorEnvelope(400, `请求数据无法解密: ${decoded.error}`) };
+    else spec = await this.replyFor(ctx);
+    const out = render(spec, { apiPath, encrypted: decoded.encrypted, clientPublicKey: this.keys.clientPublicKey });
+    record.replyStatus = out.status;
+    await this.send(res, out);
+  }
+
+  async send(res, { status, headers, payload, delayMs = 0 }) {
+    if (delayMs > 0) await new Promise((resolve) => setTimeout(resolve, delayMs));
+    // The client may have given up while the reply was held back.
+    if (res.writableEnded || res.destroyed || !res.socket || res.socket.destroyed) return;
+    res.writeHead(status, { ...headers, 'Content-Length': payload.length });
+    res.end(payload);
+  }
+
+  fail(res, error) {
+    this.log(`error: ${error.stack || error}`);
+    if (res.headersSent || res.destroyed) return;
+    const payload = Buffer.from(JSON.stringify(errorEnvelope(500, String(error.message || error))));
+    res.writeHead(500, { 'Content-Type': JSON_TYPE, 'Content-Length': payload.length });
+    res.end(payload);
+  }
+}
+
+module.exports = { SampleServer };
