@@ -1,0 +1,3 @@
+#include "account/QXUserAccountInfoProxy.h"
+
+QD_REGISTER_CLASS(QXUserAccountInfoProxy);

@@ -1,0 +1,3 @@
+#include "account/QXUserAccountSecurityMediator.h"
+
+QD_REGISTER_CLASS(QXUserAccountSecurityMediator);

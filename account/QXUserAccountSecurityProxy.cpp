@@ -1,0 +1,3 @@
+#include "account/QXUserAccountSecurityProxy.h"
+
+QD_REGISTER_CLASS(QXUserAccountSecurityProxy);

@@ -1,0 +1,3 @@
+#include "account/QXUserLoginMediator.h"
+
+QD_REGISTER_CLASS(QXUserLoginMediator);

@@ -1,0 +1,3 @@
+#include "account/QXUserLoginProxy.h"
+
+QD_REGISTER_CLASS(QXUserLoginProxy);

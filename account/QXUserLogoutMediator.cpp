@@ -1,0 +1,3 @@
+#include "account/QXUserLogoutMediator.h"
+
+QD_REGISTER_CLASS(QXUserLogoutMediator);

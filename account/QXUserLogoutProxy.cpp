@@ -1,0 +1,3 @@
+#include "account/QXUserLogoutProxy.h"
+
+QD_REGISTER_CLASS(QXUserLogoutProxy);

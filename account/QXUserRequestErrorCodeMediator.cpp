@@ -1,0 +1,3 @@
+#include "account/QXUserRequestErrorCodeMediator.h"
+
+QD_REGISTER_CLASS(QXUserRequestErrorCodeMediator);

@@ -1,0 +1,3 @@
+#include "core/QXAdvertisementProxy.h"
+
+QD_REGISTER_CLASS(QXAdvertisementProxy);

@@ -1,0 +1,3 @@
+#include "core/QXDataBaseProxy.h"
+
+QD_REGISTER_CLASS(QXDataBaseProxy);

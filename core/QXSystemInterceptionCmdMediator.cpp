@@ -1,0 +1,3 @@
+#include "core/QXSystemInterceptionCmdMediator.h"
+
+QD_REGISTER_CLASS(QXSystemInterceptionCmdMediator);

@@ -1,0 +1,3 @@
+#include "core/QXSystemMonitorsMediator.h"
+
+QD_REGISTER_CLASS(QXSystemMonitorsMediator);

@@ -1,0 +1,3 @@
+#include "core/QXSystemPayProxy.h"
+
+QD_REGISTER_CLASS(QXSystemPayProxy);

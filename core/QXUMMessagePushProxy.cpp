@@ -1,0 +1,3 @@
+#include "core/QXUMMessagePushProxy.h"
+
+QD_REGISTER_CLASS(QXUMMessagePushProxy);

@@ -1,0 +1,3 @@
+#include "core/QXUMSocialProxy.h"
+
+QD_REGISTER_CLASS(QXUMSocialProxy);

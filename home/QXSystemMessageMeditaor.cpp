@@ -1,0 +1,3 @@
+#include "home/QXSystemMessageMeditaor.h"
+
+QD_REGISTER_CLASS(QXSystemMessageMeditaor);

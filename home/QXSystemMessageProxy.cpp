@@ -1,0 +1,3 @@
+#include "home/QXSystemMessageProxy.h"
+
+QD_REGISTER_CLASS(QXSystemMessageProxy);

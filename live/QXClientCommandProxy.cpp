@@ -1,0 +1,3 @@
+#include "live/QXClientCommandProxy.h"
+
+QD_REGISTER_CLASS(QXClientCommandProxy);

@@ -1,0 +1,3 @@
+#include "mocks/QXMocksAnalyzeDetailMediator.h"
+
+QD_REGISTER_CLASS(QXMocksAnalyzeDetailMediator);

@@ -1,0 +1,3 @@
+#include "mocks/QXMocksDetailsMediator.h"
+
+QD_REGISTER_CLASS(QXMocksDetailsMediator);

@@ -1,0 +1,3 @@
+#include "mocks/QXMocksExamHallProxy.h"
+
+QD_REGISTER_CLASS(QXMocksExamHallProxy);

@@ -1,0 +1,3 @@
+#include "mocks/QXMocksMediator.h"
+
+QD_REGISTER_CLASS(QXMocksMediator);

@@ -1,0 +1,3 @@
+#include "mocks/QXMocksPayMediator.h"
+
+QD_REGISTER_CLASS(QXMocksPayMediator);

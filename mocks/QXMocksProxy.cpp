@@ -1,0 +1,3 @@
+#include "mocks/QXMocksProxy.h"
+
+QD_REGISTER_CLASS(QXMocksProxy);

@@ -1,0 +1,3 @@
+#include "mocks/QXMocksReferenceAnalyzeMediator.h"
+
+QD_REGISTER_CLASS(QXMocksReferenceAnalyzeMediator);

@@ -1,0 +1,7 @@
+// Opens the reference analyses.
+// Registered on the facade under its class name; its work comes with its own feature.
+#pragma once
+
+#include "platform/mvc/Mediator.h"
+
+class QXMocksReferenceAnalyzeMediator : public mvc::Mediator {};

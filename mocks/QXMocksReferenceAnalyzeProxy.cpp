@@ -1,0 +1,3 @@
+#include "mocks/QXMocksReferenceAnalyzeProxy.h"
+
+QD_REGISTER_CLASS(QXMocksReferenceAnalyzeProxy);

@@ -1,0 +1,3 @@
+#include "mocks/QXMocksTimeProxy.h"
+
+QD_REGISTER_CLASS(QXMocksTimeProxy);

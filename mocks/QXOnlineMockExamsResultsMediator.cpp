@@ -1,0 +1,3 @@
+#include "mocks/QXOnlineMockExamsResultsMediator.h"
+
+QD_REGISTER_CLASS(QXOnlineMockExamsResultsMediator);

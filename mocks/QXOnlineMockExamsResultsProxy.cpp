@@ -1,0 +1,3 @@
+#include "mocks/QXOnlineMockExamsResultsProxy.h"
+
+QD_REGISTER_CLASS(QXOnlineMockExamsResultsProxy);

@@ -1,0 +1,3 @@
+#include "mocks/QXOnlineMockHallMediator.h"
+
+QD_REGISTER_CLASS(QXOnlineMockHallMediator);

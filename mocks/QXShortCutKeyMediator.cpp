@@ -1,0 +1,3 @@
+#include "mocks/QXShortCutKeyMediator.h"
+
+QD_REGISTER_CLASS(QXShortCutKeyMediator);
