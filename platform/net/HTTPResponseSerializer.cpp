@@ -1,0 +1,32 @@
+#include "platform/net/HTTPResponseSerializer.h"
+
+#include "platform/foundation/Format.h"
+
+namespace net {
+
+ErrorPtr HTTPResponseSerializer::validateResponse(const HTTPResponse& response, const std::string& body) const {
+    fnd::Dictionary info{{"failingURL", response.url}, {"statusCode", response.statusCode}};
+    if (response.statusCode < acceptableStatusMin || response.statusCode > acceptableStatusMax) {
+        return std::make_shared<Error>(
+            kResponseSerializationErrorDomain, urlerror::BadServerResponse,
+            fnd::format("%@ (%ld)", Error::standardText(urlerror::BadServerResponse), response.statusCode), info);
+    }
+    std::string type = response.MIMEType();
+    bool emptyUntyped = type.empty() && body.empty();
+    if (!acceptableContentTypes.empty() && !emptyUntyped && !acceptableContentTypes.contains(type)) {
+        info.set("contentType", type);
+        return std::make_shared<Error>(
+            kResponseSerializationErrorDomain, urlerror::CannotDecodeContentData,
+            fnd::format("%@ (%@)", Error::standardText(urlerror::CannotDecodeContentData), type), info);
+    }
+    return nullptr;
+}
+
+fnd::Value HTTPResponseSerializer::responseObjectForResponse(const HTTPResponse& response, const std::string& body,
+                                                             ErrorPtr& error) const {
+    error = validateResponse(response, body);
+    if (error) return {};
+    return fnd::Data(body.begin(), body.end());
+}
+
+}  // namespace net

@@ -1,0 +1,174 @@
+#include "platform/net/ImageCache.h"
+
+#include <openssl/evp.h>
+
+#include <charconv>
+
+#include "platform/foundation/FileUtil.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Settings.h"
+
+namespace net {
+
+namespace {
+
+constexpr std::string_view kMagic = "QDIMG1\n";
+
+std::string sha256Hex(std::string_view text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 0x0F];
+    }
+    return hex;
+}
+
+// An entry file: the magic line, the store time, the key's length, the key,
+// then the picture's bytes.
+std::string encodeEntry(std::string_view key, const fnd::Data& data, double storedAt) {
+    std::string bytes(kMagic);
+    bytes += std::to_string(static_cast<long long>(storedAt)) + "\n" + std::to_string(key.size()) + "\n";
+    bytes += key;
+    bytes.append(data.begin(), data.end());
+    return bytes;
+}
+
+bool readNumberLine(std::string_view bytes, std::size_t& position, long long& number) {
+    auto end = bytes.find('\n', position);
+    if (end == std::string_view::npos) return false;
+    auto [ptr, error] = std::from_chars(bytes.data() + position, bytes.data() + end, number);
+    if (error != std::errc() || ptr != bytes.data() + end) return false;
+    position = end + 1;
+    return true;
+}
+
+struct Entry {
+    std::string key;
+    double storedAt = 0;
+    fnd::Data data;
+};
+
+std::optional<Entry> decodeEntry(std::string_view bytes) {
+    if (!bytes.starts_with(kMagic)) return std::nullopt;
+    std::size_t position = kMagic.size();
+    long long storedAt = 0;
+    long long keyLength = 0;
+    if (!readNumberLine(bytes, position, storedAt) || !readNumberLine(bytes, position, keyLength)) return std::nullopt;
+    if (keyLength < 0 || static_cast<std::size_t>(keyLength) > bytes.size() - position) return std::nullopt;
+    Entry entry;
+    entry.storedAt = static_cast<double>(storedAt);
+    entry.key = std::string(bytes.substr(position, keyLength));
+    auto body = bytes.substr(position + keyLength);
+    entry.data.assign(body.begin(), body.end());
+    return entry;
+}
+
+double now() { return fnd::RunLoop::main().now(); }
+
+}  // namespace
+
+std::shared_ptr<ImageCache> ImageCache::sharedImageCache() {
+    static auto cache = std::make_shared<ImageCache>(fnd::sandbox::caches() / "images");
+    return cache;
+}
+
+ImageCache::ImageCache(std::filesystem::path folder)
+    : maxCacheAge(static_cast<double>(fnd::Settings::shared().integer("net.imageCacheLifetime", 604800))),
+      folder_(std::move(folder)),
+      io_(std::make_unique<fnd::DispatchQueue>("net.imageCache.io")) {}
+
+ImageCache::~ImageCache() = default;
+
+std::filesystem::path ImageCache::defaultCachePathForKey(std::string_view key) const {
+    return folder_ / sha256Hex(key);
+}
+
+bool ImageCache::expired(double storedAt) const { return now() - storedAt > maxCacheAge; }
+
+std::optional<fnd::Data> ImageCache::imageDataFromMemoryCache(std::string_view key) {
+    auto it = memory_.find(std::string(key));
+    if (it == memory_.end()) return std::nullopt;
+    if (expired(it->second.storedAt)) {
+        forgetInMemory(std::string(key));
+        return std::nullopt;
+    }
+    recency_.splice(recency_.begin(), recency_, it->second.recency);
+    return it->second.data;
+}
+
+std::optional<fnd::Data> ImageCache::imageDataFromDiskCache(std::string_view key) {
+    auto bytes = fnd::readFile(defaultCachePathForKey(key));
+    if (!bytes) return std::nullopt;
+    auto entry = decodeEntry(*bytes);
+    if (!entry || entry->key != key || expired(entry->storedAt)) return std::nullopt;
+    keepInMemory(entry->key, entry->data, entry->storedAt);
+    return std::move(entry->data);
+}
+
+std::optional<fnd::Data> ImageCache::imageDataFromCache(std::string_view key) {
+    if (auto data = imageDataFromMemoryCache(key)) return data;
+    return imageDataFromDiskCache(key);
+}
+
+void ImageCache::storeImageData(const fnd::Data& data, std::string_view key, bool toDisk) {
+    double storedAt = now();
+    keepInMemory(std::string(key), data, storedAt);
+    if (!toDisk) return;
+    io_->async([path = defaultCachePathForKey(key), bytes = encodeEntry(key, data, storedAt)] {
+        fnd::writeFileAtomically(path, bytes);
+    });
+}
+
+void ImageCache::removeImageForKey(std::string_view key) {
+    forgetInMemory(std::string(key));
+    waitForPendingWrites();
+    std::error_code error;
+    std::filesystem::remove(defaultCachePathForKey(key), error);
+}
+
+void ImageCache::clearMemory() {
+    memory_.clear();
+    recency_.clear();
+    memoryCost_ = 0;
+}
+
+void ImageCache::cleanDisk() {
+    waitForPendingWrites();
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder_, error)) {
+        auto bytes = fnd::readFile(file.path());
+        auto entry = bytes ? decodeEntry(*bytes) : std::nullopt;
+        if (!entry || expired(entry->storedAt)) std::filesystem::remove(file.path(), error);
+    }
+}
+
+void ImageCache::waitForPendingWrites() {
+    io_->sync([] {});
+}
+
+void ImageCache::keepInMemory(const std::string& key, const fnd::Data& data, double storedAt) {
+    forgetInMemory(key);
+    if (data.size() > maxMemoryCost) return;
+    recency_.push_front(key);
+    memory_.emplace(key, MemoryEntry{data, storedAt, recency_.begin()});
+    memoryCost_ += data.size();
+    while (memoryCost_ > maxMemoryCost && !recency_.empty()) {
+        std::string oldest = recency_.back();
+        forgetInMemory(oldest);
+    }
+}
+
+void ImageCache::forgetInMemory(const std::string& key) {
+    auto it = memory_.find(key);
+    if (it == memory_.end()) return;
+    memoryCost_ -= it->second.data.size();
+    recency_.erase(it->second.recency);
+    memory_.erase(it);
+}
+
+}  // namespace net

@@ -1,0 +1,78 @@
+// Downloaded pictures kept in memory and on disk, keyed by URL text.
+//
+// Disk entries live in one folder (Library/Caches/images for the shared
+// cache), one file per key, named by the SHA-256 of the key so that no URL
+// ever becomes a path. A file holds its key and the time it was stored, so a
+// collision can never give another URL's picture and entries older than the
+// lifetime ("net.imageCacheLifetime", a week by default, measured on the
+// run loop's clock) count as missing. Writes run on the cache's own queue;
+// a cache that goes away finishes them first.
+//
+// Reads and stores are made on the UI thread.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Object.h"
+#include "platform/foundation/Value.h"
+
+namespace net {
+
+class ImageCache : public fnd::Object {
+public:
+    // The application's cache under fnd::sandbox::caches()/"images".
+    static std::shared_ptr<ImageCache> sharedImageCache();
+    explicit ImageCache(std::filesystem::path folder);
+    ~ImageCache() override;
+
+    // The key of a URL: its text.
+    static std::string cacheKeyForURL(std::string_view url) { return std::string(url); }
+    // Where the entry of a key is stored.
+    std::filesystem::path defaultCachePathForKey(std::string_view key) const;
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // Seconds an entry stays valid.
+    double maxCacheAge;
+    // Bytes the memory cache holds at most; the least recently used go first.
+    std::size_t maxMemoryCost = 32u << 20;
+
+    std::optional<fnd::Data> imageDataFromMemoryCache(std::string_view key);
+    // Reads the disk entry (and keeps it in memory).
+    std::optional<fnd::Data> imageDataFromDiskCache(std::string_view key);
+    // Memory first, then disk.
+    std::optional<fnd::Data> imageDataFromCache(std::string_view key);
+
+    void storeImageData(const fnd::Data& data, std::string_view key, bool toDisk = true);
+    void removeImageForKey(std::string_view key);
+    void clearMemory();
+    // Removes the disk entries that have expired (or are unreadable).
+    void cleanDisk();
+    // Waits until stored entries are on disk.
+    void waitForPendingWrites();
+
+private:
+    struct MemoryEntry {
+        fnd::Data data;
+        double storedAt;
+        std::list<std::string>::iterator recency;
+    };
+    bool expired(double storedAt) const;
+    void keepInMemory(const std::string& key, const fnd::Data& data, double storedAt);
+    void forgetInMemory(const std::string& key);
+
+    std::filesystem::path folder_;
+    std::unordered_map<std::string, MemoryEntry> memory_;
+    std::list<std::string> recency_;  // most recent first
+    std::size_t memoryCost_ = 0;
+    std::unique_ptr<fnd::DispatchQueue> io_;
+};
+
+}  // namespace net

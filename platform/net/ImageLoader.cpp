@@ -1,0 +1,119 @@
+#include "platform/net/ImageLoader.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/net/HTTPResponseSerializer.h"
+
+namespace net {
+
+namespace {
+
+std::shared_ptr<SessionManager> makeImageSession() {
+    auto session = std::make_shared<SessionManager>();
+    // Any content type: the bytes are checked when they are decoded.
+    session->responseSerializer = std::make_shared<HTTPResponseSerializer>();
+    session->requestSerializer->timeoutInterval = 15.0;
+    return session;
+}
+
+bool passesByItself(const ErrorPtr& error) {
+    constexpr std::array transient{urlerror::Cancelled, urlerror::TimedOut, urlerror::CannotFindHost,
+                                   urlerror::CannotConnectToHost, urlerror::NetworkConnectionLost};
+    return error->domain() == kURLErrorDomain && std::ranges::find(transient, error->code()) != transient.end();
+}
+
+ErrorPtr imageError(long code, const std::string& url) {
+    static const std::array<const char*, 3> texts{"Trying to load an empty URL",
+                                                  "The URL failed before and is not retried",
+                                                  "The downloaded image is empty"};
+    return std::make_shared<Error>(kImageErrorDomain, code, texts[code - 1], fnd::Dictionary{{"failingURL", url}});
+}
+
+}  // namespace
+
+std::shared_ptr<ImageLoader> ImageLoader::sharedLoader() {
+    static auto loader = std::make_shared<ImageLoader>(ImageCache::sharedImageCache());
+    return loader;
+}
+
+ImageLoader::ImageLoader(std::shared_ptr<ImageCache> cache, std::shared_ptr<SessionManager> session)
+    : cache_(std::move(cache)), session_(session ? std::move(session) : makeImageSession()) {}
+
+std::optional<fnd::Data> ImageLoader::cachedDataForURL(std::string_view url) {
+    if (url.empty()) return std::nullopt;
+    return cache_->imageDataFromCache(ImageCache::cacheKeyForURL(url));
+}
+
+std::uint64_t ImageLoader::loadImageWithURL(std::string_view urlText, unsigned options, Completion completion) {
+    std::string url(urlText);
+    std::string key = ImageCache::cacheKeyForURL(url);
+    if (url.empty()) {
+        if (completion) completion({}, imageError(imageerror::EmptyURL, url), ImageCacheType::None, url);
+        return 0;
+    }
+    if (auto data = cache_->imageDataFromMemoryCache(key)) {
+        if (completion) completion(*data, nullptr, ImageCacheType::Memory, url);
+        return 0;
+    }
+    if (auto data = cache_->imageDataFromDiskCache(key)) {
+        if (completion) completion(*data, nullptr, ImageCacheType::Disk, url);
+        return 0;
+    }
+    if (isFailedURL(url) && !(options & imageoptions::RetryFailed)) {
+        if (completion) completion({}, imageError(imageerror::FailedBefore, url), ImageCacheType::None, url);
+        return 0;
+    }
+    std::uint64_t token = ++lastToken_;
+    bool started = downloads_.contains(url);
+    downloads_[url].waiting.emplace_back(token, std::move(completion));
+    if (!started) startDownload(url);
+    return token;
+}
+
+void ImageLoader::startDownload(const std::string& url) {
+    std::weak_ptr<ImageLoader> weak = self<ImageLoader>();
+    downloads_[url].task = session_->GET(
+        url, {},
+        [weak, url](const DataTaskPtr& task, const fnd::Value& reply) {
+            if (auto loader = weak.lock()) loader->finishDownload(url, task, reply, nullptr);
+        },
+        [weak, url](const DataTaskPtr& task, const ErrorPtr& error) {
+            if (auto loader = weak.lock()) loader->finishDownload(url, task, {}, error);
+        });
+}
+
+void ImageLoader::finishDownload(const std::string& url, const DataTaskPtr& task, const fnd::Value& reply,
+                                 ErrorPtr error) {
+    // Every load of a cancelled download is gone; a later download of the
+    // same URL is not this one.
+    auto it = downloads_.find(url);
+    if (it == downloads_.end() || it->second.task != task) return;
+    auto node = downloads_.extract(it);
+    const fnd::Data& data = reply.data();
+    if (!error && data.empty()) error = imageError(imageerror::EmptyData, url);
+    if (error) {
+        if (!passesByItself(error)) failedURLs_.insert(url);
+    } else {
+        failedURLs_.erase(url);
+        cache_->storeImageData(data, ImageCache::cacheKeyForURL(url));
+    }
+    for (auto& [token, completion] : node.mapped().waiting) {
+        if (completion) completion(error ? fnd::Data{} : data, error, ImageCacheType::None, url);
+    }
+}
+
+void ImageLoader::cancelLoad(std::uint64_t token) {
+    for (auto it = downloads_.begin(); it != downloads_.end(); ++it) {
+        auto& waiting = it->second.waiting;
+        if (std::erase_if(waiting, [&](const auto& entry) { return entry.first == token; }) == 0) continue;
+        if (waiting.empty()) {
+            auto task = it->second.task;
+            downloads_.erase(it);
+            if (task) task->cancel();
+        }
+        return;
+    }
+}
+
+}  // namespace net

@@ -1,0 +1,334 @@
+#include "platform/net/Transport.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/foundation/RunLoop.h"
+
+namespace net {
+
+namespace {
+// The loopback hosts, plus whatever the environment's no_proxy names.
+const std::string& noProxyHosts() {
+    static const std::string hosts = [] {
+        std::string list = "127.0.0.1,localhost,::1";
+        for (const char* name : {"no_proxy", "NO_PROXY"})
+            if (const char* extra = std::getenv(name); extra && *extra) return list + "," + extra;
+        return list;
+    }();
+    return hosts;
+}
+}  // namespace
+
+namespace {
+
+// One transfer on the worker thread: the request, its curl handles and what
+// has arrived so far.
+struct Transfer {
+    std::uint64_t identifier = 0;
+    HTTPRequest request;
+    Transport::Done done;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    curl_mime* mime = nullptr;
+    HTTPResponse response;
+    std::string body;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        curl_mime_free(mime);
+        curl_slist_free_all(headers);
+        if (easy) curl_easy_cleanup(easy);
+    }
+};
+
+std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<Transfer*>(user)->body.append(data, size * count);
+    return size * count;
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::size_t receiveHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    std::string_view line = trimmed({data, size * count});
+    // Each status line opens a new reply (after an interim 100 or a redirect).
+    if (line.starts_with("HTTP/")) {
+        transfer->response.headers.clear();
+    } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+        transfer->response.headers.add(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    }
+    return size * count;
+}
+
+long urlErrorCode(CURLcode code) {
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return urlerror::TimedOut;
+    case CURLE_URL_MALFORMAT: return urlerror::BadURL;
+    case CURLE_UNSUPPORTED_PROTOCOL: return urlerror::UnsupportedURL;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return urlerror::CannotFindHost;
+    case CURLE_COULDNT_CONNECT: return urlerror::CannotConnectToHost;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE: return urlerror::NetworkConnectionLost;
+    case CURLE_TOO_MANY_REDIRECTS: return urlerror::TooManyRedirects;
+    case CURLE_PEER_FAILED_VERIFICATION: return urlerror::ServerCertificateUntrusted;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER: return urlerror::SecureConnectionFailed;
+    default: return urlerror::Unknown;
+    }
+}
+
+void setHeaders(Transfer& transfer) {
+    for (const auto& [name, value] : transfer.request.headers.fields()) {
+        // "Name;" is curl's way to send a header with an empty value.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+    }
+    // No "Expect: 100-continue" round trip before larger bodies.
+    transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+    curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headers);
+}
+
+void setBody(Transfer& transfer) {
+    const HTTPRequest& request = transfer.request;
+    CURL* easy = transfer.easy;
+    if (request.isMultipart) {
+        transfer.mime = curl_mime_init(easy);
+        for (const auto& part : request.multipartParts) {
+            curl_mimepart* mimePart = curl_mime_addpart(transfer.mime);
+            curl_mime_name(mimePart, part.name.c_str());
+            curl_mime_data(mimePart, part.bytes.data(), part.bytes.size());
+            if (!part.fileName.empty()) curl_mime_filename(mimePart, part.fileName.c_str());
+            if (!part.mimeType.empty()) curl_mime_type(mimePart, part.mimeType.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
+    } else if (request.method == "GET") {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else if (request.method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        if (request.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+}
+
+}  // namespace
+
+struct Transport::Impl {
+    std::mutex mutex;
+    std::deque<std::unique_ptr<Transfer>> incoming;
+    std::vector<std::uint64_t> cancelled;
+    std::deque<std::function<void()>> chores;  // work that must run on the worker (cookie jar)
+    bool stopping = false;
+
+    CURLM* multi = nullptr;
+    CURLSH* share = nullptr;
+    CURL* jarHandle = nullptr;  // a handle that only reaches the shared cookie jar
+    std::map<CURL*, std::unique_ptr<Transfer>> active;
+    std::thread worker;
+
+    Impl() {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi = curl_multi_init();
+        share = curl_share_init();
+        // Only the worker thread touches the share, so it needs no locks.
+        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        jarHandle = curl_easy_init();
+        curl_easy_setopt(jarHandle, CURLOPT_SHARE, share);
+        curl_easy_setopt(jarHandle, CURLOPT_COOKIEFILE, "");
+        worker = std::thread([this] { loop(); });
+    }
+
+    ~Impl() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        curl_multi_wakeup(multi);
+        worker.join();
+        for (auto& [easy, transfer] : active) curl_multi_remove_handle(multi, easy);
+        active.clear();
+        curl_easy_cleanup(jarHandle);
+        curl_share_cleanup(share);
+        curl_multi_cleanup(multi);
+    }
+
+    // Runs on the worker and waits for it.
+    template <class Result>
+    Result onWorker(std::function<Result()> chore) {
+        std::packaged_task<Result()> task(std::move(chore));
+        auto future = task.get_future();
+        {
+            std::lock_guard lock(mutex);
+            chores.emplace_back([&task] { task(); });
+        }
+        curl_multi_wakeup(multi);
+        return future.get();
+    }
+
+    void loop() {
+        for (;;) {
+            std::deque<std::unique_ptr<Transfer>> arrived;
+            std::vector<std::uint64_t> dropped;
+            std::deque<std::function<void()>> work;
+            bool stop;
+            {
+                std::lock_guard lock(mutex);
+                arrived.swap(incoming);
+                dropped.swap(cancelled);
+                work.swap(chores);
+                stop = stopping;
+            }
+            for (auto& chore : work) chore();
+            if (stop) return;
+            for (auto& transfer : arrived) admit(std::move(transfer));
+            for (auto identifier : dropped) drop(identifier);
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            collectFinished();
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    void admit(std::unique_ptr<Transfer> transfer) {
+        CURL* easy = curl_easy_init();
+        transfer->easy = easy;
+        curl_easy_setopt(easy, CURLOPT_URL, transfer->request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        // A proxy from the environment never sees loopback traffic (the sample server).
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxyHosts().c_str());
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_SHARE, share);
+        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer->request.timeoutInterval * 1000.0));
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receiveBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, receiveHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+        setHeaders(*transfer);
+        setBody(*transfer);
+        curl_multi_add_handle(multi, easy);
+        active.emplace(easy, std::move(transfer));
+    }
+
+    void drop(std::uint64_t identifier) {
+        for (auto it = active.begin(); it != active.end(); ++it) {
+            if (it->second->identifier == identifier) {
+                curl_multi_remove_handle(multi, it->first);
+                active.erase(it);
+                return;
+            }
+        }
+    }
+
+    void collectFinished() {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            auto node = active.extract(message->easy_handle);
+            if (node.empty()) continue;
+            curl_multi_remove_handle(multi, message->easy_handle);
+            complete(*node.mapped(), message->data.result);
+        }
+    }
+
+    static void complete(Transfer& transfer, CURLcode code) {
+        TransferResult result;
+        char* effectiveURL = nullptr;
+        curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
+        std::string url = effectiveURL ? effectiveURL : transfer.request.url;
+        if (code == CURLE_OK) {
+            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &transfer.response.statusCode);
+            transfer.response.url = url;
+            result.response = std::move(transfer.response);
+            result.body = std::move(transfer.body);
+        } else {
+            std::string message = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+            result.error = Error::url(urlErrorCode(code),
+                                      {{"failingURL", url}, {"transportMessage", message}});
+        }
+        transfer.done(std::move(result));
+    }
+};
+
+Transport::Transport() {
+    // The loop that receives results must outlive the worker that posts them.
+    fnd::RunLoop::main();
+    impl_ = std::make_unique<Impl>();
+}
+
+Transport::~Transport() = default;
+
+Transport& Transport::shared() {
+    static Transport transport;
+    return transport;
+}
+
+void Transport::start(std::uint64_t identifier, HTTPRequest request, Done done) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->identifier = identifier;
+    transfer->request = std::move(request);
+    transfer->done = std::move(done);
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->incoming.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(impl_->multi);
+}
+
+void Transport::cancel(std::uint64_t identifier) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->cancelled.push_back(identifier);
+    }
+    curl_multi_wakeup(impl_->multi);
+}
+
+std::vector<std::string> Transport::cookieLines() {
+    return impl_->onWorker<std::vector<std::string>>([this] {
+        std::vector<std::string> lines;
+        curl_slist* list = nullptr;
+        curl_easy_getinfo(impl_->jarHandle, CURLINFO_COOKIELIST, &list);
+        for (curl_slist* item = list; item; item = item->next) lines.emplace_back(item->data);
+        curl_slist_free_all(list);
+        return lines;
+    });
+}
+
+void Transport::clearCookies() {
+    impl_->onWorker<int>([this] {
+        curl_easy_setopt(impl_->jarHandle, CURLOPT_COOKIELIST, "ALL");
+        return 0;
+    });
+}
+
+}  // namespace net

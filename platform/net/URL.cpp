@@ -1,0 +1,99 @@
+#include "platform/net/URL.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "platform/foundation/Settings.h"
+
+namespace net {
+
+namespace {
+
+struct URLHandleDeleter {
+    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+};
+using URLHandle = std::unique_ptr<CURLU, URLHandleDeleter>;
+
+std::optional<std::string> part(CURLU* handle, CURLUPart which) {
+    char* text = nullptr;
+    if (curl_url_get(handle, which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
+    std::string result(text);
+    curl_free(text);
+    return result;
+}
+
+std::string lowercase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// curl is strict about what it takes as a URL; spaces and non-ASCII text in a
+// caller's path are escaped the way a URL builder would.
+constexpr unsigned kSetFlags = CURLU_URLENCODE | CURLU_NON_SUPPORT_SCHEME;
+
+}  // namespace
+
+std::string normalizedBaseURL(std::string_view base) {
+    std::string text(base);
+    if (text.empty() || text.back() == '/') return text;
+    URLHandle handle(curl_url());
+    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), kSetFlags) != CURLUE_OK) return text;
+    auto path = part(handle.get(), CURLUPART_PATH).value_or("/");
+    auto query = part(handle.get(), CURLUPART_QUERY);
+    if (path == "/" || query) return text;
+    return text + "/";
+}
+
+std::optional<std::string> resolveURL(std::string_view base, std::string_view reference) {
+    URLHandle handle(curl_url());
+    std::string baseText(base);
+    std::string referenceText(reference);
+    if (!baseText.empty() && curl_url_set(handle.get(), CURLUPART_URL, baseText.c_str(), kSetFlags) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    // With a base in the handle, curl resolves the reference against it; an
+    // absolute reference replaces it.
+    if (curl_url_set(handle.get(), CURLUPART_URL, referenceText.c_str(), kSetFlags) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    return part(handle.get(), CURLUPART_URL);
+}
+
+std::optional<URLParts> parseURL(std::string_view url) {
+    URLHandle handle(curl_url());
+    std::string text(url);
+    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    auto scheme = part(handle.get(), CURLUPART_SCHEME);
+    auto host = part(handle.get(), CURLUPART_HOST);
+    if (!scheme || !host) return std::nullopt;
+    return URLParts{lowercase(*scheme), lowercase(*host)};
+}
+
+namespace {
+
+bool plainHttpAllowed(const std::string& host) {
+    fnd::Value hosts = fnd::Settings::shared().value("net.plainHttpHosts");
+    if (hosts.isNil()) hosts = fnd::Value::array({"127.0.0.1", "localhost"});
+    return std::ranges::any_of(hosts.array(), [&](const fnd::Value& allowed) {
+        return lowercase(allowed.stringValue()) == host;
+    });
+}
+
+}  // namespace
+
+ErrorPtr checkTransportPolicy(std::string_view url) {
+    fnd::Dictionary info{{"failingURL", std::string(url)}};
+    auto parts = parseURL(url);
+    if (!parts) return Error::url(urlerror::BadURL, info);
+    if (parts->scheme == "https") return nullptr;
+    if (parts->scheme != "http") return Error::url(urlerror::UnsupportedURL, info);
+    if (plainHttpAllowed(parts->host)) return nullptr;
+    return Error::url(urlerror::SecureConnectionRequired, info);
+}
+
+}  // namespace net
