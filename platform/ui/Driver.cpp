@@ -1,0 +1,227 @@
+#include "platform/ui/Driver.h"
+
+#include <algorithm>
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/AlertBoxView.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/BarItemView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Window.h"
+
+namespace ui {
+
+namespace {
+
+constexpr double kTapHold = 0.05;
+
+std::vector<std::shared_ptr<Window>> topWindowsFirst() {
+    auto windows = Application::sharedApplication()->windows();
+    std::reverse(windows.begin(), windows.end());
+    for (const auto& window : windows) window->prepareForDisplay();
+    return windows;
+}
+
+bool showing(const View& view) {
+    for (const View* v = &view; v; v = v->superview().get()) {
+        if (v->isHidden() || v->alpha() < 0.01) return false;
+    }
+    return true;
+}
+
+void collect(const ViewPtr& view, const std::function<bool(const View&)>& matches, std::vector<ViewPtr>& found) {
+    if (matches(*view)) found.push_back(view);
+    for (const auto& sub : view->subviews()) collect(sub, matches, found);
+}
+
+void dump(const View& view, int depth, std::string& out) {
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += view.className() + " " + toString(view.frame());
+    if (auto text = view.visibleText(); !text.empty()) out += " \"" + text + "\"";
+    if (!view.accessibilityIdentifier.empty()) out += " #" + view.accessibilityIdentifier;
+    if (view.tag != 0) out += " tag=" + std::to_string(view.tag);
+    if (view.isHidden()) out += " hidden";
+    out += "\n";
+    for (const auto& sub : view.subviews()) dump(*sub, depth + 1, out);
+}
+
+Point centreOnScreen(const ViewPtr& view) {
+    Rect bounds = view->bounds();
+    return view->convertPointToView(bounds.center(), nullptr);
+}
+
+std::shared_ptr<Responder> typingTarget() { return Responder::currentFirstResponder(); }
+
+}  // namespace
+
+// --- finding
+
+std::vector<ViewPtr> Driver::findAll(const std::function<bool(const View&)>& matches) const {
+    std::vector<ViewPtr> found;
+    for (const auto& window : topWindowsFirst()) {
+        collect(window, [&](const View& v) { return showing(v) && matches(v); }, found);
+    }
+    return found;
+}
+
+ViewPtr Driver::find(const std::function<bool(const View&)>& matches) const {
+    auto found = findAll(matches);
+    return found.empty() ? nullptr : found.front();
+}
+
+ViewPtr Driver::viewWithAccessibilityIdentifier(const std::string& identifier) const {
+    return find([&](const View& v) { return v.accessibilityIdentifier == identifier; });
+}
+
+ViewPtr Driver::viewWithText(const std::string& text) const {
+    return find([&](const View& v) { return v.visibleText() == text; });
+}
+
+ViewPtr Driver::viewWithTag(long tag) const {
+    return find([&](const View& v) { return v.tag == tag; });
+}
+
+// --- touches
+
+std::shared_ptr<Window> Driver::windowAt(Point point) const {
+    for (const auto& window : topWindowsFirst()) {
+        if (window->hitTest(window->convertPointFromView(point, nullptr), nullptr)) return window;
+    }
+    return nullptr;
+}
+
+void Driver::tapPoint(Point point) {
+    auto window = windowAt(point);
+    if (!window) return;
+    auto touch = window->touchDown(point);
+    settle();
+    fnd::RunLoop::main().advance(kTapHold);
+    window->touchUp(touch, point);
+    settle();
+}
+
+bool Driver::tap(const ViewPtr& view) {
+    if (!view || !view->window()) return false;
+    Point point = centreOnScreen(view);
+    auto window = windowAt(point);
+    if (!window) return false;
+    auto hit = window->hitTest(point, nullptr);
+    if (!hit || (hit != view && !hit->isDescendantOfView(view.get()))) return false;
+    tapPoint(point);
+    return true;
+}
+
+bool Driver::tapText(const std::string& text) { return tap(viewWithText(text)); }
+
+bool Driver::tapIdentifier(const std::string& identifier) { return tap(viewWithAccessibilityIdentifier(identifier)); }
+
+void Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
+    auto window = windowAt(from);
+    if (!window) return;
+    steps = std::max(steps, 1);
+    auto touch = window->touchDown(from);
+    settle();
+    for (int i = 1; i <= steps; ++i) {
+        double share = static_cast<double>(i) / steps;
+        fnd::RunLoop::main().advance(secondsPerStep);
+        window->touchMoved(touch, {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+        settle();
+    }
+    window->touchUp(touch, to);
+    settle();
+}
+
+void Driver::pan(const ViewPtr& view, Point translation, int steps) {
+    if (!view || !view->window()) return;
+    Point from = centreOnScreen(view);
+    drag(from, {from.x + translation.x, from.y + translation.y}, steps);
+}
+
+void Driver::longPress(const ViewPtr& view, double seconds) {
+    if (!view || !view->window()) return;
+    Point point = centreOnScreen(view);
+    auto window = windowAt(point);
+    if (!window) return;
+    auto touch = window->touchDown(point);
+    settle();
+    step(seconds);
+    window->touchUp(touch, point);
+    settle();
+}
+
+// --- typing
+
+bool Driver::typeText(const std::string& text) {
+    auto target = typingTarget();
+    if (auto field = std::dynamic_pointer_cast<TextField>(target)) {
+        field->insertText(text);
+    } else if (auto textView = std::dynamic_pointer_cast<TextView>(target)) {
+        textView->insertText(text);
+    } else {
+        return false;
+    }
+    settle();
+    return true;
+}
+
+bool Driver::deleteBackward(int count) {
+    auto target = typingTarget();
+    auto field = std::dynamic_pointer_cast<TextField>(target);
+    auto textView = std::dynamic_pointer_cast<TextView>(target);
+    if (!field && !textView) return false;
+    for (int i = 0; i < count; ++i) field ? field->deleteBackward() : textView->deleteBackward();
+    settle();
+    return true;
+}
+
+// --- alerts
+
+std::shared_ptr<AlertBoxView> Driver::topAlertBox() const {
+    auto boxes = findAll([](const View& v) { return dynamic_cast<const AlertBoxView*>(&v) != nullptr; });
+    // Windows are searched top first; within one, later (higher) boxes come later.
+    std::shared_ptr<Window> topWindow;
+    std::shared_ptr<AlertBoxView> top;
+    for (const auto& box : boxes) {
+        auto window = std::static_pointer_cast<Window>(box->window());
+        if (!topWindow) topWindow = window;
+        if (window == topWindow) top = std::static_pointer_cast<AlertBoxView>(box);
+    }
+    return top;
+}
+
+bool Driver::hasAlert() const { return topAlertBox() != nullptr; }
+
+bool Driver::tapAlertButton(long index) {
+    auto box = topAlertBox();
+    return box && tap(box->buttonAtIndex(index));
+}
+
+bool Driver::tapAlertButton(const std::string& title) {
+    auto box = topAlertBox();
+    return box && tap(box->buttonWithTitle(title));
+}
+
+// --- time
+
+void Driver::settle() {
+    for (int round = 0; round < 100 && fnd::RunLoop::main().drain(); ++round) {
+    }
+}
+
+void Driver::step(double seconds) {
+    fnd::RunLoop::main().advance(seconds);
+    settle();
+}
+
+// --- reading
+
+std::string Driver::dumpTree() const {
+    std::string out;
+    auto windows = topWindowsFirst();
+    std::reverse(windows.begin(), windows.end());
+    for (const auto& window : windows) dump(*window, 0, out);
+    return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,80 @@
+// Drives the user interface the way a person would, for tests and
+// automation: finds views, taps and drags with real touches (hit-tested in
+// the topmost window under the point and delivered through the window),
+// types into the first responder, answers alerts and sheets, steps the run
+// loop's manual clock, and prints the view tree.
+//
+// Every action lets the main run loop run what became due (transitions,
+// posted blocks) before it returns.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/View.h"
+
+namespace ui {
+
+class Window;
+class AlertBoxView;
+
+class Driver {
+public:
+    // --- finding views (in the visible windows, top window first, depth first)
+    std::vector<ViewPtr> findAll(const std::function<bool(const View&)>& matches) const;
+    ViewPtr find(const std::function<bool(const View&)>& matches) const;
+    ViewPtr viewWithAccessibilityIdentifier(const std::string& identifier) const;
+    // A visible view showing exactly the text.
+    ViewPtr viewWithText(const std::string& text) const;
+    ViewPtr viewWithTag(long tag) const;
+    template <class T>
+    std::vector<std::shared_ptr<T>> viewsOfClass() const {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& view : findAll([](const View& v) { return dynamic_cast<const T*>(&v) != nullptr; })) {
+            found.push_back(std::static_pointer_cast<T>(view));
+        }
+        return found;
+    }
+
+    // --- touches (points in screen coordinates)
+    // Taps the view's centre; false when the tap lands on another view or on nothing.
+    bool tap(const ViewPtr& view);
+    // Taps the view showing the text / with the identifier; false when there is none.
+    bool tapText(const std::string& text);
+    bool tapIdentifier(const std::string& identifier);
+    void tapPoint(Point point);
+    // Finger down at `from`, moved to `to` in `steps` moves of `secondsPerStep` on the clock, then up.
+    void drag(Point from, Point to, int steps = 10, double secondsPerStep = 0.016);
+    // A drag starting at the view's centre by the translation.
+    void pan(const ViewPtr& view, Point translation, int steps = 10);
+    // Finger held at the view's centre for the time on the clock, then lifted.
+    void longPress(const ViewPtr& view, double seconds = 1.0);
+
+    // --- typing into the first responder (a text field or text view)
+    bool typeText(const std::string& text);
+    bool deleteBackward(int count = 1);
+
+    // --- alerts, sheets and alert controllers: the topmost one
+    bool tapAlertButton(long index);
+    bool tapAlertButton(const std::string& title);
+    bool hasAlert() const;
+
+    // --- time
+    // Runs what is due now (posted blocks, transitions) until nothing is left.
+    void settle();
+    // Steps the manual clock, then settles.
+    void step(double seconds);
+
+    // --- reading the screen: one line per view, indented by depth:
+    //   Label {{16, 80}, {288, 21}} "登录" #title tag=3 hidden
+    std::string dumpTree() const;
+
+private:
+    std::shared_ptr<AlertBoxView> topAlertBox() const;
+    // The topmost visible window whose tree takes a touch at the point.
+    std::shared_ptr<Window> windowAt(Point point) const;
+};
+
+}  // namespace ui

@@ -1,0 +1,302 @@
+#include "platform/ui/Image.h"
+
+#include <cairo.h>
+// libjpeg's header needs FILE and size_t declared first.
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/FileUtil.h"
+#include "platform/foundation/Format.h"
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/ImageContext.h"
+
+namespace ui {
+
+namespace {
+
+// --- PNG through Cairo
+
+struct ByteReader {
+    const fnd::Data* data;
+    std::size_t offset = 0;
+};
+
+cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length) {
+    auto* reader = static_cast<ByteReader*>(closure);
+    if (reader->offset + length > reader->data->size()) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, reader->data->data() + reader->offset, length);
+    reader->offset += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t writeBytes(void* closure, const unsigned char* bytes, unsigned int length) {
+    auto* out = static_cast<fnd::Data*>(closure);
+    out->insert(out->end(), bytes, bytes + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::vector<std::uint32_t> pixelsOf(cairo_surface_t* surface, int& width, int& height) {
+    cairo_surface_flush(surface);
+    width = cairo_image_surface_get_width(surface);
+    height = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), data + y * stride,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    return pixels;
+}
+
+ImagePtr decodePng(const fnd::Data& data, double scale) {
+    ByteReader reader{&data};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readBytes, &reader);
+    ImagePtr image;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        int width = 0, height = 0;
+        auto pixels = pixelsOf(surface, width, height);
+        image = Image::fromPixels(width, height, std::move(pixels), scale);
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+// --- JPEG through libjpeg; errors jump back instead of exiting.
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void onJpegError(j_common_ptr info) {
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    std::longjmp(error->jump, 1);
+}
+
+ImagePtr decodeJpeg(const fnd::Data& data, double scale) {
+    jpeg_decompress_struct info{};
+    JpegError error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = onJpegError;
+    // Everything with a destructor exists before the jump point.
+    std::vector<std::uint32_t> pixels;
+    std::vector<unsigned char> row;
+    int width = 0, height = 0;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    width = static_cast<int>(info.output_width);
+    height = static_cast<int>(info.output_height);
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    row.resize(static_cast<std::size_t>(width) * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[] = {row.data()};
+        std::size_t y = info.output_scanline;
+        jpeg_read_scanlines(&info, rows, 1);
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+            pixels[y * static_cast<std::size_t>(width) + x] =
+                0xFF000000u | std::uint32_t(row[x * 3]) << 16 | std::uint32_t(row[x * 3 + 1]) << 8 | row[x * 3 + 2];
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return Image::fromPixels(width, height, std::move(pixels), scale);
+}
+
+bool isPng(const fnd::Data& data) {
+    static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return data.size() >= 8 && std::equal(signature, signature + 8, data.begin());
+}
+
+bool isJpeg(const fnd::Data& data) { return data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF; }
+
+std::uint8_t unpremultiply(std::uint32_t channel, std::uint32_t alpha) {
+    if (alpha == 0) return 0;
+    return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha));
+}
+
+// The candidates for a resource name: "@2x" first, then the plain name;
+// without an extension both ".png" and ".jpg".
+std::optional<std::pair<std::filesystem::path, double>> findNamed(std::string_view name) {
+    std::string base(name);
+    std::vector<std::string> types;
+    for (std::string_view type : {".png", ".jpg", ".jpeg"}) {
+        if (base.size() > type.size() && base.compare(base.size() - type.size(), type.size(), type) == 0) {
+            types.push_back(std::string(type.substr(1)));
+            base.resize(base.size() - type.size());
+            break;
+        }
+    }
+    if (types.empty()) types = {"png", "jpg"};
+    auto& bundle = fnd::Bundle::main();
+    for (const auto& type : types) {
+        if (auto path = bundle.pathForResource(base + "@2x", type)) return std::make_pair(*path, 2.0);
+        if (auto path = bundle.pathForResource(base, type)) return std::make_pair(*path, 1.0);
+    }
+    return std::nullopt;
+}
+
+std::map<std::string, ImagePtr, std::less<>>& namedCache() {
+    static std::map<std::string, ImagePtr, std::less<>> cache;
+    return cache;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, std::vector<std::uint32_t> pixels, double scale)
+    : pixelWidth_(std::max(0, width)),
+      pixelHeight_(std::max(0, height)),
+      pixels_(std::move(pixels)),
+      scale_(scale > 0 ? scale : 1) {
+    pixels_.resize(static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_));
+}
+
+ImagePtr Image::fromPixels(int width, int height, std::vector<std::uint32_t> pixels, double scale) {
+    return std::make_shared<Image>(width, height, std::move(pixels), scale);
+}
+
+ImagePtr Image::imageWithColor(const Color& color, Size size, double scale) {
+    ImageContext context(size, false, scale > 0 ? scale : 1);
+    context.context().setFillColor(color);
+    context.context().fillRect({{0, 0}, size});
+    return context.image();
+}
+
+ImagePtr Image::imageWithData(const fnd::Data& data, double scale) {
+    if (isPng(data)) return decodePng(data, scale);
+    if (isJpeg(data)) return decodeJpeg(data, scale);
+    return nullptr;
+}
+
+ImagePtr Image::imageWithContentsOfFile(const std::filesystem::path& path) {
+    auto bytes = fnd::readFile(path);
+    if (!bytes) return nullptr;
+    double scale = path.stem().string().ends_with("@2x") ? 2 : path.stem().string().ends_with("@3x") ? 3 : 1;
+    return imageWithData(fnd::Data(bytes->begin(), bytes->end()), scale);
+}
+
+ImagePtr Image::imageNamed(std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto& cache = namedCache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    auto found = findNamed(name);
+    if (!found) return nullptr;
+    auto bytes = fnd::readFile(found->first);
+    if (!bytes) return nullptr;
+    auto image = imageWithData(fnd::Data(bytes->begin(), bytes->end()), found->second);
+    if (image) cache.emplace(std::string(name), image);
+    return image;
+}
+
+void Image::clearNamedCache() { namedCache().clear(); }
+
+Color Image::colorAtPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return Color::clearColor();
+    std::uint32_t p = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelWidth_) +
+                              static_cast<std::size_t>(x)];
+    std::uint32_t a = p >> 24;
+    return Color::rgb255(unpremultiply((p >> 16) & 0xFF, a), unpremultiply((p >> 8) & 0xFF, a),
+                         unpremultiply(p & 0xFF, a), a / 255.0);
+}
+
+ImagePtr Image::resizableImageWithCapInsets(const EdgeInsets& insets) const {
+    auto copy = fromPixels(pixelWidth_, pixelHeight_, pixels_, scale_);
+    copy->capInsets_ = insets;
+    return copy;
+}
+
+ImagePtr Image::stretchableImageWithLeftCapWidth(double leftCap, double topCap) const {
+    // The stretching middle is the one point after the cap.
+    Size s = size();
+    double right = leftCap > 0 ? std::max(0.0, s.width - leftCap - 1) : 0;
+    double bottom = topCap > 0 ? std::max(0.0, s.height - topCap - 1) : 0;
+    return resizableImageWithCapInsets({topCap, leftCap, bottom, right});
+}
+
+ImagePtr Image::scaledToSize(Size size) const {
+    ImageContext context(size, false, scale_);
+    drawInRect({{0, 0}, size});
+    return context.image();
+}
+
+void Image::drawInRect(const Rect& rect) const {
+    if (auto* context = GraphicsContext::current()) context->drawImage(*this, rect);
+}
+
+void Image::drawAtPoint(Point point) const { drawInRect({point, size()}); }
+
+fnd::Data Image::pngData() const {
+    fnd::Data out;
+    if (pixelWidth_ == 0 || pixelHeight_ == 0) return out;
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels_.data()));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_, pixelWidth_ * 4);
+    if (cairo_surface_write_to_png_stream(surface, writeBytes, &out) != CAIRO_STATUS_SUCCESS) out.clear();
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+fnd::Data Image::jpegData(double quality) const {
+    fnd::Data out;
+    if (pixelWidth_ == 0 || pixelHeight_ == 0) return out;
+    jpeg_compress_struct info{};
+    JpegError error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = onJpegError;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    std::vector<unsigned char> row;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_compress(&info);
+        free(buffer);
+        return {};
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(pixelWidth_);
+    info.image_height = static_cast<JDIMENSION>(pixelHeight_);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100)), TRUE);
+    jpeg_start_compress(&info, TRUE);
+    row.resize(static_cast<std::size_t>(pixelWidth_) * 3);
+    while (info.next_scanline < info.image_height) {
+        // Premultiplied channels: transparent parts come out black.
+        for (int x = 0; x < pixelWidth_; ++x) {
+            std::uint32_t p = pixels_[info.next_scanline * static_cast<std::size_t>(pixelWidth_) +
+                                      static_cast<std::size_t>(x)];
+            row[static_cast<std::size_t>(x) * 3] = static_cast<unsigned char>((p >> 16) & 0xFF);
+            row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<unsigned char>((p >> 8) & 0xFF);
+            row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<unsigned char>(p & 0xFF);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    out.assign(buffer, buffer + size);
+    free(buffer);
+    return out;
+}
+
+std::string Image::description() const {
+    return fnd::format("<Image: size {%g, %g} scale %g>", size().width, size().height, scale_);
+}
+
+}  // namespace ui

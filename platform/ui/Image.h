@@ -1,0 +1,79 @@
+// Immutable bitmap images: decoded from PNG or JPEG bytes or files, found by
+// name among the application's resources, made by drawing into an image
+// context, scaled, and encoded back to PNG or JPEG.
+//
+// Pixels are 32-bit premultiplied ARGB in native byte order (what Cairo
+// draws with), `scale` pixels per point: a "@2x" resource has scale 2, so its
+// size in points is half its pixel size.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/foundation/Object.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+class Image;
+using ImagePtr = std::shared_ptr<Image>;
+
+class Image : public fnd::Object {
+public:
+    // `imageNamed:` — a resource by name, with or without ".png" (also
+    // ".jpg"), preferring the "@2x" variant; names may be Chinese. Cached by
+    // name. Nothing when there is no such resource or it does not decode.
+    static ImagePtr imageNamed(std::string_view name);
+    // Forgets the cache of imageNamed (tests change the resources folder).
+    static void clearNamedCache();
+    // `imageWithData:` — PNG or JPEG bytes (told apart by their signature).
+    static ImagePtr imageWithData(const fnd::Data& data, double scale = 1);
+    static ImagePtr imageWithContentsOfFile(const std::filesystem::path& path);
+    // An image of the pixels given (premultiplied ARGB, width × height).
+    static ImagePtr fromPixels(int width, int height, std::vector<std::uint32_t> pixels, double scale = 1);
+    // A plain image of one colour.
+    static ImagePtr imageWithColor(const Color& color, Size size, double scale = 1);
+
+    Image(int width, int height, std::vector<std::uint32_t> pixels, double scale);
+
+    // In points.
+    Size size() const { return {pixelWidth_ / scale_, pixelHeight_ / scale_}; }
+    double scale() const { return scale_; }
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    // The colour of one pixel (un-premultiplied).
+    Color colorAtPixel(int x, int y) const;
+
+    // Stretchable images: the caps stay, the middle stretches (drawn by the renderer).
+    const EdgeInsets& capInsets() const { return capInsets_; }
+    ImagePtr resizableImageWithCapInsets(const EdgeInsets& insets) const;
+    ImagePtr stretchableImageWithLeftCapWidth(double leftCap, double topCap) const;
+
+    // A copy drawn into the given size (points) at this image's scale.
+    ImagePtr scaledToSize(Size size) const;
+    // Draws into the current graphics context.
+    void drawInRect(const Rect& rect) const;
+    void drawAtPoint(Point point) const;
+
+    // `UIImagePNGRepresentation` / `UIImageJPEGRepresentation` (quality 0…1).
+    fnd::Data pngData() const;
+    fnd::Data jpegData(double quality) const;
+
+    std::string description() const override;
+
+private:
+    int pixelWidth_;
+    int pixelHeight_;
+    std::vector<std::uint32_t> pixels_;
+    double scale_;
+    EdgeInsets capInsets_;
+};
+
+}  // namespace ui

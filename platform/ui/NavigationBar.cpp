@@ -1,0 +1,124 @@
+#include "platform/ui/NavigationBar.h"
+
+#include <algorithm>
+
+#include "platform/foundation/Format.h"
+#include "platform/ui/BarItemView.h"
+#include "platform/ui/Label.h"
+
+namespace ui {
+
+namespace {
+
+constexpr double kMargin = 8;
+
+std::string signature(const std::shared_ptr<BarButtonItem>& item) {
+    return fnd::format("%p|%@|%p|%p", static_cast<long long>(reinterpret_cast<std::intptr_t>(item.get())), item->title,
+                       static_cast<long long>(reinterpret_cast<std::intptr_t>(item->customView.get())),
+                       static_cast<long long>(reinterpret_cast<std::intptr_t>(item->image.get())));
+}
+
+std::vector<std::string> signatures(const NavigationBarContent& content) {
+    std::vector<std::string> list;
+    for (const auto& item : content.leftItems) list.push_back("L" + signature(item));
+    for (const auto& item : content.rightItems) list.push_back("R" + signature(item));
+    return list;
+}
+
+double widthOf(const std::shared_ptr<View>& view) {
+    double width = view->frame().width();
+    return width > 0 ? width : view->sizeThatFits({1000, NavigationBar::kHeight}).width;
+}
+
+}  // namespace
+
+NavigationBar::Appearance& NavigationBar::appearance() {
+    static Appearance proxy;
+    return proxy;
+}
+
+NavigationBar::NavigationBar() { autoresizingMask = Autoresizing::FlexibleWidth; }
+
+std::optional<Color> NavigationBar::effectiveBarTintColor() const {
+    return barTintColor ? barTintColor : appearance().barTintColor;
+}
+
+bool NavigationBar::sameContent(const NavigationBarContent& content) const {
+    return hasContent_ && content.title == content_.title && content.titleView == content_.titleView &&
+           content.backTitle == content_.backTitle && signatures(content) == itemSignature_;
+}
+
+void NavigationBar::showContent(const NavigationBarContent& content) {
+    if (sameContent(content)) return;
+    content_ = content;
+    itemSignature_ = signatures(content);
+    hasContent_ = true;
+    rebuild();
+}
+
+std::shared_ptr<View> NavigationBar::viewForItem(const std::shared_ptr<BarButtonItem>& item) {
+    if (item->customView) return item->customView;
+    std::weak_ptr<BarButtonItem> weakItem = item;
+    return BarItemView::make(item->title, item->image, [weakItem] {
+        if (auto strong = weakItem.lock()) strong->perform();
+    });
+}
+
+void NavigationBar::rebuild() {
+    for (const auto& view : std::vector<ViewPtr>(subviews())) view->removeFromSuperview();
+    leftViews_.clear();
+    rightViews_.clear();
+    backButton_.reset();
+    titleLabel_ = std::make_shared<Label>();
+    titleLabel_->setText(content_.title);
+    const auto attributes = titleTextAttributes ? titleTextAttributes : appearance().titleTextAttributes;
+    titleLabel_->setFont(attributes && attributes->font ? *attributes->font : Font::boldSystemFontOfSize(17));
+    if (attributes && attributes->foregroundColor) titleLabel_->setTextColor(*attributes->foregroundColor);
+    titleLabel_->setTextAlignment(TextAlignment::Center);
+    addSubview(content_.titleView ? content_.titleView : titleLabel_);
+    if (content_.backTitle) {
+        std::weak_ptr<NavigationBar> weakBar = self<NavigationBar>();
+        backButton_ = BarItemView::make(*content_.backTitle, nullptr, [weakBar] {
+            auto bar = weakBar.lock();
+            if (bar && bar->onBack) bar->onBack();
+        });
+        backButton_->accessibilityIdentifier = "back";
+        backButton_->accessibilityLabel = "Back";
+        addSubview(backButton_);
+    }
+    for (const auto& item : content_.leftItems) leftViews_.push_back(viewForItem(item));
+    for (const auto& item : content_.rightItems) rightViews_.push_back(viewForItem(item));
+    for (const auto& view : leftViews_) addSubview(view);
+    for (const auto& view : rightViews_) addSubview(view);
+    layoutSubviews();
+}
+
+void NavigationBar::layoutSubviews() {
+    const double width = bounds().width();
+    double left = kMargin;
+    auto place = [&](const ViewPtr& view, double x) {
+        double w = widthOf(view);
+        double h = std::min(view->frame().height() > 0 ? view->frame().height() : kHeight, kHeight);
+        view->setFrame({x, (kHeight - h) / 2, w, h});
+        return w;
+    };
+    if (backButton_) left += place(backButton_, left) + kMargin;
+    for (const auto& view : leftViews_) left += place(view, left) + kMargin;
+    double right = width - kMargin;
+    for (const auto& view : rightViews_) {
+        right -= widthOf(view);
+        place(view, right);
+        right -= kMargin;
+    }
+    double side = std::max(left, width - right);
+    auto title = content_.titleView ? content_.titleView : titleLabel_;
+    if (title) {
+        double w = std::max(0.0, width - 2 * side);
+        if (content_.titleView) w = std::min(w, widthOf(content_.titleView));
+        title->setFrame({(width - w) / 2, 0, w, kHeight});
+    }
+}
+
+std::string NavigationBar::visibleText() const { return content_.title; }
+
+}  // namespace ui

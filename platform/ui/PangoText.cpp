@@ -1,0 +1,127 @@
+#include "platform/ui/PangoText.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+PangoFontDescription* describe(const Font& font) {
+    return pango_font_description_from_string(font.pangoDescription().c_str());
+}
+
+guint16 channel(double v) { return static_cast<guint16>(std::lround(v * 65535)); }
+
+void addRunAttributes(PangoAttrList* list, const AttributedString& text, const AttributedString::Run& run) {
+    const TextAttributes& a = run.attributes;
+    auto start = static_cast<guint>(utf8OffsetOfUtf16(text.string(), run.range.location));
+    auto end = static_cast<guint>(utf8OffsetOfUtf16(text.string(), run.range.end()));
+    auto add = [&](PangoAttribute* attribute) {
+        attribute->start_index = start;
+        attribute->end_index = end;
+        pango_attr_list_insert(list, attribute);
+    };
+    if (a.font) {
+        PangoFontDescription* description = describe(*a.font);
+        add(pango_attr_font_desc_new(description));
+        pango_font_description_free(description);
+    }
+    if (a.foregroundColor) {
+        const Color& c = *a.foregroundColor;
+        add(pango_attr_foreground_new(channel(c.red), channel(c.green), channel(c.blue)));
+    }
+    if (a.backgroundColor) {
+        const Color& c = *a.backgroundColor;
+        add(pango_attr_background_new(channel(c.red), channel(c.green), channel(c.blue)));
+    }
+    if (a.kern) add(pango_attr_letter_spacing_new(static_cast<int>(std::lround(*a.kern * PANGO_SCALE))));
+    if (a.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (a.strikethrough) add(pango_attr_strikethrough_new(TRUE));
+}
+
+PangoAlignment pangoAlignment(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::Center: return PANGO_ALIGN_CENTER;
+        case TextAlignment::Right: return PANGO_ALIGN_RIGHT;
+        default: return PANGO_ALIGN_LEFT;
+    }
+}
+
+PangoEllipsizeMode ellipsize(LineBreakMode mode) {
+    switch (mode) {
+        case LineBreakMode::TruncatingHead: return PANGO_ELLIPSIZE_START;
+        case LineBreakMode::TruncatingMiddle: return PANGO_ELLIPSIZE_MIDDLE;
+        case LineBreakMode::TruncatingTail: return PANGO_ELLIPSIZE_END;
+        default: return PANGO_ELLIPSIZE_NONE;
+    }
+}
+
+}  // namespace
+
+std::size_t utf8OffsetOfUtf16(std::string_view text, std::size_t utf16Offset) {
+    std::size_t units = 0;
+    std::size_t i = 0;
+    while (i < text.size() && units < utf16Offset) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units += bytes == 4 ? 2 : 1;
+        i += bytes;
+    }
+    return std::min(i, text.size());
+}
+
+PangoContext* sharedPangoContext() {
+    static PangoContext* context = [] {
+        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(c, options);
+        cairo_font_options_destroy(options);
+        pango_cairo_context_set_resolution(c, 72);
+        pango_context_set_round_glyph_positions(c, FALSE);
+        return c;
+    }();
+    return context;
+}
+
+PangoLayout* createPangoLayout(PangoContext* context, const AttributedString& text, const Font& defaultFont,
+                               double width, const TextLayoutOptions& options) {
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_text(layout, text.string().c_str(), static_cast<int>(text.string().size()));
+    PangoFontDescription* description = describe(defaultFont);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+
+    PangoAttrList* list = pango_attr_list_new();
+    double lineSpacing = 0;
+    for (const auto& run : text.runs()) {
+        addRunAttributes(list, text, run);
+        if (run.attributes.lineSpacing) lineSpacing = std::max(lineSpacing, *run.attributes.lineSpacing);
+    }
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
+    pango_layout_set_spacing(layout, static_cast<int>(std::lround(lineSpacing * PANGO_SCALE)));
+
+    bool limited = width > 0 && width < 1e7;
+    if (limited) {
+        pango_layout_set_width(layout, static_cast<int>(std::floor(width * PANGO_SCALE)));
+        pango_layout_set_wrap(layout, options.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR
+                                                                                           : PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_alignment(layout, pangoAlignment(options.alignment));
+    pango_layout_set_justify(layout, options.alignment == TextAlignment::Justified);
+    if (options.numberOfLines > 0) {
+        PangoEllipsizeMode mode = ellipsize(options.lineBreakMode);
+        // A line limit needs ellipsizing on in Pango; clipping modes cut at the end.
+        pango_layout_set_ellipsize(layout, mode == PANGO_ELLIPSIZE_NONE ? PANGO_ELLIPSIZE_END : mode);
+        pango_layout_set_height(layout, -options.numberOfLines);
+    } else if (options.numberOfLines == 0 && !limited) {
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+    }
+    return layout;
+}
+
+}  // namespace ui

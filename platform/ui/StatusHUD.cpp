@@ -1,0 +1,58 @@
+#include "platform/ui/StatusHUD.h"
+
+#include "platform/foundation/Timer.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/Window.h"
+
+namespace ui {
+
+namespace {
+
+struct Display {
+    StatusHUD::Kind kind = StatusHUD::Kind::None;
+    std::string status;
+    std::shared_ptr<ProgressHUD> hud;
+    std::shared_ptr<fnd::Timer> dismissTimer;
+};
+
+Display& display() {
+    static Display current;
+    return current;
+}
+
+void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType maskType, bool timed) {
+    StatusHUD::dismiss();
+    auto& d = display();
+    d.kind = kind;
+    d.status = status;
+    if (auto window = Application::sharedApplication()->keyWindow()) {
+        d.hud = ProgressHUD::showHUDAddedTo(window, false);
+        d.hud->setMode(kind == StatusHUD::Kind::Status ? ProgressHUD::Mode::Indeterminate : ProgressHUD::Mode::Text);
+        d.hud->setLabelText(status);
+        // Without a mask (or with a clear one) touches go through to the screen.
+        d.hud->userInteractionEnabled = maskType == StatusHUD::MaskType::Black || maskType == StatusHUD::MaskType::Gradient;
+    }
+    if (timed) {
+        d.dismissTimer = fnd::Timer::make(StatusHUD::kDisplayDuration, false, [](fnd::Timer&) { StatusHUD::dismiss(); });
+        fnd::RunLoop::main().addTimer(d.dismissTimer, fnd::RunLoopModes::common());
+    }
+}
+
+}  // namespace
+
+void StatusHUD::showWithStatus(const std::string& status, MaskType maskType) { show(Kind::Status, status, maskType, false); }
+void StatusHUD::showSuccessWithStatus(const std::string& status) { show(Kind::Success, status, MaskType::None, true); }
+void StatusHUD::showErrorWithStatus(const std::string& status) { show(Kind::Error, status, MaskType::None, true); }
+
+void StatusHUD::dismiss() {
+    auto& d = display();
+    if (d.dismissTimer) d.dismissTimer->invalidate();
+    if (d.hud) d.hud->hide(false);
+    d = Display{};
+}
+
+StatusHUD::Kind StatusHUD::currentKind() { return display().kind; }
+std::string StatusHUD::currentStatus() { return display().status; }
+
+}  // namespace ui

@@ -1,0 +1,118 @@
+// A one-line text input. Code sets its text quietly; typing — insertText and
+// deleteBackward, the input API the keyboard (and the test driver) use —
+// first asks the delegate (should-change-characters with a UTF-16 range),
+// then changes the text, sends EditingChanged and posts
+// "UITextFieldTextDidChangeNotification". Becoming first responder asks
+// should-begin, then sends EditingDidBegin and did-begin; leaving asks
+// should-end, then did-end. Return asks should-return and sends
+// EditingDidEndOnExit.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Font.h"
+
+namespace ui {
+
+class TextField;
+
+class TextFieldDelegate {
+public:
+    virtual ~TextFieldDelegate() = default;
+    virtual bool textFieldShouldBeginEditing(const std::shared_ptr<TextField>& textField);
+    virtual void textFieldDidBeginEditing(const std::shared_ptr<TextField>& textField);
+    virtual bool textFieldShouldEndEditing(const std::shared_ptr<TextField>& textField);
+    virtual void textFieldDidEndEditing(const std::shared_ptr<TextField>& textField);
+    virtual bool textField_shouldChangeCharactersInRange_replacementString(const std::shared_ptr<TextField>& textField,
+                                                                          Range range, const std::string& string);
+    virtual bool textFieldShouldClear(const std::shared_ptr<TextField>& textField);
+    virtual bool textFieldShouldReturn(const std::shared_ptr<TextField>& textField);
+};
+
+enum class TextFieldViewMode { Never, WhileEditing, UnlessEditing, Always };
+enum class TextBorderStyle { None, Line, Bezel, RoundedRect };
+
+class TextField : public Control {
+public:
+    static constexpr const char* kTextDidBeginEditingNotification = "UITextFieldTextDidBeginEditingNotification";
+    static constexpr const char* kTextDidChangeNotification = "UITextFieldTextDidChangeNotification";
+    static constexpr const char* kTextDidEndEditingNotification = "UITextFieldTextDidEndEditingNotification";
+
+    TextField();
+    explicit TextField(const Rect& frame);
+
+    const std::string& text() const { return text_; }
+    // Quiet: no delegate question, no action, no notification.
+    void setText(std::string text);
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string placeholder);
+    const std::optional<AttributedString>& attributedPlaceholder() const { return attributedPlaceholder_; }
+    void setAttributedPlaceholder(std::optional<AttributedString> placeholder);
+
+    std::weak_ptr<TextFieldDelegate> delegate;
+    Font font = Font::systemFontOfSize(17);
+    Color textColor = Color::blackColor();
+    TextAlignment textAlignment = TextAlignment::Natural;
+    TextBorderStyle borderStyle = TextBorderStyle::None;
+    TextFieldViewMode clearButtonMode = TextFieldViewMode::Never;
+    TextFieldViewMode leftViewMode = TextFieldViewMode::Never;
+    TextFieldViewMode rightViewMode = TextFieldViewMode::Never;
+    bool secureTextEntry = false;
+    bool clearsOnBeginEditing = false;
+    int keyboardType = 0;
+    int returnKeyType = 0;
+    // The input language the keyboard reports ("emoji" on the emoji keyboard).
+    std::string primaryLanguage = "zh-Hans";
+
+    const ViewPtr& leftView() const { return leftView_; }
+    void setLeftView(ViewPtr view);
+    const ViewPtr& rightView() const { return rightView_; }
+    void setRightView(ViewPtr view);
+    bool isClearButtonVisible() const;
+
+    bool isEditing() const { return isFirstResponder(); }
+
+    // --- typing (the keyboard's input API)
+    // Types the text at the end; "\n" is the return key.
+    void insertText(const std::string& text);
+    void deleteBackward();
+    // Types a replacement for a range (what an input method does).
+    bool replaceRange(Range range, const std::string& replacement);
+    // The clear button's tap.
+    void clearText();
+
+    // --- responder
+    bool canBecomeFirstResponder() const override;
+    bool canResignFirstResponder() const override;
+    bool becomeFirstResponder() override;
+    bool usesKeyboard() const override { return true; }
+
+    // Dots for secure entry; the placeholder when empty.
+    std::string visibleText() const override;
+    std::string displayedText() const;
+    Size sizeThatFits(Size size) const override;
+    void layoutSubviews() override;
+    void touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
+
+protected:
+    void didBecomeFirstResponder() override;
+    void didResignFirstResponder() override;
+
+private:
+    std::shared_ptr<TextField> me();
+    bool showsInMode(TextFieldViewMode mode) const;
+    void textChangedByTyping();
+    void pressReturn();
+
+    std::string text_;
+    std::string placeholder_;
+    std::optional<AttributedString> attributedPlaceholder_;
+    ViewPtr leftView_;
+    ViewPtr rightView_;
+};
+
+}  // namespace ui

@@ -1,0 +1,81 @@
+// A multi-line text view. Editable, it behaves like a text field (delegate
+// questions, typing through insertText/deleteBackward, did-change and
+// "UITextViewTextDidChangeNotification" on typing only); not editable, it
+// shows (attributed) text and reports its fitting size: the text measured
+// within the width less the container insets and line padding.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextContent.h"
+#include "platform/ui/View.h"
+
+namespace ui {
+
+class TextView;
+
+class TextViewDelegate {
+public:
+    virtual ~TextViewDelegate() = default;
+    virtual bool textViewShouldBeginEditing(const std::shared_ptr<TextView>& textView);
+    virtual void textViewDidBeginEditing(const std::shared_ptr<TextView>& textView);
+    virtual bool textViewShouldEndEditing(const std::shared_ptr<TextView>& textView);
+    virtual void textViewDidEndEditing(const std::shared_ptr<TextView>& textView);
+    virtual bool textView_shouldChangeTextInRange_replacementText(const std::shared_ptr<TextView>& textView,
+                                                                 Range range, const std::string& text);
+    virtual void textViewDidChange(const std::shared_ptr<TextView>& textView);
+};
+
+class TextView : public View {
+public:
+    static constexpr const char* kTextDidChangeNotification = "UITextViewTextDidChangeNotification";
+    static constexpr double kLineFragmentPadding = 5;
+
+    TextView();
+    explicit TextView(const Rect& frame);
+
+    const std::string& text() const { return content_.text(); }
+    void setText(std::string text);
+    // The text with the view's font and colour where runs set none.
+    AttributedString attributedText() const;
+    void setAttributedText(AttributedString text);
+
+    std::weak_ptr<TextViewDelegate> delegate;
+    Font font = Font::systemFontOfSize(12);
+    Color textColor = Color::blackColor();
+    TextAlignment textAlignment = TextAlignment::Natural;
+    bool editable = true;
+    bool selectable = true;
+    bool scrollEnabled = true;
+    EdgeInsets textContainerInset{8, 0, 8, 0};
+
+    // --- typing
+    void insertText(const std::string& text);
+    void deleteBackward();
+    bool replaceRange(Range range, const std::string& replacement);
+
+    bool canBecomeFirstResponder() const override { return editable && !isHidden(); }
+    bool canResignFirstResponder() const override;
+    bool becomeFirstResponder() override;
+    bool usesKeyboard() const override { return editable; }
+    bool isEditing() const { return isFirstResponder(); }
+
+    Size sizeThatFits(Size size) const override;
+    std::string visibleText() const override { return content_.text(); }
+    void touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
+
+protected:
+    void didBecomeFirstResponder() override;
+    void didResignFirstResponder() override;
+
+private:
+    std::shared_ptr<TextView> me() const;
+
+    TextContent content_;
+};
+
+}  // namespace ui

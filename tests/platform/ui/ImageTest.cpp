@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/ImageContext.h"
+#include "platform/ui/ImageView.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+using ui::Color;
+using ui::Image;
+using ui::ImagePtr;
+
+// A 4 × 2 image: red left half, half-transparent blue right half.
+ImagePtr sample(double scale = 1) {
+    ui::ImageContext context({4 / scale, 2 / scale}, false, scale);
+    context.context().setFillColor(Color::redColor());
+    context.context().fillRect({0, 0, 2 / scale, 2 / scale});
+    context.context().setFillColor(Color::rgba(0, 0, 1, 0.5));
+    context.context().fillRect({2 / scale, 0, 2 / scale, 2 / scale});
+    return context.image();
+}
+
+void write(const std::filesystem::path& path, const fnd::Data& data) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+bool near(const Color& a, const Color& b, double tolerance) {
+    return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance &&
+           std::abs(a.blue - b.blue) <= tolerance && std::abs(a.alpha - b.alpha) <= tolerance;
+}
+
+class ImageTest : public qd::test::PlatformTest {
+protected:
+    std::filesystem::path savedResources;
+    void SetUp() override {
+        PlatformTest::SetUp();
+        savedResources = fnd::Bundle::main().resourcesPath();
+        Image::clearNamedCache();
+    }
+    void TearDown() override {
+        fnd::Bundle::main().setResourcesPath(savedResources);
+        Image::clearNamedCache();
+        PlatformTest::TearDown();
+    }
+};
+
+TEST_F(ImageTest, DrawingIntoAContextGivesThePixels) {
+    ImagePtr image = sample();
+    ASSERT_EQ(image->pixelWidth(), 4);
+    ASSERT_EQ(image->pixelHeight(), 2);
+    EXPECT_TRUE(near(image->colorAtPixel(0, 0), Color::redColor(), 0.01));
+    EXPECT_TRUE(near(image->colorAtPixel(3, 1), Color::rgba(0, 0, 1, 0.5), 0.01));
+    // At scale 2 the same pixels make an image of half the size in points.
+    ImagePtr retina = sample(2);
+    EXPECT_EQ(retina->size(), (ui::Size{2, 1}));
+    EXPECT_EQ(retina->pixelWidth(), 4);
+}
+
+TEST_F(ImageTest, PngAndJpegRoundTrip) {
+    ImagePtr image = sample();
+    fnd::Data png = image->pngData();
+    ASSERT_FALSE(png.empty());
+    ImagePtr fromPng = Image::imageWithData(png);
+    ASSERT_NE(fromPng, nullptr);
+    EXPECT_EQ(fromPng->pixels(), image->pixels());  // lossless
+
+    ImagePtr opaque = Image::imageWithColor(Color::rgb255(35, 172, 196), {16, 16});
+    fnd::Data jpeg = opaque->jpegData(0.9);
+    ASSERT_GE(jpeg.size(), 3u);
+    EXPECT_EQ(jpeg[0], 0xFF);
+    ImagePtr fromJpeg = Image::imageWithData(jpeg);
+    ASSERT_NE(fromJpeg, nullptr);
+    EXPECT_EQ(fromJpeg->pixelWidth(), 16);
+    EXPECT_TRUE(near(fromJpeg->colorAtPixel(8, 8), Color::rgb255(35, 172, 196), 0.03));
+
+    // Bytes that are neither, or a cut-off file, give nothing.
+    EXPECT_EQ(Image::imageWithData(fnd::Data{'G', 'I', 'F'}), nullptr);
+    EXPECT_EQ(Image::imageWithData(fnd::Data(png.begin(), png.begin() + 20)), nullptr);
+    EXPECT_EQ(Image::imageWithData(fnd::Data(jpeg.begin(), jpeg.begin() + 10)), nullptr);
+}
+
+TEST_F(ImageTest, ImageNamedFindsResourcesWithAndWithoutExtension) {
+    auto folder = home() / "resources";
+    std::filesystem::create_directories(folder / "images");
+    write(folder / "images" / "logo.png", sample()->pngData());
+    write(folder / "images" / "图标@2x.png", sample(2)->pngData());
+    write(folder / "images" / "photo.jpg", Image::imageWithColor(Color::whiteColor(), {4, 4})->jpegData(0.8));
+    fnd::Bundle::main().setResourcesPath(folder);
+
+    struct Case {
+        const char* name;
+        bool found;
+        double scale;
+    };
+    const Case cases[] = {
+        {"logo", true, 1}, {"logo.png", true, 1}, {"图标", true, 2},  {"图标.png", true, 2},
+        {"photo", true, 1}, {"photo.jpg", true, 1}, {"missing", false, 0}, {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImagePtr image = Image::imageNamed(c.name);
+        ASSERT_EQ(image != nullptr, c.found);
+        if (image) {
+            EXPECT_EQ(image->scale(), c.scale);
+        }
+    }
+    EXPECT_EQ(Image::imageNamed("logo"), Image::imageNamed("logo"));  // cached
+    EXPECT_EQ(Image::imageNamed("图标")->size(), (ui::Size{2, 1}));
+}
+
+TEST_F(ImageTest, ScalingKeepsTheContent) {
+    ImagePtr image = sample();
+    ImagePtr bigger = image->scaledToSize({8, 4});
+    EXPECT_EQ(bigger->pixelWidth(), 8);
+    EXPECT_TRUE(near(bigger->colorAtPixel(1, 1), Color::redColor(), 0.05));
+    EXPECT_TRUE(near(bigger->colorAtPixel(6, 2), Color::rgba(0, 0, 1, 0.5), 0.05));
+}
+
+TEST_F(ImageTest, ImageViewAnimatesOnTheRunLoopClock) {
+    auto view = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 10, 10});
+    ImagePtr a = Image::imageWithColor(Color::redColor(), {1, 1});
+    ImagePtr b = Image::imageWithColor(Color::blueColor(), {1, 1});
+    view->setImage(a);
+    view->animationImages = {a, b};
+    view->animationDuration = 0.6;
+    view->animationRepeatCount = 1;
+    view->startAnimating();
+    EXPECT_EQ(view->displayedImage(), a);
+    advance(0.31);
+    EXPECT_EQ(view->displayedImage(), b);
+    advance(0.3);  // one round done
+    EXPECT_FALSE(view->isAnimating());
+    EXPECT_EQ(view->displayedImage(), a);
+}
+
+}  // namespace

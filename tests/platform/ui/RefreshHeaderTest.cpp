@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/PullRefreshHeaderView.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
+#include "tests/platform/ui/ScrollTestSupport.h"
+
+namespace {
+
+using qd::test::Finger;
+using ui::Rect;
+
+// Twenty rows of 44 in a 320 × 400 table at the top of the screen.
+class Rows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    long count = 20;
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) override { return count; }
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& t, const ui::IndexPath& p) override {
+        return t->dequeueReusableCellWithIdentifier("row", p);
+    }
+};
+
+class RefreshTest : public qd::test::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        root = std::make_shared<ui::View>(Rect{0, 0, 320, 568});
+        table = std::make_shared<ui::TableView>(Rect{0, 0, 320, 400});
+        table->registerClass<ui::TableViewCell>("row");
+        root->addSubview(table);
+    }
+    void useRows(const std::shared_ptr<Rows>& rows) {
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        table->reloadData();
+        table->layoutIfNeeded();
+    }
+    // A finger pulls the content down by `distance` and lets go after holding still.
+    void pullDown(double distance) { Finger(root).slowDrag({160, 50}, {160, 50 + distance}); }
+    void pushUp(double distance) { Finger(root).slowDrag({160, 380}, {160, 380 - distance}); }
+
+    std::shared_ptr<ui::View> root;
+    std::shared_ptr<ui::TableView> table;
+};
+
+// The older header, owned as the older list screens own it: the owner is
+// the table's delegate, forwards two scroll events and answers the questions.
+class OldStyleOwner : public Rows, public ui::PullRefreshHeaderViewDelegate {
+public:
+    std::shared_ptr<ui::PullRefreshHeaderView> header;
+    bool reloading = false;
+    int triggered = 0;
+
+    void scrollViewDidScroll(const std::shared_ptr<ui::ScrollView>& s) override { header->refreshScrollViewDidScroll(s); }
+    void scrollViewDidEndDragging_willDecelerate(const std::shared_ptr<ui::ScrollView>& s, bool) override {
+        header->refreshScrollViewDidEndDragging(s);
+    }
+    void pullRefreshTableHeaderDidTriggerRefresh(const std::shared_ptr<ui::PullRefreshHeaderView>&) override {
+        ++triggered;
+        reloading = true;
+    }
+    bool pullRefreshTableHeaderDataSourceIsLoading(const std::shared_ptr<ui::PullRefreshHeaderView>&) override {
+        return reloading;
+    }
+};
+
+TEST_F(RefreshTest, OlderHeaderGoesThroughPullReleaseAndLoading) {
+    auto owner = std::make_shared<OldStyleOwner>();
+    owner->header = std::make_shared<ui::PullRefreshHeaderView>(Rect{0, -400, 320, 400});
+    owner->header->delegate = owner;
+    table->addSubview(owner->header);
+    owner->header->refreshLastUpdatedDate();
+    EXPECT_EQ(owner->header->lastUpdatedLabel()->text().rfind("最后更新: ", 0), 0u);
+    useRows(owner);
+    EXPECT_EQ(owner->header->state(), ui::PullRefreshState::Normal);
+
+    pullDown(100);  // 50 points of content after the rubber band: short of the threshold
+    advance(1);
+    EXPECT_EQ(owner->triggered, 0);
+    EXPECT_EQ(owner->header->state(), ui::PullRefreshState::Normal);
+
+    Finger finger(root);
+    auto touch = finger.press({160, 50}, {160, 250});  // 100 points down
+    EXPECT_EQ(owner->header->state(), ui::PullRefreshState::Pulling);
+    EXPECT_EQ(owner->header->statusLabel()->text(), "松开即可刷新...");
+    advance(0.3);
+    finger.lift(touch, {160, 250});
+    EXPECT_EQ(owner->triggered, 1);
+    EXPECT_EQ(owner->header->state(), ui::PullRefreshState::Loading);
+    EXPECT_EQ(table->contentInset().top, ui::PullRefreshHeaderView::kLoadingInset);
+    advance(1);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, -ui::PullRefreshHeaderView::kLoadingInset);  // held open
+
+    pullDown(300);  // while loading, another pull triggers nothing
+    advance(1);
+    EXPECT_EQ(owner->triggered, 1);
+
+    owner->reloading = false;
+    owner->header->refreshScrollViewDataSourceDidFinishedLoading(table);
+    advance(1);
+    EXPECT_EQ(owner->header->state(), ui::PullRefreshState::Normal);
+    EXPECT_EQ(table->contentInset().top, 0);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+}
+
+class Screen : public fnd::Object {
+public:
+    int headerRefreshes = 0;
+    int footerRefreshes = 0;
+    void refresHeaderRereshing() { ++headerRefreshes; }
+    void refresFooterRereshing() { ++footerRefreshes; }
+};
+
+TEST_F(RefreshTest, NewerHeaderRunsItsActionAndHoldsTheContentUntilEnded) {
+    auto rows = std::make_shared<Rows>();
+    useRows(rows);
+    auto screen = std::make_shared<Screen>();
+    auto header = std::make_shared<ui::RefreshHeader>();
+    header->setRefreshingTarget(screen, &Screen::refresHeaderRereshing);
+    header->setAutomaticallyChangeAlpha(true);
+    header->lastUpdatedTimeLabel()->setHidden(true);
+    table->addSubview(header);
+    EXPECT_EQ(header->frame(), (Rect{0, -ui::RefreshHeader::kHeight, 320, ui::RefreshHeader::kHeight}));
+    EXPECT_EQ(header->alpha(), 0);
+
+    Finger finger(root);
+    auto touch = finger.press({160, 50}, {160, 104});  // 27 points after the rubber band: half the header
+    EXPECT_NEAR(header->alpha(), 0.5, 0.01);
+    EXPECT_EQ(header->state(), ui::RefreshState::Idle);
+    finger.lift(touch, {160, 104});
+    advance(1);
+    EXPECT_EQ(screen->headerRefreshes, 0);
+
+    pullDown(200);
+    EXPECT_EQ(screen->headerRefreshes, 1);
+    EXPECT_TRUE(header->isRefreshing());
+    EXPECT_EQ(header->stateLabel()->text(), "正在刷新数据中...");
+    advance(1);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, -ui::RefreshHeader::kHeight);
+
+    header->endRefreshing();
+    advance(1);
+    EXPECT_EQ(header->state(), ui::RefreshState::Idle);
+    EXPECT_EQ(table->contentInset().top, 0);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+    EXPECT_EQ(header->alpha(), 0);
+
+    header->beginRefreshing();  // by code: the action runs and the header scrolls into view
+    EXPECT_EQ(screen->headerRefreshes, 2);
+    advance(1);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, -ui::RefreshHeader::kHeight);
+}
+
+TEST_F(RefreshTest, FooterLoadsWhenPulledOrWhenTheEndComesIntoView) {
+    auto rows = std::make_shared<Rows>();
+    useRows(rows);  // 880 high, 400 shown: the end is at offset 480
+    auto screen = std::make_shared<Screen>();
+    auto footer = std::make_shared<ui::RefreshFooter>();
+    footer->setRefreshingTarget(screen, &Screen::refresFooterRereshing);
+    footer->automaticallyRefresh = false;
+    footer->setHidden(true);
+    table->addSubview(footer);
+
+    table->setContentOffset({0, 480});
+    pushUp(300);  // hidden: nothing
+    advance(1);
+    EXPECT_EQ(screen->footerRefreshes, 0);
+
+    footer->setHidden(false);
+    EXPECT_EQ(footer->frame().minY(), 880);
+    pushUp(40);  // 20 past the end after the rubber band: not enough
+    advance(1);
+    EXPECT_EQ(screen->footerRefreshes, 0);
+    pushUp(200);
+    EXPECT_EQ(screen->footerRefreshes, 1);
+    EXPECT_EQ(table->contentInset().bottom, ui::RefreshFooter::kHeight);
+    footer->endRefreshingWithNoMoreData();
+    EXPECT_EQ(table->contentInset().bottom, 0);
+    EXPECT_EQ(footer->stateLabel()->text(), "已经全部加载完毕");
+    pushUp(200);
+    EXPECT_EQ(screen->footerRefreshes, 1);
+
+    footer->resetNoMoreData();
+    footer->automaticallyRefresh = true;
+    table->setContentOffset({0, 0});
+    Finger(root).flick({160, 380}, {160, 100});  // the deceleration reaches the end
+    advance(3);
+    EXPECT_EQ(screen->footerRefreshes, 2);
+}
+
+}  // namespace

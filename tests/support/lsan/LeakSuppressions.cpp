@@ -1,0 +1,9 @@
+// Compiled into every test program: the leak checker ignores the caches that
+// font and text libraries keep for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libpango-1.0.so\n"
+           "leak:libpangoft2-1.0.so\n"
+           "leak:libharfbuzz.so\n"
+           "leak:libglib-2.0.so\n";
+}
