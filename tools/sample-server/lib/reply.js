@@ -14,6 +14,9 @@
 //   delayMs      wait this long before answering
 //   encrypt      true / false: whether "data" is encrypted for the client;
 //                by default it is when the request was
+//   encryptedDataText  a text encrypted for the client exactly as given
+//                (no JSON, no percent-encoding) and sent as "data": replies
+//                the client must refuse
 const crypto = require('node:crypto');
 const { encryptBlocks } = require('./rsa');
 
@@ -74,7 +77,11 @@ function render(spec, ctx) {
   else {
     let body = envelope(spec.body, ctx.apiPath);
     const encrypt = spec.encrypt ?? ctx.encrypted;
-    if (encrypt && Object.hasOwn(body, 'data')) {
+    if (spec.encryptedDataText !== undefined) {
+      body = ctx.clientPublicKey
+        ? { ...body, data: encryptBlocks(ctx.clientPublicKey, Buffer.from(String(spec.encryptedDataText), 'utf8')) }
+        : errorEnvelope(500, '示例服务器缺少客户端公钥 client_public_key.pem');
+    } else if (encrypt && Object.hasOwn(body, 'data')) {
       body = ctx.clientPublicKey
         ? encryptData(body, ctx.clientPublicKey)
         : errorEnvelope(500, '示例服务器缺少客户端公钥 client_public_key.pem');

@@ -51,6 +51,13 @@ describe('encrypted paths', () => {
     assert.deepEqual(JSON.parse(decodeURIComponent(text)), data);
   });
 
+  it('encrypts a given reply text as it is, for replies the client must refuse', async () => {
+    await control(base, 'POST', 'reply', { path: 'up5/user/bind', reply: { encryptedDataText: '%zz not json' } });
+    const { json: reply } = await postForm(base, 'up5/user/bind', { data: encryptForServer(keys, Buffer.from('{}')) });
+    assert.equal(reply.respCode, '000');
+    assert.equal(decryptAsClient(keys, reply.data).text, '%zz not json');
+  });
+
   // The percent-encoded reply text of {"text": "a" x n} is 25 + n bytes.
   const replyCases = [
     { name: 'exactly one piece', filler: 220, blocks: 1 },

@@ -1,0 +1,3 @@
+#include "account/QXUserLoginUserInfoModel.h"
+
+QD_REGISTER_CLASS(QXUserLoginUserInfoModel);

@@ -1,0 +1,243 @@
+#include "core/JWHTTPSessionManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <mutex>
+
+#include "core/JWHTTPSessionManagerError.h"
+#include "core/JWHTTPSessionManagerRequestSerializer.h"
+#include "core/JWHTTPSessionManagerResponseSerializer.h"
+#include "core/QXSimpleAPI.h"
+#include "core/QXSysytemParameters.h"
+#include "core/QXSystemConfig.h"
+#include "core/QXUserErrorCodeHandleModel.h"
+#include "core/WQClient.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/KeyedArchiver.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/JSONResponseSerializer.h"
+#include "platform/security/Digest.h"
+
+namespace {
+
+// The live course list always asks the server for a fresh list.
+constexpr std::string_view kUncachedPath = "api/liveCourse/list";
+constexpr const char* kErrorCodeNotification = "kForRequestErrorCodeHandleNotification";
+
+std::mutex sharedMutex;
+std::shared_ptr<JWHTTPSessionManager> sharedClient;
+
+bool listed(const std::vector<std::string>& paths, std::string_view url) {
+    return std::find(paths.begin(), paths.end(), url) != paths.end();
+}
+
+// A stored value as a header: texts and numbers go, anything else drops the header.
+fnd::Value headerValue(const fnd::Value& stored) {
+    return stored.isText() || stored.isInteger() || stored.isReal() ? stored : fnd::Value();
+}
+
+// A text that is a whole integer: blanks, an optional sign, then only digits.
+bool isIntegerText(std::string_view text) {
+    auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+void deliverFailure(const JWHTTPSessionManager::Failure& failure, const net::DataTaskPtr& task,
+                    const net::ErrorPtr& error) {
+    if (!failure) return;
+    fnd::dispatchAsyncMain([failure, task, error] { failure(task, error); });
+}
+
+}  // namespace
+
+std::shared_ptr<JWHTTPSessionManager> JWHTTPSessionManager::sharedManager() {
+    std::lock_guard lock(sharedMutex);
+    if (!sharedClient) sharedClient = std::make_shared<JWHTTPSessionManager>();
+    return sharedClient;
+}
+
+void JWHTTPSessionManager::resetSharedManager() {
+    std::lock_guard lock(sharedMutex);
+    sharedClient.reset();
+}
+
+JWHTTPSessionManager::JWHTTPSessionManager()
+    : mEncryptURLArray{"up5/validateCode/obtain", "up5/user/bindCheck", "up5/user/bind", "up5/user/bindPwd"},
+      mNonDataUrlArray{"suggestion", "user/uploadUserIcon"} {
+    setupCarrierApiConfiguration();
+}
+
+void JWHTTPSessionManager::setupCarrierApiConfiguration() {
+    baseURL = QXSystemConfig::sharedQXSystemConfig()->APIUrl();
+    // Cookies the server sets go back through the transport's shared jar;
+    // https is verified by the transport's default policy.
+    sessionManager = std::make_shared<net::SessionManager>(baseURL);
+    sessionManager->requestSerializer = std::make_shared<net::RequestSerializer>();
+    auto json = std::make_shared<net::JSONResponseSerializer>();
+    json->removesKeysWithNullValues = true;
+    sessionManager->responseSerializer = json;
+    requestSerializer = std::make_shared<JWHTTPSessionManagerRequestSerializer>();
+    responseSerializer = std::make_shared<JWHTTPSessionManagerResponseSerializer>();
+}
+
+std::string JWHTTPSessionManager::cacheTokenKey(std::string_view url, const fnd::Value& parameters) {
+    std::string json = QXSimpleAPI::objectConvertJson(parameters).value_or("(null)");
+    return fnd::format("%@_%@_cacheToken", url, sec::sha256Hex(json));
+}
+
+std::optional<long long> JWHTTPSessionManager::respCodeOfReply(const fnd::Value& reply) {
+    if (!reply.isDictionary()) return std::nullopt;
+    const fnd::Value& code = reply["respCode"];
+    if (code.isInteger()) return code.integerValue();
+    if (code.isReal()) {
+        double value = code.doubleValue();
+        if (std::isfinite(value) && value == std::trunc(value)) return static_cast<long long>(value);
+        return std::nullopt;
+    }
+    if (code.isText() && isIntegerText(code.text())) return code.integerValue();
+    return std::nullopt;
+}
+
+void JWHTTPSessionManager::setCommonHeaders(std::string_view url, const fnd::Value& parameters) {
+    auto& headers = *sessionManager->requestSerializer;
+    auto& defaults = fnd::UserDefaults::standard();
+    headers.setValue("2", "platform");
+    headers.setValue(QXSysytemParameters::curClientVersion(), "version");
+    headers.setValue(headerValue(defaults.objectForKey("DeviceToken")), "device_id");
+    fnd::Value cacheToken =
+        url == kUncachedPath ? fnd::Value("") : headerValue(defaults.objectForKey(cacheTokenKey(url, parameters)));
+    headers.setValue(cacheToken, "cacheToken");
+    headers.setValue(headerValue(defaults.objectForKey("UserLoginTokenKey")), "userToken");
+}
+
+void JWHTTPSessionManager::applySessionCookie() {
+    fnd::Data archived = fnd::UserDefaults::standard().dataForKey("sessionCookies");
+    fnd::Value cookie = archived.empty() ? fnd::Value() : fnd::unarchiveObjectWithData(archived);
+    // An emptied session cookie (as logout leaves it) stops the header too.
+    bool present = cookie.isText() && !cookie.text().empty();
+    sessionManager->requestSerializer->setValue(present ? cookie : fnd::Value(), "Cookie");
+}
+
+bool JWHTTPSessionManager::isEncryptedPath(std::string_view url) const { return listed(mEncryptURLArray, url); }
+
+fnd::Value JWHTTPSessionManager::encodeTheParameters(const fnd::Value& parameters, std::string_view url,
+                                                     net::ErrorPtr& error) {
+    applySessionCookie();
+    if (listed(mNonDataUrlArray, url) || !requestSerializer) return parameters;
+    if (isEncryptedPath(url)) return requestSerializer->encodeParametersByDecodedParameters(parameters, url, error);
+    return requestSerializer->encodeParametersByDecodedParameters(parameters, error);
+}
+
+fnd::Value JWHTTPSessionManager::encodeTheParameters(const fnd::Value& parameters, net::ErrorPtr& error) {
+    applySessionCookie();
+    if (!requestSerializer) return parameters;
+    return requestSerializer->encodeParametersByDecodedParameters(parameters, error);
+}
+
+fnd::Value JWHTTPSessionManager::decodeTheParameters(const fnd::Value& reply, std::string_view url,
+                                                     net::ErrorPtr& error) const {
+    if (!responseSerializer) return reply;
+    if (isEncryptedPath(url)) return responseSerializer->decodeParametersByEncodedParameters(reply, url, error);
+    return responseSerializer->decodeParametersByEncodedParameters(reply, error);
+}
+
+fnd::Value JWHTTPSessionManager::decodeTheParameters(const fnd::Value& reply, net::ErrorPtr& error) const {
+    if (!responseSerializer) return reply;
+    return responseSerializer->decodeParametersByEncodedParameters(reply, error);
+}
+
+net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Value& parameters, Success success,
+                                            Failure failure) {
+    sessionManager->requestSerializer->timeoutInterval = 60.0;
+    setCommonHeaders(url, parameters);
+    net::ErrorPtr error;
+    fnd::Value fields = encodeTheParameters(parameters, url, error);
+    if (error) return failLocally("POST", url, error, std::move(failure));
+    return sessionManager->POST(url, fields,
+                                replyHandler(std::string(url), cacheTokenKey(url, parameters), Road::Post,
+                                             std::move(success), failure),
+                                failureHandler(failure));
+}
+
+net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Value& parameters,
+                                            const BodyBuilder& body, Success success, Failure failure) {
+    net::ErrorPtr error;
+    fnd::Value fields = encodeTheParameters(parameters, url, error);
+    setCommonHeaders(url, parameters);
+    if (error) return failLocally("POST", url, error, std::move(failure));
+    return sessionManager->POST(url, fields, body,
+                                replyHandler(std::string(url), {}, Road::Other, std::move(success), failure),
+                                failureHandler(failure));
+}
+
+net::DataTaskPtr JWHTTPSessionManager::GET(std::string_view url, const fnd::Value& parameters, Success success,
+                                           Failure failure) {
+    net::ErrorPtr error;
+    fnd::Value fields = encodeTheParameters(parameters, url, error);
+    setCommonHeaders(url, parameters);
+    if (error) return failLocally("GET", url, error, std::move(failure));
+    return sessionManager->GET(url, fields,
+                               replyHandler(std::string(url), {}, Road::Other, std::move(success), failure),
+                               failureHandler(failure));
+}
+
+net::DataTaskPtr JWHTTPSessionManager::failLocally(std::string_view method, std::string_view url,
+                                                   const net::ErrorPtr& error, Failure failure) const {
+    net::HTTPRequest request;
+    request.method = std::string(method);
+    request.url = sessionManager->URLForPath(url).value_or(std::string(url));
+    auto task = std::make_shared<net::DataTask>(0, std::move(request));
+    // Ends like every task: later, on the UI thread, never inside the call.
+    fnd::dispatchAsyncMain([task, error, failure = std::move(failure)] {
+        task->finishWithResult(std::nullopt, {}, error);
+        if (failure) failure(task, error);
+    });
+    return task;
+}
+
+net::SessionManager::Success JWHTTPSessionManager::replyHandler(std::string url, std::string cacheKey, Road road,
+                                                                Success success, Failure failure) {
+    // The shared client lives as long as the process.
+    return [self = self<JWHTTPSessionManager>(), url = std::move(url), cacheKey = std::move(cacheKey), road,
+            success = std::move(success), failure = std::move(failure)](const net::DataTaskPtr& task,
+                                                                        const fnd::Value& reply) {
+        auto code = respCodeOfReply(reply);
+        if (!code) {
+            deliverFailure(failure, task, jwerror::make(jwerror::BadReply, "the reply has no numeric respCode"));
+            return;
+        }
+        if (*code == 0 && !success) return;
+        net::ErrorPtr error;
+        fnd::Value decoded = self->decodeTheParameters(reply, url, error);
+        if (error) {
+            deliverFailure(failure, task, error);
+            return;
+        }
+        if (*code != 0) {
+            auto model = std::make_shared<QXUserErrorCodeHandleModel>();
+            model->errorNumber = *code;
+            model->responsObject = decoded;
+            model->task = task;
+            model->mCallback = success;
+            WQClient::getInstance()->sendNotification(kErrorCodeNotification, fnd::Value(model));
+            return;
+        }
+        fnd::Value token = reply["cacheToken"];
+        fnd::dispatchAsyncMain([road, cacheKey, token, success, task, decoded] {
+            if (road == Road::Post) fnd::UserDefaults::standard().setObject(token, cacheKey);
+            success(task, decoded);
+        });
+    };
+}
+
+net::SessionManager::Failure JWHTTPSessionManager::failureHandler(Failure failure) {
+    return [failure = std::move(failure)](const net::DataTaskPtr& task, const net::ErrorPtr& error) {
+        deliverFailure(failure, task, error);
+    };
+}

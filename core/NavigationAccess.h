@@ -1,0 +1,31 @@
+// What the navigation proxy ("QXNavigationControllerProxy", a shell class)
+// answers: the window, the one navigation controller and the screen on top.
+// Core code finds the proxy by name and asks through this interface, so it
+// needs no link to the shell.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+
+class NavigationAccess {
+public:
+    // A class test, standing for a class argument; empty stands for nil.
+    using ClassTest = std::function<bool(const std::shared_ptr<ui::ViewController>&)>;
+    template <class T>
+    static ClassTest kindOf() {
+        return [](const std::shared_ptr<ui::ViewController>& screen) { return fnd::isKindOf<T>(screen); };
+    }
+
+    virtual ~NavigationAccess() = default;
+    virtual std::shared_ptr<ui::Window> curWindows() const = 0;
+    virtual std::shared_ptr<ui::NavigationController> curNavigationController() const = 0;
+    virtual std::shared_ptr<ui::ViewController> curTopViewController() const = 0;
+    virtual void popToAppointViewController(const ClassTest& appointClass, bool animated) = 0;
+    virtual bool isActiveViewController(const ClassTest& appointClass) const = 0;
+
+    // The registered navigation proxy, or nothing.
+    static std::shared_ptr<NavigationAccess> current();
+};

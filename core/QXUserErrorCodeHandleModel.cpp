@@ -1,0 +1,3 @@
+#include "core/QXUserErrorCodeHandleModel.h"
+
+QD_REGISTER_CLASS(QXUserErrorCodeHandleModel);

@@ -1,0 +1,57 @@
+// The login-type record and the remembered password: passwords go to the
+// credential store, callers see the record whole.
+#include <gtest/gtest.h>
+
+#include "account/YVLoginManager.h"
+#include "platform/foundation/KeyedArchiver.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/security/CredentialStore.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+
+class YVLoginManagerTest : public qd::test::PlatformTest {
+protected:
+    fnd::Value archivedRecord() {
+        return fnd::unarchiveObjectWithData(fnd::UserDefaults::standard().dataForKey("LoginTypePlist"));
+    }
+};
+
+TEST_F(YVLoginManagerTest, TheRecordRoundTripsWithoutPasswordsInTheArchive) {
+    fnd::Value record = dict({{"loginType", "user"},
+                              {"user", dict({{"uName", "13800138000"}, {"password", "p1"}})},
+                              {"sina", dict({{"thirdPartyId", "wb"}})},
+                              {"password", "p2"}});
+    YVLoginManager::loginWrite(record);
+
+    EXPECT_EQ(YVLoginManager::loginRead(), record);
+    EXPECT_EQ(archivedRecord(), dict({{"loginType", "user"},
+                                      {"user", dict({{"uName", "13800138000"}})},
+                                      {"sina", dict({{"thirdPartyId", "wb"}})}}));
+}
+
+TEST_F(YVLoginManagerTest, ARecordWithoutPasswordsForgetsTheStoredOnes) {
+    YVLoginManager::loginWrite(dict({{"loginType", "user"}, {"user", dict({{"uName", "a"}, {"password", "p1"}})}}));
+    // What logout leaves.
+    fnd::UserDefaults::standard().removeObjectForKey("LoginTypePlist");
+    EXPECT_TRUE(YVLoginManager::loginRead().isNil());
+    YVLoginManager::loginWrite(dict({{"loginType", ""}}));
+
+    EXPECT_EQ(YVLoginManager::loginRead(), dict({{"loginType", ""}}));
+    EXPECT_FALSE(sec::CredentialStore::shared().get("LoginTypePlist.user.password"));
+}
+
+TEST_F(YVLoginManagerTest, TheRememberedPasswordMovesOutOfTheUserDefaults) {
+    auto& defaults = fnd::UserDefaults::standard();
+    defaults.setObject("old-plain", "PassWord");
+
+    EXPECT_EQ(YVLoginManager::rememberedPassword(), "old-plain");
+    EXPECT_TRUE(defaults.objectForKey("PassWord").isNil());
+
+    YVLoginManager::setRememberedPassword(std::nullopt);
+    EXPECT_FALSE(YVLoginManager::rememberedPassword());
+}
+
+}  // namespace
