@@ -1,0 +1,8 @@
+#include "practice/YVXingCeCeShiDetailViewController.h"
+
+QD_REGISTER_CLASS(YVXingCeCeShiDetailViewController);
+
+// The countdown comes with the screen's own feature.
+void YVXingCeCeShiDetailViewController::zanting() {}
+
+void YVXingCeCeShiDetailViewController::start() {}

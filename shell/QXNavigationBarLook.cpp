@@ -1,0 +1,22 @@
+#include "shell/QXNavigationBarLook.h"
+
+#include "platform/ui/NavigationBar.h"
+
+namespace qxu {
+
+ui::Color themeColor() { return ui::Color::rgb255(35, 172, 196); }
+
+void applyNavigationBarLook(ui::NavigationController& controller) {
+    auto& appearance = ui::NavigationBar::appearance();
+    appearance.tintColor = ui::Color::whiteColor();
+    // The platform here is always newer than the 7.0 the look tells apart.
+    appearance.barTintColor = themeColor();
+    auto bar = controller.navigationBar();
+    bar->translucent = false;
+    ui::TitleTextAttributes title;
+    title.foregroundColor = ui::Color::whiteColor();
+    title.shadowOffset = {0, 0};
+    bar->titleTextAttributes = title;
+}
+
+}  // namespace qxu

@@ -1,0 +1,8 @@
+#include "shell/QXUTableViewController.h"
+
+QD_REGISTER_SCREEN(QXUTableViewController);
+
+void QXUTableViewController::viewDidLoad() {
+    QXUScreen::viewDidLoad();
+    clearsSelectionOnViewWillAppear = true;
+}

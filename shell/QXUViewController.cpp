@@ -1,0 +1,3 @@
+#include "shell/QXUViewController.h"
+
+QD_REGISTER_SCREEN(QXUViewController);

@@ -1,0 +1,9 @@
+// The navigation controller of the older screens: the same bar look, applied when its view loads.
+#pragma once
+
+#include "platform/ui/NavigationController.h"
+
+class YVNavigationController : public ui::NavigationController {
+public:
+    void viewDidLoad() override;
+};

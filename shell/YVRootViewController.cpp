@@ -1,0 +1,3 @@
+#include "shell/YVRootViewController.h"
+
+QD_REGISTER_CLASS(YVRootViewController);
