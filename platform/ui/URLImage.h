@@ -1,0 +1,48 @@
+// Pictures loaded from addresses into image views and buttons, through the
+// shared image loader (memory and disk cache by URL). The placeholder shows
+// until the picture arrives; a cached picture shows at once; a picture that
+// cannot be loaded leaves the placeholder. Completions run on the UI thread,
+// and nothing happens once the view is gone or was given another address.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+namespace ui {
+
+using ImageLoadCompletion = std::function<void(const ImagePtr& image)>;
+
+// Sets the placeholder, then the picture of the URL (an empty URL keeps the placeholder).
+void setImageWithURL(const std::shared_ptr<ImageView>& view, const std::string& url, const ImagePtr& placeholder,
+                     ImageLoadCompletion completion = nullptr);
+
+// An image button of the loader: a placeholder image, an address, and a
+// delegate told when its picture has loaded.
+class URLImageButton : public Button {
+public:
+    class Delegate {
+    public:
+        virtual ~Delegate() = default;
+        virtual void imageButtonLoadedImage(URLImageButton& button) = 0;
+    };
+
+    void setPlaceholderImage(ImagePtr image);
+    const ImagePtr& placeholderImage() const { return placeholder_; }
+    // The placeholder shows only once an address is set.
+    void setImageURL(std::string url);
+    const std::string& imageURL() const { return url_; }
+
+    std::weak_ptr<Delegate> delegate;
+    ImageLoadCompletion onImageLoaded;
+
+private:
+    ImagePtr placeholder_;
+    std::string url_;
+};
+
+}  // namespace ui
