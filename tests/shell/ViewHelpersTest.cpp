@@ -47,3 +47,20 @@ TEST(CellAdditions, AnEmptyQueueGivesANewDefaultCell) {
 }
 
 }  // namespace
+
+#include "shell/DictionaryAdditions.h"
+
+namespace {
+
+TEST(DictionaryAdditions, DeepCopiesNestedDictionariesAndLeavesOutWhatCannotBeCopied) {
+    fnd::Value original(fnd::Dictionary{{"inner", fnd::Dictionary{{"a", 1}, {"o", fnd::Value(std::make_shared<fnd::Object>())}}},
+                                        {"list", fnd::Value::array({1, 2})},
+                                        {"o", fnd::Value(std::make_shared<fnd::Object>())}});
+    fnd::Value copy = mutableDeepCopy(original);
+    EXPECT_EQ(copy.dictionary().keys(), (std::vector<std::string>{"inner", "list"}));
+    EXPECT_EQ(copy["inner"].dictionary().keys(), (std::vector<std::string>{"a"}));
+    copy.mutableDictionary().set("list", 0);
+    EXPECT_EQ(original["list"].count(), 2u);
+}
+
+}  // namespace
