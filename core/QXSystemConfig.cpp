@@ -2,8 +2,17 @@
 
 #include <mutex>
 
+#include "core/JWHTTPSessionManager.h"
+#include "core/QXSimpleAPI.h"
 #include "core/WQClient.h"
+#include "core/YVAppInfo.h"
+#include "core/YVNetWorkTool.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Settings.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -14,6 +23,36 @@ std::string serverRoot() {
     std::string host = settings.string("server.host");
     while (!host.empty() && host.back() == '/') host.pop_back();
     return scheme + "://" + host + "/";
+}
+
+// The download path of the last version reply; the update alerts open it.
+// Touched on the UI thread only.
+std::string& keptDownloadPath() {
+    static std::string path;
+    return path;
+}
+
+bool succeeded(const fnd::Value& reply) {
+    auto code = JWHTTPSessionManager::respCodeOfReply(reply);
+    return code && *code == 0;
+}
+
+void showUpdateAlert(const fnd::Value& data, const std::shared_ptr<QXSystemConfig>& config) {
+    fnd::Value appName = data.safeObjectForKey("appName");
+    fnd::Value versionDesc = data.safeObjectForKey("versionDesc");
+    fnd::Value downloadPath = data.safeObjectForKey("downloadPath");
+    keptDownloadPath() = downloadPath.isNil() ? std::string() : downloadPath.stringValue();
+    bool forced = data.safeObjectForKey("isImportant").integerValue() == 2;
+    auto alert = forced ? ui::AlertView::make(appName.stringValue(), versionDesc.stringValue(), config, "立即更新")
+                        : ui::AlertView::make(appName.stringValue(), versionDesc.stringValue(), config, "取消",
+                                              {"立即更新"});
+    alert->tag = forced ? QXSystemConfig::kForcedUpdateAlertTag : QXSystemConfig::kOptionalUpdateAlertTag;
+    alert->show();
+}
+
+void openKeptDownloadPath() {
+    const std::string& path = keptDownloadPath();
+    if (!path.empty()) ui::Application::sharedApplication()->openURL(path);
 }
 
 }  // namespace
@@ -38,6 +77,36 @@ void QXSystemConfig::registerAllModules() { WQClient::getInstance()->registerAll
 
 void QXSystemConfig::unRregisterAllModules() { WQClient::getInstance()->unRregisterAllModules(); }
 
-void QXSystemConfig::checkPlatformStatus() {}
+void QXSystemConfig::checkPlatformStatus() {
+    fnd::Value version = fnd::Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString");
+    fnd::Value parameters(fnd::Dictionary{{"platform", "2"}, {"version", version}});
+    std::string url = fnd::format("%@%@", APIUrl(), "version/checkPlatformStatus");
+    YVNetWorkTool::postHttpResquestWithUrl(
+        url, fnd::Value(fnd::Dictionary{{"data", QXSimpleAPI::objectConvertJson(parameters).value_or("{}")}}),
+        [](const fnd::Value& reply) {
+            if (!succeeded(reply)) return;
+            YVAppInfo::appInfo()->setStatus(reply.safeObjectForKey("status"));
+            fnd::NotificationCenter::defaultCenter().post("kReloadQQWXLogin");
+        },
+        [](const net::ErrorPtr& error) { fnd::log("Error: %@", error ? error->description() : std::string()); });
+}
 
-void QXSystemConfig::checkVersionUpdate() {}
+void QXSystemConfig::checkVersionUpdate() {
+    fnd::Value parameters(
+        fnd::Dictionary{{"versionNo", fnd::format("%d", 28)}, {"platform", "2"}, {"channelNo", "100"}});
+    std::weak_ptr<QXSystemConfig> weak = weakSelf<QXSystemConfig>();
+    JWHTTPSessionManager::sharedManager()->POST(
+        "version/update", parameters,
+        [weak](const net::DataTaskPtr&, const fnd::Value& reply) {
+            auto config = weak.lock();
+            if (config && succeeded(reply)) showUpdateAlert(reply.safeObjectForKey("data"), config);
+        },
+        nullptr);
+}
+
+void QXSystemConfig::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView,
+                                                   long buttonIndex) {
+    if (!alertView) return;
+    if (alertView->tag == kForcedUpdateAlertTag || (alertView->tag == kOptionalUpdateAlertTag && buttonIndex == 1))
+        openKeptDownloadPath();
+}

@@ -7,7 +7,8 @@
 
 class QXUMProxy : public mvc::Proxy {
 public:
-    // Sets the share, analytics and push services up with the launch options.
+    // Sets the share and analytics services up with the launch options (the
+    // push service joins with the push messages).
     virtual void UMSetUp(const fnd::Value& launchOptions);
     // Keeps a message as the pending one.
     virtual void collectHistoryMessage(const fnd::Value& message);

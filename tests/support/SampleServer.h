@@ -39,6 +39,13 @@ struct SampleReply {
 
     // The description the control interface takes.
     fnd::Value toValue() const;
+
+    // An envelope reply with these fields.
+    static SampleReply withBody(fnd::Value body) {
+        SampleReply reply;
+        reply.body = std::move(body);
+        return reply;
+    }
 };
 
 class SampleServer {

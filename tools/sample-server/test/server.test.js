@@ -82,6 +82,13 @@ describe('sample server', () => {
     assert.equal((await ctl('GET', 'requests')).json.requests.length, 1);
   });
 
+  it('offers no update under the no-update scenario', async () => {
+    await ctl('POST', 'scenario', { name: 'no-update' });
+    const { json } = await postForm(base, 'version/update', { data: '{}' });
+    assert.notEqual(Number.parseInt(json.respCode, 10), 0);
+    assert.equal(json.data, undefined);
+  });
+
   const badControl = [
     { name: 'an unknown scenario', op: 'scenario', body: { name: 'nope' }, status: 404 },
     { name: 'a scenario name that climbs', op: 'scenario', body: { name: '../data/accounts' }, status: 404 },

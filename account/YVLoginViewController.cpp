@@ -1,0 +1,3 @@
+#include "account/YVLoginViewController.h"
+
+QD_REGISTER_CLASS(YVLoginViewController);
