@@ -1,3 +1,77 @@
 #include "account/QXUserLogoutProxy.h"
 
+#include "account/QXUserLoginProxy.h"
+#include "account/YVLoginManager.h"
+#include "core/JWHTTPSessionManager.h"
+#include "core/NavigationAccess.h"
+#include "core/WQClient.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/HTTPCookieStorage.h"
+#include "platform/ui/InterfaceError.h"
+#include "platform/ui/Storyboard.h"
+
 QD_REGISTER_CLASS(QXUserLogoutProxy);
+
+namespace {
+
+// Removed in this order; "name" and the remembered password are not among them.
+const char* const kSessionKeys[] = {"UserLoginDataKey", "UserLoginTokenKey", "UserLoginUserInfoKey",
+                                    "up5/user/login_acheToken", "ProvinceCount", "SysMsgCount", "UserID",
+                                    "UserName", "Provinces", "UserInfo", "LoginTypePlist"};
+
+}  // namespace
+
+void QXUserLogoutProxy::userLogout() {
+    // Sent before anything is removed, so it carries the session's token;
+    // the local session goes whatever the server answers.
+    JWHTTPSessionManager::sharedManager()->POST(
+        "up5/user/logout", fnd::Value(), [](const net::DataTaskPtr&, const fnd::Value&) {},
+        [](const net::DataTaskPtr&, const net::ErrorPtr&) {});
+    removeCurUserData();
+}
+
+void QXUserLogoutProxy::removeCurUserData() {
+    removeSessionEntries();
+    forgetLoginProxyRecord();
+    showLoginOverFirstScreen();
+}
+
+void QXUserLogoutProxy::removeSessionEntries() {
+    auto& defaults = fnd::UserDefaults::standard();
+    for (const char* key : kSessionKeys) defaults.removeObjectForKey(key);
+    defaults.synchronize();
+
+    fnd::Value record = YVLoginManager::loginRead();
+    if (!record.isDictionary()) record = fnd::Value(fnd::Dictionary{});
+    record.mutableDictionary().set("loginType", "");
+    YVLoginManager::loginWrite(record);
+
+    defaults.setObject(fnd::Value(fnd::Data{}), "sessionCookies");
+    defaults.synchronize();
+    // Cookies the server set for this session must not go out with the next user's requests.
+    net::HTTPCookieStorage::shared().deleteAllCookies();
+}
+
+void QXUserLogoutProxy::forgetLoginProxyRecord() {
+    auto login = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
+    if (!login) return;
+    // Parsed again from the (now empty) store on the next read.
+    login->mUserDataModel = nullptr;
+    login->mIsNeedUpdate = false;
+}
+
+void QXUserLogoutProxy::showLoginOverFirstScreen() {
+    auto access = NavigationAccess::current();
+    auto navigation = access ? access->curNavigationController() : nullptr;
+    if (!navigation || navigation->viewControllers().empty()) return;
+    std::shared_ptr<ui::ViewController> login;
+    try {
+        login = ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+            "YVLoginViewController");
+    } catch (const ui::InterfaceError& error) {
+        fnd::log("QXUserLogoutProxy: %@", std::string(error.what()));
+        return;
+    }
+    navigation->setViewControllers({navigation->viewControllers().front(), login}, true);
+}

@@ -19,6 +19,13 @@ namespace qxu {
 std::string storyboardNameForClass(const std::string& className);
 // The scene of that storyboard with the class name as identifier, or nothing (logged).
 std::shared_ptr<ui::ViewController> instantiateFromStoryboard(const std::string& className);
+// A scene of a storyboard by identifier, or nothing (logged) when the
+// storyboard or the scene is missing or faulty.
+std::shared_ptr<ui::ViewController> instantiateScene(const std::string& storyboardName, const std::string& identifier);
+// Makes the scene and pushes it on the screen's navigation controller; the
+// pushed screen, or nothing when there is no scene or no navigation controller.
+std::shared_ptr<ui::ViewController> pushScene(const ui::ViewController& from, const std::string& storyboardName,
+                                              const std::string& identifier, bool animated);
 
 void showHUDIndeterminateWithText(const ui::ViewPtr& view, const std::string& text);
 void hideHUDIndeterminate(const ui::ViewPtr& view);

@@ -940,7 +940,9 @@ double heightOr(const fnd::Value& value, double fallback) { return value.isNil()
 }  // namespace
 
 std::string TableView::staticHeaderTitle(long section) {
-    return staticSection(*this, section)["header"].stringValue();
+    // A section without a header title has none (not the text of nothing).
+    const fnd::Value& header = staticSection(*this, section)["header"];
+    return header.isNil() ? std::string() : header.stringValue();
 }
 
 double TableView::staticHeaderHeight(long section) {

@@ -103,7 +103,10 @@ TEST_F(AppDelegateTest, TheLaunchRunsItsStepsInOrderUpToTheFirstScreen) {
     EXPECT_TRUE(net::ReachabilityManager::sharedManager()->isMonitoring());
     EXPECT_EQ(delegate->window->backgroundColor(), ui::Color::rgb255(35, 172, 196));
     ASSERT_TRUE(navigation());
-    EXPECT_EQ(navigation()->topViewController()->className(), "QXMain_Controller");
+    // The tab shell is the first screen; with no session its home tab put the login screen over it.
+    ASSERT_EQ(navigation()->viewControllers().size(), 2u);
+    EXPECT_EQ(navigation()->viewControllers().front()->className(), "QXMain_Controller");
+    EXPECT_EQ(navigation()->topViewController()->className(), "YVLoginViewController");
 }
 
 TEST_F(AppDelegateTest, BackgroundAndForegroundPauseTheTimedScreenThenTellTheFacade) {

@@ -105,11 +105,11 @@ TEST_F(LaunchChecksTest, PlatformStatusIsAnOldStyleRequestThatStoresTheSwitchAnd
     fnd::Value request = lastRequest("version/checkPlatformStatus");
     EXPECT_EQ(request["data"], dict({{"platform", "2"}, {"version", "2.8"}}));
     EXPECT_EQ(request["headers"]["platform"].stringValue(), "2");
-    EXPECT_EQ(YVAppInfo::appInfo()->status(), fnd::Value("1"));
+    EXPECT_EQ(YVAppInfo::appInfo()->status(), fnd::Value("0"));
     EXPECT_EQ(reloads, 1);
     // Kept on disk at once.
     fnd::UserDefaults::resetStandard();
-    EXPECT_EQ(fnd::UserDefaults::standard().objectForKey("ISEnableQQWX"), fnd::Value("1"));
+    EXPECT_EQ(fnd::UserDefaults::standard().objectForKey("ISEnableQQWX"), fnd::Value("0"));
 }
 
 TEST_F(LaunchChecksTest, PlatformStatusRepliesOnlyChangeTheSwitchWithCodeZero) {

@@ -34,7 +34,7 @@ describe('sample server', () => {
 
   it('keeps top-level fields of a fixture (platform status)', async () => {
     const { json } = await postForm(base, 'version/checkPlatformStatus', { data: '{}' });
-    assert.equal(json.status, '1');
+    assert.equal(json.status, '0');
   });
 
   it('answers unknown paths and paths outside the prefix with an error envelope', async () => {
@@ -74,11 +74,11 @@ describe('sample server', () => {
   it('loads scenarios by name and inline, and forgets them on reset', async () => {
     await ctl('POST', 'scenario', { name: 'force-update' });
     assert.equal((await postForm(base, 'version/update', { data: '{}' })).json.data.isImportant, '2');
-    await ctl('POST', 'scenario', { replies: { 'version/checkPlatformStatus': { body: { status: '0' } } } });
-    assert.equal((await postForm(base, 'version/checkPlatformStatus', { data: '{}' })).json.status, '0');
+    await ctl('POST', 'scenario', { replies: { 'version/checkPlatformStatus': { body: { status: '1' } } } });
+    assert.equal((await postForm(base, 'version/checkPlatformStatus', { data: '{}' })).json.status, '1');
     assert.equal((await postForm(base, 'version/update', { data: '{}' })).json.data.isImportant, '1');
     await ctl('POST', 'reset');
-    assert.equal((await postForm(base, 'version/checkPlatformStatus', { data: '{}' })).json.status, '1');
+    assert.equal((await postForm(base, 'version/checkPlatformStatus', { data: '{}' })).json.status, '0');
     assert.equal((await ctl('GET', 'requests')).json.requests.length, 1);
   });
 

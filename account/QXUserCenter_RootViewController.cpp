@@ -1,0 +1,3 @@
+#include "account/QXUserCenter_RootViewController.h"
+
+QD_REGISTER_SCREEN(QXUserCenter_RootViewController);

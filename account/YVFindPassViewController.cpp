@@ -1,0 +1,3 @@
+#include "account/YVFindPassViewController.h"
+
+QD_REGISTER_CLASS(YVFindPassViewController);

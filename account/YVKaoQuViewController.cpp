@@ -1,0 +1,3 @@
+#include "account/YVKaoQuViewController.h"
+
+QD_REGISTER_CLASS(YVKaoQuViewController);

@@ -1,0 +1,3 @@
+#include "account/YVRegistViewController.h"
+
+QD_REGISTER_CLASS(YVRegistViewController);
