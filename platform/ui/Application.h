@@ -47,6 +47,10 @@ public:
     bool launch(const std::shared_ptr<ApplicationDelegate>& delegate, const fnd::Value& options);
 
     std::shared_ptr<ApplicationDelegate> delegate() const { return delegate_; }
+    // [added by render] Lets the delegate (and the window it holds) go while
+    // the process's other singletons still stand: called by the executable
+    // after the application main returns, before static destruction.
+    void releaseDelegate() { delegate_.reset(); }
     ApplicationState applicationState() const { return state_; }
 
     // --- life events

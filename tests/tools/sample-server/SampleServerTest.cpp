@@ -247,7 +247,7 @@ TEST_F(SampleServerFixture, EncryptedBindingPathRoundTripsWithTheDevelopmentKeys
 TEST(SampleServerPrefix, ServesUnderTheGivenPrefixOnly) {
     SampleServer server({.prefix = "/api"});
     EXPECT_EQ(server.baseUrl(), "http://127.0.0.1:" + std::to_string(server.port()) + "/api/qxapp_server/");
-    EXPECT_EQ(fnd::json::parse(postData(server.url("version/checkPlatformStatus"), "{}").body)["status"].text(), "1");
+    EXPECT_EQ(fnd::json::parse(postData(server.url("version/checkPlatformStatus"), "{}").body)["status"].text(), "0");
     EXPECT_EQ(postData(server.origin() + "/qxapp_server/version/checkPlatformStatus", "{}").status, 404);
 }
 

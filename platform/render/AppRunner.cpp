@@ -1,0 +1,93 @@
+#include "platform/render/AppRunner.h"
+
+#include <signal.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/render/ScriptRunner.h"
+#include "platform/render/Snapshot.h"
+#include "platform/render/WindowHost.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/SignalSource.h"
+
+namespace render {
+
+AppRunner::AppRunner(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) arguments_.emplace_back(argv[i]);
+}
+
+AppRunner::~AppRunner() = default;
+
+bool AppRunner::fail(const std::string& message, int code) {
+    std::cerr << "quorexdurel: " << message << "\n";
+    exitCode_ = code;
+    return false;
+}
+
+bool AppRunner::prepare() {
+    std::string error;
+    auto parsed = AppOptions::parse(arguments_, error);
+    if (!parsed) return fail(error + "\n" + AppOptions::usage(), 2);
+    options_ = *parsed;
+    if (options_.help) {
+        std::cout << AppOptions::usage();
+        exitCode_ = 0;
+        return false;
+    }
+    if (options_.home) {
+        std::error_code ignored;
+        auto home = std::filesystem::absolute(*options_.home, ignored);
+        std::filesystem::create_directories(home, ignored);
+        if (!std::filesystem::is_directory(home)) return fail("cannot use the home folder " + options_.home->string(), 2);
+        fnd::sandbox::setHome(home);
+    }
+    if (options_.apiBase) options_.apiBase->apply();
+    if (!startScript()) return false;
+
+    if (!options_.headless && WindowHost::hasDisplay()) host_ = WindowHost::open(options_.zoom);
+    if (host_) {
+        if (options_.snapshot) host_->setSnapshotPath(*options_.snapshot);
+        host_->start();
+    } else {
+        fnd::log("running headless");
+    }
+    ui::SignalSource::install(SIGINT, [] { ui::Application::sharedApplication()->terminate(); });
+    return true;
+}
+
+bool AppRunner::startScript() {
+    if (!options_.script) return true;
+    Script script = ScriptParser::parseFile(options_.script->string());
+    if (!script.ok()) {
+        std::string message = "bad script " + options_.script->string();
+        for (const auto& line : script.errors) message += "\n  " + line;
+        return fail(message, 2);
+    }
+    script_ = std::make_shared<ScriptRunner>(std::move(script.steps));
+    AppRunner* runner = this;
+    script_->onEnd = [runner] {
+        if (runner->isHeadless()) ui::Application::sharedApplication()->terminate();
+    };
+    script_->start();
+    return true;
+}
+
+int AppRunner::finish(int applicationResult) {
+    int result = applicationResult;
+    if (script_ && script_->exitCode() != 0) result = script_->exitCode();
+    if (options_.snapshot && !Snapshot::writeScreen(*options_.snapshot)) {
+        fnd::log("the snapshot could not be written to %@", options_.snapshot->string());
+        if (result == 0) result = 1;
+    }
+    if (host_) host_->stop();
+    host_.reset();
+    script_.reset();
+    ui::Application::sharedApplication()->releaseDelegate();
+    exitCode_ = result;
+    return result;
+}
+
+}  // namespace render

@@ -1,0 +1,49 @@
+// A window on the desktop (SDL2) that shows the application's screen at the
+// main screen's size (times a zoom) and feeds a person's input to it
+// through an InputRouter:
+//
+//   mouse press / drag / release   a touch
+//   mouse wheel                    scrolling the scroll view under the pointer
+//   typing                         text into the focused text field or view
+//   Return, Backspace              return key, delete backwards
+//   F1 / F2                        application to the background / foreground
+//   Escape                         back one screen
+//   F5                             snapshot PNG (the --snapshot path, else quorexdurel-snapshot.png)
+//   F12                            view tree to standard output
+//   closing the window             the application terminates
+//
+// The host lives on the main run loop: a repeating common-mode timer polls
+// the window's events and redraws when View::displayGeneration() changed
+// (and a few times a second while something spins).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace render {
+
+class WindowHost {
+public:
+    // Whether the environment names a display (DISPLAY or WAYLAND_DISPLAY).
+    static bool hasDisplay();
+    // Opens the window; nothing (after a log line) when SDL has no display to use.
+    static std::unique_ptr<WindowHost> open(double zoom = 1);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Starts polling and drawing on the main run loop; stop() ends it.
+    void start();
+    void stop();
+    // Where F5 writes its snapshot.
+    void setSnapshotPath(std::filesystem::path path);
+    // Draws now (also what the timer does when the screen changed).
+    void redraw();
+
+private:
+    WindowHost();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace render

@@ -1,0 +1,139 @@
+// The application executable itself, run headless as scripts and end-to-end
+// tests run it: a script drives it, and it leaves its snapshot and exits 0.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/FileUtil.h"
+#include "tests/support/TestEnvironment.h"
+
+extern char** environ;
+
+namespace qd::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The number of distinct colours in a PNG file (0 when it does not decode).
+std::size_t colourCount(const fs::path& png) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    std::set<std::uint32_t> colours;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        int width = cairo_image_surface_get_width(surface);
+        int height = cairo_image_surface_get_height(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        for (int y = 0; y < height; y += 2) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+            for (int x = 0; x < width; x += 2) colours.insert(row[x]);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return colours.size();
+}
+
+class AppExecutableTest : public PlatformTest {
+protected:
+    // Starts the application headless (no display in its environment) with
+    // its log in a file; the process id.
+    pid_t start(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {QD_APP_EXECUTABLE, "--headless", "--home", (home() / "app").string(),
+                                             "--api-base", "http://127.0.0.1:9/qxapp_server/"});
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> environment;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0) environment.push_back(entry);
+        }
+        std::vector<char*> envp;
+        for (auto& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = -1;
+        EXPECT_EQ(posix_spawn(&pid, QD_APP_EXECUTABLE, &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+    // The exit code, or -1 when it ended otherwise or did not end within the time.
+    int wait(pid_t pid, double seconds) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    bool logContains(const std::string& text, double seconds) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (fnd::readFile(log()).value_or("").find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    std::string logText() { return fnd::readFile(log()).value_or(""); }
+    fs::path log() { return home() / "app.log"; }
+    fs::path writeScript(const std::string& text) {
+        fs::path path = home() / "steps.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+TEST_F(AppExecutableTest, RunsAScriptHeadlessAndWritesItsSnapshots) {
+    fs::path during = home() / "during.png";
+    fs::path atExit = home() / "exit.png";
+    auto script = writeScript("wait 0.3\nsnapshot " + during.string() + "\nbackground\nforeground\ndump\nquit\n");
+    pid_t pid = start({"--script", script.string(), "--snapshot", atExit.string()});
+    ASSERT_EQ(wait(pid, 120), 0) << logText();
+    for (const auto& png : {during, atExit}) {
+        ASSERT_TRUE(fs::exists(png)) << png;
+        EXPECT_GT(colourCount(png), 3u) << png << " is blank";
+    }
+    std::string log = logText();
+    EXPECT_NE(log.find("****** QuorexDurel begin ******"), std::string::npos);
+    EXPECT_NE(log.find("****** QuorexDurel end   ******"), std::string::npos);
+    EXPECT_NE(log.find("Window"), std::string::npos) << "the dump of the view tree";
+}
+
+TEST_F(AppExecutableTest, RefusesBadScriptsAndOptions) {
+    EXPECT_EQ(wait(start({"--script", writeScript("tap nothing\n").string()}), 60), 2) << logText();
+    EXPECT_NE(logText().find("line 1: tap expects a quoted text"), std::string::npos) << logText();
+    EXPECT_EQ(wait(start({"--bogus"}), 60), 2);
+    EXPECT_EQ(wait(start({"--script", writeScript("tap \"没有这个按钮\"\nquit\n").string()}), 120), 1) << logText();
+}
+
+TEST_F(AppExecutableTest, EndsCleanlyOnSigterm) {
+    fs::path atExit = home() / "exit.png";
+    pid_t pid = start({"--script", writeScript("wait 600\n").string(), "--snapshot", atExit.string()});
+    ASSERT_TRUE(logContains("script line 1: wait 600", 120)) << logText();
+    kill(pid, SIGTERM);
+    EXPECT_EQ(wait(pid, 60), 0) << logText();
+    EXPECT_TRUE(fs::exists(atExit));
+}
+
+}  // namespace
+}  // namespace qd::test

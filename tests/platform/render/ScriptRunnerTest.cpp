@@ -1,0 +1,102 @@
+#include "platform/render/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "tests/platform/render/RenderTestSupport.h"
+
+namespace qd::test {
+namespace {
+
+using render::ScriptParser;
+using render::ScriptRunner;
+
+// A screen with a button that counts its taps and a text field.
+class ScriptRunnerTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        button = ui::Button::buttonWithType(ui::ButtonType::System);
+        button->setFrame({20, 100, 120, 44});
+        button->setTitle("开始练习", ui::ControlState::Normal);
+        button->addTarget(ui::TargetAction::block([this](const fnd::ObjectPtr&) { ++taps; }), ui::ControlEvent::TouchUpInside);
+        window->addSubview(button);
+        field = std::make_shared<ui::TextField>(ui::Rect{20, 200, 280, 40});
+        field->accessibilityIdentifier = "answer";
+        window->addSubview(field);
+    }
+
+    // Runs the script on the manual clock; the exit codes it quit with.
+    std::vector<int> run(const std::string& source) {
+        auto script = ScriptParser::parse(source);
+        EXPECT_TRUE(script.ok());
+        runner = std::make_shared<ScriptRunner>(script.steps);
+        runner->onQuit = [this](int code) { quits.push_back(code); };
+        runner->onEnd = [this] { ++ends; };
+        runner->dumpStream = &dumped;
+        runner->start();
+        while (fnd::RunLoop::main().drain()) {
+        }
+        return quits;
+    }
+
+    std::shared_ptr<ui::Button> button;
+    std::shared_ptr<ui::TextField> field;
+    std::shared_ptr<ScriptRunner> runner;
+    int taps = 0;
+    int ends = 0;
+    std::vector<int> quits;
+    std::ostringstream dumped;
+};
+
+TEST_F(ScriptRunnerTest, StepsDriveTheScreenAndQuitEndsWithSuccess) {
+    auto shot = home() / "shots" / "after.png";
+    double start = fnd::RunLoop::main().now();
+    auto codes = run("tap \"开始练习\"\nwait 2.5\ntap #answer\ntype \"行测\"\nbackground\nforeground\nsnapshot " +
+                     shot.string() + "\ndump\nquit\ntap \"开始练习\"");
+    EXPECT_EQ(codes, std::vector<int>{0});
+    EXPECT_EQ(taps, 1) << "nothing runs after quit";
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 2.5 + 0.05 * 2, 1e-6) << "the wait, and the two taps' holds";
+    EXPECT_EQ(field->text(), "行测");
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_NE(dumped.str().find("\"开始练习\""), std::string::npos) << dumped.str();
+    EXPECT_EQ(ui::Application::sharedApplication()->applicationState(), ui::ApplicationState::Active);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(ScriptRunnerTest, AFailedStepQuitsWithFailureAndSkipsTheRest) {
+    struct Case {
+        const char* script;
+        std::size_t stoppedAfter;
+    };
+    const Case cases[] = {
+        {"tap \"没有这个按钮\"\ntap \"开始练习\"", 1},
+        {"tap #nobody\ntap \"开始练习\"", 1},
+        {"tap \"开始练习\"\ntype \"无处可输\"\ntap \"开始练习\"", 2},  // no first responder
+        {"snapshot /proc/cannot/write.png\ntap \"开始练习\"", 1},
+    };
+    for (const auto& c : cases) {
+        quits.clear();
+        taps = 0;
+        field->resignFirstResponder();
+        EXPECT_EQ(run(c.script), std::vector<int>{1}) << c.script;
+        EXPECT_EQ(runner->position(), c.stoppedAfter) << c.script;
+        EXPECT_EQ(runner->exitCode(), 1);
+        EXPECT_LE(taps, 1) << c.script;
+    }
+}
+
+TEST_F(ScriptRunnerTest, AScriptWithoutQuitEndsAndLeavesTheApplicationRunning) {
+    EXPECT_TRUE(run("tap \"开始练习\"").empty());
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(runner->isDone());
+    EXPECT_EQ(runner->exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace qd::test
