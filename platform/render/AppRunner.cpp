@@ -9,6 +9,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/render/ScriptRunner.h"
 #include "platform/render/Snapshot.h"
+#include "platform/render/ServiceAnswerSheet.h"
 #include "platform/render/WindowHost.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/SignalSource.h"
@@ -51,6 +52,7 @@ bool AppRunner::prepare() {
     if (host_) {
         if (options_.snapshot) host_->setSnapshotPath(*options_.snapshot);
         host_->start();
+        askThePersonForServiceAnswers();
     } else {
         fnd::log("running headless");
     }

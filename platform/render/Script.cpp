@@ -148,6 +148,19 @@ std::optional<ScriptStep> parseSnapshot(Arguments& args, std::string& error) {
     return ScriptStep{Kind::Snapshot, path, 0, 0};
 }
 
+std::optional<ScriptStep> parseNetwork(Arguments& args, std::string& error) {
+    std::string state = args.word();
+    if (state != "offline" && state != "wwan" && state != "wifi" && state != "auto") {
+        error = "network expects offline, wwan, wifi or auto";
+        return std::nullopt;
+    }
+    if (!args.atEnd()) {
+        error = "network takes one word";
+        return std::nullopt;
+    }
+    return ScriptStep{Kind::Network, state, 0, 0};
+}
+
 std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
     Arguments args(line);
     std::string name = args.word();
@@ -155,6 +168,7 @@ std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
     if (name == "type") return parseType(args, error);
     if (name == "wait") return parseWait(args, error);
     if (name == "snapshot") return parseSnapshot(args, error);
+    if (name == "network") return parseNetwork(args, error);
     auto bare = bareSteps().find(name);
     if (bare == bareSteps().end()) {
         error = "unknown step \"" + name + "\"";
@@ -195,6 +209,7 @@ std::string ScriptStep::description() const {
         case Kind::Wait: return fnd::format("wait %g", seconds);
         case Kind::Background: return "background";
         case Kind::Foreground: return "foreground";
+        case Kind::Network: return "network " + text;
         case Kind::Snapshot: return "snapshot " + quote(text);
         case Kind::Dump: return "dump";
         case Kind::Quit: return "quit";

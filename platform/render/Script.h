@@ -6,6 +6,8 @@
 //   wait 1.5              seconds on the run loop
 //   background            the application goes to the background
 //   foreground            and comes back
+//   network offline       the reachability the application sees: offline,
+//                         wwan, wifi, or auto (the interfaces again)
 //   snapshot out/a.png    the screen as a PNG (the path may be quoted)
 //   dump                  the view tree to standard output
 //   quit                  the application terminates
@@ -21,7 +23,7 @@
 namespace render {
 
 struct ScriptStep {
-    enum class Kind { TapText, TapIdentifier, Type, Wait, Background, Foreground, Snapshot, Dump, Quit };
+    enum class Kind { TapText, TapIdentifier, Type, Wait, Background, Foreground, Network, Snapshot, Dump, Quit };
     Kind kind = Kind::Quit;
     // The text, identifier or path.
     std::string text;

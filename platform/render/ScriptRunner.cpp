@@ -5,6 +5,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Timer.h"
+#include "platform/net/ReachabilityManager.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
 
@@ -24,11 +25,17 @@ void ScriptRunner::start() {
 }
 
 void ScriptRunner::runSteps() {
+    // A step runs the run loop (taps settle, waits pass time), which may fire
+    // the wait timer; the loop below then carries on, not a second one.
+    if (performing_) return;
     while (!done_ && !waitTimer_) {
         if (next_ >= steps_.size()) return finish(0, false);
         const ScriptStep& step = steps_[next_++];
         fnd::log("script line %d: %@", step.line, step.description());
-        if (!perform(step)) return finish(1, true);
+        performing_ = true;
+        bool ok = perform(step);
+        performing_ = false;
+        if (!ok) return finish(1, true);
         if (step.kind == ScriptStep::Kind::Quit) return finish(0, true);
     }
 }
@@ -44,6 +51,7 @@ bool ScriptRunner::perform(const ScriptStep& step) {
         case Kind::Wait: wait(step.seconds); break;
         case Kind::Background: app->enterBackground(); break;
         case Kind::Foreground: app->enterForeground(); break;
+        case Kind::Network: setNetwork(step.text); break;
         case Kind::Snapshot: ok = Snapshot::writeScreen(step.text); break;
         case Kind::Dump: {
             std::ostream& out = dumpStream ? *dumpStream : std::cout;
@@ -55,6 +63,15 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     driver_.settle();
     if (!ok) fnd::log("script line %d failed: %@", step.line, step.description());
     return ok;
+}
+
+void ScriptRunner::setNetwork(const std::string& state) {
+    using Status = net::ReachabilityStatus;
+    std::optional<Status> status;
+    if (state == "offline") status = Status::NotReachable;
+    else if (state == "wwan") status = Status::ReachableViaWWAN;
+    else if (state == "wifi") status = Status::ReachableViaWiFi;
+    net::ReachabilityManager::sharedManager()->setOverrideStatus(status);
 }
 
 void ScriptRunner::wait(double seconds) {

@@ -51,11 +51,13 @@ private:
     // False when the step failed.
     bool perform(const ScriptStep& step);
     void wait(double seconds);
+    static void setNetwork(const std::string& state);
     void finish(int exitCode, bool quit);
 
     std::vector<ScriptStep> steps_;
     std::size_t next_ = 0;
     bool done_ = false;
+    bool performing_ = false;
     int exitCode_ = 0;
     ui::Driver driver_;
     std::shared_ptr<fnd::Timer> waitTimer_;

@@ -96,7 +96,7 @@ void Driver::tapPoint(Point point) {
     if (!window) return;
     auto touch = window->touchDown(point);
     settle();
-    fnd::RunLoop::main().advance(kTapHold);
+    passTime(kTapHold);
     window->touchUp(touch, point);
     settle();
 }
@@ -124,7 +124,7 @@ void Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
     settle();
     for (int i = 1; i <= steps; ++i) {
         double share = static_cast<double>(i) / steps;
-        fnd::RunLoop::main().advance(secondsPerStep);
+        passTime(secondsPerStep);
         window->touchMoved(touch, {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
         settle();
     }
@@ -210,8 +210,15 @@ void Driver::settle() {
 }
 
 void Driver::step(double seconds) {
-    fnd::RunLoop::main().advance(seconds);
+    passTime(seconds);
     settle();
+}
+
+void Driver::passTime(double seconds) {
+    auto& loop = fnd::RunLoop::main();
+    // Tests step the manual clock; a running application lets real time pass.
+    if (loop.manualClock()) loop.advance(seconds);
+    else loop.runUntil([] { return false; }, seconds);
 }
 
 // --- reading

@@ -72,6 +72,8 @@ public:
     std::string dumpTree() const;
 
 private:
+    // Steps the manual clock, or waits real time while the run loop runs.
+    static void passTime(double seconds);
     std::shared_ptr<AlertBoxView> topAlertBox() const;
     // The topmost visible window whose tree takes a touch at the point.
     std::shared_ptr<Window> windowAt(Point point) const;

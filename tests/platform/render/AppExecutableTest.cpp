@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/foundation/FileUtil.h"
+#include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
 extern char** environ;
@@ -47,11 +48,13 @@ std::size_t colourCount(const fs::path& png) {
 
 class AppExecutableTest : public PlatformTest {
 protected:
+    // Where the application's requests go; nothing answers there by default.
+    std::string apiBase = "http://127.0.0.1:9/qxapp_server/";
     // Starts the application headless (no display in its environment) with
     // its log in a file; the process id.
     pid_t start(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {QD_APP_EXECUTABLE, "--headless", "--home", (home() / "app").string(),
-                                             "--api-base", "http://127.0.0.1:9/qxapp_server/"});
+                                             "--api-base", apiBase});
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -133,6 +136,35 @@ TEST_F(AppExecutableTest, EndsCleanlyOnSigterm) {
     kill(pid, SIGTERM);
     EXPECT_EQ(wait(pid, 60), 0) << logText();
     EXPECT_TRUE(fs::exists(atExit));
+}
+
+TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut) {
+    SampleServer server;
+    server.loadScenario("no-update");  // no update alert over the login screen
+    apiBase = server.baseUrl();
+    fs::path shell = home() / "shell.png";
+    fs::path afterLogout = home() / "after-logout.png";
+    auto script = writeScript("wait 1\n"
+                              "tap #nameTF\ntype \"13800138000\"\n"
+                              "tap #passwordTF\ntype \"123456\"\n"
+                              "tap #loginButton\nwait 2\n"
+                              "snapshot " + shell.string() + "\n"
+                              "tap \"个人中心\"\nwait 0.5\n"
+                              "tap \"退出登录\"\nwait 1\n"
+                              "snapshot " + afterLogout.string() + "\n"
+                              "dump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
+
+    fnd::Value logins = server.requests("up5/user/login");
+    ASSERT_EQ(logins.count(), 1u);
+    EXPECT_EQ(logins.at(0)["data"]["uName"].text(), "13800138000");
+    fnd::Value logouts = server.requests("up5/user/logout");
+    ASSERT_EQ(logouts.count(), 1u);
+    EXPECT_NE(logouts.at(0)["headers"]["usertoken"].stringValue().find("token"), std::string::npos)
+        << "the logout carries the session's token";
+    EXPECT_GT(colourCount(shell), 4u);
+    EXPECT_GT(colourCount(afterLogout), 4u);
+    EXPECT_NE(logText().find("#nameTF"), std::string::npos) << "the login screen is back on top after the logout";
 }
 
 }  // namespace

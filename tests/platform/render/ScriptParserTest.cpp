@@ -24,6 +24,8 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         {"wait 0", {Kind::Wait, "", 0, 1}},
         {"background", {Kind::Background, "", 0, 1}},
         {"foreground", {Kind::Foreground, "", 0, 1}},
+        {"network offline", {Kind::Network, "offline", 0, 1}},
+        {"network auto", {Kind::Network, "auto", 0, 1}},
         {"snapshot out/首页.png", {Kind::Snapshot, "out/首页.png", 0, 1}},
         {"snapshot \"with blank.png\"", {Kind::Snapshot, "with blank.png", 0, 1}},
         {"dump", {Kind::Dump, "", 0, 1}},
@@ -56,6 +58,7 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
         {"wait nan", "line 1: wait expects a number of seconds (0 or more)"},
         {"snapshot", "line 1: snapshot expects a path"},
         {"quit now", "line 1: quit takes no argument"},
+        {"network down", "line 1: network expects offline, wwan, wifi or auto"},
     };
     for (const auto& c : cases) {
         auto script = ScriptParser::parse(c.line);

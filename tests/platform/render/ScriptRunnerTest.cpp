@@ -1,5 +1,7 @@
 #include "platform/render/ScriptRunner.h"
 
+#include "platform/net/ReachabilityManager.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -96,6 +98,22 @@ TEST_F(ScriptRunnerTest, AScriptWithoutQuitEndsAndLeavesTheApplicationRunning) {
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(runner->isDone());
     EXPECT_EQ(runner->exitCode(), 0);
+}
+
+TEST_F(ScriptRunnerTest, TheNetworkStepForcesWhatTheApplicationSeesUntilAuto) {
+    auto reachability = net::ReachabilityManager::sharedManager();
+    std::vector<net::ReachabilityStatus> seen;
+    reachability->setReachabilityStatusChangeBlock([&](net::ReachabilityStatus status) { seen.push_back(status); });
+    reachability->startMonitoring();
+    while (fnd::RunLoop::main().drain()) {
+    }
+    seen.clear();  // the report of the current status at start
+    EXPECT_EQ(run("network offline\nnetwork wifi\nquit"), std::vector<int>{0});
+    EXPECT_EQ(seen, (std::vector<net::ReachabilityStatus>{net::ReachabilityStatus::NotReachable,
+                                                          net::ReachabilityStatus::ReachableViaWiFi}));
+    run("network auto\nquit");
+    EXPECT_FALSE(reachability->overrideStatus());
+    reachability->stopMonitoring();
 }
 
 }  // namespace
