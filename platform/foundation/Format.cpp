@@ -8,11 +8,11 @@ namespace fnd {
 
 namespace {
 
-std::string printfOne(const std::string& spec, auto value) {
-    int size = std::snprintf(nullptr, 0, spec.c_str(), value);
+std::string printfOne(const std::string& directive, auto value) {
+    int size = std::snprintf(nullptr, 0, directive.c_str(), value);
     if (size < 0) return {};
     std::string out(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), directive.c_str(), value);
     out.resize(static_cast<std::size_t>(size));
     return out;
 }
@@ -61,7 +61,7 @@ std::string formatValues(std::string_view format, std::initializer_list<Value> a
             break;
         }
         char conversion = format[j];
-        std::string spec = "%" + flags + (width ? std::to_string(width) : "") + precision;
+        std::string directive = "%" + flags + (width ? std::to_string(width) : "") + precision;
         switch (conversion) {
         case '%': out += '%'; break;
         case '@': out += padded(take().description(), flags, width); break;
@@ -71,14 +71,14 @@ std::string formatValues(std::string_view format, std::initializer_list<Value> a
             break;
         }
         case 'd':
-        case 'i': out += printfOne(spec + "lld", take().integerValue()); break;
+        case 'i': out += printfOne(directive + "lld", take().integerValue()); break;
         case 'u':
         case 'x':
         case 'X':
         case 'o':
-            out += printfOne(spec + "ll" + conversion, static_cast<unsigned long long>(take().integerValue()));
+            out += printfOne(directive + "ll" + conversion, static_cast<unsigned long long>(take().integerValue()));
             break;
-        case 'c': out += printfOne(spec + "c", static_cast<int>(take().integerValue())); break;
+        case 'c': out += printfOne(directive + "c", static_cast<int>(take().integerValue())); break;
         case 'f':
         case 'F':
         case 'e':
@@ -86,7 +86,7 @@ std::string formatValues(std::string_view format, std::initializer_list<Value> a
         case 'g':
         case 'G':
         case 'a':
-        case 'A': out += printfOne(spec + conversion, take().doubleValue()); break;
+        case 'A': out += printfOne(directive + conversion, take().doubleValue()); break;
         default:
             // Not a conversion: copied as written.
             out.append(format.substr(i, j - i + 1));

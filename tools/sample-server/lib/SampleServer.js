@@ -171,11 +171,11 @@ class SampleServer {
       session: () => this.sessionFor(req.headers),
       fixture: () => this.fixtures.reply(apiPath),
     };
-    let spec;
-    if (!known) spec = { body: errorEnvelope(404, `示例服务器没有这个接口: ${apiPath}`) };
-    else if (decoded.encrypted && decoded.error) spec = { body: errorEnvelope(400, `请求数据无法解密: ${decoded.error}`) };
-    else spec = await this.replyFor(ctx);
-    const out = render(spec, { apiPath, encrypted: decoded.encrypted, clientPublicKey: this.keys.clientPublicKey });
+    let plan;
+    if (!known) plan = { body: errorEnvelope(404, `示例服务器没有这个接口: ${apiPath}`) };
+    else if (decoded.encrypted && decoded.error) plan = { body: errorEnvelope(400, `请求数据无法解密: ${decoded.error}`) };
+    else plan = await this.replyFor(ctx);
+    const out = render(plan, { apiPath, encrypted: decoded.encrypted, clientPublicKey: this.keys.clientPublicKey });
     record.replyStatus = out.status;
     await this.send(res, out);
   }

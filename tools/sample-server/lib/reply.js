@@ -68,18 +68,18 @@ function errorEnvelope(code, desc) {
 }
 
 // { status, headers, payload } for a description; ctx = { apiPath, encrypted, clientPublicKey }.
-function render(spec, ctx) {
-  const headers = { 'Content-Type': spec.contentType ?? JSON_TYPE, ...(spec.headers || {}) };
+function render(plan, ctx) {
+  const headers = { 'Content-Type': plan.contentType ?? JSON_TYPE, ...(plan.headers || {}) };
   let payload;
-  if (spec.raw !== undefined) payload = Buffer.from(String(spec.raw), 'utf8');
-  else if (spec.rawBase64 !== undefined) payload = Buffer.from(spec.rawBase64, 'base64');
-  else if (Object.hasOwn(spec, 'json')) payload = Buffer.from(JSON.stringify(spec.json), 'utf8');
+  if (plan.raw !== undefined) payload = Buffer.from(String(plan.raw), 'utf8');
+  else if (plan.rawBase64 !== undefined) payload = Buffer.from(plan.rawBase64, 'base64');
+  else if (Object.hasOwn(plan, 'json')) payload = Buffer.from(JSON.stringify(plan.json), 'utf8');
   else {
-    let body = envelope(spec.body, ctx.apiPath);
-    const encrypt = spec.encrypt ?? ctx.encrypted;
-    if (spec.encryptedDataText !== undefined) {
+    let body = envelope(plan.body, ctx.apiPath);
+    const encrypt = plan.encrypt ?? ctx.encrypted;
+    if (plan.encryptedDataText !== undefined) {
       body = ctx.clientPublicKey
-        ? { ...body, data: encryptBlocks(ctx.clientPublicKey, Buffer.from(String(spec.encryptedDataText), 'utf8')) }
+        ? { ...body, data: encryptBlocks(ctx.clientPublicKey, Buffer.from(String(plan.encryptedDataText), 'utf8')) }
         : errorEnvelope(500, '示例服务器缺少客户端公钥 client_public_key.pem');
     } else if (encrypt && Object.hasOwn(body, 'data')) {
       body = ctx.clientPublicKey
@@ -88,7 +88,7 @@ function render(spec, ctx) {
     }
     payload = Buffer.from(JSON.stringify(body), 'utf8');
   }
-  return { status: spec.status ?? 200, headers, payload, delayMs: Number(spec.delayMs) || 0 };
+  return { status: plan.status ?? 200, headers, payload, delayMs: Number(plan.delayMs) || 0 };
 }
 
 module.exports = { render, envelope, errorEnvelope, encryptData, cacheTokenFor, SUCCESS_CODE, JSON_TYPE };
