@@ -24,14 +24,14 @@ struct RunLoop::Impl {
     std::deque<std::function<void()>> posted;
     int stopRequests = 0;
 
-    // The earliest fire date among valid timers of the current mode, if any.
-    const Timer* nextTimer(RunLoopMode mode) const {
-        const Timer* best = nullptr;
+    // The valid timer of the current mode that falls due first, if any.
+    std::shared_ptr<Timer> nextTimer(RunLoopMode mode) const {
+        std::shared_ptr<Timer> best;
         for (const auto& timer : timers) {
             if (!timer->isValid() || !timer->modes_.contains(mode)) continue;
             if (!best || timer->fireDate_ < best->fireDate_ ||
                 (timer->fireDate_ == best->fireDate_ && timer->sequence_ < best->sequence_))
-                best = timer.get();
+                best = timer;
         }
         return best;
     }
@@ -94,11 +94,8 @@ bool RunLoop::runPosted() {
 
 bool RunLoop::fireOneDueTimer(double until) {
     std::erase_if(impl_->timers, [](const auto& timer) { return !timer->isValid(); });
-    const Timer* next = impl_->nextTimer(currentMode());
-    if (!next || next->fireDate_.since1970 > until) return false;
-    std::shared_ptr<Timer> timer;
-    for (const auto& candidate : impl_->timers)
-        if (candidate.get() == next) timer = candidate;
+    std::shared_ptr<Timer> timer = impl_->nextTimer(currentMode());
+    if (!timer || timer->fireDate_.since1970 > until) return false;
     if (auto* manual = manualClock(); manual && timer->fireDate_.since1970 > manual->now())
         manual->set(timer->fireDate_.since1970);
     timer->fireFromRunLoop(now());
@@ -131,7 +128,7 @@ void RunLoop::run() {
             return;
         }
         if (!impl_->posted.empty()) continue;
-        const Timer* next = manualClock() ? nullptr : impl_->nextTimer(currentMode());
+        std::shared_ptr<Timer> next = manualClock() ? nullptr : impl_->nextTimer(currentMode());
         if (next) {
             double wait = std::max(0.0, next->fireDate().since1970 - now());
             impl_->wake.wait_for(lock, std::chrono::duration<double>(std::min(wait, 3600.0)));
@@ -161,7 +158,7 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
         if (realNow >= deadline) return false;
         SteadyTime until = deadline;
         if (!manualClock()) {
-            if (const Timer* next = impl_->nextTimer(currentMode())) {
+            if (auto next = impl_->nextTimer(currentMode())) {
                 SteadyTime timerAt = realNow + seconds(std::max(0.0, next->fireDate().since1970 - now()));
                 until = std::min(until, timerAt);
             }

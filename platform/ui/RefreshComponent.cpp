@@ -31,6 +31,14 @@ void RefreshComponent::setPullingPercent(double percent) {
     if (automaticallyChangeAlpha_ && !isRefreshing()) setAlpha(std::clamp(percent, 0.0, 1.0));
 }
 
+void RefreshComponent::followDrag(double pulled, double height) {
+    if (state() == RefreshState::Idle && pulled >= height) {
+        setState(RefreshState::Pulling);
+    } else if (state() == RefreshState::Pulling && pulled < height) {
+        setState(RefreshState::Idle);
+    }
+}
+
 std::shared_ptr<Label> RefreshComponent::stateLabel() {
     if (!stateLabel_) {
         stateLabel_ = makeRefreshLabel(Font::boldSystemFontOfSize(14));

@@ -58,6 +58,8 @@ protected:
     virtual void scrollViewDidEndDragging(ScrollView& scrollView) = 0;
     void setState(RefreshState state);
     void setPullingPercent(double percent);
+    // While dragging: pulled past the height arms the control, back under it disarms.
+    void followDrag(double pulled, double height);
     void executeRefreshingCallback();
 
 private:

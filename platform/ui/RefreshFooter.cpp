@@ -35,11 +35,7 @@ void RefreshFooter::scrollViewDidScroll(ScrollView& scrollView) {
         return;
     }
     if (!scrollView.isDragging()) return;
-    if (state() == RefreshState::Idle && pulled >= kHeight) {
-        setState(RefreshState::Pulling);
-    } else if (state() == RefreshState::Pulling && pulled < kHeight) {
-        setState(RefreshState::Idle);
-    }
+    followDrag(pulled, kHeight);
 }
 
 void RefreshFooter::scrollViewDidEndDragging(ScrollView& scrollView) {

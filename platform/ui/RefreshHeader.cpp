@@ -38,11 +38,7 @@ void RefreshHeader::scrollViewDidScroll(ScrollView& scrollView) {
     double pulled = -scrollView.contentOffset().y - originalTopInset_;
     setPullingPercent(pulled / kHeight);
     if (!scrollView.isDragging() || isHidden()) return;
-    if (state() == RefreshState::Idle && pulled >= kHeight) {
-        setState(RefreshState::Pulling);
-    } else if (state() == RefreshState::Pulling && pulled < kHeight) {
-        setState(RefreshState::Idle);
-    }
+    followDrag(pulled, kHeight);
 }
 
 void RefreshHeader::scrollViewDidEndDragging(ScrollView& scrollView) {

@@ -30,8 +30,8 @@ void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType m
         d.hud = ProgressHUD::showHUDAddedTo(window, false);
         d.hud->setMode(kind == StatusHUD::Kind::Status ? ProgressHUD::Mode::Indeterminate : ProgressHUD::Mode::Text);
         d.hud->setLabelText(status);
-        // Without a mask (or with a clear one) touches go through to the screen.
-        d.hud->userInteractionEnabled = maskType == StatusHUD::MaskType::Black || maskType == StatusHUD::MaskType::Gradient;
+        // Without a mask touches go through to the screen; a mask takes them.
+        d.hud->userInteractionEnabled = maskType != StatusHUD::MaskType::None;
     }
     if (timed) {
         d.dismissTimer = fnd::Timer::make(StatusHUD::kDisplayDuration, false, [](fnd::Timer&) { StatusHUD::dismiss(); });

@@ -1,7 +1,8 @@
 // The class-level status display: an error, a success or a status text shown
 // in the middle of the key window without an owner view. Error and success
 // displays hide themselves after a moment; a status stays until dismissed.
-// With the clear mask the screen under it stays usable.
+// Without a mask the screen under it stays usable; any mask (clear, black,
+// gradient) keeps touches from it.
 #pragma once
 
 #include <memory>

@@ -13,8 +13,8 @@ protected:
         PlatformTest::SetUp();
         auto picture = ui::Image::imageWithColor(ui::Color::redColor(), {4, 3});
         fnd::Data png = picture->pngData();
-        server.setReply("/pic.png", {200, "image/png", std::string(png.begin(), png.end())});
-        server.setReply("/missing.png", {404, "text/plain", "no"});
+        server.setReply("/pic.png", {200, "image/png", std::string(png.begin(), png.end()), {}, 0});
+        server.setReply("/missing.png", {404, "text/plain", "no", {}, 0});
         placeholder = ui::Image::imageWithColor(ui::Color::blueColor(), {1, 1});
     }
     bool waitFor(const std::function<bool()>& condition) { return fnd::RunLoop::main().runUntil(condition, 10); }
