@@ -1,7 +1,13 @@
 #include "platform/foundation/RunLoop.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <condition_variable>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -19,10 +25,26 @@ struct RunLoop::Impl {
     std::vector<std::shared_ptr<Timer>> timers;
     std::uint64_t nextSequence = 0;
 
+    std::vector<std::shared_ptr<PollSource>> sources;
+
     std::mutex mutex;
-    std::condition_variable wake;
     std::deque<std::function<void()>> posted;
     int stopRequests = 0;
+    // Written by post and stop, so a loop asleep in poll wakes at once.
+    int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+
+    void wake() const {
+        std::uint64_t one = 1;
+        [[maybe_unused]] auto written = ::write(wakeFd, &one, sizeof one);
+    }
+    void clearWake() const {
+        std::uint64_t count = 0;
+        [[maybe_unused]] auto read = ::read(wakeFd, &count, sizeof count);
+    }
+    bool hasPosted() {
+        std::lock_guard lock(mutex);
+        return !posted.empty();
+    }
 
     // The valid timer of the current mode that falls due first, if any.
     std::shared_ptr<Timer> nextTimer(RunLoopMode mode) const {
@@ -43,7 +65,35 @@ RunLoop& RunLoop::main() {
     return *loop;
 }
 
-RunLoop::RunLoop() : impl_(std::make_unique<Impl>()) {}
+namespace {
+
+// A descriptor and a block: the simple poll source.
+class FileSource final : public PollSource {
+public:
+    FileSource(int fd, short events, std::function<void(short)> block)
+        : fd_(fd), events_(events), block_(std::move(block)) {}
+    void prepare(std::vector<pollfd>& fds, double&) override { fds.push_back({fd_, events_, 0}); }
+    void dispatch(const pollfd* fds, std::size_t count) override {
+        if (count == 1 && fds[0].revents != 0) block_(fds[0].revents);
+    }
+
+private:
+    int fd_;
+    short events_;
+    std::function<void(short)> block_;
+};
+
+int pollTimeoutMs(double seconds) {
+    if (seconds < 0) return -1;
+    // Rounded up, so a wait for a timer never ends just before it is due.
+    return static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000.0));
+}
+
+}  // namespace
+
+RunLoop::RunLoop() : impl_(std::make_unique<Impl>()) {
+    if (impl_->wakeFd < 0) logLine(std::string("RunLoop: no wake-up descriptor: ") + std::strerror(errno));
+}
 RunLoop::~RunLoop() = default;
 
 bool RunLoop::isLoopThread() const { return std::this_thread::get_id() == impl_->thread; }
@@ -79,7 +129,48 @@ void RunLoop::post(std::function<void()> block) {
         std::lock_guard lock(impl_->mutex);
         impl_->posted.push_back(std::move(block));
     }
-    impl_->wake.notify_all();
+    impl_->wake();
+}
+
+void RunLoop::addPollSource(const std::shared_ptr<PollSource>& source) {
+    if (!source) return;
+    if (std::find(impl_->sources.begin(), impl_->sources.end(), source) == impl_->sources.end())
+        impl_->sources.push_back(source);
+}
+
+void RunLoop::removePollSource(const std::shared_ptr<PollSource>& source) { std::erase(impl_->sources, source); }
+
+std::shared_ptr<PollSource> RunLoop::addFileSource(int fd, short events, std::function<void(short)> block) {
+    auto source = std::make_shared<FileSource>(fd, events, std::move(block));
+    addPollSource(source);
+    return source;
+}
+
+bool RunLoop::pollSources(double seconds) {
+    std::vector<pollfd> fds{{impl_->wakeFd, POLLIN, 0}};
+    // A snapshot: a source may add or remove sources while it dispatches.
+    std::vector<std::shared_ptr<PollSource>> sources = impl_->sources;
+    std::vector<std::size_t> starts;
+    starts.reserve(sources.size());
+    double maxWait = seconds;
+    for (const auto& source : sources) {
+        starts.push_back(fds.size());
+        double wanted = -1;
+        source->prepare(fds, wanted);
+        if (wanted >= 0 && (maxWait < 0 || wanted < maxWait)) maxWait = wanted;
+    }
+    int ready = ::poll(fds.data(), fds.size(), pollTimeoutMs(maxWait));
+    if (ready < 0 && errno != EINTR) logLine(std::string("RunLoop: poll failed: ") + std::strerror(errno));
+    if (ready > 0 && fds[0].revents) impl_->clearWake();
+    bool sourceReady = false;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        bool stillThere = std::find(impl_->sources.begin(), impl_->sources.end(), sources[i]) != impl_->sources.end();
+        if (!stillThere) continue;
+        std::size_t end = i + 1 < sources.size() ? starts[i + 1] : fds.size();
+        for (std::size_t k = starts[i]; k < end; ++k) sourceReady = sourceReady || fds[k].revents != 0;
+        sources[i]->dispatch(fds.data() + starts[i], end - starts[i]);
+    }
+    return sourceReady;
 }
 
 bool RunLoop::runPosted() {
@@ -106,7 +197,8 @@ bool RunLoop::drain() {
     bool ranAny = false;
     // Bounded, so that a block that keeps posting itself cannot hang the caller.
     for (int round = 0; round < 10000; ++round) {
-        bool ran = runPosted();
+        bool ran = !impl_->sources.empty() && pollSources(0);
+        ran = runPosted() || ran;
         while (fireOneDueTimer(now())) ran = true;
         if (!ran) break;
         ranAny = true;
@@ -122,19 +214,17 @@ void RunLoop::run() {
     }
     for (;;) {
         drain();
-        std::unique_lock lock(impl_->mutex);
-        if (impl_->stopRequests != stopsBefore) {
-            --impl_->stopRequests;
-            return;
+        {
+            std::lock_guard lock(impl_->mutex);
+            if (impl_->stopRequests != stopsBefore) {
+                --impl_->stopRequests;
+                return;
+            }
+            if (!impl_->posted.empty()) continue;
         }
-        if (!impl_->posted.empty()) continue;
         std::shared_ptr<Timer> next = manualClock() ? nullptr : impl_->nextTimer(currentMode());
-        if (next) {
-            double wait = std::max(0.0, next->fireDate().since1970 - now());
-            impl_->wake.wait_for(lock, std::chrono::duration<double>(std::min(wait, 3600.0)));
-        } else {
-            impl_->wake.wait(lock);
-        }
+        double wait = next ? std::max(0.0, next->fireDate().since1970 - now()) : -1;
+        pollSources(wait);
     }
 }
 
@@ -143,7 +233,7 @@ void RunLoop::stop() {
         std::lock_guard lock(impl_->mutex);
         ++impl_->stopRequests;
     }
-    impl_->wake.notify_all();
+    impl_->wake();
 }
 
 bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
@@ -163,8 +253,8 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
                 until = std::min(until, timerAt);
             }
         }
-        std::unique_lock lock(impl_->mutex);
-        if (impl_->posted.empty()) impl_->wake.wait_until(lock, until);
+        if (!impl_->hasPosted())
+            pollSources(std::max(0.0, std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count()));
     }
 }
 
@@ -187,6 +277,7 @@ void RunLoop::reset() {
     for (auto& timer : impl_->timers) timer->invalidate();
     impl_->timers.clear();
     impl_->modes = {RunLoopMode::Default};
+    impl_->sources.clear();
     std::lock_guard lock(impl_->mutex);
     impl_->posted.clear();
     impl_->stopRequests = 0;

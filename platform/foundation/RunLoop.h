@@ -15,11 +15,22 @@
 // Time. The loop reads its clock (Clock.h). On the system clock `run` waits
 // for real time; on a manual clock `advance` steps time forward, firing every
 // timer that falls due, in order, at its own fire date.
+//
+// Waiting. The loop sleeps in poll(2) on a wake-up descriptor (written by
+// `post` and `stop`) and on the descriptors of its poll sources: signals, the
+// window system's connection, an embedded engine's own main context. A source
+// says before each wait which descriptors it wants and how long the loop may
+// sleep at most, and is told afterwards what became ready. Sources are served
+// in every mode, and the manual clock does not stop them: their readiness is
+// real, not time.
 #pragma once
+
+#include <poll.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/foundation/Clock.h"
 
@@ -36,6 +47,25 @@ struct RunLoopModes {
     static RunLoopModes common() { return {3}; }
     bool contains(RunLoopMode mode) const { return bits & static_cast<std::uint8_t>(mode); }
     RunLoopModes operator|(RunLoopModes other) const { return {static_cast<std::uint8_t>(bits | other.bits)}; }
+};
+
+// Something the loop waits on besides its timers and posted blocks.
+class PollSource {
+public:
+    virtual ~PollSource() = default;
+    // Before a wait: appends the descriptors to watch (fd and events as
+    // poll(2) takes them) and may shorten the longest wait, in seconds
+    // (negative = no limit from this source; 0 = do not sleep).
+    virtual void prepare(std::vector<pollfd>& fds, double& maxWait) = 0;
+    // After the wait: the same descriptors in the same order, with what
+    // poll(2) reported in revents (possibly nothing). Runs on the loop thread.
+    virtual void dispatch(const pollfd* fds, std::size_t count) = 0;
+};
+
+// Poll events for addFileSource.
+struct FileEvents {
+    static constexpr short Readable = POLLIN;
+    static constexpr short Writable = POLLOUT;
 };
 
 class RunLoop {
@@ -66,6 +96,14 @@ public:
     void addTimer(const std::shared_ptr<Timer>& timer, RunLoopModes modes);
     // Runs the block on the loop's thread in any mode. Safe from any thread.
     void post(std::function<void()> block);
+    // Poll sources (loop thread only). The loop keeps the source alive until
+    // it is removed; removing one during its own dispatch is allowed.
+    void addPollSource(const std::shared_ptr<PollSource>& source);
+    void removePollSource(const std::shared_ptr<PollSource>& source);
+    // A descriptor watched for the events (FileEvents bits): the block runs on
+    // the loop thread with the events that were reported (error and hang-up
+    // included) each time it is ready, until the returned source is removed.
+    std::shared_ptr<PollSource> addFileSource(int fd, short events, std::function<void(short revents)> block);
 
     // --- running
     // Runs until stop() is called.
@@ -96,6 +134,9 @@ private:
 
     bool fireOneDueTimer(double until);
     bool runPosted();
+    // Polls the wake-up descriptor and the sources for at most `seconds`
+    // (negative = until something happens) and dispatches what is ready.
+    bool pollSources(double seconds);
 };
 
 // The calling thread is the UI thread.

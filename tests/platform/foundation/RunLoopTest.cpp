@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -180,3 +182,84 @@ TEST(RunLoopSystemClock, RunFiresTimersInRealTime) {
 }
 
 }  // namespace
+
+// Descriptors wake the loop and run their blocks on it, whatever the clock.
+class RunLoopFileSourceTest : public RunLoopTest {
+protected:
+    int fds[2] = {-1, -1};
+    void SetUp() override {
+        RunLoopTest::SetUp();
+        ASSERT_EQ(::pipe(fds), 0);
+    }
+    void TearDown() override {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        RunLoopTest::TearDown();
+    }
+    void writeByte() { ASSERT_EQ(::write(fds[1], "x", 1), 1); }
+};
+
+TEST_F(RunLoopFileSourceTest, ReadableDescriptorRunsItsBlockUntilRemoved) {
+    int calls = 0;
+    auto source = loop().addFileSource(fds[0], fnd::FileEvents::Readable, [&](short revents) {
+        EXPECT_TRUE(revents & fnd::FileEvents::Readable);
+        char byte;
+        ASSERT_EQ(::read(fds[0], &byte, 1), 1);
+        ++calls;
+    });
+    loop().drain();
+    EXPECT_EQ(calls, 0);  // nothing to read yet
+
+    writeByte();
+    EXPECT_TRUE(loop().runUntil([&] { return calls == 1; }, 5));
+
+    loop().removePollSource(source);
+    writeByte();
+    loop().drain();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RunLoopFileSourceTest, WriterThreadWakesASleepingRunAndStopEndsIt) {
+    bool read = false;
+    loop().addFileSource(fds[0], fnd::FileEvents::Readable, [&](short) {
+        char byte;
+        ASSERT_EQ(::read(fds[0], &byte, 1), 1);
+        read = true;
+        loop().stop();
+    });
+    std::thread writer([this] { writeByte(); });
+    loop().run();  // returns only through the source's stop
+    writer.join();
+    EXPECT_TRUE(read);
+}
+
+// A source that limits the wait and counts its dispatches, as an embedded
+// engine's context does.
+class CountingSource : public fnd::PollSource {
+public:
+    int prepared = 0, dispatched = 0;
+    double wait = -1;
+    void prepare(std::vector<pollfd>&, double& maxWait) override {
+        ++prepared;
+        maxWait = wait;
+    }
+    void dispatch(const pollfd*, std::size_t count) override {
+        EXPECT_EQ(count, 0u);
+        ++dispatched;
+    }
+};
+
+TEST_F(RunLoopFileSourceTest, SourceWithoutDescriptorsIsDispatchedAfterEachWaitAndCanShortenIt) {
+    auto source = std::make_shared<CountingSource>();
+    source->wait = 0.01;
+    loop().addPollSource(source);
+    // No timer and nothing posted: only the source's limit ends each wait.
+    EXPECT_FALSE(loop().runUntil([&] { return false; }, 0.1));
+    EXPECT_GE(source->dispatched, 2);
+    EXPECT_EQ(source->prepared, source->dispatched);
+
+    loop().reset();  // sources are forgotten between tests
+    int before = source->dispatched;
+    loop().drain();
+    EXPECT_EQ(source->dispatched, before);
+}
