@@ -1,7 +1,7 @@
 #include "platform/ui/CollectionView.h"
 
 #include "platform/foundation/Log.h"
-#include "platform/ui/Nib.h"
+#include "platform/ui/Touch.h"
 
 QD_REGISTER_CLASS_AS(ui::CollectionView, "CollectionView");
 
@@ -15,45 +15,7 @@ namespace {
 std::string cellKey(const std::string& identifier) { return "/" + identifier; }
 std::string supplementaryKey(const std::string& kind, const std::string& identifier) { return kind + "/" + identifier; }
 
-CollectionView::Factory nibFactory(const std::string& nibName) {
-    return [nibName]() -> CollectionReusableViewPtr {
-        for (const auto& object : Nib::loadNibNamed(nibName, nullptr)) {
-            if (auto view = std::dynamic_pointer_cast<CollectionReusableView>(object)) return view;
-        }
-        fnd::log("CollectionView: nib \"%@\" holds no reusable view", nibName);
-        return nullptr;
-    };
-}
-
 }  // namespace
-
-// --- delegate defaults: the flow layout's own values
-
-Size CollectionViewDelegate::collectionView_layout_sizeForItemAtIndexPath(const Collection&, const Layout& layout,
-                                                                          const IndexPath&) {
-    return layout->itemSize;
-}
-EdgeInsets CollectionViewDelegate::collectionView_layout_insetForSectionAtIndex(const Collection&,
-                                                                                const Layout& layout, long) {
-    return layout->sectionInset;
-}
-double CollectionViewDelegate::collectionView_layout_minimumLineSpacingForSectionAtIndex(const Collection&,
-                                                                                         const Layout& layout, long) {
-    return layout->minimumLineSpacing;
-}
-double CollectionViewDelegate::collectionView_layout_minimumInteritemSpacingForSectionAtIndex(const Collection&,
-                                                                                              const Layout& layout,
-                                                                                              long) {
-    return layout->minimumInteritemSpacing;
-}
-Size CollectionViewDelegate::collectionView_layout_referenceSizeForHeaderInSection(const Collection&,
-                                                                                   const Layout& layout, long) {
-    return layout->headerReferenceSize;
-}
-Size CollectionViewDelegate::collectionView_layout_referenceSizeForFooterInSection(const Collection&,
-                                                                                   const Layout& layout, long) {
-    return layout->footerReferenceSize;
-}
 
 CollectionView::CollectionView() : CollectionView(Rect{}, std::make_shared<CollectionViewFlowLayout>()) {}
 
@@ -80,33 +42,26 @@ void CollectionView::setDelegate(const std::shared_ptr<CollectionViewDelegate>& 
 // --- registration and reuse
 
 void CollectionView::registerClass(Factory factory, const std::string& identifier) {
-    factories_[cellKey(identifier)] = std::move(factory);
+    reusePool_.registerFactory(cellKey(identifier), std::move(factory));
 }
 
 void CollectionView::registerNib(const std::string& nibName, const std::string& identifier) {
-    factories_[cellKey(identifier)] = nibFactory(nibName);
+    reusePool_.registerNib(cellKey(identifier), nibName, "CollectionView", "reusable view");
 }
 
 void CollectionView::registerClassForSupplementaryViewOfKind(Factory factory, const std::string& kind,
                                                              const std::string& identifier) {
-    factories_[supplementaryKey(kind, identifier)] = std::move(factory);
+    reusePool_.registerFactory(supplementaryKey(kind, identifier), std::move(factory));
 }
 
 void CollectionView::registerNibForSupplementaryViewOfKind(const std::string& nibName, const std::string& kind,
                                                            const std::string& identifier) {
-    factories_[supplementaryKey(kind, identifier)] = nibFactory(nibName);
+    reusePool_.registerNib(supplementaryKey(kind, identifier), nibName, "CollectionView", "reusable view");
 }
 
 CollectionReusableViewPtr CollectionView::dequeue(const std::string& poolKey, const std::string& identifier) {
-    auto& pool = pool_[poolKey];
-    if (!pool.empty()) {
-        auto view = pool.back();
-        pool.pop_back();
-        view->prepareForReuse();
-        return view;
-    }
-    auto it = factories_.find(poolKey);
-    auto view = it == factories_.end() ? nullptr : it->second();
+    if (auto view = reusePool_.takePooled(poolKey)) return view;
+    auto view = reusePool_.make(poolKey);
     if (!view) {
         fnd::log("CollectionView: nothing registered for \"%@\"", poolKey);
         return nullptr;
@@ -138,17 +93,12 @@ CollectionReusableViewPtr CollectionView::dequeueReusableSupplementaryViewOfKind
     return view;
 }
 
-void CollectionView::recycle(const std::string& poolKey, const CollectionReusableViewPtr& view) {
-    view->removeFromSuperview();
-    if (!view->reuseIdentifier().empty()) pool_[poolKey].push_back(view);
-}
-
 // --- data and layout
 
 void CollectionView::reloadData() {
-    for (auto& [path, cell] : visible_) recycle(cellKey(cell->reuseIdentifier()), cell);
+    for (auto& [path, cell] : visible_) reusePool_.recycle(cellKey(cell->reuseIdentifier()), cell);
     visible_.clear();
-    for (auto& [key, view] : supplementary_) recycle(supplementaryKey(key.first, view->reuseIdentifier()), view);
+    for (auto& [key, view] : supplementary_) reusePool_.recycle(supplementaryKey(key.first, view->reuseIdentifier()), view);
     supplementary_.clear();
     selected_.clear();
     counts_.reset();
@@ -225,7 +175,7 @@ void CollectionView::tile() {
             ++it;
             continue;
         }
-        recycle(cellKey(it->second->reuseIdentifier()), it->second);
+        reusePool_.recycle(cellKey(it->second->reuseIdentifier()), it->second);
         it = visible_.erase(it);
     }
     for (const auto& [path, frame] : frames_.items) {
@@ -244,7 +194,7 @@ void CollectionView::tile() {
             bool shown = frame.intersects(visible) && frame.width() > 0 && frame.height() > 0;
             if (!shown) {
                 if (it != supplementary_.end()) {
-                    recycle(supplementaryKey(kind, it->second->reuseIdentifier()), it->second);
+                    reusePool_.recycle(supplementaryKey(kind, it->second->reuseIdentifier()), it->second);
                     supplementary_.erase(it);
                 }
                 continue;

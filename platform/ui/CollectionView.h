@@ -3,7 +3,8 @@
 // builds only the items and supplementary views in view, gives those that
 // leave to the reuse pool of their identifier and asks again for those that
 // come back; cells and supplementary views come from registered classes or
-// nibs. A tap selects an item (the delegate hears it).
+// nibs (ReusePool.h, shared with the table). A tap selects an item (the
+// delegate hears it).
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/ReusePool.h"
 #include "platform/ui/ScrollView.h"
 
 namespace ui {
@@ -26,7 +28,7 @@ public:
     static const std::string elementKindSectionHeader;
     static const std::string elementKindSectionFooter;
 
-    using Factory = std::function<CollectionReusableViewPtr()>;
+    using Factory = ReusePool<CollectionReusableView>::Factory;
 
     CollectionView();
     CollectionView(const Rect& frame, CollectionViewFlowLayoutPtr layout);
@@ -101,15 +103,13 @@ private:
     std::shared_ptr<CollectionView> selfCollection() const;
     void ensureLayout();
     void tile();
-    void recycle(const std::string& identifier, const CollectionReusableViewPtr& view);
     CollectionReusableViewPtr dequeue(const std::string& poolKey, const std::string& identifier);
     void setSelected(const IndexPath& indexPath, bool selected);
 
     CollectionViewFlowLayoutPtr layout_;
     std::weak_ptr<CollectionViewDataSource> dataSource_;
     std::weak_ptr<CollectionViewDelegate> collectionDelegate_;
-    std::map<std::string, Factory> factories_;  // by "kind/identifier"; cells under "/identifier"
-    std::map<std::string, std::vector<CollectionReusableViewPtr>> pool_;
+    ReusePool<CollectionReusableView> reusePool_;  // by "kind/identifier"; cells under "/identifier"
     bool loaded_ = false;
     bool layoutValid_ = false;
     bool tiling_ = false;
