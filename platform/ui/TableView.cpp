@@ -5,10 +5,8 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/ui/CellTemplates.h"
-#include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Nib.h"
-#include "platform/ui/PanGestureRecognizer.h"
+#include "platform/ui/TableSwipeToDelete.h"
 #include "platform/ui/TemplateCellHeightCache.h"
 
 QD_REGISTER_CLASS_AS(ui::TableView, "TableView");
@@ -25,58 +23,13 @@ constexpr int kMaximumTilingRounds = 4;
 
 }  // namespace
 
-// The swipe recognizer's delegate: lets it begin only for a sideways swipe
-// on a row that can be deleted (or to close an open delete button).
-class TableSwipeDelegate : public GestureRecognizerDelegate {
-public:
-    explicit TableSwipeDelegate(std::weak_ptr<TableView> table) : table_(std::move(table)) {}
-    bool gestureRecognizerShouldBegin(GestureRecognizer& recognizer) override {
-        auto table = table_.lock();
-        auto* swipe = dynamic_cast<PanGestureRecognizer*>(&recognizer);
-        return table && swipe && table->swipeMayBegin(*swipe);
-    }
-
-private:
-    std::weak_ptr<TableView> table_;
-};
-
-// --- delegate defaults that read the table
-
-double TableViewDelegate::tableView_heightForRowAtIndexPath(const Table& tableView, const IndexPath& indexPath) {
-    (void)indexPath;
-    return tableView->rowHeight;
-}
-
-double TableViewDelegate::tableView_estimatedHeightForRowAtIndexPath(const Table& tableView,
-                                                                     const IndexPath& indexPath) {
-    (void)indexPath;
-    return tableView->estimatedRowHeight;
-}
-
-double TableViewDelegate::tableView_heightForHeaderInSection(const Table& tableView, long section) {
-    (void)section;
-    return tableView->sectionHeaderHeight;
-}
-
-double TableViewDelegate::tableView_heightForFooterInSection(const Table& tableView, long section) {
-    (void)section;
-    return tableView->sectionFooterHeight;
-}
-
-double TableView::Section::bottom() const {
-    double rows = tops.empty() ? top + header : tops.back() + heights.back();
-    return rows + footer;
-}
-
-bool TableView::UpdateBatch::empty() const {
-    return inserted.empty() && deleted.empty() && reloaded.empty() && insertedSections.empty() &&
-           deletedSections.empty() && reloadedSections.empty();
-}
-
 TableView::TableView() : TableView(Rect{}) {}
 
 TableView::TableView(const Rect& frame, TableViewStyle style)
-    : ScrollView(frame), style_(style), heightCache_(std::make_unique<TemplateCellHeightCache>(*this)) {
+    : ScrollView(frame),
+      style_(style),
+      swipe_(std::make_shared<TableSwipeToDelete>()),
+      heightCache_(std::make_unique<TemplateCellHeightCache>(*this)) {
     alwaysBounceVertical = true;
     if (style == TableViewStyle::Grouped) setBackgroundColor(Color::groupTableViewBackgroundColor());
 }
@@ -111,16 +64,20 @@ void TableView::setTableFooterView(const ViewPtr& view) {
 void TableView::reloadData() {
     hideDeleteConfirmation();
     enqueueAllCells();
-    for (auto& [section, view] : headers_) view->removeFromSuperview();
-    for (auto& [section, view] : footers_) view->removeFromSuperview();
-    headers_.clear();
-    footers_.clear();
-    selected_.clear();
+    removeSupplementaryViews();
+    selection_.clear();
     measured_.clear();
     heightCache_->invalidate();
     loaded_ = true;
     queryStructure();
     setNeedsLayout();
+}
+
+void TableView::removeSupplementaryViews() {
+    for (auto& [section, view] : headers_) view->removeFromSuperview();
+    for (auto& [section, view] : footers_) view->removeFromSuperview();
+    headers_.clear();
+    footers_.clear();
 }
 
 void TableView::ensureStructure() {
@@ -129,7 +86,7 @@ void TableView::ensureStructure() {
 
 void TableView::queryStructure() {
     structureValid_ = true;
-    sections_.clear();
+    geometry_.clear();
     auto source = dataSource();
     if (!source) {
         computeTops();
@@ -137,16 +94,14 @@ void TableView::queryStructure() {
     }
     auto self = selfTable();
     long count = std::max(0L, source->numberOfSectionsInTableView(self));
-    sections_.resize(static_cast<std::size_t>(count));
     for (long s = 0; s < count; ++s) {
-        Section& section = sections_[static_cast<std::size_t>(s)];
         long rows = std::max(0L, source->tableView_numberOfRowsInSection(self, s));
-        section.header = headerHeightFor(s);
-        section.footer = footerHeightFor(s);
+        double header = supplementaryHeight(s, true);
+        geometry_.addSection(header, supplementaryHeight(s, false));
         for (long r = 0; r < rows; ++r) {
             bool automatic = false;
-            section.heights.push_back(rowHeightFor(IndexPath(r, s), automatic));
-            section.automatic.push_back(automatic);
+            double height = rowHeightFor(IndexPath(r, s), automatic);
+            geometry_.addRow(s, height, automatic);
         }
     }
     computeTops();
@@ -162,10 +117,6 @@ double TableView::rowHeightFor(const IndexPath& indexPath, bool& automatic) {
     double estimate = d ? d->tableView_estimatedHeightForRowAtIndexPath(self, indexPath) : estimatedRowHeight;
     return estimate > 0 ? estimate : kDefaultRowHeight;
 }
-
-double TableView::headerHeightFor(long section) { return supplementaryHeight(section, true); }
-
-double TableView::footerHeightFor(long section) { return supplementaryHeight(section, false); }
 
 // A header's or footer's height: the delegate's (else the table's), or, when
 // automatic, its view's height or the standard height for a title.
@@ -190,86 +141,51 @@ double TableView::supplementaryHeight(long section, bool header) {
 }
 
 void TableView::computeTops() {
-    double y = tableHeaderView_ ? tableHeaderView_->frame().height() : 0;
-    for (auto& section : sections_) {
-        section.top = y;
-        y += section.header;
-        section.tops.resize(section.heights.size());
-        for (std::size_t r = 0; r < section.heights.size(); ++r) {
-            section.tops[r] = y;
-            y += section.heights[r];
-        }
-        y += section.footer;
-    }
+    double y = geometry_.layOut(tableHeaderView_ ? tableHeaderView_->frame().height() : 0);
     if (tableFooterView_) y += tableFooterView_->frame().height();
     setContentSize({bounds().width(), y});
 }
 
 long TableView::numberOfSections() {
     ensureStructure();
-    return static_cast<long>(sections_.size());
+    return geometry_.numberOfSections();
 }
 
 long TableView::numberOfRowsInSection(long section) {
     ensureStructure();
-    if (section < 0 || section >= static_cast<long>(sections_.size())) return 0;
-    return static_cast<long>(sections_[static_cast<std::size_t>(section)].heights.size());
-}
-
-bool TableView::isValid(const IndexPath& indexPath) const {
-    if (indexPath.section < 0 || indexPath.section >= static_cast<long>(sections_.size())) return false;
-    return indexPath.row >= 0 &&
-           indexPath.row < static_cast<long>(sections_[static_cast<std::size_t>(indexPath.section)].heights.size());
+    return geometry_.numberOfRowsInSection(section);
 }
 
 // --- geometry
 
 Rect TableView::rectForSection(long section) {
     ensureStructure();
-    if (section < 0 || section >= static_cast<long>(sections_.size())) return {};
-    const Section& s = sections_[static_cast<std::size_t>(section)];
-    return {0, s.top, bounds().width(), s.bottom() - s.top};
+    return geometry_.rectForSection(section, bounds().width());
 }
 
 Rect TableView::rectForRowAtIndexPath(const IndexPath& indexPath) {
     ensureStructure();
-    if (!isValid(indexPath)) return {};
-    const Section& s = sections_[static_cast<std::size_t>(indexPath.section)];
-    auto r = static_cast<std::size_t>(indexPath.row);
-    return {0, s.tops[r], bounds().width(), s.heights[r]};
+    return geometry_.rectForRow(indexPath, bounds().width());
 }
 
 Rect TableView::rectForHeaderInSection(long section) {
     ensureStructure();
-    if (section < 0 || section >= static_cast<long>(sections_.size())) return {};
-    const Section& s = sections_[static_cast<std::size_t>(section)];
-    return {0, s.top, bounds().width(), s.header};
+    return geometry_.rectForHeader(section, bounds().width());
 }
 
 Rect TableView::rectForFooterInSection(long section) {
     ensureStructure();
-    if (section < 0 || section >= static_cast<long>(sections_.size())) return {};
-    const Section& s = sections_[static_cast<std::size_t>(section)];
-    return {0, s.bottom() - s.footer, bounds().width(), s.footer};
+    return geometry_.rectForFooter(section, bounds().width());
 }
 
 std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
     ensureStructure();
-    for (std::size_t s = 0; s < sections_.size(); ++s) {
-        const Section& section = sections_[s];
-        if (point.y < section.top || point.y >= section.bottom()) continue;
-        for (std::size_t r = 0; r < section.tops.size(); ++r) {
-            if (point.y >= section.tops[r] && point.y < section.tops[r] + section.heights[r]) {
-                return IndexPath(static_cast<long>(r), static_cast<long>(s));
-            }
-        }
-    }
-    return std::nullopt;
+    return geometry_.rowAt(point.y);
 }
 
 void TableView::scrollToRowAtIndexPath(const IndexPath& indexPath, TableViewScrollPosition position, bool animated) {
     ensureStructure();
-    if (!isValid(indexPath)) {
+    if (!geometry_.isValid(indexPath)) {
         fnd::log("TableView: scrollToRowAtIndexPath past the rows (section %@, row %@)", indexPath.section,
                  indexPath.row);
         return;
@@ -301,24 +217,18 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& indexPath, TableViewScro
 // --- cells
 
 void TableView::registerClass(CellFactory factory, const std::string& identifier) {
-    factories_[identifier] = std::move(factory);
+    reusePool_.registerFactory(identifier, std::move(factory));
 }
 
 void TableView::registerNib(const std::string& nibName, const std::string& identifier) {
-    factories_[identifier] = [nibName]() -> TableViewCellPtr {
-        auto objects = Nib::loadNibNamed(nibName, nullptr);
-        for (const auto& object : objects) {
-            if (auto cell = std::dynamic_pointer_cast<TableViewCell>(object)) return cell;
-        }
-        fnd::log("TableView: nib \"%@\" holds no table cell", nibName);
-        return nullptr;
-    };
+    reusePool_.registerNib(identifier, nibName, "TableView", "table cell");
 }
 
+// A registered class or nib first, else a prototype of the table's description.
 TableViewCellPtr TableView::makeRegisteredCell(const std::string& identifier) {
     TableViewCellPtr cell;
-    if (auto it = factories_.find(identifier); it != factories_.end()) {
-        cell = it->second();
+    if (reusePool_.isRegistered(identifier)) {
+        cell = reusePool_.make(identifier);
     } else if (auto templates = CellTemplates::of(*this); templates && templates->hasPrototype(identifier)) {
         cell = std::dynamic_pointer_cast<TableViewCell>(templates->makeCell(identifier));
     }
@@ -327,13 +237,7 @@ TableViewCellPtr TableView::makeRegisteredCell(const std::string& identifier) {
 }
 
 TableViewCellPtr TableView::dequeueReusableCellWithIdentifier(const std::string& identifier) {
-    auto& pool = pool_[identifier];
-    if (!pool.empty()) {
-        auto cell = pool.back();
-        pool.pop_back();
-        cell->prepareForReuse();
-        return cell;
-    }
+    if (auto cell = reusePool_.takePooled(identifier)) return cell;
     return makeRegisteredCell(identifier);
 }
 
@@ -349,9 +253,8 @@ TableViewCellPtr TableView::dequeueReusableCellWithIdentifier(const std::string&
 }
 
 void TableView::enqueueCell(const IndexPath& indexPath, const TableViewCellPtr& cell) {
-    if (swipedRow_ && *swipedRow_ == indexPath) swipedRow_.reset();
-    cell->removeFromSuperview();
-    if (!cell->reuseIdentifier().empty()) pool_[cell->reuseIdentifier()].push_back(cell);
+    swipe_->forget(indexPath);
+    reusePool_.recycle(cell->reuseIdentifier(), cell);
     if (auto d = tableDelegate()) d->tableView_didEndDisplayingCell_forRowAtIndexPath(selfTable(), cell, indexPath);
 }
 
@@ -386,6 +289,11 @@ std::optional<IndexPath> TableView::indexPathForCell(const TableViewCellPtr& cel
         if (shown == cell) return path;
     }
     return std::nullopt;
+}
+
+TableViewCellPtr TableView::builtCell(fnd::Badge<TableSwipeToDelete>, const IndexPath& indexPath) const {
+    auto it = visible_.find(indexPath);
+    return it == visible_.end() ? nullptr : it->second;
 }
 
 ViewPtr TableView::headerViewForSection(long section) const {
@@ -452,10 +360,7 @@ bool TableView::tileRows() {
     auto inView = [&](double top, double height) { return top < high && top + height > low; };
     for (auto it = visible_.begin(); it != visible_.end();) {
         const IndexPath path = it->first;
-        bool keep = isValid(path) && inView(sections_[static_cast<std::size_t>(path.section)]
-                                                .tops[static_cast<std::size_t>(path.row)],
-                                            sections_[static_cast<std::size_t>(path.section)]
-                                                .heights[static_cast<std::size_t>(path.row)]);
+        bool keep = geometry_.isValid(path) && inView(geometry_.rowTop(path), geometry_.rowHeight(path));
         if (keep) {
             ++it;
             continue;
@@ -466,30 +371,31 @@ bool TableView::tileRows() {
     }
     bool moved = false;
     auto self = selfTable();
-    for (std::size_t s = 0; s < sections_.size(); ++s) {
-        Section& section = sections_[s];
+    for (long s = 0; s < geometry_.numberOfSections(); ++s) {
+        const TableRowGeometry::Section& section = geometry_.section(s);
         if (!inView(section.top, section.bottom() - section.top)) continue;
-        for (std::size_t r = 0; r < section.tops.size(); ++r) {
-            if (!inView(section.tops[r], section.heights[r])) continue;
-            IndexPath path(static_cast<long>(r), static_cast<long>(s));
+        for (long r = 0; r < geometry_.numberOfRowsInSection(s); ++r) {
+            IndexPath path(r, s);
+            double top = geometry_.rowTop(path);
+            if (!inView(top, geometry_.rowHeight(path))) continue;
             auto found = visible_.find(path);
             TableViewCellPtr cell = found == visible_.end() ? nullptr : found->second;
             bool fresh = !cell;
             if (fresh) cell = buildCell(path);
             cell->captureDesignedHeight();
-            cell->setFrame({0, section.tops[r], visible.width(), section.heights[r]});
-            if (section.automatic[r] && !measured_.count(path)) {
+            cell->setFrame({0, top, visible.width(), geometry_.rowHeight(path)});
+            if (geometry_.isAutomatic(path) && !measured_.count(path)) {
                 double height = measure(cell);
                 measured_[path] = height;
-                if (height != section.heights[r]) {
-                    section.heights[r] = height;
-                    cell->setFrame({0, section.tops[r], visible.width(), height});
+                if (height != geometry_.rowHeight(path)) {
+                    geometry_.setRowHeight(path, height);
+                    cell->setFrame({0, top, visible.width(), height});
                     moved = true;
                 }
             }
             if (!fresh) continue;
             visible_[path] = cell;
-            cell->setSelected(selected_.count(path) != 0, false);
+            cell->setSelected(selection_.contains(path), false);
             if (cell->superview().get() != this) insertSubviewAtIndex(cell, 0);
             if (auto d = tableDelegate()) d->tableView_willDisplayCell_forRowAtIndexPath(self, cell, path);
             if (moved) return true;
@@ -517,7 +423,7 @@ void TableView::tileHeaders() {
         return holder;
     };
     auto place = [&](std::map<long, ViewPtr>& views, long s, double height, double top, bool header) {
-        const Section& section = sections_[static_cast<std::size_t>(s)];
+        const TableRowGeometry::Section& section = geometry_.section(s);
         bool shown = height > 0 && section.top < visible.maxY() && section.bottom() > visible.minY();
         auto it = views.find(s);
         if (!shown) {
@@ -541,15 +447,14 @@ void TableView::tileHeaders() {
         view->setFrame({0, top, visible.width(), height});
         if (view->superview().get() != this) addSubview(view);
     };
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const Section& section = sections_[i];
-        auto s = static_cast<long>(i);
+    for (long s = 0; s < geometry_.numberOfSections(); ++s) {
+        const TableRowGeometry::Section& section = geometry_.section(s);
         double headerTop = section.top;
         if (style_ == TableViewStyle::Plain) {
-            headerTop = std::max(section.top, std::min(pinTop, section.bottom() - section.footer - section.header));
+            headerTop = std::max(section.top, std::min(pinTop, section.footerTop() - section.header));
         }
         place(headers_, s, section.header, headerTop, true);
-        place(footers_, s, section.footer, section.bottom() - section.footer, false);
+        place(footers_, s, section.footer, section.footerTop(), false);
     }
 }
 
@@ -559,8 +464,8 @@ void TableView::placeTableHeaderAndFooter() {
         tableHeaderView_->setFrame({0, 0, width, tableHeaderView_->frame().height()});
     }
     if (tableFooterView_) {
-        double bottom = sections_.empty() ? (tableHeaderView_ ? tableHeaderView_->frame().height() : 0)
-                                          : sections_.back().bottom();
+        double bottom = geometry_.sections().empty() ? (tableHeaderView_ ? tableHeaderView_->frame().height() : 0)
+                                                     : geometry_.sections().back().bottom();
         tableFooterView_->setFrame({0, bottom, width, tableFooterView_->frame().height()});
     }
 }
@@ -572,166 +477,132 @@ void TableView::beginUpdates() { ++updateDepth_; }
 void TableView::endUpdates() {
     if (updateDepth_ == 0) return;
     if (--updateDepth_ > 0) return;
-    UpdateBatch batch = std::move(pending_);
+    TableUpdateBatch batch = std::move(pending_);
     pending_ = {};
-    applyUpdates(std::move(batch));
+    applyUpdates(batch);
 }
 
 void TableView::insertRowsAtIndexPaths(const std::vector<IndexPath>& indexPaths, TableViewRowAnimation animation) {
     (void)animation;
     beginUpdates();
-    pending_.inserted.insert(pending_.inserted.end(), indexPaths.begin(), indexPaths.end());
+    pending_.insertRows(indexPaths);
     endUpdates();
 }
 
 void TableView::deleteRowsAtIndexPaths(const std::vector<IndexPath>& indexPaths, TableViewRowAnimation animation) {
     (void)animation;
     beginUpdates();
-    pending_.deleted.insert(pending_.deleted.end(), indexPaths.begin(), indexPaths.end());
+    pending_.deleteRows(indexPaths);
     endUpdates();
 }
 
 void TableView::reloadRowsAtIndexPaths(const std::vector<IndexPath>& indexPaths, TableViewRowAnimation animation) {
     (void)animation;
     beginUpdates();
-    pending_.reloaded.insert(pending_.reloaded.end(), indexPaths.begin(), indexPaths.end());
+    pending_.reloadRows(indexPaths);
     endUpdates();
 }
 
 void TableView::insertSections(const std::set<long>& sections, TableViewRowAnimation animation) {
     (void)animation;
     beginUpdates();
-    pending_.insertedSections.insert(sections.begin(), sections.end());
+    pending_.insertSections(sections);
     endUpdates();
 }
 
 void TableView::deleteSections(const std::set<long>& sections, TableViewRowAnimation animation) {
     (void)animation;
     beginUpdates();
-    pending_.deletedSections.insert(sections.begin(), sections.end());
+    pending_.deleteSections(sections);
     endUpdates();
 }
 
 void TableView::reloadSections(const std::set<long>& sections, TableViewRowAnimation animation) {
     (void)animation;
     beginUpdates();
-    pending_.reloadedSections.insert(sections.begin(), sections.end());
+    pending_.reloadSections(sections);
     endUpdates();
 }
 
-namespace {
-
-// Where a row that survives an update ends up: deletions count in the old
-// numbering, insertions in the new one.
-long movedRow(long row, long section, const std::vector<IndexPath>& deleted, const std::vector<IndexPath>& inserted) {
-    long r = row;
-    for (const auto& d : deleted) {
-        if (d.section == section && d.row < row) --r;
+// Whether the data source's counts are those the batch leads to (row counts
+// are checked only when no section changes).
+bool TableView::countsAddUp(const TableUpdateBatch& batch) {
+    auto source = dataSource();
+    auto self = selfTable();
+    long newSections = source ? source->numberOfSectionsInTableView(self) : 0;
+    if (newSections != batch.sectionCountAfter(geometry_.numberOfSections())) return false;
+    if (batch.changesSections()) return true;
+    for (long s = 0; s < newSections; ++s) {
+        long expected = batch.rowCountAfter(s, geometry_.numberOfRowsInSection(s));
+        if (source->tableView_numberOfRowsInSection(self, s) != expected) return false;
     }
-    std::vector<long> ins;
-    for (const auto& i : inserted) {
-        if (i.section == section) ins.push_back(i.row);
-    }
-    std::sort(ins.begin(), ins.end());
-    for (long i : ins) {
-        if (i <= r) ++r;
-    }
-    return r;
+    return true;
 }
 
-}  // namespace
-
-void TableView::applyUpdates(UpdateBatch batch) {
+void TableView::applyUpdates(const TableUpdateBatch& batch) {
     if (batch.empty()) return;
     if (!loaded_) {
         reloadData();
         return;
     }
     hideDeleteConfirmation();
-    std::vector<long> oldRows;
-    for (const auto& section : sections_) oldRows.push_back(static_cast<long>(section.heights.size()));
-    auto source = dataSource();
-    auto self = selfTable();
-    long newSections = source ? source->numberOfSectionsInTableView(self) : 0;
-    bool sectionsChange = !batch.insertedSections.empty() || !batch.deletedSections.empty() ||
-                          !batch.reloadedSections.empty();
-    bool consistent = newSections == static_cast<long>(oldRows.size()) -
-                                         static_cast<long>(batch.deletedSections.size()) +
-                                         static_cast<long>(batch.insertedSections.size());
-    if (consistent && !sectionsChange) {
-        for (long s = 0; s < newSections; ++s) {
-            long expected = oldRows[static_cast<std::size_t>(s)];
-            for (const auto& d : batch.deleted) expected -= d.section == s ? 1 : 0;
-            for (const auto& i : batch.inserted) expected += i.section == s ? 1 : 0;
-            if (source->tableView_numberOfRowsInSection(self, s) != expected) consistent = false;
-        }
-    }
-    if (!consistent) {
+    if (!countsAddUp(batch)) {
         fnd::log("TableView: the rows after the update do not match the rows inserted and deleted; reloading");
         reloadData();
         return;
     }
     measured_.clear();
     heightCache_->invalidate();
-    if (sectionsChange) {
+    if (batch.changesSections()) {
         // Sections moved: every row is asked for again.
         enqueueAllCells();
-        for (auto& [s, view] : headers_) view->removeFromSuperview();
-        for (auto& [s, view] : footers_) view->removeFromSuperview();
-        headers_.clear();
-        footers_.clear();
-        selected_.clear();
+        removeSupplementaryViews();
+        selection_.clear();
     } else {
-        std::map<IndexPath, TableViewCellPtr> moved;
-        auto gone = [&](const IndexPath& path) {
-            return std::find(batch.deleted.begin(), batch.deleted.end(), path) != batch.deleted.end() ||
-                   std::find(batch.reloaded.begin(), batch.reloaded.end(), path) != batch.reloaded.end();
-        };
-        auto cells = std::move(visible_);
-        visible_.clear();
-        for (auto& [path, cell] : cells) {
-            if (gone(path)) {
-                enqueueCell(path, cell);
-                continue;
-            }
-            moved[IndexPath(movedRow(path.row, path.section, batch.deleted, batch.inserted), path.section)] = cell;
-        }
-        visible_ = std::move(moved);
-        std::set<IndexPath> selected;
-        for (const auto& path : selected_) {
-            if (std::find(batch.deleted.begin(), batch.deleted.end(), path) != batch.deleted.end()) continue;
-            selected.insert(IndexPath(movedRow(path.row, path.section, batch.deleted, batch.inserted), path.section));
-        }
-        selected_ = std::move(selected);
+        moveCells(batch);
+        selection_.remap(batch);
     }
     queryStructure();
     tile();
 }
 
+// The cells of deleted and reloaded rows go back to the pool; the others follow their rows.
+void TableView::moveCells(const TableUpdateBatch& batch) {
+    std::map<IndexPath, TableViewCellPtr> moved;
+    auto cells = std::move(visible_);
+    visible_.clear();
+    for (auto& [path, cell] : cells) {
+        if (batch.deletesOrReloads(path)) {
+            enqueueCell(path, cell);
+            continue;
+        }
+        moved[batch.destination(path)] = cell;
+    }
+    visible_ = std::move(moved);
+}
+
 // --- selection
 
 std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
-    if (selected_.empty()) return std::nullopt;
-    return *selected_.begin();
+    return selection_.first();
 }
 
-std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return {selected_.begin(), selected_.end()}; }
+std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return selection_.rows(); }
 
 void TableView::setCellSelected(const IndexPath& indexPath, bool selected, bool animated) {
     if (selected) {
-        selected_.insert(indexPath);
+        selection_.add(indexPath);
     } else {
-        selected_.erase(indexPath);
+        selection_.remove(indexPath);
     }
     if (auto it = visible_.find(indexPath); it != visible_.end()) it->second->setSelected(selected, animated);
 }
 
 void TableView::selectRowAtIndexPath(const IndexPath& indexPath, bool animated, TableViewScrollPosition position) {
     ensureStructure();
-    if (!isValid(indexPath) || !allowsSelection) return;
+    if (!geometry_.isValid(indexPath) || !allowsSelection) return;
     if (!allowsMultipleSelection) {
-        auto others = selected_;
-        for (const auto& path : others) {
+        for (const auto& path : selection_.rows()) {
             if (!(path == indexPath)) setCellSelected(path, false, animated);
         }
     }
@@ -747,17 +618,16 @@ void TableView::selectFromTouch(const IndexPath& indexPath) {
     auto d = tableDelegate();
     auto self = selfTable();
     std::optional<IndexPath> target = d ? d->tableView_willSelectRowAtIndexPath(self, indexPath) : indexPath;
-    if (!target || !isValid(*target)) return;
+    if (!target || !geometry_.isValid(*target)) return;
     if (!allowsMultipleSelection) {
-        auto others = selected_;
-        for (const auto& path : others) {
+        for (const auto& path : selection_.rows()) {
             if (path == *target) continue;
             std::optional<IndexPath> leaving = d ? d->tableView_willDeselectRowAtIndexPath(self, path) : path;
             if (!leaving) continue;
             setCellSelected(*leaving, false, false);
             if (d) d->tableView_didDeselectRowAtIndexPath(self, *leaving);
         }
-    } else if (selected_.count(*target)) {
+    } else if (selection_.contains(*target)) {
         // A second tap on a row of a multiple selection deselects it.
         std::optional<IndexPath> leaving = d ? d->tableView_willDeselectRowAtIndexPath(self, *target) : target;
         if (!leaving) return;
@@ -773,7 +643,7 @@ void TableView::touchesBegan(const TouchSet& touches, const std::shared_ptr<Even
     (void)event;
     pressedRow_.reset();
     touchSwallowed_ = false;
-    if (swipedRow_) {
+    if (swipe_->row()) {
         hideDeleteConfirmation();
         touchSwallowed_ = true;
         return;
@@ -815,78 +685,19 @@ void TableView::setEditing(bool editing, bool animated) {
 }
 
 void TableView::installGestureRecognizers() {
-    // The swipe sees each move before the drag, so a sideways swipe on a
-    // deletable row wins and an upward drag fails it.
-    swipe_ = std::make_shared<PanGestureRecognizer>();
-    swipeDelegate_ = std::make_shared<TableSwipeDelegate>(selfTable());
-    swipe_->delegate = swipeDelegate_;
-    std::weak_ptr<TableView> weak = selfTable();
-    std::weak_ptr<PanGestureRecognizer> weakSwipe = swipe_;
-    swipe_->addTarget(TargetAction::block(
-        [weak, weakSwipe](const fnd::ObjectPtr&) {
-            auto self = weak.lock();
-            auto swipe = weakSwipe.lock();
-            if (self && swipe) self->handleSwipe(swipe);
-        },
-        "handleSwipe:"));
-    addGestureRecognizer(swipe_);
+    // The swipe sees each move before the drag.
+    swipe_->install(selfTable());
     ScrollView::installGestureRecognizers();
 }
 
-bool TableView::swipeMayBegin(PanGestureRecognizer& swipe) {
-    Point t = swipe.translationInView(selfPtr());
-    if (std::abs(t.x) <= std::abs(t.y)) return false;
-    if (swipedRow_) return true;
-    if (t.x >= 0 || editing_) return false;
-    Point now = swipe.locationInView(selfPtr());
-    auto path = indexPathForRowAtPoint({now.x - t.x, now.y - t.y});
-    auto source = dataSource();
-    if (!path || !source || !source->tableView_canEditRowAtIndexPath(selfTable(), *path)) return false;
-    auto d = tableDelegate();
-    return !d || d->tableView_editingStyleForRowAtIndexPath(selfTable(), *path) == TableViewCellEditingStyle::Delete;
-}
+std::optional<IndexPath> TableView::rowShowingDeleteConfirmation() const { return swipe_->row(); }
 
-void TableView::handleSwipe(const std::shared_ptr<PanGestureRecognizer>& swipe) {
-    if (swipe->state() != GestureRecognizerState::Began) return;
-    if (swipedRow_) {
-        hideDeleteConfirmation();
-        return;
-    }
-    Point t = swipe->translationInView(selfPtr());
-    Point now = swipe->locationInView(selfPtr());
-    auto path = indexPathForRowAtPoint({now.x - t.x, now.y - t.y});
-    if (!path) return;
-    auto cell = cellForRowAtIndexPath(*path);
-    if (!cell) return;
-    auto d = tableDelegate();
-    auto self = selfTable();
-    if (pressedRow_) cell->setHighlighted(false, false);
+void TableView::hideDeleteConfirmation() { swipe_->hide(); }
+
+bool TableView::endPress(fnd::Badge<TableSwipeToDelete>) {
+    bool pressed = pressedRow_.has_value();
     pressedRow_.reset();
-    std::string title = d ? d->tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(self, *path) : "删除";
-    if (d) d->tableView_willBeginEditingRowAtIndexPath(self, *path);
-    swipedRow_ = path;
-    std::weak_ptr<TableView> weak = self;
-    cell->showDeleteConfirmation(title, [weak] {
-        if (auto table = weak.lock()) table->commitDeletion();
-    });
-}
-
-void TableView::commitDeletion() {
-    if (!swipedRow_) return;
-    IndexPath path = *swipedRow_;
-    hideDeleteConfirmation();
-    auto self = selfTable();
-    if (auto source = dataSource()) {
-        source->tableView_commitEditingStyle_forRowAtIndexPath(self, TableViewCellEditingStyle::Delete, path);
-    }
-}
-
-void TableView::hideDeleteConfirmation() {
-    if (!swipedRow_) return;
-    IndexPath path = *swipedRow_;
-    swipedRow_.reset();
-    if (auto it = visible_.find(path); it != visible_.end()) it->second->hideDeleteConfirmation();
-    if (auto d = tableDelegate()) d->tableView_didEndEditingRowAtIndexPath(selfTable(), path);
+    return pressed;
 }
 
 bool TableView::shouldBeginDragging() {
@@ -901,56 +712,6 @@ TemplateCellHeightCache& TableView::templateCellHeightCache() { return *heightCa
 double TableView::heightForCellWithIdentifier(const std::string& identifier, const IndexPath& indexPath,
                                               const Configuration& configuration) {
     return heightCache_->heightForCellWithIdentifier(identifier, indexPath, configuration);
-}
-
-// --- static cells
-
-const std::vector<std::vector<TableViewCellPtr>>& TableView::staticCells() {
-    if (staticCells_) return *staticCells_;
-    staticCells_.emplace();
-    auto templates = CellTemplates::of(*this);
-    if (!templates || !templates->staticSections.isArray()) return *staticCells_;
-    auto owner = templates->owner.lock();
-    for (const auto& section : templates->staticSections.array()) {
-        std::vector<TableViewCellPtr> cells;
-        fnd::Dictionary wrapper;
-        wrapper.set("objects", section["cells"]);
-        auto nib = interface::parseNib("staticSections", fnd::Value(wrapper));
-        for (const auto& object : interface::instantiate(*nib, owner).topLevelObjects) {
-            if (auto cell = std::dynamic_pointer_cast<TableViewCell>(object)) cells.push_back(cell);
-        }
-        staticCells_->push_back(std::move(cells));
-    }
-    return *staticCells_;
-}
-
-namespace {
-
-const fnd::Value& staticSection(const View& table, long section) {
-    static const fnd::Value nil;
-    auto templates = CellTemplates::of(table);
-    if (!templates || !templates->staticSections.isArray()) return nil;
-    const auto& sections = templates->staticSections.array();
-    if (section < 0 || section >= static_cast<long>(sections.size())) return nil;
-    return sections[static_cast<std::size_t>(section)];
-}
-
-double heightOr(const fnd::Value& value, double fallback) { return value.isNil() ? fallback : value.doubleValue(); }
-
-}  // namespace
-
-std::string TableView::staticHeaderTitle(long section) {
-    // A section without a header title has none (not the text of nothing).
-    const fnd::Value& header = staticSection(*this, section)["header"];
-    return header.isNil() ? std::string() : header.stringValue();
-}
-
-double TableView::staticHeaderHeight(long section) {
-    return heightOr(staticSection(*this, section)["headerHeight"], sectionHeaderHeight);
-}
-
-double TableView::staticFooterHeight(long section) {
-    return heightOr(staticSection(*this, section)["footerHeight"], sectionFooterHeight);
 }
 
 }  // namespace ui

@@ -29,12 +29,15 @@
 // Swipe-to-delete: a sideways swipe on a row that the data source can edit
 // and whose editing style is delete shows the delete button (title from the
 // delegate, "删除" by default); tapping it sends the data source's commit
-// callback. A tap elsewhere or a drag hides it.
+// callback. A tap elsewhere or a drag hides it (TableSwipeToDelete.h).
 //
-// Static cells: a table described with "staticSections" —
-//   [ {"header": "title", "footer": "title", "headerHeight": 20,
-//      "footerHeight": 0, "cells": [ cell descriptions ]} ]
-// — serves them through TableViewController's default data source.
+// Static cells of a table's description are served by TableViewController
+// (TableStaticCells.h).
+//
+// The parts: where rows sit (TableRowGeometry.h), the update batch
+// (TableUpdateBatch.h), the selected rows (TableSelection.h), the reuse pool
+// shared with the collection view (ReusePool.h), the swipe, and the
+// delegate's defaults (TableViewDelegate.cpp).
 #pragma once
 
 #include <functional>
@@ -45,16 +48,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Badge.h"
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/ReusePool.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableRowGeometry.h"
+#include "platform/ui/TableSelection.h"
+#include "platform/ui/TableUpdateBatch.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
 namespace ui {
 
-class GestureRecognizerDelegate;
-class PanGestureRecognizer;
+class TableSwipeToDelete;
 class TemplateCellHeightCache;
 
 enum class TableViewStyle { Plain, Grouped };
@@ -67,7 +74,7 @@ public:
     static constexpr double automaticDimension = -1;
     static constexpr double kDefaultRowHeight = 44;
 
-    using CellFactory = std::function<TableViewCellPtr()>;
+    using CellFactory = ReusePool<TableViewCell>::Factory;
     using Configuration = std::function<void(const TableViewCellPtr& cell)>;
 
     TableView();
@@ -155,7 +162,7 @@ public:
     bool isEditing() const { return editing_; }
     void setEditing(bool editing, bool animated);
     // The row whose delete button shows, if any.
-    std::optional<IndexPath> rowShowingDeleteConfirmation() const { return swipedRow_; }
+    std::optional<IndexPath> rowShowingDeleteConfirmation() const;
     // Hides the delete button (as a tap elsewhere does).
     void hideDeleteConfirmation();
 
@@ -174,13 +181,15 @@ public:
     void touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
     void touchesCancelled(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
 
-    // A new cell for the identifier from what is registered, or nothing.
-    TableViewCellPtr makeRegisteredCell(const std::string& identifier);
-    // Static cells of the table's interface description, made on first use.
-    const std::vector<std::vector<TableViewCellPtr>>& staticCells();
-    std::string staticHeaderTitle(long section);
-    double staticHeaderHeight(long section);
-    double staticFooterHeight(long section);
+    // --- entry points of the table's collaborators
+    // A new cell for the identifier from what is registered, or nothing (template cells).
+    TableViewCellPtr makeRegisteredCell(fnd::Badge<TemplateCellHeightCache>, const std::string& identifier) {
+        return makeRegisteredCell(identifier);
+    }
+    // The row's cell if it is built, without laying out first.
+    TableViewCellPtr builtCell(fnd::Badge<TableSwipeToDelete>, const IndexPath& indexPath) const;
+    // A swipe took the touch: forgets the pressed row; true when there was one.
+    bool endPress(fnd::Badge<TableSwipeToDelete>);
 
 protected:
     void contentOffsetDidChange() override;
@@ -189,26 +198,9 @@ protected:
     bool shouldBeginDragging() override;
 
 private:
-    struct Section {
-        double top = 0;
-        double header = 0;
-        double footer = 0;
-        std::vector<double> heights;
-        std::vector<double> tops;
-        std::vector<bool> automatic;
-        double bottom() const;
-    };
-    struct UpdateBatch {
-        std::vector<IndexPath> inserted, deleted, reloaded;
-        std::set<long> insertedSections, deletedSections, reloadedSections;
-        bool empty() const;
-    };
-
     std::shared_ptr<TableView> selfTable() const;
     void queryStructure();
     double rowHeightFor(const IndexPath& indexPath, bool& automatic);
-    double headerHeightFor(long section);
-    double footerHeightFor(long section);
     double supplementaryHeight(long section, bool header);
     void computeTops();
     void ensureStructure();
@@ -216,19 +208,17 @@ private:
     bool tileRows();
     void tileHeaders();
     void placeTableHeaderAndFooter();
+    void removeSupplementaryViews();
+    TableViewCellPtr makeRegisteredCell(const std::string& identifier);
     void enqueueCell(const IndexPath& indexPath, const TableViewCellPtr& cell);
     void enqueueAllCells();
     TableViewCellPtr buildCell(const IndexPath& indexPath);
     double measure(const TableViewCellPtr& cell);
-    bool isValid(const IndexPath& indexPath) const;
-    void applyUpdates(UpdateBatch batch);
+    bool countsAddUp(const TableUpdateBatch& batch);
+    void applyUpdates(const TableUpdateBatch& batch);
+    void moveCells(const TableUpdateBatch& batch);
     void selectFromTouch(const IndexPath& indexPath);
     void setCellSelected(const IndexPath& indexPath, bool selected, bool animated);
-    // Swipe-to-delete
-    friend class TableSwipeDelegate;
-    bool swipeMayBegin(PanGestureRecognizer& swipe);
-    void handleSwipe(const std::shared_ptr<PanGestureRecognizer>& swipe);
-    void commitDeletion();
 
     TableViewStyle style_ = TableViewStyle::Plain;
     std::weak_ptr<TableViewDataSource> dataSource_;
@@ -239,24 +229,20 @@ private:
     bool loaded_ = false;
     bool structureValid_ = false;
     bool layingOut_ = false;
-    std::vector<Section> sections_;
+    TableRowGeometry geometry_;
     std::map<IndexPath, double> measured_;
     std::map<IndexPath, TableViewCellPtr> visible_;
     std::map<long, ViewPtr> headers_;
     std::map<long, ViewPtr> footers_;
-    std::map<std::string, std::vector<TableViewCellPtr>> pool_;
-    std::map<std::string, CellFactory> factories_;
-    std::set<IndexPath> selected_;
+    ReusePool<TableViewCell> reusePool_;
+    TableSelection selection_;
     std::optional<IndexPath> pressedRow_;
     bool touchSwallowed_ = false;
     bool editing_ = false;
     int updateDepth_ = 0;
-    UpdateBatch pending_;
-    std::optional<IndexPath> swipedRow_;
-    std::shared_ptr<PanGestureRecognizer> swipe_;
-    std::shared_ptr<GestureRecognizerDelegate> swipeDelegate_;
+    TableUpdateBatch pending_;
+    std::shared_ptr<TableSwipeToDelete> swipe_;
     std::unique_ptr<TemplateCellHeightCache> heightCache_;
-    std::optional<std::vector<std::vector<TableViewCellPtr>>> staticCells_;
 };
 
 using TableViewPtr = std::shared_ptr<TableView>;

@@ -113,15 +113,16 @@ void TableViewCell::setHighlighted(bool highlighted, bool animated) {
 }
 
 void TableViewCell::prepareForReuse() {
-    hideDeleteConfirmation();
+    removeDeleteButton();
     setSelected(false, false);
     setHighlighted(false, false);
 }
 
 // --- swipe to delete
 
-void TableViewCell::showDeleteConfirmation(const std::string& title, std::function<void()> onDelete) {
-    hideDeleteConfirmation();
+void TableViewCell::showDeleteConfirmation(fnd::Badge<TableSwipeToDelete>, const std::string& title,
+                                           std::function<void()> onDelete) {
+    removeDeleteButton();
     auto button = std::make_shared<Button>(ButtonType::Custom);
     button->setTitle(title, ControlState::Normal);
     button->setTitleColor(Color::whiteColor(), ControlState::Normal);
@@ -136,7 +137,7 @@ void TableViewCell::showDeleteConfirmation(const std::string& title, std::functi
     layoutIfNeeded();
 }
 
-void TableViewCell::hideDeleteConfirmation() {
+void TableViewCell::removeDeleteButton() {
     if (!deleteButton_) return;
     auto button = std::move(deleteButton_);
     deleteButton_ = nullptr;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/foundation/Badge.h"
 #include "platform/ui/View.h"
 
 namespace ui {
@@ -25,6 +26,7 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
+class TableSwipeToDelete;
 
 enum class TableViewCellStyle { Default, Value1, Value2, Subtitle };
 enum class TableViewCellSelectionStyle { None, Blue, Gray, Default };
@@ -71,11 +73,12 @@ public:
     // table owns. Subclasses call up.
     virtual void prepareForReuse();
 
-    // --- swipe to delete (driven by the table)
+    // --- swipe to delete (driven by the table's swipe)
     bool isShowingDeleteConfirmation() const { return deleteButton_ != nullptr; }
     std::shared_ptr<Button> deleteConfirmationButton() const { return deleteButton_; }
-    void showDeleteConfirmation(const std::string& title, std::function<void()> onDelete);
-    void hideDeleteConfirmation();
+    void showDeleteConfirmation(fnd::Badge<TableSwipeToDelete>, const std::string& title,
+                                std::function<void()> onDelete);
+    void hideDeleteConfirmation(fnd::Badge<TableSwipeToDelete>) { removeDeleteButton(); }
 
     // The height the cell was laid out for, taken the first time a table
     // sizes it; fitting heights keep the space its subviews leave below them then.
@@ -90,6 +93,7 @@ public:
     void didAddSubview(const ViewPtr& subview) override;
 
 private:
+    void removeDeleteButton();
     void ensureContentView();
     bool isOwnChrome(const View* view) const;
     void layoutStyleViews(const Rect& area);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TableStaticCells.h"
 
 QD_REGISTER_UI_CLASS_AS(ui::TableViewController, "TableViewController");
 
@@ -41,12 +42,12 @@ void TableViewController::viewWillAppear(bool animated) {
 // --- static cells
 
 long TableViewController::numberOfSectionsInTableView(const TableViewPtr& tableView) {
-    auto count = static_cast<long>(tableView->staticCells().size());
+    auto count = static_cast<long>(TableStaticCells::of(*tableView)->sections().size());
     return count > 0 ? count : 1;
 }
 
 long TableViewController::tableView_numberOfRowsInSection(const TableViewPtr& tableView, long section) {
-    const auto& sections = tableView->staticCells();
+    const auto& sections = TableStaticCells::of(*tableView)->sections();
     if (section < 0 || section >= static_cast<long>(sections.size())) return 0;
     return static_cast<long>(sections[static_cast<std::size_t>(section)].size());
 }
@@ -54,17 +55,17 @@ long TableViewController::tableView_numberOfRowsInSection(const TableViewPtr& ta
 TableViewCellPtr TableViewController::tableView_cellForRowAtIndexPath(const TableViewPtr& tableView,
                                                                       const IndexPath& indexPath) {
     if (indexPath.row >= tableView_numberOfRowsInSection(tableView, indexPath.section)) return nullptr;
-    return tableView->staticCells()[static_cast<std::size_t>(indexPath.section)]
-                                   [static_cast<std::size_t>(indexPath.row)];
+    return TableStaticCells::of(*tableView)->sections()[static_cast<std::size_t>(indexPath.section)]
+                                                       [static_cast<std::size_t>(indexPath.row)];
 }
 
 std::string TableViewController::tableView_titleForHeaderInSection(const TableViewPtr& tableView, long section) {
-    return tableView->staticHeaderTitle(section);
+    return TableStaticCells::of(*tableView)->headerTitle(section);
 }
 
 double TableViewController::tableView_heightForRowAtIndexPath(const TableViewPtr& tableView,
                                                               const IndexPath& indexPath) {
-    const auto& sections = tableView->staticCells();
+    const auto& sections = TableStaticCells::of(*tableView)->sections();
     auto section = static_cast<std::size_t>(indexPath.section);
     if (indexPath.section < 0 || section >= sections.size() || indexPath.row < 0 ||
         static_cast<std::size_t>(indexPath.row) >= sections[section].size()) {
@@ -74,11 +75,11 @@ double TableViewController::tableView_heightForRowAtIndexPath(const TableViewPtr
 }
 
 double TableViewController::tableView_heightForHeaderInSection(const TableViewPtr& tableView, long section) {
-    return tableView->staticHeaderHeight(section);
+    return TableStaticCells::of(*tableView)->headerHeight(section, tableView->sectionHeaderHeight);
 }
 
 double TableViewController::tableView_heightForFooterInSection(const TableViewPtr& tableView, long section) {
-    return tableView->staticFooterHeight(section);
+    return TableStaticCells::of(*tableView)->footerHeight(section, tableView->sectionFooterHeight);
 }
 
 }  // namespace ui

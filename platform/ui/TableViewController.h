@@ -4,7 +4,7 @@
 // The first appearance loads the table's data; each appearance clears the
 // selection when clearsSelectionOnViewWillAppear (subclasses overriding
 // viewWillAppear call up). The default data source serves the static cells
-// of the table's description, if any.
+// of the table's description, if any (TableStaticCells.h).
 #pragma once
 
 #include <memory>

@@ -18,7 +18,7 @@ double TemplateCellHeightCache::heightForCellWithIdentifier(const std::string& i
                                                             const Configuration& configuration) {
     if (auto it = heights_.find(indexPath); it != heights_.end()) return it->second;
     auto& cell = templates_[identifier];
-    if (!cell) cell = table_.makeRegisteredCell(identifier);
+    if (!cell) cell = table_.makeRegisteredCell({}, identifier);
     if (!cell) {
         fnd::log("TemplateCellHeightCache: nothing registered for \"%@\"", identifier);
         return table_.rowHeight > 0 ? table_.rowHeight : TableView::kDefaultRowHeight;
