@@ -20,7 +20,7 @@ ui::TableViewCellPtr QXUserCenter_RootViewController::tableView_cellForRowAtInde
                                                                                       const ui::IndexPath& indexPath) {
     auto cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "menu");
     cell->textLabel()->setText(titles[static_cast<std::size_t>(indexPath.section)][static_cast<std::size_t>(indexPath.row)]);
-    cell->accessoryType = ui::TableViewCellAccessoryType::DisclosureIndicator;
+    cell->setAccessoryType(ui::TableViewCellAccessoryType::DisclosureIndicator);
     return cell;
 }
 

@@ -22,7 +22,7 @@ const ui::Color kChevron = ui::Color::rgba(0.78, 0.78, 0.8);
 
 void drawCellSelection(ui::GraphicsContext& context, ui::TableViewCell& cell) {
     bool marked = cell.isSelected() || cell.isHighlighted();
-    if (marked && cell.selectionStyle != ui::TableViewCellSelectionStyle::None) {
+    if (marked && cell.selectionStyle() != ui::TableViewCellSelectionStyle::None) {
         paint::fillRect(context.cairo(), cell.bounds(), kSelection);
     }
 }
@@ -32,7 +32,7 @@ void drawAccessory(cairo_t* cr, ui::TableViewCell& cell) {
     ui::Rect b = cell.bounds();
     double x = b.maxX() - ui::TableViewCell::kMargin;
     double y = b.midY();
-    switch (cell.accessoryType) {
+    switch (cell.accessoryType()) {
         case ui::TableViewCellAccessoryType::DisclosureIndicator:
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
             cairo_new_path(cr);
@@ -66,14 +66,14 @@ void drawAccessory(cairo_t* cr, ui::TableViewCell& cell) {
 
 void drawSeparator(cairo_t* cr, ui::TableViewCell& cell) {
     auto table = std::dynamic_pointer_cast<ui::TableView>(cell.superview());
-    if (!table || table->separatorStyle == ui::TableViewCellSeparatorStyle::None) return;
+    if (!table || table->separatorStyle() == ui::TableViewCellSeparatorStyle::None) return;
     // A cell that keeps the standard inset follows the table's.
     const ui::EdgeInsets& inset =
-        cell.separatorInset == ui::EdgeInsets{0, ui::TableViewCell::kMargin, 0, 0} ? table->separatorInset : cell.separatorInset;
+        cell.separatorInset() == ui::EdgeInsets{0, ui::TableViewCell::kMargin, 0, 0} ? table->separatorInset() : cell.separatorInset();
     ui::Rect b = cell.bounds();
     double width = hairline();
     paint::fillRect(cr, {b.minX() + inset.left, b.maxY() - width, std::max(0.0, b.width() - inset.left - inset.right), width},
-                    table->separatorColor);
+                    table->separatorColor());
 }
 
 void drawCellOverlay(ui::GraphicsContext& context, ui::TableViewCell& cell) {

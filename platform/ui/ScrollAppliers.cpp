@@ -69,12 +69,12 @@ void addTableKeys(PropertyAppliers& appliers) {
                             }));
     appliers.add<TableView>("separatorStyle", Apply<TableView>([](TableView& v, const fnd::Value& value,
                                                                   const PropertyContext& c) {
-                                v.separatorStyle = static_cast<TableViewCellSeparatorStyle>(
-                                    c.choice(value, "separatorStyle", {"none", "singleLine", "singleLineEtched"}));
+                                v.setSeparatorStyle(static_cast<TableViewCellSeparatorStyle>(
+                                    c.choice(value, "separatorStyle", {"none", "singleLine", "singleLineEtched"})));
                             }));
     appliers.add<TableView>("separatorColor", Apply<TableView>([](TableView& v, const fnd::Value& value,
                                                                   const PropertyContext& c) {
-                                v.separatorColor = c.color(value, "separatorColor");
+                                v.setSeparatorColor(c.color(value, "separatorColor"));
                             }));
     appliers.add<TableView>("allowsSelection", Apply<TableView>([](TableView& v, const fnd::Value& value,
                                                                    const PropertyContext&) {
@@ -91,15 +91,15 @@ void addTableKeys(PropertyAppliers& appliers) {
                             }));
     appliers.add<TableViewCell>("selectionStyle", Apply<TableViewCell>([](TableViewCell& v, const fnd::Value& value,
                                                                           const PropertyContext& c) {
-                                    v.selectionStyle = static_cast<TableViewCellSelectionStyle>(
-                                        c.choice(value, "selectionStyle", {"none", "blue", "gray", "default"}));
+                                    v.setSelectionStyle(static_cast<TableViewCellSelectionStyle>(
+                                        c.choice(value, "selectionStyle", {"none", "blue", "gray", "default"})));
                                 }));
     appliers.add<TableViewCell>("accessoryType", Apply<TableViewCell>([](TableViewCell& v, const fnd::Value& value,
                                                                          const PropertyContext& c) {
-                                    v.accessoryType = static_cast<TableViewCellAccessoryType>(
+                                    v.setAccessoryType(static_cast<TableViewCellAccessoryType>(
                                         c.choice(value, "accessoryType",
                                                  {"none", "disclosureIndicator", "detailDisclosureButton", "checkmark",
-                                                  "detailButton"}));
+                                                  "detailButton"})));
                                 }));
     appliers.add<TableViewCell>("style", Apply<TableViewCell>([](TableViewCell& v, const fnd::Value& value,
                                                                  const PropertyContext& c) {

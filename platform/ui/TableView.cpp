@@ -43,6 +43,24 @@ void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) 
     ScrollView::setDelegate(delegate);
 }
 
+void TableView::setSeparatorStyle(TableViewCellSeparatorStyle style) {
+    if (separatorStyle_ == style) return;
+    separatorStyle_ = style;
+    markDisplayChanged();
+}
+
+void TableView::setSeparatorColor(const Color& color) {
+    if (separatorColor_ == color) return;
+    separatorColor_ = color;
+    markDisplayChanged();
+}
+
+void TableView::setSeparatorInset(const EdgeInsets& insets) {
+    if (separatorInset_ == insets) return;
+    separatorInset_ = insets;
+    markDisplayChanged();
+}
+
 void TableView::setTableHeaderView(const ViewPtr& view) {
     if (tableHeaderView_) tableHeaderView_->removeFromSuperview();
     tableHeaderView_ = view;

@@ -100,10 +100,13 @@ public:
     ViewPtr tableFooterView() const { return tableFooterView_; }
     void setTableFooterView(const ViewPtr& view);
 
-    // --- look
-    TableViewCellSeparatorStyle separatorStyle = TableViewCellSeparatorStyle::SingleLine;
-    Color separatorColor = Color::rgba(0.78, 0.78, 0.8);
-    EdgeInsets separatorInset{0, TableViewCell::kMargin, 0, 0};
+    // --- look (the cells' separators; the setters mark the display changed)
+    TableViewCellSeparatorStyle separatorStyle() const { return separatorStyle_; }
+    void setSeparatorStyle(TableViewCellSeparatorStyle style);
+    const Color& separatorColor() const { return separatorColor_; }
+    void setSeparatorColor(const Color& color);
+    const EdgeInsets& separatorInset() const { return separatorInset_; }
+    void setSeparatorInset(const EdgeInsets& insets);
 
     // --- data
     void reloadData();
@@ -225,6 +228,9 @@ private:
     std::weak_ptr<TableViewDelegate> tableDelegate_;
     ViewPtr tableHeaderView_;
     ViewPtr tableFooterView_;
+    TableViewCellSeparatorStyle separatorStyle_ = TableViewCellSeparatorStyle::SingleLine;
+    Color separatorColor_ = Color::rgba(0.78, 0.78, 0.8);
+    EdgeInsets separatorInset_{0, TableViewCell::kMargin, 0, 0};
 
     bool loaded_ = false;
     bool structureValid_ = false;

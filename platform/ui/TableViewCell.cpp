@@ -96,6 +96,24 @@ void TableViewCell::setAccessoryView(const ViewPtr& view) {
     setNeedsLayout();
 }
 
+void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
+    if (accessoryType_ == type) return;
+    accessoryType_ = type;
+    markDisplayChanged();
+}
+
+void TableViewCell::setSelectionStyle(TableViewCellSelectionStyle style) {
+    if (selectionStyle_ == style) return;
+    selectionStyle_ = style;
+    markDisplayChanged();
+}
+
+void TableViewCell::setSeparatorInset(const EdgeInsets& insets) {
+    if (separatorInset_ == insets) return;
+    separatorInset_ = insets;
+    markDisplayChanged();
+}
+
 void TableViewCell::setSelected(bool selected, bool animated) {
     (void)animated;
     selected_ = selected;
@@ -152,7 +170,7 @@ void TableViewCell::layoutSubviews() {
     ensureContentView();
     Size size = bounds().size;
     double accessory = accessoryView_ ? accessoryView_->frame().width() + kMargin
-                       : accessoryType != TableViewCellAccessoryType::None ? kAccessoryWidth
+                       : accessoryType_ != TableViewCellAccessoryType::None ? kAccessoryWidth
                                                                            : 0;
     double shift = 0;
     if (deleteButton_) {

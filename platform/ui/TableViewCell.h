@@ -56,11 +56,16 @@ public:
     std::shared_ptr<Label> detailTextLabel();
     std::shared_ptr<ImageView> imageView();
 
-    TableViewCellAccessoryType accessoryType = TableViewCellAccessoryType::None;
+    // What is drawn changes with these; their setters mark the display changed.
+    TableViewCellAccessoryType accessoryType() const { return accessoryType_; }
+    void setAccessoryType(TableViewCellAccessoryType type);
     ViewPtr accessoryView() const { return accessoryView_; }
     void setAccessoryView(const ViewPtr& view);
-    TableViewCellSelectionStyle selectionStyle = TableViewCellSelectionStyle::Default;
-    EdgeInsets separatorInset{0, kMargin, 0, 0};
+    TableViewCellSelectionStyle selectionStyle() const { return selectionStyle_; }
+    void setSelectionStyle(TableViewCellSelectionStyle style);
+    // The cell's separator inset; the standard one means "the table's".
+    const EdgeInsets& separatorInset() const { return separatorInset_; }
+    void setSeparatorInset(const EdgeInsets& insets);
 
     bool isSelected() const { return selected_; }
     void setSelected(bool selected) { setSelected(selected, false); }
@@ -107,6 +112,9 @@ private:
     std::shared_ptr<Label> detailTextLabel_;
     std::shared_ptr<ImageView> imageView_;
     ViewPtr accessoryView_;
+    TableViewCellAccessoryType accessoryType_ = TableViewCellAccessoryType::None;
+    TableViewCellSelectionStyle selectionStyle_ = TableViewCellSelectionStyle::Default;
+    EdgeInsets separatorInset_{0, kMargin, 0, 0};
     std::shared_ptr<Button> deleteButton_;
     double designedHeight_ = 0;
     bool selected_ = false;
