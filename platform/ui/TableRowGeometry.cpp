@@ -9,14 +9,15 @@ double TableRowGeometry::Section::bottom() const {
     return rows + footer;
 }
 
-void TableRowGeometry::clear() { sections_.clear(); }
+void TableRowGeometry::reset(long sections) {
+    sections_.clear();
+    sections_.resize(static_cast<std::size_t>(std::max(0L, sections)));
+}
 
-long TableRowGeometry::addSection(double header, double footer) {
-    Section section;
-    section.header = header;
-    section.footer = footer;
-    sections_.push_back(std::move(section));
-    return numberOfSections() - 1;
+void TableRowGeometry::setHeaderAndFooter(long section, double header, double footer) {
+    Section& s = mutableSection(section);
+    s.header = header;
+    s.footer = footer;
 }
 
 void TableRowGeometry::addRow(long section, double height, bool automatic) {

@@ -1,6 +1,7 @@
 // Where a table's rows sit, as pure arithmetic on heights: sections of a
 // header, rows and a footer laid one under the other from a start offset.
-// The table fills it from its data source and delegate (addSection, addRow),
+// The table fills it from its data source and delegate (reset to the number
+// of sections, then each section's header and footer heights and its rows),
 // lays it out (layOut) and asks it for tops, rects and the row at a point.
 //
 // Heights are never negative, so tops only grow: the row at a point is found
@@ -34,9 +35,9 @@ public:
         double footerTop() const { return bottom() - footer; }
     };
 
-    void clear();
-    // Appends a section with no rows and returns its index.
-    long addSection(double header, double footer);
+    // Empty sections, `sections` of them.
+    void reset(long sections);
+    void setHeaderAndFooter(long section, double header, double footer);
     // Appends a row to the section (which must exist).
     void addRow(long section, double height, bool automatic);
     // Sets the tops of every section and row from `start` down; gives the

@@ -1,7 +1,6 @@
 #include "platform/ui/TableView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/foundation/Log.h"
 #include "platform/ui/CellTemplates.h"
@@ -104,7 +103,7 @@ void TableView::ensureStructure() {
 
 void TableView::queryStructure() {
     structureValid_ = true;
-    geometry_.clear();
+    geometry_.reset(0);
     auto source = dataSource();
     if (!source) {
         computeTops();
@@ -112,10 +111,11 @@ void TableView::queryStructure() {
     }
     auto self = selfTable();
     long count = std::max(0L, source->numberOfSectionsInTableView(self));
+    geometry_.reset(count);
     for (long s = 0; s < count; ++s) {
         long rows = std::max(0L, source->tableView_numberOfRowsInSection(self, s));
         double header = supplementaryHeight(s, true);
-        geometry_.addSection(header, supplementaryHeight(s, false));
+        geometry_.setHeaderAndFooter(s, header, supplementaryHeight(s, false));
         for (long r = 0; r < rows; ++r) {
             bool automatic = false;
             double height = rowHeightFor(IndexPath(r, s), automatic);

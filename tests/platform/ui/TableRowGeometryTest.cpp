@@ -17,11 +17,11 @@ using ui::TableRowGeometry;
 // (nothing at all), section 2 (header 10, a row of no height, a row of 50).
 TableRowGeometry sample() {
     TableRowGeometry geometry;
-    geometry.addSection(20, 5);
+    geometry.reset(3);
+    geometry.setHeaderAndFooter(0, 20, 5);
     geometry.addRow(0, 44, false);
     geometry.addRow(0, 30, true);
-    geometry.addSection(0, 0);
-    geometry.addSection(10, 0);
+    geometry.setHeaderAndFooter(2, 10, 0);
     geometry.addRow(2, 0, false);
     geometry.addRow(2, 50, false);
     geometry.layOut(10);
@@ -40,14 +40,7 @@ std::optional<IndexPath> linearRowAt(const TableRowGeometry& geometry, double y)
 }
 
 TEST(TableRowGeometryTest, LaysSectionsOutOneUnderTheOther) {
-    TableRowGeometry geometry;
-    geometry.addSection(20, 5);
-    geometry.addRow(0, 44, false);
-    geometry.addRow(0, 30, true);
-    geometry.addSection(0, 0);
-    geometry.addSection(10, 0);
-    geometry.addRow(2, 0, false);
-    geometry.addRow(2, 50, false);
+    TableRowGeometry geometry = sample();
     EXPECT_DOUBLE_EQ(geometry.layOut(10), 10 + 20 + 44 + 30 + 5 + 10 + 50);
 
     EXPECT_EQ(geometry.rectForRow(IndexPath(0, 0), 320), (Rect{0, 30, 320, 44}));
@@ -115,8 +108,10 @@ TEST(TableRowGeometryTest, RowAtAgreesWithAWalkOverEveryRow) {
     for (int round = 0; round < 50; ++round) {
         TableRowGeometry geometry;
         long sections = count(random);
+        geometry.reset(sections);
         for (long s = 0; s < sections; ++s) {
-            geometry.addSection(height(random) * 10, height(random) * 5);
+            double header = height(random) * 10;
+            geometry.setHeaderAndFooter(s, header, height(random) * 5);
             long rows = count(random);
             for (long r = 0; r < rows; ++r) geometry.addRow(s, height(random) * 20, false);
         }
