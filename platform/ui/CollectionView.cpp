@@ -129,7 +129,7 @@ long CollectionView::numberOfItemsInSection(long section) {
 void CollectionView::ensureLayout() {
     if (layoutValid_) return;
     layoutValid_ = true;
-    frames_ = layout_->prepare(*this);
+    frames_ = layout_->prepare({}, *this);
     setContentSize(frames_.contentSize);
 }
 

@@ -27,7 +27,7 @@ struct Axes {
 
 }  // namespace
 
-CollectionViewFlowLayout::Frames CollectionViewFlowLayout::prepare(CollectionView& collectionView) {
+CollectionViewFlowLayout::Frames CollectionViewFlowLayout::prepare(fnd::Badge<CollectionView>, CollectionView& collectionView) {
     Frames frames;
     auto view = std::static_pointer_cast<CollectionView>(collectionView.self<View>());
     auto layout = self<CollectionViewFlowLayout>();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/foundation/Badge.h"
 #include "platform/foundation/Object.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/IndexPath.h"
@@ -37,8 +38,8 @@ public:
         std::map<long, Rect> footers;
         Size contentSize;
     };
-    // Lays out every section of the collection view's data.
-    Frames prepare(CollectionView& collectionView);
+    // Lays out every section of the collection view's data (the collection view asks).
+    Frames prepare(fnd::Badge<CollectionView>, CollectionView& collectionView);
 };
 
 using CollectionViewFlowLayoutPtr = std::shared_ptr<CollectionViewFlowLayout>;
