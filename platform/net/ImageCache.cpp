@@ -1,32 +1,18 @@
 #include "platform/net/ImageCache.h"
 
-#include <openssl/evp.h>
-
 #include <charconv>
 
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
+#include "platform/security/Digest.h"
 
 namespace net {
 
 namespace {
 
 constexpr std::string_view kMagic = "QDIMG1\n";
-
-std::string sha256Hex(std::string_view text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0x0F];
-    }
-    return hex;
-}
 
 // An entry file: the magic line, the store time, the key's length, the key,
 // then the picture's bytes.
@@ -85,7 +71,7 @@ ImageCache::ImageCache(std::filesystem::path folder)
 ImageCache::~ImageCache() = default;
 
 std::filesystem::path ImageCache::defaultCachePathForKey(std::string_view key) const {
-    return folder_ / sha256Hex(key);
+    return folder_ / sec::sha256Hex(key);
 }
 
 bool ImageCache::expired(double storedAt) const { return now() - storedAt > maxCacheAge; }
