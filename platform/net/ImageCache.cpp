@@ -56,6 +56,18 @@ std::optional<Entry> decodeEntry(std::string_view bytes) {
 
 double now() { return fnd::RunLoop::main().now(); }
 
+bool isExpired(double storedAt, double at, double maxAge) { return at - storedAt > maxAge; }
+
+// Removes the entries of the folder stored more than maxAge before `at`, and unreadable files.
+void removeExpiredEntries(const std::filesystem::path& folder, double at, double maxAge) {
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        auto bytes = fnd::readFile(file.path());
+        auto entry = bytes ? decodeEntry(*bytes) : std::nullopt;
+        if (!entry || isExpired(entry->storedAt, at, maxAge)) std::filesystem::remove(file.path(), error);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<ImageCache> ImageCache::sharedImageCache() {
@@ -74,7 +86,7 @@ std::filesystem::path ImageCache::defaultCachePathForKey(std::string_view key) c
     return folder_ / sec::sha256Hex(key);
 }
 
-bool ImageCache::expired(double storedAt) const { return now() - storedAt > maxCacheAge; }
+bool ImageCache::expired(double storedAt) const { return isExpired(storedAt, now(), maxCacheAge); }
 
 std::optional<fnd::Data> ImageCache::imageDataFromMemoryCache(std::string_view key) {
     auto it = memory_.find(std::string(key));
@@ -125,12 +137,11 @@ void ImageCache::clearMemory() {
 
 void ImageCache::cleanDisk() {
     waitForPendingWrites();
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(folder_, error)) {
-        auto bytes = fnd::readFile(file.path());
-        auto entry = bytes ? decodeEntry(*bytes) : std::nullopt;
-        if (!entry || expired(entry->storedAt)) std::filesystem::remove(file.path(), error);
-    }
+    removeExpiredEntries(folder_, now(), maxCacheAge);
+}
+
+void ImageCache::cleanDiskInBackground() {
+    io_->async([folder = folder_, at = now(), maxAge = maxCacheAge] { removeExpiredEntries(folder, at, maxAge); });
 }
 
 void ImageCache::waitForPendingWrites() {

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/net/ImageCache.h"
 #include "platform/render/ScriptRunner.h"
 #include "platform/render/Snapshot.h"
 #include "platform/render/ServiceAnswerSheet.h"
@@ -45,6 +46,8 @@ bool AppRunner::prepare() {
         if (!std::filesystem::is_directory(home)) return fail("cannot use the home folder " + options_.home->string(), kExitUsage);
         fnd::sandbox::setHome(home);
     }
+    // Pictures older than the cache's lifetime go, without holding up the start.
+    net::ImageCache::sharedImageCache()->cleanDiskInBackground();
     if (options_.apiBase) options_.apiBase->apply();
     if (!startScript()) return false;
 
