@@ -1,7 +1,12 @@
-// The application's own folders, all under one home folder: Documents,
-// Library/Caches, Library/Preferences and tmp. The home is the setting
-// "app.home", else $XDG_DATA_HOME/quorexdurel (~/.local/share/quorexdurel).
-// Tests give each case a fresh temporary home.
+// The application's own folders.
+//
+// An explicit home (setHome — the command line's --home, tests — or the
+// setting "app.home") holds everything: Documents, Library/Caches,
+// Library/Logs, Library/Preferences and tmp. The default home,
+// $XDG_DATA_HOME/quorexdurel (~/.local/share/quorexdurel), holds the data
+// folders, while caches go to $XDG_CACHE_HOME/quorexdurel (~/.cache/…) and
+// the log file to $XDG_STATE_HOME/quorexdurel (~/.local/state/…), where a
+// person's tools expect them.
 #pragma once
 
 #include <filesystem>
@@ -10,11 +15,15 @@ namespace fnd::sandbox {
 
 std::filesystem::path home();
 void setHome(std::filesystem::path home);
+// Back to the default folders (the next call reads the settings and the
+// environment again).
+void resetHome();
 
 // Each is created when first asked for.
 std::filesystem::path documents();
 std::filesystem::path library();
 std::filesystem::path caches();
+std::filesystem::path logs();
 std::filesystem::path preferences();
 std::filesystem::path temporary();
 

@@ -1,24 +1,8 @@
 #include "platform/net/FormEncoding.h"
 
-#include <cctype>
+#include "platform/security/PercentEncoding.h"
 
 namespace net::form {
-
-std::string percentEscape(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
-}
 
 namespace {
 
@@ -55,8 +39,8 @@ std::string encode(const fnd::Value& parameters) {
     std::string out;
     for (const auto& [key, value] : pairs(parameters)) {
         if (!out.empty()) out += '&';
-        out += percentEscape(key);
-        if (value) out += "=" + percentEscape(*value);
+        out += sec::percentEncode(key);
+        if (value) out += "=" + sec::percentEncode(*value);
     }
     return out;
 }

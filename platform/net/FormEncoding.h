@@ -11,11 +11,8 @@
 
 namespace net::form {
 
-// Escapes every byte except the unreserved characters A-Z a-z 0-9 - . _ ~
-// ("a b&c" -> "a%20b%26c").
-std::string percentEscape(std::string_view text);
-
-// "key=value&…" in the dictionary's order. Nested values use bracket names:
+// "key=value&…" in the dictionary's order, names and values percent-encoded
+// (sec::percentEncode: "a b&c" -> "a%20b%26c"). Nested values use bracket names:
 // {"a": {"b": 1}} -> "a%5Bb%5D=1", {"l": [1, 2]} -> "l%5B%5D=1&l%5B%5D=2".
 // A JSON null gives the bare key; numbers their decimal text, booleans 1 or 0.
 // A value that is not a dictionary gives the empty text.

@@ -1,32 +1,18 @@
 #include "platform/net/ImageCache.h"
 
-#include <openssl/evp.h>
-
 #include <charconv>
 
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
+#include "platform/security/Digest.h"
 
 namespace net {
 
 namespace {
 
 constexpr std::string_view kMagic = "QDIMG1\n";
-
-std::string sha256Hex(std::string_view text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0x0F];
-    }
-    return hex;
-}
 
 // An entry file: the magic line, the store time, the key's length, the key,
 // then the picture's bytes.
@@ -70,6 +56,18 @@ std::optional<Entry> decodeEntry(std::string_view bytes) {
 
 double now() { return fnd::RunLoop::main().now(); }
 
+bool isExpired(double storedAt, double at, double maxAge) { return at - storedAt > maxAge; }
+
+// Removes the entries of the folder stored more than maxAge before `at`, and unreadable files.
+void removeExpiredEntries(const std::filesystem::path& folder, double at, double maxAge) {
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        auto bytes = fnd::readFile(file.path());
+        auto entry = bytes ? decodeEntry(*bytes) : std::nullopt;
+        if (!entry || isExpired(entry->storedAt, at, maxAge)) std::filesystem::remove(file.path(), error);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<ImageCache> ImageCache::sharedImageCache() {
@@ -85,10 +83,10 @@ ImageCache::ImageCache(std::filesystem::path folder)
 ImageCache::~ImageCache() = default;
 
 std::filesystem::path ImageCache::defaultCachePathForKey(std::string_view key) const {
-    return folder_ / sha256Hex(key);
+    return folder_ / sec::sha256Hex(key);
 }
 
-bool ImageCache::expired(double storedAt) const { return now() - storedAt > maxCacheAge; }
+bool ImageCache::expired(double storedAt) const { return isExpired(storedAt, now(), maxCacheAge); }
 
 std::optional<fnd::Data> ImageCache::imageDataFromMemoryCache(std::string_view key) {
     auto it = memory_.find(std::string(key));
@@ -139,12 +137,11 @@ void ImageCache::clearMemory() {
 
 void ImageCache::cleanDisk() {
     waitForPendingWrites();
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(folder_, error)) {
-        auto bytes = fnd::readFile(file.path());
-        auto entry = bytes ? decodeEntry(*bytes) : std::nullopt;
-        if (!entry || expired(entry->storedAt)) std::filesystem::remove(file.path(), error);
-    }
+    removeExpiredEntries(folder_, now(), maxCacheAge);
+}
+
+void ImageCache::cleanDiskInBackground() {
+    io_->async([folder = folder_, at = now(), maxAge = maxCacheAge] { removeExpiredEntries(folder, at, maxAge); });
 }
 
 void ImageCache::waitForPendingWrites() {

@@ -1,7 +1,7 @@
 // Downloaded pictures kept in memory and on disk, keyed by URL text.
 //
-// Disk entries live in one folder (Library/Caches/images for the shared
-// cache), one file per key, named by the SHA-256 of the key so that no URL
+// Disk entries live in one folder (images in fnd::sandbox::caches() for the
+// shared cache, which the application prunes at start), one file per key, named by the SHA-256 of the key so that no URL
 // ever becomes a path. A file holds its key and the time it was stored, so a
 // collision can never give another URL's picture and entries older than the
 // lifetime ("net.imageCacheLifetime", a week by default, measured on the
@@ -55,6 +55,9 @@ public:
     void clearMemory();
     // Removes the disk entries that have expired (or are unreadable).
     void cleanDisk();
+    // The same on the cache's queue, after the writes already asked for; for
+    // the start of the application, which should not wait for it.
+    void cleanDiskInBackground();
     // Waits until stored entries are on disk.
     void waitForPendingWrites();
 

@@ -63,6 +63,10 @@ std::optional<std::string> resolveURL(std::string_view base, std::string_view re
 }
 
 std::optional<URLParts> parseURL(std::string_view url) {
+    // curl reads "http:///path" as the host "path"; an empty authority is no URL.
+    if (auto scheme = url.find("://"); scheme != std::string_view::npos && url.substr(scheme + 3).starts_with('/')) {
+        return std::nullopt;
+    }
     URLHandle handle(curl_url());
     std::string text(url);
     if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
@@ -70,8 +74,16 @@ std::optional<URLParts> parseURL(std::string_view url) {
     }
     auto scheme = part(handle.get(), CURLUPART_SCHEME);
     auto host = part(handle.get(), CURLUPART_HOST);
-    if (!scheme || !host) return std::nullopt;
-    return URLParts{lowercase(*scheme), lowercase(*host)};
+    if (!scheme || !host || host->empty()) return std::nullopt;
+    URLParts parts;
+    parts.scheme = lowercase(*scheme);
+    parts.host = lowercase(*host);
+    parts.port = part(handle.get(), CURLUPART_PORT).value_or("");
+    parts.path = part(handle.get(), CURLUPART_PATH).value_or("/");
+    parts.hasUser = part(handle.get(), CURLUPART_USER).has_value();
+    parts.hasQuery = part(handle.get(), CURLUPART_QUERY).has_value();
+    parts.hasFragment = part(handle.get(), CURLUPART_FRAGMENT).has_value();
+    return parts;
 }
 
 namespace {

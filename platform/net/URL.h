@@ -19,10 +19,17 @@ std::string normalizedBaseURL(std::string_view base);
 // result is no valid URL.
 std::optional<std::string> resolveURL(std::string_view base, std::string_view reference);
 
-// The URL's scheme and host in lower case; nothing for an invalid URL.
+// The URL's scheme and host in lower case, and the rest as written; nothing
+// for an invalid URL (no host or an empty authority, a port that is no
+// number, an open IPv6 bracket).
 struct URLParts {
     std::string scheme;
-    std::string host;
+    std::string host;  // an IPv6 address in brackets
+    std::string port;  // empty when none is written
+    std::string path;  // "/" when none is written
+    bool hasUser = false;
+    bool hasQuery = false;
+    bool hasFragment = false;
 };
 std::optional<URLParts> parseURL(std::string_view url);
 

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/net/ImageCache.h"
 #include "platform/render/ScriptRunner.h"
 #include "platform/render/Snapshot.h"
 #include "platform/render/ServiceAnswerSheet.h"
@@ -31,20 +32,22 @@ bool AppRunner::fail(const std::string& message, int code) {
 bool AppRunner::prepare() {
     std::string error;
     auto parsed = AppOptions::parse(arguments_, error);
-    if (!parsed) return fail(error + "\n" + AppOptions::usage(), 2);
+    if (!parsed) return fail(error + "\n(quorexdurel --help lists the options)", kExitUsage);
     options_ = *parsed;
-    if (options_.help) {
-        std::cout << AppOptions::usage();
-        exitCode_ = 0;
+    if (options_.help || options_.version) {
+        std::cout << (options_.help ? AppOptions::usage() : AppOptions::versionLine());
+        exitCode_ = kExitSuccess;
         return false;
     }
     if (options_.home) {
         std::error_code ignored;
         auto home = std::filesystem::absolute(*options_.home, ignored);
         std::filesystem::create_directories(home, ignored);
-        if (!std::filesystem::is_directory(home)) return fail("cannot use the home folder " + options_.home->string(), 2);
+        if (!std::filesystem::is_directory(home)) return fail("cannot use the home folder " + options_.home->string(), kExitUsage);
         fnd::sandbox::setHome(home);
     }
+    // Pictures older than the cache's lifetime go, without holding up the start.
+    net::ImageCache::sharedImageCache()->cleanDiskInBackground();
     if (options_.apiBase) options_.apiBase->apply();
     if (!startScript()) return false;
 
@@ -66,7 +69,7 @@ bool AppRunner::startScript() {
     if (!script.ok()) {
         std::string message = "bad script " + options_.script->string();
         for (const auto& line : script.errors) message += "\n  " + line;
-        return fail(message, 2);
+        return fail(message, kExitUsage);
     }
     script_ = std::make_shared<ScriptRunner>(std::move(script.steps));
     AppRunner* runner = this;
@@ -82,7 +85,7 @@ int AppRunner::finish(int applicationResult) {
     if (script_ && script_->exitCode() != 0) result = script_->exitCode();
     if (options_.snapshot && !Snapshot::writeScreen(*options_.snapshot)) {
         fnd::log("the snapshot could not be written to %@", options_.snapshot->string());
-        if (result == 0) result = 1;
+        if (result == kExitSuccess) result = kExitFailure;
     }
     if (host_) host_->stop();
     host_.reset();

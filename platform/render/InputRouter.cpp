@@ -9,6 +9,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
 namespace render {
@@ -109,6 +111,21 @@ bool InputRouter::press(HostKey key) {
         case HostKey::Return: return typeText("\n");
         case HostKey::Delete: return ui::Driver().deleteBackward();
         case HostKey::Dump: std::cout << ui::Driver().dumpTree() << std::flush; return true;
+        case HostKey::CursorBackward: return moveCursor(false);
+        case HostKey::CursorForward: return moveCursor(true);
+    }
+    return false;
+}
+
+bool InputRouter::moveCursor(bool forward) {
+    auto target = ui::Responder::currentFirstResponder();
+    if (auto field = std::dynamic_pointer_cast<ui::TextField>(target)) {
+        forward ? field->moveCursorForward() : field->moveCursorBackward();
+        return true;
+    }
+    if (auto textView = std::dynamic_pointer_cast<ui::TextView>(target)) {
+        forward ? textView->moveCursorForward() : textView->moveCursorBackward();
+        return true;
     }
     return false;
 }

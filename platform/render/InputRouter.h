@@ -28,6 +28,8 @@ enum class HostKey {
     Return,      // Return: the return key of the first responder
     Delete,      // Backspace: deletes backwards in the first responder
     Dump,        // F12: the view tree to standard output
+    CursorBackward,  // Left: the insertion point one character back
+    CursorForward,   // Right: one character forward
 };
 
 class InputRouter {
@@ -54,6 +56,8 @@ public:
     static std::shared_ptr<ui::Window> windowAt(ui::Point point);
     // The scroll view under the point that can scroll (the innermost one).
     static std::shared_ptr<ui::ScrollView> scrollViewAt(ui::Point point);
+    // Moves the insertion point of the focused text field or view; false when none has focus.
+    static bool moveCursor(bool forward);
 
 private:
     std::shared_ptr<ui::Window> window_;

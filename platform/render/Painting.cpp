@@ -1,5 +1,7 @@
 #include "platform/render/Painting.h"
 
+#include "platform/foundation/Text.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -258,12 +260,13 @@ void drawText(cairo_t* cr, const ui::AttributedString& text, const ui::Rect& rec
     g_object_unref(layout);
 }
 
-ui::Rect caretAtEnd(const ui::AttributedString& text, double width, const ui::Font& defaultFont,
-                    const ui::TextLayoutOptions& options) {
+ui::Rect caretAt(const ui::AttributedString& text, std::size_t offset, double width, const ui::Font& defaultFont,
+                 const ui::TextLayoutOptions& options) {
     if (text.length() == 0) return {0, 0, 2, defaultFont.lineHeight()};
     PangoLayout* layout = ui::createPangoLayout(ui::sharedPangoContext(), text, defaultFont, width, options);
     PangoRectangle strong;
-    pango_layout_get_cursor_pos(layout, static_cast<int>(text.string().size()), &strong, nullptr);
+    std::size_t byteOffset = fnd::text::utf16Substring(text.string(), 0, offset).size();
+    pango_layout_get_cursor_pos(layout, static_cast<int>(byteOffset), &strong, nullptr);
     g_object_unref(layout);
     return {strong.x / double(PANGO_SCALE), strong.y / double(PANGO_SCALE), 2, strong.height / double(PANGO_SCALE)};
 }

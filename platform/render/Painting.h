@@ -38,9 +38,10 @@ void tintImage(cairo_t* cr, const ui::Image& image, const ui::Rect& rect, const 
 void drawText(cairo_t* cr, const ui::AttributedString& text, const ui::Rect& rect, const ui::Font& defaultFont,
               const ui::TextLayoutOptions& options, bool limitToHeight = true);
 
-// Where a caret after the last character stands, relative to the top left
-// of the text laid out as drawText lays it out (x, top of its line, line height).
-ui::Rect caretAtEnd(const ui::AttributedString& text, double width, const ui::Font& defaultFont,
-                    const ui::TextLayoutOptions& options);
+// Where a caret before the UTF-16 offset stands (the end when past it),
+// relative to the top left of the text laid out as drawText lays it out
+// (x, top of its line, line height).
+ui::Rect caretAt(const ui::AttributedString& text, std::size_t offset, double width, const ui::Font& defaultFont,
+                 const ui::TextLayoutOptions& options);
 
 }  // namespace render::paint

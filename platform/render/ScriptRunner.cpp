@@ -4,12 +4,23 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Text.h"
 #include "platform/foundation/Timer.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
 
 namespace render {
+
+namespace {
+
+// Typed text may be a password or a telephone number: the log shows its length only.
+std::string loggable(const ScriptStep& step) {
+    if (step.kind != ScriptStep::Kind::Type) return step.description();
+    return "type (" + std::to_string(fnd::text::utf16Length(step.text)) + " characters)";
+}
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
 
@@ -31,7 +42,7 @@ void ScriptRunner::runSteps() {
     while (!done_ && !waitTimer_) {
         if (next_ >= steps_.size()) return finish(0, false);
         const ScriptStep& step = steps_[next_++];
-        fnd::log("script line %d: %@", step.line, step.description());
+        fnd::log("script line %d: %@", step.line, loggable(step));
         performing_ = true;
         bool ok = perform(step);
         performing_ = false;
@@ -61,7 +72,7 @@ bool ScriptRunner::perform(const ScriptStep& step) {
         case Kind::Quit: break;
     }
     driver_.settle();
-    if (!ok) fnd::log("script line %d failed: %@", step.line, step.description());
+    if (!ok) fnd::log("script line %d failed: %@", step.line, loggable(step));
     return ok;
 }
 

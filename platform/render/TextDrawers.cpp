@@ -134,9 +134,8 @@ void drawTextField(ui::GraphicsContext& context, ui::TextField& field) {
                                  : ui::Rect{rect.minX(), top, rect.width(), height};
     if (text.length() > 0) paint::drawText(cr, text, textRect, field.font, options, false);
     if (field.isEditing()) {
-        double x = empty ? rect.minX() : std::min(textRect.minX() + std::min(size.width, textRect.width()), rect.maxX() - 2);
-        if (!empty && options.alignment == ui::TextAlignment::Center && !scrolled) x = rect.midX() + size.width / 2;
-        if (!empty && options.alignment == ui::TextAlignment::Right && !scrolled) x = rect.maxX() - 2;
+        double caret = paint::caretAt(text, field.cursorPosition(), textRect.width(), field.font, options).minX();
+        double x = empty ? rect.minX() : std::clamp(textRect.minX() + caret, rect.minX(), rect.maxX() - 2);
         paint::fillRect(cr, {x, top, 2, height}, field.tintColor());
     }
     cairo_restore(cr);
@@ -154,7 +153,7 @@ void drawTextView(ui::GraphicsContext& context, ui::TextView& view) {
     cairo_clip(cr);
     paint::drawText(cr, text, rect, view.font, options, false);
     if (view.isEditing()) {
-        ui::Rect caret = paint::caretAtEnd(text, rect.width(), view.font, options);
+        ui::Rect caret = paint::caretAt(text, view.cursorPosition(), rect.width(), view.font, options);
         paint::fillRect(cr, caret.offsetBy(rect.minX(), rect.minY()), view.tintColor());
     }
     cairo_restore(cr);

@@ -31,6 +31,8 @@ std::optional<HostKey> hostKey(SDL_Keycode key) {
         case SDLK_KP_ENTER: return HostKey::Return;
         case SDLK_BACKSPACE: return HostKey::Delete;
         case SDLK_F12: return HostKey::Dump;
+        case SDLK_LEFT: return HostKey::CursorBackward;
+        case SDLK_RIGHT: return HostKey::CursorForward;
         default: return std::nullopt;
     }
 }

@@ -5,7 +5,8 @@
 //   mouse press / drag / release   a touch
 //   mouse wheel                    scrolling the scroll view under the pointer
 //   typing                         text into the focused text field or view
-//   Return, Backspace              return key, delete backwards
+//   Return, Backspace              return key, delete the character before the insertion point
+//   Left / Right                   insertion point one character back / forward
 //   F1 / F2                        application to the background / foreground
 //   Escape                         back one screen
 //   F5                             snapshot PNG (the --snapshot path, else quorexdurel-snapshot.png)

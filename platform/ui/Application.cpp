@@ -19,9 +19,15 @@ namespace ui {
 
 namespace {
 
+// "--launch-options JSON" or "--launch-options=JSON" (the command line has
+// been checked by then: render/AppOptions.h).
 fnd::Value launchOptions(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--launch-options") == 0) return fnd::json::parse(argv[i + 1]);
+    constexpr std::string_view kName = "--launch-options";
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument == kName && i + 1 < argc) return fnd::json::parse(argv[i + 1]);
+        if (argument.starts_with(kName) && argument.substr(kName.size()).starts_with('='))
+            return fnd::json::parse(argument.substr(kName.size() + 1));
     }
     return {};
 }

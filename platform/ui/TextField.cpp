@@ -1,5 +1,6 @@
 #include "platform/ui/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/foundation/NotificationCenter.h"
@@ -31,6 +32,7 @@ std::shared_ptr<TextField> TextField::me() { return std::static_pointer_cast<Tex
 
 void TextField::setText(std::string text) {
     text_ = std::move(text);
+    cursor_ = std::string::npos;
     setNeedsDisplay();
 }
 
@@ -100,12 +102,25 @@ bool TextField::replaceRange(Range range, const std::string& replacement) {
 
 void TextField::insertText(const std::string& text) {
     if (text == "\n") return pressReturn();
-    replaceRange(TextBuffer::endRange(text_), text);
+    std::size_t at = cursorPosition();
+    if (replaceRange({at, 0}, text)) cursor_ = at + fnd::text::utf16Length(text);
 }
 
 void TextField::deleteBackward() {
-    if (text_.empty()) return;
-    replaceRange(TextBuffer::lastCharacterRange(text_), "");
+    Range character = TextBuffer::characterRangeBefore(text_, cursorPosition());
+    if (character.length > 0 && replaceRange(character, "")) cursor_ = character.location;
+}
+
+std::size_t TextField::cursorPosition() const { return std::min(cursor_, fnd::text::utf16Length(text_)); }
+
+void TextField::moveCursorBackward() {
+    cursor_ = TextBuffer::cursorBefore(text_, cursorPosition());
+    setNeedsDisplay();
+}
+
+void TextField::moveCursorForward() {
+    cursor_ = TextBuffer::cursorAfter(text_, cursorPosition());
+    setNeedsDisplay();
 }
 
 void TextField::clearText() {

@@ -77,9 +77,16 @@ public:
     bool isEditing() const { return isFirstResponder(); }
 
     // --- typing (the keyboard's input API)
-    // Types the text at the end; "\n" is the return key.
+    // Types the text at the insertion point; "\n" is the return key.
     void insertText(const std::string& text);
+    // Removes the whole character before the insertion point.
     void deleteBackward();
+    // The insertion point in UTF-16 units: the end of the text until moved,
+    // and again whenever code sets the text.
+    std::size_t cursorPosition() const;
+    // One whole character back or forward (the arrow keys).
+    void moveCursorBackward();
+    void moveCursorForward();
     // Types a replacement for a range (what an input method does).
     bool replaceRange(Range range, const std::string& replacement);
     // The clear button's tap.
@@ -109,6 +116,7 @@ private:
     void pressReturn();
 
     std::string text_;
+    std::size_t cursor_ = std::string::npos;  // npos: the end
     std::string placeholder_;
     std::optional<AttributedString> attributedPlaceholder_;
     ViewPtr leftView_;

@@ -1,8 +1,10 @@
 #include "platform/ui/TextView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Text.h"
 #include "platform/ui/TextBuffer.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/ui/Touch.h"
@@ -29,6 +31,7 @@ std::shared_ptr<TextView> TextView::me() const { return std::static_pointer_cast
 
 void TextView::setText(std::string text) {
     content_.setText(std::move(text));
+    cursor_ = std::string::npos;
     setNeedsDisplay();
 }
 
@@ -36,6 +39,7 @@ AttributedString TextView::attributedText() const { return content_.attributed(f
 
 void TextView::setAttributedText(AttributedString text) {
     content_.setAttributed(std::move(text));
+    cursor_ = std::string::npos;
     setNeedsDisplay();
 }
 
@@ -53,12 +57,26 @@ bool TextView::replaceRange(Range range, const std::string& replacement) {
 
 void TextView::insertText(const std::string& text) {
     if (!editable) return;
-    replaceRange(TextBuffer::endRange(content_.text()), text);
+    std::size_t at = cursorPosition();
+    if (replaceRange({at, 0}, text)) cursor_ = at + fnd::text::utf16Length(text);
 }
 
 void TextView::deleteBackward() {
-    if (!editable || content_.text().empty()) return;
-    replaceRange(TextBuffer::lastCharacterRange(content_.text()), "");
+    if (!editable) return;
+    Range character = TextBuffer::characterRangeBefore(content_.text(), cursorPosition());
+    if (character.length > 0 && replaceRange(character, "")) cursor_ = character.location;
+}
+
+std::size_t TextView::cursorPosition() const { return std::min(cursor_, fnd::text::utf16Length(content_.text())); }
+
+void TextView::moveCursorBackward() {
+    cursor_ = TextBuffer::cursorBefore(content_.text(), cursorPosition());
+    setNeedsDisplay();
+}
+
+void TextView::moveCursorForward() {
+    cursor_ = TextBuffer::cursorAfter(content_.text(), cursorPosition());
+    setNeedsDisplay();
 }
 
 bool TextView::canResignFirstResponder() const {

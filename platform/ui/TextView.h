@@ -53,10 +53,13 @@ public:
     bool scrollEnabled = true;
     EdgeInsets textContainerInset{8, 0, 8, 0};
 
-    // --- typing
+    // --- typing (as TextField's: at the insertion point, whole characters)
     void insertText(const std::string& text);
     void deleteBackward();
     bool replaceRange(Range range, const std::string& replacement);
+    std::size_t cursorPosition() const;
+    void moveCursorBackward();
+    void moveCursorForward();
 
     bool canBecomeFirstResponder() const override { return editable && !isHidden(); }
     bool canResignFirstResponder() const override;
@@ -76,6 +79,7 @@ private:
     std::shared_ptr<TextView> me() const;
 
     TextContent content_;
+    std::size_t cursor_ = std::string::npos;  // npos: the end
 };
 
 }  // namespace ui

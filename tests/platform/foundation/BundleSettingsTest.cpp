@@ -63,6 +63,29 @@ TEST_F(BundleSettingsTest, SandboxFoldersLiveUnderTheHome) {
     }
     EXPECT_EQ(fnd::sandbox::documents().filename(), "Documents");
     EXPECT_EQ(fnd::sandbox::caches(), home() / "Library" / "Caches");
+    EXPECT_EQ(fnd::sandbox::logs(), home() / "Library" / "Logs");
+}
+
+TEST_F(BundleSettingsTest, TheDefaultHomeSpreadsOverTheXdgFolders) {
+    struct Variable {
+        const char* name;
+        std::filesystem::path folder;
+    };
+    const Variable variables[] = {{"XDG_DATA_HOME", home() / "data"},
+                                  {"XDG_CACHE_HOME", home() / "cache"},
+                                  {"XDG_STATE_HOME", home() / "state"}};
+    for (const auto& v : variables) ::setenv(v.name, v.folder.c_str(), 1);
+    fnd::sandbox::resetHome();
+    EXPECT_EQ(fnd::sandbox::home(), home() / "data" / "quorexdurel");
+    EXPECT_EQ(fnd::sandbox::documents(), home() / "data" / "quorexdurel" / "Documents");
+    EXPECT_EQ(fnd::sandbox::caches(), home() / "cache" / "quorexdurel");
+    EXPECT_EQ(fnd::sandbox::logs(), home() / "state" / "quorexdurel");
+    EXPECT_TRUE(std::filesystem::is_directory(home() / "cache" / "quorexdurel"));
+
+    fnd::Settings::shared().set("app.home", (home() / "chosen").string());
+    fnd::sandbox::resetHome();
+    EXPECT_EQ(fnd::sandbox::caches(), home() / "chosen" / "Library" / "Caches") << "a chosen home holds everything";
+    for (const auto& v : variables) ::unsetenv(v.name);
 }
 
 TEST_F(BundleSettingsTest, AtomicWritesReplaceWholeFilesAndReportFailure) {

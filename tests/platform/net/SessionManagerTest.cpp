@@ -3,6 +3,7 @@
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Settings.h"
+#include "platform/security/PercentEncoding.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPCookieStorage.h"
 #include "platform/net/NetworkActivityIndicator.h"
@@ -57,7 +58,7 @@ TEST_F(NetTest, PostCarriesPersistentHeadersAndAnEncodedFormBody) {
     EXPECT_EQ(outcome->task, task);
     EXPECT_EQ(task->originalRequest().url, server->urlFor("qxapp_server/user/login"));
     EXPECT_EQ(task->originalRequest().headers.get("platform"), "2");
-    EXPECT_EQ(task->originalRequest().body, "data=" + net::form::percentEscape(data));
+    EXPECT_EQ(task->originalRequest().body, "data=" + sec::percentEncode(data));
     ASSERT_TRUE(task->response());
     EXPECT_EQ(task->response()->statusCode, 200);
     EXPECT_EQ(task->response()->MIMEType(), "application/json");

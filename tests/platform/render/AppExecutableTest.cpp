@@ -165,6 +165,8 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
     EXPECT_GT(colourCount(shell), 4u);
     EXPECT_GT(colourCount(afterLogout), 4u);
     EXPECT_NE(logText().find("#nameTF"), std::string::npos) << "the login screen is back on top after the logout";
+    EXPECT_EQ(logText().find("\"123456\""), std::string::npos) << "typed text (the password) never reaches the log";
+    EXPECT_NE(logText().find("type (6 characters)"), std::string::npos);
 }
 
 }  // namespace

@@ -95,6 +95,47 @@ TEST_F(TextFieldTest, RangesCountUtf16Units) {
     EXPECT_EQ(field->text(), "文字");
 }
 
+// A backspace removes what a reader sees as one character; arrow moves pass it whole.
+TEST_F(TextFieldTest, BackspaceAndCursorMovesStepOverWholeCharacters) {
+    struct Case {
+        const char* name;
+        std::string character;  // after "a", before "b"
+    };
+    const Case cases[] = {
+        {"family emoji", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"},
+        {"flag", "\U0001F1E8\U0001F1F3"},
+        {"e with a combining accent", "e\u0301"},
+        {"skin tone", "\U0001F44D\U0001F3FD"},
+        {"CJK", "\u4E2D"},
+        {"Hangul jamo", "\u1100\u1161\u11A8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto check = [&](auto& input) {
+            input.setText("a" + c.character);
+            input.deleteBackward();
+            EXPECT_EQ(input.text(), "a") << "the whole character goes at once";
+
+            input.setText("a" + c.character + "b");
+            input.moveCursorBackward();
+            input.moveCursorBackward();  // before the character
+            EXPECT_EQ(input.cursorPosition(), 1u);
+            input.moveCursorForward();  // after it
+            input.deleteBackward();
+            EXPECT_EQ(input.text(), "ab");
+            input.insertText("c");
+            EXPECT_EQ(input.text(), "acb") << "typing goes in at the insertion point";
+        };
+        check(*field);
+        check(*std::make_shared<ui::TextView>(ui::Rect{0, 0, 200, 100}));
+    }
+    field->setText("");
+    field->moveCursorBackward();
+    field->deleteBackward();
+    EXPECT_EQ(field->cursorPosition(), 0u);
+    EXPECT_EQ(field->text(), "");
+}
+
 TEST_F(TextFieldTest, FocusRaisesTheKeyboardAndEndEditingLowersIt) {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 568});
     root->addSubview(field);
