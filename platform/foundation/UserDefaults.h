@@ -1,8 +1,11 @@
 // The user defaults: small typed values under text keys (texts, numbers,
 // booleans, data, arrays, dictionaries), kept in one file in the
-// application's Library/Preferences. Setting nothing removes a key; keys may
-// be of any length. `synchronize` writes through atomically; unsaved changes
-// are also written when the store goes away. Writes that belong to one event
+// application's Library/Preferences (a small database: DefaultsDatabase.h;
+// the single-archive file of earlier versions is read once and replaced).
+// Setting nothing removes a key; keys may be of any length. `synchronize`
+// writes the keys changed since the last one, together: it costs what they
+// cost, and once it returns they survive the process being killed. Unsaved
+// changes are also written when the store goes away. Writes that belong to one event
 // go in a `Batch`: they reach the file together, in one write, or not at all.
 #pragma once
 
@@ -10,12 +13,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/foundation/Value.h"
 
 namespace fnd {
+
+class DefaultsDatabase;
 
 class UserDefaults {
 public:
@@ -75,13 +81,15 @@ public:
 
 private:
     void load();
+    void importArchiveFile();
     bool writeLocked();
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     Dictionary values_;
     Dictionary registered_;
-    bool dirty_ = false;
+    std::set<std::string> changed_;
+    std::unique_ptr<DefaultsDatabase> database_;
     int batchDepth_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/foundation/DefaultsDatabase.h"
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -131,6 +133,42 @@ TEST_F(UserDefaultsTest, TemporaryFilesOfWritesCutShortAreRemovedOnStart) {
     EXPECT_FALSE(std::filesystem::exists(orphan));
     EXPECT_TRUE(std::filesystem::exists(stranger));
     EXPECT_TRUE(std::filesystem::exists(lookalike));
+}
+
+}  // namespace
+
+namespace {
+
+// Earlier versions kept every value in one archive file: it is read once and
+// replaced by the database, and nothing of it is lost.
+TEST_F(UserDefaultsTest, TheArchiveFileOfEarlierVersionsIsReadOnceAndReplaced) {
+    auto file = UserDefaults::standard().file();
+    UserDefaults::resetStandard();
+    fnd::Dictionary old{{"UserID", "42"}, {"kaoshiPlist", Value(fnd::Data{1, 2, 3})}};
+    auto archive = fnd::archivedDataWithRootObject(Value(old));
+    ASSERT_TRUE(archive);
+    ASSERT_TRUE(fnd::writeFileAtomically(file, {reinterpret_cast<const char*>(archive->data()), archive->size()}));
+
+    EXPECT_EQ(UserDefaults::standard().stringForKey("UserID"), "42");
+    UserDefaults::resetStandard();
+    EXPECT_TRUE(fnd::DefaultsDatabase::isDatabaseFile(file));
+    EXPECT_EQ(UserDefaults::standard().dataForKey("kaoshiPlist"), (fnd::Data{1, 2, 3}));
+    auto leftover = file;
+    leftover += ".archive";
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
+// Removing is a write of its own key too.
+TEST_F(UserDefaultsTest, RemovedKeysStayRemovedAfterARestart) {
+    auto& defaults = UserDefaults::standard();
+    defaults.setObject("a", "one");
+    defaults.setObject("b", "two");
+    ASSERT_TRUE(defaults.synchronize());
+    defaults.removeObjectForKey("one");
+    ASSERT_TRUE(defaults.synchronize());
+    UserDefaults::resetStandard();
+    EXPECT_TRUE(UserDefaults::standard().objectForKey("one").isNil());
+    EXPECT_EQ(UserDefaults::standard().stringForKey("two"), "b");
 }
 
 }  // namespace
