@@ -1,6 +1,9 @@
 #include "platform/foundation/UserDefaults.h"
 
+#include <utility>
+
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/DefaultsDatabase.h"
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/Log.h"
@@ -56,14 +59,44 @@ void UserDefaults::resetStandard() {
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
-UserDefaults::~UserDefaults() { synchronize(); }
+UserDefaults::~UserDefaults() {
+    std::lock_guard lock(mutex_);
+    writeLocked();
+}
 
 void UserDefaults::load() {
+    if (int removed = removeAtomicWriteLeftovers(file_)) log("user defaults: removed %@ unfinished writes", removed);
+    std::error_code error;
+    if (std::filesystem::exists(file_, error) && !DefaultsDatabase::isDatabaseFile(file_)) {
+        importArchiveFile();
+        return;
+    }
+    database_ = DefaultsDatabase::open(file_);
+    std::optional<Dictionary> stored = database_ ? database_->readAll() : std::nullopt;
+    if (stored) {
+        values_ = std::move(*stored);
+        return;
+    }
+    log("user defaults: %@ is damaged; starting empty", file_.string());
+    database_.reset();
+    std::filesystem::remove(file_, error);
+    database_ = DefaultsDatabase::open(file_);
+}
+
+// The store of earlier versions: one archive of every value. Its values move
+// into the database, which then takes the file's place.
+void UserDefaults::importArchiveFile() {
     auto bytes = readFile(file_);
-    if (!bytes) return;
-    Value stored = unarchiveObjectWithData(Data(bytes->begin(), bytes->end()));
+    Value stored = bytes ? unarchiveObjectWithData(Data(bytes->begin(), bytes->end())) : Value();
     if (stored.isDictionary()) values_ = stored.dictionary();
     else log("user defaults: %@ is damaged; starting empty", file_.string());
+    std::filesystem::path old = file_;
+    old += ".archive";
+    std::error_code error;
+    std::filesystem::rename(file_, old, error);
+    database_ = DefaultsDatabase::open(file_);
+    for (const auto& [key, value] : values_) changed_.insert(key);
+    if (writeLocked()) std::filesystem::remove(old, error);
 }
 
 Value UserDefaults::objectForKey(std::string_view key) const {
@@ -87,7 +120,7 @@ bool UserDefaults::setObject(const Value& value, std::string_view key) {
     }
     std::lock_guard lock(mutex_);
     values_.set(std::string(key), value);
-    dirty_ = true;
+    changed_.insert(std::string(key));
     return true;
 }
 
@@ -98,15 +131,40 @@ void UserDefaults::registerDefaults(const Dictionary& defaults) {
 
 bool UserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
-    if (!dirty_) return true;
-    auto bytes = archivedDataWithRootObject(Value(values_));
-    if (!bytes) return false;
-    if (!writeFileAtomically(file_, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, true)) {
+    if (batchDepth_ > 0) return true;
+    return writeLocked();
+}
+
+bool UserDefaults::writeLocked() {
+    if (changed_.empty()) return true;
+    if (!database_) database_ = DefaultsDatabase::open(file_);
+    std::vector<std::pair<std::string, Value>> changes;
+    changes.reserve(changed_.size());
+    for (const auto& key : changed_) {
+        const Value* value = values_.find(key);
+        changes.emplace_back(key, value ? *value : Value());
+    }
+    if (!database_ || !database_->write(changes)) {
         log("user defaults: cannot write %@", file_.string());
         return false;
     }
-    dirty_ = false;
+    changed_.clear();
     return true;
+}
+
+UserDefaults::Batch::Batch(UserDefaults& defaults) : defaults_(&defaults) {
+    std::lock_guard lock(defaults_->mutex_);
+    ++defaults_->batchDepth_;
+}
+
+UserDefaults::Batch::~Batch() { commit(); }
+
+bool UserDefaults::Batch::commit() {
+    if (!defaults_) return true;
+    std::lock_guard lock(defaults_->mutex_);
+    bool outermost = --defaults_->batchDepth_ == 0;
+    UserDefaults* defaults = std::exchange(defaults_, nullptr);
+    return outermost ? defaults->writeLocked() : true;
 }
 
 Dictionary UserDefaults::dictionaryRepresentation() const {

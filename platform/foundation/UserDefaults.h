@@ -1,20 +1,27 @@
 // The user defaults: small typed values under text keys (texts, numbers,
 // booleans, data, arrays, dictionaries), kept in one file in the
-// application's Library/Preferences. Setting nothing removes a key; keys may
-// be of any length. `synchronize` writes through atomically; unsaved changes
-// are also written when the store goes away.
+// application's Library/Preferences (a small database: DefaultsDatabase.h;
+// the single-archive file of earlier versions is read once and replaced).
+// Setting nothing removes a key; keys may be of any length. `synchronize`
+// writes the keys changed since the last one, together: it costs what they
+// cost, and once it returns they survive the process being killed. Unsaved
+// changes are also written when the store goes away. Writes that belong to one event
+// go in a `Batch`: they reach the file together, in one write, or not at all.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/foundation/Value.h"
 
 namespace fnd {
+
+class DefaultsDatabase;
 
 class UserDefaults {
 public:
@@ -50,19 +57,40 @@ public:
     void registerDefaults(const Dictionary& defaults);
 
     // Writes unsaved changes to the file. False when the write failed.
+    // Inside a batch it only asks for the write the batch's end makes.
     bool synchronize();
+
+    // While one lives (batches nest), synchronize() writes nothing; the end
+    // of the outermost one writes every change made meanwhile in one atomic
+    // write, so a process killed half-way leaves the file as it was before.
+    class Batch {
+    public:
+        explicit Batch(UserDefaults& defaults);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch now; false when its write failed.
+        bool commit();
+
+    private:
+        UserDefaults* defaults_;
+    };
 
     Dictionary dictionaryRepresentation() const;
     const std::filesystem::path& file() const { return file_; }
 
 private:
     void load();
+    void importArchiveFile();
+    bool writeLocked();
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     Dictionary values_;
     Dictionary registered_;
-    bool dirty_ = false;
+    std::set<std::string> changed_;
+    std::unique_ptr<DefaultsDatabase> database_;
+    int batchDepth_ = 0;
 };
 
 }  // namespace fnd

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/foundation/DefaultsDatabase.h"
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -85,6 +87,88 @@ TEST_F(UserDefaultsTest, TheFileIsPrivateToTheUser) {
     auto permissions = std::filesystem::status(defaults.file()).permissions();
     EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none);
+}
+
+}  // namespace
+
+namespace {
+
+// What another process would read from the file now.
+Value onDisk(const std::filesystem::path& file, std::string_view key) { return UserDefaults(file).objectForKey(key); }
+
+TEST_F(UserDefaultsTest, ABatchReachesTheFileWholeAtItsEnd) {
+    auto& defaults = UserDefaults::standard();
+    auto file = defaults.file();
+    {
+        UserDefaults::Batch session(defaults);
+        defaults.setObject("token", "UserLoginTokenKey");
+        ASSERT_TRUE(defaults.synchronize());
+        {
+            UserDefaults::Batch inner(defaults);
+            defaults.setObject("42", "UserID");
+        }
+        // Neither the inner batch's end nor synchronize wrote a part of the event.
+        EXPECT_TRUE(onDisk(file, "UserLoginTokenKey").isNil());
+        EXPECT_TRUE(onDisk(file, "UserID").isNil());
+        defaults.setObject("{}", "UserLoginUserInfoKey");
+    }
+    EXPECT_EQ(onDisk(file, "UserLoginTokenKey").text(), "token");
+    EXPECT_EQ(onDisk(file, "UserID").text(), "42");
+    EXPECT_EQ(onDisk(file, "UserLoginUserInfoKey").text(), "{}");
+}
+
+TEST_F(UserDefaultsTest, TemporaryFilesOfWritesCutShortAreRemovedOnStart) {
+    auto file = UserDefaults::standard().file();
+    UserDefaults::standard().setObject("kept", "k");
+    ASSERT_TRUE(UserDefaults::standard().synchronize());
+    UserDefaults::resetStandard();
+    auto orphan = file;
+    orphan += ".tmp123456";
+    auto stranger = file.parent_path() / "other.defaults.tmp99";
+    auto lookalike = file;
+    lookalike += ".tmp12x";
+    for (const auto& path : {orphan, stranger, lookalike}) ASSERT_TRUE(fnd::writeFileAtomically(path, "half"));
+
+    EXPECT_EQ(UserDefaults::standard().stringForKey("k"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(orphan));
+    EXPECT_TRUE(std::filesystem::exists(stranger));
+    EXPECT_TRUE(std::filesystem::exists(lookalike));
+}
+
+}  // namespace
+
+namespace {
+
+// Earlier versions kept every value in one archive file: it is read once and
+// replaced by the database, and nothing of it is lost.
+TEST_F(UserDefaultsTest, TheArchiveFileOfEarlierVersionsIsReadOnceAndReplaced) {
+    auto file = UserDefaults::standard().file();
+    UserDefaults::resetStandard();
+    fnd::Dictionary old{{"UserID", "42"}, {"kaoshiPlist", Value(fnd::Data{1, 2, 3})}};
+    auto archive = fnd::archivedDataWithRootObject(Value(old));
+    ASSERT_TRUE(archive);
+    ASSERT_TRUE(fnd::writeFileAtomically(file, {reinterpret_cast<const char*>(archive->data()), archive->size()}));
+
+    EXPECT_EQ(UserDefaults::standard().stringForKey("UserID"), "42");
+    UserDefaults::resetStandard();
+    EXPECT_TRUE(fnd::DefaultsDatabase::isDatabaseFile(file));
+    EXPECT_EQ(UserDefaults::standard().dataForKey("kaoshiPlist"), (fnd::Data{1, 2, 3}));
+    auto leftover = file;
+    leftover += ".archive";
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
+// Removing is a write of its own key too.
+TEST_F(UserDefaultsTest, RemovedKeysStayRemovedAfterARestart) {
+    auto& defaults = UserDefaults::standard();
+    defaults.setObject("a", "one");
+    defaults.setObject("b", "two");
+    ASSERT_TRUE(defaults.synchronize());
+    defaults.removeObjectForKey("one");
+    ASSERT_TRUE(defaults.synchronize());
+    UserDefaults::resetStandard();
+    EXPECT_TRUE(UserDefaults::standard().objectForKey("one").isNil());
+    EXPECT_EQ(UserDefaults::standard().stringForKey("two"), "b");
 }
 
 }  // namespace

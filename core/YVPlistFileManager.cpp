@@ -1,0 +1,113 @@
+#include "core/YVPlistFileManager.h"
+
+#include "platform/foundation/KeyedArchiver.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+
+namespace {
+
+// The first (only) key of a one-entry dictionary; "" for anything else.
+std::string firstKey(const fnd::Value& entry) {
+    if (!entry.isDictionary() || entry.dictionary().empty()) return {};
+    return entry.dictionary().begin()->first;
+}
+
+long long idValue(const fnd::Value& id) { return id.integerValue(); }
+bool sameId(const std::string& key, long long id) { return fnd::Value(key).integerValue() == id; }
+
+fnd::Value readStore(const char* key) {
+    fnd::Data data = fnd::UserDefaults::standard().dataForKey(key);
+    if (data.empty()) return {};
+    fnd::Value stored = fnd::unarchiveObjectWithData(data);
+    return stored.isArray() ? stored : fnd::Value();
+}
+
+void writeStore(const char* key, fnd::Array entries) {
+    auto data = fnd::archivedDataWithRootObject(fnd::Value(std::move(entries)));
+    if (!data) {
+        fnd::log("%@: the store could not be archived; nothing written", std::string(key));
+        return;
+    }
+    auto& defaults = fnd::UserDefaults::standard();
+    defaults.setObject(fnd::Value(std::move(*data)), key);
+    defaults.synchronize();
+}
+
+fnd::Array entriesOf(const char* key) {
+    fnd::Value stored = readStore(key);
+    return stored.isArray() ? stored.array() : fnd::Array{};
+}
+
+// The entries whose first key does not name the id.
+fnd::Array without(const fnd::Array& entries, long long id) {
+    fnd::Array kept;
+    for (const auto& entry : entries)
+        if (!sameId(firstKey(entry), id)) kept.push_back(entry);
+    return kept;
+}
+
+// The stored entries without the new entry's id, then the new entry.
+void moveToEnd(const char* key, const fnd::Value& entry) {
+    fnd::Array entries = without(entriesOf(key), idValue(fnd::Value(firstKey(entry))));
+    entries.push_back(entry);
+    writeStore(key, std::move(entries));
+}
+
+void removeId(const char* key, const fnd::Value& id) { writeStore(key, without(entriesOf(key), idValue(id))); }
+
+// The subject's answer list with the item put at its end instead of its earlier answer.
+fnd::Value withAnswer(const fnd::Value& answers, const fnd::Value& item) {
+    fnd::Array list = without(answers.isArray() ? answers.array() : fnd::Array{}, idValue(fnd::Value(firstKey(item))));
+    list.push_back(item);
+    return fnd::Value(std::move(list));
+}
+
+}  // namespace
+
+void YVPlistFileManager::kaoshiPlistFileWrite(const fnd::Value& answerItem, const fnd::Value& subjectId) {
+    const long long subject = idValue(subjectId);
+    const std::string subjectKey = subjectId.stringValue();
+    fnd::Array entries = entriesOf(kKaoshiPlist);
+    fnd::Array updated;
+    for (const auto& entry : entries) {
+        std::string key = firstKey(entry);
+        if (!sameId(key, subject)) continue;
+        updated.push_back(fnd::Value(fnd::Dictionary{{key, withAnswer(entry[key], answerItem)}}));
+    }
+    if (updated.empty()) {
+        entries.push_back(fnd::Value(fnd::Dictionary{{subjectKey, fnd::Value(fnd::Array{answerItem})}}));
+        updated = std::move(entries);
+    } else {
+        for (const auto& entry : without(entries, subject)) updated.push_back(entry);
+    }
+    writeStore(kKaoshiPlist, std::move(updated));
+}
+
+fnd::Value YVPlistFileManager::kaoshiPlistFileRead() { return readStore(kKaoshiPlist); }
+
+void YVPlistFileManager::removeKaoshiPlistofSubjectId(const fnd::Value& subjectId) { removeId(kKaoshiPlist, subjectId); }
+
+void YVPlistFileManager::kaoshiTimeWrite(const fnd::Value& entry) { moveToEnd(kKaoshiTimePlist, entry); }
+fnd::Value YVPlistFileManager::kaoshiTimeRead() { return readStore(kKaoshiTimePlist); }
+void YVPlistFileManager::kaoshiTimeRemove(const fnd::Value& subjectId) { removeId(kKaoshiTimePlist, subjectId); }
+
+void YVPlistFileManager::kaoshiStartTime(const fnd::Value& entry) { moveToEnd(kKaoshiStartTimeKey, entry); }
+fnd::Value YVPlistFileManager::kaoshiStartTimeRead() { return readStore(kKaoshiStartTimeKey); }
+void YVPlistFileManager::kaoshiStartTimeRemove(const fnd::Value& subjectId) {
+    removeId(kKaoshiStartTimeKey, subjectId);
+}
+
+void YVPlistFileManager::zixunPlistWrite(const fnd::Value& entry) {
+    const std::string id = firstKey(entry);
+    fnd::Array entries = entriesOf(kZixunPlistKey);
+    bool replaced = false;
+    for (auto& stored : entries) {
+        if (firstKey(stored) != id) continue;
+        stored = entry;
+        replaced = true;
+    }
+    if (!replaced) entries.push_back(entry);
+    writeStore(kZixunPlistKey, std::move(entries));
+}
+
+fnd::Value YVPlistFileManager::zixunPlistRead() { return readStore(kZixunPlistKey); }

@@ -1,0 +1,109 @@
+#include "platform/foundation/DefaultsDatabase.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/foundation/KeyedArchiver.h"
+#include "platform/foundation/Log.h"
+
+namespace fnd {
+
+namespace {
+
+constexpr char kMagic[] = "SQLite format 3";
+
+// A prepared statement that finalizes itself.
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
+    ~Statement() { sqlite3_finalize(handle); }
+    explicit operator bool() const { return handle != nullptr; }
+};
+
+}  // namespace
+
+bool DefaultsDatabase::isDatabaseFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    char header[sizeof kMagic] = {};
+    return file.read(header, sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0;
+}
+
+std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::path& path) {
+    // Made owner-only before SQLite sees it; its journal files take the same mode.
+    int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        log("user defaults: cannot open %@: %@", path.string(), std::string(db ? sqlite3_errmsg(db) : "no memory"));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<DefaultsDatabase> database(new DefaultsDatabase(db));
+    sqlite3_busy_timeout(db, 2000);
+    if (!database->exec("PRAGMA journal_mode=WAL") || !database->exec("PRAGMA synchronous=NORMAL") ||
+        !database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)"))
+        return nullptr;
+    return database;
+}
+
+DefaultsDatabase::~DefaultsDatabase() { sqlite3_close(db_); }
+
+bool DefaultsDatabase::exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    log("user defaults: %@ failed: %@", std::string(sql), std::string(message ? message : "?"));
+    sqlite3_free(message);
+    return false;
+}
+
+std::optional<Dictionary> DefaultsDatabase::readAll() {
+    Statement select(db_, "SELECT key, value FROM defaults ORDER BY rowid");
+    if (!select) return std::nullopt;
+    Dictionary values;
+    int step;
+    while ((step = sqlite3_step(select.handle)) == SQLITE_ROW) {
+        auto key = reinterpret_cast<const char*>(sqlite3_column_text(select.handle, 0));
+        auto bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(select.handle, 1));
+        Data data(bytes, bytes + sqlite3_column_bytes(select.handle, 1));
+        Value value = unarchiveObjectWithData(data);
+        if (key && !value.isNil()) values.set(key, std::move(value));
+        else log("user defaults: an unreadable entry was skipped");
+    }
+    if (step != SQLITE_DONE) return std::nullopt;
+    return values;
+}
+
+bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& changes) {
+    if (changes.empty()) return true;
+    if (!exec("BEGIN IMMEDIATE")) return false;
+    Statement upsert(db_, "INSERT INTO defaults (key, value) VALUES (?, ?) "
+                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    Statement remove(db_, "DELETE FROM defaults WHERE key = ?");
+    bool ok = upsert && remove;
+    for (const auto& [key, value] : changes) {
+        if (!ok) break;
+        sqlite3_stmt* statement = value.isNil() ? remove.handle : upsert.handle;
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (!value.isNil()) {
+            auto data = archivedDataWithRootObject(value);
+            if (!data) {
+                ok = false;
+                break;
+            }
+            sqlite3_bind_blob(statement, 2, data->data(), static_cast<int>(data->size()), SQLITE_TRANSIENT);
+        }
+        ok = sqlite3_step(statement) == SQLITE_DONE;
+    }
+    if (ok) return exec("COMMIT");
+    log("user defaults: a write failed: %@", std::string(sqlite3_errmsg(db_)));
+    exec("ROLLBACK");
+    return false;
+}
+
+}  // namespace fnd

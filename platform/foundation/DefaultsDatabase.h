@@ -1,0 +1,43 @@
+// Where the user defaults live: one SQLite file, a row per key holding the
+// key's archived value. Writes go through the write-ahead log without waiting
+// for the disk, so a transaction is whole or absent and, once committed,
+// survives the process being killed the moment after (a power cut may lose
+// the last ones, never the file). A write costs what its own keys cost, not
+// what the rest of the store holds. Used by UserDefaults only.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+typedef struct sqlite3 sqlite3;
+
+namespace fnd {
+
+class DefaultsDatabase {
+public:
+    // Whether the file starts as an SQLite database does.
+    static bool isDatabaseFile(const std::filesystem::path& path);
+    // Opens or creates the database (owner-only); nothing when it cannot.
+    static std::unique_ptr<DefaultsDatabase> open(const std::filesystem::path& path);
+    ~DefaultsDatabase();
+    DefaultsDatabase(const DefaultsDatabase&) = delete;
+    DefaultsDatabase& operator=(const DefaultsDatabase&) = delete;
+
+    // Every key whose value can be read; nothing when the table cannot be read.
+    std::optional<Dictionary> readAll();
+    // One transaction: each key gets its value, or is removed for nil.
+    bool write(const std::vector<std::pair<std::string, Value>>& changes);
+
+private:
+    explicit DefaultsDatabase(sqlite3* db) : db_(db) {}
+    bool exec(const char* sql);
+    sqlite3* db_;
+};
+
+}  // namespace fnd

@@ -1,0 +1,142 @@
+// The saved-paper stores: integer matching of ids, the reorder rules as
+// tables, reads of stores never written, and durability: a pick that has
+// returned survives a kill -9 of the process the moment after.
+#include "core/YVPlistFileManager.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "platform/foundation/Format.h"
+#include "platform/foundation/UserDefaults.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+using M = YVPlistFileManager;
+
+fnd::Value entry(const fnd::Value& id, const fnd::Value& value) {
+    return fnd::Value(fnd::Dictionary{{id.stringValue(), value}});
+}
+fnd::Value answer(int question, const std::string& choice) {
+    return entry(fnd::Value(question), fnd::Value(fnd::Dictionary{{"questionId", question}, {"userChoice", choice}}));
+}
+
+// "7:3=B,4=A|2:1=C" — subjects in order, each with its answers in order.
+std::string describe(const fnd::Value& store) {
+    std::string text;
+    for (const auto& subject : store.array()) {
+        const auto& [id, answers] = *subject.dictionary().begin();
+        if (!text.empty()) text += "|";
+        text += id + ":";
+        bool first = true;
+        for (const auto& item : answers.array()) {
+            const auto& [question, record] = *item.dictionary().begin();
+            text += (first ? "" : ",") + question + "=" + record["userChoice"].stringValue();
+            first = false;
+        }
+    }
+    return text;
+}
+
+std::string ids(const fnd::Value& store) {
+    std::string text;
+    for (const auto& item : store.array()) {
+        const auto& [id, value] = *item.dictionary().begin();
+        text += (text.empty() ? "" : ",") + id + "=" + value.stringValue();
+    }
+    return text;
+}
+
+class YVPlistFileManagerTest : public qd::test::PlatformTest {};
+
+TEST_F(YVPlistFileManagerTest, AnswersReplaceTheirQuestionAndTheSubjectMovesToTheFront) {
+    struct Step {
+        int subject;
+        int question;
+        const char* choice;
+        const char* after;
+    };
+    const Step steps[] = {
+        {7, 3, "A", "7:3=A"},
+        {7, 3, "B", "7:3=B"},  // the later answer, at the end of subject 7
+        {7, 4, "C", "7:3=B,4=C"},
+        {7, 3, "D", "7:4=C,3=D"},
+        {1, 1, "A", "7:4=C,3=D|1:1=A"},
+        {2, 1, "B", "7:4=C,3=D|1:1=A|2:1=B"},
+        {1, 2, "C", "1:1=A,2=C|7:4=C,3=D|2:1=B"},
+    };
+    for (const auto& step : steps) {
+        M::kaoshiPlistFileWrite(answer(step.question, step.choice), fnd::Value(step.subject));
+        EXPECT_EQ(describe(M::kaoshiPlistFileRead()), step.after);
+    }
+}
+
+TEST_F(YVPlistFileManagerTest, IdsMatchByIntegerValueExceptInTheNewsStore) {
+    M::kaoshiPlistFileWrite(answer(3, "A"), fnd::Value("12"));
+    M::kaoshiPlistFileWrite(answer(3, "B"), fnd::Value(12));
+    EXPECT_EQ(describe(M::kaoshiPlistFileRead()), "12:3=B");
+    M::removeKaoshiPlistofSubjectId(fnd::Value(12));
+    EXPECT_EQ(describe(M::kaoshiPlistFileRead()), "");
+
+    M::kaoshiTimeWrite(entry(fnd::Value("5"), fnd::Value("600")));
+    M::kaoshiTimeWrite(entry(fnd::Value(6), fnd::Value("300")));
+    M::kaoshiTimeWrite(entry(fnd::Value(5), fnd::Value("590")));  // moves to the end
+    EXPECT_EQ(ids(M::kaoshiTimeRead()), "6=300,5=590");
+    M::kaoshiTimeRemove(fnd::Value("6"));
+    EXPECT_EQ(ids(M::kaoshiTimeRead()), "5=590");
+
+    M::kaoshiStartTime(entry(fnd::Value(5), fnd::Value(1700000000)));
+    M::kaoshiStartTimeRemove(fnd::Value(9));  // not stored: unchanged
+    EXPECT_EQ(ids(M::kaoshiStartTimeRead()), "5=1700000000");
+
+    M::zixunPlistWrite(entry(fnd::Value("01"), fnd::Value("a")));
+    M::zixunPlistWrite(entry(fnd::Value("1"), fnd::Value("b")));  // another text: appended
+    M::zixunPlistWrite(entry(fnd::Value("01"), fnd::Value("c")));  // same text: replaced in place
+    EXPECT_EQ(ids(M::zixunPlistRead()), "01=c,1=b");
+}
+
+TEST_F(YVPlistFileManagerTest, StoresNeverWrittenReadAsNothing) {
+    EXPECT_TRUE(M::kaoshiPlistFileRead().isNil());
+    EXPECT_TRUE(M::kaoshiTimeRead().isNil());
+    EXPECT_TRUE(M::kaoshiStartTimeRead().isNil());
+    EXPECT_TRUE(M::zixunPlistRead().isNil());
+    M::removeKaoshiPlistofSubjectId(fnd::Value(1));
+    EXPECT_TRUE(M::kaoshiPlistFileRead().isArray());  // rewritten, empty
+}
+
+TEST_F(YVPlistFileManagerTest, EveryPickThatReturnedSurvivesAKillNineTheMomentAfter) {
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(progress[0]);
+        for (int question = 1; question <= 200; ++question) {
+            M::kaoshiPlistFileWrite(answer(question, "B"), fnd::Value(42));
+            if (::write(progress[1], &question, sizeof question) != sizeof question) ::_exit(3);
+        }
+        ::pause();  // wait to be killed
+        ::_exit(0);
+    }
+    ::close(progress[1]);
+    std::mt19937 random(std::random_device{}());
+    int killAfter = std::uniform_int_distribution<int>(5, 150)(random);
+    int returned = 0, question = 0;
+    while (returned < killAfter && ::read(progress[0], &question, sizeof question) == sizeof question) returned = question;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    while (::read(progress[0], &question, sizeof question) == sizeof question) returned = question;
+    ::close(progress[0]);
+
+    fnd::UserDefaults::resetStandard();  // read the file again, as a restart does
+    fnd::Value store = M::kaoshiPlistFileRead();
+    ASSERT_TRUE(store.isArray()) << "killed after " << returned;
+    std::size_t kept = store.array().front().dictionary().begin()->second.count();
+    EXPECT_GE(kept, static_cast<std::size_t>(returned)) << "killed after pick " << killAfter;
+}
+
+}  // namespace
