@@ -1,4 +1,4 @@
-#include "platform/ui/SignalSource.h"
+#include "platform/foundation/SignalSource.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 
-namespace ui {
+namespace fnd {
 
 namespace {
 
@@ -86,4 +86,4 @@ void SignalSource::install(int signal, std::function<void()> block) {
     ::sigaction(signal, &action, nullptr);
 }
 
-}  // namespace ui
+}  // namespace fnd

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace ui {
+namespace fnd {
 
 class SignalSource {
 public:
@@ -15,4 +15,4 @@ public:
     static void install(int signal, std::function<void()> block);
 };
 
-}  // namespace ui
+}  // namespace fnd

@@ -1,11 +1,11 @@
-#include "platform/render/AppOptions.h"
+#include "platform/host/AppOptions.h"
 
 #include <cmath>
 
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/Text.h"
 
-namespace render {
+namespace host {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& argu
     return options;
 }
 
-}  // namespace render
+}  // namespace host

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace render {
+namespace host {
 
 // An API base URL taken apart for the settings.
 struct ApiBase {
@@ -48,4 +48,4 @@ struct AppOptions {
     static const char* usage();
 };
 
-}  // namespace render
+}  // namespace host

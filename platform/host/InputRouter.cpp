@@ -1,4 +1,4 @@
-#include "platform/render/InputRouter.h"
+#include "platform/host/InputRouter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 
-namespace render {
+namespace host {
 
 namespace {
 
@@ -131,4 +131,4 @@ bool InputRouter::goBack() {
     return false;
 }
 
-}  // namespace render
+}  // namespace host

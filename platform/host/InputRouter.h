@@ -19,7 +19,7 @@ class Window;
 class ScrollView;
 }  // namespace ui
 
-namespace render {
+namespace host {
 
 enum class HostKey {
     Background,  // F1: the application enters the background
@@ -60,4 +60,4 @@ private:
     std::shared_ptr<ui::Touch> touch_;
 };
 
-}  // namespace render
+}  // namespace host

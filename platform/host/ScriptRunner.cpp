@@ -1,4 +1,4 @@
-#include "platform/render/ScriptRunner.h"
+#include "platform/host/ScriptRunner.h"
 
 #include <iostream>
 
@@ -9,7 +9,9 @@
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
 
-namespace render {
+namespace host {
+
+using render::Snapshot;
 
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
 
@@ -98,4 +100,4 @@ void ScriptRunner::finish(int exitCode, bool quit) {
     ui::Application::sharedApplication()->terminate();
 }
 
-}  // namespace render
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "platform/render/WindowHost.h"
+#include "platform/host/WindowHost.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -9,14 +9,14 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Timer.h"
-#include "platform/render/InputRouter.h"
+#include "platform/host/InputRouter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
 
-namespace render {
+namespace host {
 
 namespace {
 constexpr double kPollInterval = 1.0 / 60;
@@ -50,7 +50,7 @@ struct WindowHost::Impl {
     bool animating = false;
     double lastDraw = 0;
     std::filesystem::path snapshotPath = "quorexdurel-snapshot.png";
-    Renderer renderer;
+    render::Renderer renderer;
     InputRouter input;
 
     ~Impl() {
@@ -137,7 +137,7 @@ struct WindowHost::Impl {
 
     void keyDown(SDL_Keycode key) {
         if (key == SDLK_F5) {
-            bool written = Snapshot::writeScreen(snapshotPath);
+            bool written = render::Snapshot::writeScreen(snapshotPath);
             fnd::log(written ? "snapshot written to %@" : "snapshot could not be written to %@", snapshotPath.string());
             return;
         }
@@ -207,4 +207,4 @@ void WindowHost::setSnapshotPath(std::filesystem::path path) { impl_->snapshotPa
 
 void WindowHost::redraw() { impl_->draw(); }
 
-}  // namespace render
+}  // namespace host

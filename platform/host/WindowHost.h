@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace render {
+namespace host {
 
 class WindowHost {
 public:
@@ -46,4 +46,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace render
+}  // namespace host
