@@ -344,12 +344,29 @@ ViewPtr View::window() const {
     return top->isWindow() ? top->selfPtr() : nullptr;
 }
 
+void View::addWindowObserver(const std::shared_ptr<WindowObserver>& observer) {
+    if (observer) windowObservers_.push_back(observer);
+}
+
+void View::removeWindowObserver(const std::shared_ptr<WindowObserver>& observer) {
+    std::erase_if(windowObservers_, [&](const std::weak_ptr<WindowObserver>& held) {
+        auto current = held.lock();
+        return !current || current == observer;
+    });
+}
+
 void View::propagateWillMoveToWindow(const ViewPtr& newWindow) {
+    for (const auto& held : std::vector(windowObservers_)) {
+        if (auto observer = held.lock()) observer->viewWillMoveToWindow(*this, newWindow);
+    }
     willMoveToWindow(newWindow);
     forEachCopy(subviews_, [&](const ViewPtr& view) { view->propagateWillMoveToWindow(newWindow); });
 }
 
 void View::propagateDidMoveToWindow() {
+    for (const auto& held : std::vector(windowObservers_)) {
+        if (auto observer = held.lock()) observer->viewDidMoveToWindow(*this);
+    }
     didMoveToWindow();
     forEachCopy(subviews_, [](const ViewPtr& view) { view->propagateDidMoveToWindow(); });
 }
