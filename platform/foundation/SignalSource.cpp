@@ -4,9 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <map>
-#include <mutex>
-#include <thread>
+#include <memory>
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
@@ -17,14 +17,15 @@ namespace {
 
 int pipeFds[2] = {-1, -1};
 
-std::mutex& blocksMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
 std::map<int, std::function<void()>>& blocks() {
     static std::map<int, std::function<void()>> installed;
     return installed;
+}
+
+// The pipe's read end as a source of the main run loop.
+std::shared_ptr<PollSource>& pipeSource() {
+    static std::shared_ptr<PollSource> source;
+    return source;
 }
 
 extern "C" void noteSignal(int signal) {
@@ -35,50 +36,52 @@ extern "C" void noteSignal(int signal) {
 }
 
 void runInstalled(int signal) {
-    std::function<void()> block;
-    {
-        std::lock_guard lock(blocksMutex());
-        auto it = blocks().find(signal);
-        if (it != blocks().end()) block = it->second;
-    }
+    auto it = blocks().find(signal);
+    if (it == blocks().end()) return;
+    // A copy: the block may install another one for its own signal.
+    std::function<void()> block = it->second;
     if (block) block();
 }
 
-void readSignals() {
-    unsigned char byte = 0;
-    while (true) {
-        auto count = ::read(pipeFds[0], &byte, 1);
-        if (count == 1) {
-            int signal = byte;
-            fnd::RunLoop::main().post([signal] { runInstalled(signal); });
-        } else if (count == 0 || errno != EINTR) {
-            return;
+// Runs the block of every signal noted since the last time, in order.
+void readSignals(short) {
+    unsigned char bytes[64];
+    for (;;) {
+        auto count = ::read(pipeFds[0], bytes, sizeof bytes);
+        if (count > 0) {
+            for (ssize_t i = 0; i < count; ++i) runInstalled(bytes[i]);
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return;  // drained (EAGAIN) or closed
         }
     }
 }
 
-void startReader() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (::pipe(pipeFds) != 0) {
+bool openPipe() {
+    static bool opened = [] {
+        if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
             fnd::log("Cannot make the signal pipe");
-            return;
+            return false;
         }
-        ::fcntl(pipeFds[1], F_SETFL, O_NONBLOCK);
-        ::fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
-        ::fcntl(pipeFds[1], F_SETFD, FD_CLOEXEC);
-        std::thread(readSignals).detach();
-    });
+        return true;
+    }();
+    return opened;
+}
+
+// Watches the pipe on the main run loop: again if a reset forgot the source.
+void watchPipe() {
+    RunLoop& loop = RunLoop::main();
+    if (pipeSource()) loop.removePollSource(pipeSource());
+    pipeSource() = loop.addFileSource(pipeFds[0], FileEvents::Readable, readSignals);
 }
 
 }  // namespace
 
 void SignalSource::install(int signal, std::function<void()> block) {
-    startReader();
-    {
-        std::lock_guard lock(blocksMutex());
-        blocks()[signal] = std::move(block);
-    }
+    if (!openPipe()) return;
+    blocks()[signal] = std::move(block);
+    watchPipe();
     struct sigaction action {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
