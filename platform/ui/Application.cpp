@@ -137,10 +137,10 @@ void Application::installSignalHandlers() {
 
 void Application::setKeyWindow(const std::shared_ptr<Window>& window) {
     keyWindow_ = window;
-    windowBecameVisible(window);
+    noteVisible(window);
 }
 
-void Application::windowBecameVisible(const std::shared_ptr<Window>& window) {
+void Application::noteVisible(const std::shared_ptr<Window>& window) {
     windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
                                   [&](const auto& w) { return w.expired() || w.lock() == window; }),
                    windows_.end());

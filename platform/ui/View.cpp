@@ -465,14 +465,14 @@ void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recogn
     if (std::find(recognizers_.begin(), recognizers_.end(), recognizer) == recognizers_.end()) {
         recognizers_.push_back(recognizer);
     }
-    recognizer->attachToView(selfPtr());
+    recognizer->attachToView({}, selfPtr());
 }
 
 void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
     auto it = std::find(recognizers_.begin(), recognizers_.end(), recognizer);
     if (it == recognizers_.end()) return;
     recognizers_.erase(it);
-    recognizer->attachToView(nullptr);
+    recognizer->attachToView({}, nullptr);
 }
 
 // --- associated objects

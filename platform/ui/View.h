@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Badge.h"
 #include "platform/foundation/Object.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
@@ -38,6 +39,7 @@ namespace ui {
 
 class GestureRecognizer;
 class View;
+class ViewController;
 using ViewPtr = std::shared_ptr<View>;
 
 // Which margins and sizes follow the superview when its bounds change.
@@ -219,7 +221,9 @@ public:
     std::shared_ptr<Responder> nextResponder() const override;
     // The view controller whose root view this is (set by the screen layer);
     // it becomes the view's next responder.
-    void setViewController(const std::shared_ptr<Responder>& controller) { viewController_ = controller; }
+    void setViewController(fnd::Badge<ViewController>, const std::shared_ptr<Responder>& controller) {
+        viewController_ = controller;
+    }
     std::shared_ptr<Responder> viewController() const { return viewController_.lock(); }
     // Told when this view joins or leaves a window: just before its own
     // willMoveToWindow and just before its own didMoveToWindow. The screen

@@ -74,12 +74,12 @@ ViewPtr ViewController::view() {
 void ViewController::setView(const ViewPtr& view) {
     if (view_ == view) return;
     if (view_) {
-        view_->setViewController(nullptr);
+        view_->setViewController({}, nullptr);
         view_->removeWindowObserver(windowObserver_);
     }
     view_ = view;
     if (view_) {
-        view_->setViewController(self<ViewController>());
+        view_->setViewController({}, self<ViewController>());
         if (!windowObserver_) windowObserver_ = std::make_shared<ChildAppearanceForwarder>(weakSelf<ViewController>());
         view_->addWindowObserver(windowObserver_);
     }
