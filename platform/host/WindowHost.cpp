@@ -1,11 +1,7 @@
 #include "platform/host/WindowHost.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <cairo.h>
-#ifdef QD_HOST_WAYLAND
-#include <wayland-client-core.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +11,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/host/InputRouter.h"
+#include "platform/host/WindowSystemConnection.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
@@ -27,23 +24,6 @@ namespace {
 // Only for a window system whose connection cannot be watched.
 constexpr double kPollInterval = 1.0 / 60;
 constexpr double kAnimationInterval = 1.0 / 12;
-
-// The descriptor of the window system's connection (the X11 socket, the
-// Wayland display), which becomes readable when events arrive for the window.
-std::optional<int> connectionDescriptor(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info)) return std::nullopt;
-    switch (info.subsystem) {
-#ifdef SDL_VIDEO_DRIVER_X11
-        case SDL_SYSWM_X11: return ConnectionNumber(info.info.x11.display);
-#endif
-#ifdef QD_HOST_WAYLAND
-        case SDL_SYSWM_WAYLAND: return wl_display_get_fd(info.info.wl.display);
-#endif
-        default: return std::nullopt;
-    }
-}
 
 // The window as a source of the main run loop. Before each wait it lets the
 // host look at the screen and say how long the loop may sleep, and it wakes
@@ -226,7 +206,7 @@ struct WindowHost::Impl {
 
     void startServing() {
         if (source) return;
-        auto fd = connectionDescriptor(window);
+        auto fd = windowSystemConnection(window);
         if (!fd) fnd::log("the window system's connection cannot be watched; polling the window instead");
         source = std::make_shared<WindowSource>(
             fd, [this](double& maxWait) { beforeWait(maxWait); }, [this] { serveEvents(); });
