@@ -200,7 +200,7 @@ struct WindowHost::Impl {
         fnd::RunLoop::main().post([this, token] {
             if (token.expired()) return;
             redrawScheduled = false;
-            draw();
+            if (source) draw();  // not after stop()
         });
     }
 
