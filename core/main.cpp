@@ -3,11 +3,11 @@
 // window or headless, script, snapshot) and tidies up at the end.
 #include "core/QXLogUtils.h"
 #include "platform/foundation/Log.h"
-#include "platform/render/AppRunner.h"
+#include "platform/host/AppRunner.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char** argv) {
-    render::AppRunner runner(argc, argv);
+    host::AppRunner runner(argc, argv);
     if (!runner.prepare()) return runner.exitCode();
     QXLogUtils::switchStderrToFile();
     fnd::log("****** QuorexDurel begin ******");

@@ -10,7 +10,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/ui/SignalSource.h"
+#include "platform/foundation/SignalSource.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -134,19 +134,19 @@ void Application::installSignalHandlers() {
             if (auto app = weakApp.lock()) ((*app).*event)();
         };
     };
-    SignalSource::install(SIGUSR1, on(&Application::enterBackground));
-    SignalSource::install(SIGUSR2, on(&Application::enterForeground));
-    SignalSource::install(SIGTERM, on(&Application::terminate));
+    fnd::SignalSource::install(SIGUSR1, on(&Application::enterBackground));
+    fnd::SignalSource::install(SIGUSR2, on(&Application::enterForeground));
+    fnd::SignalSource::install(SIGTERM, on(&Application::terminate));
 }
 
 // --- windows
 
 void Application::setKeyWindow(const std::shared_ptr<Window>& window) {
     keyWindow_ = window;
-    windowBecameVisible(window);
+    noteVisible(window);
 }
 
-void Application::windowBecameVisible(const std::shared_ptr<Window>& window) {
+void Application::noteVisible(const std::shared_ptr<Window>& window) {
     windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
                                   [&](const auto& w) { return w.expired() || w.lock() == window; }),
                    windows_.end());

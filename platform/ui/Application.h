@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Badge.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/ApplicationDelegate.h"
 #include "platform/ui/Responder.h"
@@ -47,9 +48,9 @@ public:
     bool launch(const std::shared_ptr<ApplicationDelegate>& delegate, const fnd::Value& options);
 
     std::shared_ptr<ApplicationDelegate> delegate() const { return delegate_; }
-    // [added by render] Lets the delegate (and the window it holds) go while
-    // the process's other singletons still stand: called by the executable
-    // after the application main returns, before static destruction.
+    // Lets the delegate (and the window it holds) go while the process's
+    // other singletons still stand: called by the executable's runner after
+    // the application main returns, before static destruction.
     void releaseDelegate() { delegate_.reset(); }
     ApplicationState applicationState() const { return state_; }
 
@@ -72,7 +73,8 @@ public:
     void setKeyWindow(const std::shared_ptr<Window>& window);
     // The visible windows, lowest level first (the order touches are looked for in reverse).
     std::vector<std::shared_ptr<Window>> windows() const;
-    void windowBecameVisible(const std::shared_ptr<Window>& window);
+    // A window shown by makeVisible joins the visible windows (on top of its level).
+    void windowBecameVisible(fnd::Badge<Window>, const std::shared_ptr<Window>& window) { noteVisible(window); }
 
     // --- process-wide settings the screens make
     StatusBarStyle statusBarStyle = StatusBarStyle::Default;
@@ -101,6 +103,7 @@ public:
 private:
     void post(const std::string& notification);
     void becomeActive();
+    void noteVisible(const std::shared_ptr<Window>& window);
 
     std::shared_ptr<ApplicationDelegate> delegate_;
     ApplicationState state_ = ApplicationState::Inactive;

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/foundation/Badge.h"
 #include "platform/foundation/Object.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/TargetAction.h"
@@ -106,7 +107,7 @@ public:
     bool isActive() const { return state_ == State::Began || state_ == State::Changed; }
 
     // Set by View::addGestureRecognizer.
-    void attachToView(const std::shared_ptr<View>& view) { view_ = view; }
+    void attachToView(fnd::Badge<View>, const std::shared_ptr<View>& view) { view_ = view; }
 
 protected:
     // Moves to a new state, honouring failure requirements, the delegate's

@@ -31,7 +31,7 @@ public:
     // Called as the focus moves (Responder): shows for a text input, hides otherwise.
     static void inputDidBeginEditing();
     static void inputDidEndEditing();
-    // Forget the state (tests).
+    // Test hook: forgets the state between cases.
     static void reset();
 };
 

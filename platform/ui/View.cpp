@@ -344,12 +344,29 @@ ViewPtr View::window() const {
     return top->isWindow() ? top->selfPtr() : nullptr;
 }
 
+void View::addWindowObserver(const std::shared_ptr<WindowObserver>& observer) {
+    if (observer) windowObservers_.push_back(observer);
+}
+
+void View::removeWindowObserver(const std::shared_ptr<WindowObserver>& observer) {
+    std::erase_if(windowObservers_, [&](const std::weak_ptr<WindowObserver>& held) {
+        auto current = held.lock();
+        return !current || current == observer;
+    });
+}
+
 void View::propagateWillMoveToWindow(const ViewPtr& newWindow) {
+    for (const auto& held : std::vector(windowObservers_)) {
+        if (auto observer = held.lock()) observer->viewWillMoveToWindow(*this, newWindow);
+    }
     willMoveToWindow(newWindow);
     forEachCopy(subviews_, [&](const ViewPtr& view) { view->propagateWillMoveToWindow(newWindow); });
 }
 
 void View::propagateDidMoveToWindow() {
+    for (const auto& held : std::vector(windowObservers_)) {
+        if (auto observer = held.lock()) observer->viewDidMoveToWindow(*this);
+    }
     didMoveToWindow();
     forEachCopy(subviews_, [](const ViewPtr& view) { view->propagateDidMoveToWindow(); });
 }
@@ -448,14 +465,14 @@ void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recogn
     if (std::find(recognizers_.begin(), recognizers_.end(), recognizer) == recognizers_.end()) {
         recognizers_.push_back(recognizer);
     }
-    recognizer->attachToView(selfPtr());
+    recognizer->attachToView({}, selfPtr());
 }
 
 void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
     auto it = std::find(recognizers_.begin(), recognizers_.end(), recognizer);
     if (it == recognizers_.end()) return;
     recognizers_.erase(it);
-    recognizer->attachToView(nullptr);
+    recognizer->attachToView({}, nullptr);
 }
 
 // --- associated objects

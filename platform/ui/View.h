@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/Badge.h"
 #include "platform/foundation/Object.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
@@ -38,6 +39,7 @@ namespace ui {
 
 class GestureRecognizer;
 class View;
+class ViewController;
 using ViewPtr = std::shared_ptr<View>;
 
 // Which margins and sizes follow the superview when its bounds change.
@@ -173,15 +175,10 @@ public:
     // superview's didAddSubview. Removal: the superview's willRemoveSubview first.
     virtual void willMoveToSuperview(const ViewPtr& newSuperview) { (void)newSuperview; }
     virtual void didMoveToSuperview() {}
-    // [changed by ui-screens] The defaults tell the screen layer when a
-    // controller's root view moves (controllerWindowHook below); overrides
-    // call these first.
-    virtual void willMoveToWindow(const ViewPtr& newWindow) {
-        if (controllerWindowHook && viewController()) controllerWindowHook(*this, newWindow, false);
-    }
-    virtual void didMoveToWindow() {
-        if (controllerWindowHook && viewController()) controllerWindowHook(*this, window(), true);
-    }
+    // Overrides need not call these: window observers (below) hear of the
+    // move whatever a subclass does here.
+    virtual void willMoveToWindow(const ViewPtr& newWindow) { (void)newWindow; }
+    virtual void didMoveToWindow() {}
     virtual void didAddSubview(const ViewPtr& subview) { (void)subview; }
     virtual void willRemoveSubview(const ViewPtr& subview) { (void)subview; }
     // Called by the interface-description loader once the view and its
@@ -224,15 +221,23 @@ public:
     std::shared_ptr<Responder> nextResponder() const override;
     // The view controller whose root view this is (set by the screen layer);
     // it becomes the view's next responder.
-    void setViewController(const std::shared_ptr<Responder>& controller) { viewController_ = controller; }
+    void setViewController(fnd::Badge<ViewController>, const std::shared_ptr<Responder>& controller) {
+        viewController_ = controller;
+    }
     std::shared_ptr<Responder> viewController() const { return viewController_.lock(); }
-    // [added by ui-screens] The screen layer hears through this hook when a
-    // controller's root view (viewController() set) joins or leaves a window,
-    // to send the appearance callbacks of child view controllers whose views
-    // are added and removed by hand. The default willMoveToWindow (didMove
-    // false, before the move) and didMoveToWindow (didMove true, after it)
-    // call it. Defined in ViewController.cpp.
-    static void (*controllerWindowHook)(View& view, const ViewPtr& newWindow, bool didMove);
+    // Told when this view joins or leaves a window: just before its own
+    // willMoveToWindow and just before its own didMoveToWindow. The screen
+    // layer subscribes a controller on its root view, to send the appearance
+    // callbacks of child screens whose views are added and removed by hand.
+    // Observers are held weakly; one that went away is skipped.
+    class WindowObserver {
+    public:
+        virtual ~WindowObserver() = default;
+        virtual void viewWillMoveToWindow(View& view, const ViewPtr& newWindow) = 0;
+        virtual void viewDidMoveToWindow(View& view) = 0;
+    };
+    void addWindowObserver(const std::shared_ptr<WindowObserver>& observer);
+    void removeWindowObserver(const std::shared_ptr<WindowObserver>& observer);
     // Resigns the first responder if it is this view or inside it. With
     // force, even one that would refuse. True when nothing inside holds the focus now.
     bool endEditing(bool force);
@@ -301,6 +306,7 @@ private:
     std::weak_ptr<View> superview_;
     std::vector<ViewPtr> subviews_;
     std::weak_ptr<Responder> viewController_;
+    std::vector<std::weak_ptr<WindowObserver>> windowObservers_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
     std::map<const void*, fnd::ObjectPtr> associated_;
 };

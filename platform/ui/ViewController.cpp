@@ -23,23 +23,33 @@ namespace {
 // hand (a tab shell swapping its content) brings the child's appearance
 // callbacks, as on the platform. Transitions that containers run themselves
 // are left to them: the parent is then not settled in Appeared.
-void controllerWindowMoved(View& view, const ViewPtr& newWindow, bool didMove) {
-    auto controller = std::dynamic_pointer_cast<ViewController>(view.viewController());
-    if (!controller) return;
-    auto parent = controller->parentViewController();
-    if (!parent || !ViewControllerAccess::forwards(*parent) || !parent->isVisible()) return;
-    if (didMove) {
-        controller->endAppearanceTransition();
-    } else {
-        controller->beginAppearanceTransition(newWindow != nullptr, false);
+class ChildAppearanceForwarder : public View::WindowObserver {
+public:
+    explicit ChildAppearanceForwarder(std::weak_ptr<ViewController> controller) : controller_(std::move(controller)) {}
+
+    void viewWillMoveToWindow(View&, const ViewPtr& newWindow) override {
+        if (auto controller = forwardingChild()) controller->beginAppearanceTransition(newWindow != nullptr, false);
     }
-}
+    void viewDidMoveToWindow(View&) override {
+        if (auto controller = forwardingChild()) controller->endAppearanceTransition();
+    }
+
+private:
+    // The controller when it is a child of a visible parent that forwards appearance.
+    std::shared_ptr<ViewController> forwardingChild() const {
+        auto controller = controller_.lock();
+        if (!controller) return nullptr;
+        auto parent = controller->parentViewController();
+        if (!parent || !ViewControllerAccess::forwards(*parent) || !parent->isVisible()) return nullptr;
+        return controller;
+    }
+
+    std::weak_ptr<ViewController> controller_;
+};
 
 }  // namespace
 
 }  // namespace ui
-
-void (*ui::View::controllerWindowHook)(View&, const ViewPtr&, bool) = &ui::controllerWindowMoved;
 
 QD_REGISTER_UI_CLASS_AS(ui::ViewController, "ViewController");
 
@@ -63,9 +73,16 @@ ViewPtr ViewController::view() {
 
 void ViewController::setView(const ViewPtr& view) {
     if (view_ == view) return;
-    if (view_) view_->setViewController(nullptr);
+    if (view_) {
+        view_->setViewController({}, nullptr);
+        view_->removeWindowObserver(windowObserver_);
+    }
     view_ = view;
-    if (view_) view_->setViewController(self<ViewController>());
+    if (view_) {
+        view_->setViewController({}, self<ViewController>());
+        if (!windowObserver_) windowObserver_ = std::make_shared<ChildAppearanceForwarder>(weakSelf<ViewController>());
+        view_->addWindowObserver(windowObserver_);
+    }
 }
 
 void ViewController::loadView() {

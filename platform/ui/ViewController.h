@@ -207,6 +207,8 @@ private:
     std::shared_ptr<ViewController> presentationHost();
 
     ViewPtr view_;
+    // Subscribed on view_: a child's view moved by hand brings its appearance callbacks.
+    std::shared_ptr<View::WindowObserver> windowObserver_;
     bool loadingView_ = false;
     Appearance appearance_ = Appearance::Disappeared;
     bool transitionAnimated_ = false;

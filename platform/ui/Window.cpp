@@ -53,7 +53,7 @@ void Window::showRoot() {
 bool Window::isKeyWindow() const { return Application::sharedApplication()->keyWindow().get() == this; }
 
 void Window::makeVisible() {
-    Application::sharedApplication()->windowBecameVisible(self<Window>());
+    Application::sharedApplication()->windowBecameVisible({}, self<Window>());
     if (!isHidden()) return;
     setHidden(false);
     showRoot();

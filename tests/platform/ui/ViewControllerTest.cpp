@@ -110,6 +110,33 @@ TEST_F(ViewControllerTest, ChildViewsAddedAndRemovedByHandBringAppearanceCallbac
     EXPECT_TRUE(shell->childViewControllers().empty());
 }
 
+// A root view whose window moves are overridden without calling the base.
+class SelfishView : public ui::View {
+public:
+    int moves = 0;
+    void willMoveToWindow(const ui::ViewPtr&) override { ++moves; }
+    void didMoveToWindow() override { ++moves; }
+};
+
+TEST_F(ViewControllerTest, AChildWhoseViewOverridesWindowMovesStillHearsItsAppearance) {
+    auto shell = RecordingScreen::named("S");
+    show(shell);
+    auto child = RecordingScreen::named("C");
+    auto view = std::make_shared<SelfishView>();
+    child->setView(view);
+
+    shell->addChildViewController(child);
+    shell->view()->addSubview(view);
+    EXPECT_EQ(takeJournal(), (Journal{"C.willMoveToParent", "C.viewWillAppear", "C.viewDidAppear"}));
+    view->removeFromSuperview();
+    EXPECT_EQ(takeJournal(), (Journal{"C.viewWillDisappear", "C.viewDidDisappear"}));
+    EXPECT_EQ(view->moves, 4);
+
+    child->setView(std::make_shared<ui::View>());
+    shell->view()->addSubview(view);
+    EXPECT_TRUE(takeJournal().empty()) << "a view the screen gave up no longer speaks for it";
+}
+
 class RotatingScreen : public ui::ViewController {
 public:
     bool qx_shouldAutorotate() { return false; }

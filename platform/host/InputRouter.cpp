@@ -1,4 +1,4 @@
-#include "platform/render/InputRouter.h"
+#include "platform/host/InputRouter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
-namespace render {
+namespace host {
 
 namespace {
 
@@ -148,4 +148,4 @@ bool InputRouter::goBack() {
     return false;
 }
 
-}  // namespace render
+}  // namespace host

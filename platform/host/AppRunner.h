@@ -5,7 +5,7 @@
 // script (ScriptRunner.h), and at the end writes the --snapshot and lets the
 // application's delegate go while the rest of the process still stands.
 //
-//   render::AppRunner runner(argc, argv);
+//   host::AppRunner runner(argc, argv);
 //   if (!runner.prepare()) return runner.exitCode();
 //   int result = ui::Application::applicationMain(argc, argv, "YVAppDelegate");
 //   return runner.finish(result);
@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/AppOptions.h"
+#include "platform/host/AppOptions.h"
 
-namespace render {
+namespace host {
 
 class ScriptRunner;
 class WindowHost;
@@ -53,4 +53,4 @@ private:
     int exitCode_ = 0;
 };
 
-}  // namespace render
+}  // namespace host

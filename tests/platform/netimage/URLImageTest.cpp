@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/RunLoop.h"
-#include "platform/ui/URLImage.h"
+#include "platform/netimage/URLImage.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -26,24 +26,24 @@ protected:
 TEST_F(URLImageTest, ThePlaceholderShowsUntilThePictureArrivesThenTheCacheAnswersAtOnce) {
     auto view = std::make_shared<ui::ImageView>();
     ui::ImagePtr loaded;
-    ui::setImageWithURL(view, server.urlFor("/pic.png"), placeholder, [&](const ui::ImagePtr& image) { loaded = image; });
+    netimage::setImageWithURL(view, server.urlFor("/pic.png"), placeholder, [&](const ui::ImagePtr& image) { loaded = image; });
     EXPECT_EQ(view->image(), placeholder);
     ASSERT_TRUE(waitFor([&] { return loaded != nullptr; }));
     EXPECT_EQ(view->image()->pixelWidth(), 4);
 
     auto second = std::make_shared<ui::ImageView>();
-    ui::setImageWithURL(second, server.urlFor("/pic.png"), placeholder);
+    netimage::setImageWithURL(second, server.urlFor("/pic.png"), placeholder);
     EXPECT_EQ(second->image()->pixelWidth(), 4) << "answered from the cache inside the call";
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(URLImageTest, AFailedLoadOrAnEmptyAddressKeepsThePlaceholder) {
     auto view = std::make_shared<ui::ImageView>();
-    ui::setImageWithURL(view, server.urlFor("/missing.png"), placeholder);
+    netimage::setImageWithURL(view, server.urlFor("/missing.png"), placeholder);
     waitFor([&] { return server.requestCount() == 1; });
     fnd::RunLoop::main().runUntil([] { return false; }, 0.3);
     EXPECT_EQ(view->image(), placeholder);
-    ui::setImageWithURL(view, "", placeholder);
+    netimage::setImageWithURL(view, "", placeholder);
     EXPECT_EQ(view->image(), placeholder);
 }
 
@@ -51,20 +51,20 @@ TEST_F(URLImageTest, ALatePictureForAnEarlierAddressIsDropped) {
     auto png = ui::Image::imageWithColor(ui::Color::greenColor(), {2, 2})->pngData();
     server.setReply("/slow.png", {200, "image/png", std::string(png.begin(), png.end()), {}, 0.3});
     auto view = std::make_shared<ui::ImageView>();
-    ui::setImageWithURL(view, server.urlFor("/slow.png"), placeholder);
-    ui::setImageWithURL(view, "", placeholder);
+    netimage::setImageWithURL(view, server.urlFor("/slow.png"), placeholder);
+    netimage::setImageWithURL(view, "", placeholder);
     fnd::RunLoop::main().runUntil([] { return false; }, 0.6);
     EXPECT_EQ(view->image(), placeholder);
 }
 
-class Listener : public ui::URLImageButton::Delegate {
+class Listener : public netimage::URLImageButton::Delegate {
 public:
     int loads = 0;
-    void imageButtonLoadedImage(ui::URLImageButton&) override { ++loads; }
+    void imageButtonLoadedImage(netimage::URLImageButton&) override { ++loads; }
 };
 
 TEST_F(URLImageTest, AnImageButtonTellsItsDelegateWhenThePictureHasLoaded) {
-    auto button = std::make_shared<ui::URLImageButton>();
+    auto button = std::make_shared<netimage::URLImageButton>();
     auto listener = std::make_shared<Listener>();
     button->delegate = listener;
     button->setPlaceholderImage(placeholder);
@@ -77,7 +77,7 @@ TEST_F(URLImageTest, AnImageButtonTellsItsDelegateWhenThePictureHasLoaded) {
 
 TEST_F(URLImageTest, AViewThatWentAwayIsLeftAlone) {
     auto view = std::make_shared<ui::ImageView>();
-    ui::setImageWithURL(view, server.urlFor("/pic.png"), placeholder);
+    netimage::setImageWithURL(view, server.urlFor("/pic.png"), placeholder);
     view.reset();
     EXPECT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
     fnd::RunLoop::main().runUntil([] { return false; }, 0.2);

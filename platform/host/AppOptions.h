@@ -14,7 +14,7 @@
 
 #include "platform/foundation/Value.h"
 
-namespace render {
+namespace host {
 
 // An API base URL taken apart for the settings.
 struct ApiBase {
@@ -58,4 +58,4 @@ struct AppOptions {
     static std::string versionLine();
 };
 
-}  // namespace render
+}  // namespace host

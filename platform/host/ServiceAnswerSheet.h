@@ -4,8 +4,8 @@
 // so the roads after a share or a social login can be tried by hand.
 #pragma once
 
-namespace render {
+namespace host {
 
 void askThePersonForServiceAnswers();
 
-}  // namespace render
+}  // namespace host

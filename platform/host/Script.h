@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace render {
+namespace host {
 
 struct ScriptStep {
     enum class Kind { TapText, TapIdentifier, Type, Wait, Background, Foreground, Network, Snapshot, Dump, Quit };
@@ -50,4 +50,4 @@ public:
     static Script parseFile(const std::string& path);
 };
 
-}  // namespace render
+}  // namespace host

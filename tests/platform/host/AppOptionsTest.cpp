@@ -1,4 +1,4 @@
-#include "platform/render/AppOptions.h"
+#include "platform/host/AppOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 namespace qd::test {
 namespace {
 
-using render::ApiBase;
-using render::AppOptions;
+using host::ApiBase;
+using host::AppOptions;
 
 TEST(AppOptionsTest, ApiBaseUrlsAreTakenApart) {
     struct Case {

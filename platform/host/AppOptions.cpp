@@ -1,4 +1,4 @@
-#include "platform/render/AppOptions.h"
+#include "platform/host/AppOptions.h"
 
 #include <getopt.h>
 
@@ -11,7 +11,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/net/URL.h"
 
-namespace render {
+namespace host {
 
 namespace {
 
@@ -206,4 +206,4 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& argu
     return options;
 }
 
-}  // namespace render
+}  // namespace host

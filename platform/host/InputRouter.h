@@ -19,7 +19,7 @@ class Window;
 class ScrollView;
 }  // namespace ui
 
-namespace render {
+namespace host {
 
 enum class HostKey {
     Background,  // F1: the application enters the background
@@ -64,4 +64,4 @@ private:
     std::shared_ptr<ui::Touch> touch_;
 };
 
-}  // namespace render
+}  // namespace host

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "platform/foundation/Object.h"
-#include "platform/render/Script.h"
+#include "platform/host/Script.h"
 #include "platform/ui/Driver.h"
 
 namespace fnd {
 class Timer;
 }
 
-namespace render {
+namespace host {
 
 class ScriptRunner : public fnd::Object {
 public:
@@ -63,4 +63,4 @@ private:
     std::shared_ptr<fnd::Timer> waitTimer_;
 };
 
-}  // namespace render
+}  // namespace host

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/ServiceAnswerSheet.h"
+#include "platform/host/ServiceAnswerSheet.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/ViewController.h"
@@ -18,7 +18,7 @@ protected:
         window->setRootViewController(std::make_shared<ui::ViewController>());
         window->makeKeyAndVisible();
         driver.settle();
-        render::askThePersonForServiceAnswers();
+        host::askThePersonForServiceAnswers();
     }
     std::shared_ptr<ui::Window> window;
     ui::Driver driver;

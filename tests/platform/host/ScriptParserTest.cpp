@@ -1,12 +1,12 @@
-#include "platform/render/Script.h"
+#include "platform/host/Script.h"
 
 #include <gtest/gtest.h>
 
 namespace qd::test {
 namespace {
 
-using render::ScriptParser;
-using render::ScriptStep;
+using host::ScriptParser;
+using host::ScriptStep;
 using Kind = ScriptStep::Kind;
 
 TEST(ScriptParserTest, LinesBecomeSteps) {

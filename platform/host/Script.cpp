@@ -1,4 +1,4 @@
-#include "platform/render/Script.h"
+#include "platform/host/Script.h"
 
 #include <cmath>
 #include <map>
@@ -7,7 +7,7 @@
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Format.h"
 
-namespace render {
+namespace host {
 
 namespace {
 
@@ -249,4 +249,4 @@ Script ScriptParser::parseFile(const std::string& path) {
     return parse(*source);
 }
 
-}  // namespace render
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "platform/render/ScriptRunner.h"
+#include "platform/host/ScriptRunner.h"
 
 #include <iostream>
 
@@ -10,7 +10,9 @@
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
 
-namespace render {
+namespace host {
+
+using render::Snapshot;
 
 namespace {
 
@@ -109,4 +111,4 @@ void ScriptRunner::finish(int exitCode, bool quit) {
     ui::Application::sharedApplication()->terminate();
 }
 
-}  // namespace render
+}  // namespace host

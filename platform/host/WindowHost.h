@@ -13,15 +13,22 @@
 //   F12                            view tree to standard output
 //   closing the window             the application terminates
 //
-// The host lives on the main run loop: a repeating common-mode timer polls
-// the window's events and redraws when View::displayGeneration() changed
-// (and a few times a second while something spins).
+// The host lives on the main run loop: the window system's connection is one
+// of the loop's descriptor sources, so the loop sleeps until a person does
+// something (or the window must be painted again) and the host then reads
+// the window's events. Before the loop sleeps the host looks whether
+// View::displayGeneration() changed since the last frame; the first change
+// schedules one redraw on the main queue, so a burst of changes makes one
+// frame. While something spins it draws a few times a second; otherwise
+// nothing runs while nothing happens. (A window system whose connection
+// cannot be found is polled 60 times a second instead.)
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
-namespace render {
+namespace host {
 
 class WindowHost {
 public:
@@ -33,13 +40,15 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    // Starts polling and drawing on the main run loop; stop() ends it.
+    // Starts serving events and drawing on the main run loop; stop() ends it.
     void start();
     void stop();
     // Where F5 writes its snapshot.
     void setSnapshotPath(std::filesystem::path path);
-    // Draws now (also what the timer does when the screen changed).
+    // Draws now (also what the scheduled redraw does when the screen changed).
     void redraw();
+    // Test hook: the frames drawn since the window opened.
+    std::uint64_t framesDrawn() const;
 
 private:
     WindowHost();
@@ -47,4 +56,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace render
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "platform/render/ServiceAnswerSheet.h"
+#include "platform/host/ServiceAnswerSheet.h"
 
 #include <functional>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
-namespace render {
+namespace host {
 
 namespace {
 
@@ -49,4 +49,4 @@ void askThePersonForServiceAnswers() {
         });
 }
 
-}  // namespace render
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "platform/render/InputRouter.h"
+#include "platform/host/InputRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace qd::test {
 namespace {
 
-using render::InputRouter;
+using host::InputRouter;
 
 class InputRouterTest : public RenderTest {
 protected:
@@ -75,7 +75,7 @@ TEST_F(InputRouterTest, BackPopsTheNavigationStack) {
     EXPECT_FALSE(InputRouter::goBack()) << "nowhere to go back to";
     navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
     settle();
-    EXPECT_TRUE(input.press(render::HostKey::Back));
+    EXPECT_TRUE(input.press(host::HostKey::Back));
     advance(1);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }

@@ -1,26 +1,53 @@
-#include "platform/render/WindowHost.h"
+#include "platform/host/WindowHost.h"
 
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/Timer.h"
-#include "platform/render/InputRouter.h"
+#include "platform/host/InputRouter.h"
+#include "platform/host/WindowSystemConnection.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/View.h"
 
-namespace render {
+namespace host {
 
 namespace {
+// Only for a window system whose connection cannot be watched.
 constexpr double kPollInterval = 1.0 / 60;
 constexpr double kAnimationInterval = 1.0 / 12;
+
+// The window as a source of the main run loop. Before each wait it lets the
+// host look at the screen and say how long the loop may sleep, and it wakes
+// the loop at once when events already sit in a queue (read from the
+// connection while the host was drawing, so the descriptor will not tell).
+class WindowSource final : public fnd::PollSource {
+public:
+    WindowSource(std::optional<int> fd, std::function<void(double&)> beforeWait, std::function<void()> serve)
+        : fd_(fd), beforeWait_(std::move(beforeWait)), serve_(std::move(serve)) {}
+
+    void prepare(std::vector<pollfd>& fds, double& maxWait) override {
+        if (fd_) fds.push_back({*fd_, POLLIN, 0});
+        else maxWait = kPollInterval;
+        SDL_PumpEvents();  // also sends what the window system still buffers
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) maxWait = 0;
+        beforeWait_(maxWait);
+    }
+    void dispatch(const pollfd*, std::size_t) override { serve_(); }
+
+private:
+    std::optional<int> fd_;
+    std::function<void(double&)> beforeWait_;
+    std::function<void()> serve_;
+};
 
 std::optional<HostKey> hostKey(SDL_Keycode key) {
     switch (key) {
@@ -46,17 +73,21 @@ struct WindowHost::Impl {
     cairo_surface_t* surface = nullptr;
     int pixelWidth = 0;
     int pixelHeight = 0;
-    std::shared_ptr<fnd::Timer> timer;
+    std::shared_ptr<fnd::PollSource> source;
     std::uint64_t drawnGeneration = 0;
     bool drawnOnce = false;
     bool animating = false;
+    bool redrawScheduled = false;
+    std::uint64_t frames = 0;
     double lastDraw = 0;
+    // Posted redraws hold this weakly: one that outlives the host does nothing.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
     std::filesystem::path snapshotPath = "quorexdurel-snapshot.png";
-    Renderer renderer;
+    render::Renderer renderer;
     InputRouter input;
 
     ~Impl() {
-        if (timer) timer->invalidate();
+        stopServing();
         if (surface) cairo_surface_destroy(surface);
         if (texture) SDL_DestroyTexture(texture);
         if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
@@ -104,6 +135,7 @@ struct WindowHost::Impl {
         SDL_RenderPresent(sdlRenderer);
         drawnGeneration = ui::View::displayGeneration();
         drawnOnce = true;
+        ++frames;
         animating = renderer.drewAnimation();
         lastDraw = fnd::RunLoop::main().now();
     }
@@ -139,19 +171,53 @@ struct WindowHost::Impl {
 
     void keyDown(SDL_Keycode key) {
         if (key == SDLK_F5) {
-            bool written = Snapshot::writeScreen(snapshotPath);
+            bool written = render::Snapshot::writeScreen(snapshotPath);
             fnd::log(written ? "snapshot written to %@" : "snapshot could not be written to %@", snapshotPath.string());
             return;
         }
         if (auto mapped = hostKey(key)) input.press(*mapped);
     }
 
-    void tick() {
+    void serveEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
+    }
+
+    // Before the loop sleeps: a changed screen gets one redraw on the main
+    // queue; a spinning one is drawn again when its next frame is due.
+    void beforeWait(double& maxWait) {
+        if (redrawScheduled) return;
         bool changed = !drawnOnce || ui::View::displayGeneration() != drawnGeneration;
-        bool spinning = animating && fnd::RunLoop::main().now() - lastDraw >= kAnimationInterval;
-        if (changed || spinning) draw();
+        double untilFrame = animating ? lastDraw + kAnimationInterval - fnd::RunLoop::main().now() : -1;
+        if (changed || (animating && untilFrame <= 0)) {
+            scheduleRedraw();
+        } else if (animating) {
+            maxWait = maxWait < 0 ? untilFrame : std::min(maxWait, untilFrame);
+        }
+    }
+
+    void scheduleRedraw() {
+        redrawScheduled = true;
+        std::weak_ptr<int> token = alive;
+        fnd::RunLoop::main().post([this, token] {
+            if (token.expired()) return;
+            redrawScheduled = false;
+            if (source) draw();  // not after stop()
+        });
+    }
+
+    void startServing() {
+        if (source) return;
+        auto fd = windowSystemConnection(window);
+        if (!fd) fnd::log("the window system's connection cannot be watched; polling the window instead");
+        source = std::make_shared<WindowSource>(
+            fd, [this](double& maxWait) { beforeWait(maxWait); }, [this] { serveEvents(); });
+        fnd::RunLoop::main().addPollSource(source);
+    }
+
+    void stopServing() {
+        if (source) fnd::RunLoop::main().removePollSource(source);
+        source.reset();
     }
 };
 
@@ -193,20 +259,14 @@ std::unique_ptr<WindowHost> WindowHost::open(double zoom) {
     return host;
 }
 
-void WindowHost::start() {
-    if (impl_->timer) return;
-    Impl* impl = impl_.get();
-    impl_->timer = fnd::Timer::make(kPollInterval, true, [impl](fnd::Timer&) { impl->tick(); });
-    fnd::RunLoop::main().addTimer(impl_->timer, fnd::RunLoopModes::common());
-}
+void WindowHost::start() { impl_->startServing(); }
 
-void WindowHost::stop() {
-    if (impl_->timer) impl_->timer->invalidate();
-    impl_->timer.reset();
-}
+void WindowHost::stop() { impl_->stopServing(); }
 
 void WindowHost::setSnapshotPath(std::filesystem::path path) { impl_->snapshotPath = std::move(path); }
 
 void WindowHost::redraw() { impl_->draw(); }
 
-}  // namespace render
+std::uint64_t WindowHost::framesDrawn() const { return impl_->frames; }
+
+}  // namespace host

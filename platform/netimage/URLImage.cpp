@@ -1,11 +1,17 @@
-#include "platform/ui/URLImage.h"
+#include "platform/netimage/URLImage.h"
 
 #include "platform/foundation/Object.h"
 #include "platform/net/ImageLoader.h"
 
-QD_REGISTER_CLASS_AS(ui::URLImageButton, "URLImageButton");
+QD_REGISTER_CLASS_AS(netimage::URLImageButton, "URLImageButton");
 
-namespace ui {
+namespace netimage {
+
+using ui::ControlState;
+using ui::Image;
+using ui::ImagePtr;
+using ui::ImageView;
+using ui::View;
 
 namespace {
 
@@ -72,4 +78,4 @@ void URLImageButton::setImageURL(std::string url) {
     });
 }
 
-}  // namespace ui
+}  // namespace netimage

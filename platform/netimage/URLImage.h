@@ -13,17 +13,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
-namespace ui {
+namespace netimage {
 
-using ImageLoadCompletion = std::function<void(const ImagePtr& image)>;
+using ImageLoadCompletion = std::function<void(const ui::ImagePtr& image)>;
 
 // Sets the placeholder, then the picture of the URL (an empty URL keeps the placeholder).
-void setImageWithURL(const std::shared_ptr<ImageView>& view, const std::string& url, const ImagePtr& placeholder,
+void setImageWithURL(const std::shared_ptr<ui::ImageView>& view, const std::string& url, const ui::ImagePtr& placeholder,
                      ImageLoadCompletion completion = nullptr);
 
 // An image button of the loader: a placeholder image, an address, and a
 // delegate told when its picture has loaded.
-class URLImageButton : public Button {
+class URLImageButton : public ui::Button {
 public:
     class Delegate {
     public:
@@ -31,8 +31,8 @@ public:
         virtual void imageButtonLoadedImage(URLImageButton& button) = 0;
     };
 
-    void setPlaceholderImage(ImagePtr image);
-    const ImagePtr& placeholderImage() const { return placeholder_; }
+    void setPlaceholderImage(ui::ImagePtr image);
+    const ui::ImagePtr& placeholderImage() const { return placeholder_; }
     // The placeholder shows only once an address is set.
     void setImageURL(std::string url);
     const std::string& imageURL() const { return url_; }
@@ -41,8 +41,8 @@ public:
     ImageLoadCompletion onImageLoaded;
 
 private:
-    ImagePtr placeholder_;
+    ui::ImagePtr placeholder_;
     std::string url_;
 };
 
-}  // namespace ui
+}  // namespace netimage

@@ -1,4 +1,4 @@
-#include "platform/render/AppRunner.h"
+#include "platform/host/AppRunner.h"
 
 #include <signal.h>
 
@@ -7,15 +7,15 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/foundation/SignalSource.h"
+#include "platform/host/ScriptRunner.h"
+#include "platform/host/ServiceAnswerSheet.h"
+#include "platform/host/WindowHost.h"
 #include "platform/net/ImageCache.h"
-#include "platform/render/ScriptRunner.h"
 #include "platform/render/Snapshot.h"
-#include "platform/render/ServiceAnswerSheet.h"
-#include "platform/render/WindowHost.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/SignalSource.h"
 
-namespace render {
+namespace host {
 
 AppRunner::AppRunner(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) arguments_.emplace_back(argv[i]);
@@ -59,7 +59,7 @@ bool AppRunner::prepare() {
     } else {
         fnd::log("running headless");
     }
-    ui::SignalSource::install(SIGINT, [] { ui::Application::sharedApplication()->terminate(); });
+    fnd::SignalSource::install(SIGINT, [] { ui::Application::sharedApplication()->terminate(); });
     return true;
 }
 
@@ -83,7 +83,7 @@ bool AppRunner::startScript() {
 int AppRunner::finish(int applicationResult) {
     int result = applicationResult;
     if (script_ && script_->exitCode() != 0) result = script_->exitCode();
-    if (options_.snapshot && !Snapshot::writeScreen(*options_.snapshot)) {
+    if (options_.snapshot && !render::Snapshot::writeScreen(*options_.snapshot)) {
         fnd::log("the snapshot could not be written to %@", options_.snapshot->string());
         if (result == kExitSuccess) result = kExitFailure;
     }
@@ -95,4 +95,4 @@ int AppRunner::finish(int applicationResult) {
     return result;
 }
 
-}  // namespace render
+}  // namespace host

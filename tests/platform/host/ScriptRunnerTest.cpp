@@ -1,4 +1,4 @@
-#include "platform/render/ScriptRunner.h"
+#include "platform/host/ScriptRunner.h"
 
 #include "platform/net/ReachabilityManager.h"
 
@@ -15,8 +15,8 @@
 namespace qd::test {
 namespace {
 
-using render::ScriptParser;
-using render::ScriptRunner;
+using host::ScriptParser;
+using host::ScriptRunner;
 
 // A screen with a button that counts its taps and a text field.
 class ScriptRunnerTest : public RenderTest {
