@@ -9,6 +9,7 @@ void addBuiltInDrawers(DrawerTable& table) {
     addTextDrawers(table);
     addControlDrawers(table);
     addChromeDrawers(table);
+    addWebDrawers(table);
 }
 
 double hairline() {

@@ -10,6 +10,7 @@ void addTextDrawers(DrawerTable& table);       // labels, text fields, text view
 void addControlDrawers(DrawerTable& table);    // buttons, bar items, switches, sliders, page dots
 void addIndicatorDrawers(DrawerTable& table);  // images, progress bars, spinners
 void addChromeDrawers(DrawerTable& table);     // table cells, navigation and tab bars
+void addWebDrawers(DrawerTable& table);        // web views
 
 // A hairline: one pixel at the main screen's scale, in points.
 double hairline();

@@ -1,0 +1,64 @@
+#include "platform/webengine/WpeEngine.h"
+
+#include <wpe/fdo.h>
+#include <wpe/unstable/fdo-shm.h>
+
+#include <cstdlib>
+
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/webengine/GLibContextSource.h"
+#include "platform/webengine/WpePage.h"
+
+namespace web {
+
+namespace {
+
+constexpr const char* kBackendLibrary = "libWPEBackend-fdo-1.0.so.1";
+
+WpeEngine*& instance() {
+    static WpeEngine* engine = nullptr;
+    return engine;
+}
+
+}  // namespace
+
+WpeEngine* WpeEngine::start() {
+    if (!wpe_loader_init(kBackendLibrary) || !wpe_fdo_initialize_shm()) {
+        fnd::log("web: the engine's back end %s did not start", kBackendLibrary);
+        return nullptr;
+    }
+    instance() = new WpeEngine();
+    std::atexit(endAtExit);
+    return instance();
+}
+
+WpeEngine::WpeEngine() {
+    std::string data = (fnd::sandbox::library() / "WebKit").string();
+    std::string cache = (fnd::sandbox::caches() / "WebKit").string();
+    WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
+        "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+    context_ = webkit_web_context_new_with_website_data_manager(manager);
+    g_object_unref(manager);
+    webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    source_ = std::make_shared<GLibContextSource>(g_main_context_default());
+    fnd::RunLoop::main().addPollSource(source_);
+}
+
+std::unique_ptr<WebPage> WpeEngine::createPage(WebPageClient& client, const std::string& userAgent) {
+    return std::make_unique<WpePage>(context_, client, userAgent);
+}
+
+void WpeEngine::endAtExit() {
+    WpePage::endAllWebProcesses();
+    if (WpeEngine* engine = instance()) {
+        g_clear_object(&engine->context_);
+        // Let the context's last messages go out before the process ends.
+        while (g_main_context_iteration(g_main_context_default(), FALSE)) {
+        }
+    }
+}
+
+}  // namespace web
+
+extern "C" web::WebEngine* qd_web_engine_create() { return web::WpeEngine::start(); }
