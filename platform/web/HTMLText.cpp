@@ -105,6 +105,9 @@ void applyStyle(ui::TextAttributes& attributes, std::string_view style) {
     }
 }
 
+// The heading tags follow each other in the parser's list of tags.
+bool isHeading(GumboTag tag) { return tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6; }
+
 double headingScale(GumboTag tag) {
     switch (tag) {
         case GUMBO_TAG_H1: return 2;
@@ -117,6 +120,10 @@ double headingScale(GumboTag tag) {
 }
 
 void applyElement(ui::TextAttributes& attributes, const GumboElement& element) {
+    if (isHeading(element.tag)) {
+        attributes.font->weight = ui::FontWeight::Bold;
+        setSize(attributes, attributes.font->pointSize * headingScale(element.tag));
+    }
     switch (element.tag) {
         case GUMBO_TAG_B:
         case GUMBO_TAG_STRONG:
@@ -129,15 +136,6 @@ void applyElement(ui::TextAttributes& attributes, const GumboElement& element) {
         case GUMBO_TAG_S:
         case GUMBO_TAG_STRIKE:
         case GUMBO_TAG_DEL: attributes.strikethrough = true; break;
-        case GUMBO_TAG_H1:
-        case GUMBO_TAG_H2:
-        case GUMBO_TAG_H3:
-        case GUMBO_TAG_H4:
-        case GUMBO_TAG_H5:
-        case GUMBO_TAG_H6:
-            attributes.font->weight = ui::FontWeight::Bold;
-            setSize(attributes, attributes.font->pointSize * headingScale(element.tag));
-            break;
         case GUMBO_TAG_FONT:
             if (auto color = parseColor(attribute(element, "color"))) attributes.foregroundColor = color;
             if (auto size = legacyFontSize(attribute(element, "size"))) setSize(attributes, *size);
@@ -170,15 +168,10 @@ bool isDropped(GumboTag tag) {
 }
 
 bool isBlock(GumboTag tag) {
+    if (isHeading(tag)) return true;
     switch (tag) {
         case GUMBO_TAG_P:
         case GUMBO_TAG_DIV:
-        case GUMBO_TAG_H1:
-        case GUMBO_TAG_H2:
-        case GUMBO_TAG_H3:
-        case GUMBO_TAG_H4:
-        case GUMBO_TAG_H5:
-        case GUMBO_TAG_H6:
         case GUMBO_TAG_UL:
         case GUMBO_TAG_OL:
         case GUMBO_TAG_LI:

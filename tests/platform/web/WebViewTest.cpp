@@ -32,6 +32,9 @@ public:
     int started = 0;
     int finished = 0;
     std::shared_ptr<net::Error> failure;
+    // A script run synchronously when a load finishes (as screens read the title), and its answer.
+    std::string scriptOnFinish;
+    std::string answerOnFinish;
 
     bool webView_shouldStartLoadWithRequest_navigationType(web::WebView& view, const web::URLRequest& request,
                                                            web::NavigationType type) override {
@@ -41,7 +44,10 @@ public:
         return WebViewDelegate::webView_shouldStartLoadWithRequest_navigationType(view, request, type);
     }
     void webViewDidStartLoad(web::WebView&) override { ++started; }
-    void webViewDidFinishLoad(web::WebView&) override { ++finished; }
+    void webViewDidFinishLoad(web::WebView& view) override {
+        if (!scriptOnFinish.empty()) answerOnFinish = view.stringByEvaluatingJavaScriptFromString(scriptOnFinish);
+        ++finished;
+    }
     void webView_didFailLoadWithError(web::WebView&, const std::shared_ptr<net::Error>& error) override {
         failure = error;
     }
@@ -133,6 +139,46 @@ TEST_F(WebViewTest, AnHTMLStringLoadsAndScriptsAnswer) {
     webView->evaluateJavaScript("6*7", [&](const web::ScriptResult& result) { asynchronous = result; });
     ASSERT_TRUE(waitFor([&] { return asynchronous.has_value(); }));
     EXPECT_EQ(asynchronous->value, "42");
+}
+
+TEST_F(WebViewTest, ADelegateReadsThePageSynchronouslyWhenTheLoadFinishes) {
+    delegate->scriptOnFinish = "document.getElementById('intro').textContent";
+    ASSERT_TRUE(loadAndWait(web::URLRequest(pageURL("web/second"))));
+    EXPECT_EQ(delegate->answerOnFinish, "这里是第二页的内容。");
+}
+
+TEST_F(WebViewTest, AStoppedLoadIsNeitherAFailureNorAFinish) {
+    qd::test::SampleReply slow;
+    slow.raw = "<p>late</p>";
+    slow.contentType = "text/html; charset=utf-8";
+    slow.delay = 5;
+    server().setNextReply("web/page", slow);
+    webView->loadRequest(web::URLRequest(pageURL("web/page")));
+    ASSERT_TRUE(waitFor([&] { return delegate->started == 1; }));
+    webView->stopLoading();
+    // A later load runs normally: nothing of the stopped one reaches the delegate.
+    webView->loadHTMLString("<p>next</p>");
+    ASSERT_TRUE(waitForFinish(1));
+    EXPECT_FALSE(delegate->failure);
+    EXPECT_EQ(webView->stringByEvaluatingJavaScriptFromString("document.body.textContent"), "next");
+}
+
+TEST_F(WebViewTest, TypingGoesIntoTheFocusedField) {
+    webView->loadHTMLString("<body style='margin:0'><input id='field' style='width:200px;height:40px'></body>");
+    ASSERT_TRUE(waitForFinish(1));
+    ui::Point field = centreOf("field");
+    webView->pointerDown(field);
+    webView->pointerUp(field);
+    ASSERT_TRUE(waitFor([&] {
+        return webView->stringByEvaluatingJavaScriptFromString("document.activeElement.id") == "field";
+    }));
+    EXPECT_TRUE(webView->isFirstResponder());
+    webView->insertText("abx");
+    webView->deleteBackward();
+    webView->insertText("c");
+    ASSERT_TRUE(waitFor([&] {
+        return webView->stringByEvaluatingJavaScriptFromString("document.getElementById('field').value") == "abc";
+    }));
 }
 
 TEST_F(WebViewTest, TheFirstRequestCarriesTheExtraHeadersAndTheSessionCookie) {
