@@ -15,6 +15,7 @@ namespace web {
 namespace {
 
 constexpr const char* kBackendLibrary = "libWPEBackend-fdo-1.0.so.1";
+constexpr int kFinalRounds = 100;
 
 WpeEngine*& instance() {
     static WpeEngine* engine = nullptr;
@@ -53,8 +54,9 @@ void WpeEngine::endAtExit() {
     WpePage::endAllWebProcesses();
     if (WpeEngine* engine = instance()) {
         g_clear_object(&engine->context_);
-        // Let the context's last messages go out before the process ends.
-        while (g_main_context_iteration(g_main_context_default(), FALSE)) {
+        // Let the context's last messages go out before the process ends
+        // (a bounded number of rounds: something may always be ready).
+        for (int round = 0; round < kFinalRounds && g_main_context_iteration(g_main_context_default(), FALSE); ++round) {
         }
     }
 }
