@@ -283,7 +283,8 @@ TEST_F(WebViewTest, ASnapshotShowsThePage) {
     ASSERT_TRUE(waitFor([&] { return showsTheRedHeading(webView->currentFrame()); }));
     auto path = home() / "web.png";
     ASSERT_TRUE(render::Snapshot::writeView(*webView, path));
-    EXPECT_GT(std::filesystem::file_size(path), 10'000u);
+    // The renderer drew the frame into the view's rectangle.
+    EXPECT_TRUE(showsTheRedHeading(ui::Image::imageWithContentsOfFile(path)));
     if (const char* keep = std::getenv("QD_KEEP_SNAPSHOT"))
         std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
 }
