@@ -35,6 +35,9 @@ WpeEngine* WpeEngine::start() {
 }
 
 WpeEngine::WpeEngine() {
+    // No accessibility bus here (no desktop session): without an address
+    // the engine would look for one on D-Bus and complain on every start.
+    g_setenv("WEBKIT_A11Y_BUS_ADDRESS", "", FALSE);
     std::string data = (fnd::sandbox::library() / "WebKit").string();
     std::string cache = (fnd::sandbox::caches() / "WebKit").string();
     WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
@@ -43,10 +46,13 @@ WpeEngine::WpeEngine() {
     g_object_unref(manager);
     webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     source_ = std::make_shared<GLibContextSource>(g_main_context_default());
-    fnd::RunLoop::main().addPollSource(source_);
 }
 
 std::unique_ptr<WebPage> WpeEngine::createPage(WebPageClient& client, const std::string& userAgent) {
+    // Served from the first page on; again after a reset of the loop
+    // forgot its sources (between tests in one process).
+    fnd::RunLoop::main().removePollSource(source_);
+    fnd::RunLoop::main().addPollSource(source_);
     return std::make_unique<WpePage>(context_, client, userAgent);
 }
 
