@@ -92,6 +92,21 @@ LoadFailure failureOf(const char* uri, const GError* error) {
     return failure;
 }
 
+// What every page gets besides its own content: the scroll view over the
+// page is the one scroller, so the page draws no scroll bars of its own.
+WebKitUserContentManager* pageContent() {
+    static WebKitUserContentManager* manager = [] {
+        WebKitUserContentManager* made = webkit_user_content_manager_new();
+        WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
+            "::-webkit-scrollbar { display: none; }", WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+            WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+        webkit_user_content_manager_add_style_sheet(made, sheet);
+        webkit_user_style_sheet_unref(sheet);
+        return made;
+    }();
+    return manager;
+}
+
 SoupCookie* soupCookie(const net::HTTPCookie& cookie) {
     SoupCookie* out = soup_cookie_new(cookie.name.c_str(), cookie.value.c_str(), cookie.domain.c_str(),
                                       cookie.path.empty() ? "/" : cookie.path.c_str(), -1);
@@ -125,7 +140,7 @@ WpePage::WpePage(WebKitWebContext* context, WebPageClient& client, const std::st
     webkit_settings_set_enable_javascript(settings, TRUE);
     if (!userAgent.empty()) webkit_settings_set_user_agent(settings, userAgent.c_str());
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", viewBackend, "web-context", context,
-                                         "settings", settings, nullptr));
+                                         "settings", settings, "user-content-manager", pageContent(), nullptr));
     g_object_unref(settings);
     wpe_view_backend_add_activity_state(backend_, wpe_view_activity_state_visible | wpe_view_activity_state_focused |
                                                       wpe_view_activity_state_in_window);
