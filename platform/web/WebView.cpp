@@ -1,6 +1,7 @@
 #include "platform/web/WebView.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/foundation/Format.h"
 #include "platform/foundation/RunLoop.h"
