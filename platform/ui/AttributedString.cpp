@@ -15,6 +15,7 @@ void TextAttributes::merge(const TextAttributes& other) {
     if (other.alignment) alignment = other.alignment;
     underline = underline || other.underline;
     strikethrough = strikethrough || other.strikethrough;
+    if (other.link) link = other.link;
 }
 
 AttributedString::AttributedString(std::string text, TextAttributes attributes)

@@ -1,5 +1,5 @@
 // Text with attributes over ranges: font, colours, underline, strike-through,
-// kerning and paragraph spacing. Ranges count UTF-16 units, as the screens
+// kerning, paragraph spacing and links. Ranges count UTF-16 units, as the screens
 // compute them. Attributes added over a range merge into what is there
 // (a later value wins for the same attribute).
 #pragma once
@@ -32,6 +32,8 @@ struct TextAttributes {
     std::optional<TextAlignment> alignment;
     bool underline = false;
     bool strikethrough = false;
+    // The address a tap on the text opens (links of HTML texts).
+    std::optional<std::string> link;
 
     // Sets what `other` sets.
     void merge(const TextAttributes& other);

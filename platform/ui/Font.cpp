@@ -80,8 +80,9 @@ double Font::lineHeight() const { return metricsOf(*this).lineHeight; }
 
 std::string Font::pangoDescription() const {
     // Sizes in pixels so that one point measures one unit at any resolution.
-    return fnd::format("%@,%@ %@%gpx", familyName(), std::string(kSystemFamily),
-                       std::string(weight == FontWeight::Bold ? "Bold " : ""), pointSize);
+    return fnd::format("%@,%@ %@%@%gpx", familyName(), std::string(kSystemFamily),
+                       std::string(weight == FontWeight::Bold ? "Bold " : ""), std::string(italic ? "Italic " : ""),
+                       pointSize);
 }
 
 }  // namespace ui

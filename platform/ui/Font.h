@@ -16,6 +16,7 @@ struct Font {
     std::string fontName;
     double pointSize = 17;
     FontWeight weight = FontWeight::Regular;
+    bool italic = false;
 
     static constexpr std::string_view kSystemFamily = "Noto Sans CJK SC";
 

@@ -1,0 +1,65 @@
+#include "platform/web/WebEngine.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/foundation/Log.h"
+
+namespace web {
+
+namespace {
+
+constexpr const char* kModuleName = "libqd_webengine.so";
+constexpr const char* kEntryName = "qd_web_engine_create";
+
+// Where the module may be: where the build put it, then beside this library
+// (an installed copy).
+std::vector<std::filesystem::path> moduleCandidates() {
+    std::vector<std::filesystem::path> candidates;
+#ifdef QD_WEB_ENGINE_MODULE
+    candidates.emplace_back(QD_WEB_ENGINE_MODULE);
+#endif
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&moduleCandidates), &info) && info.dli_fname)
+        candidates.push_back(std::filesystem::path(info.dli_fname).parent_path() / kModuleName);
+    return candidates;
+}
+
+WebEngine* loadEngine() {
+    for (const auto& path : moduleCandidates()) {
+        if (!std::filesystem::exists(path)) continue;
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            fnd::log("web: cannot open %s: %s", path.string(), dlerror());
+            continue;
+        }
+        auto create = reinterpret_cast<WebEngine* (*)()>(dlsym(module, kEntryName));
+        WebEngine* engine = create ? create() : nullptr;
+        if (engine) return engine;  // the module stays for the life of the process
+        fnd::log("web: the engine in %s did not start", path.string());
+        dlclose(module);
+    }
+    fnd::logLine("web: no browser engine module found");
+    return nullptr;
+}
+
+bool& loaded() {
+    static bool value = false;
+    return value;
+}
+
+}  // namespace
+
+WebEngine* WebEngine::shared() {
+    static WebEngine* engine = [] {
+        loaded() = true;
+        return loadEngine();
+    }();
+    return engine;
+}
+
+bool WebEngine::isLoaded() { return loaded(); }
+
+}  // namespace web

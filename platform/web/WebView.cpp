@@ -1,0 +1,217 @@
+#include "platform/web/WebView.h"
+
+#include "platform/ui/GraphicsContext.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/foundation/Format.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Screen.h"
+#include "platform/web/WebEngine.h"
+#include "platform/web/WebScrollView.h"
+
+namespace web {
+
+namespace {
+
+constexpr const char* kContentHeightScript =
+    "Math.max(document.documentElement ? document.documentElement.scrollHeight : 0,"
+    " document.body ? document.body.scrollHeight : 0)";
+
+std::string registeredUserAgent() {
+    return fnd::UserDefaults::standard().stringForKey(WebView::kUserAgentKey).value_or("");
+}
+
+}  // namespace
+
+QD_REGISTER_CLASS_AS(web::WebView, "WebView");
+
+WebView::WebView() : WebView(ui::Rect{}) {}
+
+WebView::WebView(const ui::Rect& frame) : View(frame), scrollView_(std::make_shared<WebScrollView>(this)) {
+    clipsToBounds = true;
+    scrollView_->setFrame(bounds());
+    scrollView_->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;
+}
+
+WebView::~WebView() {
+    if (scrollView_) scrollView_->detach();
+}
+
+void WebView::ensureScrollView() {
+    if (scrollViewAttached_ || weak_from_this().expired()) return;
+    scrollViewAttached_ = true;
+    scrollView_->setFrame(bounds());
+    addSubview(scrollView_);
+}
+
+std::shared_ptr<ui::ScrollView> WebView::scrollView() {
+    ensureScrollView();
+    return scrollView_;
+}
+
+void WebView::didMoveToSuperview() {
+    View::didMoveToSuperview();
+    ensureScrollView();
+}
+
+WebPage* WebView::page() {
+    if (page_) return page_.get();
+    ensureScrollView();
+    WebEngine* engine = WebEngine::shared();
+    if (!engine) return nullptr;
+    page_ = engine->createPage(*this, registeredUserAgent());
+    updatePageSize();
+    return page_.get();
+}
+
+void WebView::updatePageSize() {
+    if (!page_) return;
+    ui::Size size = bounds().size;
+    if (size.width < 1 || size.height < 1) size = ui::Screen::mainScreen().bounds().size;
+    page_->setSize(size, ui::Screen::mainScreen().scale());
+}
+
+void WebView::boundsSizeDidChange(ui::Size) { updatePageSize(); }
+
+// --- loading
+
+void WebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
+    if (auto* p = page()) p->loadHTML(html, baseURL);
+    else failWithoutEngine(baseURL);
+}
+
+void WebView::loadRequest(const URLRequest& request) {
+    if (auto* p = page()) p->loadRequest(request, net::HTTPCookieStorage::shared().cookies());
+    else failWithoutEngine(request.url);
+}
+
+void WebView::stopLoading() {
+    if (page_) page_->stopLoading();
+}
+
+void WebView::reload() {
+    if (page_) page_->reload();
+}
+
+void WebView::goBack() {
+    if (page_) page_->goBack();
+}
+
+void WebView::goForward() {
+    if (page_) page_->goForward();
+}
+
+bool WebView::canGoBack() const { return page_ && page_->canGoBack(); }
+
+bool WebView::canGoForward() const { return page_ && page_->canGoForward(); }
+
+bool WebView::isLoading() const { return page_ && page_->isLoading(); }
+
+std::string WebView::currentURL() const { return page_ ? page_->url() : std::string(); }
+
+void WebView::failWithoutEngine(const std::string& url) {
+    auto error = net::Error::url(net::urlerror::Unknown, {{"failingURL", url}});
+    if (auto d = delegate()) d->webView_didFailLoadWithError(*this, error);
+}
+
+// --- scripts
+
+void WebView::evaluateJavaScript(const std::string& script, ScriptCompletion completion) {
+    if (auto* p = page()) {
+        p->evaluateScript(script, std::move(completion));
+    } else if (completion) {
+        completion({std::nullopt, std::string("no browser engine")});
+    }
+}
+
+std::string WebView::stringByEvaluatingJavaScriptFromString(const std::string& script) {
+    auto result = std::make_shared<std::optional<ScriptResult>>();
+    evaluateJavaScript(script, [result](const ScriptResult& answer) { *result = answer; });
+    fnd::RunLoop::main().runUntil([&] { return result->has_value(); }, kScriptTimeout);
+    if (!result->has_value()) return {};
+    return (*result)->value.value_or("");
+}
+
+// --- scrolling and size
+
+void WebView::scrollViewDidMove() {
+    if (!page_) return;
+    ui::Point offset = scrollView_->contentOffset();
+    page_->evaluateScript(fnd::format("window.scrollTo(%.0f, %.0f)", std::max(0.0, offset.x), std::max(0.0, offset.y)),
+                          nullptr);
+}
+
+void WebView::fetchContentHeight() {
+    unsigned generation = loadGeneration_;
+    std::weak_ptr<WebView> weak = weakSelf<WebView>();
+    page_->evaluateScript(kContentHeightScript, [weak, generation](const ScriptResult& result) {
+        auto self = weak.lock();
+        if (!self || generation != self->loadGeneration_) return;
+        self->contentHeight_ = result.value ? std::max(0.0, std::atof(result.value->c_str())) : 0;
+        self->scrollView_->setContentSize({self->bounds().size.width, self->contentHeight_});
+        if (auto d = self->delegate()) d->webViewDidFinishLoad(*self);
+    });
+}
+
+// --- input
+
+void WebView::pointerDown(ui::Point at) {
+    if (!page_) return;
+    becomeFirstResponder();
+    page_->pointer(PointerAction::Move, at);
+    page_->pointer(PointerAction::Press, at);
+}
+
+void WebView::pointerMove(ui::Point at) {
+    if (page_) page_->pointer(PointerAction::Move, at);
+}
+
+void WebView::pointerUp(ui::Point at) {
+    if (page_) page_->pointer(PointerAction::Release, at);
+}
+
+void WebView::insertText(const std::string& text) {
+    if (page_) page_->typeText(text);
+}
+
+void WebView::deleteBackward() {
+    if (page_) page_->pressBackspace();
+}
+
+// --- what the page says
+
+bool WebView::pageShouldNavigate(const URLRequest& request, NavigationType type) {
+    auto d = delegate();
+    return d ? d->webView_shouldStartLoadWithRequest_navigationType(*this, request, type) : isWebAddress(request.url);
+}
+
+void WebView::pageDidStartLoad() {
+    ++loadGeneration_;
+    contentHeight_ = 0;
+    if (auto d = delegate()) d->webViewDidStartLoad(*this);
+}
+
+void WebView::pageDidFinishLoad() {
+    // The delegate hears of the finish once the height is known.
+    fetchContentHeight();
+}
+
+void WebView::pageDidFailLoad(const LoadFailure& failure) {
+    if (failure.cancelled) return;
+    auto error = net::Error::url(failure.code, {{"failingURL", failure.url}, {"transportMessage", failure.message}});
+    if (auto d = delegate()) d->webView_didFailLoadWithError(*this, error);
+}
+
+void WebView::pageDidDrawFrame(ui::ImagePtr frame) {
+    frame_ = std::move(frame);
+    setNeedsDisplay();
+}
+
+void WebView::drawRect(const ui::Rect&) {
+    if (auto* context = ui::currentGraphicsContext(); context && frame_) context->drawImage(*frame_, bounds());
+}
+
+}  // namespace web
