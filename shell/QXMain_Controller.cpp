@@ -67,13 +67,8 @@ void QXMain_Controller::viewDidLoad() {
         bar->setSelectedItem(bar->items().front());
         if (auto delegate = bar->delegate.lock()) delegate->tabBar_didSelectItem(bar, bar->selectedItem());
     }
-    std::weak_ptr<QXMain_Controller> weak = weakSelf<QXMain_Controller>();
     fnd::NotificationCenter::defaultCenter().addObserver(self<QXMain_Controller>(), kSelectTabNotification,
-                                                         [weak](const fnd::Notification& notification) {
-                                                             if (auto shell = weak.lock()) {
-                                                                 shell->notifiToSelectTabBarIndex(notification);
-                                                             }
-                                                         });
+                                                         &QXMain_Controller::notifiToSelectTabBarIndex);
 }
 
 void QXMain_Controller::viewDidAppear(bool animated) { QXUViewController::viewDidAppear(animated); }

@@ -121,10 +121,7 @@ void ProgressHUD::hide(bool) {
 
 void ProgressHUD::hide(bool animated, double afterDelay) {
     if (hideTimer_) hideTimer_->invalidate();
-    std::weak_ptr<ProgressHUD> weak = self<ProgressHUD>();
-    hideTimer_ = fnd::Timer::make(afterDelay, false, [weak, animated](fnd::Timer&) {
-        if (auto hud = weak.lock()) hud->hide(animated);
-    });
+    hideTimer_ = fnd::Timer::make(afterDelay, false, this, [this, animated] { hide(animated); });
     fnd::RunLoop::main().addTimer(hideTimer_, fnd::RunLoopModes::common());
 }
 

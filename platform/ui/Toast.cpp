@@ -108,7 +108,7 @@ std::shared_ptr<View> makeToast(const ViewPtr& view, const std::string& message,
     std::weak_ptr<View> weakToast = toast;
     View::animateWithDuration(
         ToastStyle::shared().fadeDuration, 0, AnimationOption::CurveEaseOut, [toast] { toast->setAlpha(1); },
-        [weakToast, duration](bool) { fnd::dispatchAfter(duration, [weakToast] { fadeOutAndRemove(weakToast); }); });
+        [weakToast, duration](bool) { fnd::dispatchAfter(duration, weakToast, [weakToast] { fadeOutAndRemove(weakToast); }); });
     return toast;
 }
 

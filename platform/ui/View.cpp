@@ -365,14 +365,11 @@ void View::scheduleLayoutPass() {
     View* top = const_cast<View*>(root());
     // Not yet owned by a shared pointer (still being constructed): the first
     // layoutIfNeeded or a later change does the work.
-    std::weak_ptr<fnd::Object> weakTop = top->weak_from_this();
-    if (top->layoutPassPending_ || weakTop.expired()) return;
+    if (top->layoutPassPending_ || top->weak_from_this().expired()) return;
     top->layoutPassPending_ = true;
-    fnd::dispatchAsyncMain([weakTop] {
-        if (auto view = std::dynamic_pointer_cast<View>(weakTop.lock())) {
-            view->layoutPassPending_ = false;
-            view->layoutIfNeeded();
-        }
+    fnd::dispatchAsyncMain(top, [top] {
+        top->layoutPassPending_ = false;
+        top->layoutIfNeeded();
     });
 }
 
