@@ -99,7 +99,11 @@ DataTaskPtr SessionManager::start(std::optional<HTTPRequest> request, std::strin
         // Worker thread: parse here so the UI thread only delivers.
         fnd::Value reply;
         ErrorPtr error = result.error;
-        if (!error && serializer) reply = serializer->responseObjectForResponse(*result.response, result.body, error);
+        if (!error && serializer) {
+            auto read = serializer->responseObjectForResponse(*result.response, result.body);
+            if (read) reply = std::move(read).value();
+            else error = read.error();
+        }
         if (!error && !serializer) reply = fnd::Data(result.body.begin(), result.body.end());
         fnd::dispatchAsyncMain([task, response = std::move(result.response), reply, error]() mutable {
             task->finishWithResult(std::move(response), reply, error);

@@ -266,6 +266,25 @@ TEST_F(NetTest, PlainHttpIsRefusedForHostsNotListed) {
     EXPECT_EQ(other->error->code(), net::urlerror::UnsupportedURL);
 }
 
+TEST_F(NetTest, ATransferWhoseOptionLibcurlRefusesFailsBeforeSendingAndNamesTheOption) {
+    // libcurl refuses a URL longer than its input limit (8 MB); the transfer
+    // must end with that reason instead of running without an address.
+    auto outcome = std::make_shared<Outcome>();
+    manager->GET("search", fnd::Dictionary{{"q", std::string(8'000'001, 'a')}}, success(outcome), failure(outcome));
+    ASSERT_TRUE(waitFor(outcome));
+    ASSERT_EQ(outcome->failures, 1);
+    EXPECT_TRUE(outcome->allOnMainThread);
+    EXPECT_EQ(outcome->error->domain(), net::kURLErrorDomain);
+    EXPECT_EQ(outcome->error->code(), net::urlerror::Unknown);
+    const std::string message = outcome->error->userInfo()["transportMessage"].text();
+    EXPECT_NE(message.find("CURLOPT_URL"), std::string::npos) << message;
+    EXPECT_EQ(server->requestCount(), 0u);
+    EXPECT_EQ(net::NetworkActivityIndicator::shared().activityCount(), 0);
+
+    server->setReply("/qxapp_server/user/login", jsonReply("{}"));
+    EXPECT_EQ(post("user/login")->successes, 1) << "the next transfer runs";
+}
+
 TEST(FormEncoding, NestedValuesUseBracketNames) {
     fnd::Value parameters = fnd::Dictionary{
         {"a", fnd::Dictionary{{"b", 1}, {"c", true}}}, {"l", fnd::Value::array({"x y", 2.5})}, {"n", fnd::Value::null()}};
