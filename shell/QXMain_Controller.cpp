@@ -76,8 +76,8 @@ void QXMain_Controller::viewDidAppear(bool animated) { QXUViewController::viewDi
 void QXMain_Controller::setupTabBarTheme() {
     auto bar = tabBar.lock();
     if (!bar) return;
-    bar->selectedImageTintColor = ui::Color::rgba(0.141, 0.675, 0.78, 1.0);
-    bar->barTintColor = ui::Color::white(0.98, 1.0);
+    bar->setSelectedImageTintColor(ui::Color::rgba(0.141, 0.675, 0.78, 1.0));
+    bar->setBarTintColor(ui::Color::white(0.98, 1.0));
 }
 
 void QXMain_Controller::notifiToSelectTabBarIndex(const fnd::Notification& notification) {

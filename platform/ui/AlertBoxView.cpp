@@ -42,7 +42,7 @@ void AlertBoxView::setUp() {
     autoresizingMask = Autoresizing::FlexibleWidth | Autoresizing::FlexibleHeight;
     box_ = std::make_shared<View>();
     box_->setBackgroundColor(Color::rgba(1, 1, 1, 0.96));
-    box_->layer.cornerRadius = 12;
+    box_->layer().setCornerRadius(12);
     addSubview(box_);
     if (!title_.empty()) box_->addSubview(titleLabel_ = makeLabel(title_, Font::boldSystemFontOfSize(17)));
     if (!message_.empty()) box_->addSubview(messageLabel_ = makeLabel(message_, Font::systemFontOfSize(13)));

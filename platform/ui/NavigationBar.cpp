@@ -41,7 +41,7 @@ NavigationBar::Appearance& NavigationBar::appearance() {
 NavigationBar::NavigationBar() { autoresizingMask = Autoresizing::FlexibleWidth; }
 
 std::optional<Color> NavigationBar::effectiveBarTintColor() const {
-    return barTintColor ? barTintColor : appearance().barTintColor;
+    return barTintColor_ ? barTintColor_ : appearance().barTintColor;
 }
 
 bool NavigationBar::sameContent(const NavigationBarContent& content) const {
@@ -69,7 +69,7 @@ void NavigationBar::rebuild() {
     backButton_.reset();
     titleLabel_ = std::make_shared<Label>();
     titleLabel_->setText(content_.title);
-    const auto attributes = titleTextAttributes ? titleTextAttributes : appearance().titleTextAttributes;
+    const auto attributes = titleTextAttributes_ ? titleTextAttributes_ : appearance().titleTextAttributes;
     titleLabel_->setFont(attributes && attributes->font ? *attributes->font : Font::boldSystemFontOfSize(17));
     if (attributes && attributes->foregroundColor) titleLabel_->setTextColor(*attributes->foregroundColor);
     titleLabel_->setTextAlignment(TextAlignment::Center);

@@ -241,7 +241,7 @@ void NavigationController::layoutContent() {
     Rect bounds = view()->bounds();
     navigationBar_->setFrame({0, kStatusBarHeight, bounds.width(), NavigationBar::kHeight});
     bool underBar = isNavigationBarHidden() || ((top->edgesForExtendedLayout & RectEdge::Top) &&
-                                                (navigationBar_->translucent || top->extendedLayoutIncludesOpaqueBars));
+                                                (navigationBar_->isTranslucent() || top->extendedLayoutIncludesOpaqueBars));
     double topEdge = underBar ? 0 : navigationBar_->frame().maxY();
     top->viewIfLoaded()->setFrame({0, topEdge, bounds.width(), bounds.height() - topEdge});
 }

@@ -37,7 +37,7 @@ double rubberBand(double raw, double low, double high) {
 ScrollView::ScrollView() : ScrollView(Rect{}) {}
 
 ScrollView::ScrollView(const Rect& frame) : View(frame), pan_(std::make_shared<PanGestureRecognizer>()) {
-    clipsToBounds = true;
+    setClipsToBounds(true);
 }
 
 ScrollView::~ScrollView() {

@@ -63,14 +63,14 @@ std::shared_ptr<View> toastViewForMessage(const std::string& message, const std:
     const ToastStyle& style = ToastStyle::shared();
     auto wrapper = std::make_shared<View>();
     wrapper->setBackgroundColor(style.backgroundColor);
-    wrapper->layer.cornerRadius = style.cornerRadius;
+    wrapper->layer().setCornerRadius(style.cornerRadius);
     wrapper->userInteractionEnabled = false;
 
     double imageWidth = 0;
     double imageHeight = 0;
     if (image) {
         auto imageView = std::make_shared<ImageView>(image);
-        imageView->contentMode = ContentMode::ScaleAspectFit;
+        imageView->setContentMode(ContentMode::ScaleAspectFit);
         imageView->setFrame({{style.horizontalPadding, style.verticalPadding}, style.imageSize});
         wrapper->addSubview(imageView);
         imageWidth = style.imageSize.width + style.horizontalPadding;
