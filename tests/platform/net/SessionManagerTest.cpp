@@ -309,17 +309,21 @@ TEST_F(NetTest, RequestsMadeBackToBackEachCarryTheirOwnHeadersAndTimeOut) {
 }
 
 TEST_F(NetTest, ATransferWhoseOptionLibcurlRefusesFailsBeforeSendingAndNamesTheOption) {
-    // libcurl refuses a URL longer than its input limit (8 MB); the transfer
-    // must end with that reason instead of running without an address.
+    // libcurl refuses a text option longer than its input limit (8 MB), here
+    // the request method; the transfer must end with that reason instead of
+    // running with curl's default method in its place.
+    net::HTTPRequest request;
+    request.method = std::string(8'000'001, 'X');
+    request.url = server->urlFor("qxapp_server/user/login");
     auto outcome = std::make_shared<Outcome>();
-    manager->GET("search", fnd::Dictionary{{"q", std::string(8'000'001, 'a')}}, success(outcome), failure(outcome));
+    manager->dataTask(request, success(outcome), failure(outcome));
     ASSERT_TRUE(waitFor(outcome));
     ASSERT_EQ(outcome->failures, 1);
     EXPECT_TRUE(outcome->allOnMainThread);
     EXPECT_EQ(outcome->error->domain(), net::kURLErrorDomain);
     EXPECT_EQ(outcome->error->code(), net::urlerror::Unknown);
     const std::string message = outcome->error->userInfo()["transportMessage"].text();
-    EXPECT_NE(message.find("CURLOPT_URL"), std::string::npos) << message;
+    EXPECT_NE(message.find("CURLOPT_CUSTOMREQUEST"), std::string::npos) << message;
     EXPECT_EQ(server->requestCount(), 0u);
     EXPECT_EQ(net::NetworkActivityIndicator::shared().activityCount(), 0);
 
