@@ -36,7 +36,7 @@ void paintLink(const std::weak_ptr<ui::Button>& button) {
 }
 
 void showClearButtonWhileEditing(const std::weak_ptr<ui::TextField>& field) {
-    if (auto strong = field.lock()) strong->clearButtonMode = ui::TextFieldViewMode::WhileEditing;
+    if (auto strong = field.lock()) strong->setClearButtonMode(ui::TextFieldViewMode::WhileEditing);
 }
 
 }  // namespace

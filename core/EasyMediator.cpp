@@ -1,6 +1,7 @@
 #include "core/EasyMediator.h"
 
 #include "core/WQClient.h"
+#include "platform/foundation/OwnerBound.h"
 
 EasyMediator::~EasyMediator() {
     // The facade's observers call back through a weak reference, so a listener
@@ -30,12 +31,9 @@ void EasyMediator::listenNotify(bool listen) {
     mbListen_ = listen;
     auto& view = WQClient::getInstance()->view();
     if (listen) {
-        std::weak_ptr<EasyMediator> weak = weakSelf<EasyMediator>();
         for (const auto& name : mpListInterests_)
-            view.registerObserver(name, mvc::Observer{[weak](const mvc::Notification& n) {
-                                                          if (auto self = weak.lock()) self->handleNotification(n);
-                                                      },
-                                                      this});
+            view.registerObserver(
+                name, mvc::Observer{fnd::bindToOwner<const mvc::Notification&>(this, &EasyMediator::handleNotification), this});
     } else {
         for (const auto& name : mpListInterests_) view.removeObserver(name, this);
     }

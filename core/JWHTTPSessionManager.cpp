@@ -104,87 +104,97 @@ std::optional<long long> JWHTTPSessionManager::respCodeOfReply(const fnd::Value&
     return std::nullopt;
 }
 
-void JWHTTPSessionManager::setCommonHeaders(std::string_view url, const fnd::Value& parameters) {
-    auto& headers = *sessionManager->requestSerializer;
+net::RequestOptions JWHTTPSessionManager::requestOptions(std::string_view url, const fnd::Value& parameters) {
     auto& defaults = fnd::UserDefaults::standard();
-    headers.setValue("2", "platform");
-    headers.setValue(QXSysytemParameters::curClientVersion(), "version");
-    headers.setValue(headerValue(defaults.objectForKey("DeviceToken")), "device_id");
+    net::RequestOptions options;
     fnd::Value cacheToken =
         url == kUncachedPath ? fnd::Value("") : headerValue(defaults.objectForKey(cacheTokenKey(url, parameters)));
-    headers.setValue(cacheToken, "cacheToken");
-    headers.setValue(headerValue(defaults.objectForKey("UserLoginTokenKey")), "userToken");
+    options.setValue("2", "platform")
+        .setValue(QXSysytemParameters::curClientVersion(), "version")
+        .setValue(headerValue(defaults.objectForKey("DeviceToken")), "device_id")
+        .setValue(cacheToken, "cacheToken")
+        .setValue(headerValue(defaults.objectForKey("UserLoginTokenKey")), "userToken")
+        .setValue(sessionCookie(), "Cookie");
+    return options;
 }
 
-void JWHTTPSessionManager::applySessionCookie() {
+fnd::Value JWHTTPSessionManager::sessionCookie() {
     fnd::Data archived = fnd::UserDefaults::standard().dataForKey("sessionCookies");
     fnd::Value cookie = archived.empty() ? fnd::Value() : fnd::unarchiveObjectWithData(archived);
     // An emptied session cookie (as logout leaves it) stops the header too.
     bool present = cookie.isText() && !cookie.text().empty();
-    sessionManager->requestSerializer->setValue(present ? cookie : fnd::Value(), "Cookie");
+    return present ? cookie : fnd::Value();
+}
+
+JWHTTPSessionManager::Encoded JWHTTPSessionManager::checked(fnd::Value value, const net::ErrorPtr& error) {
+    if (error) return fnd::failure(error);
+    return value;
 }
 
 bool JWHTTPSessionManager::isEncryptedPath(std::string_view url) const { return listed(mEncryptURLArray, url); }
 
-fnd::Value JWHTTPSessionManager::encodeTheParameters(const fnd::Value& parameters, std::string_view url,
-                                                     net::ErrorPtr& error) {
-    applySessionCookie();
+JWHTTPSessionManager::Encoded JWHTTPSessionManager::encodeTheParameters(const fnd::Value& parameters,
+                                                                        std::string_view url) const {
     if (listed(mNonDataUrlArray, url) || !requestSerializer) return parameters;
-    if (isEncryptedPath(url)) return requestSerializer->encodeParametersByDecodedParameters(parameters, url, error);
-    return requestSerializer->encodeParametersByDecodedParameters(parameters, error);
+    net::ErrorPtr error;
+    fnd::Value fields = isEncryptedPath(url)
+                            ? requestSerializer->encodeParametersByDecodedParameters(parameters, url, error)
+                            : requestSerializer->encodeParametersByDecodedParameters(parameters, error);
+    return checked(std::move(fields), error);
 }
 
-fnd::Value JWHTTPSessionManager::encodeTheParameters(const fnd::Value& parameters, net::ErrorPtr& error) {
-    applySessionCookie();
+JWHTTPSessionManager::Encoded JWHTTPSessionManager::encodeTheParameters(const fnd::Value& parameters) const {
     if (!requestSerializer) return parameters;
-    return requestSerializer->encodeParametersByDecodedParameters(parameters, error);
+    net::ErrorPtr error;
+    fnd::Value fields = requestSerializer->encodeParametersByDecodedParameters(parameters, error);
+    return checked(std::move(fields), error);
 }
 
-fnd::Value JWHTTPSessionManager::decodeTheParameters(const fnd::Value& reply, std::string_view url,
-                                                     net::ErrorPtr& error) const {
+JWHTTPSessionManager::Encoded JWHTTPSessionManager::decodeTheParameters(const fnd::Value& reply,
+                                                                        std::string_view url) const {
     if (!responseSerializer) return reply;
-    if (isEncryptedPath(url)) return responseSerializer->decodeParametersByEncodedParameters(reply, url, error);
-    return responseSerializer->decodeParametersByEncodedParameters(reply, error);
+    net::ErrorPtr error;
+    fnd::Value decoded = isEncryptedPath(url)
+                             ? responseSerializer->decodeParametersByEncodedParameters(reply, url, error)
+                             : responseSerializer->decodeParametersByEncodedParameters(reply, error);
+    return checked(std::move(decoded), error);
 }
 
-fnd::Value JWHTTPSessionManager::decodeTheParameters(const fnd::Value& reply, net::ErrorPtr& error) const {
+JWHTTPSessionManager::Encoded JWHTTPSessionManager::decodeTheParameters(const fnd::Value& reply) const {
     if (!responseSerializer) return reply;
-    return responseSerializer->decodeParametersByEncodedParameters(reply, error);
+    net::ErrorPtr error;
+    fnd::Value decoded = responseSerializer->decodeParametersByEncodedParameters(reply, error);
+    return checked(std::move(decoded), error);
 }
 
 net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Value& parameters, Success success,
                                             Failure failure) {
-    sessionManager->requestSerializer->timeoutInterval = 60.0;
-    setCommonHeaders(url, parameters);
-    net::ErrorPtr error;
-    fnd::Value fields = encodeTheParameters(parameters, url, error);
-    if (error) return failLocally("POST", url, error, std::move(failure));
-    return sessionManager->POST(url, fields,
+    auto options = requestOptions(url, parameters);
+    options.timeoutInterval = 60.0;
+    auto fields = encodeTheParameters(parameters, url);
+    if (!fields) return failLocally("POST", url, fields.error(), std::move(failure));
+    return sessionManager->POST(url, *fields,
                                 replyHandler(std::string(url), cacheTokenKey(url, parameters), Road::Post,
                                              std::move(success), failure),
-                                failureHandler(failure));
+                                failureHandler(failure), options);
 }
 
 net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Value& parameters,
                                             const BodyBuilder& body, Success success, Failure failure) {
-    net::ErrorPtr error;
-    fnd::Value fields = encodeTheParameters(parameters, url, error);
-    setCommonHeaders(url, parameters);
-    if (error) return failLocally("POST", url, error, std::move(failure));
-    return sessionManager->POST(url, fields, body,
+    auto fields = encodeTheParameters(parameters, url);
+    if (!fields) return failLocally("POST", url, fields.error(), std::move(failure));
+    return sessionManager->POST(url, *fields, body,
                                 replyHandler(std::string(url), {}, Road::Other, std::move(success), failure),
-                                failureHandler(failure));
+                                failureHandler(failure), requestOptions(url, parameters));
 }
 
 net::DataTaskPtr JWHTTPSessionManager::GET(std::string_view url, const fnd::Value& parameters, Success success,
                                            Failure failure) {
-    net::ErrorPtr error;
-    fnd::Value fields = encodeTheParameters(parameters, url, error);
-    setCommonHeaders(url, parameters);
-    if (error) return failLocally("GET", url, error, std::move(failure));
-    return sessionManager->GET(url, fields,
+    auto fields = encodeTheParameters(parameters, url);
+    if (!fields) return failLocally("GET", url, fields.error(), std::move(failure));
+    return sessionManager->GET(url, *fields,
                                replyHandler(std::string(url), {}, Road::Other, std::move(success), failure),
-                               failureHandler(failure));
+                               failureHandler(failure), requestOptions(url, parameters));
 }
 
 net::DataTaskPtr JWHTTPSessionManager::failLocally(std::string_view method, std::string_view url,
@@ -213,12 +223,12 @@ net::SessionManager::Success JWHTTPSessionManager::replyHandler(std::string url,
             return;
         }
         if (*code == 0 && !success) return;
-        net::ErrorPtr error;
-        fnd::Value decoded = self->decodeTheParameters(reply, url, error);
-        if (error) {
-            deliverFailure(failure, task, error);
+        auto read = self->decodeTheParameters(reply, url);
+        if (!read) {
+            deliverFailure(failure, task, read.error());
             return;
         }
+        fnd::Value decoded = std::move(read).value();
         if (*code != 0) {
             auto model = std::make_shared<QXUserErrorCodeHandleModel>();
             model->errorNumber = *code;

@@ -18,6 +18,10 @@
 // client keeps the last one under
 //   "<path>_<SHA-256 hex of the parameters' JSON text, or of "(null)">_cacheToken"
 // so that no parameter (a password) ever lands in the user defaults as key text.
+//
+// The common headers, the Cookie and a POST's time-out belong to the request
+// they were read for: they travel with it (net::RequestOptions), and the
+// shared request serializer keeps only what every request shares.
 #pragma once
 
 #include <functional>
@@ -30,7 +34,9 @@
 #include "core/JWHTTPSessionManagerRequestSerialization.h"
 #include "core/JWHTTPSessionManagerResponseSerialization.h"
 #include "platform/foundation/Object.h"
+#include "platform/foundation/Result.h"
 #include "platform/foundation/Value.h"
+#include "platform/net/RequestOptions.h"
 #include "platform/net/SessionManager.h"
 
 class JWHTTPSessionManager : public fnd::Object {
@@ -64,12 +70,13 @@ public:
     // The encoded fields as the query. Stores no cache token.
     net::DataTaskPtr GET(std::string_view url, const fnd::Value& parameters, Success success, Failure failure);
 
-    // The Cookie header from "sessionCookies", then the body fields for the path.
-    fnd::Value encodeTheParameters(const fnd::Value& parameters, std::string_view url, net::ErrorPtr& error);
-    fnd::Value encodeTheParameters(const fnd::Value& parameters, net::ErrorPtr& error);
-    // The reply as the caller gets it (decrypted on the encrypted paths).
-    fnd::Value decodeTheParameters(const fnd::Value& reply, std::string_view url, net::ErrorPtr& error) const;
-    fnd::Value decodeTheParameters(const fnd::Value& reply, net::ErrorPtr& error) const;
+    using Encoded = fnd::Result<fnd::Value, net::ErrorPtr>;
+    // The body fields for the path (encrypted on the encrypted paths), or why they cannot be made.
+    Encoded encodeTheParameters(const fnd::Value& parameters, std::string_view url) const;
+    Encoded encodeTheParameters(const fnd::Value& parameters) const;
+    // The reply as the caller gets it (decrypted on the encrypted paths), or why it cannot be read.
+    Encoded decodeTheParameters(const fnd::Value& reply, std::string_view url) const;
+    Encoded decodeTheParameters(const fnd::Value& reply) const;
 
     void invalidateAndCancelAllSession() {}
 
@@ -83,8 +90,11 @@ private:
     enum class Road { Post, Other };
 
     void setupCarrierApiConfiguration();
-    void setCommonHeaders(std::string_view url, const fnd::Value& parameters);
-    void applySessionCookie();
+    // The common headers and the Cookie from "sessionCookies", read now for one request.
+    static net::RequestOptions requestOptions(std::string_view url, const fnd::Value& parameters);
+    static fnd::Value sessionCookie();
+    // An out-parameter result of a serializer as a checked one.
+    static Encoded checked(fnd::Value value, const net::ErrorPtr& error);
     bool isEncryptedPath(std::string_view url) const;
     net::DataTaskPtr failLocally(std::string_view method, std::string_view url, const net::ErrorPtr& error,
                                  Failure failure) const;

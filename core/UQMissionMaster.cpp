@@ -34,10 +34,7 @@ std::vector<std::string> UQMissionMaster::allMissionKeys() const {
 
 void UQMissionMaster::fire() {
     if (_mpTimer->working()) return;
-    std::weak_ptr<UQMissionMaster> weakSelf = this->weakSelf<UQMissionMaster>();
-    _mpTimer->powerUp(mTriggerInterval, [weakSelf](const fnd::Value&) {
-        if (auto master = weakSelf.lock()) master->loop_func();
-    });
+    _mpTimer->powerUp(mTriggerInterval, fnd::bindToOwner<const fnd::Value&>(this, &UQMissionMaster::loop_func));
     _mpTimer->nonbloking(true);
 }
 

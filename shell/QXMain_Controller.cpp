@@ -67,13 +67,8 @@ void QXMain_Controller::viewDidLoad() {
         bar->setSelectedItem(bar->items().front());
         if (auto delegate = bar->delegate.lock()) delegate->tabBar_didSelectItem(bar, bar->selectedItem());
     }
-    std::weak_ptr<QXMain_Controller> weak = weakSelf<QXMain_Controller>();
     fnd::NotificationCenter::defaultCenter().addObserver(self<QXMain_Controller>(), kSelectTabNotification,
-                                                         [weak](const fnd::Notification& notification) {
-                                                             if (auto shell = weak.lock()) {
-                                                                 shell->notifiToSelectTabBarIndex(notification);
-                                                             }
-                                                         });
+                                                         &QXMain_Controller::notifiToSelectTabBarIndex);
 }
 
 void QXMain_Controller::viewDidAppear(bool animated) { QXUViewController::viewDidAppear(animated); }
@@ -81,8 +76,8 @@ void QXMain_Controller::viewDidAppear(bool animated) { QXUViewController::viewDi
 void QXMain_Controller::setupTabBarTheme() {
     auto bar = tabBar.lock();
     if (!bar) return;
-    bar->selectedImageTintColor = ui::Color::rgba(0.141, 0.675, 0.78, 1.0);
-    bar->barTintColor = ui::Color::white(0.98, 1.0);
+    bar->setSelectedImageTintColor(ui::Color::rgba(0.141, 0.675, 0.78, 1.0));
+    bar->setBarTintColor(ui::Color::white(0.98, 1.0));
 }
 
 void QXMain_Controller::notifiToSelectTabBarIndex(const fnd::Notification& notification) {

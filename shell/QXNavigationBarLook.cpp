@@ -12,11 +12,11 @@ void applyNavigationBarLook(ui::NavigationController& controller) {
     // The platform here is always newer than the 7.0 the look tells apart.
     appearance.barTintColor = themeColor();
     auto bar = controller.navigationBar();
-    bar->translucent = false;
+    bar->setTranslucent(false);
     ui::TitleTextAttributes title;
     title.foregroundColor = ui::Color::whiteColor();
     title.shadowOffset = {0, 0};
-    bar->titleTextAttributes = title;
+    bar->setTitleTextAttributes(title);
 }
 
 }  // namespace qxu

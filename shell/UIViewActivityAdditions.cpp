@@ -28,7 +28,7 @@ std::shared_ptr<ui::View> makeStyledBox(ui::Size size) {
     const auto& style = ui::ToastStyle::shared();
     auto box = std::make_shared<ui::View>(ui::Rect{{0, 0}, size});
     box->setBackgroundColor(style.backgroundColor);
-    box->layer.cornerRadius = style.cornerRadius;
+    box->layer().setCornerRadius(style.cornerRadius);
     return box;
 }
 

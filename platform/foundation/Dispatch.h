@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/OwnerBound.h"
 
 namespace fnd {
 
@@ -20,6 +21,18 @@ class Object;
 void dispatchAsyncMain(std::function<void()> block);
 // Runs the block on the UI thread after the delay, in every run-loop mode.
 void dispatchAfter(TimeInterval delay, std::function<void()> block);
+
+// The same, bound to an owner (OwnerBound.h): the callback, a member function
+// of the owner or a callable, runs only if the owner still lives by then. The
+// owner is looked at on the UI thread, when the block's turn comes.
+template <OwnerPointer P, class F>
+void dispatchAsyncMain(const P& owner, F callback) {
+    dispatchAsyncMain(bindToOwner<>(owner, std::move(callback)));
+}
+template <OwnerPointer P, class F>
+void dispatchAfter(TimeInterval delay, const P& owner, F callback) {
+    dispatchAfter(delay, bindToOwner<>(owner, std::move(callback)));
+}
 
 // A queue that runs its blocks one after another on a thread of its own.
 class DispatchQueue {
@@ -48,6 +61,14 @@ private:
 // until then. Requests are known by owner and name so they can be cancelled.
 void performAfterDelay(const std::shared_ptr<Object>& owner, const std::string& name, TimeInterval delay,
                        std::function<void()> block);
+// The same for a member function of the owner: `performSelector:` proper.
+template <class Owner>
+    requires std::is_base_of_v<Object, Owner>
+void performAfterDelay(const std::shared_ptr<Owner>& owner, const std::string& name, TimeInterval delay,
+                       void (Owner::*method)()) {
+    Owner* target = owner.get();
+    performAfterDelay(owner, name, delay, [target, method] { (target->*method)(); });
+}
 // Cancels the owner's pending requests of that name, or all of them when the name is empty.
 void cancelPreviousPerformRequests(const Object* owner, const std::string& name = {});
 

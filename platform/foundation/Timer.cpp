@@ -22,8 +22,12 @@ std::shared_ptr<Timer> Timer::make(TimeInterval interval, bool repeats, Block bl
 
 std::shared_ptr<Timer> Timer::scheduled(TimeInterval interval, bool repeats, Block block, Value userInfo) {
     auto timer = make(interval, repeats, std::move(block), std::move(userInfo));
-    RunLoop::main().addTimer(timer, RunLoopModes::of(RunLoopMode::Default));
+    scheduleInDefaultMode(timer);
     return timer;
+}
+
+void Timer::scheduleInDefaultMode(const std::shared_ptr<Timer>& timer) {
+    RunLoop::main().addTimer(timer, RunLoopModes::of(RunLoopMode::Default));
 }
 
 void Timer::fire() {
@@ -42,6 +46,10 @@ void Timer::invalidate() {
 
 void Timer::fireFromRunLoop(double now) {
     auto keepAlive = self<Timer>();
+    if (ownerGone()) {
+        invalidate();
+        return;
+    }
     const Date scheduledFor = fireDate_;
     Block block = block_;
     if (block) block(*this);

@@ -1,5 +1,7 @@
 #include "platform/mvc/View.h"
 
+#include "platform/foundation/OwnerBound.h"
+
 #include <algorithm>
 
 namespace mvc {
@@ -34,13 +36,9 @@ void View::registerMediator(const MediatorPtr& mediator) {
     const std::string name = mediator->mediatorName();
     mediators_[name] = mediator;
     auto interests = mediator->listNotificationInterests();
-    std::weak_ptr<Mediator> weak = mediator;
-    for (const auto& interest : interests) {
-        registerObserver(interest, Observer{[weak](const Notification& notification) {
-                                                if (auto target = weak.lock()) target->handleNotification(notification);
-                                            },
+    for (const auto& interest : interests)
+        registerObserver(interest, Observer{fnd::bindToOwner<const Notification&>(mediator, &Mediator::handleNotification),
                                             mediator.get()});
-    }
     mediatorInterests_[name] = std::move(interests);
     mediator->onRegister();
 }

@@ -22,11 +22,10 @@ ErrorPtr HTTPResponseSerializer::validateResponse(const HTTPResponse& response, 
     return nullptr;
 }
 
-fnd::Value HTTPResponseSerializer::responseObjectForResponse(const HTTPResponse& response, const std::string& body,
-                                                             ErrorPtr& error) const {
-    error = validateResponse(response, body);
-    if (error) return {};
-    return fnd::Data(body.begin(), body.end());
+HTTPResponseSerializer::Reply HTTPResponseSerializer::responseObjectForResponse(const HTTPResponse& response,
+                                                                              const std::string& body) const {
+    if (ErrorPtr error = validateResponse(response, body)) return fnd::failure(error);
+    return fnd::Value(fnd::Data(body.begin(), body.end()));
 }
 
 }  // namespace net

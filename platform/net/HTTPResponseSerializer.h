@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/foundation/Object.h"
+#include "platform/foundation/Result.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/Error.h"
 #include "platform/net/HTTPResponse.h"
@@ -25,14 +26,15 @@ public:
     // Lower-case MIME types; empty accepts any.
     std::set<std::string> acceptableContentTypes;
 
-    // The reply value, or nil with `error` set.
-    virtual fnd::Value responseObjectForResponse(const HTTPResponse& response, const std::string& body,
-                                                 ErrorPtr& error) const;
+    using Reply = fnd::Result<fnd::Value, ErrorPtr>;
+
+    // The reply value, or the error that rejects the reply.
+    virtual Reply responseObjectForResponse(const HTTPResponse& response, const std::string& body) const;
 
 protected:
     // Nothing when status and content type are acceptable. An empty reply
     // without a content type is let through.
-    ErrorPtr validateResponse(const HTTPResponse& response, const std::string& body) const;
+    [[nodiscard]] ErrorPtr validateResponse(const HTTPResponse& response, const std::string& body) const;
 };
 
 }  // namespace net

@@ -27,18 +27,17 @@ fnd::Value JSONResponseSerializer::removingKeysWithNullValues(const fnd::Value& 
     return value;
 }
 
-fnd::Value JSONResponseSerializer::responseObjectForResponse(const HTTPResponse& response, const std::string& body,
-                                                             ErrorPtr& error) const {
-    error = validateResponse(response, body);
-    if (error) return {};
-    if (std::ranges::all_of(body, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; })) return {};
+JSONResponseSerializer::Reply JSONResponseSerializer::responseObjectForResponse(const HTTPResponse& response,
+                                                                              const std::string& body) const {
+    if (ErrorPtr error = validateResponse(response, body)) return fnd::failure(error);
+    if (std::ranges::all_of(body, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }))
+        return fnd::Value();
     fnd::Value value = fnd::json::parse(body);
     if (value.isNil()) {
-        error = std::make_shared<Error>(kResponseSerializationErrorDomain, urlerror::CannotParseResponse,
-                                        Error::standardText(urlerror::CannotParseResponse),
-                                        fnd::Dictionary{{"failingURL", response.url},
-                                                        {"statusCode", response.statusCode}});
-        return {};
+        return fnd::failure(std::make_shared<Error>(kResponseSerializationErrorDomain, urlerror::CannotParseResponse,
+                                                    Error::standardText(urlerror::CannotParseResponse),
+                                                    fnd::Dictionary{{"failingURL", response.url},
+                                                                    {"statusCode", response.statusCode}}));
     }
     return removesKeysWithNullValues ? removingKeysWithNullValues(value) : value;
 }

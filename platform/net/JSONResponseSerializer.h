@@ -15,8 +15,7 @@ public:
 
     bool removesKeysWithNullValues = true;
 
-    fnd::Value responseObjectForResponse(const HTTPResponse& response, const std::string& body,
-                                         ErrorPtr& error) const override;
+    Reply responseObjectForResponse(const HTTPResponse& response, const std::string& body) const override;
 
     // The value with null-valued keys removed at every depth.
     static fnd::Value removingKeysWithNullValues(const fnd::Value& value);

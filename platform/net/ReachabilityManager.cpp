@@ -65,10 +65,7 @@ void ReachabilityManager::startMonitoring() {
     report(status_);
     double interval = fnd::Settings::shared().value("net.reachabilityCheckInterval").doubleValue();
     if (interval <= 0) interval = 2.0;
-    std::weak_ptr<ReachabilityManager> weak = self<ReachabilityManager>();
-    timer_ = fnd::Timer::make(interval, true, [weak](fnd::Timer&) {
-        if (auto manager = weak.lock()) manager->checkNow();
-    });
+    timer_ = fnd::Timer::make(interval, true, this, &ReachabilityManager::checkNow);
     fnd::RunLoop::main().addTimer(timer_, fnd::RunLoopModes::common());
 }
 
@@ -94,11 +91,9 @@ void ReachabilityManager::checkNow() {
 
 void ReachabilityManager::report(ReachabilityStatus status) {
     // Always later on the UI thread, never inside the call that noticed it.
-    std::weak_ptr<ReachabilityManager> weak = self<ReachabilityManager>();
-    fnd::dispatchAsyncMain([weak, status, generation = generation_] {
-        auto manager = weak.lock();
-        if (!manager || manager->generation_ != generation || !manager->block_) return;
-        auto block = manager->block_;
+    fnd::dispatchAsyncMain(this, [this, status, generation = generation_] {
+        if (generation_ != generation || !block_) return;
+        auto block = block_;
         block(status);
     });
 }

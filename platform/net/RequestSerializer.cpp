@@ -5,38 +5,49 @@
 
 namespace net {
 
-RequestSerializer::RequestSerializer() { headers_.set("Accept-Language", "zh-Hans-CN;q=1"); }
+namespace {
 
-void RequestSerializer::setValue(const fnd::Value& value, std::string_view field) {
+// Sets or removes one header field by the rules of setValue.
+void applyHeaderValue(HTTPHeaders& headers, const fnd::Value& value, std::string_view field) {
     if (value.isNil()) {
-        headers_.remove(field);
+        headers.remove(field);
         return;
     }
     std::string text = value.stringValue();
     if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
         fnd::log("refused a value with a line break for the request header %@", std::string(field));
-        headers_.remove(field);
+        headers.remove(field);
         return;
     }
-    headers_.set(field, text);
+    headers.set(field, text);
+}
+
+}  // namespace
+
+RequestSerializer::RequestSerializer() { headers_.set("Accept-Language", "zh-Hans-CN;q=1"); }
+
+void RequestSerializer::setValue(const fnd::Value& value, std::string_view field) {
+    applyHeaderValue(headers_, value, field);
 }
 
 std::optional<std::string> RequestSerializer::valueForHTTPHeaderField(std::string_view field) const {
     return headers_.get(field);
 }
 
-HTTPRequest RequestSerializer::baseRequest(std::string_view method, std::string_view url) const {
+HTTPRequest RequestSerializer::baseRequest(std::string_view method, std::string_view url,
+                                           const RequestOptions& options) const {
     HTTPRequest request;
     request.method = std::string(method);
     request.url = std::string(url);
     request.headers = headers_;
-    request.timeoutInterval = timeoutInterval;
+    for (const auto& [field, value] : options.headers) applyHeaderValue(request.headers, value, field);
+    request.timeoutInterval = options.timeoutInterval.value_or(timeoutInterval);
     return request;
 }
 
 HTTPRequest RequestSerializer::requestWithMethod(std::string_view method, std::string_view url,
-                                                 const fnd::Value& parameters) const {
-    HTTPRequest request = baseRequest(method, url);
+                                                 const fnd::Value& parameters, const RequestOptions& options) const {
+    HTTPRequest request = baseRequest(method, url, options);
     std::string query = form::encode(parameters);
     if (method == "GET" || method == "HEAD" || method == "DELETE") {
         if (!query.empty()) request.url += (request.url.find('?') == std::string::npos ? "?" : "&") + query;
@@ -50,8 +61,9 @@ HTTPRequest RequestSerializer::requestWithMethod(std::string_view method, std::s
 }
 
 HTTPRequest RequestSerializer::multipartFormRequest(std::string_view url, const fnd::Value& parameters,
-                                                    const MultipartFormData& form) const {
-    HTTPRequest request = baseRequest("POST", url);
+                                                    const MultipartFormData& form,
+                                                    const RequestOptions& options) const {
+    HTTPRequest request = baseRequest("POST", url, options);
     request.isMultipart = true;
     MultipartFormData fields;
     for (const auto& [name, value] : form::pairs(parameters)) fields.appendPartWithFormData(value.value_or(""), name);

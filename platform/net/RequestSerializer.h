@@ -2,7 +2,9 @@
 // are set again or removed (every request carries them), the time-out
 // applies to every request made afterwards, and parameters become a
 // form-encoded UTF-8 body (POST), a query (GET) or the plain fields of a
-// multipart body.
+// multipart body. What belongs to one request only (its own header fields,
+// its time-out) comes with that request as RequestOptions and leaves the
+// serializer unchanged.
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/HTTPRequest.h"
+#include "platform/net/RequestOptions.h"
 
 namespace net {
 
@@ -29,14 +32,16 @@ public:
     double timeoutInterval = 60.0;
 
     // POST: form-encoded body; GET: the parameters appended as the query.
-    virtual HTTPRequest requestWithMethod(std::string_view method, std::string_view url,
-                                          const fnd::Value& parameters) const;
+    [[nodiscard]] virtual HTTPRequest requestWithMethod(std::string_view method, std::string_view url,
+                                                        const fnd::Value& parameters,
+                                                        const RequestOptions& options = {}) const;
     // POST multipart/form-data: the parameters as plain fields, then the parts.
-    virtual HTTPRequest multipartFormRequest(std::string_view url, const fnd::Value& parameters,
-                                             const MultipartFormData& form) const;
+    [[nodiscard]] virtual HTTPRequest multipartFormRequest(std::string_view url, const fnd::Value& parameters,
+                                                           const MultipartFormData& form,
+                                                           const RequestOptions& options = {}) const;
 
 private:
-    HTTPRequest baseRequest(std::string_view method, std::string_view url) const;
+    HTTPRequest baseRequest(std::string_view method, std::string_view url, const RequestOptions& options) const;
     HTTPHeaders headers_;
 };
 

@@ -29,32 +29,33 @@ std::optional<std::string> SessionManager::URLForPath(std::string_view path) con
 }
 
 DataTaskPtr SessionManager::POST(std::string_view path, const fnd::Value& parameters, Success success,
-                                 Failure failure) {
-    return formRequest("POST", path, parameters, std::move(success), std::move(failure));
+                                 Failure failure, const RequestOptions& options) {
+    return formRequest("POST", path, parameters, std::move(success), std::move(failure), options);
 }
 
 DataTaskPtr SessionManager::POST(std::string_view path, const fnd::Value& parameters, const BodyBuilder& body,
-                                 Success success, Failure failure) {
+                                 Success success, Failure failure, const RequestOptions& options) {
     auto url = URLForPath(path);
     std::optional<HTTPRequest> request;
     if (url) {
         MultipartFormData form;
         if (body) body(form);
-        request = requestSerializer->multipartFormRequest(*url, parameters, form);
+        request = requestSerializer->multipartFormRequest(*url, parameters, form, options);
     }
     return start(std::move(request), path, std::move(success), std::move(failure));
 }
 
 DataTaskPtr SessionManager::GET(std::string_view path, const fnd::Value& parameters, Success success,
-                                Failure failure) {
-    return formRequest("GET", path, parameters, std::move(success), std::move(failure));
+                                Failure failure, const RequestOptions& options) {
+    return formRequest("GET", path, parameters, std::move(success), std::move(failure), options);
 }
 
 DataTaskPtr SessionManager::formRequest(std::string_view method, std::string_view path,
-                                        const fnd::Value& parameters, Success success, Failure failure) {
+                                        const fnd::Value& parameters, Success success, Failure failure,
+                                        const RequestOptions& options) {
     auto url = URLForPath(path);
     std::optional<HTTPRequest> request;
-    if (url) request = requestSerializer->requestWithMethod(method, *url, parameters);
+    if (url) request = requestSerializer->requestWithMethod(method, *url, parameters, options);
     return start(std::move(request), path, std::move(success), std::move(failure));
 }
 
@@ -99,7 +100,11 @@ DataTaskPtr SessionManager::start(std::optional<HTTPRequest> request, std::strin
         // Worker thread: parse here so the UI thread only delivers.
         fnd::Value reply;
         ErrorPtr error = result.error;
-        if (!error && serializer) reply = serializer->responseObjectForResponse(*result.response, result.body, error);
+        if (!error && serializer) {
+            auto read = serializer->responseObjectForResponse(*result.response, result.body);
+            if (read) reply = std::move(read).value();
+            else error = read.error();
+        }
         if (!error && !serializer) reply = fnd::Data(result.body.begin(), result.body.end());
         fnd::dispatchAsyncMain([task, response = std::move(result.response), reply, error]() mutable {
             task->finishWithResult(std::move(response), reply, error);

@@ -41,13 +41,16 @@ public:
     // JSONResponseSerializer by default.
     std::shared_ptr<HTTPResponseSerializer> responseSerializer;
 
-    // Form-encoded POST.
-    DataTaskPtr POST(std::string_view path, const fnd::Value& parameters, Success success, Failure failure);
+    // Form-encoded POST. The options are this request's own header fields and
+    // time-out, over the request serializer's persistent ones.
+    DataTaskPtr POST(std::string_view path, const fnd::Value& parameters, Success success, Failure failure,
+                     const RequestOptions& options = {});
     // Multipart POST: the parameters as plain fields, then what `body` appends.
     DataTaskPtr POST(std::string_view path, const fnd::Value& parameters, const BodyBuilder& body,
-                     Success success, Failure failure);
+                     Success success, Failure failure, const RequestOptions& options = {});
     // GET with the parameters as the query.
-    DataTaskPtr GET(std::string_view path, const fnd::Value& parameters, Success success, Failure failure);
+    DataTaskPtr GET(std::string_view path, const fnd::Value& parameters, Success success, Failure failure,
+                    const RequestOptions& options = {});
     // Any request the caller built (the URL must be absolute).
     DataTaskPtr dataTask(HTTPRequest request, Success success, Failure failure);
 
@@ -61,7 +64,7 @@ public:
 
 private:
     DataTaskPtr formRequest(std::string_view method, std::string_view path, const fnd::Value& parameters,
-                            Success success, Failure failure);
+                            Success success, Failure failure, const RequestOptions& options);
     DataTaskPtr start(std::optional<HTTPRequest> request, std::string_view path, Success success, Failure failure);
 
     std::string baseURL_;

@@ -10,7 +10,10 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Result.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/CurlOptions.h"
 
 namespace net {
 
@@ -98,39 +101,46 @@ long urlErrorCode(CURLcode code) {
     }
 }
 
-void setHeaders(Transfer& transfer) {
+using Prepared = fnd::Result<void, std::string>;
+
+Prepared setHeaders(Transfer& transfer, CurlOptions& options) {
+    auto append = [&](const std::string& line) {
+        curl_slist* longer = curl_slist_append(transfer.headers, line.c_str());
+        if (longer) transfer.headers = longer;
+        return longer != nullptr;
+    };
     for (const auto& [name, value] : transfer.request.headers.fields()) {
         // "Name;" is curl's way to send a header with an empty value.
-        std::string line = value.empty() ? name + ";" : name + ": " + value;
-        transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+        if (!append(value.empty() ? name + ";" : name + ": " + value)) return fnd::failure("libcurl could not hold the header " + name);
     }
     // No "Expect: 100-continue" round trip before larger bodies.
-    transfer.headers = curl_slist_append(transfer.headers, "Expect:");
-    curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headers);
+    if (!append("Expect:")) return fnd::failure("libcurl could not hold the headers");
+    return options.set(CURLOPT_HTTPHEADER, transfer.headers).result();
 }
 
-void setBody(Transfer& transfer) {
-    const HTTPRequest& request = transfer.request;
-    CURL* easy = transfer.easy;
-    if (request.isMultipart) {
-        transfer.mime = curl_mime_init(easy);
-        for (const auto& part : request.multipartParts) {
-            curl_mimepart* mimePart = curl_mime_addpart(transfer.mime);
-            curl_mime_name(mimePart, part.name.c_str());
-            curl_mime_data(mimePart, part.bytes.data(), part.bytes.size());
-            if (!part.fileName.empty()) curl_mime_filename(mimePart, part.fileName.c_str());
-            if (!part.mimeType.empty()) curl_mime_type(mimePart, part.mimeType.c_str());
-        }
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
-    } else if (request.method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    } else if (request.method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    } else {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
-        if (request.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+Prepared setMultipartBody(Transfer& transfer, CurlOptions& options) {
+    transfer.mime = curl_mime_init(transfer.easy);
+    if (!transfer.mime) return fnd::failure("libcurl could not start a multipart body");
+    for (const auto& part : transfer.request.multipartParts) {
+        curl_mimepart* mimePart = curl_mime_addpart(transfer.mime);
+        bool built = mimePart && curl_mime_name(mimePart, part.name.c_str()) == CURLE_OK &&
+                     curl_mime_data(mimePart, part.bytes.data(), part.bytes.size()) == CURLE_OK &&
+                     (part.fileName.empty() || curl_mime_filename(mimePart, part.fileName.c_str()) == CURLE_OK) &&
+                     (part.mimeType.empty() || curl_mime_type(mimePart, part.mimeType.c_str()) == CURLE_OK);
+        if (!built) return fnd::failure("libcurl could not build the multipart part " + part.name);
     }
+    return options.set(CURLOPT_MIMEPOST, transfer.mime).result();
+}
+
+Prepared setBody(Transfer& transfer, CurlOptions& options) {
+    const HTTPRequest& request = transfer.request;
+    if (request.isMultipart) return setMultipartBody(transfer, options);
+    if (request.method == "GET") return options.set(CURLOPT_HTTPGET, 1L).result();
+    if (request.method == "HEAD") return options.set(CURLOPT_NOBODY, 1L).result();
+    options.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()))
+        .set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    if (request.method != "POST") options.set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    return options.result();
 }
 
 }  // namespace
@@ -156,8 +166,11 @@ struct Transport::Impl {
         // Only the worker thread touches the share, so it needs no locks.
         curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         jarHandle = curl_easy_init();
-        curl_easy_setopt(jarHandle, CURLOPT_SHARE, share);
-        curl_easy_setopt(jarHandle, CURLOPT_COOKIEFILE, "");
+        if (!jarHandle) {
+            fnd::log("Transport: libcurl could not make the cookie-jar handle; cookies cannot be read or cleared");
+        } else if (auto jar = CurlOptions(jarHandle).set(CURLOPT_SHARE, share).set(CURLOPT_COOKIEFILE, "").result(); !jar) {
+            fnd::log("Transport: %@", jar.error());
+        }
         worker = std::thread([this] { loop(); });
     }
 
@@ -212,32 +225,55 @@ struct Transport::Impl {
         }
     }
 
+    // Starts the transfer, or ends it at once with an error when libcurl
+    // refuses any part of it.
     void admit(std::unique_ptr<Transfer> transfer) {
-        CURL* easy = curl_easy_init();
-        transfer->easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, transfer->request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        // A proxy from the environment never sees loopback traffic (the sample server).
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxyHosts().c_str());
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_SHARE, share);
-        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer->request.timeoutInterval * 1000.0));
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receiveBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, receiveHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-        setHeaders(*transfer);
-        setBody(*transfer);
-        curl_multi_add_handle(multi, easy);
+        if (auto prepared = prepare(*transfer); !prepared) {
+            fail(*transfer, prepared.error());
+            return;
+        }
+        if (CURLMcode code = curl_multi_add_handle(multi, transfer->easy); code != CURLM_OK) {
+            fail(*transfer, std::string("libcurl could not start the transfer: ") + curl_multi_strerror(code));
+            return;
+        }
+        CURL* easy = transfer->easy;
         active.emplace(easy, std::move(transfer));
+    }
+
+    Prepared prepare(Transfer& transfer) {
+        transfer.easy = curl_easy_init();
+        if (!transfer.easy) return fnd::failure("libcurl could not make a transfer handle");
+        CurlOptions options(transfer.easy);
+        options.set(CURLOPT_URL, transfer.request.url.c_str())
+            .set(CURLOPT_NOSIGNAL, 1L)
+            .set(CURLOPT_PROTOCOLS_STR, "http,https")
+            .set(CURLOPT_FOLLOWLOCATION, 1L)
+            .set(CURLOPT_MAXREDIRS, 10L)
+            .set(CURLOPT_REDIR_PROTOCOLS_STR, "https")
+            // A proxy from the environment never sees loopback traffic (the sample server).
+            .set(CURLOPT_NOPROXY, noProxyHosts().c_str())
+            .set(CURLOPT_SSL_VERIFYPEER, 1L)
+            .set(CURLOPT_SSL_VERIFYHOST, 2L)
+            .set(CURLOPT_ACCEPT_ENCODING, "")
+            .set(CURLOPT_SHARE, share)
+            .set(CURLOPT_COOKIEFILE, "")
+            .set(CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.request.timeoutInterval * 1000.0))
+            .set(CURLOPT_ERRORBUFFER, transfer.errorText)
+            .set(CURLOPT_WRITEFUNCTION, receiveBody)
+            .set(CURLOPT_WRITEDATA, &transfer)
+            .set(CURLOPT_HEADERFUNCTION, receiveHeader)
+            .set(CURLOPT_HEADERDATA, &transfer);
+        if (auto set = options.result(); !set) return set;
+        if (auto headers = setHeaders(transfer, options); !headers) return headers;
+        return setBody(transfer, options);
+    }
+
+    // Ends a transfer that never started, with the reason as its transport message.
+    static void fail(Transfer& transfer, const std::string& reason) {
+        TransferResult result;
+        result.error = Error::url(urlerror::Unknown,
+                                  {{"failingURL", transfer.request.url}, {"transportMessage", reason}});
+        transfer.done(std::move(result));
     }
 
     void drop(std::uint64_t identifier) {
@@ -326,7 +362,8 @@ std::vector<std::string> Transport::cookieLines() {
 
 void Transport::clearCookies() {
     impl_->onWorker<int>([this] {
-        curl_easy_setopt(impl_->jarHandle, CURLOPT_COOKIELIST, "ALL");
+        if (auto cleared = CurlOptions(impl_->jarHandle).set(CURLOPT_COOKIELIST, "ALL").result(); !cleared)
+            fnd::log("Transport: %@", cleared.error());
         return 0;
     });
 }

@@ -12,12 +12,12 @@ namespace net {
 
 // A base URL with a path is made to end in "/", so that relative paths go
 // below it: "https://h/qxapp_server" -> "https://h/qxapp_server/".
-std::string normalizedBaseURL(std::string_view base);
+[[nodiscard]] std::string normalizedBaseURL(std::string_view base);
 
 // Resolves `reference` against `base` (RFC 3986). An absolute reference is
 // taken as it is; an empty base takes the reference alone. Nothing when the
 // result is no valid URL.
-std::optional<std::string> resolveURL(std::string_view base, std::string_view reference);
+[[nodiscard]] std::optional<std::string> resolveURL(std::string_view base, std::string_view reference);
 
 // The URL's scheme and host in lower case, and the rest as written; nothing
 // for an invalid URL (no host or an empty authority, a port that is no
@@ -31,12 +31,12 @@ struct URLParts {
     bool hasQuery = false;
     bool hasFragment = false;
 };
-std::optional<URLParts> parseURL(std::string_view url);
+[[nodiscard]] std::optional<URLParts> parseURL(std::string_view url);
 
 // Whether the transport may load the URL: https always; plain http only for
 // the hosts of the setting "net.plainHttpHosts" (default 127.0.0.1 and
 // localhost). Nothing when allowed, else the error to report (-1000 bad URL,
 // -1002 unsupported scheme, -1022 plain http to a host not listed).
-ErrorPtr checkTransportPolicy(std::string_view url);
+[[nodiscard]] ErrorPtr checkTransportPolicy(std::string_view url);
 
 }  // namespace net

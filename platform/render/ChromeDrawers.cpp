@@ -94,7 +94,7 @@ void drawNavigationBar(ui::GraphicsContext& context, ui::NavigationBar& bar) {
 void drawTabBar(ui::GraphicsContext& context, ui::TabBar& bar) {
     cairo_t* cr = context.cairo();
     ui::Rect b = bar.bounds();
-    paint::fillRect(cr, b, bar.barTintColor.value_or(kBarColor));
+    paint::fillRect(cr, b, bar.barTintColor().value_or(kBarColor));
     paint::fillRect(cr, {b.minX(), b.minY(), b.width(), hairline()}, kBarLine);
 }
 

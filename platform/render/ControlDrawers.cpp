@@ -56,11 +56,11 @@ void drawSystemMark(cairo_t* cr, const ui::Button& button) {
 void drawButton(ui::GraphicsContext& context, ui::Button& button) {
     cairo_t* cr = context.cairo();
     if (auto background = button.currentBackgroundImage()) {
-        double alpha = !button.isEnabled() && button.adjustsImageWhenDisabled ? 0.5 : 1;
+        double alpha = !button.isEnabled() && button.adjustsImageWhenDisabled() ? 0.5 : 1;
         paint::drawImage(cr, *background, button.bounds(), alpha);
         // The platform darkens a highlighted background unless told not to.
         bool ownHighlight = button.backgroundImageForState(ui::ControlState::Highlighted) != button.backgroundImageForState(ui::ControlState::Normal);
-        if (button.isHighlighted() && button.adjustsImageWhenHighlighted && !ownHighlight) {
+        if (button.isHighlighted() && button.adjustsImageWhenHighlighted() && !ownHighlight) {
             paint::tintImage(cr, *background, button.bounds(), kDimmed);
         }
     }
@@ -74,7 +74,7 @@ std::shared_ptr<ui::TabBar> tabBarOf(const ui::View& view) {
 // Tab items: the image on top, the small title below, both tinted when selected.
 void drawTabItem(cairo_t* cr, ui::BarItemView& item, const ui::TabBar& bar) {
     ui::Rect b = item.bounds();
-    ui::Color ink = item.isSelected() ? bar.selectedImageTintColor.value_or(item.tintColor()) : ui::Color::white(0.57);
+    ui::Color ink = item.isSelected() ? bar.selectedImageTintColor().value_or(item.tintColor()) : ui::Color::white(0.57);
     double titleTop = b.midY() - 7;
     if (auto image = item.image()) {
         ui::Size size = image->size();
@@ -124,14 +124,14 @@ void drawSwitch(ui::GraphicsContext& context, ui::Switch& control) {
     withOpacity(cr, control.isEnabled() ? 1 : 0.5, [&] {
         ui::Rect track{0, 0, 51, 31};
         if (control.isOn()) {
-            paint::fillRect(cr, track, control.onTintColor.value_or(kSwitchGreen), 15.5);
+            paint::fillRect(cr, track, control.onTintColor().value_or(kSwitchGreen), 15.5);
         } else {
             paint::fillRect(cr, track, ui::Color::whiteColor(), 15.5);
             paint::strokeRect(cr, track, ui::Color::white(0.89), 1.5, 15.5);
         }
         ui::Rect thumb{control.isOn() ? 22.0 : 2.0, 2, 27, 27};
         paint::fillEllipse(cr, thumb.offsetBy(0, 1), ui::Color::white(0, 0.12));
-        paint::fillEllipse(cr, thumb, control.thumbTintColor.value_or(ui::Color::whiteColor()));
+        paint::fillEllipse(cr, thumb, control.thumbTintColor().value_or(ui::Color::whiteColor()));
         paint::strokeRect(cr, thumb, ui::Color::white(0, 0.08), 0.5, 13.5);
     });
 }
@@ -152,12 +152,12 @@ void drawSlider(ui::GraphicsContext& context, ui::Slider& slider) {
         double height = minImage ? minImage->size().height : 2;
         double top = b.midY() - height / 2;
         double split = thumb.midX();
-        drawTrackPart(cr, {split, top, b.maxX() - split, height}, maxImage, slider.maximumTrackTintColor.value_or(kTrackGray));
+        drawTrackPart(cr, {split, top, b.maxX() - split, height}, maxImage, slider.maximumTrackTintColor().value_or(kTrackGray));
         drawTrackPart(cr, {b.minX(), top, split - b.minX(), height}, minImage,
-                      slider.minimumTrackTintColor.value_or(slider.tintColor()));
+                      slider.minimumTrackTintColor().value_or(slider.tintColor()));
         if (auto image = slider.thumbImageForState(state)) return paint::drawImage(cr, *image, thumb);
         paint::fillEllipse(cr, thumb.offsetBy(0, 1.5), ui::Color::white(0, 0.15));
-        paint::fillEllipse(cr, thumb, slider.thumbTintColor.value_or(ui::Color::whiteColor()));
+        paint::fillEllipse(cr, thumb, slider.thumbTintColor().value_or(ui::Color::whiteColor()));
         paint::strokeRect(cr, thumb, ui::Color::white(0, 0.1), 0.5, thumb.width() / 2);
     });
 }
@@ -165,14 +165,14 @@ void drawSlider(ui::GraphicsContext& context, ui::Slider& slider) {
 void drawPageControl(ui::GraphicsContext& context, ui::PageControl& control) {
     cairo_t* cr = context.cairo();
     long pages = control.numberOfPages();
-    if (pages <= 0 || (control.hidesForSinglePage && pages == 1)) return;
+    if (pages <= 0 || (control.hidesForSinglePage() && pages == 1)) return;
     for (long page = 0; page < pages; ++page) {
         ui::Rect dot = control.dotRect(page);
-        const ui::Color& color = page == control.currentPage() ? control.currentPageIndicatorTintColor
-                                                               : control.pageIndicatorTintColor;
+        const ui::Color& color = page == control.currentPage() ? control.currentPageIndicatorTintColor()
+                                                               : control.pageIndicatorTintColor();
         paint::fillEllipse(cr, dot, color);
-        if (control.strokeWidth > 0) {
-            paint::strokeRect(cr, dot, control.currentPageIndicatorTintColor, control.strokeWidth, dot.width() / 2);
+        if (control.strokeWidth() > 0) {
+            paint::strokeRect(cr, dot, control.currentPageIndicatorTintColor(), control.strokeWidth(), dot.width() / 2);
         }
     }
 }

@@ -21,25 +21,25 @@ constexpr int kSpokes = 12;
 void drawImageView(ui::GraphicsContext& context, ui::ImageView& view) {
     auto image = view.displayedImage();
     if (!image) return;
-    paint::drawImage(context.cairo(), *image, paint::contentRect(view.contentMode, image->size(), view.bounds()));
+    paint::drawImage(context.cairo(), *image, paint::contentRect(view.contentMode(), image->size(), view.bounds()));
 }
 
 void drawProgressView(ui::GraphicsContext& context, ui::ProgressView& view) {
     cairo_t* cr = context.cairo();
     ui::Rect b = view.bounds();
-    paint::fillRect(cr, b, view.trackTintColor.value_or(ui::Color::white(0.72, 0.5)));
+    paint::fillRect(cr, b, view.trackTintColor().value_or(ui::Color::white(0.72, 0.5)));
     paint::fillRect(cr, {b.minX(), b.minY(), b.width() * view.progress(), b.height()},
-                    view.progressTintColor.value_or(view.tintColor()));
+                    view.progressTintColor().value_or(view.tintColor()));
 }
 
 ui::Color spinnerColor(const ui::ActivityIndicatorView& view) {
-    if (view.color) return *view.color;
+    if (view.color()) return *view.color();
     return view.activityIndicatorViewStyle() == ui::ActivityIndicatorViewStyle::Gray ? ui::Color::white(0.5)
                                                                                      : ui::Color::whiteColor();
 }
 
 void drawSpinner(ui::GraphicsContext& context, ui::ActivityIndicatorView& view) {
-    if (!view.isAnimating() && view.hidesWhenStopped) return;
+    if (!view.isAnimating() && view.hidesWhenStopped()) return;
     cairo_t* cr = context.cairo();
     double size = view.activityIndicatorViewStyle() == ui::ActivityIndicatorViewStyle::WhiteLarge ? 37 : 20;
     ui::Point c = view.bounds().center();

@@ -36,15 +36,15 @@ private:
 
 // A soft shadow under the layer: a few widening, fading copies of its shape.
 void drawShadow(cairo_t* cr, const ui::View& view) {
-    const ui::Layer& layer = view.layer;
-    if (!layer.shadowColor || layer.shadowOpacity <= 0) return;
-    ui::Rect shape = view.bounds().offsetBy(layer.shadowOffset.width, layer.shadowOffset.height);
+    const ui::Layer& layer = view.layer();
+    if (!layer.shadowColor() || layer.shadowOpacity() <= 0) return;
+    ui::Rect shape = view.bounds().offsetBy(layer.shadowOffset().width, layer.shadowOffset().height);
     constexpr int kSteps = 4;
-    double spread = std::max(layer.shadowRadius, 0.0);
+    double spread = std::max(layer.shadowRadius(), 0.0);
     for (int i = kSteps; i >= 1; --i) {
         double grow = spread * i / kSteps;
-        ui::Color color = layer.shadowColor->withAlpha(layer.shadowColor->alpha * layer.shadowOpacity / (kSteps + 1));
-        paint::fillRect(cr, shape.insetBy(-grow, -grow), color, layer.cornerRadius + grow);
+        ui::Color color = layer.shadowColor()->withAlpha(layer.shadowColor()->alpha * layer.shadowOpacity() / (kSteps + 1));
+        paint::fillRect(cr, shape.insetBy(-grow, -grow), color, layer.cornerRadius() + grow);
     }
 }
 
@@ -86,14 +86,14 @@ void Renderer::drawTree(ui::GraphicsContext& context, ui::View& view, bool posit
 void Renderer::drawLayer(ui::GraphicsContext& context, ui::View& view) {
     cairo_t* cr = context.cairo();
     const ui::Rect bounds = view.bounds();
-    const ui::Layer& layer = view.layer;
+    const ui::Layer& layer = view.layer();
     drawShadow(cr, view);
-    if (const auto& background = view.backgroundColor()) paint::fillRect(cr, bounds, *background, layer.cornerRadius);
+    if (const auto& background = view.backgroundColor()) paint::fillRect(cr, bounds, *background, layer.cornerRadius());
 
     cairo_save(cr);
     if (view.clips()) {
         cairo_new_path(cr);
-        paint::roundedRect(cr, bounds, layer.cornerRadius);
+        paint::roundedRect(cr, bounds, layer.cornerRadius());
         cairo_clip(cr);
     }
     const DrawerTable::Drawer* drawer = drawers_.find(view);
@@ -118,7 +118,7 @@ void Renderer::drawLayer(ui::GraphicsContext& context, ui::View& view) {
         cairo_restore(cr);
     }
     cairo_restore(cr);
-    paint::strokeRect(cr, bounds, layer.borderColor, layer.borderWidth, layer.cornerRadius);
+    paint::strokeRect(cr, bounds, layer.borderColor(), layer.borderWidth(), layer.cornerRadius());
     view.clearNeedsDisplay();
 }
 

@@ -32,11 +32,11 @@ ui::AttributedString plain(const std::string& text, const ui::Font& font, const 
 
 // What the field shows: its (secure) text, else its placeholder in grey.
 ui::AttributedString fieldText(const ui::TextField& field) {
-    if (!field.text().empty()) return plain(field.displayedText(), field.font, field.textColor);
+    if (!field.text().empty()) return plain(field.displayedText(), field.font(), field.textColor());
     if (const auto& placeholder = field.attributedPlaceholder()) {
-        return placeholder->withDefaults(baseAttributes(field.font, kPlaceholderColor));
+        return placeholder->withDefaults(baseAttributes(field.font(), kPlaceholderColor));
     }
-    return plain(field.placeholder(), field.font, kPlaceholderColor);
+    return plain(field.placeholder(), field.font(), kPlaceholderColor);
 }
 
 // The label's font made smaller so that one line of its text fits its width.
@@ -45,7 +45,7 @@ ui::Font fittedFont(const ui::Label& label) {
     double width = label.bounds().width();
     ui::Size size = ui::TextMeasure::singleLineSize(label.text(), font);
     if (size.width <= width || size.width <= 0) return font;
-    double scale = std::max(label.minimumScaleFactor, width / size.width);
+    double scale = std::max(label.minimumScaleFactor(), width / size.width);
     return font.fontWithSize(font.pointSize * scale);
 }
 
@@ -58,18 +58,18 @@ bool isTabTitle(const ui::Label& label) {
 void drawLabel(ui::GraphicsContext& context, ui::Label& label) {
     if (label.text().empty() || isTabTitle(label)) return;
     cairo_t* cr = context.cairo();
-    bool shrink = label.adjustsFontSizeToFitWidth && label.numberOfLines() == 1 && !label.hasAttributedText();
+    bool shrink = label.adjustsFontSizeToFitWidth() && label.numberOfLines() == 1 && !label.hasAttributedText();
     ui::Font font = shrink ? fittedFont(label) : label.font();
     ui::AttributedString text = shrink ? plain(label.text(), font, label.textColor()) : label.attributedText();
-    if (label.highlighted && label.highlightedTextColor) {
+    if (label.isHighlighted() && label.highlightedTextColor()) {
         ui::TextAttributes highlight;
-        highlight.foregroundColor = *label.highlightedTextColor;
+        highlight.foregroundColor = *label.highlightedTextColor();
         text.addAttributes(highlight, {0, text.length()});
     }
     ui::Rect rect = label.textRectForBounds(label.bounds());
-    if (!label.enabled) cairo_push_group(cr);
+    if (!label.isEnabled()) cairo_push_group(cr);
     paint::drawText(cr, text, rect, font, label.layoutOptions());
-    if (!label.enabled) {
+    if (!label.isEnabled()) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.45);
     }
@@ -77,7 +77,7 @@ void drawLabel(ui::GraphicsContext& context, ui::Label& label) {
 
 void drawFieldBorder(cairo_t* cr, const ui::TextField& field) {
     const ui::Rect b = field.bounds();
-    switch (field.borderStyle) {
+    switch (field.borderStyle()) {
         case ui::TextBorderStyle::RoundedRect:
             if (!field.backgroundColor()) paint::fillRect(cr, b, ui::Color::whiteColor(), 5);
             paint::strokeRect(cr, b, ui::Color::white(0.8), 1, 5);
@@ -90,7 +90,7 @@ void drawFieldBorder(cairo_t* cr, const ui::TextField& field) {
 
 ui::Rect fieldTextRect(ui::TextField& field) {
     const ui::Rect b = field.bounds();
-    double padding = field.borderStyle == ui::TextBorderStyle::None ? 0 : kFieldPadding;
+    double padding = field.borderStyle() == ui::TextBorderStyle::None ? 0 : kFieldPadding;
     double left = b.minX() + padding;
     double right = b.maxX() - padding;
     if (const auto& view = field.leftView(); view && !view->isHidden()) left = std::max(left, view->frame().maxX());
@@ -119,10 +119,10 @@ void drawTextField(ui::GraphicsContext& context, ui::TextField& field) {
     ui::AttributedString text = fieldText(field);
     ui::TextLayoutOptions options;
     options.numberOfLines = 1;
-    options.alignment = field.textAlignment;
+    options.alignment = field.textAlignment();
     options.lineBreakMode = field.isEditing() ? ui::LineBreakMode::Clipping : ui::LineBreakMode::TruncatingTail;
-    ui::Size size = ui::TextMeasure::boundingSize(text, field.font, {ui::TextMeasure::kUnlimited, ui::TextMeasure::kUnlimited}, options);
-    double height = std::max(size.height, field.font.lineHeight());
+    ui::Size size = ui::TextMeasure::boundingSize(text, field.font(), {ui::TextMeasure::kUnlimited, ui::TextMeasure::kUnlimited}, options);
+    double height = std::max(size.height, field.font().lineHeight());
     double top = rect.midY() - height / 2;
 
     cairo_save(cr);
@@ -132,7 +132,7 @@ void drawTextField(ui::GraphicsContext& context, ui::TextField& field) {
     bool scrolled = field.isEditing() && size.width > rect.width();
     ui::Rect textRect = scrolled ? ui::Rect{rect.maxX() - size.width - 2, top, size.width, height}
                                  : ui::Rect{rect.minX(), top, rect.width(), height};
-    if (text.length() > 0) paint::drawText(cr, text, textRect, field.font, options, false);
+    if (text.length() > 0) paint::drawText(cr, text, textRect, field.font(), options, false);
     if (field.isEditing()) {
         double caret = paint::caretAt(text, field.cursorPosition(), textRect.width(), field.font, options).minX();
         double x = empty ? rect.minX() : std::clamp(textRect.minX() + caret, rect.minX(), rect.maxX() - 2);
@@ -143,17 +143,17 @@ void drawTextField(ui::GraphicsContext& context, ui::TextField& field) {
 
 void drawTextView(ui::GraphicsContext& context, ui::TextView& view) {
     cairo_t* cr = context.cairo();
-    ui::Rect rect = view.textContainerInset.inset(view.bounds()).insetBy(ui::TextView::kLineFragmentPadding, 0);
+    ui::Rect rect = view.textContainerInset().inset(view.bounds()).insetBy(ui::TextView::kLineFragmentPadding, 0);
     ui::AttributedString text = view.attributedText();
     ui::TextLayoutOptions options;
     options.numberOfLines = 0;
-    options.alignment = view.textAlignment;
+    options.alignment = view.textAlignment();
     cairo_save(cr);
     cairo_rectangle(cr, view.bounds().minX(), view.bounds().minY(), view.bounds().width(), view.bounds().height());
     cairo_clip(cr);
-    paint::drawText(cr, text, rect, view.font, options, false);
+    paint::drawText(cr, text, rect, view.font(), options, false);
     if (view.isEditing()) {
-        ui::Rect caret = paint::caretAt(text, view.cursorPosition(), rect.width(), view.font, options);
+        ui::Rect caret = paint::caretAt(text, view.cursorPosition(), rect.width(), view.font(), options);
         paint::fillRect(cr, caret.offsetBy(rect.minX(), rect.minY()), view.tintColor());
     }
     cairo_restore(cr);

@@ -13,10 +13,10 @@
 namespace sec {
 
 // One line, no line breaks, padded with "=".
-std::string base64Encode(std::span<const std::uint8_t> bytes);
+[[nodiscard]] std::string base64Encode(std::span<const std::uint8_t> bytes);
 // Skips every character outside the alphabet (line breaks, blanks, "="), so
 // wrapped or padded text decodes alike. Nothing when the characters left
 // cannot form whole bytes (one character past a group of four).
-std::optional<fnd::Data> base64Decode(std::string_view text);
+[[nodiscard]] std::optional<fnd::Data> base64Decode(std::string_view text);
 
 }  // namespace sec

@@ -20,10 +20,10 @@
 namespace sec {
 
 // Nothing when the key is empty or a piece fails.
-std::optional<fnd::Data> rsaEncrypt(const RsaKey& publicKey, std::span<const std::uint8_t> plain);
+[[nodiscard]] std::optional<fnd::Data> rsaEncrypt(const RsaKey& publicKey, std::span<const std::uint8_t> plain);
 // Needs a private key. Nothing when the key is empty or has no private part,
 // when a piece does not decrypt with valid padding, or when the input does
 // not end on a block boundary (a short last piece is never a valid block).
-std::optional<fnd::Data> rsaDecrypt(const RsaKey& privateKey, std::span<const std::uint8_t> cipher);
+[[nodiscard]] std::optional<fnd::Data> rsaDecrypt(const RsaKey& privateKey, std::span<const std::uint8_t> cipher);
 
 }  // namespace sec

@@ -32,7 +32,7 @@ void ActivityIndicatorView::startAnimating() {
 
 void ActivityIndicatorView::stopAnimating() {
     animating_ = false;
-    if (hidesWhenStopped) setHidden(true);
+    if (hidesWhenStopped_) setHidden(true);
 }
 
 Size ActivityIndicatorView::sizeThatFits(Size size) const {

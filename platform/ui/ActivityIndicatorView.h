@@ -14,8 +14,10 @@ public:
 
     ActivityIndicatorViewStyle activityIndicatorViewStyle() const { return style_; }
     void setActivityIndicatorViewStyle(ActivityIndicatorViewStyle style);
-    std::optional<Color> color;
-    bool hidesWhenStopped = true;
+    const std::optional<Color>& color() const { return color_; }
+    void setColor(std::optional<Color> value) { setDrawn(color_, std::move(value)); }
+    bool hidesWhenStopped() const { return hidesWhenStopped_; }
+    void setHidesWhenStopped(bool value) { setDrawn(hidesWhenStopped_, value); }
 
     void startAnimating();
     void stopAnimating();
@@ -23,6 +25,8 @@ public:
     Size sizeThatFits(Size size) const override;
 
 private:
+    std::optional<Color> color_;
+    bool hidesWhenStopped_ = true;
     ActivityIndicatorViewStyle style_ = ActivityIndicatorViewStyle::White;
     bool animating_ = false;
 };

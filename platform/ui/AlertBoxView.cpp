@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/BarItemView.h"
 #include "platform/ui/Label.h"
 
@@ -41,17 +42,15 @@ void AlertBoxView::setUp() {
     autoresizingMask = Autoresizing::FlexibleWidth | Autoresizing::FlexibleHeight;
     box_ = std::make_shared<View>();
     box_->setBackgroundColor(Color::rgba(1, 1, 1, 0.96));
-    box_->layer.cornerRadius = 12;
+    box_->layer().setCornerRadius(12);
     addSubview(box_);
     if (!title_.empty()) box_->addSubview(titleLabel_ = makeLabel(title_, Font::boldSystemFontOfSize(17)));
     if (!message_.empty()) box_->addSubview(messageLabel_ = makeLabel(message_, Font::systemFontOfSize(13)));
-    std::weak_ptr<AlertBoxView> weakSelf = self<AlertBoxView>();
     for (const auto& button : buttons_) {
         long index = button.index;
-        auto view = BarItemView::make(button.title, nullptr, [weakSelf, index] {
-            auto box = weakSelf.lock();
-            if (box && box->onTap_) box->onTap_(index);
-        });
+        auto view = BarItemView::make(button.title, nullptr, fnd::bindToOwner<>(this, [this, index] {
+            if (onTap_) onTap_(index);
+        }));
         if (button.destructive) view->titleLabel()->setTextColor(Color::redColor());
         buttonViews_.push_back(view);
         box_->addSubview(view);

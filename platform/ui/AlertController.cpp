@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/AlertBoxView.h"
 #include "platform/ui/Screen.h"
 
@@ -40,11 +41,10 @@ void AlertController::loadView() {
             return actions_[static_cast<std::size_t>(button.index)]->style != AlertActionStyle::Cancel;
         });
     }
-    std::weak_ptr<AlertController> weakSelf = self<AlertController>();
     auto style = preferredStyle == AlertControllerStyle::Alert ? AlertBoxStyle::Alert : AlertBoxStyle::Sheet;
-    box_ = AlertBoxView::make(style, title, message, std::move(buttons), [weakSelf](long index) {
-        if (auto controller = weakSelf.lock()) controller->actionTapped(static_cast<std::size_t>(index));
-    });
+    box_ = AlertBoxView::make(style, title, message, std::move(buttons), fnd::bindToOwner<long>(this, [this](long index) {
+        actionTapped(static_cast<std::size_t>(index));
+    }));
     box_->setFrame(Screen::mainScreen().bounds());
     setView(box_);
 }

@@ -112,7 +112,7 @@ std::shared_ptr<Label> Button::titleLabel() {
 std::shared_ptr<ImageView> Button::imageView() {
     if (!imageView_) {
         imageView_ = std::make_shared<ImageView>();
-        imageView_->contentMode = ContentMode::Center;
+        imageView_->setContentMode(ContentMode::Center);
         insertSubviewAtIndex(imageView_, 0);
         updateContent();
     }
@@ -155,7 +155,7 @@ void Button::layoutSubviews() {
     // Make the subviews that have something to show.
     if (!currentTitle().empty()) titleLabel();
     if (currentImage()) imageView();
-    Rect content = contentEdgeInsets.inset(bounds());
+    Rect content = contentEdgeInsets_.inset(bounds());
     Size imageSize = currentImage() ? currentImage()->size() : Size{};
     Size textSize = titleSize();
     textSize.width = std::min(textSize.width, std::max(0.0, content.width() - imageSize.width));
@@ -175,11 +175,11 @@ void Button::layoutSubviews() {
     };
     if (imageView_) {
         Rect frame{x, verticalOrigin(imageSize.height), imageSize.width, imageSize.height};
-        imageView_->setFrame(imageEdgeInsets.inset(frame));
+        imageView_->setFrame(imageEdgeInsets_.inset(frame));
     }
     if (titleLabel_) {
         Rect frame{x + imageSize.width, verticalOrigin(textSize.height), textSize.width, textSize.height};
-        titleLabel_->setFrame(titleEdgeInsets.inset(frame));
+        titleLabel_->setFrame(titleEdgeInsets_.inset(frame));
     }
 }
 
@@ -187,8 +187,8 @@ Size Button::sizeThatFits(Size size) const {
     (void)size;
     Size imageSize = currentImage() ? currentImage()->size() : Size{};
     Size textSize = titleSize();
-    Size fit{imageSize.width + textSize.width + contentEdgeInsets.left + contentEdgeInsets.right,
-             std::max(imageSize.height, textSize.height) + contentEdgeInsets.top + contentEdgeInsets.bottom};
+    Size fit{imageSize.width + textSize.width + contentEdgeInsets_.left + contentEdgeInsets_.right,
+             std::max(imageSize.height, textSize.height) + contentEdgeInsets_.top + contentEdgeInsets_.bottom};
     if (type_ == ButtonType::System) fit.height = std::max(fit.height, 30.0);
     return fit;
 }

@@ -51,12 +51,18 @@ public:
     std::shared_ptr<Label> titleLabel();
     std::shared_ptr<ImageView> imageView();
 
-    EdgeInsets contentEdgeInsets;
-    EdgeInsets titleEdgeInsets;
-    EdgeInsets imageEdgeInsets;
-    bool adjustsImageWhenHighlighted = true;
-    bool adjustsImageWhenDisabled = true;
-    bool showsTouchWhenHighlighted = false;
+    const EdgeInsets& contentEdgeInsets() const { return contentEdgeInsets_; }
+    void setContentEdgeInsets(EdgeInsets value) { setDrawn(contentEdgeInsets_, std::move(value)); }
+    const EdgeInsets& titleEdgeInsets() const { return titleEdgeInsets_; }
+    void setTitleEdgeInsets(EdgeInsets value) { setDrawn(titleEdgeInsets_, std::move(value)); }
+    const EdgeInsets& imageEdgeInsets() const { return imageEdgeInsets_; }
+    void setImageEdgeInsets(EdgeInsets value) { setDrawn(imageEdgeInsets_, std::move(value)); }
+    bool adjustsImageWhenHighlighted() const { return adjustsImageWhenHighlighted_; }
+    void setAdjustsImageWhenHighlighted(bool value) { setDrawn(adjustsImageWhenHighlighted_, value); }
+    bool adjustsImageWhenDisabled() const { return adjustsImageWhenDisabled_; }
+    void setAdjustsImageWhenDisabled(bool value) { setDrawn(adjustsImageWhenDisabled_, value); }
+    bool showsTouchWhenHighlighted() const { return showsTouchWhenHighlighted_; }
+    void setShowsTouchWhenHighlighted(bool value) { setDrawn(showsTouchWhenHighlighted_, value); }
 
     void layoutSubviews() override;
     Size sizeThatFits(Size size) const override;
@@ -67,6 +73,12 @@ protected:
     void stateDidChange() override;
 
 private:
+    EdgeInsets contentEdgeInsets_;
+    EdgeInsets titleEdgeInsets_;
+    EdgeInsets imageEdgeInsets_;
+    bool adjustsImageWhenHighlighted_ = true;
+    bool adjustsImageWhenDisabled_ = true;
+    bool showsTouchWhenHighlighted_ = false;
     template <class T>
     using PerState = std::map<ControlStates, T>;
     template <class T>

@@ -1,5 +1,6 @@
 #include "platform/ui/ButtonBoxOverlay.h"
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/OverlayWindow.h"
 
 namespace ui {
@@ -18,11 +19,8 @@ void ButtonBoxOverlay::present(AlertBoxStyle style, const std::string& title, co
     if (visible_) return;
     std::vector<AlertBoxView::Button> buttons;
     for (long i = 0; i < numberOfButtons(); ++i) buttons.push_back({buttonTitleAtIndex(i), i, i == destructiveIndex});
-    std::weak_ptr<ButtonBoxOverlay> weakSelf = self<ButtonBoxOverlay>();
     if (box_) box_->removeFromSuperview();
-    box_ = AlertBoxView::make(style, title, message, std::move(buttons), [weakSelf](long index) {
-        if (auto overlay = weakSelf.lock()) overlay->buttonTapped(index);
-    });
+    box_ = AlertBoxView::make(style, title, message, std::move(buttons), fnd::bindToOwner<long>(this, &ButtonBoxOverlay::buttonTapped));
     visible_ = true;
     OverlayWindow::add(self<ButtonBoxOverlay>());
     box_->setFrame(bounds());

@@ -97,7 +97,7 @@ void addButtonAppliers(PropertyAppliers& appliers) {
                          }));
     appliers.add<Button>("contentEdgeInsets",
                          Apply<Button>([](Button& v, const fnd::Value& value, const PropertyContext& c) {
-                             v.contentEdgeInsets = c.insets(value, "contentEdgeInsets");
+                             v.setContentEdgeInsets(c.insets(value, "contentEdgeInsets"));
                          }));
     appliers.add<Control>("enabled", Apply<Control>([](Control& v, const fnd::Value& value, const PropertyContext&) {
                               v.setEnabled(value.boolValue());
@@ -115,27 +115,27 @@ void addTextInputAppliers(PropertyAppliers& appliers) {
                                 v.setPlaceholder(value.stringValue());
                             }));
     appliers.add<TextField>("font", Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
-                                v.font = c.font(value, "font");
+                                v.setFont(c.font(value, "font"));
                             }));
     appliers.add<TextField>("textColor",
                             Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
-                                v.textColor = c.color(value, "textColor");
+                                v.setTextColor(c.color(value, "textColor"));
                             }));
     appliers.add<TextField>("secureTextEntry",
                             Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext&) {
-                                v.secureTextEntry = value.boolValue();
+                                v.setSecureTextEntry(value.boolValue());
                             }));
     appliers.add<TextField>("clearButtonMode",
                             Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
-                                v.clearButtonMode = static_cast<TextFieldViewMode>(c.choice(
-                                    value, "clearButtonMode", {"never", "whileEditing", "unlessEditing", "always"}));
+                                v.setClearButtonMode(static_cast<TextFieldViewMode>(c.choice(
+                                    value, "clearButtonMode", {"never", "whileEditing", "unlessEditing", "always"})));
                             }));
     appliers.add<TextField>("delegate",
                             Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
                                 v.delegate = std::dynamic_pointer_cast<TextFieldDelegate>(c.object(value, "delegate"));
                             }));
     appliers.add<TextView>("font", Apply<TextView>([](TextView& v, const fnd::Value& value, const PropertyContext& c) {
-                               v.font = c.font(value, "font");
+                               v.setFont(c.font(value, "font"));
                            }));
     appliers.add<TextView>("editable", Apply<TextView>([](TextView& v, const fnd::Value& value, const PropertyContext&) {
                                v.editable = value.boolValue();

@@ -131,10 +131,7 @@ void GestureRecognizer::reset() {
 
 void GestureRecognizer::startTimer(double seconds, std::function<void()> action) {
     stopTimer();
-    std::weak_ptr<GestureRecognizer> weak = weakSelf<GestureRecognizer>();
-    timer_ = fnd::Timer::make(seconds, false, [weak, action = std::move(action)](fnd::Timer&) {
-        if (auto keep = weak.lock()) action();
-    });
+    timer_ = fnd::Timer::make(seconds, false, this, std::move(action));
     fnd::RunLoop::main().addTimer(timer_, fnd::RunLoopModes::common());
 }
 

@@ -39,10 +39,7 @@ void ImageView::startAnimating() {
     frame_ = 0;
     loops_ = 0;
     double perFrame = animationDuration > 0 ? animationDuration / double(animationImages.size()) : 1.0 / 30;
-    std::weak_ptr<ImageView> weak = std::static_pointer_cast<ImageView>(selfPtr());
-    timer_ = fnd::Timer::make(perFrame, true, [weak](fnd::Timer&) {
-        if (auto view = weak.lock()) view->step();
-    });
+    timer_ = fnd::Timer::make(perFrame, true, this, &ImageView::step);
     fnd::RunLoop::main().addTimer(timer_, fnd::RunLoopModes::common());
     setNeedsDisplay();
 }

@@ -39,11 +39,16 @@ public:
     LineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(LineBreakMode mode);
 
-    std::optional<Color> highlightedTextColor;
-    bool highlighted = false;
-    bool enabled = true;
-    bool adjustsFontSizeToFitWidth = false;
-    double minimumScaleFactor = 0;
+    const std::optional<Color>& highlightedTextColor() const { return highlightedTextColor_; }
+    void setHighlightedTextColor(std::optional<Color> value) { setDrawn(highlightedTextColor_, std::move(value)); }
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool value) { setDrawn(highlighted_, value); }
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool value) { setDrawn(enabled_, value); }
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSizeToFitWidth_; }
+    void setAdjustsFontSizeToFitWidth(bool value) { setDrawn(adjustsFontSizeToFitWidth_, value); }
+    double minimumScaleFactor() const { return minimumScaleFactor_; }
+    void setMinimumScaleFactor(double value) { setDrawn(minimumScaleFactor_, value); }
     // The width multi-line labels wrap at when asked for their fitting size (0 = none).
     double preferredMaxLayoutWidth = 0;
 
@@ -56,6 +61,11 @@ public:
     std::string visibleText() const override { return content_.text(); }
 
 private:
+    std::optional<Color> highlightedTextColor_;
+    bool highlighted_ = false;
+    bool enabled_ = true;
+    bool adjustsFontSizeToFitWidth_ = false;
+    double minimumScaleFactor_ = 0;
     TextContent content_;
     Font font_ = Font::defaultFont();
     Color textColor_ = Color::blackColor();

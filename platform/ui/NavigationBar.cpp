@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/Format.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/BarItemView.h"
 #include "platform/ui/Label.h"
 
@@ -40,7 +41,7 @@ NavigationBar::Appearance& NavigationBar::appearance() {
 NavigationBar::NavigationBar() { autoresizingMask = Autoresizing::FlexibleWidth; }
 
 std::optional<Color> NavigationBar::effectiveBarTintColor() const {
-    return barTintColor ? barTintColor : appearance().barTintColor;
+    return barTintColor_ ? barTintColor_ : appearance().barTintColor;
 }
 
 bool NavigationBar::sameContent(const NavigationBarContent& content) const {
@@ -58,10 +59,7 @@ void NavigationBar::showContent(const NavigationBarContent& content) {
 
 std::shared_ptr<View> NavigationBar::viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     if (item->customView) return item->customView;
-    std::weak_ptr<BarButtonItem> weakItem = item;
-    return BarItemView::make(item->title, item->image, [weakItem] {
-        if (auto strong = weakItem.lock()) strong->perform();
-    });
+    return BarItemView::make(item->title, item->image, fnd::bindToOwner<>(item, &BarButtonItem::perform));
 }
 
 void NavigationBar::rebuild() {
@@ -71,17 +69,15 @@ void NavigationBar::rebuild() {
     backButton_.reset();
     titleLabel_ = std::make_shared<Label>();
     titleLabel_->setText(content_.title);
-    const auto attributes = titleTextAttributes ? titleTextAttributes : appearance().titleTextAttributes;
+    const auto attributes = titleTextAttributes_ ? titleTextAttributes_ : appearance().titleTextAttributes;
     titleLabel_->setFont(attributes && attributes->font ? *attributes->font : Font::boldSystemFontOfSize(17));
     if (attributes && attributes->foregroundColor) titleLabel_->setTextColor(*attributes->foregroundColor);
     titleLabel_->setTextAlignment(TextAlignment::Center);
     addSubview(content_.titleView ? content_.titleView : titleLabel_);
     if (content_.backTitle) {
-        std::weak_ptr<NavigationBar> weakBar = self<NavigationBar>();
-        backButton_ = BarItemView::make(*content_.backTitle, nullptr, [weakBar] {
-            auto bar = weakBar.lock();
-            if (bar && bar->onBack) bar->onBack();
-        });
+        backButton_ = BarItemView::make(*content_.backTitle, nullptr, fnd::bindToOwner<>(this, [this] {
+                                            if (onBack) onBack();
+                                        }));
         backButton_->accessibilityIdentifier = "back";
         backButton_->accessibilityLabel = "Back";
         addSubview(backButton_);

@@ -53,9 +53,14 @@ public:
 
     NavigationBar();
 
-    std::optional<Color> barTintColor;
-    bool translucent = true;
-    std::optional<TitleTextAttributes> titleTextAttributes;
+    const std::optional<Color>& barTintColor() const { return barTintColor_; }
+    void setBarTintColor(std::optional<Color> value) { setDrawn(barTintColor_, std::move(value)); }
+    bool isTranslucent() const { return translucent_; }
+    void setTranslucent(bool value) { setDrawn(translucent_, value); }
+    const std::optional<TitleTextAttributes>& titleTextAttributes() const { return titleTextAttributes_; }
+    void setTitleTextAttributes(std::optional<TitleTextAttributes> value) {
+        setDrawn(titleTextAttributes_, std::move(value));
+    }
     // The colour the bar is drawn with: its own, else the appearance proxy's.
     std::optional<Color> effectiveBarTintColor() const;
 
@@ -78,6 +83,9 @@ public:
     void layoutSubviews() override;
 
 private:
+    std::optional<Color> barTintColor_;
+    bool translucent_ = true;
+    std::optional<TitleTextAttributes> titleTextAttributes_;
     bool sameContent(const NavigationBarContent& content) const;
     void rebuild();
     std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item);

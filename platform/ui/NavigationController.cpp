@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/Screen.h"
 
@@ -60,9 +61,7 @@ void NavigationController::loadView() {
     setView(container);
     // Wired here rather than in viewDidLoad, which subclasses override.
     std::weak_ptr<NavigationController> weakSelf = self<NavigationController>();
-    navigationBar_->onBack = [weakSelf] {
-        if (auto navigation = weakSelf.lock()) navigation->backButtonTapped();
-    };
+    navigationBar_->onBack = fnd::bindToOwner<>(weakSelf, &NavigationController::backButtonTapped);
     auto delegate = std::make_shared<PopGestureDelegate>(weakSelf);
     container->setAssociatedObject(delegate.get(), delegate);
     popGesture_->delegate = delegate;
@@ -186,10 +185,7 @@ void NavigationController::scheduleTransition(bool animated) {
     transitionAnimated_ = transitionAnimated_ || animated;
     if (transitionPending_) return;
     transitionPending_ = true;
-    std::weak_ptr<NavigationController> weakSelf = self<NavigationController>();
-    fnd::dispatchAsyncMain([weakSelf] {
-        if (auto navigation = weakSelf.lock()) navigation->runTransition();
-    });
+    fnd::dispatchAsyncMain(this, &NavigationController::runTransition);
 }
 
 void NavigationController::runTransition() {
@@ -245,7 +241,7 @@ void NavigationController::layoutContent() {
     Rect bounds = view()->bounds();
     navigationBar_->setFrame({0, kStatusBarHeight, bounds.width(), NavigationBar::kHeight});
     bool underBar = isNavigationBarHidden() || ((top->edgesForExtendedLayout & RectEdge::Top) &&
-                                                (navigationBar_->translucent || top->extendedLayoutIncludesOpaqueBars));
+                                                (navigationBar_->isTranslucent() || top->extendedLayoutIncludesOpaqueBars));
     double topEdge = underBar ? 0 : navigationBar_->frame().maxY();
     top->viewIfLoaded()->setFrame({0, topEdge, bounds.width(), bounds.height() - topEdge});
 }

@@ -8,7 +8,7 @@ std::shared_ptr<Window> OverlayWindow::shared() {
     static auto window = [] {
         auto made = std::make_shared<Window>(Screen::mainScreen().bounds());
         made->windowLevel = WindowLevel::Alert;
-        made->opaque = false;
+        made->setOpaque(false);
         return made;
     }();
     return window;

@@ -18,13 +18,13 @@ void PageControl::setCurrentPage(long page) {
 
 Size PageControl::sizeForNumberOfPages(long pages) const {
     if (pages <= 0) return {0, 0};
-    return {double(pages) * dotDiameter + double(pages - 1) * dotGap, 37};
+    return {double(pages) * dotDiameter_ + double(pages - 1) * dotGap_, 37};
 }
 
 Rect PageControl::dotRect(long page) const {
     Size all = sizeForNumberOfPages(numberOfPages_);
-    double x = (bounds().width() - all.width) / 2 + double(page) * (dotDiameter + dotGap);
-    return {x, (bounds().height() - dotDiameter) / 2, dotDiameter, dotDiameter};
+    double x = (bounds().width() - all.width) / 2 + double(page) * (dotDiameter_ + dotGap_);
+    return {x, (bounds().height() - dotDiameter_) / 2, dotDiameter_, dotDiameter_};
 }
 
 Size PageControl::sizeThatFits(Size size) const {

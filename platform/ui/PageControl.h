@@ -16,12 +16,18 @@ public:
     long currentPage() const { return currentPage_; }
     // Clamped to the pages.
     void setCurrentPage(long page);
-    bool hidesForSinglePage = false;
-    Color pageIndicatorTintColor = Color::white(1, 0.2);
-    Color currentPageIndicatorTintColor = Color::whiteColor();
-    double dotDiameter = 7;
-    double dotGap = 9;
-    double strokeWidth = 0;
+    bool hidesForSinglePage() const { return hidesForSinglePage_; }
+    void setHidesForSinglePage(bool value) { setDrawn(hidesForSinglePage_, value); }
+    const Color& pageIndicatorTintColor() const { return pageIndicatorTintColor_; }
+    void setPageIndicatorTintColor(Color value) { setDrawn(pageIndicatorTintColor_, std::move(value)); }
+    const Color& currentPageIndicatorTintColor() const { return currentPageIndicatorTintColor_; }
+    void setCurrentPageIndicatorTintColor(Color value) { setDrawn(currentPageIndicatorTintColor_, std::move(value)); }
+    double dotDiameter() const { return dotDiameter_; }
+    void setDotDiameter(double value) { setDrawn(dotDiameter_, value); }
+    double dotGap() const { return dotGap_; }
+    void setDotGap(double value) { setDrawn(dotGap_, value); }
+    double strokeWidth() const { return strokeWidth_; }
+    void setStrokeWidth(double value) { setDrawn(strokeWidth_, value); }
 
     Size sizeForNumberOfPages(long pages) const;
     // The frame of one dot in the bounds.
@@ -32,6 +38,12 @@ protected:
     void endTrackingWithTouch(const std::shared_ptr<Touch>& touch, const std::shared_ptr<Event>& event) override;
 
 private:
+    bool hidesForSinglePage_ = false;
+    Color pageIndicatorTintColor_ = Color::white(1, 0.2);
+    Color currentPageIndicatorTintColor_ = Color::whiteColor();
+    double dotDiameter_ = 7;
+    double dotGap_ = 9;
+    double strokeWidth_ = 0;
     long numberOfPages_ = 0;
     long currentPage_ = 0;
 };

@@ -17,7 +17,7 @@ constexpr double kMinimumSide = 90;
 
 ProgressHUD::ProgressHUD() {
     autoresizingMask = Autoresizing::FlexibleWidth | Autoresizing::FlexibleHeight;
-    opaque = false;
+    setOpaque(false);
     setBackgroundColor(Color::clearColor());
 }
 
@@ -25,7 +25,7 @@ void ProgressHUD::build() {
     if (box_) return;
     box_ = std::make_shared<View>();
     box_->setBackgroundColor(Color::white(0, 0.8));
-    box_->layer.cornerRadius = 10;
+    box_->layer().setCornerRadius(10);
     addSubview(box_);
     spinner_ = std::make_shared<ActivityIndicatorView>(ActivityIndicatorViewStyle::WhiteLarge);
     box_->addSubview(spinner_);
@@ -121,10 +121,7 @@ void ProgressHUD::hide(bool) {
 
 void ProgressHUD::hide(bool animated, double afterDelay) {
     if (hideTimer_) hideTimer_->invalidate();
-    std::weak_ptr<ProgressHUD> weak = self<ProgressHUD>();
-    hideTimer_ = fnd::Timer::make(afterDelay, false, [weak, animated](fnd::Timer&) {
-        if (auto hud = weak.lock()) hud->hide(animated);
-    });
+    hideTimer_ = fnd::Timer::make(afterDelay, false, this, [this, animated] { hide(animated); });
     fnd::RunLoop::main().addTimer(hideTimer_, fnd::RunLoopModes::common());
 }
 

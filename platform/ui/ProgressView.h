@@ -12,12 +12,16 @@ public:
     double progress() const { return progress_; }
     // Clamped to 0…1.
     void setProgress(double progress, bool animated = false);
-    std::optional<Color> progressTintColor;
-    std::optional<Color> trackTintColor;
+    const std::optional<Color>& progressTintColor() const { return progressTintColor_; }
+    void setProgressTintColor(std::optional<Color> value) { setDrawn(progressTintColor_, std::move(value)); }
+    const std::optional<Color>& trackTintColor() const { return trackTintColor_; }
+    void setTrackTintColor(std::optional<Color> value) { setDrawn(trackTintColor_, std::move(value)); }
 
     Size sizeThatFits(Size size) const override { return {size.width, 2}; }
 
 private:
+    std::optional<Color> progressTintColor_;
+    std::optional<Color> trackTintColor_;
     double progress_ = 0;
 };
 

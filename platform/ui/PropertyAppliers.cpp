@@ -161,25 +161,25 @@ void addViewAppliers(PropertyAppliers& appliers) {
     view("multipleTouchEnabled", [](View& v, const fnd::Value& value, const PropertyContext&) {
         v.multipleTouchEnabled = value.boolValue();
     });
-    view("clipsToBounds", [](View& v, const fnd::Value& value, const PropertyContext&) { v.clipsToBounds = value.boolValue(); });
-    view("opaque", [](View& v, const fnd::Value& value, const PropertyContext&) { v.opaque = value.boolValue(); });
+    view("clipsToBounds", [](View& v, const fnd::Value& value, const PropertyContext&) { v.setClipsToBounds(value.boolValue()); });
+    view("opaque", [](View& v, const fnd::Value& value, const PropertyContext&) { v.setOpaque(value.boolValue()); });
     view("cornerRadius", [](View& v, const fnd::Value& value, const PropertyContext& c) {
-        v.layer.cornerRadius = c.number(value, "cornerRadius");
+        v.layer().setCornerRadius(c.number(value, "cornerRadius"));
     });
     view("borderWidth", [](View& v, const fnd::Value& value, const PropertyContext& c) {
-        v.layer.borderWidth = c.number(value, "borderWidth");
+        v.layer().setBorderWidth(c.number(value, "borderWidth"));
     });
     view("borderColor", [](View& v, const fnd::Value& value, const PropertyContext& c) {
-        v.layer.borderColor = c.color(value, "borderColor");
+        v.layer().setBorderColor(c.color(value, "borderColor"));
     });
     view("autoresizingMask", [](View& v, const fnd::Value& value, const PropertyContext& c) {
         v.autoresizingMask = static_cast<Autoresizing::Mask>(c.number(value, "autoresizingMask"));
     });
     view("contentMode", [](View& v, const fnd::Value& value, const PropertyContext& c) {
-        v.contentMode = static_cast<ContentMode>(
+        v.setContentMode(static_cast<ContentMode>(
             c.choice(value, "contentMode",
                      {"scaleToFill", "scaleAspectFit", "scaleAspectFill", "redraw", "center", "top", "bottom", "left",
-                      "right", "topLeft", "topRight", "bottomLeft", "bottomRight"}));
+                      "right", "topLeft", "topRight", "bottomLeft", "bottomRight"})));
     });
 }
 

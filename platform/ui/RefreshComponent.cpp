@@ -75,15 +75,14 @@ void RefreshComponent::didMoveToSuperview() {
     auto scroll = std::dynamic_pointer_cast<ScrollView>(superview());
     scrollView_ = scroll;
     if (!scroll) return;
-    std::weak_ptr<RefreshComponent> weak = self<RefreshComponent>();
-    scroll->addScrollObserver(self<RefreshComponent>(), [weak](ScrollView::ScrollEvent event) {
-        auto me = weak.lock();
-        auto scrollView = me ? me->scrollView() : nullptr;
+    // The scroll view calls its observers only while their owners live.
+    scroll->addScrollObserver(self<RefreshComponent>(), [this](ScrollView::ScrollEvent event) {
+        auto scrollView = this->scrollView();
         if (!scrollView) return;
         if (event == ScrollView::ScrollEvent::DragEnded) {
-            me->scrollViewDidEndDragging(*scrollView);
+            scrollViewDidEndDragging(*scrollView);
         } else {
-            me->scrollViewDidScroll(*scrollView);
+            scrollViewDidScroll(*scrollView);
         }
     });
     scrollViewDidScroll(*scroll);

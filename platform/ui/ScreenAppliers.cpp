@@ -30,15 +30,15 @@ void applyNavigationBar(NavigationController& navigation, const fnd::Value& valu
         if (key == "hidden") {
             navigation.setNavigationBarHidden(entry.boolValue());
         } else if (key == "translucent") {
-            bar->translucent = entry.boolValue();
+            bar->setTranslucent(entry.boolValue());
         } else if (key == "tintColor") {
             bar->setTintColor(context.color(entry, key));
         } else if (key == "barTintColor") {
-            bar->barTintColor = context.color(entry, key);
+            bar->setBarTintColor(context.color(entry, key));
         } else if (key == "titleColor") {
-            TitleTextAttributes attributes = bar->titleTextAttributes.value_or(TitleTextAttributes{});
+            TitleTextAttributes attributes = bar->titleTextAttributes().value_or(TitleTextAttributes{});
             attributes.foregroundColor = context.color(entry, key);
-            bar->titleTextAttributes = attributes;
+            bar->setTitleTextAttributes(attributes);
         } else {
             context.fail(key, "unknown navigation bar key");
         }

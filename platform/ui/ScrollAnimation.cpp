@@ -21,10 +21,7 @@ std::shared_ptr<ScrollAnimation> ScrollAnimation::start(double duration, Curve c
         new ScrollAnimation(duration, curve, std::move(step), std::move(completion)));
     auto& loop = fnd::RunLoop::main();
     animation->startTime_ = loop.now();
-    std::weak_ptr<ScrollAnimation> weak = animation;
-    animation->timer_ = fnd::Timer::make(kFrameInterval, true, [weak](fnd::Timer&) {
-        if (auto self = weak.lock()) self->tick();
-    });
+    animation->timer_ = fnd::Timer::make(kFrameInterval, true, animation, &ScrollAnimation::tick);
     loop.addTimer(animation->timer_, fnd::RunLoopModes::common());
     return animation;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/ScrollAnimation.h"
@@ -36,7 +37,7 @@ double rubberBand(double raw, double low, double high) {
 ScrollView::ScrollView() : ScrollView(Rect{}) {}
 
 ScrollView::ScrollView(const Rect& frame) : View(frame), pan_(std::make_shared<PanGestureRecognizer>()) {
-    clipsToBounds = true;
+    setClipsToBounds(true);
 }
 
 ScrollView::~ScrollView() {
@@ -81,12 +82,9 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
         return;
     }
     if (offset == contentOffset()) return;
-    std::weak_ptr<ScrollView> weak = selfScrollView();
-    animateOffset(offset, kScrollAnimationDuration, false, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto d = self->delegate()) d->scrollViewDidEndScrollingAnimation(self);
-    });
+    animateOffset(offset, kScrollAnimationDuration, false, fnd::bindToOwner<>(this, [this] {
+                      if (auto d = delegate()) d->scrollViewDidEndScrollingAnimation(selfScrollView());
+                  }));
 }
 
 void ScrollView::scrollRectToVisible(const Rect& rect, bool animated) {
@@ -144,19 +142,17 @@ void ScrollView::animateOffset(Point target, double duration, bool easeOut, std:
     stopScrollAnimation();
     Point from = contentOffset();
     auto done = std::make_shared<double>(0.0);
-    std::weak_ptr<ScrollView> weak = selfScrollView();
-    auto step = [weak, from, target, done](double p) {
-        auto self = weak.lock();
-        if (!self) return;
+    auto step = fnd::bindToOwner<double>(this, [this, from, target, done](double p) {
         auto along = [&](double f, double t, double q) { return f + (t - f) * q; };
-        Rect b = self->bounds();
+        Rect b = bounds();
         Point shift{b.origin.x - along(from.x, target.x, *done), b.origin.y - along(from.y, target.y, *done)};
         if (std::abs(shift.x) < 1e-6) shift.x = 0;
         if (std::abs(shift.y) < 1e-6) shift.y = 0;
         *done = p;
         b.origin = {along(from.x, target.x, p) + shift.x, along(from.y, target.y, p) + shift.y};
-        self->setBounds(b);
-    };
+        setBounds(b);
+    });
+    std::weak_ptr<ScrollView> weak = selfScrollView();
     auto finish = [weak, completion = std::move(completion)] {
         if (auto self = weak.lock()) self->animation_.reset();
         if (completion) completion();
@@ -319,14 +315,11 @@ void ScrollView::endDrag(Point fingerVelocity) {
         }
         duration = std::max(duration, kBounceBackDuration);
     }
-    std::weak_ptr<ScrollView> weak = self;
-    animateOffset(target, duration, true, [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        me->decelerating_ = false;
-        me->popTrackingMode();
-        if (auto d = me->delegate()) d->scrollViewDidEndDecelerating(me);
-    });
+    animateOffset(target, duration, true, fnd::bindToOwner<>(this, [this] {
+                      decelerating_ = false;
+                      popTrackingMode();
+                      if (auto d = delegate()) d->scrollViewDidEndDecelerating(selfScrollView());
+                  }));
     decelerating_ = true;
     if (auto d = delegate()) d->scrollViewWillBeginDecelerating(self);
 }
@@ -378,21 +371,17 @@ void ScrollView::setZoomScale(double scale, bool animated) {
     stopScrollAnimation();
     double from = zoomScale_;
     zooming_ = true;
-    std::weak_ptr<ScrollView> weak = self;
     animation_ = ScrollAnimation::start(
         kScrollAnimationDuration, ScrollAnimation::Curve::EaseInOut,
-        [weak, from, target](double p) {
-            if (auto me = weak.lock()) me->applyZoom(from + (target - from) * p);
-        },
-        [weak, target] {
-            auto me = weak.lock();
-            if (!me) return;
-            me->animation_.reset();
-            me->zooming_ = false;
-            auto d = me->delegate();
+        fnd::bindToOwner<double>(this, [this, from, target](double p) { applyZoom(from + (target - from) * p); }),
+        fnd::bindToOwner<>(this, [this, target] {
+            animation_.reset();
+            zooming_ = false;
+            auto me = selfScrollView();
+            auto d = delegate();
             auto view = d ? d->viewForZoomingInScrollView(me) : nullptr;
             if (d) d->scrollViewDidEndZooming_withView_atScale(me, view, target);
-        });
+        }));
 }
 
 void ScrollView::applyZoom(double scale) {
@@ -415,12 +404,9 @@ bool ScrollView::scrollToTop() {
     auto d = delegate();
     if (!scrollsToTop || (d && !d->scrollViewShouldScrollToTop(self))) return false;
     Point target{contentOffset().x, -contentInset_.top};
-    std::weak_ptr<ScrollView> weak = self;
-    auto done = [weak] {
-        auto me = weak.lock();
-        if (!me) return;
-        if (auto d = me->delegate()) d->scrollViewDidScrollToTop(me);
-    };
+    auto done = fnd::bindToOwner<>(this, [this] {
+        if (auto d = delegate()) d->scrollViewDidScrollToTop(selfScrollView());
+    });
     if (target == contentOffset()) {
         done();
         return true;

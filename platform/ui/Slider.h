@@ -20,9 +20,12 @@ public:
     double minimumValue = 0;
     double maximumValue = 1;
     bool continuous = true;
-    std::optional<Color> minimumTrackTintColor;
-    std::optional<Color> maximumTrackTintColor;
-    std::optional<Color> thumbTintColor;
+    const std::optional<Color>& minimumTrackTintColor() const { return minimumTrackTintColor_; }
+    void setMinimumTrackTintColor(std::optional<Color> value) { setDrawn(minimumTrackTintColor_, std::move(value)); }
+    const std::optional<Color>& maximumTrackTintColor() const { return maximumTrackTintColor_; }
+    void setMaximumTrackTintColor(std::optional<Color> value) { setDrawn(maximumTrackTintColor_, std::move(value)); }
+    const std::optional<Color>& thumbTintColor() const { return thumbTintColor_; }
+    void setThumbTintColor(std::optional<Color> value) { setDrawn(thumbTintColor_, std::move(value)); }
 
     void setThumbImage(ImagePtr image, ControlStates state);
     ImagePtr thumbImageForState(ControlStates state) const;
@@ -41,6 +44,9 @@ protected:
     void endTrackingWithTouch(const std::shared_ptr<Touch>& touch, const std::shared_ptr<Event>& event) override;
 
 private:
+    std::optional<Color> minimumTrackTintColor_;
+    std::optional<Color> maximumTrackTintColor_;
+    std::optional<Color> thumbTintColor_;
     Size thumbSize() const;
     void trackTo(const std::shared_ptr<Touch>& touch, const std::shared_ptr<Event>& event, bool send);
 

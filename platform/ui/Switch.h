@@ -13,8 +13,10 @@ public:
 
     bool isOn() const { return on_; }
     void setOn(bool on, bool animated = false);
-    std::optional<Color> onTintColor;
-    std::optional<Color> thumbTintColor;
+    const std::optional<Color>& onTintColor() const { return onTintColor_; }
+    void setOnTintColor(std::optional<Color> value) { setDrawn(onTintColor_, std::move(value)); }
+    const std::optional<Color>& thumbTintColor() const { return thumbTintColor_; }
+    void setThumbTintColor(std::optional<Color> value) { setDrawn(thumbTintColor_, std::move(value)); }
 
     Size sizeThatFits(Size size) const override;
 
@@ -22,6 +24,8 @@ protected:
     void endTrackingWithTouch(const std::shared_ptr<Touch>& touch, const std::shared_ptr<Event>& event) override;
 
 private:
+    std::optional<Color> onTintColor_;
+    std::optional<Color> thumbTintColor_;
     bool on_ = false;
 };
 

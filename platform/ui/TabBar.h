@@ -38,8 +38,10 @@ public:
     void setSelectedItem(const std::shared_ptr<TabBarItem>& item);
 
     std::weak_ptr<TabBarDelegate> delegate;
-    std::optional<Color> barTintColor;
-    std::optional<Color> selectedImageTintColor;
+    const std::optional<Color>& barTintColor() const { return barTintColor_; }
+    void setBarTintColor(std::optional<Color> value) { setDrawn(barTintColor_, std::move(value)); }
+    const std::optional<Color>& selectedImageTintColor() const { return selectedImageTintColor_; }
+    void setSelectedImageTintColor(std::optional<Color> value) { setDrawn(selectedImageTintColor_, std::move(value)); }
 
     // Brings the item buttons in line with the items' titles and images.
     void syncItems();
@@ -50,6 +52,8 @@ public:
     void layoutSubviews() override;
 
 private:
+    std::optional<Color> barTintColor_;
+    std::optional<Color> selectedImageTintColor_;
     std::vector<std::shared_ptr<TabBarItem>> items_;
     std::shared_ptr<TabBarItem> selectedItem_;
     std::vector<std::shared_ptr<BarItemView>> buttons_;

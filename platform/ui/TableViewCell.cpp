@@ -117,16 +117,16 @@ void TableViewCell::setSeparatorInset(const EdgeInsets& insets) {
 void TableViewCell::setSelected(bool selected, bool animated) {
     (void)animated;
     selected_ = selected;
-    if (textLabel_) textLabel_->highlighted = selected || highlighted_;
-    if (detailTextLabel_) detailTextLabel_->highlighted = selected || highlighted_;
+    if (textLabel_) textLabel_->setHighlighted(selected || highlighted_);
+    if (detailTextLabel_) detailTextLabel_->setHighlighted(selected || highlighted_);
     markDisplayChanged();
 }
 
 void TableViewCell::setHighlighted(bool highlighted, bool animated) {
     (void)animated;
     highlighted_ = highlighted;
-    if (textLabel_) textLabel_->highlighted = selected_ || highlighted;
-    if (detailTextLabel_) detailTextLabel_->highlighted = selected_ || highlighted;
+    if (textLabel_) textLabel_->setHighlighted(selected_ || highlighted);
+    if (detailTextLabel_) detailTextLabel_->setHighlighted(selected_ || highlighted);
     markDisplayChanged();
 }
 

@@ -72,19 +72,19 @@ bool TextField::showsInMode(TextFieldViewMode mode) const {
     return false;
 }
 
-bool TextField::isClearButtonVisible() const { return !text_.empty() && showsInMode(clearButtonMode); }
+bool TextField::isClearButtonVisible() const { return !text_.empty() && showsInMode(clearButtonMode_); }
 
 void TextField::layoutSubviews() {
     Rect b = bounds();
     if (leftView_) {
         Size s = leftView_->frame().size;
         leftView_->setFrame({0, (b.height() - s.height) / 2, s.width, s.height});
-        leftView_->setHidden(!showsInMode(leftViewMode));
+        leftView_->setHidden(!showsInMode(leftViewMode_));
     }
     if (rightView_) {
         Size s = rightView_->frame().size;
         rightView_->setFrame({b.width() - s.width, (b.height() - s.height) / 2, s.width, s.height});
-        rightView_->setHidden(!showsInMode(rightViewMode));
+        rightView_->setHidden(!showsInMode(rightViewMode_));
     }
 }
 
@@ -185,7 +185,7 @@ void TextField::touchesEnded(const TouchSet& touches, const std::shared_ptr<Even
 }
 
 std::string TextField::displayedText() const {
-    if (!secureTextEntry) return text_;
+    if (!secureTextEntry_) return text_;
     std::string dots;
     for (std::size_t i = fnd::text::utf16Length(text_); i > 0; --i) dots += "\u2022";
     return dots;
@@ -194,9 +194,9 @@ std::string TextField::displayedText() const {
 std::string TextField::visibleText() const { return text_.empty() ? placeholder_ : displayedText(); }
 
 Size TextField::sizeThatFits(Size size) const {
-    Size text = TextMeasure::singleLineSize(text_.empty() ? placeholder_ : displayedText(), font);
-    double height = std::ceil(std::max(text.height, font.lineHeight()));
-    return {std::max(size.width, std::ceil(text.width)), height + (borderStyle == TextBorderStyle::None ? 0 : 12)};
+    Size text = TextMeasure::singleLineSize(text_.empty() ? placeholder_ : displayedText(), font_);
+    double height = std::ceil(std::max(text.height, font_.lineHeight()));
+    return {std::max(size.width, std::ceil(text.width)), height + (borderStyle_ == TextBorderStyle::None ? 0 : 12)};
 }
 
 }  // namespace ui

@@ -54,14 +54,22 @@ public:
     void setAttributedPlaceholder(std::optional<AttributedString> placeholder);
 
     std::weak_ptr<TextFieldDelegate> delegate;
-    Font font = Font::systemFontOfSize(17);
-    Color textColor = Color::blackColor();
-    TextAlignment textAlignment = TextAlignment::Natural;
-    TextBorderStyle borderStyle = TextBorderStyle::None;
-    TextFieldViewMode clearButtonMode = TextFieldViewMode::Never;
-    TextFieldViewMode leftViewMode = TextFieldViewMode::Never;
-    TextFieldViewMode rightViewMode = TextFieldViewMode::Never;
-    bool secureTextEntry = false;
+    const Font& font() const { return font_; }
+    void setFont(Font value) { setDrawn(font_, std::move(value)); }
+    const Color& textColor() const { return textColor_; }
+    void setTextColor(Color value) { setDrawn(textColor_, std::move(value)); }
+    TextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(TextAlignment value) { setDrawn(textAlignment_, value); }
+    TextBorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(TextBorderStyle value) { setDrawn(borderStyle_, value); }
+    TextFieldViewMode clearButtonMode() const { return clearButtonMode_; }
+    void setClearButtonMode(TextFieldViewMode value) { setDrawn(clearButtonMode_, value); }
+    TextFieldViewMode leftViewMode() const { return leftViewMode_; }
+    void setLeftViewMode(TextFieldViewMode value) { setDrawn(leftViewMode_, value); }
+    TextFieldViewMode rightViewMode() const { return rightViewMode_; }
+    void setRightViewMode(TextFieldViewMode value) { setDrawn(rightViewMode_, value); }
+    bool isSecureTextEntry() const { return secureTextEntry_; }
+    void setSecureTextEntry(bool value) { setDrawn(secureTextEntry_, value); }
     bool clearsOnBeginEditing = false;
     int keyboardType = 0;
     int returnKeyType = 0;
@@ -110,6 +118,14 @@ protected:
     void didResignFirstResponder() override;
 
 private:
+    Font font_ = Font::systemFontOfSize(17);
+    Color textColor_ = Color::blackColor();
+    TextAlignment textAlignment_ = TextAlignment::Natural;
+    TextBorderStyle borderStyle_ = TextBorderStyle::None;
+    TextFieldViewMode clearButtonMode_ = TextFieldViewMode::Never;
+    TextFieldViewMode leftViewMode_ = TextFieldViewMode::Never;
+    TextFieldViewMode rightViewMode_ = TextFieldViewMode::Never;
+    bool secureTextEntry_ = false;
     std::shared_ptr<TextField> me();
     bool showsInMode(TextFieldViewMode mode) const;
     void textChangedByTyping();

@@ -35,7 +35,7 @@ void TextView::setText(std::string text) {
     setNeedsDisplay();
 }
 
-AttributedString TextView::attributedText() const { return content_.attributed(font, textColor); }
+AttributedString TextView::attributedText() const { return content_.attributed(font_, textColor_); }
 
 void TextView::setAttributedText(AttributedString text) {
     content_.setAttributed(std::move(text));
@@ -108,12 +108,12 @@ void TextView::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event
 }
 
 Size TextView::sizeThatFits(Size size) const {
-    double padding = textContainerInset.left + textContainerInset.right + 2 * kLineFragmentPadding;
+    double padding = textContainerInset_.left + textContainerInset_.right + 2 * kLineFragmentPadding;
     double width = size.width > 0 ? std::max(0.0, size.width - padding) : 0;
-    Size text = TextMeasure::boundingSize(attributedText(), font, {width, TextMeasure::kUnlimited});
-    double height = std::max(text.height, font.lineHeight());
+    Size text = TextMeasure::boundingSize(attributedText(), font_, {width, TextMeasure::kUnlimited});
+    double height = std::max(text.height, font_.lineHeight());
     return {size.width > 0 ? size.width : std::ceil(text.width + padding),
-            std::ceil(height + textContainerInset.top + textContainerInset.bottom)};
+            std::ceil(height + textContainerInset_.top + textContainerInset_.bottom)};
 }
 
 }  // namespace ui

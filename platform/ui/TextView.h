@@ -45,13 +45,17 @@ public:
     void setAttributedText(AttributedString text);
 
     std::weak_ptr<TextViewDelegate> delegate;
-    Font font = Font::systemFontOfSize(12);
-    Color textColor = Color::blackColor();
-    TextAlignment textAlignment = TextAlignment::Natural;
+    const Font& font() const { return font_; }
+    void setFont(Font value) { setDrawn(font_, std::move(value)); }
+    const Color& textColor() const { return textColor_; }
+    void setTextColor(Color value) { setDrawn(textColor_, std::move(value)); }
+    TextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(TextAlignment value) { setDrawn(textAlignment_, value); }
     bool editable = true;
     bool selectable = true;
     bool scrollEnabled = true;
-    EdgeInsets textContainerInset{8, 0, 8, 0};
+    const EdgeInsets& textContainerInset() const { return textContainerInset_; }
+    void setTextContainerInset(EdgeInsets value) { setDrawn(textContainerInset_, std::move(value)); }
 
     // --- typing (as TextField's: at the insertion point, whole characters)
     void insertText(const std::string& text);
@@ -76,6 +80,10 @@ protected:
     void didResignFirstResponder() override;
 
 private:
+    Font font_ = Font::systemFontOfSize(12);
+    Color textColor_ = Color::blackColor();
+    TextAlignment textAlignment_ = TextAlignment::Natural;
+    EdgeInsets textContainerInset_{8, 0, 8, 0};
     std::shared_ptr<TextView> me() const;
 
     TextContent content_;

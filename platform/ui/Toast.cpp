@@ -63,14 +63,14 @@ std::shared_ptr<View> toastViewForMessage(const std::string& message, const std:
     const ToastStyle& style = ToastStyle::shared();
     auto wrapper = std::make_shared<View>();
     wrapper->setBackgroundColor(style.backgroundColor);
-    wrapper->layer.cornerRadius = style.cornerRadius;
+    wrapper->layer().setCornerRadius(style.cornerRadius);
     wrapper->userInteractionEnabled = false;
 
     double imageWidth = 0;
     double imageHeight = 0;
     if (image) {
         auto imageView = std::make_shared<ImageView>(image);
-        imageView->contentMode = ContentMode::ScaleAspectFit;
+        imageView->setContentMode(ContentMode::ScaleAspectFit);
         imageView->setFrame({{style.horizontalPadding, style.verticalPadding}, style.imageSize});
         wrapper->addSubview(imageView);
         imageWidth = style.imageSize.width + style.horizontalPadding;
@@ -108,7 +108,7 @@ std::shared_ptr<View> makeToast(const ViewPtr& view, const std::string& message,
     std::weak_ptr<View> weakToast = toast;
     View::animateWithDuration(
         ToastStyle::shared().fadeDuration, 0, AnimationOption::CurveEaseOut, [toast] { toast->setAlpha(1); },
-        [weakToast, duration](bool) { fnd::dispatchAfter(duration, [weakToast] { fadeOutAndRemove(weakToast); }); });
+        [weakToast, duration](bool) { fnd::dispatchAfter(duration, weakToast, [weakToast] { fadeOutAndRemove(weakToast); }); });
     return toast;
 }
 

@@ -181,6 +181,28 @@ void View::setBackgroundColor(std::optional<Color> color) {
     markDisplayChanged();
 }
 
+void View::setClipsToBounds(bool clips) { setDrawn(clipsToBounds_, clips); }
+
+void View::setOpaque(bool opaque) { setDrawn(opaque_, opaque); }
+
+void View::setContentMode(ContentMode mode) { setDrawn(contentMode_, mode); }
+
+namespace {
+template <class T, class U>
+void setLayerValue(T& field, U&& value) {
+    if (assignIfChanged(field, std::forward<U>(value))) View::markDisplayChanged();
+}
+}  // namespace
+
+void Layer::setCornerRadius(double radius) { setLayerValue(cornerRadius_, radius); }
+void Layer::setBorderWidth(double width) { setLayerValue(borderWidth_, width); }
+void Layer::setBorderColor(const Color& color) { setLayerValue(borderColor_, color); }
+void Layer::setMasksToBounds(bool masks) { setLayerValue(masksToBounds_, masks); }
+void Layer::setShadowColor(const std::optional<Color>& color) { setLayerValue(shadowColor_, color); }
+void Layer::setShadowOffset(Size offset) { setLayerValue(shadowOffset_, offset); }
+void Layer::setShadowOpacity(double opacity) { setLayerValue(shadowOpacity_, opacity); }
+void Layer::setShadowRadius(double radius) { setLayerValue(shadowRadius_, radius); }
+
 Color View::tintColor() const {
     for (const View* view = this; view; view = view->superview().get()) {
         if (view->tintColor_) return *view->tintColor_;
@@ -382,14 +404,11 @@ void View::scheduleLayoutPass() {
     View* top = const_cast<View*>(root());
     // Not yet owned by a shared pointer (still being constructed): the first
     // layoutIfNeeded or a later change does the work.
-    std::weak_ptr<fnd::Object> weakTop = top->weak_from_this();
-    if (top->layoutPassPending_ || weakTop.expired()) return;
+    if (top->layoutPassPending_ || top->weak_from_this().expired()) return;
     top->layoutPassPending_ = true;
-    fnd::dispatchAsyncMain([weakTop] {
-        if (auto view = std::dynamic_pointer_cast<View>(weakTop.lock())) {
-            view->layoutPassPending_ = false;
-            view->layoutIfNeeded();
-        }
+    fnd::dispatchAsyncMain(top, [top] {
+        top->layoutPassPending_ = false;
+        top->layoutIfNeeded();
     });
 }
 

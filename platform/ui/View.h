@@ -18,9 +18,12 @@
 // Layout and display. setNeedsLayout marks the view and schedules one layout
 // pass of its tree on the main queue; layoutIfNeeded runs it at once.
 // setNeedsDisplay (and every change of what is drawn) advances a process-wide
-// display generation a renderer can poll.
+// display generation a renderer can poll. Drawn state is private and set
+// through setters that mark the display changed when the value changed
+// (assignIfChanged below), so a window redraws exactly when something changed.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -84,17 +87,48 @@ struct AnimationOption {
     static constexpr Options CurveLinear = 3 << 16;
 };
 
-// The look a layer adds to the view: rounded corners, border, shadow.
-struct Layer {
-    double cornerRadius = 0;
-    double borderWidth = 0;
-    Color borderColor = Color::blackColor();
+// Stores a drawn property's new value; true when it differs from the old one
+// (always true for values that cannot be compared).
+template <class T, class U>
+bool assignIfChanged(T& field, U&& value) {
+    if constexpr (std::equality_comparable<T>) {
+        if (field == value) return false;
+    }
+    field = std::forward<U>(value);
+    return true;
+}
+
+// The look a layer adds to the view: rounded corners, border, shadow. Every
+// setter marks the display changed when the value changed.
+class Layer {
+public:
+    double cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(double radius);
+    double borderWidth() const { return borderWidth_; }
+    void setBorderWidth(double width);
+    const Color& borderColor() const { return borderColor_; }
+    void setBorderColor(const Color& color);
     // Clips the content and subviews, as clipsToBounds does.
-    bool masksToBounds = false;
-    std::optional<Color> shadowColor;
-    Size shadowOffset{0, -3};
-    double shadowOpacity = 0;
-    double shadowRadius = 3;
+    bool masksToBounds() const { return masksToBounds_; }
+    void setMasksToBounds(bool masks);
+    const std::optional<Color>& shadowColor() const { return shadowColor_; }
+    void setShadowColor(const std::optional<Color>& color);
+    Size shadowOffset() const { return shadowOffset_; }
+    void setShadowOffset(Size offset);
+    double shadowOpacity() const { return shadowOpacity_; }
+    void setShadowOpacity(double opacity);
+    double shadowRadius() const { return shadowRadius_; }
+    void setShadowRadius(double radius);
+
+private:
+    double cornerRadius_ = 0;
+    double borderWidth_ = 0;
+    Color borderColor_ = Color::blackColor();
+    bool masksToBounds_ = false;
+    std::optional<Color> shadowColor_;
+    Size shadowOffset_{0, -3};
+    double shadowOpacity_ = 0;
+    double shadowRadius_ = 3;
 };
 
 class View : public Responder {
@@ -133,13 +167,17 @@ public:
     void setTintColor(std::optional<Color> color);
     // Called when the tint seen by this view changed.
     virtual void tintColorDidChange() {}
-    // Clipping wanted by clipsToBounds or layer.masksToBounds.
-    bool clips() const { return clipsToBounds || layer.masksToBounds; }
-
-    bool clipsToBounds = false;
-    bool opaque = true;
-    ContentMode contentMode = ContentMode::ScaleToFill;
-    Layer layer;
+    // Clipping wanted by clipsToBounds or the layer's masksToBounds.
+    bool clips() const { return clipsToBounds_ || layer_.masksToBounds(); }
+    bool clipsToBounds() const { return clipsToBounds_; }
+    void setClipsToBounds(bool clips);
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque);
+    ContentMode contentMode() const { return contentMode_; }
+    void setContentMode(ContentMode mode);
+    // The view's layer; its setters mark the display changed.
+    Layer& layer() { return layer_; }
+    const Layer& layer() const { return layer_; }
 
     // --- identity
     long tag = 0;
@@ -276,6 +314,12 @@ protected:
     ViewPtr selfPtr() const;
     // Called when the bounds size changed (after autoresizing of the subviews).
     virtual void boundsSizeDidChange(Size oldSize) { (void)oldSize; }
+    // Sets a drawn property of a subclass: stores the value and, when it
+    // changed, marks the display changed.
+    template <class T, class U>
+    void setDrawn(T& field, U&& value) {
+        if (assignIfChanged(field, std::forward<U>(value))) setNeedsDisplay();
+    }
 
 private:
     void attachSubview(const ViewPtr& view, std::size_t index);
@@ -299,6 +343,10 @@ private:
     bool hidden_ = false;
     std::optional<Color> backgroundColor_;
     std::optional<Color> tintColor_;
+    bool clipsToBounds_ = false;
+    bool opaque_ = true;
+    ContentMode contentMode_ = ContentMode::ScaleToFill;
+    Layer layer_;
     bool needsLayout_ = false;
     bool needsDisplay_ = false;
     bool layoutPassPending_ = false;

@@ -221,8 +221,8 @@ TEST_F(YVLoginViewControllerTest, TheScreenIsLeftOnlyByLoggingInOrThroughItsLink
     EXPECT_EQ(screen->WJ.lock()->textColor(), theme);
     EXPECT_EQ(screen->zhuceLabel.lock()->titleColorForState(ui::ControlState::Normal), theme);
     EXPECT_EQ(screen->wangji.lock()->titleColorForState(ui::ControlState::Normal), theme);
-    EXPECT_EQ(screen->nameTF.lock()->clearButtonMode, ui::TextFieldViewMode::WhileEditing);
-    EXPECT_EQ(screen->passwordTF.lock()->clearButtonMode, ui::TextFieldViewMode::WhileEditing);
+    EXPECT_EQ(screen->nameTF.lock()->clearButtonMode(), ui::TextFieldViewMode::WhileEditing);
+    EXPECT_EQ(screen->passwordTF.lock()->clearButtonMode(), ui::TextFieldViewMode::WhileEditing);
 
     ASSERT_TRUE(driver.tapIdentifier("wangji"));
     driver.step(1);

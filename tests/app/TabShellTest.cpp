@@ -110,8 +110,8 @@ TEST_F(TabShellTest, LoadingShowsTheHomeTabWithItsTitleAndSearchButton) {
     EXPECT_EQ(bar()->selectedItem(), item(0));
     for (long tag = 0; tag < 3; ++tag) EXPECT_EQ(item(static_cast<std::size_t>(tag))->tag, tag);
     EXPECT_EQ(bar()->delegate.lock(), std::dynamic_pointer_cast<ui::TabBarDelegate>(shell()));
-    EXPECT_EQ(bar()->selectedImageTintColor, ui::Color::rgba(0.141, 0.675, 0.78, 1.0));
-    EXPECT_EQ(bar()->barTintColor, ui::Color::white(0.98, 1.0));
+    EXPECT_EQ(bar()->selectedImageTintColor(), ui::Color::rgba(0.141, 0.675, 0.78, 1.0));
+    EXPECT_EQ(bar()->barTintColor(), ui::Color::white(0.98, 1.0));
 
     auto home = shownTab();
     EXPECT_TRUE(fnd::isKindOf<QXMain_RootViewController>(home));

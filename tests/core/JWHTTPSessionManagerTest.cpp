@@ -2,6 +2,11 @@
 // encrypted road, the three reply roads, cache tokens and cookies.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "core/JWHTTPSessionManagerError.h"
 #include "core/QXHttpObject.h"
 #include "platform/foundation/KeyedArchiver.h"
@@ -111,6 +116,36 @@ TEST_F(JWHTTPSessionManagerTest, CookiesTheServerSetsGoBackWithTheNextRequest) {
 }
 
 // ---- bodies ------------------------------------------------------------------
+
+TEST_F(JWHTTPSessionManagerTest, RequestsMadeBackToBackEachCarryTheirOwnTokenAndCookie) {
+    fnd::Value first = dict({{"versionNo", "1"}});
+    fnd::Value second = dict({{"versionNo", "2"}});
+    defaults().setObject("token-1", cacheKey("version/update", first));
+    defaults().setObject("token-2", cacheKey("version/update", second));
+    defaults().setObject(*fnd::archivedDataWithRootObject("JSESSIONID=one"), "sessionCookies");
+
+    auto a = std::make_shared<CallOutcome>();
+    auto b = std::make_shared<CallOutcome>();
+    client()->POST("version/update", first, succeedInto(a), failInto(a));
+    defaults().setObject(*fnd::archivedDataWithRootObject("JSESSIONID=two"), "sessionCookies");
+    client()->POST("version/update", second, succeedInto(b), failInto(b));
+    ASSERT_TRUE(waitFor([&] { return a->done() && b->done(); }));
+
+    fnd::Value sent = server().requests("version/update");
+    ASSERT_EQ(sent.count(), 2u);
+    std::map<std::string, std::pair<std::optional<std::string>, std::optional<std::string>>> byData;
+    for (std::size_t i = 0; i < sent.count(); ++i) {
+        const fnd::Value& request = sent.at(i);
+        byData[request["dataText"].stringValue()] = {header(request, "cachetoken"), header(request, "cookie")};
+    }
+    EXPECT_EQ(byData[R"({"versionNo":"1"})"], std::pair(std::optional<std::string>("token-1"),
+                                                         std::optional<std::string>("JSESSIONID=one")));
+    EXPECT_EQ(byData[R"({"versionNo":"2"})"], std::pair(std::optional<std::string>("token-2"),
+                                                         std::optional<std::string>("JSESSIONID=two")));
+    // The shared serializer holds nothing of either request.
+    const auto& shared = *client()->sessionManager->requestSerializer;
+    for (const char* name : {"cacheToken", "Cookie", "userToken"}) EXPECT_FALSE(shared.valueForHTTPHeaderField(name)) << name;
+}
 
 TEST_F(JWHTTPSessionManagerTest, ParametersTravelAsTheJsonTextOfOneDataField) {
     struct Row {

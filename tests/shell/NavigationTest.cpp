@@ -90,10 +90,10 @@ TEST_F(NavigationTest, TheTopScreenDecidesRotationPortraitOnlyByDefault) {
 }
 
 TEST_F(NavigationTest, TheBarTakesTheThemeLook) {
-    EXPECT_FALSE(navigation->navigationBar()->translucent);
+    EXPECT_FALSE(navigation->navigationBar()->isTranslucent());
     EXPECT_EQ(ui::NavigationBar::appearance().barTintColor, qxu::themeColor());
     EXPECT_EQ(ui::NavigationBar::appearance().tintColor, ui::Color::whiteColor());
-    EXPECT_EQ(navigation->navigationBar()->titleTextAttributes->foregroundColor, ui::Color::whiteColor());
+    EXPECT_EQ(navigation->navigationBar()->titleTextAttributes()->foregroundColor, ui::Color::whiteColor());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(UIViewActivityAdditionsTest, TheLoadingBoxIsShownOncePerViewAndFadesAwayO
     auto box = loadingActivityOfView(covered);
     ASSERT_EQ(box, covered->subviews()[0]);
     EXPECT_EQ(box->frame(), (ui::Rect{{115, 195}, {90, 90}}));
-    EXPECT_EQ(box->layer.cornerRadius, style.cornerRadius);
+    EXPECT_EQ(box->layer().cornerRadius(), style.cornerRadius);
     auto spinners = subviewsOf<ui::ActivityIndicatorView>(box);
     ASSERT_EQ(spinners.size(), 1u);
     EXPECT_TRUE(spinners[0]->isAnimating());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Settings.h"
@@ -265,6 +267,69 @@ TEST_F(NetTest, PlainHttpIsRefusedForHostsNotListed) {
     auto other = post("ftp://127.0.0.1/file");
     ASSERT_EQ(other->failures, 1);
     EXPECT_EQ(other->error->code(), net::urlerror::UnsupportedURL);
+}
+
+TEST_F(NetTest, RequestsMadeBackToBackEachCarryTheirOwnHeadersAndTimeOut) {
+    server->setReply("/qxapp_server/a", jsonReply("{}"));
+    server->setReply("/qxapp_server/b", jsonReply("{}"));
+    manager->requestSerializer->setValue("shared", "platform");
+    manager->requestSerializer->setValue("persistent", "userToken");
+    net::RequestOptions first;
+    first.setValue("token-a", "cacheToken").setValue("session=a", "Cookie");
+    first.timeoutInterval = 5;
+    net::RequestOptions second;
+    second.setValue("token-b", "cacheToken").setValue(fnd::Value(), "userToken");
+
+    auto a = std::make_shared<Outcome>();
+    auto b = std::make_shared<Outcome>();
+    auto taskA = manager->POST("a", {}, success(a), failure(a), first);
+    auto taskB = manager->GET("b", {}, success(b), failure(b), second);
+    ASSERT_TRUE(waitFor([&] { return a->ended() && b->ended(); }));
+    ASSERT_EQ(server->requestCount(), 2u);
+
+    std::map<std::string, LoopbackHttpServer::Request> byPath;
+    for (const auto& request : server->requests()) byPath.emplace(request.path.substr(0, request.path.find('?')), request);
+    const auto& sentA = byPath.at("/qxapp_server/a");
+    const auto& sentB = byPath.at("/qxapp_server/b");
+    EXPECT_EQ(sentA.header("cacheToken"), "token-a");
+    EXPECT_EQ(sentA.header("Cookie"), "session=a");
+    EXPECT_EQ(sentA.header("userToken"), "persistent");
+    EXPECT_EQ(sentB.header("cacheToken"), "token-b");
+    EXPECT_FALSE(sentB.header("Cookie"));
+    EXPECT_FALSE(sentB.header("userToken")) << "nil leaves a persistent field out of this request only";
+    EXPECT_EQ(sentA.header("platform"), "shared");
+    EXPECT_EQ(sentB.header("platform"), "shared");
+    EXPECT_EQ(taskA->originalRequest().timeoutInterval, 5);
+    EXPECT_EQ(taskB->originalRequest().timeoutInterval, 60);
+
+    // The serializer itself is as it was.
+    EXPECT_FALSE(manager->requestSerializer->valueForHTTPHeaderField("cacheToken"));
+    EXPECT_FALSE(manager->requestSerializer->valueForHTTPHeaderField("Cookie"));
+    EXPECT_EQ(manager->requestSerializer->valueForHTTPHeaderField("userToken"), "persistent");
+    EXPECT_EQ(manager->requestSerializer->timeoutInterval, 60);
+}
+
+TEST_F(NetTest, ATransferWhoseOptionLibcurlRefusesFailsBeforeSendingAndNamesTheOption) {
+    // libcurl refuses a text option longer than its input limit (8 MB), here
+    // the request method; the transfer must end with that reason instead of
+    // running with curl's default method in its place.
+    net::HTTPRequest request;
+    request.method = std::string(8'000'001, 'X');
+    request.url = server->urlFor("qxapp_server/user/login");
+    auto outcome = std::make_shared<Outcome>();
+    manager->dataTask(request, success(outcome), failure(outcome));
+    ASSERT_TRUE(waitFor(outcome));
+    ASSERT_EQ(outcome->failures, 1);
+    EXPECT_TRUE(outcome->allOnMainThread);
+    EXPECT_EQ(outcome->error->domain(), net::kURLErrorDomain);
+    EXPECT_EQ(outcome->error->code(), net::urlerror::Unknown);
+    const std::string message = outcome->error->userInfo()["transportMessage"].text();
+    EXPECT_NE(message.find("CURLOPT_CUSTOMREQUEST"), std::string::npos) << message;
+    EXPECT_EQ(server->requestCount(), 0u);
+    EXPECT_EQ(net::NetworkActivityIndicator::shared().activityCount(), 0);
+
+    server->setReply("/qxapp_server/user/login", jsonReply("{}"));
+    EXPECT_EQ(post("user/login")->successes, 1) << "the next transfer runs";
 }
 
 TEST(FormEncoding, NestedValuesUseBracketNames) {

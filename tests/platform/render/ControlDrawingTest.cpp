@@ -42,7 +42,7 @@ ui::ImagePtr red() { return ui::Image::imageWithColor(ui::Color::redColor(), {10
 std::shared_ptr<ui::ImageView> imageView(ui::ContentMode mode) {
     auto view = std::make_shared<ui::ImageView>(ui::Rect{50, 100, 100, 50});
     view->setImage(red());
-    view->contentMode = mode;
+    view->setContentMode(mode);
     return view;
 }
 
@@ -64,7 +64,7 @@ TEST_F(ControlDrawingTest, ControlsAndImagesDrawTheirState) {
          [] {
              auto view = std::make_shared<ui::ProgressView>(ui::Rect{50, 100, 200, 4});
              view->setProgress(0.5);
-             view->progressTintColor = ui::Color::blueColor();
+             view->setProgressTintColor(ui::Color::blueColor());
              return view;
          },
          {{{100, 102}, Tone::Blue}, {{200, 102}, Tone::Grey}}},
@@ -72,8 +72,8 @@ TEST_F(ControlDrawingTest, ControlsAndImagesDrawTheirState) {
          [] {
              auto view = std::make_shared<ui::Slider>(ui::Rect{50, 100, 228, 31});
              view->setValue(0.25);
-             view->minimumTrackTintColor = ui::Color::redColor();
-             view->maximumTrackTintColor = ui::Color::blackColor();
+             view->setMinimumTrackTintColor(ui::Color::redColor());
+             view->setMaximumTrackTintColor(ui::Color::blackColor());
              return view;
          },
          {{{55, 115.5}, Tone::Red}, {{250, 115.5}, Tone::Dark}, {{50 + 14 + 50, 115.5}, Tone::White}}},
@@ -82,8 +82,8 @@ TEST_F(ControlDrawingTest, ControlsAndImagesDrawTheirState) {
              auto view = std::make_shared<ui::PageControl>(ui::Rect{50, 100, 200, 20});
              view->setNumberOfPages(3);
              view->setCurrentPage(1);
-             view->pageIndicatorTintColor = ui::Color::blackColor();
-             view->currentPageIndicatorTintColor = ui::Color::redColor();
+             view->setPageIndicatorTintColor(ui::Color::blackColor());
+             view->setCurrentPageIndicatorTintColor(ui::Color::redColor());
              return view;
          },
          {}},

@@ -77,7 +77,7 @@ TEST_F(RendererTest, HiddenTransparentAndClippedViewsLeaveNoInk) {
     };
     for (const auto& c : cases) {
         auto parent = square({50, 100, 100, 100}, ui::Color::clearColor());
-        parent->clipsToBounds = true;
+        parent->setClipsToBounds(true);
         auto child = square({25, 25, 50, 50}, ui::Color::redColor());
         parent->addSubview(child);
         window->addSubview(parent);

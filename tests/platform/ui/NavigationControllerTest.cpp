@@ -144,7 +144,7 @@ TEST_F(NavigationControllerTest, BarShowsTheTopScreensItemsAndHonoursHidingPrefe
 }
 
 TEST_F(NavigationControllerTest, ScreensWithoutExtendedLayoutStartBelowAnOpaqueBar) {
-    navigation->navigationBar()->translucent = false;
+    navigation->navigationBar()->setTranslucent(false);
     b->edgesForExtendedLayout = ui::RectEdge::None;
     navigation->pushViewController(b, false);
     driver.settle();

@@ -108,8 +108,8 @@ TEST_F(StoryboardTest, ScenesComeWithTheirControllerPropertiesViewsAndOutlets) {
     EXPECT_EQ(login->title, "登录");
     EXPECT_TRUE(login->navigationItem()->hidesBackButton);
     EXPECT_EQ(login->edgesForExtendedLayout, ui::RectEdge::None);
-    EXPECT_FALSE(navigation->navigationBar()->translucent);
-    EXPECT_EQ(navigation->navigationBar()->barTintColor, ui::Color::rgb255(35, 172, 196));
+    EXPECT_FALSE(navigation->navigationBar()->isTranslucent());
+    EXPECT_EQ(navigation->navigationBar()->barTintColor(), ui::Color::rgb255(35, 172, 196));
 
     auto name = login->nameTF.lock();
     ASSERT_TRUE(name);

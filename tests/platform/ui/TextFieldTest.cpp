@@ -167,10 +167,10 @@ TEST_F(TextFieldTest, FocusRaisesTheKeyboardAndEndEditingLowersIt) {
 
 TEST_F(TextFieldTest, SecureEntryShowsDotsAndClearButtonFollowsItsMode) {
     field->setText("pass");
-    field->secureTextEntry = true;
+    field->setSecureTextEntry(true);
     EXPECT_EQ(field->visibleText(), "\u2022\u2022\u2022\u2022");
     EXPECT_EQ(field->text(), "pass");
-    field->clearButtonMode = ui::TextFieldViewMode::WhileEditing;
+    field->setClearButtonMode(ui::TextFieldViewMode::WhileEditing);
     EXPECT_FALSE(field->isClearButtonVisible());
     field->becomeFirstResponder();
     EXPECT_TRUE(field->isClearButtonVisible());
@@ -200,7 +200,7 @@ TEST_F(TextFieldTest, TextViewReportsTypingOnlyAndFitsItsText) {
     textView->setAttributedText(longText);
     ui::Size fit = textView->sizeThatFits({200, 0});
     EXPECT_EQ(fit.width, 200);
-    EXPECT_GT(fit.height, 2 * textView->font.lineHeight());
+    EXPECT_GT(fit.height, 2 * textView->font().lineHeight());
 }
 
 }  // namespace

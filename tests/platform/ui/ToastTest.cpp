@@ -39,7 +39,7 @@ TEST_F(ToastTest, ThePositionPlacesTheToastAtTheTopMiddleOrBottom) {
                 break;
         }
         EXPECT_FALSE(toast->userInteractionEnabled);
-        EXPECT_EQ(toast->layer.cornerRadius, style.cornerRadius);
+        EXPECT_EQ(toast->layer().cornerRadius(), style.cornerRadius);
     }
     EXPECT_EQ(covered->subviews().size(), 3u);
 }
