@@ -48,6 +48,8 @@ TEST_F(QXSimpleAPITest, PhoneAndEmailRules) {
     const Case cases[] = {
         {"13812345678", true, false},   {"12812345678", false, false}, {"1381234567", false, false},
         {"138123456789", false, false}, {std::nullopt, false, false},  {"", false, false},
+        {"16612345678", true, false},   {"17012345678", true, false},  {"19912345678", true, false},
+        {"11012345678", false, false},  {"1991234567x", false, false},
         {"a.b@mail.com", false, true},  {"a@mailcom", false, false},   {"a@b.museum", false, false},
     };
     for (const auto& c : cases) {
