@@ -25,6 +25,16 @@ void setText(const std::weak_ptr<ui::Label>& label, const fnd::Value& value) {
     strong->setText(value.isNil() || value.isNull() ? std::string() : value.stringValue());
 }
 
+// The record's "nickname"; a login's record, which the profile editor has not
+// rewritten yet, names it "nickName", and a user without one shows the account.
+fnd::Value displayName(const fnd::Value& record) {
+    for (const char* key : {"nickname", "nickName", "userName"}) {
+        fnd::Value name = record.safeObjectForKey(key);
+        if (!name.isNil() && !name.stringValue().empty()) return name;
+    }
+    return {};
+}
+
 std::string loggedInUserId() { return YVAppInfo::appInfo()->userId().stringValue(); }
 
 }  // namespace
@@ -90,7 +100,7 @@ void QXUserCenter_RootViewController::fillHeaderFromLocalRecord() {
     auto appInfo = YVAppInfo::appInfo();
     fnd::Value record = appInfo->userInfo();
     showAvatar(record.safeObjectForKey("iconName"));
-    setText(nicknameLabel, record["nickname"]);
+    setText(nicknameLabel, displayName(record));
     setText(remarkLabel, record["remark"]);
     if (auto badge = systemCountView.lock()) badge->setHidden(appInfo->sysMsgCount().integerValue() < 1);
 }

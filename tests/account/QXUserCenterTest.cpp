@@ -61,6 +61,25 @@ TEST_F(QXUserCenterTest, TheHeaderComesFromTheLocalRecordWhileTheLoggedInUserIsS
     EXPECT_EQ(screen->tableView()->tableHeaderView(), screen->headerView);
 }
 
+TEST_F(QXUserCenterTest, ALoginsRecordShowsItsNicknameOrTheAccount) {
+    defaults().setObject("10001", "UserID");
+    struct Row {
+        fnd::Value record;
+        const char* shown;
+    } rows[] = {
+        {fnd::Value(fnd::Dictionary{{"nickName", "小考"}, {"userName", "13800138000"}}), "小考"},
+        {fnd::Value(fnd::Dictionary{{"nickName", ""}, {"userName", "17712345678"}}), "17712345678"},
+        {fnd::Value(fnd::Dictionary{}), ""},
+    };
+    for (const auto& row : rows) {
+        defaults().setObject(row.record, "UserInfo");
+        auto screen = pushCentre();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(textOf(screen->nicknameLabel), row.shown);
+        navigation()->popViewControllerAnimated(false);
+    }
+}
+
 TEST_F(QXUserCenterTest, TheBadgeShowsOnlyForOneUnreadMessageOrMore) {
     struct Row {
         fnd::Value count;
