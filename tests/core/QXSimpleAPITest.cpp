@@ -6,7 +6,10 @@
 #include "core/QXSimpleAPI.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Object.h"
+#include "platform/net/ImageCache.h"
+#include "platform/net/ImageLoader.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -108,7 +111,19 @@ TEST_F(QXSimpleAPITest, PerUserKeysTakeTheSignedInUser) {
     EXPECT_EQ(QXSimpleAPI::globalKeyWithId(345, "ExamSurplusTime"), "12+345+ExamSurplusTime");
 }
 
-TEST_F(QXSimpleAPITest, CachedPictureFallsBackToThePlaceholder) {
+TEST_F(QXSimpleAPITest, CachedPictureOrThePlaceholder) {
+    // A cached picture is decoded from the cache.
+    auto picture = ui::Image::imageWithColor(ui::Color::redColor(), {3, 5});
+    ASSERT_TRUE(picture);
+    const std::string url = "http://127.0.0.1/cached.png";
+    net::ImageLoader::sharedLoader()->imageCache()->storeImageData(picture->pngData(), url, false);
+    auto cached = QXSimpleAPI::fetchCacheImageWithUrl(url, "默认图_头像");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->size(), (ui::Size{3, 5}));
+    // Nothing cached: the named application picture.
+    auto placeholder = QXSimpleAPI::fetchCacheImageWithUrl("http://127.0.0.1/none.png", "默认图_头像");
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder, ui::Image::imageNamed("默认图_头像"));
     EXPECT_EQ(QXSimpleAPI::fetchCacheImageWithUrl("http://127.0.0.1/none.png", "no-such-picture"), nullptr);
 }
 

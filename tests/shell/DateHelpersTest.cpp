@@ -2,6 +2,8 @@
 // (Asia/Shanghai) on the manual clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/RunLoop.h"
 #include "shell/YVDateTool.h"
@@ -12,11 +14,9 @@ namespace {
 
 class DateHelpersTest : public qd::test::PlatformTest {
 protected:
-    // Moves the manual clock to the moment of the text.
-    void setNow(const std::string& text) {
-        auto date = YVDateTool().stringToDate(text);
-        ASSERT_TRUE(date);
-        fnd::RunLoop::main().advance(date->since1970 - fnd::Date::now().since1970);
+    // The date text that many seconds from now (on the manual clock).
+    static std::string fromNow(double seconds) {
+        return YVDateTool().dateToString(fnd::Date::now().addingTimeInterval(seconds));
     }
 };
 
@@ -40,17 +40,21 @@ TEST_F(DateHelpersTest, DateTextsBothWays) {
 }
 
 TEST_F(DateHelpersTest, RemainingTime) {
-    setNow("2017-03-05 08:00:00");
+    // Whole seconds, so that the texts (without fractions) hold the exact spans.
+    fnd::RunLoop::main().advance(std::ceil(fnd::Date::now().since1970) - fnd::Date::now().since1970);
     struct Row {
-        const char* date;
+        double seconds;
+        const char* suffix;
         const char* text;
     } rows[] = {
-        {"2017-03-05 08:30:59.0", "剩余30分"}, {"2017-03-05 13:00:00", "剩余5小时"},
-        {"2017-03-06 10:00:00", "剩余1天"},    {"2017-03-05 09:00:00", ""},
-        {"2017-03-06 08:00:00", ""},           {"2017-03-05 07:55:00", "剩余-5分"},
+        {30 * 60 + 59, ".0", "剩余30分"}, {5 * 3600, "", "剩余5小时"}, {26 * 3600, "", "剩余1天"},
+        {3600, "", ""},                    {86400, "", ""},            {-5 * 60, "", "剩余-5分"},
     };
-    for (const auto& row : rows) EXPECT_EQ(YVDateTool().intervalSinceNow(row.date), row.text) << row.date;
-    EXPECT_EQ(YVDateTool().currentDatecompareToTheDate("2017-03-05 08:01:00"), 60);
+    for (const auto& row : rows) {
+        std::string date = fromNow(row.seconds) + row.suffix;
+        EXPECT_EQ(YVDateTool().intervalSinceNow(date), row.text) << date;
+    }
+    EXPECT_EQ(YVDateTool().currentDatecompareToTheDate(fromNow(60)), 60);
 }
 
 TEST_F(DateHelpersTest, SpansBetweenTwoDates) {
