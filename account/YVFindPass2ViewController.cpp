@@ -2,7 +2,6 @@
 
 #include "account/YVAccountRequest.h"
 #include "account/YVLoginViewController.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
@@ -15,11 +14,6 @@ namespace {
 
 constexpr const char* kTick = "content_选项单选正确.png";
 constexpr const char* kCross = "content_选项单选错误.png";
-
-std::string textOf(const std::weak_ptr<ui::TextField>& field) {
-    auto strong = field.lock();
-    return strong ? strong->text() : std::string();
-}
 
 void showMark(const std::weak_ptr<ui::ImageView>& view, const char* image) {
     if (auto strong = view.lock()) {
@@ -36,40 +30,6 @@ void YVFindPass2ViewController::outlets(ui::OutletTable<YVFindPass2ViewControlle
         .outlet("name_img", &YVFindPass2ViewController::name_img)
         .outlet("code_img", &YVFindPass2ViewController::code_img)
         .action("submit:", &YVFindPass2ViewController::submit);
-}
-
-YVFindPass2ViewController::~YVFindPass2ViewController() {
-    fnd::NotificationCenter::defaultCenter().removeObserver(this);
-}
-
-void YVFindPass2ViewController::viewDidLoad() {
-    ui::ViewController::viewDidLoad();
-    edgesForExtendedLayout = ui::RectEdge::None;
-}
-
-void YVFindPass2ViewController::viewWillAppear(bool animated) {
-    ui::ViewController::viewWillAppear(animated);
-    std::weak_ptr<YVFindPass2ViewController> weak = weakSelf<YVFindPass2ViewController>();
-    fnd::NotificationCenter::defaultCenter().addObserver(self<YVFindPass2ViewController>(),
-                                                         ui::TextField::kTextDidChangeNotification,
-                                                         [weak](const fnd::Notification&) {
-                                                             if (auto screen = weak.lock()) screen->change();
-                                                         });
-}
-
-void YVFindPass2ViewController::viewWillDisappear(bool animated) {
-    ui::ViewController::viewWillDisappear(animated);
-    fnd::NotificationCenter::defaultCenter().removeObserver(this);
-}
-
-void YVFindPass2ViewController::touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) {
-    if (auto root = viewIfLoaded()) root->endEditing(true);
-    ui::ViewController::touchesBegan(touches, event);
-}
-
-bool YVFindPass2ViewController::textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) {
-    currentField = textField;
-    return true;
 }
 
 void YVFindPass2ViewController::change() {

@@ -8,27 +8,18 @@
 #include <memory>
 #include <string>
 
+#include "account/YVAccountFormViewController.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewController.h"
 
-class YVFindPass2ViewController : public ui::ViewController, public ui::TextFieldDelegate {
+class YVFindPass2ViewController : public YVAccountFormViewController {
 public:
-    ~YVFindPass2ViewController() override;
-
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-    void touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) override;
-
-    bool textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) override;
-
     void setUType(std::string value) { uType = std::move(value); }
     void setUName(std::string value) { uName = std::move(value); }
     void setCode(std::string value) { code = std::move(value); }
 
     // Tick and cross beside the two fields while typing.
-    void change();
+    void change() override;
     // Checks the two entries and sends the new password.
     void submit(const fnd::ObjectPtr& sender);
 
@@ -46,5 +37,4 @@ public:
 
 private:
     void returnToLogin();
-    std::weak_ptr<ui::TextField> currentField;
 };

@@ -12,11 +12,6 @@ QD_REGISTER_UI_CLASS(YVFindPassViewController);
 
 namespace {
 
-std::string textOf(const std::weak_ptr<ui::TextField>& field) {
-    auto strong = field.lock();
-    return strong ? strong->text() : std::string();
-}
-
 }  // namespace
 
 void YVFindPassViewController::outlets(ui::OutletTable<YVFindPassViewController>& table) {
@@ -29,26 +24,19 @@ void YVFindPassViewController::outlets(ui::OutletTable<YVFindPassViewController>
 }
 
 void YVFindPassViewController::viewDidLoad() {
-    ui::ViewController::viewDidLoad();
-    edgesForExtendedLayout = ui::RectEdge::None;
+    // Step 1 gives no feedback while typing.
+    observesTextChanges = false;
+    YVAccountFormViewController::viewDidLoad();
     countdown = std::make_shared<YVCodeCountdown>(codeBtn, codeLabel);
 }
 
 void YVFindPassViewController::viewWillDisappear(bool animated) {
-    ui::ViewController::viewWillDisappear(animated);
+    YVAccountFormViewController::viewWillDisappear(animated);
     // Coming back from step 2 shows a fresh button.
     countdown->reset(true);
 }
 
-void YVFindPassViewController::touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) {
-    if (auto root = viewIfLoaded()) root->endEditing(true);
-    ui::ViewController::touchesBegan(touches, event);
-}
 
-bool YVFindPassViewController::textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) {
-    currentField = textField;
-    return true;
-}
 
 void YVFindPassViewController::codeClick(const fnd::ObjectPtr&) {
     std::string account = textOf(nameTF);

@@ -11,19 +11,16 @@
 #include <string>
 
 #include "account/YVCodeCountdown.h"
+#include "account/YVAccountFormViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewController.h"
 
-class YVFindPassViewController : public ui::ViewController, public ui::TextFieldDelegate {
+class YVFindPassViewController : public YVAccountFormViewController {
 public:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
-    void touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) override;
     void prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue, const fnd::ObjectPtr& sender) override;
-
-    bool textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) override;
 
     // The get-code button: checks the account and asks for a code.
     void codeClick(const fnd::ObjectPtr& sender);
@@ -42,7 +39,6 @@ public:
 
 private:
     void getYanZhengMa();
-    std::weak_ptr<ui::TextField> currentField;
     // The code the server accepted, handed to step 2.
     std::string checkedCode;
 };

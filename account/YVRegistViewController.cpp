@@ -5,7 +5,6 @@
 #include "account/YVWebShowViewController.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Image.h"
@@ -25,11 +24,6 @@ constexpr const char* kEmailPage = "EmailRegist";
 constexpr const char* kNetworkFailure = "网络连接失败，请稍后再试";
 constexpr const char* kTick = "content_选项单选正确.png";
 constexpr const char* kCross = "content_选项单选错误.png";
-
-std::string textOf(const std::weak_ptr<ui::TextField>& field) {
-    auto strong = field.lock();
-    return strong ? strong->text() : std::string();
-}
 
 void clear(const std::weak_ptr<ui::TextField>& field) {
     if (auto strong = field.lock()) strong->setText("");
@@ -74,11 +68,8 @@ void YVRegistViewController::outlets(ui::OutletTable<YVRegistViewController>& ta
         .action("read:", &YVRegistViewController::read);
 }
 
-YVRegistViewController::~YVRegistViewController() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
-
 void YVRegistViewController::viewDidLoad() {
-    ui::ViewController::viewDidLoad();
-    edgesForExtendedLayout = ui::RectEdge::None;
+    YVAccountFormViewController::viewDidLoad();
     countdown = std::make_shared<YVCodeCountdown>(codeBtn, codeLabel);
     isPhoneRegist = true;
     typ = "1";
@@ -94,37 +85,11 @@ void YVRegistViewController::viewDidLoad() {
     if (auto label = xieyiLabel.lock()) label->setTextColor(theme);
 }
 
-void YVRegistViewController::viewWillAppear(bool animated) {
-    ui::ViewController::viewWillAppear(animated);
-    std::weak_ptr<YVRegistViewController> weak = weakSelf<YVRegistViewController>();
-    fnd::NotificationCenter::defaultCenter().addObserver(self<YVRegistViewController>(),
-                                                         ui::TextField::kTextDidChangeNotification,
-                                                         [weak](const fnd::Notification&) {
-                                                             if (auto screen = weak.lock()) screen->change();
-                                                         });
-}
-
 void YVRegistViewController::viewWillDisappear(bool animated) {
-    ui::ViewController::viewWillDisappear(animated);
-    fnd::NotificationCenter::defaultCenter().removeObserver(this);
+    YVAccountFormViewController::viewWillDisappear(animated);
     if (countdown) countdown->reset(false);
     services::AnalyticsService::shared().endLogPageView(kPhonePage);
     services::AnalyticsService::shared().endLogPageView(kEmailPage);
-}
-
-void YVRegistViewController::touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) {
-    if (auto root = viewIfLoaded()) root->endEditing(true);
-    ui::ViewController::touchesBegan(touches, event);
-}
-
-bool YVRegistViewController::textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) {
-    currentField = textField;
-    return true;
-}
-
-bool YVRegistViewController::textFieldShouldReturn(const std::shared_ptr<ui::TextField>&) {
-    if (auto field = currentField.lock()) field->resignFirstResponder();
-    return true;
 }
 
 void YVRegistViewController::showTitle(const std::string& text) {

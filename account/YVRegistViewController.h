@@ -11,23 +11,16 @@
 #include <string>
 
 #include "account/YVCodeCountdown.h"
+#include "account/YVAccountFormViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewController.h"
 
-class YVRegistViewController : public ui::ViewController, public ui::TextFieldDelegate {
+class YVRegistViewController : public YVAccountFormViewController {
 public:
-    ~YVRegistViewController() override;
-
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) override;
-
-    bool textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) override;
-    bool textFieldShouldReturn(const std::shared_ptr<ui::TextField>& textField) override;
 
     // Switches between phone and e-mail mode, emptying the form.
     void email(const fnd::ObjectPtr& sender);
@@ -40,7 +33,7 @@ public:
     // Opens the agreement page.
     void read(const fnd::ObjectPtr& sender);
     // Live feedback while typing (the field being edited).
-    void change();
+    void change() override;
 
     // The first failing check's message, or nothing when the form may go out.
     std::optional<std::string> firstProblem() const;
@@ -68,5 +61,4 @@ public:
 private:
     void getYanZhengMa();
     void showTitle(const std::string& text);
-    std::weak_ptr<ui::TextField> currentField;
 };

@@ -2,7 +2,6 @@
 
 #include "account/YVAccountRequest.h"
 #include "account/YVLoginManager.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Image.h"
@@ -15,11 +14,6 @@ QD_REGISTER_UI_CLASS(YVReviseViewController);
 namespace {
 
 constexpr const char* kPageName = "UpdatePassword";
-
-std::string textOf(const std::weak_ptr<ui::TextField>& field) {
-    auto strong = field.lock();
-    return strong ? strong->text() : std::string();
-}
 
 // The first failing check's message, or nothing.
 std::optional<std::string> firstProblem(const std::string& old, const std::string& fresh, const std::string& again) {
@@ -49,47 +43,18 @@ void YVReviseViewController::outlets(ui::OutletTable<YVReviseViewController>& ta
         .action("submit:", &YVReviseViewController::submit);
 }
 
-YVReviseViewController::~YVReviseViewController() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
-
-void YVReviseViewController::viewDidLoad() {
-    ui::ViewController::viewDidLoad();
-    edgesForExtendedLayout = ui::RectEdge::None;
-}
-
 void YVReviseViewController::viewWillAppear(bool animated) {
-    ui::ViewController::viewWillAppear(animated);
-    std::weak_ptr<YVReviseViewController> weak = weakSelf<YVReviseViewController>();
-    fnd::NotificationCenter::defaultCenter().addObserver(self<YVReviseViewController>(),
-                                                         ui::TextField::kTextDidChangeNotification,
-                                                         [weak](const fnd::Notification&) {
-                                                             if (auto screen = weak.lock()) screen->change();
-                                                         });
+    YVAccountFormViewController::viewWillAppear(animated);
     services::AnalyticsService::shared().beginLogPageView(kPageName);
 }
 
 void YVReviseViewController::viewWillDisappear(bool animated) {
-    ui::ViewController::viewWillDisappear(animated);
-    fnd::NotificationCenter::defaultCenter().removeObserver(this);
+    YVAccountFormViewController::viewWillDisappear(animated);
     services::AnalyticsService::shared().endLogPageView(kPageName);
 }
 
-void YVReviseViewController::touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) {
-    if (auto root = viewIfLoaded()) root->endEditing(true);
-    ui::ViewController::touchesBegan(touches, event);
-}
-
-bool YVReviseViewController::textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) {
-    _currentField = textField;
-    return true;
-}
-
-bool YVReviseViewController::textFieldShouldReturn(const std::shared_ptr<ui::TextField>&) {
-    if (auto field = _currentField.lock()) field->resignFirstResponder();
-    return true;
-}
-
 void YVReviseViewController::change() {
-    auto field = _currentField.lock();
+    auto field = currentField.lock();
     auto mark = tfimg.lock();
     if (!field || !mark || field != pass3.lock()) return;
     if (field->text().empty()) {

@@ -8,24 +8,17 @@
 
 #include <memory>
 
+#include "account/YVAccountFormViewController.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ViewController.h"
 
-class YVReviseViewController : public ui::ViewController, public ui::TextFieldDelegate {
+class YVReviseViewController : public YVAccountFormViewController {
 public:
-    ~YVReviseViewController() override;
-
-    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) override;
-
-    bool textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) override;
-    bool textFieldShouldReturn(const std::shared_ptr<ui::TextField>& textField) override;
 
     // The match mark beside the repeat, while the repeat is edited.
-    void change();
+    void change() override;
     // Checks the three fields and sends the change.
     void submit(const fnd::ObjectPtr& sender);
 
@@ -36,6 +29,4 @@ public:
 
     static void outlets(ui::OutletTable<YVReviseViewController>& table);
 
-private:
-    std::weak_ptr<ui::TextField> _currentField;
 };

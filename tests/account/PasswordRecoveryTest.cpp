@@ -50,12 +50,14 @@ TEST_F(PasswordRecoveryTest, TheCodeRequestTellsPhoneFromEmail) {
         typeInto(step1->nameTF, row.account);
         ASSERT_TRUE(driver.tapIdentifier("codeBtn"));
         if (row.error) {
-            EXPECT_TRUE(showsError(row.error));
+            EXPECT_TRUE(runUntil([&] { return showsError(row.error); }, 3)) << status();
             EXPECT_EQ(requestCount("vcode"), before);
         } else {
             ASSERT_TRUE(runUntil([&] { return requestCount("vcode") == before + 1; }));
             EXPECT_EQ(lastRequestData("vcode"),
                       fnd::Value(fnd::Dictionary{{"typ", row.typ}, {"text", row.account}, {"func", "2"}}));
+            // The reply starts the countdown; a fresh button for the next row.
+            ASSERT_TRUE(runUntil([&] { return step1->countdown->running(); }));
             step1->countdown->reset(true);
         }
         dismissStatus();

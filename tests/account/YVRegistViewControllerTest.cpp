@@ -58,12 +58,18 @@ TEST_F(YVRegistViewControllerTest, TheSevenChecksRunInOrder) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.message);
-        if (screen->isPhoneRegist == row.emailMode) ASSERT_TRUE(driver.tapIdentifier("emailButton"));
+        if (screen->isPhoneRegist == row.emailMode) {
+            ASSERT_TRUE(driver.tapIdentifier("emailButton"));
+        }
         fill(row.account, row.code, row.password, row.again);
-        if (row.untick) ASSERT_TRUE(driver.tapIdentifier("selectrdBtn"));
+        if (row.untick) {
+            ASSERT_TRUE(driver.tapIdentifier("selectrdBtn"));
+        }
         ASSERT_TRUE(driver.tapIdentifier("registButton"));
         EXPECT_TRUE(showsError(row.message)) << status();
-        if (row.untick) ASSERT_TRUE(driver.tapIdentifier("selectrdBtn"));
+        if (row.untick) {
+            ASSERT_TRUE(driver.tapIdentifier("selectrdBtn"));
+        }
         dismissStatus();
     }
     EXPECT_EQ(requestCount("user/reg"), 0u);
