@@ -1,12 +1,23 @@
-// The user centre, the tab shell's third tab. For now the least screen the
-// shell needs: it is told whose centre to show, lists the menu, and its
-// "退出登录" row logs out. The header and the other rows' screens come with
-// the user-centre feature.
+// The user centre, the tab shell's third tab (scene
+// "QXUserCenter_RootViewController" of the storyboard "QXUserCenter"): a
+// header with the user's avatar, nickname, signature and unread-message
+// badge, and a menu of static cells leading to the profile editor, the
+// settings, the system messages, the four study-record lists, the user's
+// own video comments and the logout.
+//
+// While the user shown is the logged-in one the header comes from the local
+// record ("UserInfo", "SysMsgCount"); otherwise from the server's record of
+// that user ("userInfo/info"), which also fills the three count labels.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "account/QXUserCenterInfoModel.h"
+#include "core/QXHttpObject.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "shell/QXUTableViewController.h"
 #include "shell/QXUserCenterScreen.h"
 
@@ -14,18 +25,43 @@ class QXUserCenter_RootViewController : public QXUTableViewController, public QX
 public:
     void setUserId(const std::string& userId) override { this->userId = userId; }
 
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+
+    // Asks for the record of `userId`; the reply keeps a valid record in
+    // `model` (else shows the server's text) and refreshes the header.
+    void requestGetUserInfoData();
+    // The header from the local record when `userId` is the logged-in user; else nothing.
+    void preUpdateUserInterface();
+    // The header from the local record when `userId` is the logged-in user; else from `model`.
+    void updateUserInterface();
+
     long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override;
     long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
-    // Narrow gaps between the sections, so the whole menu fits above the tab bar.
-    double tableView_heightForHeaderInSection(const ui::TableViewPtr&, long) override { return 10; }
-    double tableView_heightForFooterInSection(const ui::TableViewPtr&, long) override { return 0.01; }
 
     // The id of the user whose centre is shown; "" when nobody is logged in.
     std::string userId;
-    // The menu, by section.
-    const std::vector<std::vector<std::string>> titles{
-        {"个人资料"}, {"系统设置", "系统消息"}, {"我的笔记", "错题本", "答题历史", "我的收藏", "我的点评"}, {"退出登录"}};
+    // The menu, by section; set when the view loads, in the order of the static cells.
+    std::vector<std::vector<std::string>> titles;
+    // The last valid record of the server; nothing until one arrives.
+    std::shared_ptr<QXUserCenterInfoModel> model;
+
+    std::shared_ptr<ui::View> headerView;  // the table's header, a top-level object of the scene
+    std::weak_ptr<ui::ImageView> iconView;
+    std::weak_ptr<ui::Label> nicknameLabel;
+    std::weak_ptr<ui::Label> remarkLabel;
+    std::weak_ptr<ui::Label> agreeCountLabel;
+    std::weak_ptr<ui::Label> fansCountLabel;
+    std::weak_ptr<ui::Label> attentionUserCountLabel;
+    std::weak_ptr<ui::ImageView> systemCountView;  // the unread-message badge
+
+    static void outlets(ui::OutletTable<QXUserCenter_RootViewController>& table);
+
+private:
+    bool showsLoggedInUser() const;
+    void fillHeaderFromLocalRecord();
+    void fillHeaderFromModel();
+    void showAvatar(const fnd::Value& address);
+    void openReviewCentre(long typeId);
 };

@@ -16,7 +16,8 @@ public:
     std::shared_ptr<QXUserLoginUserInfoModel> userInfo;
     std::shared_ptr<QXUserLoginTokenDataModel> userToken;
 
-    // Also fills the two nested records from their dictionaries.
+    // Also fills the two nested records from their dictionaries; numbers of
+    // the flat entries become their decimal text.
     bool initWithDictionary(const fnd::Value& dictionary) override;
 
     QD_DESCRIBED_CODING(QXUserLoginDataModel)

@@ -101,8 +101,14 @@ fnd::Value QXUserLoginProxy::fecthUserInfoMap() const {
     return QXSimpleAPI::jsonConvertObject(fnd::UserDefaults::standard().stringForKey(kUserLoginUserInfoKey));
 }
 
-void QXUserLoginProxy::saveUserLoginData(const fnd::Value& data) {
-    if (data.isNil()) return;
+void QXUserLoginProxy::saveUserLoginData(const fnd::Value& reply) {
+    if (reply.isNil()) return;
+    // A password the server may send along in the user record is never stored.
+    fnd::Value data = reply;
+    if (fnd::Value userInfo = data["userInfo"]; userInfo.isDictionary() && userInfo.dictionary().contains("password")) {
+        userInfo.mutableDictionary().remove("password");
+        data.mutableDictionary().set("userInfo", userInfo);
+    }
     mIsNeedUpdate = true;
     updateDataWithKey(kUserLoginDataKey, jsonText(data));
     updateDataWithKey(kUserLoginTokenKey, jsonText(data["userToken"]));

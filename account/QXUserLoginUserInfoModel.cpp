@@ -1,3 +1,11 @@
 #include "account/QXUserLoginUserInfoModel.h"
 
+#include "core/TextFields.h"
+
 QD_REGISTER_CLASS(QXUserLoginUserInfoModel);
+
+bool QXUserLoginUserInfoModel::initWithDictionary(const fnd::Value& dictionary) {
+    if (!QXJsonModel::initWithDictionary(dictionary)) return false;
+    textfields::convertDescribedFields(*this, textfields::numberAsText);
+    return true;
+}

@@ -1,15 +1,10 @@
 #include "account/QXUserModel.h"
 
+#include "core/TextFields.h"
+
 QD_REGISTER_CLASS(QXUserModel);
 
 namespace {
-
-// The text a field holds, or nil.
-fnd::Value asText(const fnd::Value& value) {
-    if (value.isText()) return value;
-    if (value.isNumber()) return fnd::Value(value.stringValue());
-    return {};
-}
 
 // The name for a code "1" or "2", else nil.
 fnd::Value nameForCode(const fnd::Value& code, const char* one, const char* two) {
@@ -23,8 +18,7 @@ fnd::Value nameForCode(const fnd::Value& code, const char* one, const char* two)
 
 bool QXUserModel::initWithDictionary(const fnd::Value& dictionary) {
     if (!QXJsonModel::initWithDictionary(dictionary)) return false;
-    boost::mp11::mp_for_each<boost::describe::describe_members<QXUserModel, boost::describe::mod_public>>(
-        [this](auto member) { this->*member.pointer = asText(this->*member.pointer); });
+    textfields::convertDescribedFields(*this, textfields::onlyText);
     return true;
 }
 

@@ -61,7 +61,7 @@ ui::Size QXSimpleAPI::getContentSizeWithText(std::string_view text, const ui::Fo
 }
 
 bool QXSimpleAPI::checkMobileNumber(std::optional<std::string_view> text) {
-    static const fnd::Regex mobile("^1[3458]\\d{9}");
+    static const fnd::Regex mobile("^1[3-9]\\d{9}$");
     return text && !text->empty() && mobile.matchesWhole(*text);
 }
 

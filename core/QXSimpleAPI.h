@@ -43,7 +43,8 @@ public:
     // maximum width, the height 2.0 more than measured.
     static ui::Size getContentSizeWithText(std::string_view text, const ui::Font& font, ui::Size size);
 
-    // Eleven digits, the first 1, the second one of 3, 4, 5 and 8.
+    // Eleven digits, the first 1, the second 3 to 9 (the whole text: the
+    // numbers beginning 16, 17 and 19 are mobile numbers too).
     static bool checkMobileNumber(std::optional<std::string_view> text);
     static bool chackEmailAddress(std::optional<std::string_view> text);
 

@@ -1,6 +1,8 @@
 #include "shell/QXNavigationBarLook.h"
 
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
 
 namespace qxu {
 
@@ -17,6 +19,14 @@ void applyNavigationBarLook(ui::NavigationController& controller) {
     title.foregroundColor = ui::Color::whiteColor();
     title.shadowOffset = {0, 0};
     bar->setTitleTextAttributes(title);
+}
+
+std::shared_ptr<ui::BarButtonItem> untitledBackItemFor(ui::ViewController& below) {
+    auto item = below.navigationItem();
+    if (!item->backBarButtonItem) {
+        item->backBarButtonItem = ui::BarButtonItem::withTitle("", ui::BarButtonItemStyle::Bordered, std::nullopt);
+    }
+    return item->backBarButtonItem;
 }
 
 }  // namespace qxu

@@ -9,6 +9,10 @@ namespace qxu {
 
 ui::Color themeColor();
 void applyNavigationBarLook(ui::NavigationController& controller);
+// The back item over a screen pushed on `below`: its own, else (given to it
+// once) an empty, bordered one, so the back button shows the arrow without
+// the title of the screen below.
+std::shared_ptr<ui::BarButtonItem> untitledBackItemFor(ui::ViewController& below);
 
 }  // namespace qxu
 

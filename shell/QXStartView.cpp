@@ -31,7 +31,7 @@ QXStartView::QXStartView(const ui::Rect& frame)
       startColor(ui::Color::rgb255(254, 200, 79)),
       boundsColor(ui::Color::lightGrayColor()) {
     setBackgroundColor(ui::Color::clearColor());
-    opaque = false;
+    setOpaque(false);
 }
 
 void QXStartView::setFrame(const ui::Rect& frame) {

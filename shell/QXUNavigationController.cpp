@@ -22,3 +22,7 @@ ui::InterfaceOrientationMask::Mask QXUNavigationController::supportedInterfaceOr
     auto hooks = hooksOf(topViewController());
     return hooks ? hooks->qx_supportedInterfaceOrientations() : ui::InterfaceOrientationMask::Portrait;
 }
+
+std::shared_ptr<ui::BarButtonItem> QXUNavigationController::backBarButtonItemFor(ui::ViewController& below) {
+    return qxu::untitledBackItemFor(below);
+}

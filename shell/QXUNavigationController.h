@@ -9,4 +9,8 @@ public:
     virtual void _init();
     bool shouldAutorotate() override;
     ui::InterfaceOrientationMask::Mask supportedInterfaceOrientations() override;
+
+protected:
+    // Back buttons show the arrow only.
+    std::shared_ptr<ui::BarButtonItem> backBarButtonItemFor(ui::ViewController& below) override;
 };

@@ -8,3 +8,7 @@ void YVNavigationController::viewDidLoad() {
     ui::NavigationController::viewDidLoad();
     qxu::applyNavigationBarLook(*this);
 }
+
+std::shared_ptr<ui::BarButtonItem> YVNavigationController::backBarButtonItemFor(ui::ViewController& below) {
+    return qxu::untitledBackItemFor(below);
+}

@@ -6,4 +6,8 @@
 class YVNavigationController : public ui::NavigationController {
 public:
     void viewDidLoad() override;
+
+protected:
+    // Back buttons show the arrow only.
+    std::shared_ptr<ui::BarButtonItem> backBarButtonItemFor(ui::ViewController& below) override;
 };

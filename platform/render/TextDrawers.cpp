@@ -134,7 +134,7 @@ void drawTextField(ui::GraphicsContext& context, ui::TextField& field) {
                                  : ui::Rect{rect.minX(), top, rect.width(), height};
     if (text.length() > 0) paint::drawText(cr, text, textRect, field.font(), options, false);
     if (field.isEditing()) {
-        double caret = paint::caretAt(text, field.cursorPosition(), textRect.width(), field.font, options).minX();
+        double caret = paint::caretAt(text, field.cursorPosition(), textRect.width(), field.font(), options).minX();
         double x = empty ? rect.minX() : std::clamp(textRect.minX() + caret, rect.minX(), rect.maxX() - 2);
         paint::fillRect(cr, {x, top, 2, height}, field.tintColor());
     }

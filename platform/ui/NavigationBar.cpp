@@ -5,9 +5,29 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/BarItemView.h"
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/ImageContext.h"
 #include "platform/ui/Label.h"
 
 namespace ui {
+
+namespace {
+
+// The arrow a back button without a title shows: a chevron in the bar's tint.
+ImagePtr backChevron(const Color& color) {
+    ImageContext canvas({12, 21});
+    auto& context = canvas.context();
+    context.setStrokeColor(color);
+    context.setLineWidth(3);
+    context.beginPath();
+    context.moveTo({10, 2});
+    context.lineTo({2, 10.5});
+    context.lineTo({10, 19});
+    context.strokePath();
+    return canvas.image();
+}
+
+}  // namespace
 
 namespace {
 
@@ -75,7 +95,10 @@ void NavigationBar::rebuild() {
     titleLabel_->setTextAlignment(TextAlignment::Center);
     addSubview(content_.titleView ? content_.titleView : titleLabel_);
     if (content_.backTitle) {
-        backButton_ = BarItemView::make(*content_.backTitle, nullptr, fnd::bindToOwner<>(this, [this] {
+        ImagePtr arrow = content_.backTitle->empty()
+                             ? backChevron(appearance().tintColor.value_or(tintColor()))
+                             : nullptr;
+        backButton_ = BarItemView::make(*content_.backTitle, arrow, fnd::bindToOwner<>(this, [this] {
                                             if (onBack) onBack();
                                         }));
         backButton_->accessibilityIdentifier = "back";

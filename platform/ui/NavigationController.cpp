@@ -275,8 +275,8 @@ void NavigationController::syncBar() {
     if (it != stack.end() && it != stack.begin() && !item->hidesBackButton && leftAllowsBack) {
         auto below = *(it - 1);
         auto belowItem = below->navigationItem();
-        if (belowItem->backBarButtonItem) {
-            content.backTitle = belowItem->backBarButtonItem->title;
+        if (auto backItem = backBarButtonItemFor(*below)) {
+            content.backTitle = backItem->title;
         } else {
             std::string title = belowItem->title.empty() ? below->title : belowItem->title;
             content.backTitle = title.empty() ? std::string("Back") : title;
@@ -289,6 +289,10 @@ void NavigationController::prepareForDisplay() {
     syncBar();
     layoutContent();
     ViewController::prepareForDisplay();
+}
+
+std::shared_ptr<BarButtonItem> NavigationController::backBarButtonItemFor(ViewController& below) {
+    return below.navigationItem()->backBarButtonItem;
 }
 
 void NavigationController::backButtonTapped() {

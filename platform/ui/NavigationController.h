@@ -57,6 +57,11 @@ public:
     void prepareForDisplay() override;
 
 protected:
+    // The back item the bar shows over a screen pushed on `below`; nothing
+    // gives a back button titled with `below`'s title. By default `below`'s
+    // own backBarButtonItem; a subclass may give one to every screen.
+    virtual std::shared_ptr<BarButtonItem> backBarButtonItemFor(ViewController& below);
+
     std::vector<std::shared_ptr<ViewController>> appearanceChildren() const override;
     bool forwardsChildViewAppearance() const override { return false; }
     void prepareChildrenForAppearance() override;

@@ -31,7 +31,7 @@ QD_REGISTER_CLASS_AS(web::WebView, "WebView");
 WebView::WebView() : WebView(ui::Rect{}) {}
 
 WebView::WebView(const ui::Rect& frame) : View(frame), scrollView_(std::make_shared<WebScrollView>(this)) {
-    clipsToBounds = true;
+    setClipsToBounds(true);
     scrollView_->setFrame(bounds());
     scrollView_->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;
 }

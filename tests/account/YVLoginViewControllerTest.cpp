@@ -234,11 +234,11 @@ TEST_F(YVLoginViewControllerTest, TheScreenIsLeftOnlyByLoggingInOrThroughItsLink
     EXPECT_TRUE(fnd::isKindOf<YVRegistViewController>(top()));
     EXPECT_EQ(navigation()->viewControllers().size(), 3u);
 
-    // Its page view runs while it shows.
+    // Its page view runs while it shows (the registration screen's own runs on).
     const auto& analytics = services::AnalyticsService::shared();
-    EXPECT_EQ(analytics.callsNamed("beginLogPageView").size(), 2u);
+    EXPECT_EQ(analytics.callsNamed("beginLogPageView").size(), 3u);
     EXPECT_EQ(analytics.callsNamed("endLogPageView").size(), 2u);
-    EXPECT_TRUE(analytics.openPages().empty());
+    EXPECT_EQ(analytics.openPages(), (std::map<std::string, int>{{"phonenumberRegist", 1}}));
 }
 
 TEST_F(YVLoginViewControllerTest, TheSocialButtonsAskForQQAndSinaWeiboLogins) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/EasyMediator.h"
+#include "core/JWHTTPSessionManager.h"
+#include "core/JWHTTPSessionManagerRequestSerializer.h"
 #include "core/ModuleManager.h"
 #include "core/QXAlixPayProxy.h"
 #include "core/QXCountdownScreen.h"
@@ -57,6 +59,31 @@ public:
     void start() override { trace.push_back("start"); }
 };
 
+// Records the two launch checks as the shared client encodes them: the
+// platform status (old-style, {"platform", "version"}) and the version
+// update ({"versionNo", …}).
+class RecordingSerializer : public JWHTTPSessionManagerRequestSerializer {
+public:
+    fnd::Value encodeParametersByDecodedParameters(const fnd::Value& parameters, std::string_view url,
+                                                   net::ErrorPtr& error) const override {
+        record(parameters);
+        return JWHTTPSessionManagerRequestSerializer::encodeParametersByDecodedParameters(parameters, url, error);
+    }
+    fnd::Value encodeParametersByDecodedParameters(const fnd::Value& parameters, net::ErrorPtr& error) const override {
+        record(parameters);
+        return JWHTTPSessionManagerRequestSerializer::encodeParametersByDecodedParameters(parameters, error);
+    }
+
+private:
+    static void record(const fnd::Value& parameters) {
+        if (!parameters["versionNo"].isNil()) {
+            trace.push_back("version check");
+        } else if (!parameters["platform"].isNil()) {
+            trace.push_back("platform status check");
+        }
+    }
+};
+
 const bool replaced = [] {
     auto& registry = fnd::ClassRegistry::shared();
     registry.add("QXUMProxy", [] { return std::make_shared<RecordingPushProxy>(); });
@@ -75,6 +102,7 @@ protected:
         fnd::Settings::shared().set("wechat.appId", "wx0123456789abcdef");
         app = ui::Application::sharedApplication();
         delegate = std::make_shared<YVAppDelegate>();
+        JWHTTPSessionManager::sharedManager()->requestSerializer = std::make_shared<RecordingSerializer>();
     }
     void TearDown() override {
         delegate.reset();
@@ -96,7 +124,8 @@ protected:
 TEST_F(AppDelegateTest, TheLaunchRunsItsStepsInOrderUpToTheFirstScreen) {
     launch(fnd::Value(fnd::Dictionary{{"launch", "opts"}}));
     // The launch options are the pending message, shown when the application becomes active.
-    EXPECT_EQ(trace, (std::vector<std::string>{"UMSetUp opts after modules", "collect opts", "show"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"UMSetUp opts after modules", "collect opts", "platform status check",
+                                               "version check", "show"}));
     EXPECT_FALSE(app->statusBarHidden);
     EXPECT_EQ(app->statusBarStyle, ui::StatusBarStyle::LightContent);
     EXPECT_TRUE(app->networkActivityIndicatorEnabled);

@@ -211,6 +211,8 @@ TEST_F(JWHTTPSessionManagerTest, EncryptedPathWithoutParametersSendsAnEmptyField
 }
 
 TEST_F(JWHTTPSessionManagerTest, AnAbsoluteUrlOfAnEncryptedPathIsSentPlainly) {
+    // The server's binding needs a session; the transport is what is tested here.
+    server().setNextReply("up5/user/bind", qd::test::SampleReply::withBody(dict({{"data", dict({})}})));
     auto outcome = post(server().url("up5/user/bind"), dict({{"telphone", "13800138000"}}));
     fnd::Value request = lastRequest("up5/user/bind");
     EXPECT_FALSE(request["encrypted"].boolValue());

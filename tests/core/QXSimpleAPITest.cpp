@@ -6,7 +6,10 @@
 #include "core/QXSimpleAPI.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Object.h"
+#include "platform/net/ImageCache.h"
+#include "platform/net/ImageLoader.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -48,6 +51,8 @@ TEST_F(QXSimpleAPITest, PhoneAndEmailRules) {
     const Case cases[] = {
         {"13812345678", true, false},   {"12812345678", false, false}, {"1381234567", false, false},
         {"138123456789", false, false}, {std::nullopt, false, false},  {"", false, false},
+        {"16612345678", true, false},   {"17012345678", true, false},  {"19912345678", true, false},
+        {"11012345678", false, false},  {"1991234567x", false, false},
         {"a.b@mail.com", false, true},  {"a@mailcom", false, false},   {"a@b.museum", false, false},
     };
     for (const auto& c : cases) {
@@ -106,7 +111,19 @@ TEST_F(QXSimpleAPITest, PerUserKeysTakeTheSignedInUser) {
     EXPECT_EQ(QXSimpleAPI::globalKeyWithId(345, "ExamSurplusTime"), "12+345+ExamSurplusTime");
 }
 
-TEST_F(QXSimpleAPITest, CachedPictureFallsBackToThePlaceholder) {
+TEST_F(QXSimpleAPITest, CachedPictureOrThePlaceholder) {
+    // A cached picture is decoded from the cache.
+    auto picture = ui::Image::imageWithColor(ui::Color::redColor(), {3, 5});
+    ASSERT_TRUE(picture);
+    const std::string url = "http://127.0.0.1/cached.png";
+    net::ImageLoader::sharedLoader()->imageCache()->storeImageData(picture->pngData(), url, false);
+    auto cached = QXSimpleAPI::fetchCacheImageWithUrl(url, "默认图_头像");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->size(), (ui::Size{3, 5}));
+    // Nothing cached: the named application picture.
+    auto placeholder = QXSimpleAPI::fetchCacheImageWithUrl("http://127.0.0.1/none.png", "默认图_头像");
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder, ui::Image::imageNamed("默认图_头像"));
     EXPECT_EQ(QXSimpleAPI::fetchCacheImageWithUrl("http://127.0.0.1/none.png", "no-such-picture"), nullptr);
 }
 

@@ -62,6 +62,8 @@ TEST_F(YVNetWorkToolTest, TheDataTextIsParsedAndWrittenAnewAsTheOneField) {
 }
 
 TEST_F(YVNetWorkToolTest, AnAbsoluteBindingUrlGoesOutUnencrypted) {
+    // The server's binding needs a session; the transport is what is tested here.
+    server().setNextReply("up5/user/bind", qd::test::SampleReply::withBody(dict({{"respDesc", "绑定成功"}})));
     auto outcome = postOld("up5/user/bind", dict({{"data", R"({"telphone":"13800138000"})"}}));
     EXPECT_TRUE(outcome->succeeded);
     fnd::Value request = lastRequest("up5/user/bind");

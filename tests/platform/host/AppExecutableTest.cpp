@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -50,10 +51,12 @@ class AppExecutableTest : public PlatformTest {
 protected:
     // Where the application's requests go; nothing answers there by default.
     std::string apiBase = "http://127.0.0.1:9/qxapp_server/";
+    // The application's home folder under the test's home.
+    std::string appHome = "app";
     // Starts the application headless (no display in its environment) with
     // its log in a file; the process id.
     pid_t start(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {QD_APP_EXECUTABLE, "--headless", "--home", (home() / "app").string(),
+        arguments.insert(arguments.begin(), {QD_APP_EXECUTABLE, "--headless", "--home", (home() / appHome).string(),
                                              "--api-base", apiBase});
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
@@ -167,6 +170,75 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
     EXPECT_NE(logText().find("#nameTF"), std::string::npos) << "the login screen is back on top after the logout";
     EXPECT_EQ(logText().find("\"123456\""), std::string::npos) << "typed text (the password) never reaches the log";
     EXPECT_NE(logText().find("type (6 characters)"), std::string::npos);
+}
+
+// A candidate registers a phone account with the code the server sent, logs
+// in with it, changes the password, logs out, recovers the account with a
+// new code and logs in with the new password. The codes are read from the
+// server between runs of the application, as a person reads their messages;
+// the last run has its own home, so the login screen offers nothing typed
+// before. A new account has chosen no exam region: each login passes the
+// region choice by its back button. QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
+TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const std::string phone = "17712345678";
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) { return "snapshot " + (shots / (std::string("accounts-") + name + ".png")).string() + "\n"; };
+    auto code = [&](const char* func) {
+        return server.state()["handlers"]["accounts"]["codes"][std::string(func) + ":" + phone]["code"].stringValue();
+    };
+    auto run = [&](const std::string& steps) {
+        return wait(start({"--script", writeScript("wait 1\n" + steps + "dump\nquit\n").string()}), 180);
+    };
+
+    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\n" + shot("register-empty") +
+                  "tap #nameTF\ntype \"" + phone + "\"\ntap #codeBtn\nwait 1.5\n" + shot("register-code")), 0)
+        << logText();
+    ASSERT_EQ(code("1").size(), 6u) << logText();
+
+    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\ntap #nameTF\ntype \"" + phone + "\"\n"
+                  "tap #codeTF\ntype \"" + code("1") + "\"\ntap #passTF\ntype \"first1\"\n"
+                  "tap #pass2TF\ntype \"first1\"\n" + shot("register-filled") +
+                  "tap #registButton\nwait 2\n" + shot("after-register") +
+                  "tap #nameTF\ntype \"" + phone + "\"\ntap #passwordTF\ntype \"first1\"\n"
+                  "tap #loginButton\nwait 2\n" + shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("user-centre") +
+                  "tap \"系统设置\"\nwait 1\n" + shot("settings") + "tap \"账号安全\"\nwait 1\n" + shot("security") +
+                  "tap \"修改密码\"\nwait 1\ntap #oldPassTF\ntype \"first1\"\ntap #newPassTF\ntype \"second2\"\n"
+                  "tap #againTF\ntype \"second2\"\n" + shot("revise") + "tap #submitButton\nwait 2\n" +
+                  shot("after-revise")),
+              0)
+        << logText();
+    fnd::Value logins = server.requests("up5/user/login");
+    ASSERT_EQ(logins.count(), 1u);
+    ASSERT_EQ(server.requests("user/editPass").count(), 1u);
+
+    ASSERT_EQ(run("tap \"个人中心\"\nwait 1\ntap \"退出登录\"\nwait 1.5\n" + shot("after-logout") +
+                  "tap #wangji\nwait 1\ntap #nameTF\ntype \"" + phone + "\"\ntap #codeBtn\nwait 1.5\n" +
+                  shot("recover-code")),
+              0)
+        << logText();
+    ASSERT_EQ(server.requests("up5/user/logout").count(), 1u);
+    ASSERT_EQ(code("2").size(), 6u) << logText();
+
+    const std::string recoveryCode = code("2");
+    appHome = "app-again";
+    ASSERT_EQ(run("tap #wangji\nwait 1\ntap #nameTF\ntype \"" + phone + "\"\ntap #codeTF\ntype \"" + recoveryCode +
+                  "\"\ntap #nextButton\nwait 2\ntap #newPassTF\ntype \"third3\"\ntap #againTF\ntype \"third3\"\n" +
+                  shot("recover-new-password") + "tap #confirmButton\nwait 2\n" + shot("after-recover") +
+                  "tap #nameTF\ntype \"" + phone + "\"\ntap #passwordTF\ntype \"third3\"\n"
+                  "tap #loginButton\nwait 2\n" + shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("logged-in-again")),
+              0)
+        << logText();
+    logins = server.requests("up5/user/login");
+    ASSERT_EQ(logins.count(), 2u);
+    EXPECT_EQ(logins.at(1)["data"]["password"].text(), "third3");
+    EXPECT_EQ(server.requests("user/backPass").at(0)["data"]["code"].text(), recoveryCode)
+        << "the reset carries the code the server checked";
+    EXPECT_EQ(server.state()["sessions"].count(), 1u) << "the last login opened a session";
+    EXPECT_NE(logText().find("退出登录"), std::string::npos) << "the user centre shows after the last login";
 }
 
 }  // namespace

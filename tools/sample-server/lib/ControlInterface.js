@@ -10,6 +10,7 @@
 //   GET    /_control/requests[?path=p]      the requests received, oldest first
 //   DELETE /_control/requests               forget them
 //   GET    /_control/state                  sessions and handler state
+//   POST   /_control/clock     {advance}    move the handlers' clock ahead by seconds
 //   GET    /_control/health                 {"ok": true}
 const { readBody } = require('./body');
 const { NAME_PATTERN } = require('./fixtures');
@@ -55,6 +56,7 @@ class ControlInterface {
         return { ok: true };
       },
       'GET state': () => this.server.state,
+      'POST clock': (body) => this.advanceClock(body),
       'GET health': () => ({ ok: true }),
     };
   }
@@ -95,6 +97,12 @@ class ControlInterface {
     }
     this.server.queueReplies(apiPath, specs);
     return { ok: true, queued: this.server.queued.get(apiPath).length };
+  }
+
+  advanceClock(body) {
+    if (typeof body.advance !== 'number' || !(body.advance >= 0)) throw new ControlError(400, 'give "advance" in seconds');
+    this.server.clockOffsetMs += body.advance * 1000;
+    return { ok: true, now: this.server.now() };
   }
 
   requests(apiPath) {

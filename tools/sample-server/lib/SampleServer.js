@@ -49,7 +49,8 @@ class SampleServer {
     this.scenario = { name: null, replies: new Map(), accounts: null };
     this.requests = [];
     this.nextRequestId = 1;
-    this.state = { sessions: {}, handlers: {} };
+    this.state = { sessions: {}, registered: [], handlers: {} };
+    this.clockOffsetMs = 0;
     for (const handler of this.handlers) this.state.handlers[handler.name] = handler.initialState?.() ?? {};
   }
 
@@ -81,8 +82,15 @@ class SampleServer {
     };
   }
 
+  // The known accounts, then those registered since the last reset.
   accounts() {
-    return this.scenario.accounts ?? this.fixtures.accounts;
+    return [...(this.scenario.accounts ?? this.fixtures.accounts), ...this.state.registered];
+  }
+
+  // Milliseconds since 1970 as the handlers see them: the control interface
+  // can move this clock ahead (code expiry) without waiting.
+  now() {
+    return Date.now() + this.clockOffsetMs;
   }
 
   async replyFor(ctx) {

@@ -76,6 +76,7 @@ describe('encrypted paths', () => {
   }
 
   it('empty parameters arrive as an empty field and still get an encrypted reply', async () => {
+    await control(base, 'POST', 'reply', { path: 'up5/user/bindPwd', reply: { body: { data: {} } } });
     const { json: reply } = await postForm(base, 'up5/user/bindPwd', { data: '' });
     assert.equal(reply.respCode, '000');
     assert.deepEqual(JSON.parse(decodeURIComponent(decryptAsClient(keys, reply.data).text)), {});
@@ -85,6 +86,7 @@ describe('encrypted paths', () => {
   });
 
   it('plain JSON on an encrypted path (absolute-URL callers) is read and answered plainly', async () => {
+    await control(base, 'POST', 'reply', { path: 'up5/user/bind', reply: { body: { data: {} } } });
     const { json: reply } = await postForm(base, 'up5/user/bind', { data: '{"account":"13800138000"}' });
     assert.deepEqual(reply.data, {});
     const [request] = (await control(base, 'GET', 'requests')).json.requests;

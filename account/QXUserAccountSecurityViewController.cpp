@@ -1,0 +1,3 @@
+#include "account/QXUserAccountSecurityViewController.h"
+
+QD_REGISTER_SCREEN(QXUserAccountSecurityViewController);

@@ -1,0 +1,39 @@
+#include "account/QXUserCenter_ViewModel.h"
+
+#include "account/QXEnvelopeRequest.h"
+#include "account/QXQuestionModel.h"
+#include "account/QXUserCenterInfoModel.h"
+
+QD_REGISTER_CLASS(QXUserCenter_ViewModel);
+
+namespace {
+
+fnd::Value userCentreRecord(const fnd::Value& reply) {
+    return fnd::Value(QXUserCenterInfoModel::modelWithDictionary(reply["data"]));
+}
+
+fnd::Value questionList(const fnd::Value& reply) {
+    fnd::Array models;
+    for (const auto& entry : reply["data"]["commonQuestionList"].array()) {
+        if (auto model = QXQuestionModel::modelWithDictionary(entry)) models.push_back(fnd::Value(model));
+    }
+    return fnd::Value(std::move(models));
+}
+
+}  // namespace
+
+std::shared_ptr<QXUserCenter_ViewModel> QXUserCenter_ViewModel::sharedViewModel() {
+    static const auto instance = std::make_shared<QXUserCenter_ViewModel>();
+    return instance;
+}
+
+net::DataTaskPtr QXUserCenter_ViewModel::requestGetUserInfoWithUserId(const std::string& userId,
+                                                                      Completion completed) {
+    return QXEnvelopeRequest::post("userInfo/info", fnd::Value(fnd::Dictionary{{"userId", userId}}), userCentreRecord,
+                std::move(completed));
+}
+
+net::DataTaskPtr QXUserCenter_ViewModel::requestGetQAWithPage(unsigned page, unsigned size, Completion completed) {
+    fnd::Dictionary parameters{{"page", static_cast<long long>(page) + 1}, {"size", static_cast<long long>(size)}};
+    return QXEnvelopeRequest::post("index/commonQuestion", fnd::Value(std::move(parameters)), questionList, std::move(completed));
+}

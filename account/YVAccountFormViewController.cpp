@@ -1,0 +1,51 @@
+#include "account/YVAccountFormViewController.h"
+
+#include "platform/foundation/NotificationCenter.h"
+
+QD_REGISTER_CLASS(YVAccountFormViewController);
+
+YVAccountFormViewController::~YVAccountFormViewController() {
+    fnd::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void YVAccountFormViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    edgesForExtendedLayout = ui::RectEdge::None;
+}
+
+void YVAccountFormViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    if (!observesTextChanges) return;
+    std::weak_ptr<YVAccountFormViewController> weak = weakSelf<YVAccountFormViewController>();
+    fnd::NotificationCenter::defaultCenter().addObserver(self<YVAccountFormViewController>(),
+                                                         ui::TextField::kTextDidChangeNotification,
+                                                         [weak](const fnd::Notification&) {
+                                                             if (auto screen = weak.lock()) screen->change();
+                                                         });
+}
+
+void YVAccountFormViewController::viewWillDisappear(bool animated) {
+    ui::ViewController::viewWillDisappear(animated);
+    fnd::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void YVAccountFormViewController::touchesBegan(const ui::TouchSet& touches,
+                                               const std::shared_ptr<ui::Event>& event) {
+    if (auto root = viewIfLoaded()) root->endEditing(true);
+    ui::ViewController::touchesBegan(touches, event);
+}
+
+bool YVAccountFormViewController::textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) {
+    currentField = textField;
+    return true;
+}
+
+bool YVAccountFormViewController::textFieldShouldReturn(const std::shared_ptr<ui::TextField>&) {
+    if (auto field = currentField.lock()) field->resignFirstResponder();
+    return true;
+}
+
+std::string YVAccountFormViewController::textOf(const std::weak_ptr<ui::TextField>& field) {
+    auto strong = field.lock();
+    return strong ? strong->text() : std::string();
+}

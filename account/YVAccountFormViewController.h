@@ -1,0 +1,36 @@
+// What the older account forms (registration, recovery, password change)
+// share: the field being edited (Return ends its editing), a touch on the
+// background ends editing, and, for the forms that give live feedback, a
+// `change` on every typed change while the screen shows
+// ("UITextFieldTextDidChangeNotification" of any field).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+class YVAccountFormViewController : public ui::ViewController, public ui::TextFieldDelegate {
+public:
+    ~YVAccountFormViewController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) override;
+
+    bool textFieldShouldBeginEditing(const std::shared_ptr<ui::TextField>& textField) override;
+    bool textFieldShouldReturn(const std::shared_ptr<ui::TextField>& textField) override;
+
+    // Live feedback for the field being edited; nothing by default.
+    virtual void change() {}
+
+    // The field's text; "" when the field is gone.
+    static std::string textOf(const std::weak_ptr<ui::TextField>& field);
+
+protected:
+    // Whether `change` follows the typing while the screen shows.
+    bool observesTextChanges = true;
+    std::weak_ptr<ui::TextField> currentField;
+};

@@ -1,0 +1,55 @@
+#include "account/YVAccountRequest.h"
+
+#include "core/JWHTTPSessionManager.h"
+#include "core/QXSimpleAPI.h"
+#include "core/QXSystemConfig.h"
+#include "core/YVNetWorkTool.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+
+namespace {
+
+// Logs the outcome by code and text, then hands it on (when someone listens).
+std::function<void(const fnd::Value&)> replyHandler(std::string path, YVAccountRequest::Reply reply) {
+    return [path, reply](const fnd::Value& dictionary) {
+        long long code = YVAccountRequest::respCodeOf(dictionary);
+        std::string desc = YVAccountRequest::respDescOf(dictionary);
+        fnd::log("%@: %lld %@", path, code, desc);
+        if (reply) reply(code, desc);
+    };
+}
+
+std::function<void(const net::ErrorPtr&)> failureHandler(std::string path, YVAccountRequest::Failure failure) {
+    return [path, failure](const net::ErrorPtr& error) {
+        fnd::log("%@ failed: %@", path, error ? error->localizedDescription() : std::string());
+        if (failure) failure(error);
+    };
+}
+
+}  // namespace
+
+void YVAccountRequest::postOldStyle(const std::string& path, const fnd::Value& parameters, Reply reply,
+                                    Failure failure) {
+    std::string url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), path);
+    auto text = QXSimpleAPI::objectConvertJson(parameters);
+    fnd::Value fields(fnd::Dictionary{{"data", text ? fnd::Value(*text) : fnd::Value("{}")}});
+    YVNetWorkTool::postHttpResquestWithUrl(url, fields, replyHandler(path, std::move(reply)),
+                                           failureHandler(path, std::move(failure)));
+}
+
+void YVAccountRequest::post(const std::string& path, const fnd::Value& parameters, Reply reply, Failure failure) {
+    auto onReply = replyHandler(path, std::move(reply));
+    auto onFailure = failureHandler(path, std::move(failure));
+    JWHTTPSessionManager::sharedManager()->POST(
+        path, parameters, [onReply](const net::DataTaskPtr&, const fnd::Value& dictionary) { onReply(dictionary); },
+        [onFailure](const net::DataTaskPtr&, const net::ErrorPtr& error) { onFailure(error); });
+}
+
+long long YVAccountRequest::respCodeOf(const fnd::Value& reply) {
+    return reply.safeObjectForKey("respCode").integerValue();
+}
+
+std::string YVAccountRequest::respDescOf(const fnd::Value& reply) {
+    fnd::Value desc = reply.safeObjectForKey("respDesc");
+    return desc.isNil() ? std::string() : desc.stringValue();
+}

@@ -1,0 +1,52 @@
+#include "account/YVCodeCountdown.h"
+
+#include "platform/foundation/Format.h"
+#include "platform/ui/Image.h"
+
+YVCodeCountdown::YVCodeCountdown(std::weak_ptr<ui::Button> button, std::weak_ptr<ui::Label> label)
+    : button_(std::move(button)), label_(std::move(label)) {}
+
+YVCodeCountdown::~YVCodeCountdown() { stopTimer(); }
+
+void YVCodeCountdown::start() {
+    stopTimer();
+    daojishu = kSeconds;
+    std::weak_ptr<YVCodeCountdown> weak = weak_from_this();
+    timer_ = fnd::Timer::scheduled(1.0, true, [weak](fnd::Timer&) {
+        if (auto countdown = weak.lock()) countdown->daoshu();
+    });
+    if (auto button = button_.lock()) {
+        button->setEnabled(false);
+        button->setBackgroundImage(ui::Image::imageNamed("验证码重获"), ui::ControlState::Normal);
+    }
+    if (auto label = label_.lock()) label->setTextColor(ui::Color::darkGrayColor());
+    // Keep a reference: the first tick may end a countdown of one second.
+    auto timer = timer_;
+    timer->fire();
+}
+
+void YVCodeCountdown::reset(std::optional<bool> enabled) {
+    stopTimer();
+    if (auto label = label_.lock()) {
+        label->setText("获取验证码");
+        label->setTextColor(ui::Color::whiteColor());
+    }
+    if (auto button = button_.lock()) {
+        if (enabled) button->setEnabled(*enabled);
+        button->setBackgroundImage(ui::Image::imageNamed("验证码.png"), ui::ControlState::Normal);
+    }
+}
+
+void YVCodeCountdown::daoshu() {
+    --daojishu;
+    if (daojishu > 0) {
+        if (auto label = label_.lock()) label->setText(fnd::format("%ds后重发", daojishu));
+        return;
+    }
+    reset(true);
+}
+
+void YVCodeCountdown::stopTimer() {
+    if (timer_) timer_->invalidate();
+    timer_.reset();
+}

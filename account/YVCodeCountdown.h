@@ -1,0 +1,40 @@
+// The resend countdown of the older account screens' get-code button: after
+// a code went out the button is disabled and its label counts "%ds后重发"
+// down from 59 on a repeating 1.0 s timer of the main run loop (default
+// mode), the first tick at once; at 0 the button is enabled again and reads
+// "获取验证码". The timer holds the countdown weakly and ends with it.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/foundation/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+class YVCodeCountdown : public std::enable_shared_from_this<YVCodeCountdown> {
+public:
+    static constexpr int kSeconds = 60;
+
+    YVCodeCountdown(std::weak_ptr<ui::Button> button, std::weak_ptr<ui::Label> label);
+    ~YVCodeCountdown();
+
+    // Starts from 60 (a running countdown starts over).
+    void start();
+    // Stops it and shows the fresh button: "获取验证码" in white on "验证码.png";
+    // the enabled state is set when given, else kept.
+    void reset(std::optional<bool> enabled = std::nullopt);
+    // One tick (the timer's block).
+    void daoshu();
+
+    bool running() const { return timer_ != nullptr; }
+    // Seconds left.
+    int daojishu = 0;
+
+private:
+    void stopTimer();
+
+    std::weak_ptr<ui::Button> button_;
+    std::weak_ptr<ui::Label> label_;
+    std::shared_ptr<fnd::Timer> timer_;
+};

@@ -1,0 +1,3 @@
+#include "account/YVUserCenterViewController.h"
+
+QD_REGISTER_CLASS(YVUserCenterViewController);

@@ -1,0 +1,3 @@
+#include "home/QXSystemMsgMainViewController.h"
+
+QD_REGISTER_SCREEN(QXSystemMsgMainViewController);

@@ -1,0 +1,54 @@
+// Base of the older account screens' suites (registration, recovery,
+// password change): the login flow's set-up, the screens reached from the
+// login screen, the error and success statuses they show, and the codes the
+// sample server issued.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/StatusHUD.h"
+#include "tests/account/LoginFlowTest.h"
+
+namespace qd::test {
+
+class AccountFormTest : public LoginFlowTest {
+protected:
+    // The screen a segue of the login screen opens.
+    template <class T>
+    std::shared_ptr<T> openFromLogin(const char* linkIdentifier) {
+        auto login = pushLoginScreen();
+        if (!login) return nullptr;
+        EXPECT_TRUE(driver.tapIdentifier(linkIdentifier));
+        driver.step(1);
+        auto screen = std::dynamic_pointer_cast<T>(top());
+        EXPECT_TRUE(screen) << top()->className();
+        return screen;
+    }
+
+    // The status shown now ("" when none) and whether it is an error.
+    static std::string status() { return ui::StatusHUD::isVisible() ? ui::StatusHUD::currentStatus() : std::string(); }
+    static bool showsError(const std::string& text) {
+        return ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Error && status() == text;
+    }
+    static bool showsSuccess(const std::string& text) {
+        return ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Success && status() == text;
+    }
+    // Lets the status go, so the next one can be told apart.
+    void dismissStatus() {
+        ui::StatusHUD::dismiss();
+        driver.step(1);
+    }
+
+    // The code the server issued for the purpose ("1" registration, "2" recovery, "3" binding).
+    std::string issuedCode(const std::string& func, const std::string& account) {
+        return server().state()["handlers"]["accounts"]["codes"][func + ":" + account]["code"].stringValue();
+    }
+
+    // The text of the last request on the path, decoded.
+    fnd::Value lastRequestData(const std::string& path) {
+        auto requests = server().requests(path);
+        return requests.array().empty() ? fnd::Value() : requests.array().back()["data"];
+    }
+};
+
+}  // namespace qd::test

@@ -1,0 +1,199 @@
+// The user centre: its header from the local record (badge, placeholder
+// avatar) or from the server's record of another user, a refused record
+// shown as the server's text, the logout row, and the view model's two
+// requests against the sample server. Where the other rows lead is tested
+// with the whole application (tests/app), as they open screens of other folders.
+#include <gtest/gtest.h>
+
+#include "account/QXQuestionModel.h"
+#include "account/QXUserCenterInfoModel.h"
+#include "account/QXUserCenter_RootViewController.h"
+#include "account/QXUserCenter_ViewModel.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TableView.h"
+#include "tests/account/LoginFlowTest.h"
+#include "tests/account/NotificationRecorder.h"
+
+namespace {
+
+using qd::test::SampleReply;
+
+fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+
+class QXUserCenterTest : public qd::test::LoginFlowTest {
+protected:
+    // The demo user as a login leaves the flat keys.
+    void storeLocalUser(const fnd::Value& sysMsgCount, const fnd::Value& iconName = fnd::Value("")) {
+        defaults().setObject("10001", "UserID");
+        fnd::Dictionary record{{"nickname", "本地昵称"}, {"remark", "本地签名"}};
+        if (!iconName.isNil()) record.set("iconName", iconName);
+        defaults().setObject(fnd::Value(std::move(record)), "UserInfo");
+        defaults().setObject(sysMsgCount, "SysMsgCount");
+    }
+
+    std::shared_ptr<QXUserCenter_RootViewController> pushCentre() {
+        auto screen = QXUserCenter_RootViewController::newThis<QXUserCenter_RootViewController>();
+        EXPECT_TRUE(screen);
+        if (!screen) return nullptr;
+        navigation()->pushViewController(screen, false);
+        driver.step(1);
+        return screen;
+    }
+
+    bool recordArrived() { return requestCount("userInfo/info") > 0; }
+
+    static std::string textOf(const std::weak_ptr<ui::Label>& label) { return label.lock()->text(); }
+};
+
+TEST_F(QXUserCenterTest, TheHeaderComesFromTheLocalRecordWhileTheLoggedInUserIsShown) {
+    storeLocalUser("3");
+    auto screen = pushCentre();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->userId, "10001");
+    EXPECT_EQ(textOf(screen->nicknameLabel), "本地昵称");
+    EXPECT_EQ(textOf(screen->remarkLabel), "本地签名");
+    EXPECT_FALSE(screen->systemCountView.lock()->isHidden());
+    // The server's record arrives but the local one still wins; the counts keep the description's text.
+    ASSERT_TRUE(runUntil([&] { return recordArrived() && screen->model != nullptr; }));
+    EXPECT_EQ(screen->model->nickName, fnd::Value("小考"));
+    EXPECT_EQ(textOf(screen->nicknameLabel), "本地昵称");
+    EXPECT_EQ(textOf(screen->fansCountLabel), "");
+    EXPECT_EQ(screen->tableView()->tableHeaderView(), screen->headerView);
+}
+
+TEST_F(QXUserCenterTest, ALoginsRecordShowsItsNicknameOrTheAccount) {
+    defaults().setObject("10001", "UserID");
+    struct Row {
+        fnd::Value record;
+        const char* shown;
+    } rows[] = {
+        {fnd::Value(fnd::Dictionary{{"nickName", "小考"}, {"userName", "13800138000"}}), "小考"},
+        {fnd::Value(fnd::Dictionary{{"nickName", ""}, {"userName", "17712345678"}}), "17712345678"},
+        {fnd::Value(fnd::Dictionary{}), ""},
+    };
+    for (const auto& row : rows) {
+        defaults().setObject(row.record, "UserInfo");
+        auto screen = pushCentre();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(textOf(screen->nicknameLabel), row.shown);
+        navigation()->popViewControllerAnimated(false);
+    }
+}
+
+TEST_F(QXUserCenterTest, TheBadgeShowsOnlyForOneUnreadMessageOrMore) {
+    struct Row {
+        fnd::Value count;
+        bool hidden;
+    } rows[] = {{fnd::Value(), true}, {fnd::Value(""), true}, {fnd::Value("0"), true},
+                {fnd::Value("abc"), true}, {fnd::Value("1"), false}, {fnd::Value(12), false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.count.description());
+        storeLocalUser(row.count);
+        auto screen = pushCentre();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->systemCountView.lock()->isHidden(), row.hidden);
+        navigation()->popViewControllerAnimated(false);
+    }
+}
+
+TEST_F(QXUserCenterTest, AMissingOrNullAvatarShowsThePlaceholderWithoutADownload) {
+    auto placeholder = ui::Image::imageNamed("默认图_头像");
+    ASSERT_TRUE(placeholder);
+    for (const auto& icon : {fnd::Value(), fnd::Value::null()}) {
+        storeLocalUser("0", icon);
+        auto screen = pushCentre();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->iconView.lock()->image(), placeholder);
+        navigation()->popViewControllerAnimated(false);
+    }
+}
+
+TEST_F(QXUserCenterTest, AnotherUsersRecordFillsTheHeaderAndCounts) {
+    storeLocalUser("0");
+    auto screen = pushCentre();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(runUntil([&] { return screen->model != nullptr; }));
+    // The user logged out meanwhile: the ids differ when the next record arrives.
+    defaults().setObject("", "UserID");
+    server().setNextReply("userInfo/info",
+                          SampleReply::withBody(dict({{"data", dict({{"userId", "10001"},
+                                                                     {"nickName", "远端昵称"},
+                                                                     {"intro", "远端签名"},
+                                                                     {"headUrl", ""},
+                                                                     {"fansCount", 7},
+                                                                     {"agreeCount", "12"},
+                                                                     {"attentionUserCount", "3"}})}})));
+    screen->requestGetUserInfoData();
+    ASSERT_TRUE(runUntil([&] { return screen->model->nickName == fnd::Value("远端昵称"); }));
+    EXPECT_EQ(textOf(screen->nicknameLabel), "远端昵称");
+    EXPECT_EQ(textOf(screen->remarkLabel), "远端签名");
+    EXPECT_EQ(textOf(screen->fansCountLabel), "7");
+    EXPECT_EQ(textOf(screen->agreeCountLabel), "12");
+    EXPECT_EQ(textOf(screen->attentionUserCountLabel), "3");
+    EXPECT_EQ(screen->iconView.lock()->image(), ui::Image::imageNamed("默认图_头像"));
+}
+
+TEST_F(QXUserCenterTest, ARefusedRecordShowsTheServersTextAndKeepsTheModel) {
+    storeLocalUser("0");
+    server().setNextReply("userInfo/info",
+                          SampleReply::withBody(dict({{"respCode", "997"}, {"respDesc", "用户不存在"}})));
+    auto screen = pushCentre();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(runUntil([&] { return driver.viewWithText("用户不存在") != nullptr; }));
+    EXPECT_EQ(screen->model, nullptr);
+    EXPECT_EQ(textOf(screen->nicknameLabel), "本地昵称");
+}
+
+TEST_F(QXUserCenterTest, TheLogoutRowSendsOneNotificationAndPushesNothing) {
+    storeLocalUser("0");
+    auto screen = pushCentre();
+    ASSERT_TRUE(screen);
+    module->onRemove();  // the logout itself is tested with its proxy
+    module.reset();
+    auto recorder = qd::test::NotificationRecorder::listenTo({"kUserActiveLogoutNotification"});
+    screen->tableView_didSelectRowAtIndexPath(screen->tableView(), ui::IndexPath::forRow(0, 3));
+    driver.step(1);
+    EXPECT_EQ(recorder->names.size(), 1u);
+    EXPECT_EQ(top(), screen);
+}
+
+TEST_F(QXUserCenterTest, TheQuestionPagesCountFromOneOnTheServer) {
+    std::shared_ptr<QXHttpObject> envelope;
+    QXUserCenter_ViewModel::sharedViewModel()->requestGetQAWithPage(
+        0, 20, [&](const std::shared_ptr<QXHttpObject>& reply) { envelope = reply; });
+    ASSERT_TRUE(runUntil([&] { return envelope != nullptr; }));
+    auto sent = server().requests("index/commonQuestion").array()[0]["data"];
+    EXPECT_EQ(sent, dict({{"page", 1}, {"size", 20}}));
+    ASSERT_FALSE(envelope->data.array().empty());
+    EXPECT_TRUE(envelope->data.array()[0].objectAs<QXQuestionModel>()->anwer.isText());
+
+    envelope.reset();
+    server().setNextReply("index/commonQuestion", SampleReply::withBody(dict({{"data", dict({})}})));
+    QXUserCenter_ViewModel::sharedViewModel()->requestGetQAWithPage(
+        2, 20, [&](const std::shared_ptr<QXHttpObject>& reply) { envelope = reply; });
+    ASSERT_TRUE(runUntil([&] { return envelope != nullptr; }));
+    EXPECT_TRUE(envelope->data.isArray());
+    EXPECT_TRUE(envelope->data.array().empty());
+    EXPECT_EQ(server().requests("index/commonQuestion").array()[1]["data"]["page"], fnd::Value(3));
+}
+
+TEST_F(QXUserCenterTest, ATransportFailureReachesTheCompletionAsAnEnvelope) {
+    server().setNextReply("userInfo/info", [] {
+        SampleReply reply;
+        reply.status = 500;
+        reply.raw = "<html>down</html>";
+        reply.contentType = "text/html";
+        return reply;
+    }());
+    std::shared_ptr<QXHttpObject> envelope;
+    QXUserCenter_ViewModel::sharedViewModel()->requestGetUserInfoWithUserId(
+        "10001", [&](const std::shared_ptr<QXHttpObject>& reply) { envelope = reply; });
+    ASSERT_TRUE(runUntil([&] { return envelope != nullptr; }));
+    EXPECT_FALSE(envelope->isValid());
+    EXPECT_TRUE(envelope->data.isNil());
+    // Without a completion nothing is called.
+    QXUserCenter_ViewModel::sharedViewModel()->requestGetUserInfoWithUserId("10001", nullptr);
+    ASSERT_TRUE(runUntil([&] { return requestCount("userInfo/info") == 2; }));
+}
+
+}  // namespace

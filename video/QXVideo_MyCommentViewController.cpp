@@ -1,0 +1,3 @@
+#include "video/QXVideo_MyCommentViewController.h"
+
+QD_REGISTER_SCREEN(QXVideo_MyCommentViewController);
