@@ -10,7 +10,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/URLImage.h"
+#include "platform/netimage/URLImage.h"
 
 QD_REGISTER_SCREEN(QXUserCenter_RootViewController);
 QD_REGISTER_OUTLETS(QXUserCenter_RootViewController);
@@ -123,7 +123,7 @@ void QXUserCenter_RootViewController::showAvatar(const fnd::Value& address) {
         icon->setImage(placeholder);
         return;
     }
-    ui::setImageWithURL(icon, url, placeholder);
+    netimage::setImageWithURL(icon, url, placeholder);
 }
 
 long QXUserCenter_RootViewController::numberOfSectionsInTableView(const ui::TableViewPtr&) {
