@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -18,12 +19,45 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return std::move(content).str();
 }
 
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
+    std::random_device random;
+    auto temporary = path;
+    temporary += std::string(kTemporaryMark) + std::to_string(random());
+    return temporary;
+}
+
+// "<name>.tmp<digits>": a temporary file of `name`'s atomic writes.
+bool isTemporaryOf(std::string_view candidate, std::string_view name) {
+    if (candidate.size() <= name.size() + kTemporaryMark.size() || candidate.substr(0, name.size()) != name) return false;
+    std::string_view rest = candidate.substr(name.size());
+    if (rest.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
+    rest.remove_prefix(kTemporaryMark.size());
+    return std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+int removeAtomicWriteLeftovers(const std::filesystem::path& path) {
+    std::error_code error;
+    auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::string name = path.filename().string();
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!isTemporaryOf(it->path().filename().string(), name)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool ownerOnly) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    std::random_device random;
-    auto temporary = path;
-    temporary += ".tmp" + std::to_string(random());
+    auto temporary = temporaryBeside(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
     if (fd < 0) return false;
     const char* data = bytes.data();

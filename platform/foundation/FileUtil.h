@@ -13,5 +13,9 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // renames it over the target: readers see the old or the new file, never a
 // part. Creates missing parent folders. `ownerOnly` makes the file 0600.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool ownerOnly = false);
+// Removes the temporary files that atomic writes of `path` left behind when
+// the process died before the rename. Call it when the owner of the file
+// starts, before any write of its own. Returns how many were removed.
+int removeAtomicWriteLeftovers(const std::filesystem::path& path);
 
 }  // namespace fnd

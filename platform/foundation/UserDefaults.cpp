@@ -1,5 +1,7 @@
 #include "platform/foundation/UserDefaults.h"
 
+#include <utility>
+
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/KeyedArchiver.h"
@@ -56,9 +58,13 @@ void UserDefaults::resetStandard() {
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
-UserDefaults::~UserDefaults() { synchronize(); }
+UserDefaults::~UserDefaults() {
+    std::lock_guard lock(mutex_);
+    writeLocked();
+}
 
 void UserDefaults::load() {
+    if (int removed = removeAtomicWriteLeftovers(file_)) log("user defaults: removed %@ unfinished writes", removed);
     auto bytes = readFile(file_);
     if (!bytes) return;
     Value stored = unarchiveObjectWithData(Data(bytes->begin(), bytes->end()));
@@ -98,6 +104,11 @@ void UserDefaults::registerDefaults(const Dictionary& defaults) {
 
 bool UserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
+    if (batchDepth_ > 0) return true;
+    return writeLocked();
+}
+
+bool UserDefaults::writeLocked() {
     if (!dirty_) return true;
     auto bytes = archivedDataWithRootObject(Value(values_));
     if (!bytes) return false;
@@ -107,6 +118,21 @@ bool UserDefaults::synchronize() {
     }
     dirty_ = false;
     return true;
+}
+
+UserDefaults::Batch::Batch(UserDefaults& defaults) : defaults_(&defaults) {
+    std::lock_guard lock(defaults_->mutex_);
+    ++defaults_->batchDepth_;
+}
+
+UserDefaults::Batch::~Batch() { commit(); }
+
+bool UserDefaults::Batch::commit() {
+    if (!defaults_) return true;
+    std::lock_guard lock(defaults_->mutex_);
+    bool outermost = --defaults_->batchDepth_ == 0;
+    UserDefaults* defaults = std::exchange(defaults_, nullptr);
+    return outermost ? defaults->writeLocked() : true;
 }
 
 Dictionary UserDefaults::dictionaryRepresentation() const {

@@ -2,7 +2,8 @@
 // booleans, data, arrays, dictionaries), kept in one file in the
 // application's Library/Preferences. Setting nothing removes a key; keys may
 // be of any length. `synchronize` writes through atomically; unsaved changes
-// are also written when the store goes away.
+// are also written when the store goes away. Writes that belong to one event
+// go in a `Batch`: they reach the file together, in one write, or not at all.
 #pragma once
 
 #include <filesystem>
@@ -50,19 +51,38 @@ public:
     void registerDefaults(const Dictionary& defaults);
 
     // Writes unsaved changes to the file. False when the write failed.
+    // Inside a batch it only asks for the write the batch's end makes.
     bool synchronize();
+
+    // While one lives (batches nest), synchronize() writes nothing; the end
+    // of the outermost one writes every change made meanwhile in one atomic
+    // write, so a process killed half-way leaves the file as it was before.
+    class Batch {
+    public:
+        explicit Batch(UserDefaults& defaults);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch now; false when its write failed.
+        bool commit();
+
+    private:
+        UserDefaults* defaults_;
+    };
 
     Dictionary dictionaryRepresentation() const;
     const std::filesystem::path& file() const { return file_; }
 
 private:
     void load();
+    bool writeLocked();
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     Dictionary values_;
     Dictionary registered_;
     bool dirty_ = false;
+    int batchDepth_ = 0;
 };
 
 }  // namespace fnd

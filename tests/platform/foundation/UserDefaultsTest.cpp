@@ -88,3 +88,49 @@ TEST_F(UserDefaultsTest, TheFileIsPrivateToTheUser) {
 }
 
 }  // namespace
+
+namespace {
+
+// What another process would read from the file now.
+Value onDisk(const std::filesystem::path& file, std::string_view key) { return UserDefaults(file).objectForKey(key); }
+
+TEST_F(UserDefaultsTest, ABatchReachesTheFileWholeAtItsEnd) {
+    auto& defaults = UserDefaults::standard();
+    auto file = defaults.file();
+    {
+        UserDefaults::Batch session(defaults);
+        defaults.setObject("token", "UserLoginTokenKey");
+        ASSERT_TRUE(defaults.synchronize());
+        {
+            UserDefaults::Batch inner(defaults);
+            defaults.setObject("42", "UserID");
+        }
+        // Neither the inner batch's end nor synchronize wrote a part of the event.
+        EXPECT_TRUE(onDisk(file, "UserLoginTokenKey").isNil());
+        EXPECT_TRUE(onDisk(file, "UserID").isNil());
+        defaults.setObject("{}", "UserLoginUserInfoKey");
+    }
+    EXPECT_EQ(onDisk(file, "UserLoginTokenKey").text(), "token");
+    EXPECT_EQ(onDisk(file, "UserID").text(), "42");
+    EXPECT_EQ(onDisk(file, "UserLoginUserInfoKey").text(), "{}");
+}
+
+TEST_F(UserDefaultsTest, TemporaryFilesOfWritesCutShortAreRemovedOnStart) {
+    auto file = UserDefaults::standard().file();
+    UserDefaults::standard().setObject("kept", "k");
+    ASSERT_TRUE(UserDefaults::standard().synchronize());
+    UserDefaults::resetStandard();
+    auto orphan = file;
+    orphan += ".tmp123456";
+    auto stranger = file.parent_path() / "other.defaults.tmp99";
+    auto lookalike = file;
+    lookalike += ".tmp12x";
+    for (const auto& path : {orphan, stranger, lookalike}) ASSERT_TRUE(fnd::writeFileAtomically(path, "half"));
+
+    EXPECT_EQ(UserDefaults::standard().stringForKey("k"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(orphan));
+    EXPECT_TRUE(std::filesystem::exists(stranger));
+    EXPECT_TRUE(std::filesystem::exists(lookalike));
+}
+
+}  // namespace
