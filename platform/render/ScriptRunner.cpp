@@ -8,6 +8,7 @@
 #include "platform/net/ReachabilityManager.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/TextField.h"
 
 namespace render {
 
@@ -31,7 +32,10 @@ void ScriptRunner::runSteps() {
     while (!done_ && !waitTimer_) {
         if (next_ >= steps_.size()) return finish(0, false);
         const ScriptStep& step = steps_[next_++];
-        fnd::log("script line %d: %@", step.line, step.description());
+        // Text typed into a secure field (a password) never reaches the log.
+        auto field = std::dynamic_pointer_cast<ui::TextField>(ui::Responder::currentFirstResponder());
+        bool secret = step.kind == ScriptStep::Kind::Type && field && field->secureTextEntry;
+        fnd::log("script line %d: %@", step.line, secret ? std::string("type \"•••\"") : step.description());
         performing_ = true;
         bool ok = perform(step);
         performing_ = false;
