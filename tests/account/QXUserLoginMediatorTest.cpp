@@ -278,3 +278,23 @@ TEST_F(QXUserLoginMediatorTest, AHugeServerTextShowsCutAndTheScreenStaysUsable) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QXUserLoginMediatorTest, ATapWhileTheLoginIsInFlightSendsNothing) {
+    SampleReply slow = sessionReply(fnd::Value("3"));
+    slow.delay = 1.5;
+    server().setNextReply("up5/user/login", slow);
+    loginWith("13800138000", "123456");
+    ASSERT_TRUE(loadingBoxShown());
+    auto button = driver.viewWithAccessibilityIdentifier("loginButton");
+    ASSERT_TRUE(button);
+    // The busy box takes the touches: neither the button nor a tap at its place reaches it.
+    EXPECT_FALSE(driver.tapIdentifier("loginButton"));
+    const ui::Rect bounds = button->bounds();
+    driver.tapPoint(button->convertPointToView({bounds.midX(), bounds.midY()}, nullptr));
+    ASSERT_TRUE(runUntil([&] { return loginScreenGone(); }, 30));
+    EXPECT_EQ(requestCount("up5/user/login"), 1);
+}
+
+}  // namespace
