@@ -1,9 +1,11 @@
 #include "account/QXUserLoginProxy.h"
 
+#include "account/QXUserSessionStore.h"
 #include "account/YVLoginManager.h"
 #include "core/JWHTTPSessionManager.h"
 #include "core/JWHTTPSessionManagerError.h"
 #include "core/QXSimpleAPI.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 
 QD_REGISTER_CLASS(QXUserLoginProxy);
@@ -14,6 +16,10 @@ constexpr const char* kUserLoginDataKey = "UserLoginDataKey";
 constexpr const char* kUserLoginTokenKey = "UserLoginTokenKey";
 constexpr const char* kUserLoginUserInfoKey = "UserLoginUserInfoKey";
 constexpr const char* kLoginCacheTokenKey = "up5/user/login_acheToken";
+
+// A session record is a few kilobytes; anything far larger is a faulty
+// server, and would be stored several times over and read at every start.
+constexpr std::size_t kMaxSessionRecordBytes = 64 * 1024;
 
 bool isRefusedPassword(long long code) { return code >= 994 && code <= 996; }
 
@@ -78,11 +84,27 @@ void QXUserLoginProxy::handleLoginReply(const fnd::Value& reply, const fnd::Valu
         completed(QXHttpObject::initWihNSError(jwerror::make(jwerror::BadReply, "the login reply carries no session")));
         return;
     }
-    updateDataWithKey(kLoginCacheTokenKey, envelope->cacheToken);
-    saveUserLoginData(data);
+    if (!fitsTheStore(data)) {
+        completed(QXHttpObject::initWihNSError(jwerror::make(jwerror::BadReply, "the login reply is too large to keep")));
+        return;
+    }
+    {
+        // One step: killed at any instant, the next start finds all of the session or none of it.
+        fnd::UserDefaults::Batch session(fnd::UserDefaults::standard());
+        updateDataWithKey(kLoginCacheTokenKey, envelope->cacheToken);
+        saveUserLoginData(data);
+        adaptOldInterfaceAndData(request);
+        if (!session.commit()) fnd::log("QXUserLoginProxy: the session could not be written");
+    }
     envelope->setData(fnd::Value(userLoginData()));
-    adaptOldInterfaceAndData(request);
     completed(envelope);
+}
+
+void QXUserLoginProxy::onRegister() { QXUserSessionStore::dropIncompleteSession(); }
+
+bool QXUserLoginProxy::fitsTheStore(const fnd::Value& data) {
+    auto text = QXSimpleAPI::objectConvertJson(data);
+    return text && text->size() <= kMaxSessionRecordBytes;
 }
 
 bool QXUserLoginProxy::carriesSession(const fnd::Value& data) {

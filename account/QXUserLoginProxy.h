@@ -5,8 +5,11 @@
 // login-type record. Every request then carries the stored token.
 //
 // A reply becomes the session only when its code is 0 and it carries the
-// user's id and token; anything else stores nothing and completes as a
-// failure. Registered on the facade as "QXUserLoginProxy".
+// user's id and token, and its record is of a sane size (64 KB of JSON);
+// anything else stores nothing and completes as a failure. The session is
+// written as one step (QXUserSessionStore.h); on registration a stored token
+// without its user record is dropped. Registered on the facade as
+// "QXUserLoginProxy".
 #pragma once
 
 #include <functional>
@@ -48,8 +51,12 @@ public:
     fnd::Value fetchDatawWithKey(std::string_view key) const;
     void checkRelogin(const fnd::Value&) {}
 
+    void onRegister() override;
+
     // Whether a reply's data is a session: the user's id and a token.
     static bool carriesSession(const fnd::Value& data);
+    // Whether a session record is small enough to be stored.
+    static bool fitsTheStore(const fnd::Value& data);
 
 private:
     void postLogin(const std::string& path, const fnd::Value& request, bool refusalsGiveNothing,

@@ -1,7 +1,7 @@
 #include "account/QXUserLogoutProxy.h"
 
 #include "account/QXUserLoginProxy.h"
-#include "account/YVLoginManager.h"
+#include "account/QXUserSessionStore.h"
 #include "core/JWHTTPSessionManager.h"
 #include "core/NavigationAccess.h"
 #include "core/WQClient.h"
@@ -12,15 +12,6 @@
 #include "platform/ui/Storyboard.h"
 
 QD_REGISTER_CLASS(QXUserLogoutProxy);
-
-namespace {
-
-// Removed in this order; "name" and the remembered password are not among them.
-const char* const kSessionKeys[] = {"UserLoginDataKey", "UserLoginTokenKey", "UserLoginUserInfoKey",
-                                    "up5/user/login_acheToken", "ProvinceCount", "SysMsgCount", "UserID",
-                                    "UserName", "Provinces", "UserInfo", "LoginTypePlist"};
-
-}  // namespace
 
 void QXUserLogoutProxy::userLogout() {
     // Sent before anything is removed, so it carries the session's token;
@@ -38,17 +29,7 @@ void QXUserLogoutProxy::removeCurUserData() {
 }
 
 void QXUserLogoutProxy::removeSessionEntries() {
-    auto& defaults = fnd::UserDefaults::standard();
-    for (const char* key : kSessionKeys) defaults.removeObjectForKey(key);
-    defaults.synchronize();
-
-    fnd::Value record = YVLoginManager::loginRead();
-    if (!record.isDictionary()) record = fnd::Value(fnd::Dictionary{});
-    record.mutableDictionary().set("loginType", "");
-    YVLoginManager::loginWrite(record);
-
-    defaults.setObject(fnd::Value(fnd::Data{}), "sessionCookies");
-    defaults.synchronize();
+    QXUserSessionStore::removeSession();
     // Cookies the server set for this session must not go out with the next user's requests.
     net::HTTPCookieStorage::shared().deleteAllCookies();
 }

@@ -6,7 +6,9 @@
 // without its passwords (the "user" entry's and the one a password change
 // leaves), which live in the credential store and are put back on reading,
 // so callers see the record whole. The remembered password replaces the old
-// flat "PassWord" entry; "name" stays in the user defaults.
+// flat "PassWord" entry; "name" stays in the user defaults. Each password is
+// stored once: a remembered password equal to the record's "user" password is
+// read through the record.
 #pragma once
 
 #include <optional>

@@ -18,6 +18,7 @@
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/JSONResponseSerializer.h"
+#include "platform/security/CredentialStore.h"
 #include "platform/security/Digest.h"
 
 namespace {
@@ -25,6 +26,8 @@ namespace {
 // The live course list always asks the server for a fresh list.
 constexpr std::string_view kUncachedPath = "api/liveCourse/list";
 constexpr const char* kErrorCodeNotification = "kForRequestErrorCodeHandleNotification";
+// The credential-store entry of the random key that names cache tokens.
+constexpr const char* kCacheTokenKeyName = "cacheTokenKey";
 
 std::mutex sharedMutex;
 std::shared_ptr<JWHTTPSessionManager> sharedClient;
@@ -88,7 +91,11 @@ void JWHTTPSessionManager::setupCarrierApiConfiguration() {
 
 std::string JWHTTPSessionManager::cacheTokenKey(std::string_view url, const fnd::Value& parameters) {
     std::string json = QXSimpleAPI::objectConvertJson(parameters).value_or("(null)");
-    return fnd::format("%@_%@_cacheToken", url, sec::sha256Hex(json));
+    // Keyed, so that the name cannot be turned back into the parameters
+    // (passwords among them) by trying values.
+    auto key = sec::CredentialStore::shared().installationKey(kCacheTokenKeyName);
+    if (!key) return fnd::format("%@_uncached_cacheToken", url);
+    return fnd::format("%@_%@_cacheToken", url, sec::hmacSha256Hex(*key, json));
 }
 
 std::optional<long long> JWHTTPSessionManager::respCodeOfReply(const fnd::Value& reply) {

@@ -24,9 +24,19 @@ ui::ViewPtr remembered(const ui::View& owner, const char& key) {
     return std::dynamic_pointer_cast<ui::View>(owner.associatedObject(&key));
 }
 
+// The loading box takes every touch that reaches the view it covers, as the
+// platform's masked box does: the control that started the work cannot start
+// it again until the box is hidden.
+class MaskingBox : public ui::View {
+public:
+    using ui::View::View;
+    bool pointInside(ui::Point, const std::shared_ptr<ui::Event>&) const override { return true; }
+};
+
+template <class Box = ui::View>
 std::shared_ptr<ui::View> makeStyledBox(ui::Size size) {
     const auto& style = ui::ToastStyle::shared();
-    auto box = std::make_shared<ui::View>(ui::Rect{{0, 0}, size});
+    auto box = std::make_shared<Box>(ui::Rect{{0, 0}, size});
     box->setBackgroundColor(style.backgroundColor);
     box->layer().setCornerRadius(style.cornerRadius);
     return box;
@@ -92,7 +102,7 @@ void fadeOutAndForget(const ui::ViewPtr& view, const char& key, ui::AnimationOpt
 
 void makeLoadingActivity(const ui::ViewPtr& view, const std::optional<std::string>& text) {
     if (!view || remembered(*view, kLoadingActivityKey)) return;
-    auto box = makeStyledBox({kLoadingSide, kLoadingSide});
+    auto box = makeStyledBox<MaskingBox>({kLoadingSide, kLoadingSide});
     box->setCenter(frameMiddle(*view));
     box->addSubview(startedSpinner({kLoadingSide / 2, kLoadingSide * 0.4}));
     if (text) box->addSubview(boxLabel(*text, 14, *box, *view));

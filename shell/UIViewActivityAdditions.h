@@ -19,7 +19,9 @@
 #include "platform/ui/View.h"
 
 // `makeLoadingActivity:` — a 90 × 90 box with a spinner and the text under
-// it (no label for nothing), faded in; nothing when the view has one.
+// it (no label for nothing), faded in; nothing when the view has one. Until
+// it is hidden the box takes every touch on the view it covers (a masked
+// busy box), so the control that started the work cannot start it again.
 void makeLoadingActivity(const ui::ViewPtr& view, const std::optional<std::string>& text);
 // `hideLoadingActivity` — fades the loading box out, then removes it.
 void hideLoadingActivity(const ui::ViewPtr& view);

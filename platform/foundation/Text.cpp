@@ -51,6 +51,13 @@ std::string utf16Substring(std::string_view text, std::size_t from, std::size_t 
 
 std::string truncatedToUtf16(std::string_view text, std::size_t maxUnits) { return utf16Substring(text, 0, maxUnits); }
 
+std::string truncatedWithEllipsis(std::string_view text, std::size_t maxUnits) {
+    // Each UTF-8 byte is at most one unit: short texts need no counting.
+    if (text.size() <= maxUnits || utf16Length(text) <= maxUnits) return std::string(text);
+    if (maxUnits == 0) return {};
+    return truncatedToUtf16(text, maxUnits - 1) + "…";
+}
+
 std::size_t utf16Find(std::string_view text, std::string_view part) {
     int32_t at = toUnicode(text).indexOf(toUnicode(part));
     return at < 0 ? std::string::npos : static_cast<std::size_t>(at);

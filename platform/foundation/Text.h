@@ -17,6 +17,9 @@ std::size_t utf16Length(std::string_view text);
 std::string utf16Substring(std::string_view text, std::size_t from, std::size_t length = std::string::npos);
 // Cuts the text to at most `maxUnits` units, never through a character.
 std::string truncatedToUtf16(std::string_view text, std::size_t maxUnits);
+// The text when it has at most `maxUnits` units, else its start cut never
+// through a character and ended by "…", `maxUnits` units in all.
+std::string truncatedWithEllipsis(std::string_view text, std::size_t maxUnits);
 // The unit position of the first occurrence of `part`, or npos.
 std::size_t utf16Find(std::string_view text, std::string_view part);
 

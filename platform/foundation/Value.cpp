@@ -5,7 +5,10 @@
 #include <unordered_map>
 #include <charconv>
 #include <climits>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
 #include <limits>
 
 namespace fnd {
@@ -44,6 +47,15 @@ long long leadingInteger(std::string_view text) {
     return static_cast<long long>(magnitude);
 }
 
+// What strtod gives for a number beyond double's range: infinity when it
+// overflows, the nearest (zero or subnormal) when it underflows. Read in the
+// C locale, so the decimal point is always '.'.
+double strtodOutOfRange(std::string_view number) {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    std::string copy(number);
+    return strtod_l(copy.c_str(), nullptr, cLocale);
+}
+
 double leadingReal(std::string_view text) {
     std::size_t start = skipBlanks(text);
     std::size_t i = start;
@@ -66,7 +78,8 @@ double leadingReal(std::string_view text) {
         }
     }
     double result = 0.0;
-    std::from_chars(text.data() + numberStart, text.data() + i, result);
+    auto [end, error] = std::from_chars(text.data() + numberStart, text.data() + i, result);
+    if (error == std::errc::result_out_of_range) result = strtodOutOfRange(text.substr(numberStart, i - numberStart));
     return negative ? -result : result;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/net/ReachabilityManager.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/TextField.h"
 
 namespace host {
 

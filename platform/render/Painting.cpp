@@ -249,7 +249,8 @@ void tintImage(cairo_t* cr, const ui::Image& image, const ui::Rect& rect, const 
 void drawText(cairo_t* cr, const ui::AttributedString& text, const ui::Rect& rect, const ui::Font& defaultFont,
               const ui::TextLayoutOptions& options, bool limitToHeight) {
     if (text.length() == 0) return;
-    PangoLayout* layout = ui::createPangoLayout(ui::sharedPangoContext(), text, defaultFont, rect.width(), options);
+    PangoLayout* layout = ui::createPangoLayout(ui::sharedPangoContext(), text, defaultFont, rect.width(), options,
+                                                limitToHeight ? rect.height() : 0);
     addForegroundAlpha(layout, text);
     if (limitToHeight && rect.height() > 0) limitLines(layout, rect.height());
     cairo_save(cr);

@@ -1,22 +1,27 @@
 #include "platform/security/CredentialStore.h"
 
-#include "platform/foundation/FileUtil.h"
-#include "platform/foundation/Json.h"
+#include <openssl/rand.h>
+
+#include <vector>
+
+#include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/foundation/Settings.h"
+#include "platform/security/FileCredentialBackend.h"
+#include "platform/security/Hex.h"
+#include "platform/security/KeyringCredentialBackend.h"
 
 namespace sec {
 
 namespace {
 
-fnd::Value readSecrets() {
-    auto content = fnd::readFile(CredentialStore::path());
-    fnd::Value secrets = content ? fnd::json::parse(*content) : fnd::Value();
-    return secrets.isDictionary() ? secrets : fnd::Value(fnd::Dictionary());
-}
-
-bool writeSecrets(const fnd::Value& secrets) {
-    auto text = fnd::json::write(secrets);
-    return text && fnd::writeFileAtomically(CredentialStore::path(), *text, /*ownerOnly=*/true);
+std::unique_ptr<CredentialBackend> chooseBackend(const std::filesystem::path& home) {
+    std::string choice = fnd::Settings::shared().string("security.credentialStore", "auto");
+    if (choice != "file") {
+        if (auto keyring = KeyringCredentialBackend::connect(home.string())) return keyring;
+        if (choice == "keyring") fnd::log("credentials: no keyring answers; secrets go to the private file");
+    }
+    return std::make_unique<FileCredentialBackend>(CredentialStore::path());
 }
 
 }  // namespace
@@ -28,34 +33,57 @@ CredentialStore& CredentialStore::shared() {
 
 std::filesystem::path CredentialStore::path() { return fnd::sandbox::library() / "credentials.json"; }
 
+CredentialBackend& CredentialStore::backend() {
+    // The home can change (tests, --home): each home has its own secrets.
+    auto home = fnd::sandbox::home();
+    if (!backend_ || home != backendHome_) {
+        backend_ = chooseBackend(home);
+        backendHome_ = home;
+        installationKeys_.clear();
+    }
+    return *backend_;
+}
+
 bool CredentialStore::set(std::string_view key, std::string_view secret) {
     std::lock_guard lock(mutex_);
-    fnd::Value secrets = readSecrets();
-    secrets.mutableDictionary().set(std::string(key), fnd::Value(secret));
-    return writeSecrets(secrets);
+    return backend().set(key, secret);
 }
 
 std::optional<std::string> CredentialStore::get(std::string_view key) {
     std::lock_guard lock(mutex_);
-    fnd::Value secrets = readSecrets();
-    const fnd::Value& secret = secrets[key];
-    if (!secret.isText()) return std::nullopt;
-    return secret.text();
+    return backend().get(key);
 }
 
 bool CredentialStore::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
-    fnd::Value secrets = readSecrets();
-    if (!secrets.dictionary().contains(key)) return true;
-    secrets.mutableDictionary().remove(key);
-    return writeSecrets(secrets);
+    return backend().remove(key);
 }
 
 bool CredentialStore::removeAll() {
     std::lock_guard lock(mutex_);
-    std::error_code error;
-    std::filesystem::remove(path(), error);
-    return !error;
+    installationKeys_.clear();
+    return backend().removeAll();
+}
+
+std::optional<std::string> CredentialStore::installationKey(std::string_view key, std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    CredentialBackend& store = backend();
+    if (auto known = installationKeys_.find(key); known != installationKeys_.end()) return known->second;
+    auto stored = store.get(key);
+    if (!stored || stored->empty()) {
+        std::vector<std::uint8_t> random(bytes);
+        if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) return std::nullopt;
+        stored = hexString(random);
+        // A key that cannot be kept still serves this run: names made with it are lost at exit, never weak.
+        if (!store.set(key, *stored)) fnd::log("credentials: an installation key is kept for this run only");
+    }
+    installationKeys_.emplace(std::string(key), *stored);
+    return stored;
+}
+
+const char* CredentialStore::backendName() {
+    std::lock_guard lock(mutex_);
+    return backend().name();
 }
 
 }  // namespace sec

@@ -1,15 +1,22 @@
-// Secrets the application keeps for the user (the remembered password): a
-// small file of its own, Library/credentials.json under the application home,
-// readable and writable by the owner only (0600) and replaced atomically.
-// Secrets never go to the user defaults and are never logged. Secrets are
-// texts (UTF-8).
+// Secrets the application keeps for the user (the remembered password) and
+// for itself (per-installation keys). They live in the desktop keyring when
+// a session bus with a Secret Service is there, else in a small file of
+// their own, Library/credentials.json under the application home, readable
+// and writable by the owner only (0600) and replaced atomically. The setting
+// "security.credentialStore" chooses: "auto" (the default), "keyring" or
+// "file". Secrets never go to the user defaults and are never logged.
+// Secrets are texts (UTF-8).
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/security/CredentialBackend.h"
 
 namespace sec {
 
@@ -20,16 +27,30 @@ public:
     // The file, under the current application home.
     static std::filesystem::path path();
 
-    // False when the file cannot be written.
+    // False when the secret cannot be stored.
     bool set(std::string_view key, std::string_view secret);
     std::optional<std::string> get(std::string_view key);
     bool remove(std::string_view key);
-    // Forgets every secret (logout): the file is deleted.
+    // Forgets every secret of the home (the file is deleted).
     bool removeAll();
+
+    // The installation's random key under `key` (`bytes` random bytes, as
+    // hexadecimal), made and stored the first time it is asked for. Kept in
+    // memory afterwards (only there when it cannot be stored); nothing only
+    // when no random bytes can be had.
+    std::optional<std::string> installationKey(std::string_view key, std::size_t bytes = 32);
+
+    // "keyring" or "file": where the secrets of the current home go.
+    const char* backendName();
 
 private:
     CredentialStore() = default;
+    CredentialBackend& backend();
+
     std::mutex mutex_;
+    std::filesystem::path backendHome_;
+    std::unique_ptr<CredentialBackend> backend_;
+    std::map<std::string, std::string, std::less<>> installationKeys_;
 };
 
 }  // namespace sec

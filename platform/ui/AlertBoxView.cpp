@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/OwnerBound.h"
+#include "platform/foundation/Text.h"
 #include "platform/ui/BarItemView.h"
 #include "platform/ui/Label.h"
 
@@ -13,6 +14,8 @@ constexpr double kAlertWidth = 270;
 constexpr double kPadding = 16;
 constexpr double kButtonHeight = 44;
 constexpr double kSheetMargin = 8;
+constexpr std::size_t kTitleUnits = 80;
+constexpr std::size_t kMessageUnits = 400;
 
 std::shared_ptr<Label> makeLabel(const std::string& text, const Font& font) {
     auto label = std::make_shared<Label>();
@@ -44,8 +47,13 @@ void AlertBoxView::setUp() {
     box_->setBackgroundColor(Color::rgba(1, 1, 1, 0.96));
     box_->layer().setCornerRadius(12);
     addSubview(box_);
-    if (!title_.empty()) box_->addSubview(titleLabel_ = makeLabel(title_, Font::boldSystemFontOfSize(17)));
-    if (!message_.empty()) box_->addSubview(messageLabel_ = makeLabel(message_, Font::systemFontOfSize(13)));
+    // Texts from a server can be any length; an alert shows a readable part of them.
+    if (!title_.empty())
+        box_->addSubview(titleLabel_ = makeLabel(fnd::text::truncatedWithEllipsis(title_, kTitleUnits),
+                                                 Font::boldSystemFontOfSize(17)));
+    if (!message_.empty())
+        box_->addSubview(messageLabel_ = makeLabel(fnd::text::truncatedWithEllipsis(message_, kMessageUnits),
+                                                   Font::systemFontOfSize(13)));
     for (const auto& button : buttons_) {
         long index = button.index;
         auto view = BarItemView::make(button.title, nullptr, fnd::bindToOwner<>(this, [this, index] {
@@ -78,7 +86,8 @@ void AlertBoxView::layoutSubviews() {
     double y = kPadding;
     for (const auto& label : {titleLabel_, messageLabel_}) {
         if (!label) continue;
-        double height = label->sizeThatFits({inner, 10000}).height;
+        // No label is taller than the screen: a huge message is laid out only as far as it can be seen.
+        double height = std::min(label->sizeThatFits({inner, bounds.height()}).height, std::max(bounds.height(), 1.0));
         label->setFrame({kPadding, y, inner, height});
         y += height + kPadding / 2;
     }

@@ -66,7 +66,7 @@ void addLabelAppliers(PropertyAppliers& appliers) {
                             v.setTextAlignment(alignment(value, "textAlignment", c));
                         }));
     appliers.add<Label>("numberOfLines", Apply<Label>([](Label& v, const fnd::Value& value, const PropertyContext& c) {
-                            v.setNumberOfLines(static_cast<int>(c.number(value, "numberOfLines")));
+                            v.setNumberOfLines(c.integer<int>(value, "numberOfLines", 0));
                         }));
 }
 
@@ -158,7 +158,7 @@ void addOtherControlAppliers(PropertyAppliers& appliers) {
                          }));
     appliers.add<PageControl>("numberOfPages",
                               Apply<PageControl>([](PageControl& v, const fnd::Value& value, const PropertyContext& c) {
-                                  v.setNumberOfPages(static_cast<long>(c.number(value, "numberOfPages")));
+                                  v.setNumberOfPages(c.integer<long>(value, "numberOfPages", 0));
                               }));
     appliers.add<ProgressView>("progress",
                                Apply<ProgressView>([](ProgressView& v, const fnd::Value& value, const PropertyContext& c) {

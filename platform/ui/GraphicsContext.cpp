@@ -160,7 +160,7 @@ void GraphicsContext::drawText(const AttributedString& text, const Rect& rect, c
                                const TextLayoutOptions& options) {
     if (text.length() == 0) return;
     PangoContext* context = sharedPangoContext();
-    PangoLayout* layout = createPangoLayout(context, text, defaultFont, rect.width(), options);
+    PangoLayout* layout = createPangoLayout(context, text, defaultFont, rect.width(), options, rect.height());
     cairo_save(cairo_);
     // Runs without a colour draw in black.
     cairo_set_source_rgba(cairo_, 0, 0, 0, alpha_);

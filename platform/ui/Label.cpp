@@ -53,13 +53,14 @@ Size Label::sizeThatFits(Size size) const {
     double width = size.width > 0 ? size.width : preferredMaxLayoutWidth;
     // One line never wraps: it is as wide as its text.
     if (numberOfLines_ == 1) width = 0;
-    Size fit = TextMeasure::boundingSize(attributedText(), font_, {width, TextMeasure::kUnlimited}, layoutOptions());
+    // A height bounds what is laid out: a huge text costs no more than a screenful.
+    double height = size.height > 0 ? size.height : TextMeasure::kUnlimited;
+    Size fit = TextMeasure::boundingSize(attributedText(), font_, {width, height}, layoutOptions());
     return {std::ceil(fit.width), std::ceil(fit.height)};
 }
 
 Rect Label::textRectForBounds(const Rect& bounds) const {
-    Size fit = TextMeasure::boundingSize(attributedText(), font_, {bounds.width(), TextMeasure::kUnlimited},
-                                         layoutOptions());
+    Size fit = TextMeasure::boundingSize(attributedText(), font_, bounds.size, layoutOptions());
     double height = std::min(fit.height, bounds.height());
     return {bounds.minX(), bounds.minY() + (bounds.height() - height) / 2, bounds.width(), height};
 }

@@ -2,7 +2,11 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "platform/foundation/Text.h"
 
 namespace ui {
 
@@ -58,7 +62,56 @@ PangoEllipsizeMode ellipsize(LineBreakMode mode) {
     }
 }
 
+bool isBounded(double length) { return length > 0 && length < 1e7; }
+
+// The smallest glyphs any of the text's fonts can draw: budgets below assume
+// no line is lower than 0.9 em and no character narrower than 0.2 em.
+double smallestPointSize(const AttributedString& text, const Font& defaultFont) {
+    double smallest = defaultFont.pointSize;
+    for (const auto& run : text.runs())
+        if (run.attributes.font) smallest = std::min(smallest, run.attributes.font->pointSize);
+    return std::max(smallest, 1.0);
+}
+
+// The UTF-16 units that can be seen at most, or npos when nothing bounds them.
+std::size_t visibleUnitBudget(const AttributedString& text, const Font& defaultFont, double width,
+                              const TextLayoutOptions& options, double height) {
+    constexpr double kLowestLine = 0.9;
+    constexpr double kNarrowestGlyph = 0.2;
+    // A single line without a width is as wide as its text; this much is wider than any screen.
+    constexpr double kUnboundedLineUnits = 2048;
+    double size = smallestPointSize(text, defaultFont);
+    double lines = 0;
+    if (isBounded(height)) lines = std::ceil(height / (kLowestLine * size)) + 1;
+    if (options.numberOfLines > 0 && (lines == 0 || options.numberOfLines < lines)) lines = options.numberOfLines;
+    if (lines == 0) return std::string::npos;
+    double perLine = isBounded(width) ? std::ceil(width / (kNarrowestGlyph * size)) + 1 : kUnboundedLineUnits;
+    double units = lines * perLine;
+    return units >= 1e9 ? std::string::npos : static_cast<std::size_t>(units);
+}
+
+// The first `units` units of the text with its runs, then "…" in the last unit's attributes.
+AttributedString prefixWithEllipsis(const AttributedString& text, std::size_t units) {
+    std::string kept = fnd::text::truncatedToUtf16(text.string(), units);
+    AttributedString cut(kept);
+    std::size_t length = cut.length();
+    for (const auto& run : text.runs()) {
+        if (run.range.location >= length) break;
+        cut.setAttributes(run.attributes, {run.range.location, std::min(run.range.end(), length) - run.range.location});
+    }
+    cut.append("…", length > 0 ? cut.attributesAtIndex(length - 1) : TextAttributes{});
+    return cut;
+}
+
 }  // namespace
+
+std::optional<AttributedString> visiblePart(const AttributedString& text, const Font& defaultFont, double width,
+                                            const TextLayoutOptions& options, double height) {
+    std::size_t budget = visibleUnitBudget(text, defaultFont, width, options, height);
+    if (budget == std::string::npos) budget = kMaxUnboundedUnits;
+    if (text.length() <= budget) return std::nullopt;
+    return prefixWithEllipsis(text, budget);
+}
 
 std::size_t utf8OffsetOfUtf16(std::string_view text, std::size_t utf16Offset) {
     std::size_t units = 0;
@@ -87,8 +140,12 @@ PangoContext* sharedPangoContext() {
     return context;
 }
 
-PangoLayout* createPangoLayout(PangoContext* context, const AttributedString& text, const Font& defaultFont,
-                               double width, const TextLayoutOptions& options) {
+PangoLayout* createPangoLayout(PangoContext* context, const AttributedString& whole, const Font& defaultFont,
+                               double width, const TextLayoutOptions& options, double height) {
+    // Most texts are short: the check is a length comparison, and nothing is copied.
+    std::optional<AttributedString> cut;
+    if (whole.length() > kMaxUnboundedUnits / 8) cut = visiblePart(whole, defaultFont, width, options, height);
+    const AttributedString& text = cut ? *cut : whole;
     PangoLayout* layout = pango_layout_new(context);
     pango_layout_set_text(layout, text.string().c_str(), static_cast<int>(text.string().size()));
     PangoFontDescription* description = describe(defaultFont);
@@ -105,6 +162,11 @@ PangoLayout* createPangoLayout(PangoContext* context, const AttributedString& te
     pango_attr_list_unref(list);
     pango_layout_set_spacing(layout, static_cast<int>(std::lround(lineSpacing * PANGO_SCALE)));
 
+    if (cut && isBounded(height) && options.numberOfLines == 0) {
+        // What was cut off lies below the bounds: the lines stop there, the last one ellipsized.
+        pango_layout_set_height(layout, static_cast<int>(std::lround(height * PANGO_SCALE)));
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
     bool limited = width > 0 && width < 1e7;
     if (limited) {
         pango_layout_set_width(layout, static_cast<int>(std::floor(width * PANGO_SCALE)));

@@ -130,10 +130,11 @@ void ProgressHUD::layoutSubviews() {
     const double maxWidth = std::max(0.0, bounds().size.width - 2 * kMargin);
     spinner_->setHidden(mode_ != Mode::Indeterminate);
     Size spinnerSize = mode_ == Mode::Indeterminate ? spinner_->sizeThatFits({}) : Size{0, 0};
-    Size labelSize = label_->text().empty() ? Size{0, 0} : label_->sizeThatFits({maxWidth, 1e9});
-    Size detailsSize = detailsLabel_->text().empty() ? Size{0, 0} : detailsLabel_->sizeThatFits({maxWidth, 1e9});
-    labelSize.width = std::min(labelSize.width, maxWidth);
-    detailsSize.width = std::min(detailsSize.width, maxWidth);
+    // The box never outgrows the view it covers; a huge text is laid out only as far as that.
+    const double maxHeight = std::max(1.0, bounds().size.height - 2 * kMargin);
+    Size labelSize = label_->text().empty() ? Size{0, 0} : label_->sizeThatFits({maxWidth, maxHeight});
+    Size detailsSize = detailsLabel_->text().empty() ? Size{0, 0} : detailsLabel_->sizeThatFits({maxWidth, maxHeight});
+    for (Size* size : {&labelSize, &detailsSize}) *size = {std::min(size->width, maxWidth), std::min(size->height, maxHeight)};
 
     double contentWidth = std::max({spinnerSize.width, labelSize.width, detailsSize.width});
     double contentHeight = spinnerSize.height + labelSize.height + detailsSize.height;

@@ -1,6 +1,7 @@
 #include "platform/ui/PropertyAppliers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceError.h"
@@ -84,7 +85,7 @@ std::shared_ptr<Image> PropertyContext::image(const fnd::Value& value, std::stri
 }
 
 double PropertyContext::number(const fnd::Value& value, std::string_view key) const {
-    if (!value.isNumber()) fail(key, "a number is wanted in");
+    if (!value.isNumber() || !std::isfinite(value.doubleValue())) fail(key, "a number is wanted in");
     return value.doubleValue();
 }
 
@@ -134,12 +135,18 @@ bool PropertyAppliers::apply(fnd::Object& object, std::string_view key, const fn
     return true;
 }
 
+namespace {
+constexpr Autoresizing::Mask kAllAutoresizing = Autoresizing::FlexibleLeftMargin | Autoresizing::FlexibleWidth |
+                                                Autoresizing::FlexibleRightMargin | Autoresizing::FlexibleTopMargin |
+                                                Autoresizing::FlexibleHeight | Autoresizing::FlexibleBottomMargin;
+}  // namespace
+
 void addViewAppliers(PropertyAppliers& appliers) {
     using Apply = std::function<void(View&, const fnd::Value&, const PropertyContext&)>;
     auto view = [&](std::string key, Apply apply) { appliers.add<View>(std::move(key), std::move(apply)); };
     view("frame", [](View& v, const fnd::Value& value, const PropertyContext& c) { v.setFrame(c.rect(value, "frame")); });
     view("tag", [](View& v, const fnd::Value& value, const PropertyContext& c) {
-        v.tag = static_cast<long>(c.number(value, "tag"));
+        v.tag = c.integer<long>(value, "tag");
     });
     view("hidden", [](View& v, const fnd::Value& value, const PropertyContext&) { v.setHidden(value.boolValue()); });
     view("alpha", [](View& v, const fnd::Value& value, const PropertyContext& c) { v.setAlpha(c.number(value, "alpha")); });
@@ -173,7 +180,7 @@ void addViewAppliers(PropertyAppliers& appliers) {
         v.layer().setBorderColor(c.color(value, "borderColor"));
     });
     view("autoresizingMask", [](View& v, const fnd::Value& value, const PropertyContext& c) {
-        v.autoresizingMask = static_cast<Autoresizing::Mask>(c.number(value, "autoresizingMask"));
+        v.autoresizingMask = c.integer<Autoresizing::Mask>(value, "autoresizingMask", Autoresizing::None, kAllAutoresizing);
     });
     view("contentMode", [](View& v, const fnd::Value& value, const PropertyContext& c) {
         v.setContentMode(static_cast<ContentMode>(

@@ -5,7 +5,9 @@
 // layers (tables, scroll views) add their own with `add`.
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +41,20 @@ struct PropertyContext {
     Color color(const fnd::Value& value, std::string_view key) const;
     Font font(const fnd::Value& value, std::string_view key) const;
     std::shared_ptr<Image> image(const fnd::Value& value, std::string_view key) const;
+    // A finite number.
     double number(const fnd::Value& value, std::string_view key) const;
+    // A whole number in [low, high] (the field's range by default); the
+    // fraction of a real is dropped. Anything outside is an InterfaceError,
+    // never a conversion the field cannot hold.
+    template <class Int>
+    Int integer(const fnd::Value& value, std::string_view key, Int low = std::numeric_limits<Int>::min(),
+                Int high = std::numeric_limits<Int>::max()) const {
+        // long double holds every 64-bit bound exactly, so the comparison is exact.
+        auto n = static_cast<long double>(std::trunc(number(value, key)));
+        if (n < static_cast<long double>(low) || n > static_cast<long double>(high))
+            fail(key, "a number in " + std::to_string(low) + "…" + std::to_string(high) + " is wanted in");
+        return static_cast<Int>(n);
+    }
     // One of the names, as its position in the list.
     int choice(const fnd::Value& value, std::string_view key, std::initializer_list<std::string_view> names) const;
     [[noreturn]] void fail(std::string_view key, const std::string& what) const;

@@ -80,7 +80,7 @@ void addScreenAppliers(PropertyAppliers& appliers) {
     appliers.add<TabBarController>(
         "selectedIndex", Apply<TabBarController>([](TabBarController& c, const fnd::Value& value,
                                                      const PropertyContext& context) {
-            c.setSelectedIndex(static_cast<std::size_t>(context.number(value, "selectedIndex")));
+            c.setSelectedIndex(context.integer<std::size_t>(value, "selectedIndex"));
         }));
 }
 

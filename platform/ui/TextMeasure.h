@@ -28,7 +28,9 @@ public:
     static constexpr double kUnlimited = std::numeric_limits<double>::max();
 
     // Empty text measures {0, 0}. The width of the result never exceeds
-    // maxSize.width (when finite); maxSize.height does not cut lines.
+    // maxSize.width (when finite). A text far longer than maxSize can show
+    // is laid out only as far as it can be seen (PangoText.h) and measures
+    // the lines that fit in maxSize.height; other texts are measured whole.
     static Size boundingSize(std::string_view text, const Font& font, Size maxSize,
                              const TextLayoutOptions& options = {});
     // Runs without a font use `defaultFont`.

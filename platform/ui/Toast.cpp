@@ -4,12 +4,15 @@
 #include <tuple>
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Text.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 namespace ui {
 
 namespace {
+
+constexpr std::size_t kToastTextUnits = 160;
 
 std::shared_ptr<Label> makeToastLabel(const std::string& text, const Font& font, const Color& color, int lines,
                                       Size limit) {
@@ -19,7 +22,8 @@ std::shared_ptr<Label> makeToastLabel(const std::string& text, const Font& font,
     label->setTextColor(color);
     label->setLineBreakMode(LineBreakMode::TruncatingTail);
     label->setBackgroundColor(Color::clearColor());
-    label->setText(text);
+    // A server's text can be any length; a toast shows what a person reads at a glance.
+    label->setText(fnd::text::truncatedWithEllipsis(text, kToastTextUnits));
     Size fitted = label->sizeThatFits(limit);
     label->setFrame({{0, 0}, {std::min(fitted.width, limit.width), std::min(fitted.height, limit.height)}});
     return label;

@@ -8,8 +8,10 @@
 #include "account/QXUserLoginMediator.h"
 #include "account/YVKaoQuViewController.h"
 #include "account/YVLoginManager.h"
+#include "platform/foundation/Text.h"
 #include "platform/net/NetworkActivityIndicator.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Label.h"
 #include "tests/account/LoginFlowTest.h"
 
 namespace {
@@ -234,6 +236,65 @@ TEST(QXUserLoginMediatorParameters, TheGenderIsWrittenAsEachPlatformNamesIt) {
         EXPECT_EQ(parameters["sex"], fnd::Value(row.sex)) << row.platform << " " << row.sex;
         EXPECT_EQ(parameters["thirdPartyType"], fnd::Value("2"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A label showing a cut text, in the visible windows.
+std::shared_ptr<ui::Label> cutLabel(const ui::Driver& driver) {
+    for (const auto& label : driver.viewsOfClass<ui::Label>())
+        if (fnd::text::hasSuffix(label->text(), "…")) return label;
+    return nullptr;
+}
+
+// A megabyte of text from the server froze the UI thread while it was
+// measured for the alert or toast; both now show a readable part of it.
+TEST_F(QXUserLoginMediatorTest, AHugeServerTextShowsCutAndTheScreenStaysUsable) {
+    const std::string huge(1 << 20, 'E');
+    struct Row {
+        const char* what;
+        const char* respCode;
+        std::size_t readableUnits;
+    } rows[] = {{"refusal (alert)", "995", 400}, {"failure (toast)", "5", 160}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        server().setNextReply("up5/user/login", SampleReply::withBody(dict({{"respCode", row.respCode},
+                                                                            {"respDesc", huge}})));
+        loginWith("13800138000", "123456");
+        ASSERT_TRUE(runUntil([&] { return cutLabel(driver) != nullptr; }, 30));
+        auto label = cutLabel(driver);
+        ASSERT_TRUE(label);
+        EXPECT_LE(fnd::text::utf16Length(label->text()), row.readableUnits);
+        EXPECT_LE(label->frame().size.height, 568);
+        if (driver.hasAlert()) ASSERT_TRUE(driver.tapAlertButton("重新输入"));
+        driver.step(3);
+        EXPECT_EQ(top(), screen);
+    }
+    // Usable: the next login goes through and leaves the screen.
+    loginWith("13800138000", "123456");
+    ASSERT_TRUE(runUntil([&] { return top() != screen; }, 30));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QXUserLoginMediatorTest, ATapWhileTheLoginIsInFlightSendsNothing) {
+    SampleReply slow = sessionReply(fnd::Value("3"));
+    slow.delay = 1.5;
+    server().setNextReply("up5/user/login", slow);
+    loginWith("13800138000", "123456");
+    ASSERT_TRUE(loadingBoxShown());
+    auto button = driver.viewWithAccessibilityIdentifier("loginButton");
+    ASSERT_TRUE(button);
+    // The busy box takes the touches: neither the button nor a tap at its place reaches it.
+    EXPECT_FALSE(driver.tapIdentifier("loginButton"));
+    const ui::Rect bounds = button->bounds();
+    driver.tapPoint(button->convertPointToView({bounds.midX(), bounds.midY()}, nullptr));
+    ASSERT_TRUE(runUntil([&] { return loginScreenGone(); }, 30));
+    EXPECT_EQ(requestCount("up5/user/login"), 1);
 }
 
 }  // namespace

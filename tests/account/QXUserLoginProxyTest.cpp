@@ -152,6 +152,11 @@ TEST_F(QXUserLoginProxyTest, RepliesThatAreNoSessionStoreNothingAndCompleteAsFai
          dict({{"data", dict({{"userInfo", dict({{"userId", "10001"}})}, {"userToken", dict({})}})}}), "-3003"},
         {"code 0 without user id",
          dict({{"data", dict({{"userInfo", dict({})}, {"userToken", dict({{"token", "t"}})}})}}), "-3003"},
+        // A 1 MB nickname: a session record this large is a faulty server, not a user.
+        {"oversize record",
+         dict({{"data", dict({{"userInfo", dict({{"userId", "10001"}, {"nickName", std::string(1 << 20, 'n')}})},
+                              {"userToken", dict({{"token", "t"}})}})}}),
+         "-3003"},
     };
     for (const auto& row : rows) {
         SampleReply reply;
@@ -221,6 +226,38 @@ TEST_F(QXUserLoginProxyTest, AfterALoginTheNextRequestCarriesTheSessionsToken) {
 
     EXPECT_EQ(lastRequest("up5/user/logout")["headers"]["usertoken"].stringValue(), stored);
     EXPECT_TRUE(server().state()["sessions"][token].isNil()) << "the server did not recognise the session";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QXUserLoginProxyTest, ATokenWithoutItsUserRecordStartsLoggedOut) {
+    // What a process killed between the separate writes of older builds left.
+    defaults().setObject(R"({"token":"t"})", "UserLoginTokenKey");
+    defaults().setObject("cache", "up5/user/login_acheToken");
+    defaults().setObject("3", "SysMsgCount");
+    defaults().setObject("13800138000", "name");
+    ASSERT_TRUE(defaults().synchronize());
+    fnd::UserDefaults::resetStandard();
+
+    auto restarted = mvc::Proxy::withProxyName<QXUserLoginProxy>("QXUserLoginProxy");
+    WQClient::getInstance()->registerProxy(restarted);
+
+    for (const char* key : {"UserLoginTokenKey", "up5/user/login_acheToken", "SysMsgCount"})
+        EXPECT_TRUE(defaults().objectForKey(key).isNil()) << key;
+    EXPECT_EQ(defaults().stringForKey("name"), "13800138000");
+    fnd::UserDefaults::resetStandard();
+    EXPECT_TRUE(defaults().objectForKey("UserLoginTokenKey").isNil()) << "the clearing was not written";
+}
+
+TEST_F(QXUserLoginProxyTest, AWholeSessionSurvivesARestart) {
+    ASSERT_TRUE(login("13800138000", "123456").envelope);
+    fnd::UserDefaults::resetStandard();
+    auto restarted = mvc::Proxy::withProxyName<QXUserLoginProxy>("QXUserLoginProxy");
+    WQClient::getInstance()->registerProxy(restarted);
+    EXPECT_FALSE(defaults().stringForKey("UserLoginTokenKey").value_or("").empty());
+    EXPECT_EQ(defaults().stringForKey("UserID"), "10001");
 }
 
 }  // namespace

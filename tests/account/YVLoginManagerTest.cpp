@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/YVLoginManager.h"
+#include "platform/foundation/FileUtil.h"
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/security/CredentialStore.h"
@@ -41,6 +42,34 @@ TEST_F(YVLoginManagerTest, ARecordWithoutPasswordsForgetsTheStoredOnes) {
 
     EXPECT_EQ(YVLoginManager::loginRead(), dict({{"loginType", ""}}));
     EXPECT_FALSE(sec::CredentialStore::shared().get("LoginTypePlist.user.password"));
+}
+
+TEST_F(YVLoginManagerTest, ThePasswordIsStoredOnceWhateverHoldsIt) {
+    auto storedCopies = [] {
+        auto content = fnd::readFile(sec::CredentialStore::path()).value_or("");
+        std::size_t copies = 0;
+        for (auto at = content.find("p1"); at != std::string::npos; at = content.find("p1", at + 1)) ++copies;
+        return copies;
+    };
+    // A password login: remembered, then the record.
+    YVLoginManager::setRememberedPassword("p1");
+    YVLoginManager::loginWrite(dict({{"loginType", "user"}, {"user", dict({{"uName", "a"}, {"password", "p1"}})}}));
+    EXPECT_EQ(storedCopies(), 1u);
+    EXPECT_EQ(YVLoginManager::rememberedPassword(), "p1");
+    EXPECT_EQ(YVLoginManager::loginRead()["user"]["password"], fnd::Value("p1"));
+
+    // A social login forgets the remembered password, the record keeps its own.
+    YVLoginManager::setRememberedPassword(std::nullopt);
+    EXPECT_FALSE(YVLoginManager::rememberedPassword());
+    EXPECT_EQ(YVLoginManager::loginRead()["user"]["password"], fnd::Value("p1"));
+    EXPECT_EQ(storedCopies(), 1u);
+
+    // Logout empties the record and keeps the remembered password.
+    YVLoginManager::setRememberedPassword("p1");
+    fnd::UserDefaults::standard().removeObjectForKey("LoginTypePlist");
+    YVLoginManager::loginWrite(dict({{"loginType", ""}}));
+    EXPECT_EQ(YVLoginManager::rememberedPassword(), "p1");
+    EXPECT_EQ(storedCopies(), 1u);
 }
 
 TEST_F(YVLoginManagerTest, TheRememberedPasswordMovesOutOfTheUserDefaults) {

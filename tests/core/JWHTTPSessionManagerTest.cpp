@@ -12,6 +12,8 @@
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/security/CredentialStore.h"
+#include "platform/security/Digest.h"
 #include "tests/support/ServerAccessTest.h"
 
 namespace {
@@ -426,12 +428,19 @@ TEST_F(JWHTTPSessionManagerTest, TokenRulesOfTheOtherCases) {
 }
 
 TEST_F(JWHTTPSessionManagerTest, CacheKeysHashTheParametersAndKeepNoSecretInTheStore) {
-    fnd::Value login = dict({{"uName", "13800138000"}, {"password", "s3cret-pass"}});
+    fnd::Value login = dict({{"uName", "13800138000"}, {"password", "123456"}});
     std::string key = cacheKey("up5/user/login", login);
-    // SHA-256 of {"uName":"13800138000","password":"s3cret-pass"} and of "(null)".
-    EXPECT_EQ(key, "up5/user/login_afe21afa08316c5b31efc1a2021985cd090343ae165447543d1ef35e218a4494_cacheToken");
-    EXPECT_EQ(cacheKey("version/update", fnd::Value()),
-              "version/update_2874d7800fecae20844f682696920b2853453cd32c47e1362a776203d0229b14_cacheToken");
+    std::string json = R"({"uName":"13800138000","password":"123456"})";
+    // Same shape and length as a SHA-256 name, stable within the installation…
+    ASSERT_EQ(key.size(), std::string("up5/user/login__cacheToken").size() + 64);
+    EXPECT_EQ(key, cacheKey("up5/user/login", login));
+    // …but keyed by the installation's random key, so trying the 10^6
+    // six-digit passwords through SHA-256 finds nothing.
+    EXPECT_NE(key, "up5/user/login_" + sec::sha256Hex(json) + "_cacheToken");
+    auto installationKey = sec::CredentialStore::shared().get("cacheTokenKey");
+    ASSERT_TRUE(installationKey);
+    EXPECT_EQ(installationKey->size(), 64u);
+    EXPECT_EQ(key, "up5/user/login_" + sec::hmacSha256Hex(*installationKey, json) + "_cacheToken");
     // Key order matters, as the JSON text differs.
     EXPECT_NE(cacheKey("p", dict({{"a", 1}, {"b", 2}})), cacheKey("p", dict({{"b", 2}, {"a", 1}})));
 
@@ -440,7 +449,7 @@ TEST_F(JWHTTPSessionManagerTest, CacheKeysHashTheParametersAndKeepNoSecretInTheS
     defaults().synchronize();
     EXPECT_EQ(defaults().objectForKey(key), fnd::Value("lt"));
     for (const auto& entry : defaults().dictionaryRepresentation()) {
-        EXPECT_EQ(entry.first.find("s3cret-pass"), std::string::npos) << entry.first;
+        EXPECT_EQ(entry.first.find("123456"), std::string::npos) << entry.first;
     }
 }
 

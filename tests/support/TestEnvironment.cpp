@@ -15,6 +15,8 @@ void PlatformTest::SetUp() {
     home_ = ::mkdtemp(pattern.data());
     fnd::Settings::shared().reload();
     fnd::Settings::shared().set("device.timeZone", "Asia/Shanghai");
+    // Secrets go to the home's private file: a desktop keyring is never touched by tests.
+    fnd::Settings::shared().set("security.credentialStore", "file");
     fnd::sandbox::setHome(home_);
     fnd::UserDefaults::resetStandard();
     fnd::NotificationCenter::defaultCenter().reset();

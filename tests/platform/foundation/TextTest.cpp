@@ -21,6 +21,18 @@ TEST(Text, SubstringsNeverSplitACharacter) {
     EXPECT_EQ(text::utf16Find("abc", "z"), std::string::npos);
 }
 
+TEST(Text, LongTextsAreCutWithAnEllipsisNeverThroughACharacter) {
+    EXPECT_EQ(text::truncatedWithEllipsis("用户名或密码错误", 8), "用户名或密码错误");
+    EXPECT_EQ(text::truncatedWithEllipsis("用户名或密码错误", 5), "用户名或…");
+    EXPECT_EQ(text::truncatedWithEllipsis("ab😀cd", 4), "ab…");
+    EXPECT_EQ(text::truncatedWithEllipsis("ab😀cd", 5), "ab😀…");
+    EXPECT_EQ(text::truncatedWithEllipsis("abc", 0), "");
+    std::string huge(10 << 20, 'x');
+    std::string cut = text::truncatedWithEllipsis(huge, 400);
+    EXPECT_EQ(text::utf16Length(cut), 400u);
+    EXPECT_TRUE(text::hasSuffix(cut, "…"));
+}
+
 TEST(Text, TrimsUnicodeWhiteSpaceAndChangesCase) {
     EXPECT_EQ(text::trimmed(" \t\n 23acc4 \u3000\r\n"), "23acc4");
     EXPECT_EQ(text::trimmed("   "), "");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <ostream>
 
 #include "platform/foundation/Value.h"
@@ -37,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"YES", 0, true, 0.0}, ReadingCase{"true", 0, true, 0.0},
                       ReadingCase{"no", 0, false, 0.0}, ReadingCase{"-0009", -9, true, -9.0},
                       ReadingCase{"99999999999999999999", LLONG_MAX, true, 1e20},
-                      ReadingCase{"-99999999999999999999", LLONG_MIN, true, -1e20}));
+                      ReadingCase{"-99999999999999999999", LLONG_MIN, true, -1e20},
+                      // Beyond double's range, as strtod reads it.
+                      ReadingCase{"1e400", 1, true, HUGE_VAL}, ReadingCase{"-2.5e999x", -2, true, -HUGE_VAL},
+                      ReadingCase{"1e-400", 1, true, 0.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ValueReading,

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -114,6 +115,29 @@ TEST_F(ScriptRunnerTest, TheNetworkStepForcesWhatTheApplicationSeesUntilAuto) {
     run("network auto\nquit");
     EXPECT_FALSE(reachability->overrideStatus());
     reachability->stopMonitoring();
+}
+
+}  // namespace
+}  // namespace qd::test
+
+namespace qd::test {
+namespace {
+
+std::vector<std::string> gLogged;
+void keepLog(std::string_view line) { gLogged.emplace_back(line); }
+
+TEST_F(ScriptRunnerTest, TextTypedIntoASecureFieldIsMaskedInTheLog) {
+    field->secureTextEntry = true;
+    fnd::setLogSink(keepLog);
+    run("tap #answer\ntype \"123456\"\nquit");
+    fnd::setLogSink(nullptr);
+    EXPECT_EQ(field->text(), "123456");
+    bool typed = false;
+    for (const auto& line : gLogged) {
+        EXPECT_EQ(line.find("123456"), std::string::npos) << line;
+        typed = typed || line.find("type") != std::string::npos;
+    }
+    EXPECT_TRUE(typed) << "the step itself is still logged";
 }
 
 }  // namespace

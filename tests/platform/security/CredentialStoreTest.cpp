@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include "platform/foundation/FileUtil.h"
@@ -72,6 +74,33 @@ TEST_F(CredentialStoreTest, SurvivesAReloadAndForgetsOnRemoval) {
     EXPECT_FALSE(std::filesystem::exists(sec::CredentialStore::path()));
     EXPECT_EQ(store.get("other"), std::nullopt);
     EXPECT_TRUE(store.removeAll());
+}
+
+TEST_F(CredentialStoreTest, AnInstallationKeyIsRandomMadeOnceAndKeptPerHome) {
+    auto& store = sec::CredentialStore::shared();
+    EXPECT_STREQ(store.backendName(), "file");
+    auto key = store.installationKey("cacheTokenKey");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->size(), 64u);
+    EXPECT_EQ(store.installationKey("cacheTokenKey"), key);
+    EXPECT_EQ(store.get("cacheTokenKey"), key) << "kept in the store, for the next start";
+
+    auto first = home();
+    auto other = first / "other-installation";
+    fnd::sandbox::setHome(other);
+    auto otherKey = store.installationKey("cacheTokenKey");
+    ASSERT_TRUE(otherKey);
+    EXPECT_NE(otherKey, key);
+    fnd::sandbox::setHome(first);
+    EXPECT_EQ(store.installationKey("cacheTokenKey"), key);
+}
+
+TEST_F(CredentialStoreTest, TemporaryFilesOfWritesCutShortAreRemoved) {
+    auto orphan = sec::CredentialStore::path();
+    orphan += ".tmp4242";
+    ASSERT_TRUE(fnd::writeFileAtomically(orphan, R"({"PassWord":"half-written"})", true));
+    ASSERT_TRUE(sec::CredentialStore::shared().set("PassWord", "p"));
+    EXPECT_FALSE(std::filesystem::exists(orphan));
 }
 
 TEST_F(CredentialStoreTest, ADamagedFileReadsAsEmpty) {

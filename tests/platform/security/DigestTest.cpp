@@ -10,4 +10,11 @@ TEST(DigestTest, Sha256HexOfKnownTexts) {
     EXPECT_EQ(sec::sha256Hex(std::string_view("a\0b", 3)).size(), 64u);
 }
 
+TEST(DigestTest, HmacSha256HexOfKnownTexts) {
+    // RFC 4231, test case 2.
+    EXPECT_EQ(sec::hmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_NE(sec::hmacSha256Hex("k1", "abc"), sec::hmacSha256Hex("k2", "abc"));
+}
+
 }  // namespace

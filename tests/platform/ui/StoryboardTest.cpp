@@ -245,5 +245,46 @@ TEST_F(StoryboardTest, ABadDescriptionFailsAtLoadNamingTheFileAndTheCulprit) {
     }
 }
 
+struct RangeCase {
+    const char* view;  // the view's class and one numeric key
+    const char* key;
+};
+
+// Numbers a field cannot hold are refused, never converted (a conversion out
+// of range is undefined behaviour).
+const RangeCase kOutOfRange[] = {
+    {R"("class": "View", "tag": 1e300)", "tag"},
+    {R"("class": "View", "tag": -1e19)", "tag"},
+    {R"("class": "View", "autoresizingMask": 1e33)", "autoresizingMask"},
+    {R"("class": "View", "autoresizingMask": -1)", "autoresizingMask"},
+    {R"("class": "View", "autoresizingMask": 64)", "autoresizingMask"},
+    {R"("class": "Label", "numberOfLines": -3)", "numberOfLines"},
+    {R"("class": "Label", "numberOfLines": 3e9)", "numberOfLines"},
+    {R"("class": "PageControl", "numberOfPages": 1e300)", "numberOfPages"},
+};
+
+TEST_F(StoryboardTest, NumbersOutsideTheirFieldsRangeAreRefused) {
+    auto folder = home() / "resources";
+    std::filesystem::create_directories(folder / "storyboards");
+    useResources(folder);
+    for (const auto& bad : kOutOfRange) {
+        std::ofstream(folder / "storyboards" / "Bad.json")
+            << R"({"scenes": [{"id": "s", "class": "RecordingScreen", "view": {)" << bad.view << "}}]}";
+        ui::Storyboard::clearCache();
+        try {
+            auto screen = ui::Storyboard::storyboardWithName("Bad")->instantiateViewControllerWithIdentifier("s");
+            screen->view();
+            ADD_FAILURE() << bad.view << ": loaded";
+        } catch (const ui::InterfaceError& error) {
+            EXPECT_EQ(error.name(), bad.key) << error.what();
+        }
+    }
+    std::ofstream(folder / "storyboards" / "Good.json")
+        << R"({"scenes": [{"id": "s", "class": "RecordingScreen", "view": {"class": "View", "tag": 7.9, "autoresizingMask": 63}}]})";
+    auto view = ui::Storyboard::storyboardWithName("Good")->instantiateViewControllerWithIdentifier("s")->view();
+    EXPECT_EQ(view->tag, 7);
+    EXPECT_EQ(view->autoresizingMask, 63u);
+}
+
 }  // namespace
 }  // namespace qd::test

@@ -80,4 +80,37 @@ TEST(TextMeasureTest, LabelsFitTheirTextAndLimitLines) {
     EXPECT_EQ(wrapped.width, std::ceil(wrapped.width));  // whole points
 }
 
+// A server's text can be megabytes without a break; measuring it used to lay
+// out every line (Pango's line breaking of one long run is quadratic), which
+// froze the UI thread for minutes. Only what the bounds can show is laid out.
+TEST(TextMeasureTest, AHugeTextIsMeasuredOnlyAsFarAsItCanBeSeen) {
+    const Font font = Font::systemFontOfSize(14);
+    const std::string huge(1 << 20, 'W');
+    const std::string screenful(4000, 'W');
+
+    Size bounded = TextMeasure::boundingSize(huge, font, {280, 500});
+    // The lines that fit, the last one ellipsized.
+    EXPECT_GT(bounded.height, 500 - 2 * font.lineHeight());
+    EXPECT_LE(bounded.height, 500);
+    EXPECT_LE(bounded.width, 280);
+
+    // With a line limit the result is the same as for any text longer than the lines.
+    ui::TextLayoutOptions threeLines{3, ui::LineBreakMode::TruncatingTail};
+    EXPECT_EQ(TextMeasure::boundingSize(huge, font, {280, TextMeasure::kUnlimited}, threeLines),
+              TextMeasure::boundingSize(screenful, font, {280, TextMeasure::kUnlimited}, threeLines));
+
+    // A short text measures as before: the bound does not cut it.
+    EXPECT_EQ(TextMeasure::boundingSize("用户名或密码错误", font, {280, 500}),
+              TextMeasure::boundingSize("用户名或密码错误", font, {280, TextMeasure::kUnlimited}));
+
+    // A label asked what fits in a screen, and laid out in it.
+    ui::Label label;
+    label.setNumberOfLines(0);
+    label.setText(huge);
+    Size fit = label.sizeThatFits({280, 568});
+    EXPECT_LE(fit.height, 568);
+    label.setFrame({0, 0, 280, 568});
+    EXPECT_LE(label.textRectForBounds(label.bounds()).size.height, 568);
+}
+
 }  // namespace
