@@ -69,6 +69,7 @@ bool AppRunner::startScript() {
         return fail(message, 2);
     }
     script_ = std::make_shared<ScriptRunner>(std::move(script.steps));
+    script_->scriptPath = *options_.script;
     AppRunner* runner = this;
     script_->onEnd = [runner] {
         if (runner->isHeadless()) ui::Application::sharedApplication()->terminate();

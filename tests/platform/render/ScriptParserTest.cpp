@@ -8,6 +8,7 @@ namespace {
 using render::ScriptParser;
 using render::ScriptStep;
 using Kind = ScriptStep::Kind;
+using Key = ScriptStep::Key;
 
 TEST(ScriptParserTest, LinesBecomeSteps) {
     struct Case {
@@ -30,6 +31,19 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         {"snapshot \"with blank.png\"", {Kind::Snapshot, "with blank.png", 0, 1}},
         {"dump", {Kind::Dump, "", 0, 1}},
         {"quit\r", {Kind::Quit, "", 0, 1}},
+        {"tap 120,300", {.kind = Kind::TapPoint, .line = 1, .from = {120, 300}}},
+        {"tap 0.5,7", {.kind = Kind::TapPoint, .line = 1, .from = {0.5, 7}}},
+        {"drag 160,400 160,100", {.kind = Kind::Drag, .seconds = 0.3, .line = 1, .from = {160, 400}, .to = {160, 100}}},
+        {"drag 10,20 300,20 1.5", {.kind = Kind::Drag, .seconds = 1.5, .line = 1, .from = {10, 20}, .to = {300, 20}}},
+        {"key backspace", {.kind = Kind::Key, .line = 1, .key = Key::Backspace}},
+        {"key return", {.kind = Kind::Key, .line = 1, .key = Key::Return}},
+        {"key selectall", {.kind = Kind::Key, .line = 1, .key = Key::SelectAll}},
+        {"key escape", {.kind = Kind::Key, .line = 1, .key = Key::Escape}},
+        {"expect \"个人中心\"", {Kind::ExpectText, "个人中心", 5, 1}},
+        {"expect \"登录\" 12", {Kind::ExpectText, "登录", 12, 1}},
+        {"expect #loginButton 0", {Kind::ExpectIdentifier, "loginButton", 0, 1}},
+        {"expect-not \"加载中\"", {Kind::ExpectNotText, "加载中", 5, 1}},
+        {"expect-not #spinner 2.5", {Kind::ExpectNotIdentifier, "spinner", 2.5, 1}},
     };
     for (const auto& c : cases) {
         auto script = ScriptParser::parse(c.line);
@@ -46,11 +60,29 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
     };
     const Case cases[] = {
         {"jump", "line 1: unknown step \"jump\""},
-        {"tap", "line 1: tap expects a quoted text or #identifier"},
-        {"tap 登录", "line 1: tap expects a quoted text"},
+        {"tap", "line 1: tap expects a quoted text, #identifier or x,y point"},
+        {"tap 登录", "line 1: tap expects a quoted text, #identifier or x,y point"},
+        {"tap #", "line 1: tap expects a quoted text, #identifier or x,y point"},
+        {"tap 120", "line 1: tap expects a quoted text, #identifier or x,y point"},
+        {"tap -5,10", "line 1: tap expects a quoted text, #identifier or x,y point"},
         {"tap \"登录", "line 1: tap has an unterminated quoted text"},
         {"tap \"登录\" now", "line 1: tap has text after its argument"},
-        {"tap #two words", "line 1: tap expects one #identifier"},
+        {"tap #two words", "line 1: tap has text after its argument"},
+        {"tap 1,2 3,4", "line 1: tap has text after its argument"},
+        {"drag", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"drag 1,2", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"drag 1,2 3;4", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"drag 1,2 3,4 0", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"drag 1,2 3,4 1 2", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"key", "line 1: key expects one of backspace, return, selectall, escape"},
+        {"key delete", "line 1: key expects one of backspace, return, selectall, escape"},
+        {"key return twice", "line 1: key expects one of backspace, return, selectall, escape"},
+        {"expect", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
+        {"expect 登录", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
+        {"expect \"登录", "line 1: expect has an unterminated quoted text"},
+        {"expect \"登录\" soon", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
+        {"expect #id -1", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
+        {"expect-not", "line 1: expect-not expects a quoted text or #identifier, then optional seconds"},
         {"type abc", "line 1: type expects a quoted text"},
         {"wait", "line 1: wait expects a number of seconds (0 or more)"},
         {"wait -1", "line 1: wait expects a number of seconds (0 or more)"},
@@ -63,7 +95,7 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
     for (const auto& c : cases) {
         auto script = ScriptParser::parse(c.line);
         ASSERT_EQ(script.errors.size(), 1u) << c.line;
-        EXPECT_EQ(script.errors[0].substr(0, std::string(c.error).size()), c.error) << script.errors[0];
+        EXPECT_EQ(script.errors[0], c.error);
         EXPECT_TRUE(script.steps.empty()) << c.line;
     }
 }
@@ -81,14 +113,15 @@ TEST(ScriptParserTest, CommentsAndBlankLinesKeepLineNumbers) {
 }
 
 TEST(ScriptParserTest, DescriptionsReadBackAsTheSameStep) {
-    auto script = ScriptParser::parse("tap \"a \\\"b\\\"\"\ntap #x\ntype \"1\\n\"\nwait 0.25\nsnapshot \"p q.png\"\ndump");
+    auto script = ScriptParser::parse(
+        "tap \"a \\\"b\\\"\"\ntap #x\ntype \"1\\n\"\nwait 0.25\nsnapshot \"p q.png\"\ndump\ntap 1.5,2\n"
+        "drag 1,2 3,4 0.5\nkey selectall\nexpect \"好\" 3\nexpect #y\nexpect-not \"z\" 0\nexpect-not #w");
     ASSERT_TRUE(script.ok());
     for (const auto& step : script.steps) {
         auto again = ScriptParser::parse(step.description());
         ASSERT_EQ(again.steps.size(), 1u) << step.description();
-        EXPECT_EQ(again.steps[0].kind, step.kind);
-        EXPECT_EQ(again.steps[0].text, step.text);
-        EXPECT_EQ(again.steps[0].seconds, step.seconds);
+        again.steps[0].line = step.line;
+        EXPECT_EQ(again.steps[0], step) << step.description();
     }
 }
 
