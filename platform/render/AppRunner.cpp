@@ -9,6 +9,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/render/ScriptRunner.h"
 #include "platform/render/Snapshot.h"
+#include "platform/render/StartupProbe.h"
 #include "platform/render/ServiceAnswerSheet.h"
 #include "platform/render/WindowHost.h"
 #include "platform/ui/Application.h"
@@ -55,6 +56,10 @@ bool AppRunner::prepare() {
         askThePersonForServiceAnswers();
     } else {
         fnd::log("running headless");
+    }
+    if (StartupProbe::requested()) {
+        WindowHost* host = host_.get();
+        StartupProbe::start(host ? std::function<void()>([host] { host->redraw(); }) : nullptr);
     }
     ui::SignalSource::install(SIGINT, [] { ui::Application::sharedApplication()->terminate(); });
     return true;
