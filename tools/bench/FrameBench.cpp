@@ -1,6 +1,6 @@
 // One frame of the screens a person sees most: the whole screen laid out
-// again from the top and drawn at scale 2 into an image surface, as the window
-// host draws it (no PNG encoding). The application is launched once with the
+// again from the top and drawn at scale 2 into an image surface kept from
+// frame to frame, as the window host draws it (no PNG encoding). The application is launched once with the
 // real delegate and storyboard, on a manual clock, with its server out of
 // reach; the login screen comes first, then the user centre after a login
 // token is put in place. Benchmarks run in the order written.
@@ -8,7 +8,10 @@
 //   tools/bench/frame            (builds RelWithDebInfo, runs this)
 #include <benchmark/benchmark.h>
 
+#include <cairo.h>
 #include <stdlib.h>
+
+#include <cmath>
 
 #include <filesystem>
 #include <functional>
@@ -24,6 +27,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
 #include "platform/ui/Driver.h"
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 
@@ -49,7 +53,17 @@ public:
     // Every view of every window needs layout again, then the screen is drawn.
     void frame() {
         for (const auto& window : ui::Application::sharedApplication()->windows()) markForLayout(*window);
-        benchmark::DoNotOptimize(renderer_.renderScreen(kScale));
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_scale(cr, kScale, kScale);
+        {
+            ui::GraphicsContext context(cr);
+            renderer_.drawScreen(context);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(surface_));
     }
 
     bool showsUserCentre() {
@@ -71,6 +85,9 @@ private:
         fnd::Settings::shared().set("server.host", "127.0.0.1:9");
         fnd::RunLoop::main().useManualClock();
         ui::Screen::mainScreen().reset();
+        ui::Size size = ui::Screen::mainScreen().bounds().size;
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.width * kScale)),
+                                              static_cast<int>(std::ceil(size.height * kScale)));
         delegate_ = fnd::ClassRegistry::shared().createAs<ui::ApplicationDelegate>("YVAppDelegate");
         ui::Application::sharedApplication()->launch(delegate_, {});
         driver.step(1);
@@ -81,6 +98,7 @@ public:
     ~LaunchedApplication() {
         ui::Application::sharedApplication()->releaseDelegate();
         delegate_.reset();
+        cairo_surface_destroy(surface_);
         std::error_code ignored;
         std::filesystem::remove_all(home_, ignored);
     }
@@ -90,6 +108,7 @@ private:
     std::filesystem::path home_;
     std::shared_ptr<ui::ApplicationDelegate> delegate_;
     render::Renderer renderer_;
+    cairo_surface_t* surface_ = nullptr;
 };
 
 void LoginScreenFrame(benchmark::State& state) {

@@ -2,12 +2,14 @@
 they measure, the application started with a fresh home, the local sample
 server, a virtual display for windowed runs, and medians."""
 
+import json
 import os
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import urllib.request
 from contextlib import contextmanager
 from pathlib import Path
 
@@ -56,8 +58,9 @@ def fresh_home():
 
 
 @contextmanager
-def sample_server():
-    """The local sample server on a free port; its API base URL."""
+def sample_server(scenario=None):
+    """The local sample server on a free port, with the scenario loaded
+    (tools/sample-server/scenarios/<name>.json); its API base URL."""
     server = subprocess.Popen(["node", ROOT / "tools" / "sample-server" / "server.js", "--port", "0",
                                "--parent-pid", str(os.getpid())],
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -65,7 +68,12 @@ def sample_server():
         line = server.stdout.readline().strip()
         if not line.startswith("listening 127.0.0.1:"):
             sys.exit("the sample server did not start")
-        yield f"http://{line.split()[1]}/qxapp_server/"
+        origin = f"http://{line.split()[1]}"
+        if scenario:
+            request = urllib.request.Request(f"{origin}/_control/scenario", data=json.dumps({"name": scenario}).encode(),
+                                             headers={"Content-Type": "application/json"}, method="POST")
+            urllib.request.urlopen(request).read()
+        yield f"{origin}/qxapp_server/"
     finally:
         server.kill()
         server.wait()
