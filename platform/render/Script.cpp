@@ -97,6 +97,14 @@ std::optional<std::string> soleQuoted(Arguments& args, const std::string& step, 
     return text;
 }
 
+ScriptStep stepOf(Kind kind, std::string text = {}, double seconds = 0) {
+    ScriptStep step;
+    step.kind = kind;
+    step.text = std::move(text);
+    step.seconds = seconds;
+    return step;
+}
+
 // A number of seconds, 0 or more, from a whole word.
 std::optional<double> seconds(const std::string& word) {
     double value = 0;
@@ -154,7 +162,9 @@ std::optional<ScriptStep> parseTap(Arguments& args, std::string& error) {
             error = "tap has text after its argument";
             return std::nullopt;
         }
-        return ScriptStep{.kind = Kind::TapPoint, .from = *at};
+        ScriptStep step = stepOf(Kind::TapPoint);
+        step.from = *at;
+        return step;
     }
     std::string quoteError;
     auto named = target(args, quoteError);
@@ -166,7 +176,7 @@ std::optional<ScriptStep> parseTap(Arguments& args, std::string& error) {
         error = "tap has text after its argument";
         return std::nullopt;
     }
-    return ScriptStep{.kind = named->second ? Kind::TapText : Kind::TapIdentifier, .text = named->first};
+    return stepOf(named->second ? Kind::TapText : Kind::TapIdentifier, named->first);
 }
 
 std::optional<ScriptStep> parseDrag(Arguments& args, std::string& error) {
@@ -177,7 +187,10 @@ std::optional<ScriptStep> parseDrag(Arguments& args, std::string& error) {
         error = "drag expects two points x,y and optional seconds (more than 0)";
         return std::nullopt;
     }
-    return ScriptStep{.kind = Kind::Drag, .seconds = duration, .from = *from, .to = *to};
+    ScriptStep step = stepOf(Kind::Drag, {}, duration);
+    step.from = *from;
+    step.to = *to;
+    return step;
 }
 
 std::optional<ScriptStep> parseExpect(Arguments& args, const std::string& name, std::string& error) {
@@ -193,7 +206,7 @@ std::optional<ScriptStep> parseExpect(Arguments& args, const std::string& name, 
     bool present = name == "expect";
     Kind kind = named->second ? (present ? Kind::ExpectText : Kind::ExpectNotText)
                               : (present ? Kind::ExpectIdentifier : Kind::ExpectNotIdentifier);
-    return ScriptStep{.kind = kind, .text = named->first, .seconds = timeout};
+    return stepOf(kind, named->first, timeout);
 }
 
 const std::vector<std::pair<std::string_view, ScriptStep::Key>>& keyNames() {
@@ -206,7 +219,10 @@ const std::vector<std::pair<std::string_view, ScriptStep::Key>>& keyNames() {
 std::optional<ScriptStep> parseKey(Arguments& args, std::string& error) {
     std::string name = args.word();
     for (const auto& [known, key] : keyNames()) {
-        if (name == known && args.atEnd()) return ScriptStep{.kind = Kind::Key, .key = key};
+        if (name != known || !args.atEnd()) continue;
+        ScriptStep step = stepOf(Kind::Key);
+        step.key = key;
+        return step;
     }
     error = "key expects one of backspace, return, selectall, escape";
     return std::nullopt;
@@ -215,7 +231,7 @@ std::optional<ScriptStep> parseKey(Arguments& args, std::string& error) {
 std::optional<ScriptStep> parseType(Arguments& args, std::string& error) {
     auto text = soleQuoted(args, "type", error);
     if (!text) return std::nullopt;
-    return ScriptStep{.kind = Kind::Type, .text = *text};
+    return stepOf(Kind::Type, *text);
 }
 
 std::optional<ScriptStep> parseWait(Arguments& args, std::string& error) {
@@ -224,7 +240,7 @@ std::optional<ScriptStep> parseWait(Arguments& args, std::string& error) {
         error = "wait expects a number of seconds (0 or more)";
         return std::nullopt;
     }
-    return ScriptStep{.kind = Kind::Wait, .seconds = *duration};
+    return stepOf(Kind::Wait, {}, *duration);
 }
 
 std::optional<ScriptStep> parseSnapshot(Arguments& args, std::string& error) {
@@ -240,7 +256,7 @@ std::optional<ScriptStep> parseSnapshot(Arguments& args, std::string& error) {
         error = "snapshot expects a path";
         return std::nullopt;
     }
-    return ScriptStep{.kind = Kind::Snapshot, .text = path};
+    return stepOf(Kind::Snapshot, path);
 }
 
 std::optional<ScriptStep> parseNetwork(Arguments& args, std::string& error) {
@@ -253,7 +269,7 @@ std::optional<ScriptStep> parseNetwork(Arguments& args, std::string& error) {
         error = "network takes one word";
         return std::nullopt;
     }
-    return ScriptStep{.kind = Kind::Network, .text = state};
+    return stepOf(Kind::Network, state);
 }
 
 std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
@@ -276,7 +292,7 @@ std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
         error = name + " takes no argument";
         return std::nullopt;
     }
-    return ScriptStep{.kind = bare->second};
+    return stepOf(bare->second);
 }
 
 bool isComment(std::string_view line) {

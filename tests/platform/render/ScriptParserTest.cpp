@@ -10,40 +10,46 @@ using render::ScriptStep;
 using Kind = ScriptStep::Kind;
 using Key = ScriptStep::Key;
 
+// The step a line on line 1 should give.
+ScriptStep step(Kind kind, std::string text = {}, double seconds = 0, ui::Point from = {}, ui::Point to = {},
+                Key key = Key::Return) {
+    return ScriptStep{kind, std::move(text), seconds, 1, from, to, key};
+}
+
 TEST(ScriptParserTest, LinesBecomeSteps) {
     struct Case {
         const char* line;
         ScriptStep step;
     };
     const Case cases[] = {
-        {"tap \"登录\"", {Kind::TapText, "登录", 0, 1}},
-        {"  tap   \"取 消\"  ", {Kind::TapText, "取 消", 0, 1}},
-        {"tap #loginButton", {Kind::TapIdentifier, "loginButton", 0, 1}},
-        {"type \"13800000000\"", {Kind::Type, "13800000000", 0, 1}},
-        {"type \"say \\\"hi\\\"\\n\"", {Kind::Type, "say \"hi\"\n", 0, 1}},
-        {"wait 1.5", {Kind::Wait, "", 1.5, 1}},
-        {"wait 0", {Kind::Wait, "", 0, 1}},
-        {"background", {Kind::Background, "", 0, 1}},
-        {"foreground", {Kind::Foreground, "", 0, 1}},
-        {"network offline", {Kind::Network, "offline", 0, 1}},
-        {"network auto", {Kind::Network, "auto", 0, 1}},
-        {"snapshot out/首页.png", {Kind::Snapshot, "out/首页.png", 0, 1}},
-        {"snapshot \"with blank.png\"", {Kind::Snapshot, "with blank.png", 0, 1}},
-        {"dump", {Kind::Dump, "", 0, 1}},
-        {"quit\r", {Kind::Quit, "", 0, 1}},
-        {"tap 120,300", {.kind = Kind::TapPoint, .line = 1, .from = {120, 300}}},
-        {"tap 0.5,7", {.kind = Kind::TapPoint, .line = 1, .from = {0.5, 7}}},
-        {"drag 160,400 160,100", {.kind = Kind::Drag, .seconds = 0.3, .line = 1, .from = {160, 400}, .to = {160, 100}}},
-        {"drag 10,20 300,20 1.5", {.kind = Kind::Drag, .seconds = 1.5, .line = 1, .from = {10, 20}, .to = {300, 20}}},
-        {"key backspace", {.kind = Kind::Key, .line = 1, .key = Key::Backspace}},
-        {"key return", {.kind = Kind::Key, .line = 1, .key = Key::Return}},
-        {"key selectall", {.kind = Kind::Key, .line = 1, .key = Key::SelectAll}},
-        {"key escape", {.kind = Kind::Key, .line = 1, .key = Key::Escape}},
-        {"expect \"个人中心\"", {Kind::ExpectText, "个人中心", 5, 1}},
-        {"expect \"登录\" 12", {Kind::ExpectText, "登录", 12, 1}},
-        {"expect #loginButton 0", {Kind::ExpectIdentifier, "loginButton", 0, 1}},
-        {"expect-not \"加载中\"", {Kind::ExpectNotText, "加载中", 5, 1}},
-        {"expect-not #spinner 2.5", {Kind::ExpectNotIdentifier, "spinner", 2.5, 1}},
+        {"tap \"登录\"", step(Kind::TapText, "登录", 0)},
+        {"  tap   \"取 消\"  ", step(Kind::TapText, "取 消", 0)},
+        {"tap #loginButton", step(Kind::TapIdentifier, "loginButton", 0)},
+        {"type \"13800000000\"", step(Kind::Type, "13800000000", 0)},
+        {"type \"say \\\"hi\\\"\\n\"", step(Kind::Type, "say \"hi\"\n", 0)},
+        {"wait 1.5", step(Kind::Wait, "", 1.5)},
+        {"wait 0", step(Kind::Wait, "", 0)},
+        {"background", step(Kind::Background, "", 0)},
+        {"foreground", step(Kind::Foreground, "", 0)},
+        {"network offline", step(Kind::Network, "offline", 0)},
+        {"network auto", step(Kind::Network, "auto", 0)},
+        {"snapshot out/首页.png", step(Kind::Snapshot, "out/首页.png", 0)},
+        {"snapshot \"with blank.png\"", step(Kind::Snapshot, "with blank.png", 0)},
+        {"dump", step(Kind::Dump, "", 0)},
+        {"quit\r", step(Kind::Quit, "", 0)},
+        {"tap 120,300", step(Kind::TapPoint, "", 0, {120, 300})},
+        {"tap 0.5,7", step(Kind::TapPoint, "", 0, {0.5, 7})},
+        {"drag 160,400 160,100", step(Kind::Drag, "", 0.3, {160, 400}, {160, 100})},
+        {"drag 10,20 300,20 1.5", step(Kind::Drag, "", 1.5, {10, 20}, {300, 20})},
+        {"key backspace", step(Kind::Key, "", 0, {}, {}, Key::Backspace)},
+        {"key return", step(Kind::Key, "", 0, {}, {}, Key::Return)},
+        {"key selectall", step(Kind::Key, "", 0, {}, {}, Key::SelectAll)},
+        {"key escape", step(Kind::Key, "", 0, {}, {}, Key::Escape)},
+        {"expect \"个人中心\"", step(Kind::ExpectText, "个人中心", 5)},
+        {"expect \"登录\" 12", step(Kind::ExpectText, "登录", 12)},
+        {"expect #loginButton 0", step(Kind::ExpectIdentifier, "loginButton", 0)},
+        {"expect-not \"加载中\"", step(Kind::ExpectNotText, "加载中", 5)},
+        {"expect-not #spinner 2.5", step(Kind::ExpectNotIdentifier, "spinner", 2.5)},
     };
     for (const auto& c : cases) {
         auto script = ScriptParser::parse(c.line);
