@@ -41,7 +41,8 @@ function(qd_test target)
   if(NOT sources)
     return()  # a test folder whose first test is still being written
   endif()
-  add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/lsan/LeakSuppressions.cpp)
+  add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/lsan/LeakSuppressions.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/timing/CaseTimingListener.cpp)
   qd_link_whole(${target} ${ARG_LIBS})
   target_link_libraries(${target} PRIVATE qd_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30

@@ -13,6 +13,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/net/ImageCache.h"
 #include "platform/render/Snapshot.h"
+#include "platform/host/StartupProbe.h"
 #include "platform/ui/Application.h"
 
 namespace host {
@@ -59,6 +60,10 @@ bool AppRunner::prepare() {
     } else {
         fnd::log("running headless");
     }
+    if (StartupProbe::requested()) {
+        WindowHost* host = host_.get();
+        StartupProbe::start(host ? std::function<void()>([host] { host->redraw(); }) : nullptr);
+    }
     fnd::SignalSource::install(SIGINT, [] { ui::Application::sharedApplication()->terminate(); });
     return true;
 }
@@ -72,6 +77,7 @@ bool AppRunner::startScript() {
         return fail(message, kExitUsage);
     }
     script_ = std::make_shared<ScriptRunner>(std::move(script.steps));
+    script_->scriptPath = *options_.script;
     AppRunner* runner = this;
     script_->onEnd = [runner] {
         if (runner->isHeadless()) ui::Application::sharedApplication()->terminate();

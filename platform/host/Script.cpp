@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Format.h"
@@ -54,6 +56,11 @@ public:
         rest_ = {};
         return std::string(text);
     }
+    // The next word, left in place.
+    std::string peek() {
+        Arguments copy = *this;
+        return copy.word();
+    }
     // The next word.
     std::string word() {
         skipBlanks();
@@ -90,46 +97,150 @@ std::optional<std::string> soleQuoted(Arguments& args, const std::string& step, 
     return text;
 }
 
-std::optional<ScriptStep> parseTap(Arguments& args, std::string& error) {
-    if (args.atEnd()) {
-        error = "tap expects a quoted text or #identifier";
+ScriptStep stepOf(Kind kind, std::string text = {}, double seconds = 0) {
+    ScriptStep step;
+    step.kind = kind;
+    step.text = std::move(text);
+    step.seconds = seconds;
+    return step;
+}
+
+// A number of seconds, 0 or more, from a whole word.
+std::optional<double> seconds(const std::string& word) {
+    double value = 0;
+    std::size_t used = 0;
+    try {
+        value = std::stod(word, &used);
+    } catch (...) {
         return std::nullopt;
     }
-    std::string probe = args.remainder();
-    if (probe.front() == '#') {
-        std::string identifier = probe.substr(1);
-        if (identifier.empty() || identifier.find_first_of(" \t") != std::string::npos) {
-            error = "tap expects one #identifier";
+    if (word.empty() || used != word.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+    return value;
+}
+
+// A point "x,y" in points, both 0 or more.
+std::optional<ui::Point> point(const std::string& word) {
+    std::size_t comma = word.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    auto x = seconds(word.substr(0, comma));
+    auto y = seconds(word.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return ui::Point{*x, *y};
+}
+
+// The seconds that may end a line, or the default; false when something else is there.
+bool optionalSeconds(Arguments& args, double fallback, double& out) {
+    if (args.atEnd()) {
+        out = fallback;
+        return true;
+    }
+    auto value = seconds(args.word());
+    if (!value || !args.atEnd()) return false;
+    out = *value;
+    return true;
+}
+
+// What a tap or expect names: a quoted text (true) or a #identifier (false).
+std::optional<std::pair<std::string, bool>> target(Arguments& args, std::string& error) {
+    std::string word = args.peek();
+    if (!word.empty() && word.front() == '#') {
+        args.word();
+        if (word.size() == 1) return std::nullopt;
+        return std::make_pair(word.substr(1), false);
+    }
+    auto text = args.quoted(error);
+    if (!text) return std::nullopt;
+    return std::make_pair(*text, true);
+}
+
+std::optional<ScriptStep> parseTap(Arguments& args, std::string& error) {
+    const std::string expected = "tap expects a quoted text, #identifier or x,y point";
+    std::string first = args.peek();
+    if (auto at = point(first)) {
+        args.word();
+        if (!args.atEnd()) {
+            error = "tap has text after its argument";
             return std::nullopt;
         }
-        return ScriptStep{Kind::TapIdentifier, identifier, 0, 0};
+        ScriptStep step = stepOf(Kind::TapPoint);
+        step.from = *at;
+        return step;
     }
-    Arguments again(probe);
-    auto text = soleQuoted(again, "tap", error);
-    if (!text) return std::nullopt;
-    return ScriptStep{Kind::TapText, *text, 0, 0};
+    std::string quoteError;
+    auto named = target(args, quoteError);
+    if (!named) {
+        error = quoteError == "has an unterminated quoted text" ? "tap " + quoteError : expected;
+        return std::nullopt;
+    }
+    if (!args.atEnd()) {
+        error = "tap has text after its argument";
+        return std::nullopt;
+    }
+    return stepOf(named->second ? Kind::TapText : Kind::TapIdentifier, named->first);
+}
+
+std::optional<ScriptStep> parseDrag(Arguments& args, std::string& error) {
+    auto from = point(args.word());
+    auto to = point(args.word());
+    double duration = 0;
+    if (!from || !to || !optionalSeconds(args, ScriptStep::kDefaultDragSeconds, duration) || duration <= 0) {
+        error = "drag expects two points x,y and optional seconds (more than 0)";
+        return std::nullopt;
+    }
+    ScriptStep step = stepOf(Kind::Drag, {}, duration);
+    step.from = *from;
+    step.to = *to;
+    return step;
+}
+
+std::optional<ScriptStep> parseExpect(Arguments& args, const std::string& name, std::string& error) {
+    std::string quoteError;
+    auto named = target(args, quoteError);
+    double timeout = 0;
+    if (!named || !optionalSeconds(args, ScriptStep::kDefaultExpectSeconds, timeout)) {
+        error = name + (quoteError == "has an unterminated quoted text"
+                            ? " " + quoteError
+                            : " expects a quoted text or #identifier, then optional seconds");
+        return std::nullopt;
+    }
+    bool present = name == "expect";
+    Kind kind = named->second ? (present ? Kind::ExpectText : Kind::ExpectNotText)
+                              : (present ? Kind::ExpectIdentifier : Kind::ExpectNotIdentifier);
+    return stepOf(kind, named->first, timeout);
+}
+
+const std::vector<std::pair<std::string_view, ScriptStep::Key>>& keyNames() {
+    using Key = ScriptStep::Key;
+    static const std::vector<std::pair<std::string_view, Key>> names = {
+        {"backspace", Key::Backspace}, {"return", Key::Return}, {"selectall", Key::SelectAll}, {"escape", Key::Escape}};
+    return names;
+}
+
+std::optional<ScriptStep> parseKey(Arguments& args, std::string& error) {
+    std::string name = args.word();
+    for (const auto& [known, key] : keyNames()) {
+        if (name != known || !args.atEnd()) continue;
+        ScriptStep step = stepOf(Kind::Key);
+        step.key = key;
+        return step;
+    }
+    error = "key expects one of backspace, return, selectall, escape";
+    return std::nullopt;
 }
 
 std::optional<ScriptStep> parseType(Arguments& args, std::string& error) {
     auto text = soleQuoted(args, "type", error);
     if (!text) return std::nullopt;
-    return ScriptStep{Kind::Type, *text, 0, 0};
+    return stepOf(Kind::Type, *text);
 }
 
 std::optional<ScriptStep> parseWait(Arguments& args, std::string& error) {
-    std::string word = args.word();
-    double seconds = 0;
-    std::size_t used = 0;
-    try {
-        seconds = std::stod(word, &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (word.empty() || used != word.size() || !std::isfinite(seconds) || seconds < 0 || !args.atEnd()) {
+    auto duration = seconds(args.word());
+    if (!duration || !args.atEnd()) {
         error = "wait expects a number of seconds (0 or more)";
         return std::nullopt;
     }
-    return ScriptStep{Kind::Wait, {}, seconds, 0};
+    return stepOf(Kind::Wait, {}, *duration);
 }
 
 std::optional<ScriptStep> parseSnapshot(Arguments& args, std::string& error) {
@@ -145,7 +256,7 @@ std::optional<ScriptStep> parseSnapshot(Arguments& args, std::string& error) {
         error = "snapshot expects a path";
         return std::nullopt;
     }
-    return ScriptStep{Kind::Snapshot, path, 0, 0};
+    return stepOf(Kind::Snapshot, path);
 }
 
 std::optional<ScriptStep> parseNetwork(Arguments& args, std::string& error) {
@@ -158,14 +269,17 @@ std::optional<ScriptStep> parseNetwork(Arguments& args, std::string& error) {
         error = "network takes one word";
         return std::nullopt;
     }
-    return ScriptStep{Kind::Network, state, 0, 0};
+    return stepOf(Kind::Network, state);
 }
 
 std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
     Arguments args(line);
     std::string name = args.word();
     if (name == "tap") return parseTap(args, error);
+    if (name == "drag") return parseDrag(args, error);
     if (name == "type") return parseType(args, error);
+    if (name == "key") return parseKey(args, error);
+    if (name == "expect" || name == "expect-not") return parseExpect(args, name, error);
     if (name == "wait") return parseWait(args, error);
     if (name == "snapshot") return parseSnapshot(args, error);
     if (name == "network") return parseNetwork(args, error);
@@ -178,13 +292,22 @@ std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
         error = name + " takes no argument";
         return std::nullopt;
     }
-    return ScriptStep{bare->second, {}, 0, 0};
+    return stepOf(bare->second);
 }
 
 bool isComment(std::string_view line) {
     std::size_t first = line.find_first_not_of(" \t\r");
     return first == std::string_view::npos || line[first] == '#';
 }
+
+std::string_view keyName(ScriptStep::Key key) {
+    for (const auto& [name, known] : keyNames()) {
+        if (known == key) return name;
+    }
+    return {};
+}
+
+std::string pointText(ui::Point point) { return fnd::format("%g,%g", point.x, point.y); }
 
 std::string quote(const std::string& text) {
     std::string out = "\"";
@@ -205,7 +328,14 @@ std::string ScriptStep::description() const {
     switch (kind) {
         case Kind::TapText: return "tap " + quote(text);
         case Kind::TapIdentifier: return "tap #" + text;
+        case Kind::TapPoint: return "tap " + pointText(from);
+        case Kind::Drag: return fnd::format("drag %@ %@ %g", pointText(from), pointText(to), seconds);
         case Kind::Type: return "type " + quote(text);
+        case Kind::Key: return "key " + std::string(keyName(key));
+        case Kind::ExpectText: return fnd::format("expect %@ %g", quote(text), seconds);
+        case Kind::ExpectIdentifier: return fnd::format("expect #%@ %g", text, seconds);
+        case Kind::ExpectNotText: return fnd::format("expect-not %@ %g", quote(text), seconds);
+        case Kind::ExpectNotIdentifier: return fnd::format("expect-not #%@ %g", text, seconds);
         case Kind::Wait: return fnd::format("wait %g", seconds);
         case Kind::Background: return "background";
         case Kind::Foreground: return "foreground";

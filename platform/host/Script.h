@@ -2,7 +2,19 @@
 //
 //   tap "登录"            a tap on the visible view showing exactly the text
 //   tap #loginButton      a tap on the view with the accessibility identifier
+//   tap 120,300           a tap at a point of the screen, in points
+//   drag 160,400 160,100 0.5
+//                         a finger moved from point to point over the
+//                         seconds (0.3 when left out): pans, swipes, sliders
 //   type "13800000000"    typing into the first responder ("\n" is return)
+//   key backspace         a key for the first responder: backspace, return,
+//                         selectall (the next typing or backspace replaces
+//                         all of the text); escape goes back one screen
+//   expect "登录" 10      waits until a visible view shows exactly the text
+//                         (5 s of run-loop time when left out), else fails
+//   expect #loginButton   the same for a visible view with the identifier
+//   expect-not "加载中"   waits until no visible view shows the text (or
+//                         has the #identifier), else fails
 //   wait 1.5              seconds on the run loop
 //   background            the application goes to the background
 //   foreground            and comes back
@@ -20,16 +32,46 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/Geometry.h"
+
 namespace host {
 
 struct ScriptStep {
-    enum class Kind { TapText, TapIdentifier, Type, Wait, Background, Foreground, Network, Snapshot, Dump, Quit };
+    enum class Kind {
+        TapText,
+        TapIdentifier,
+        TapPoint,
+        Drag,
+        Type,
+        Key,
+        ExpectText,
+        ExpectIdentifier,
+        ExpectNotText,
+        ExpectNotIdentifier,
+        Wait,
+        Background,
+        Foreground,
+        Network,
+        Snapshot,
+        Dump,
+        Quit
+    };
+    // Keys as the window host maps them.
+    enum class Key { Backspace, Return, SelectAll, Escape };
+    static constexpr double kDefaultExpectSeconds = 5;
+    static constexpr double kDefaultDragSeconds = 0.3;
+
     Kind kind = Kind::Quit;
-    // The text, identifier or path.
+    // The text, identifier, key name or path.
     std::string text;
+    // How long a wait, drag or expect takes at most.
     double seconds = 0;
     // 1-based line in the script.
     int line = 0;
+    // Where a tap lands or a drag starts, and where a drag ends (points).
+    ui::Point from;
+    ui::Point to;
+    Key key = Key::Return;
 
     // The step as a script line ("tap \"登录\"") for logs.
     std::string description() const;

@@ -1,5 +1,7 @@
 #include "platform/host/ScriptRunner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "platform/foundation/Log.h"
@@ -7,6 +9,7 @@
 #include "platform/foundation/Text.h"
 #include "platform/foundation/Timer.h"
 #include "platform/net/ReachabilityManager.h"
+#include "platform/host/InputRouter.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TextField.h"
@@ -49,7 +52,7 @@ void ScriptRunner::runSteps() {
         performing_ = true;
         bool ok = perform(step);
         performing_ = false;
-        if (!ok) return finish(1, true);
+        if (!ok) return fail(step);
         if (step.kind == ScriptStep::Kind::Quit) return finish(0, true);
     }
 }
@@ -61,7 +64,18 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     switch (step.kind) {
         case Kind::TapText: ok = driver_.tapText(step.text); break;
         case Kind::TapIdentifier: ok = driver_.tapIdentifier(step.text); break;
+        case Kind::TapPoint: ok = driver_.tapPoint(step.from); break;
+        case Kind::Drag: {
+            int moves = std::max(2, static_cast<int>(std::ceil(step.seconds * 60)));
+            ok = driver_.drag(step.from, step.to, moves, step.seconds / moves);
+            break;
+        }
         case Kind::Type: ok = driver_.typeText(step.text); break;
+        case Kind::Key: ok = pressKey(step.key); break;
+        case Kind::ExpectText:
+        case Kind::ExpectIdentifier:
+        case Kind::ExpectNotText:
+        case Kind::ExpectNotIdentifier: ok = expect(step); break;
         case Kind::Wait: wait(step.seconds); break;
         case Kind::Background: app->enterBackground(); break;
         case Kind::Foreground: app->enterForeground(); break;
@@ -75,8 +89,59 @@ bool ScriptRunner::perform(const ScriptStep& step) {
         case Kind::Quit: break;
     }
     driver_.settle();
-    if (!ok) fnd::log("script line %d failed: %@", step.line, loggable(step));
     return ok;
+}
+
+bool ScriptRunner::pressKey(ScriptStep::Key key) {
+    using Key = ScriptStep::Key;
+    switch (key) {
+        case Key::Backspace: return driver_.deleteBackward();
+        case Key::Return: return driver_.typeText("\n");
+        case Key::SelectAll: return driver_.selectAll();
+        case Key::Escape: return InputRouter::goBack();
+    }
+    return false;
+}
+
+bool ScriptRunner::holds(const ScriptStep& step) const {
+    using Kind = ScriptStep::Kind;
+    switch (step.kind) {
+        case Kind::ExpectText: return driver_.viewWithText(step.text) != nullptr;
+        case Kind::ExpectIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) != nullptr;
+        case Kind::ExpectNotText: return driver_.viewWithText(step.text) == nullptr;
+        case Kind::ExpectNotIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) == nullptr;
+        default: return true;
+    }
+}
+
+bool ScriptRunner::expect(const ScriptStep& step) {
+    auto& loop = fnd::RunLoop::main();
+    double deadline = loop.now() + step.seconds;
+    if (holds(step)) return true;
+    if (loop.manualClock()) {
+        while (loop.now() < deadline) {
+            driver_.step(std::min(kExpectInterval, deadline - loop.now()));
+            if (holds(step)) return true;
+        }
+        return false;
+    }
+    pollExpectation(step, deadline);
+    return true;
+}
+
+void ScriptRunner::pollExpectation(const ScriptStep& step, double deadline) {
+    std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
+    waitTimer_ = fnd::Timer::make(kExpectInterval, true, [weak, step, deadline](fnd::Timer& timer) {
+        auto runner = weak.lock();
+        if (!runner) return;
+        bool held = runner->holds(step);
+        if (!held && fnd::RunLoop::main().now() < deadline) return;
+        timer.invalidate();
+        runner->waitTimer_.reset();
+        if (!held) return runner->fail(step);
+        runner->runSteps();
+    });
+    fnd::RunLoop::main().addTimer(waitTimer_, fnd::RunLoopModes::common());
 }
 
 void ScriptRunner::setNetwork(const std::string& state) {
@@ -99,6 +164,20 @@ void ScriptRunner::wait(double seconds) {
         runner->runSteps();
     });
     loop.addTimer(waitTimer_, fnd::RunLoopModes::common());
+}
+
+void ScriptRunner::fail(const ScriptStep& step) {
+    fnd::log("script line %d failed: %@", step.line, step.description());
+    std::string texts;
+    for (const auto& text : driver_.visibleTexts()) texts += (texts.empty() ? "\"" : ", \"") + text + "\"";
+    fnd::log("visible texts: %@", texts.empty() ? std::string("(none)") : texts);
+    if (!scriptPath.empty()) {
+        std::filesystem::path shot = scriptPath;
+        shot += fnd::format(".line-%d.png", step.line);
+        bool written = Snapshot::writeScreen(shot);
+        fnd::log(written ? "the screen at the failure: %@" : "the screen could not be written to %@", shot.string());
+    }
+    finish(1, true);
 }
 
 void ScriptRunner::finish(int exitCode, bool quit) {

@@ -2,14 +2,19 @@
 // on the main run loop, through the test driver (ui::Driver), so that a
 // script taps and types the way a person would.
 //
-// Waits are timers on the run loop (common modes, so a drag in progress does
-// not hold them up): real time on the system clock; on a manual clock the
-// clock is stepped instead. A step that cannot be done (nothing to tap,
-// nothing to type into, a snapshot that cannot be written) is logged and
-// ends the script with exit code 1, quitting the application. After the
-// last step the script is done; `quit` quits with exit code 0.
+// Waits and expects are timers on the run loop (common modes, so a drag in
+// progress does not hold them up): real time on the system clock; on a
+// manual clock the clock is stepped instead. An expect looks at the screen
+// every kExpectInterval until it holds or its seconds are over. A step that
+// cannot be done (nothing to tap, nothing to type into, an expect that never
+// held, a snapshot that cannot be written) ends the script with exit code 1,
+// quitting the application; the log then names the step's line and the texts
+// visible at that moment, and a snapshot of the screen is written next to
+// the script ("login.txt" → "login.txt.line-7.png"). After the last step the
+// script is done; `quit` quits with exit code 0.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -27,6 +32,8 @@ namespace host {
 
 class ScriptRunner : public fnd::Object {
 public:
+    static constexpr double kExpectInterval = 0.05;
+
     explicit ScriptRunner(std::vector<ScriptStep> steps);
     ~ScriptRunner() override;
 
@@ -37,6 +44,8 @@ public:
     std::function<void()> onEnd;
     // Where dump writes (standard output by default).
     std::ostream* dumpStream = nullptr;
+    // The script's file: a failed step's snapshot goes next to it (none when empty).
+    std::filesystem::path scriptPath;
 
     // Runs the first step on the main run loop (posted; nothing runs before
     // the loop does, so a launch can finish first).
@@ -50,8 +59,15 @@ private:
     void runSteps();
     // False when the step failed.
     bool perform(const ScriptStep& step);
+    bool pressKey(ScriptStep::Key key);
     void wait(double seconds);
+    // True when the step's condition holds now, else false (manual clock: after
+    // stepping it for the step's seconds) or a poll timer that carries on.
+    bool expect(const ScriptStep& step);
+    bool holds(const ScriptStep& step) const;
+    void pollExpectation(const ScriptStep& step, double deadline);
     static void setNetwork(const std::string& state);
+    void fail(const ScriptStep& step);
     void finish(int exitCode, bool quit);
 
     std::vector<ScriptStep> steps_;

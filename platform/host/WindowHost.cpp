@@ -237,6 +237,10 @@ std::unique_ptr<WindowHost> WindowHost::open(double zoom) {
     // The application handles its own signals (SIGTERM terminates it cleanly).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The software renderer shows the window's own surface; without this SDL
+    // first loads the OpenGL driver (Mesa and LLVM) to see whether it could
+    // back that surface with a texture, which costs most of a windowed start.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fnd::log("no window: %@", std::string(SDL_GetError()));
         return nullptr;

@@ -6,6 +6,7 @@
 #include "platform/ui/AlertBoxView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarItemView.h"
+#include "platform/ui/TextBuffer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
@@ -91,14 +92,16 @@ std::shared_ptr<Window> Driver::windowAt(Point point) const {
     return nullptr;
 }
 
-void Driver::tapPoint(Point point) {
+bool Driver::tapPoint(Point point) {
+    selected_.reset();
     auto window = windowAt(point);
-    if (!window) return;
+    if (!window) return false;
     auto touch = window->touchDown(point);
     settle();
     passTime(kTapHold);
     window->touchUp(touch, point);
     settle();
+    return true;
 }
 
 bool Driver::tap(const ViewPtr& view) {
@@ -108,17 +111,16 @@ bool Driver::tap(const ViewPtr& view) {
     if (!window) return false;
     auto hit = window->hitTest(point, nullptr);
     if (!hit || (hit != view && !hit->isDescendantOfView(view.get()))) return false;
-    tapPoint(point);
-    return true;
+    return tapPoint(point);
 }
 
 bool Driver::tapText(const std::string& text) { return tap(viewWithText(text)); }
 
 bool Driver::tapIdentifier(const std::string& identifier) { return tap(viewWithAccessibilityIdentifier(identifier)); }
 
-void Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
+bool Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
     auto window = windowAt(from);
-    if (!window) return;
+    if (!window) return false;
     steps = std::max(steps, 1);
     auto touch = window->touchDown(from);
     settle();
@@ -130,6 +132,7 @@ void Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
     }
     window->touchUp(touch, to);
     settle();
+    return true;
 }
 
 void Driver::pan(const ViewPtr& view, Point translation, int steps) {
@@ -154,6 +157,9 @@ void Driver::longPress(const ViewPtr& view, double seconds) {
 
 bool Driver::typeText(const std::string& text) {
     auto target = typingTarget();
+    // The return key ends the selection and leaves the text as it is.
+    if (text == "\n") selected_.reset();
+    if (replaceSelection(target, text)) return true;
     if (auto field = std::dynamic_pointer_cast<TextField>(target)) {
         field->insertText(text);
     } else if (auto textView = std::dynamic_pointer_cast<TextView>(target)) {
@@ -170,7 +176,28 @@ bool Driver::deleteBackward(int count) {
     auto field = std::dynamic_pointer_cast<TextField>(target);
     auto textView = std::dynamic_pointer_cast<TextView>(target);
     if (!field && !textView) return false;
+    if (count > 0 && replaceSelection(target, "")) --count;
     for (int i = 0; i < count; ++i) field ? field->deleteBackward() : textView->deleteBackward();
+    settle();
+    return true;
+}
+
+bool Driver::selectAll() {
+    auto target = typingTarget();
+    if (!std::dynamic_pointer_cast<TextField>(target) && !std::dynamic_pointer_cast<TextView>(target)) return false;
+    selected_ = target;
+    return true;
+}
+
+bool Driver::replaceSelection(const std::shared_ptr<Responder>& target, const std::string& text) {
+    auto selected = selected_.lock();
+    selected_.reset();
+    if (!target || selected != target) return false;
+    if (auto field = std::dynamic_pointer_cast<TextField>(target)) {
+        field->replaceRange({0, TextBuffer::endRange(field->text()).location}, text);
+    } else if (auto textView = std::dynamic_pointer_cast<TextView>(target)) {
+        textView->replaceRange({0, TextBuffer::endRange(textView->text()).location}, text);
+    }
     settle();
     return true;
 }
@@ -229,6 +256,16 @@ std::string Driver::dumpTree() const {
     std::reverse(windows.begin(), windows.end());
     for (const auto& window : windows) dump(*window, 0, out);
     return out;
+}
+
+std::vector<std::string> Driver::visibleTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& view : findAll([](const View& v) { return !v.visibleText().empty(); })) {
+        // A button and its title label show one text.
+        std::string text = view->visibleText();
+        if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(std::move(text));
+    }
+    return texts;
 }
 
 }  // namespace ui

@@ -44,17 +44,23 @@ public:
     // Taps the view showing the text / with the identifier; false when there is none.
     bool tapText(const std::string& text);
     bool tapIdentifier(const std::string& identifier);
-    void tapPoint(Point point);
+    // False when no window takes a touch at the point.
+    bool tapPoint(Point point);
     // Finger down at `from`, moved to `to` in `steps` moves of `secondsPerStep` on the clock, then up.
-    void drag(Point from, Point to, int steps = 10, double secondsPerStep = 0.016);
+    // False when no window takes a touch at `from`.
+    bool drag(Point from, Point to, int steps = 10, double secondsPerStep = 0.016);
     // A drag starting at the view's centre by the translation.
     void pan(const ViewPtr& view, Point translation, int steps = 10);
     // Finger held at the view's centre for the time on the clock, then lifted.
     void longPress(const ViewPtr& view, double seconds = 1.0);
 
     // --- typing into the first responder (a text field or text view)
+    // False when nothing takes text. After selectAll the typed text (or one
+    // deleteBackward) replaces the whole text, as the keyboard replaces a
+    // selection; a tap or another first responder ends the selection.
     bool typeText(const std::string& text);
     bool deleteBackward(int count = 1);
+    bool selectAll();
 
     // --- alerts, sheets and alert controllers: the topmost one
     bool tapAlertButton(long index);
@@ -70,6 +76,8 @@ public:
     // --- reading the screen: one line per view, indented by depth:
     //   Label {{16, 80}, {288, 21}} "登录" #title tag=3 hidden
     std::string dumpTree() const;
+    // The texts of the visible views, each once, in the order findAll meets them.
+    std::vector<std::string> visibleTexts() const;
 
 private:
     // Steps the manual clock, or waits real time while the run loop runs.
@@ -77,6 +85,11 @@ private:
     std::shared_ptr<AlertBoxView> topAlertBox() const;
     // The topmost visible window whose tree takes a touch at the point.
     std::shared_ptr<Window> windowAt(Point point) const;
+    // Replaces the selected text of the target, when selectAll chose it; false otherwise.
+    bool replaceSelection(const std::shared_ptr<Responder>& target, const std::string& text);
+
+    // The responder whose whole text selectAll selected.
+    std::weak_ptr<Responder> selected_;
 };
 
 }  // namespace ui

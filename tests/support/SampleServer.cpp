@@ -1,5 +1,7 @@
 #include "tests/support/SampleServer.h"
 
+#include "tests/support/CaseTiming.h"
+
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -207,6 +209,7 @@ void SampleServer::start() {
     }
     // The server writes nothing more on stdout.
     closeFd(output.read);
+    timing::markSetUpDone();
 }
 
 void SampleServer::stop() {

@@ -7,6 +7,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/UserDefaults.h"
+#include "tests/support/CaseTiming.h"
 
 namespace qd::test {
 
@@ -22,6 +23,7 @@ void PlatformTest::SetUp() {
     fnd::NotificationCenter::defaultCenter().reset();
     fnd::RunLoop::main().reset();
     clock_ = &fnd::RunLoop::main().useManualClock();
+    timing::markSetUpDone();
 }
 
 void PlatformTest::TearDown() {

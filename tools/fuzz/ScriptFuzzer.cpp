@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/render/Script.h"
+#include "platform/host/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto script = render::ScriptParser::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    auto script = host::ScriptParser::parse(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const auto& step : script.steps) (void)step.description();
     return 0;
 }

@@ -129,7 +129,11 @@ TEST_F(AppExecutableTest, RefusesBadScriptsAndOptions) {
     EXPECT_EQ(wait(start({"--script", writeScript("tap nothing\n").string()}), 60), 2) << logText();
     EXPECT_NE(logText().find("line 1: tap expects a quoted text"), std::string::npos) << logText();
     EXPECT_EQ(wait(start({"--bogus"}), 60), 2);
-    EXPECT_EQ(wait(start({"--script", writeScript("tap \"没有这个按钮\"\nquit\n").string()}), 120), 1) << logText();
+    EXPECT_EQ(wait(start({"--script", writeScript("wait 0.2\ntap \"没有这个按钮\"\nquit\n").string()}), 120), 1) << logText();
+    // The failure explains itself: the step, what the screen showed, and a picture next to the script.
+    EXPECT_NE(logText().find("script line 2 failed: tap \"没有这个按钮\""), std::string::npos) << logText();
+    EXPECT_NE(logText().find("visible texts: \""), std::string::npos) << logText();
+    EXPECT_GT(colourCount(home() / "steps.txt.line-2.png"), 3u);
 }
 
 TEST_F(AppExecutableTest, EndsCleanlyOnSigterm) {
@@ -147,13 +151,16 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
     apiBase = server.baseUrl();
     fs::path shell = home() / "shell.png";
     fs::path afterLogout = home() / "after-logout.png";
-    auto script = writeScript("wait 1\n"
-                              "tap #nameTF\ntype \"13800138000\"\n"
-                              "tap #passwordTF\ntype \"123456\"\n"
-                              "tap #loginButton\nwait 2\n"
+    // A person mistypes both fields and corrects them: the name replaced
+    // whole, the password's last digit taken back.
+    auto script = writeScript("expect #loginButton 10\n"
+                              "tap #nameTF\ntype \"13800138OOO\"\n"
+                              "key selectall\ntype \"13800138000\"\n"
+                              "tap #passwordTF\ntype \"1234567\"\nkey backspace\n"
+                              "tap #loginButton\nexpect \"个人中心\" 10\n"
                               "snapshot " + shell.string() + "\n"
-                              "tap \"个人中心\"\nwait 0.5\n"
-                              "tap \"退出登录\"\nwait 1\n"
+                              "tap \"个人中心\"\nexpect \"退出登录\"\n"
+                              "tap \"退出登录\"\nexpect #loginButton\nexpect-not \"退出登录\" 0\n"
                               "snapshot " + afterLogout.string() + "\n"
                               "dump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
@@ -161,6 +168,7 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
     fnd::Value logins = server.requests("up5/user/login");
     ASSERT_EQ(logins.count(), 1u);
     EXPECT_EQ(logins.at(0)["data"]["uName"].text(), "13800138000");
+    EXPECT_EQ(logins.at(0)["data"]["password"].text(), "123456") << "the corrected password";
     fnd::Value logouts = server.requests("up5/user/logout");
     ASSERT_EQ(logouts.count(), 1u);
     EXPECT_NE(logouts.at(0)["headers"]["usertoken"].stringValue().find("token"), std::string::npos)

@@ -8,6 +8,13 @@ namespace {
 using host::ScriptParser;
 using host::ScriptStep;
 using Kind = ScriptStep::Kind;
+using Key = ScriptStep::Key;
+
+// The step a line on line 1 should give.
+ScriptStep step(Kind kind, std::string text = {}, double seconds = 0, ui::Point from = {}, ui::Point to = {},
+                Key key = Key::Return) {
+    return ScriptStep{kind, std::move(text), seconds, 1, from, to, key};
+}
 
 TEST(ScriptParserTest, LinesBecomeSteps) {
     struct Case {
@@ -15,21 +22,34 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         ScriptStep step;
     };
     const Case cases[] = {
-        {"tap \"登录\"", {Kind::TapText, "登录", 0, 1}},
-        {"  tap   \"取 消\"  ", {Kind::TapText, "取 消", 0, 1}},
-        {"tap #loginButton", {Kind::TapIdentifier, "loginButton", 0, 1}},
-        {"type \"13800000000\"", {Kind::Type, "13800000000", 0, 1}},
-        {"type \"say \\\"hi\\\"\\n\"", {Kind::Type, "say \"hi\"\n", 0, 1}},
-        {"wait 1.5", {Kind::Wait, "", 1.5, 1}},
-        {"wait 0", {Kind::Wait, "", 0, 1}},
-        {"background", {Kind::Background, "", 0, 1}},
-        {"foreground", {Kind::Foreground, "", 0, 1}},
-        {"network offline", {Kind::Network, "offline", 0, 1}},
-        {"network auto", {Kind::Network, "auto", 0, 1}},
-        {"snapshot out/首页.png", {Kind::Snapshot, "out/首页.png", 0, 1}},
-        {"snapshot \"with blank.png\"", {Kind::Snapshot, "with blank.png", 0, 1}},
-        {"dump", {Kind::Dump, "", 0, 1}},
-        {"quit\r", {Kind::Quit, "", 0, 1}},
+        {"tap \"登录\"", step(Kind::TapText, "登录", 0)},
+        {"  tap   \"取 消\"  ", step(Kind::TapText, "取 消", 0)},
+        {"tap #loginButton", step(Kind::TapIdentifier, "loginButton", 0)},
+        {"type \"13800000000\"", step(Kind::Type, "13800000000", 0)},
+        {"type \"say \\\"hi\\\"\\n\"", step(Kind::Type, "say \"hi\"\n", 0)},
+        {"wait 1.5", step(Kind::Wait, "", 1.5)},
+        {"wait 0", step(Kind::Wait, "", 0)},
+        {"background", step(Kind::Background, "", 0)},
+        {"foreground", step(Kind::Foreground, "", 0)},
+        {"network offline", step(Kind::Network, "offline", 0)},
+        {"network auto", step(Kind::Network, "auto", 0)},
+        {"snapshot out/首页.png", step(Kind::Snapshot, "out/首页.png", 0)},
+        {"snapshot \"with blank.png\"", step(Kind::Snapshot, "with blank.png", 0)},
+        {"dump", step(Kind::Dump, "", 0)},
+        {"quit\r", step(Kind::Quit, "", 0)},
+        {"tap 120,300", step(Kind::TapPoint, "", 0, {120, 300})},
+        {"tap 0.5,7", step(Kind::TapPoint, "", 0, {0.5, 7})},
+        {"drag 160,400 160,100", step(Kind::Drag, "", 0.3, {160, 400}, {160, 100})},
+        {"drag 10,20 300,20 1.5", step(Kind::Drag, "", 1.5, {10, 20}, {300, 20})},
+        {"key backspace", step(Kind::Key, "", 0, {}, {}, Key::Backspace)},
+        {"key return", step(Kind::Key, "", 0, {}, {}, Key::Return)},
+        {"key selectall", step(Kind::Key, "", 0, {}, {}, Key::SelectAll)},
+        {"key escape", step(Kind::Key, "", 0, {}, {}, Key::Escape)},
+        {"expect \"个人中心\"", step(Kind::ExpectText, "个人中心", 5)},
+        {"expect \"登录\" 12", step(Kind::ExpectText, "登录", 12)},
+        {"expect #loginButton 0", step(Kind::ExpectIdentifier, "loginButton", 0)},
+        {"expect-not \"加载中\"", step(Kind::ExpectNotText, "加载中", 5)},
+        {"expect-not #spinner 2.5", step(Kind::ExpectNotIdentifier, "spinner", 2.5)},
     };
     for (const auto& c : cases) {
         auto script = ScriptParser::parse(c.line);
@@ -46,11 +66,29 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
     };
     const Case cases[] = {
         {"jump", "line 1: unknown step \"jump\""},
-        {"tap", "line 1: tap expects a quoted text or #identifier"},
-        {"tap 登录", "line 1: tap expects a quoted text"},
+        {"tap", "line 1: tap expects a quoted text, #identifier or x,y point"},
+        {"tap 登录", "line 1: tap expects a quoted text, #identifier or x,y point"},
+        {"tap #", "line 1: tap expects a quoted text, #identifier or x,y point"},
+        {"tap 120", "line 1: tap expects a quoted text, #identifier or x,y point"},
+        {"tap -5,10", "line 1: tap expects a quoted text, #identifier or x,y point"},
         {"tap \"登录", "line 1: tap has an unterminated quoted text"},
         {"tap \"登录\" now", "line 1: tap has text after its argument"},
-        {"tap #two words", "line 1: tap expects one #identifier"},
+        {"tap #two words", "line 1: tap has text after its argument"},
+        {"tap 1,2 3,4", "line 1: tap has text after its argument"},
+        {"drag", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"drag 1,2", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"drag 1,2 3;4", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"drag 1,2 3,4 0", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"drag 1,2 3,4 1 2", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"key", "line 1: key expects one of backspace, return, selectall, escape"},
+        {"key delete", "line 1: key expects one of backspace, return, selectall, escape"},
+        {"key return twice", "line 1: key expects one of backspace, return, selectall, escape"},
+        {"expect", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
+        {"expect 登录", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
+        {"expect \"登录", "line 1: expect has an unterminated quoted text"},
+        {"expect \"登录\" soon", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
+        {"expect #id -1", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
+        {"expect-not", "line 1: expect-not expects a quoted text or #identifier, then optional seconds"},
         {"type abc", "line 1: type expects a quoted text"},
         {"wait", "line 1: wait expects a number of seconds (0 or more)"},
         {"wait -1", "line 1: wait expects a number of seconds (0 or more)"},
@@ -63,7 +101,7 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
     for (const auto& c : cases) {
         auto script = ScriptParser::parse(c.line);
         ASSERT_EQ(script.errors.size(), 1u) << c.line;
-        EXPECT_EQ(script.errors[0].substr(0, std::string(c.error).size()), c.error) << script.errors[0];
+        EXPECT_EQ(script.errors[0], c.error);
         EXPECT_TRUE(script.steps.empty()) << c.line;
     }
 }
@@ -81,14 +119,15 @@ TEST(ScriptParserTest, CommentsAndBlankLinesKeepLineNumbers) {
 }
 
 TEST(ScriptParserTest, DescriptionsReadBackAsTheSameStep) {
-    auto script = ScriptParser::parse("tap \"a \\\"b\\\"\"\ntap #x\ntype \"1\\n\"\nwait 0.25\nsnapshot \"p q.png\"\ndump");
+    auto script = ScriptParser::parse(
+        "tap \"a \\\"b\\\"\"\ntap #x\ntype \"1\\n\"\nwait 0.25\nsnapshot \"p q.png\"\ndump\ntap 1.5,2\n"
+        "drag 1,2 3,4 0.5\nkey selectall\nexpect \"好\" 3\nexpect #y\nexpect-not \"z\" 0\nexpect-not #w");
     ASSERT_TRUE(script.ok());
     for (const auto& step : script.steps) {
         auto again = ScriptParser::parse(step.description());
         ASSERT_EQ(again.steps.size(), 1u) << step.description();
-        EXPECT_EQ(again.steps[0].kind, step.kind);
-        EXPECT_EQ(again.steps[0].text, step.text);
-        EXPECT_EQ(again.steps[0].seconds, step.seconds);
+        again.steps[0].line = step.line;
+        EXPECT_EQ(again.steps[0], step) << step.description();
     }
 }
 

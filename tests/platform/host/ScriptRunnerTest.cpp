@@ -6,10 +6,13 @@
 
 #include <sstream>
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "tests/platform/render/RenderTestSupport.h"
 
@@ -99,6 +102,86 @@ TEST_F(ScriptRunnerTest, AScriptWithoutQuitEndsAndLeavesTheApplicationRunning) {
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(runner->isDone());
     EXPECT_EQ(runner->exitCode(), 0);
+}
+
+TEST_F(ScriptRunnerTest, KeysCorrectWhatWasTyped) {
+    struct Case {
+        const char* steps;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"type \"行策\"\nkey backspace\ntype \"测\"", "行测"},
+        {"type \"123457\"\nkey selectall\ntype \"123456\"", "123456"},
+        {"type \"申论\"\nkey selectall\nkey backspace\nkey backspace", ""},
+        {"type \"常识\"\nkey selectall\nkey return\ntype \"判断\"", "常识判断"},  // return keeps the text
+        {"type \"言语\"\nkey selectall\ntap #answer\ntype \"理解\"", "言语理解"},   // a tap ends the selection
+    };
+    int returns = 0;
+    field->addTarget(ui::TargetAction::block([&](const fnd::ObjectPtr&) { ++returns; }), ui::ControlEvent::EditingDidEndOnExit);
+    for (const auto& c : cases) {
+        field->setText("");
+        quits.clear();
+        EXPECT_EQ(run(std::string("tap #answer\n") + c.steps + "\nquit"), std::vector<int>{0}) << c.steps;
+        EXPECT_EQ(field->text(), c.text) << c.steps;
+    }
+    EXPECT_EQ(returns, 1);
+    field->resignFirstResponder();
+    quits.clear();
+    EXPECT_EQ(run("key backspace"), std::vector<int>{1}) << "nothing to type into";
+}
+
+TEST_F(ScriptRunnerTest, TapsAtPointsAndDragsScrollViews) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 300, 320, 200});
+    scroll->setContentSize({320, 1000});
+    window->addSubview(scroll);
+    double start = fnd::RunLoop::main().now();
+    EXPECT_EQ(run("tap 80,122\ndrag 160,480 160,330 0.5\nquit"), std::vector<int>{0});
+    EXPECT_EQ(taps, 1) << "the button's centre";
+    EXPECT_GT(scroll->contentOffset().y, 100) << "the content followed the finger up";
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 0.05 + 0.5, 1e-6) << "the tap's hold and the drag's time on the clock";
+}
+
+// Collects the log lines of a test.
+std::vector<std::string>& logLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+TEST_F(ScriptRunnerTest, ExpectWaitsForTheScreenOnTheRunLoopClock) {
+    auto label = std::make_shared<ui::Label>();
+    label->setFrame({20, 260, 280, 30});
+    window->addSubview(label);
+    fnd::dispatchAfter(2, [&] {
+        label->setText("已完成");
+        button->setHidden(true);
+    });
+    double start = fnd::RunLoop::main().now();
+    EXPECT_EQ(run("expect \"已完成\"\nexpect-not \"开始练习\" 0\nexpect #answer 0\nexpect-not #nobody 0\nquit"),
+              std::vector<int>{0});
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 2, ScriptRunner::kExpectInterval + 1e-9) << "it looked again and again";
+}
+
+TEST_F(ScriptRunnerTest, AFailedExpectExplainsItselfInTheLogAndASnapshot) {
+    logLines().clear();
+    fnd::setLogSink([](std::string_view line) { logLines().emplace_back(line); });
+    auto scriptPath = home() / "scripts" / "practice.txt";
+    std::filesystem::create_directories(scriptPath.parent_path());
+    auto script = ScriptParser::parse("tap #answer\ntype \"行测\"\nexpect \"从未出现\" 1.5\nquit");
+    runner = std::make_shared<ScriptRunner>(script.steps);
+    runner->scriptPath = scriptPath;
+    runner->onQuit = [this](int code) { quits.push_back(code); };
+    double start = fnd::RunLoop::main().now();
+    runner->start();
+    while (fnd::RunLoop::main().drain()) {
+    }
+    fnd::setLogSink(nullptr);
+    EXPECT_EQ(quits, std::vector<int>{1});
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 1.5 + 0.05, 1e-6) << "the expect's seconds, and the tap's hold";
+    std::string log;
+    for (const auto& line : logLines()) log += line + "\n";
+    EXPECT_NE(log.find("script line 3 failed: expect \"从未出现\" 1.5"), std::string::npos) << log;
+    EXPECT_NE(log.find("visible texts: \"开始练习\", \"行测\""), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(home() / "scripts" / "practice.txt.line-3.png")) << log;
 }
 
 TEST_F(ScriptRunnerTest, TheNetworkStepForcesWhatTheApplicationSeesUntilAuto) {
