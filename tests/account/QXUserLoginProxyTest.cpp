@@ -117,8 +117,12 @@ TEST_F(QXUserLoginProxyTest, ThePasswordLivesInTheCredentialStoreNotTheUserDefau
     EXPECT_EQ(archived["user"], dict({{"uName", "13800138000"}}));
 
     ASSERT_TRUE(defaults().synchronize());
-    std::ifstream file(defaults().file(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Every byte the store keeps on disk: its file and its write-ahead log.
+    std::string bytes;
+    for (std::string suffix : {"", "-wal"}) {
+        std::ifstream file(defaults().file().string() + suffix, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     EXPECT_NE(bytes.find("13800138000"), std::string::npos) << "the account should be there as text";
     EXPECT_EQ(bytes.find("123456"), std::string::npos) << "a password in the user defaults";
 }

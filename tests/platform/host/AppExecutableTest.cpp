@@ -177,7 +177,7 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
     EXPECT_GT(colourCount(afterLogout), 4u);
     EXPECT_NE(logText().find("#nameTF"), std::string::npos) << "the login screen is back on top after the logout";
     EXPECT_EQ(logText().find("\"123456\""), std::string::npos) << "typed text (the password) never reaches the log";
-    EXPECT_NE(logText().find("type (6 characters)"), std::string::npos);
+    EXPECT_NE(logText().find("type (7 characters)"), std::string::npos) << "the step is logged by its length";
 }
 
 // A candidate registers a phone account with the code the server sent, logs

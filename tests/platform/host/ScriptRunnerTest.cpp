@@ -210,7 +210,7 @@ std::vector<std::string> gLogged;
 void keepLog(std::string_view line) { gLogged.emplace_back(line); }
 
 TEST_F(ScriptRunnerTest, TextTypedIntoASecureFieldIsMaskedInTheLog) {
-    field->secureTextEntry = true;
+    field->setSecureTextEntry(true);
     fnd::setLogSink(keepLog);
     run("tap #answer\ntype \"123456\"\nquit");
     fnd::setLogSink(nullptr);
