@@ -17,6 +17,5 @@ public:
     // The envelope's `data` from the whole reply; nothing leaves it nil.
     using Mapping = std::function<fnd::Value(const fnd::Value& reply)>;
 
-    static net::DataTaskPtr post(const char* path, const fnd::Value& parameters, Mapping mapping,
-                                 Completion completed);
+    static net::DataTaskPtr post(const char* path, const fnd::Value& parameters, Mapping mapping, Completion completed);
 };

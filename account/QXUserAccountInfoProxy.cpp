@@ -28,24 +28,32 @@ long long QXUserAccountInfoProxy::userId() const {
     return field(userInfo(), &QXUserLoginUserInfoModel::userId).integerValue();
 }
 
-std::string QXUserAccountInfoProxy::telphone() const {
-    return text(&QXUserLoginUserInfoModel::telphone).value_or("");
-}
+std::string QXUserAccountInfoProxy::telphone() const { return text(&QXUserLoginUserInfoModel::telphone).value_or(""); }
 
 std::optional<std::string> QXUserAccountInfoProxy::text(fnd::Value QXUserLoginUserInfoModel::*member) const {
     return textOf(field(userInfo(), member));
 }
 
-long long QXUserAccountInfoProxy::age() const { return field(userInfo(), &QXUserLoginUserInfoModel::age).integerValue(); }
+long long QXUserAccountInfoProxy::age() const {
+    return field(userInfo(), &QXUserLoginUserInfoModel::age).integerValue();
+}
 
 std::optional<std::string> QXUserAccountInfoProxy::sex() const { return text(&QXUserLoginUserInfoModel::sex); }
 
-std::optional<std::string> QXUserAccountInfoProxy::userName() const { return text(&QXUserLoginUserInfoModel::userName); }
+std::optional<std::string> QXUserAccountInfoProxy::userName() const {
+    return text(&QXUserLoginUserInfoModel::userName);
+}
 
-std::optional<std::string> QXUserAccountInfoProxy::nickName() const { return text(&QXUserLoginUserInfoModel::nickName); }
+std::optional<std::string> QXUserAccountInfoProxy::nickName() const {
+    return text(&QXUserLoginUserInfoModel::nickName);
+}
 
-std::optional<std::string> QXUserAccountInfoProxy::iconName() const { return text(&QXUserLoginUserInfoModel::iconName); }
+std::optional<std::string> QXUserAccountInfoProxy::iconName() const {
+    return text(&QXUserLoginUserInfoModel::iconName);
+}
 
-std::optional<std::string> QXUserAccountInfoProxy::birthday() const { return text(&QXUserLoginUserInfoModel::birthday); }
+std::optional<std::string> QXUserAccountInfoProxy::birthday() const {
+    return text(&QXUserLoginUserInfoModel::birthday);
+}
 
 std::optional<std::string> QXUserAccountInfoProxy::email() const { return text(&QXUserLoginUserInfoModel::email); }

@@ -172,21 +172,23 @@ void QXUserAccountSecurityMediator::checkPhoneBindStatus(
     const std::string& phone, std::function<void(bool bound, const std::string& phone)> callback) {
     auto securityProxy = proxy();
     if (!securityProxy) return;
-    securityProxy->requestCheckBindStatusWithData(phone, [phone, callback](const std::shared_ptr<QXHttpObject>& envelope) {
-        // Unknown is not "free": binding now could silently take the phone from another account.
-        fnd::Value status = envelope->originalData["bindStatus"];
-        if (!envelope->isValid() || status.isNil() || status.isNull()) {
-            accountsecurity::showToast("绑定手机号失败,请稍后重试!");
-            return;
-        }
-        if (callback) callback(status.boolValue(), phone);
-    });
+    securityProxy->requestCheckBindStatusWithData(phone,
+                                                  [phone, callback](const std::shared_ptr<QXHttpObject>& envelope) {
+                                                      // Unknown is not "free": binding now could silently take the phone from another account.
+                                                      fnd::Value status = envelope->originalData["bindStatus"];
+                                                      if (!envelope->isValid() || status.isNil() || status.isNull()) {
+                                                          accountsecurity::showToast("绑定手机号失败,请稍后重试!");
+                                                          return;
+                                                      }
+                                                      if (callback) callback(status.boolValue(), phone);
+                                                  });
 }
 
 void QXUserAccountSecurityMediator::showTipsWithPhoneNumber(const std::string& phone) {
     auto alert = ui::AlertView::make(
         "温馨提示", fnd::format("%@已经绑定其他账号，继续绑定当前账号，将自动解绑之前账号，是否继续？", phone),
-        std::static_pointer_cast<ui::AlertViewDelegate>(self<QXUserAccountSecurityMediator>()), "暂不绑定", {"继续绑定"});
+        std::static_pointer_cast<ui::AlertViewDelegate>(self<QXUserAccountSecurityMediator>()), "暂不绑定",
+        {"继续绑定"});
     alert->tag = kTakeOverAlertTag;
     alert->show();
 }
@@ -200,15 +202,16 @@ void QXUserAccountSecurityMediator::bindPhoneNumber(const fnd::Value& bindInfo) 
     auto securityProxy = proxy();
     if (!securityProxy) return;
     std::weak_ptr<QXUserAccountSecurityMediator> weak = weakSelf<QXUserAccountSecurityMediator>();
-    securityProxy->requestBindAccountWithData(bindInfo, [weak, bindInfo](const std::shared_ptr<QXHttpObject>& envelope) {
-        auto mediator = weak.lock();
-        if (!mediator) return;
-        if (!envelope->isValid()) {
-            accountsecurity::showToast("绑定手机号失败,请稍后重试!");
-            return;
-        }
-        mediator->onBindPhoneNumberWitgInfoMap(bindInfo);
-    });
+    securityProxy->requestBindAccountWithData(bindInfo,
+                                              [weak, bindInfo](const std::shared_ptr<QXHttpObject>& envelope) {
+                                                  auto mediator = weak.lock();
+                                                  if (!mediator) return;
+                                                  if (!envelope->isValid()) {
+                                                      accountsecurity::showToast("绑定手机号失败,请稍后重试!");
+                                                      return;
+                                                  }
+                                                  mediator->onBindPhoneNumberWitgInfoMap(bindInfo);
+                                              });
 }
 
 void QXUserAccountSecurityMediator::onBindPhoneNumberWitgInfoMap(const fnd::Value& infoMap) {
@@ -222,16 +225,16 @@ void QXUserAccountSecurityMediator::setUpPassword(const fnd::Value& password) {
     auto securityProxy = proxy();
     if (!securityProxy) return;
     std::weak_ptr<QXUserAccountSecurityMediator> weak = weakSelf<QXUserAccountSecurityMediator>();
-    securityProxy->requestBindPhonePasswdWithData(
-        fnd::Value(fnd::Dictionary{{"password", password}}), [weak](const std::shared_ptr<QXHttpObject>& envelope) {
-            auto mediator = weak.lock();
-            if (!mediator) return;
-            if (!envelope->isValid()) {
-                accountsecurity::showToast("设置新手机密码失败,请稍后重试!");
-                return;
-            }
-            mediator->resumeSignUp();
-        });
+    securityProxy->requestBindPhonePasswdWithData(fnd::Value(fnd::Dictionary{{"password", password}}),
+                                                  [weak](const std::shared_ptr<QXHttpObject>& envelope) {
+                                                      auto mediator = weak.lock();
+                                                      if (!mediator) return;
+                                                      if (!envelope->isValid()) {
+                                                          accountsecurity::showToast("设置新手机密码失败,请稍后重试!");
+                                                          return;
+                                                      }
+                                                      mediator->resumeSignUp();
+                                                  });
 }
 
 void QXUserAccountSecurityMediator::resumeSignUp() {
@@ -240,20 +243,19 @@ void QXUserAccountSecurityMediator::resumeSignUp() {
         return;
     }
     switch (mOrderInfoMap["status"].integerValue()) {
-        case 1:
-            WQClient::getInstance()->sendNotification("kMocksEnterTheExaminationRoomVCNotification",
-                                                      mOrderInfoMap["model"]);
-            break;
-        case 0:
-            if (auto navigation = NavigationAccess::current()) {
-                navigation->popToAppointViewController(
-                    [](const std::shared_ptr<ui::ViewController>& screen) {
-                        return screen && screen->className() == "QXMocksMainTabViewController";
-                    },
-                    true);
-            }
-            break;
-        default:
-            break;
+    case 1:
+        WQClient::getInstance()->sendNotification("kMocksEnterTheExaminationRoomVCNotification",
+                                                  mOrderInfoMap["model"]);
+        break;
+    case 0:
+        if (auto navigation = NavigationAccess::current()) {
+            navigation->popToAppointViewController(
+                [](const std::shared_ptr<ui::ViewController>& screen) {
+                    return screen && screen->className() == "QXMocksMainTabViewController";
+                },
+                true);
+        }
+        break;
+    default: break;
     }
 }

@@ -43,7 +43,8 @@ public:
 
     // Calls back (when given) with whether the phone is bound elsewhere; a
     // failed or invalid check shows the failure toast and calls nothing.
-    void checkPhoneBindStatus(const std::string& phone, std::function<void(bool bound, const std::string& phone)> callback);
+    void checkPhoneBindStatus(const std::string& phone,
+                              std::function<void(bool bound, const std::string& phone)> callback);
     void showTipsWithPhoneNumber(const std::string& phone);
     void bindPhoneNumber(const fnd::Value& bindInfo);
     void onBindPhoneNumberWitgInfoMap(const fnd::Value& infoMap);

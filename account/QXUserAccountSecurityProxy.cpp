@@ -9,7 +9,7 @@ net::DataTaskPtr QXUserAccountSecurityProxy::requestVerifyCodeWithData(const fnd
 }
 
 net::DataTaskPtr QXUserAccountSecurityProxy::requestCheckBindStatusWithData(const std::string& phone,
-                                                                           Completion completed) {
+                                                                            Completion completed) {
     return QXEnvelopeRequest::post("up5/user/bindCheck", fnd::Value(fnd::Dictionary{{"account", phone}}), nullptr,
                                    std::move(completed));
 }
@@ -19,6 +19,6 @@ net::DataTaskPtr QXUserAccountSecurityProxy::requestBindAccountWithData(const fn
 }
 
 net::DataTaskPtr QXUserAccountSecurityProxy::requestBindPhonePasswdWithData(const fnd::Value& data,
-                                                                           Completion completed) {
+                                                                            Completion completed) {
     return QXEnvelopeRequest::post("up5/user/bindPwd", data, nullptr, std::move(completed));
 }

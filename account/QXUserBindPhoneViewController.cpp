@@ -73,9 +73,8 @@ void QXUserBindPhoneViewController::onConfirm(const fnd::ObjectPtr&) {
         accountsecurity::showToast(*problem);
         return;
     }
-    fnd::Dictionary body{{"account", textOf(mpUserPhoneNumberTextField)},
-                         {"type", 1},
-                         {"code", textOf(mpSMSVerificationCodeTextField)}};
+    fnd::Dictionary body{
+        {"account", textOf(mpUserPhoneNumberTextField)}, {"type", 1}, {"code", textOf(mpSMSVerificationCodeTextField)}};
     WQClient::getInstance()->sendNotification("kPushToUserSetUpNewPasswordVcNotification", fnd::Value(std::move(body)));
 }
 

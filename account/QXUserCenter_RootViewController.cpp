@@ -138,7 +138,8 @@ long QXUserCenter_RootViewController::tableView_numberOfRowsInSection(const ui::
 
 void QXUserCenter_RootViewController::openReviewCentre(long typeId) {
     auto navigation = navigationController();
-    auto screen = std::dynamic_pointer_cast<YVFuXiViewController>(qxu::instantiateScene("Main", "YVFuXiViewController"));
+    auto screen =
+        std::dynamic_pointer_cast<YVFuXiViewController>(qxu::instantiateScene("Main", "YVFuXiViewController"));
     if (!navigation || !screen) return;
     screen->setTypeId(fnd::Value(typeId));
     navigation->pushViewController(screen, true);

@@ -27,13 +27,13 @@ std::shared_ptr<QXUserCenter_ViewModel> QXUserCenter_ViewModel::sharedViewModel(
     return instance;
 }
 
-net::DataTaskPtr QXUserCenter_ViewModel::requestGetUserInfoWithUserId(const std::string& userId,
-                                                                      Completion completed) {
+net::DataTaskPtr QXUserCenter_ViewModel::requestGetUserInfoWithUserId(const std::string& userId, Completion completed) {
     return QXEnvelopeRequest::post("userInfo/info", fnd::Value(fnd::Dictionary{{"userId", userId}}), userCentreRecord,
-                std::move(completed));
+                                   std::move(completed));
 }
 
 net::DataTaskPtr QXUserCenter_ViewModel::requestGetQAWithPage(unsigned page, unsigned size, Completion completed) {
     fnd::Dictionary parameters{{"page", static_cast<long long>(page) + 1}, {"size", static_cast<long long>(size)}};
-    return QXEnvelopeRequest::post("index/commonQuestion", fnd::Value(std::move(parameters)), questionList, std::move(completed));
+    return QXEnvelopeRequest::post("index/commonQuestion", fnd::Value(std::move(parameters)), questionList,
+                                   std::move(completed));
 }

@@ -60,7 +60,8 @@ std::string sexOf(const std::string& platform, const fnd::Value& gender) {
 
 std::shared_ptr<ui::ViewController> regionChooser() {
     try {
-        return ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier("YVKaoQuViewController");
+        return ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+            "YVKaoQuViewController");
     } catch (const ui::InterfaceError& error) {
         fnd::log("QXUserLoginMediator: %@", std::string(error.what()));
         return nullptr;
@@ -107,16 +108,17 @@ void QXUserLoginMediator::thirdPartyLoginWithType(const std::string& platform) {
         services::AnalyticsService::shared().endLogPageView(page);
         // A refused or cancelled authorisation ends the road without a word.
         if (!authorisation.succeeded()) return;
-        services::ShareService::shared().requestUserInfo(platform, [weak, platform](const services::ServiceResponse& info) {
-            auto mediator = weak.lock();
-            if (!mediator) return;
-            fnd::Value parameters = info.succeeded() ? thirdPartyParameters(platform, info.data) : fnd::Value();
-            if (parameters.isNil()) {
-                toastInTheMiddle(fnd::format("%@登录失败 错误码:%d", platform, info.responseCode));
-                return;
-            }
-            mediator->thirdPartyLogin(parameters);
-        });
+        services::ShareService::shared().requestUserInfo(
+            platform, [weak, platform](const services::ServiceResponse& info) {
+                auto mediator = weak.lock();
+                if (!mediator) return;
+                fnd::Value parameters = info.succeeded() ? thirdPartyParameters(platform, info.data) : fnd::Value();
+                if (parameters.isNil()) {
+                    toastInTheMiddle(fnd::format("%@登录失败 错误码:%d", platform, info.responseCode));
+                    return;
+                }
+                mediator->thirdPartyLogin(parameters);
+            });
     });
 }
 

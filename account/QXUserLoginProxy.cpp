@@ -28,23 +28,20 @@ fnd::Value jsonText(const fnd::Value& object) {
     return text ? fnd::Value(*text) : fnd::Value();
 }
 
-bool isPresentText(const fnd::Value& value) {
-    return (value.isText() && !value.text().empty()) || value.isInteger();
-}
+bool isPresentText(const fnd::Value& value) { return (value.isText() && !value.text().empty()) || value.isInteger(); }
 
 // The login type a request stands for: "sina", "qq" or "user".
 std::string loginTypeOf(const fnd::Value& request) {
     switch (request["thirdPartyType"].integerValue()) {
-        case 2: return "sina";
-        case 1: return "qq";
-        default: return "user";
+    case 2: return "sina";
+    case 1: return "qq";
+    default: return "user";
     }
 }
 
 }  // namespace
 
-void QXUserLoginProxy::loginWithAccount(const std::string& account, const std::string& password,
-                                        Completion completed) {
+void QXUserLoginProxy::loginWithAccount(const std::string& account, const std::string& password, Completion completed) {
     fnd::Value request(fnd::Dictionary{{"uName", account}, {"password", password}});
     postLogin("up5/user/login", request, true, std::move(completed));
 }
@@ -66,8 +63,8 @@ void QXUserLoginProxy::postLogin(const std::string& path, const fnd::Value& requ
         });
 }
 
-void QXUserLoginProxy::handleLoginReply(const fnd::Value& reply, const fnd::Value& request,
-                                        bool refusalsGiveNothing, const Completion& completed) {
+void QXUserLoginProxy::handleLoginReply(const fnd::Value& reply, const fnd::Value& request, bool refusalsGiveNothing,
+                                        const Completion& completed) {
     auto code = JWHTTPSessionManager::respCodeOfReply(reply);
     if (!completed) return;
     if (refusalsGiveNothing && code && isRefusedPassword(*code)) {
@@ -85,7 +82,8 @@ void QXUserLoginProxy::handleLoginReply(const fnd::Value& reply, const fnd::Valu
         return;
     }
     if (!fitsTheStore(data)) {
-        completed(QXHttpObject::initWihNSError(jwerror::make(jwerror::BadReply, "the login reply is too large to keep")));
+        completed(
+            QXHttpObject::initWihNSError(jwerror::make(jwerror::BadReply, "the login reply is too large to keep")));
         return;
     }
     {

@@ -59,8 +59,7 @@ public:
     static bool fitsTheStore(const fnd::Value& data);
 
 private:
-    void postLogin(const std::string& path, const fnd::Value& request, bool refusalsGiveNothing,
-                   Completion completed);
+    void postLogin(const std::string& path, const fnd::Value& request, bool refusalsGiveNothing, Completion completed);
     void handleLoginReply(const fnd::Value& reply, const fnd::Value& request, bool refusalsGiveNothing,
                           const Completion& completed);
 };

@@ -16,5 +16,6 @@ std::vector<std::string> QXUserLogoutMediator::listNotificationInterests() { ret
 
 void QXUserLogoutMediator::handleNotification(const mvc::Notification& notification) {
     if (notification.name() != kActiveLogout && notification.name() != kUnactiveLogout) return;
-    if (auto proxy = WQClient::getInstance()->retrieveProxyAs<QXUserLogoutProxy>("QXUserLogoutProxy")) proxy->userLogout();
+    if (auto proxy = WQClient::getInstance()->retrieveProxyAs<QXUserLogoutProxy>("QXUserLogoutProxy"))
+        proxy->userLogout();
 }

@@ -7,9 +7,17 @@
 namespace {
 
 // Removed in this order; "name" and the remembered password are not among them.
-const char* const kSessionKeys[] = {"UserLoginDataKey", "UserLoginTokenKey", "UserLoginUserInfoKey",
-                                    "up5/user/login_acheToken", "ProvinceCount", "SysMsgCount", "UserID",
-                                    "UserName", "Provinces", "UserInfo", "LoginTypePlist"};
+const char* const kSessionKeys[] = {"UserLoginDataKey",
+                                    "UserLoginTokenKey",
+                                    "UserLoginUserInfoKey",
+                                    "up5/user/login_acheToken",
+                                    "ProvinceCount",
+                                    "SysMsgCount",
+                                    "UserID",
+                                    "UserName",
+                                    "Provinces",
+                                    "UserInfo",
+                                    "LoginTypePlist"};
 
 bool holdsText(const fnd::UserDefaults& defaults, const char* key) {
     return !defaults.stringForKey(key).value_or("").empty();

@@ -33,13 +33,12 @@ void QXUserSetUpNewPasswordViewController::viewDidLoad() {
     title = "设置手机登录密码";
     navigationItem()->title = title;
     if (auto second = mpSecondPasswordTF.lock()) {
-        second->addTarget(ui::TargetAction(self<QXUserSetUpNewPasswordViewController>(), "onTextChange",
-                                           [](fnd::Object& target, const fnd::ObjectPtr& sender,
-                                              const std::shared_ptr<ui::Event>&) {
-                                               static_cast<QXUserSetUpNewPasswordViewController&>(target).onTextChange(
-                                                   sender);
-                                           }),
-                          ui::ControlEvent::EditingChanged);
+        second->addTarget(
+            ui::TargetAction(self<QXUserSetUpNewPasswordViewController>(), "onTextChange",
+                             [](fnd::Object& target, const fnd::ObjectPtr& sender, const std::shared_ptr<ui::Event>&) {
+                                 static_cast<QXUserSetUpNewPasswordViewController&>(target).onTextChange(sender);
+                             }),
+            ui::ControlEvent::EditingChanged);
     }
 }
 

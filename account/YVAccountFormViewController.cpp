@@ -29,8 +29,7 @@ void YVAccountFormViewController::viewWillDisappear(bool animated) {
     fnd::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
-void YVAccountFormViewController::touchesBegan(const ui::TouchSet& touches,
-                                               const std::shared_ptr<ui::Event>& event) {
+void YVAccountFormViewController::touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) {
     if (auto root = viewIfLoaded()) root->endEditing(true);
     ui::ViewController::touchesBegan(touches, event);
 }

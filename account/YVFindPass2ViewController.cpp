@@ -65,16 +65,19 @@ void YVFindPass2ViewController::submit(const fnd::ObjectPtr&) {
     std::weak_ptr<YVFindPass2ViewController> weak = weakSelf<YVFindPass2ViewController>();
     fnd::Value parameters(
         fnd::Dictionary{{"uType", uType}, {"uName", uName}, {"uNewPass", textOf(codeTF)}, {"code", code}});
-    YVAccountRequest::postOldStyle("user/backPass", parameters, [weak](long long respCode, const std::string& desc) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        if (respCode != 0) {
-            ui::StatusHUD::showErrorWithStatus(desc);
-            return;
-        }
-        ui::StatusHUD::showSuccessWithStatus(desc);
-        screen->returnToLogin();
-    }, nullptr);
+    YVAccountRequest::postOldStyle(
+        "user/backPass", parameters,
+        [weak](long long respCode, const std::string& desc) {
+            auto screen = weak.lock();
+            if (!screen) return;
+            if (respCode != 0) {
+                ui::StatusHUD::showErrorWithStatus(desc);
+                return;
+            }
+            ui::StatusHUD::showSuccessWithStatus(desc);
+            screen->returnToLogin();
+        },
+        nullptr);
 }
 
 void YVFindPass2ViewController::returnToLogin() {

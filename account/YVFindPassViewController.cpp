@@ -10,9 +10,7 @@
 
 QD_REGISTER_UI_CLASS(YVFindPassViewController);
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void YVFindPassViewController::outlets(ui::OutletTable<YVFindPassViewController>& table) {
     table.outlet("nameTF", &YVFindPassViewController::nameTF)
@@ -35,8 +33,6 @@ void YVFindPassViewController::viewWillDisappear(bool animated) {
     // Coming back from step 2 shows a fresh button.
     countdown->reset(true);
 }
-
-
 
 void YVFindPassViewController::codeClick(const fnd::ObjectPtr&) {
     std::string account = textOf(nameTF);
@@ -94,17 +90,20 @@ void YVFindPassViewController::submit(const fnd::ObjectPtr&) {
     }
     std::weak_ptr<YVFindPassViewController> weak = weakSelf<YVFindPassViewController>();
     fnd::Value parameters(fnd::Dictionary{{"uType", typ}, {"uName", account}, {"code", code}});
-    YVAccountRequest::postOldStyle("user/checkCode", parameters, [weak, code](long long respCode, const std::string& desc) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        if (respCode != 0) {
-            ui::StatusHUD::showErrorWithStatus(desc);
-            return;
-        }
-        ui::StatusHUD::showSuccessWithStatus(desc);
-        screen->checkedCode = code;
-        screen->performSegueWithIdentifier("findPass2", nullptr);
-    }, nullptr);
+    YVAccountRequest::postOldStyle(
+        "user/checkCode", parameters,
+        [weak, code](long long respCode, const std::string& desc) {
+            auto screen = weak.lock();
+            if (!screen) return;
+            if (respCode != 0) {
+                ui::StatusHUD::showErrorWithStatus(desc);
+                return;
+            }
+            ui::StatusHUD::showSuccessWithStatus(desc);
+            screen->checkedCode = code;
+            screen->performSegueWithIdentifier("findPass2", nullptr);
+        },
+        nullptr);
 }
 
 void YVFindPassViewController::prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue,

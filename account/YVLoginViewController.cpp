@@ -63,7 +63,8 @@ void YVLoginViewController::viewDidLoad() {
     std::weak_ptr<YVLoginViewController> weak = weakSelf<YVLoginViewController>();
     fnd::NotificationCenter::defaultCenter().addObserver(self<YVLoginViewController>(), kReloadNotification,
                                                          [weak](const fnd::Notification&) {
-                                                             if (auto screen = weak.lock()) screen->reloadReloadQQWXLogin();
+                                                             if (auto screen = weak.lock())
+                                                                 screen->reloadReloadQQWXLogin();
                                                          });
     edgesForExtendedLayout = ui::RectEdge::None;
     title = "QuorexDurel";

@@ -22,13 +22,13 @@
 
 class YVLoginViewController : public ui::ViewController, public ui::TextFieldDelegate {
 public:
-    std::weak_ptr<ui::TextField> nameTF;      // phone number or e-mail address
+    std::weak_ptr<ui::TextField> nameTF;  // phone number or e-mail address
     std::weak_ptr<ui::TextField> passwordTF;
-    std::weak_ptr<ui::Button> zhuceLabel;     // the registration link
-    std::weak_ptr<ui::Button> wangji;         // the forgotten-password link
-    std::weak_ptr<ui::Label> zhuce;           // the text beside the registration link
-    std::weak_ptr<ui::Label> WJ;              // the text beside the forgotten-password link
-    std::weak_ptr<ui::View> loginBgView;      // the panel of the QQ and Sina Weibo buttons
+    std::weak_ptr<ui::Button> zhuceLabel;  // the registration link
+    std::weak_ptr<ui::Button> wangji;      // the forgotten-password link
+    std::weak_ptr<ui::Label> zhuce;        // the text beside the registration link
+    std::weak_ptr<ui::Label> WJ;           // the text beside the forgotten-password link
+    std::weak_ptr<ui::View> loginBgView;   // the panel of the QQ and Sina Weibo buttons
 
     ~YVLoginViewController() override;
 

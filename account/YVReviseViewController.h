@@ -28,5 +28,4 @@ public:
     std::weak_ptr<ui::ImageView> tfimg;
 
     static void outlets(ui::OutletTable<YVReviseViewController>& table);
-
 };

@@ -33,7 +33,8 @@ void EasyMediator::listenNotify(bool listen) {
     if (listen) {
         for (const auto& name : mpListInterests_)
             view.registerObserver(
-                name, mvc::Observer{fnd::bindToOwner<const mvc::Notification&>(this, &EasyMediator::handleNotification), this});
+                name, mvc::Observer{fnd::bindToOwner<const mvc::Notification&>(this, &EasyMediator::handleNotification),
+                                    this});
     } else {
         for (const auto& name : mpListInterests_) view.removeObserver(name, this);
     }

@@ -180,14 +180,14 @@ net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Val
     options.timeoutInterval = 60.0;
     auto fields = encodeTheParameters(parameters, url);
     if (!fields) return failLocally("POST", url, fields.error(), std::move(failure));
-    return sessionManager->POST(url, *fields,
-                                replyHandler(std::string(url), cacheTokenKey(url, parameters), Road::Post,
-                                             std::move(success), failure),
-                                failureHandler(failure), options);
+    return sessionManager->POST(
+        url, *fields,
+        replyHandler(std::string(url), cacheTokenKey(url, parameters), Road::Post, std::move(success), failure),
+        failureHandler(failure), options);
 }
 
-net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Value& parameters,
-                                            const BodyBuilder& body, Success success, Failure failure) {
+net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Value& parameters, const BodyBuilder& body,
+                                            Success success, Failure failure) {
     auto fields = encodeTheParameters(parameters, url);
     if (!fields) return failLocally("POST", url, fields.error(), std::move(failure));
     return sessionManager->POST(url, *fields, body,
@@ -222,8 +222,8 @@ net::SessionManager::Success JWHTTPSessionManager::replyHandler(std::string url,
                                                                 Success success, Failure failure) {
     // The shared client lives as long as the process.
     return [self = self<JWHTTPSessionManager>(), url = std::move(url), cacheKey = std::move(cacheKey), road,
-            success = std::move(success), failure = std::move(failure)](const net::DataTaskPtr& task,
-                                                                        const fnd::Value& reply) {
+            success = std::move(success),
+            failure = std::move(failure)](const net::DataTaskPtr& task, const fnd::Value& reply) {
         auto code = respCodeOfReply(reply);
         if (!code) {
             deliverFailure(failure, task, jwerror::make(jwerror::BadReply, "the reply has no numeric respCode"));

@@ -65,8 +65,8 @@ public:
     // A form POST to a path (relative to the base URL) or an absolute URL.
     net::DataTaskPtr POST(std::string_view url, const fnd::Value& parameters, Success success, Failure failure);
     // A multipart POST: the encoded fields, then the parts `body` appends. Stores no cache token.
-    net::DataTaskPtr POST(std::string_view url, const fnd::Value& parameters, const BodyBuilder& body,
-                          Success success, Failure failure);
+    net::DataTaskPtr POST(std::string_view url, const fnd::Value& parameters, const BodyBuilder& body, Success success,
+                          Failure failure);
     // The encoded fields as the query. Stores no cache token.
     net::DataTaskPtr GET(std::string_view url, const fnd::Value& parameters, Success success, Failure failure);
 

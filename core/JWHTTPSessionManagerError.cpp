@@ -5,9 +5,9 @@ namespace jwerror {
 namespace {
 std::string textOf(long code) {
     switch (code) {
-        case EncryptionFailed: return "请求数据加密失败";
-        case DecryptionFailed: return "服务器数据无法解密";
-        default: return "服务器数据格式错误";
+    case EncryptionFailed: return "请求数据加密失败";
+    case DecryptionFailed: return "服务器数据无法解密";
+    default: return "服务器数据格式错误";
     }
 }
 }  // namespace

@@ -18,8 +18,8 @@ fnd::Value JWHTTPSessionManagerResponseSerializer::decodeParametersByEncodedPara
     auto json = sec::percentDecode(*plain);
     fnd::Value parsed = json ? QXSimpleAPI::jsonConvertObject(*json) : fnd::Value();
     if (parsed.isNil()) {
-        error = jwerror::make(jwerror::DecryptionFailed, json ? "the decrypted data is not JSON"
-                                                              : "the decrypted data is not percent-encoded");
+        error = jwerror::make(jwerror::DecryptionFailed,
+                              json ? "the decrypted data is not JSON" : "the decrypted data is not percent-encoded");
         return {};
     }
     fnd::Value decoded = reply;

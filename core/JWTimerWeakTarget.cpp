@@ -6,8 +6,9 @@ JWTimerWeakTarget::JWTimerWeakTarget(std::weak_ptr<fnd::Object> target, Selector
 std::shared_ptr<fnd::Timer> JWTimerWeakTarget::scheduledTimer(fnd::TimeInterval interval,
                                                               std::shared_ptr<JWTimerWeakTarget> weakTarget,
                                                               bool repeats) {
-    return fnd::Timer::scheduled(interval, repeats,
-                                 [weakTarget = std::move(weakTarget)](fnd::Timer& timer) { weakTarget->timerDidFire(timer); });
+    return fnd::Timer::scheduled(interval, repeats, [weakTarget = std::move(weakTarget)](fnd::Timer& timer) {
+        weakTarget->timerDidFire(timer);
+    });
 }
 
 void JWTimerWeakTarget::timerDidFire(fnd::Timer& timer) {

@@ -49,16 +49,16 @@ std::shared_ptr<db::ResultSet> QXDataBaseProxy::executeQuery(std::string_view sq
 
 void QXDataBaseProxy::multiThreadExecuteUpdate(std::string sql, UpdateCallback callback) {
     runInBackground(dataBasePath_, [sql = std::move(sql), callback = std::move(callback)](db::Database& database) {
-                        bool succeeded = database.isOpen() && database.executeUpdate(sql);
-                        if (callback) callback(succeeded);
-                    });
+        bool succeeded = database.isOpen() && database.executeUpdate(sql);
+        if (callback) callback(succeeded);
+    });
 }
 
 void QXDataBaseProxy::multiThreadExecuteQuery(std::string sql, QueryCallback callback) {
     runInBackground(dataBasePath_, [sql = std::move(sql), callback = std::move(callback)](db::Database& database) {
-                        auto results = database.isOpen() ? database.executeQuery(sql) : nullptr;
-                        if (callback) callback(results);
-                    });
+        auto results = database.isOpen() ? database.executeQuery(sql) : nullptr;
+        if (callback) callback(results);
+    });
 }
 
 bool QXDataBaseProxy::dropDB() {

@@ -38,7 +38,8 @@ void QXLogUtils::switchStderrToFile() {
     applyLevel();
     if (!wantsFile()) return;
     auto file = fnd::sandbox::logs() / "quorexdurel.log";
-    if (!fnd::logToFile(file)) fnd::logWarning("cannot write the log file %@; logging to standard error", file.string());
+    if (!fnd::logToFile(file))
+        fnd::logWarning("cannot write the log file %@; logging to standard error", file.string());
 }
 
 namespace {
@@ -54,7 +55,9 @@ Tags& tags() {
     return shared;
 }
 
-std::uint64_t currentThread() { return static_cast<std::uint64_t>(std::hash<std::thread::id>{}(std::this_thread::get_id())); }
+std::uint64_t currentThread() {
+    return static_cast<std::uint64_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+}
 
 }  // namespace
 

@@ -43,9 +43,9 @@ void showUpdateAlert(const fnd::Value& data, const std::shared_ptr<QXSystemConfi
     fnd::Value downloadPath = data.safeObjectForKey("downloadPath");
     keptDownloadPath() = downloadPath.isNil() ? std::string() : downloadPath.stringValue();
     bool forced = data.safeObjectForKey("isImportant").integerValue() == 2;
-    auto alert = forced ? ui::AlertView::make(appName.stringValue(), versionDesc.stringValue(), config, "立即更新")
-                        : ui::AlertView::make(appName.stringValue(), versionDesc.stringValue(), config, "取消",
-                                              {"立即更新"});
+    auto alert =
+        forced ? ui::AlertView::make(appName.stringValue(), versionDesc.stringValue(), config, "立即更新")
+               : ui::AlertView::make(appName.stringValue(), versionDesc.stringValue(), config, "取消", {"立即更新"});
     alert->tag = forced ? QXSystemConfig::kForcedUpdateAlertTag : QXSystemConfig::kOptionalUpdateAlertTag;
     alert->show();
 }
@@ -104,8 +104,7 @@ void QXSystemConfig::checkVersionUpdate() {
         nullptr);
 }
 
-void QXSystemConfig::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView,
-                                                   long buttonIndex) {
+void QXSystemConfig::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) {
     if (!alertView) return;
     if (alertView->tag == kForcedUpdateAlertTag || (alertView->tag == kOptionalUpdateAlertTag && buttonIndex == 1))
         openKeptDownloadPath();

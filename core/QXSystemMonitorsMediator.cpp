@@ -51,14 +51,15 @@ fnd::Value QXSystemMonitorsMediator::snapshotParameters(const fnd::Value& body) 
 void QXSystemMonitorsMediator::collectSystemInfo(const fnd::Value& body) {
     fnd::Value parameters = snapshotParameters(body);
     std::weak_ptr<QXSystemMonitorsMediator> weak = weakSelf<QXSystemMonitorsMediator>();
-    QXSysytemParameters::curNetSpeed([weak, parameters](const std::string& download, const std::string& upload) mutable {
-        auto self = weak.lock();
-        if (!self) return;
-        fnd::Dictionary& complete = parameters.mutableDictionary();
-        if (!download.empty()) complete.set("downStream", fnd::Value(download));
-        if (!upload.empty()) complete.set("upStream", fnd::Value(upload));
-        self->sendInfoToServer(parameters);
-    });
+    QXSysytemParameters::curNetSpeed(
+        [weak, parameters](const std::string& download, const std::string& upload) mutable {
+            auto self = weak.lock();
+            if (!self) return;
+            fnd::Dictionary& complete = parameters.mutableDictionary();
+            if (!download.empty()) complete.set("downStream", fnd::Value(download));
+            if (!upload.empty()) complete.set("upStream", fnd::Value(upload));
+            self->sendInfoToServer(parameters);
+        });
 }
 
 void QXSystemMonitorsMediator::sendInfoToServer(const fnd::Value& parameters) {
@@ -77,6 +78,7 @@ void QXSystemMonitorsMediator::sendInfoToServer(const fnd::Value& parameters) {
 }
 
 void QXSystemMonitorsMediator::showAlertView(bool succeeded) {
-    std::string message = succeeded ? "吐槽成功!您的吐槽正在反馈给程序员们 处理完后，我们将以系统消息的形式反馈给您" : "吐槽失败!";
+    std::string message =
+        succeeded ? "吐槽成功!您的吐槽正在反馈给程序员们 处理完后，我们将以系统消息的形式反馈给您" : "吐槽失败!";
     ui::AlertView::make("系统提示", message, nullptr, "确定")->show();
 }

@@ -7,9 +7,17 @@ QD_REGISTER_CLASS(QXSystemsModule);
 namespace {
 
 constexpr const char* kProxies[] = {
-    "QXUMProxy",      "QXUMSocialProxy", "QXUMMessagePushProxy",        "QXDataBaseProxy",
-    "QXSystemPayProxy", "QXWeChatProxy", "QXAlixPayProxy",              "QXNavigationControllerProxy",
-    "QXSystemMessageProxy", "QXClientCommandProxy", "QXAdvertisementProxy",
+    "QXUMProxy",
+    "QXUMSocialProxy",
+    "QXUMMessagePushProxy",
+    "QXDataBaseProxy",
+    "QXSystemPayProxy",
+    "QXWeChatProxy",
+    "QXAlixPayProxy",
+    "QXNavigationControllerProxy",
+    "QXSystemMessageProxy",
+    "QXClientCommandProxy",
+    "QXAdvertisementProxy",
 };
 
 constexpr const char* kMediators[] = {

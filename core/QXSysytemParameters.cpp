@@ -117,10 +117,17 @@ std::string QXSysytemParameters::humanReadableSpeedFromSpeed(double speed) {
 std::string QXSysytemParameters::carrierForNetworkCode(std::string_view country, std::string_view code) {
     if (country != "cn") return {};
     static const std::array<std::pair<std::string_view, std::string_view>, 11> table = {{
-        {"00", "中国移动"}, {"02", "中国移动"}, {"07", "中国移动"},
-        {"01", "中国联通"}, {"06", "中国联通"}, {"09", "中国联通"},
-        {"03", "中国电信"}, {"05", "中国电信"}, {"11", "中国电信"},
-        {"20", "中国铁通"}, {"04", "全球卫星电话"},
+        {"00", "中国移动"},
+        {"02", "中国移动"},
+        {"07", "中国移动"},
+        {"01", "中国联通"},
+        {"06", "中国联通"},
+        {"09", "中国联通"},
+        {"03", "中国电信"},
+        {"05", "中国电信"},
+        {"11", "中国电信"},
+        {"20", "中国铁通"},
+        {"04", "全球卫星电话"},
     }};
     for (const auto& [mnc, name] : table)
         if (mnc == code) return std::string(name);

@@ -20,12 +20,12 @@ std::string setting(std::string_view key) { return fnd::Settings::shared().strin
 
 std::string QXUMSocialProxy::platformNameForShareType(long type) {
     switch (type) {
-        case 1: return "qq";
-        case 2: return "wxsession";
-        case kShareTypeSina: return "sina";
-        case 4: return "qzone";
-        case 5: return "wxtimeline";
-        default: return {};
+    case 1: return "qq";
+    case 2: return "wxsession";
+    case kShareTypeSina: return "sina";
+    case 4: return "qzone";
+    case 5: return "wxtimeline";
+    default: return {};
     }
 }
 
@@ -43,7 +43,9 @@ void QXUMSocialProxy::UMSocialSetUpAppKey(const std::string& appKey) {
     share.setWeChat(setting("wechat.appId"), setting("share.wechat.appSecret"), defaultUrl);
 }
 
-bool QXUMSocialProxy::handleOpenURL(const std::string& url) { return services::ShareService::shared().handleOpenURL(url); }
+bool QXUMSocialProxy::handleOpenURL(const std::string& url) {
+    return services::ShareService::shared().handleOpenURL(url);
+}
 
 void QXUMSocialProxy::UMShareWithType(long type, const Screen& presentedVc, const std::string& url,
                                       const std::string& title, const Picture& image, const std::string& content) {
@@ -51,8 +53,8 @@ void QXUMSocialProxy::UMShareWithType(long type, const Screen& presentedVc, cons
 }
 
 void QXUMSocialProxy::UMShareWithTypeWithCallback(long type, const Screen& presentedVc, const std::string& url,
-                                                  const std::string& title, const Picture& image,
-                                                  std::string content, Callback callback) {
+                                                  const std::string& title, const Picture& image, std::string content,
+                                                  Callback callback) {
     const std::string platform = platformNameForShareType(type);
     if (platform.empty()) return;
     auto& share = services::ShareService::shared();

@@ -32,8 +32,8 @@ public:
     // Hands a returning URL to the share service; its answer.
     virtual bool handleOpenURL(const std::string& url);
 
-    virtual void UMShareWithType(long type, const Screen& presentedVc, const std::string& url,
-                                 const std::string& title, const Picture& image, const std::string& content);
+    virtual void UMShareWithType(long type, const Screen& presentedVc, const std::string& url, const std::string& title,
+                                 const Picture& image, const std::string& content);
     // Shows "分享成功！" or "分享失败！" when the service answers, then calls
     // the callback with the service's response.
     virtual void UMShareWithTypeWithCallback(long type, const Screen& presentedVc, const std::string& url,

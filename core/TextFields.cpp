@@ -2,9 +2,7 @@
 
 namespace textfields {
 
-fnd::Value numberAsText(const fnd::Value& value) {
-    return value.isNumber() ? fnd::Value(value.stringValue()) : value;
-}
+fnd::Value numberAsText(const fnd::Value& value) { return value.isNumber() ? fnd::Value(value.stringValue()) : value; }
 
 fnd::Value onlyText(const fnd::Value& value) {
     if (value.isText()) return value;

@@ -5,7 +5,8 @@
 namespace {
 // Installed before main runs, so that the framework's getInstance makes a WQClient.
 const bool installed = [] {
-    mvc::Facade::installInstanceClass([] { return std::static_pointer_cast<mvc::Facade>(std::make_shared<WQClient>()); });
+    mvc::Facade::installInstanceClass(
+        [] { return std::static_pointer_cast<mvc::Facade>(std::make_shared<WQClient>()); });
     return true;
 }();
 }  // namespace

@@ -25,8 +25,7 @@ void YVNetWorkTool::startMonitorNetWork() {
     monitor->setReachabilityStatusChangeBlock([](net::ReachabilityStatus status) {
         if (status == net::ReachabilityStatus::ReachableViaWWAN || status == net::ReachabilityStatus::ReachableViaWiFi)
             fnd::NotificationCenter::defaultCenter().post("UIApplicationLaunchOptionsRemoteNotificationKey");
-        else
-            ui::StatusHUD::showErrorWithStatus("网络暂时无法访问");
+        else ui::StatusHUD::showErrorWithStatus("网络暂时无法访问");
     });
     monitor->startMonitoring();
 }

@@ -85,7 +85,9 @@ void YVPlistFileManager::kaoshiPlistFileWrite(const fnd::Value& answerItem, cons
 
 fnd::Value YVPlistFileManager::kaoshiPlistFileRead() { return readStore(kKaoshiPlist); }
 
-void YVPlistFileManager::removeKaoshiPlistofSubjectId(const fnd::Value& subjectId) { removeId(kKaoshiPlist, subjectId); }
+void YVPlistFileManager::removeKaoshiPlistofSubjectId(const fnd::Value& subjectId) {
+    removeId(kKaoshiPlist, subjectId);
+}
 
 void YVPlistFileManager::kaoshiTimeWrite(const fnd::Value& entry) { moveToEnd(kKaoshiTimePlist, entry); }
 fnd::Value YVPlistFileManager::kaoshiTimeRead() { return readStore(kKaoshiTimePlist); }

@@ -72,7 +72,9 @@ void moveBar(const std::shared_ptr<ui::Button>& button, bool animated, const std
     const double height = bar->frame().size.height;
     ui::View::animateWithDuration(
         0.3, 0, move.damping, 0.35, ui::AnimationOption::CurveLinear,
-        [bar, g, height] { bar->setFrame({g.origin.x, g.origin.y + g.size.height - height, g.size.width, height}); },
+        [bar, g, height] {
+            bar->setFrame({g.origin.x, g.origin.y + g.size.height - height, g.size.width, height});
+        },
         nullptr);
     bar->setCenter({centerX, bar->center().y});
 }
@@ -94,8 +96,8 @@ void ButtonFootLine::btnFootLineChangeLocWithBtn(const std::shared_ptr<ui::Butto
 }
 
 void ButtonFootLine::btnFootLineChangeLocWithBtn(const std::shared_ptr<ui::Button>& button, bool isAnimation,
-                                                 std::optional<ui::Color> selColor,
-                                                 std::optional<ui::Color> unSelColor, const ui::Rect& frame) {
+                                                 std::optional<ui::Color> selColor, std::optional<ui::Color> unSelColor,
+                                                 const ui::Rect& frame) {
     moveBar(button, isAnimation, selColor, unSelColor, {frame, 0.5, frame.origin.x + frame.size.width / 2});
 }
 

@@ -14,11 +14,15 @@ ui::Color colorFromHexText(std::string_view text, const ui::Color& fallback);
 // `hexStringToColor:` — black when the text cannot be read.
 class BgColor {
 public:
-    static ui::Color hexStringToColor(std::string_view text) { return qxu::colorFromHexText(text, ui::Color::blackColor()); }
+    static ui::Color hexStringToColor(std::string_view text) {
+        return qxu::colorFromHexText(text, ui::Color::blackColor());
+    }
 };
 
 // `colorWithHex:` — the clear colour when the text cannot be read.
 class QXUtil {
 public:
-    static ui::Color colorWithHex(std::string_view text) { return qxu::colorFromHexText(text, ui::Color::clearColor()); }
+    static ui::Color colorWithHex(std::string_view text) {
+        return qxu::colorFromHexText(text, ui::Color::clearColor());
+    }
 };

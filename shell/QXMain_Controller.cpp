@@ -44,10 +44,11 @@ std::shared_ptr<ui::ViewController> lazily(std::shared_ptr<ui::ViewController>& 
 
 // The screen's method by selector name: the tab screens are not linked here.
 ui::TargetAction selectorAction(const std::shared_ptr<ui::ViewController>& target, const std::string& selector) {
-    return ui::TargetAction(target, selector, [selector](fnd::Object& object, const fnd::ObjectPtr& sender,
-                                                         const std::shared_ptr<ui::Event>&) {
-        ui::performSelector(object, selector, sender);
-    });
+    return ui::TargetAction(
+        target, selector,
+        [selector](fnd::Object& object, const fnd::ObjectPtr& sender, const std::shared_ptr<ui::Event>&) {
+            ui::performSelector(object, selector, sender);
+        });
 }
 
 }  // namespace
@@ -105,9 +106,9 @@ std::shared_ptr<ui::ViewController> QXMain_Controller::userCenterViewController(
 
 std::shared_ptr<ui::ViewController> QXMain_Controller::tabScreen(long tag) {
     switch (tag) {
-        case kHomeTag: return homeViewController();
-        case kLiveTag: return liveViewController();
-        default: return userCenterViewController();
+    case kHomeTag: return homeViewController();
+    case kLiveTag: return liveViewController();
+    default: return userCenterViewController();
     }
 }
 
@@ -153,4 +154,6 @@ void QXMain_Controller::setNavigationItemForTab(long tag, const std::shared_ptr<
     item->setRightBarButtonItem(right);
 }
 
-void QXMain_Controller::onLogin(const fnd::ObjectPtr&) { qxu::pushScene(*this, "Main", "YVLoginViewController", false); }
+void QXMain_Controller::onLogin(const fnd::ObjectPtr&) {
+    qxu::pushScene(*this, "Main", "YVLoginViewController", false);
+}

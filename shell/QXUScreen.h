@@ -58,7 +58,9 @@ public:
     virtual void _init() {}
 
     void showHUDIndeterminate() { showHUDIndeterminateWithText("正在加载..."); }
-    void showHUDIndeterminateWithText(const std::string& text) { qxu::showHUDIndeterminateWithText(this->view(), text); }
+    void showHUDIndeterminateWithText(const std::string& text) {
+        qxu::showHUDIndeterminateWithText(this->view(), text);
+    }
     void hideHUDIndeterminate() { qxu::hideHUDIndeterminate(this->view()); }
     void showHUDWithText(const std::string& text) { qxu::showHUDWithText(this->view(), {}, text, 2.0); }
     void showHUDWithText(const std::string& text, const std::string& detailText) {
@@ -71,9 +73,9 @@ public:
 
 // Registers a screen class so that interface descriptions and `newThis` make
 // it with its `_init` run.
-#define QD_REGISTER_SCREEN(Class)                                                                          \
-    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdScreenRegistrar_, __LINE__)(#Class, [] {       \
-        auto screen = std::make_shared<Class>();                                                           \
-        screen->_init();                                                                                   \
-        return std::static_pointer_cast<::fnd::Object>(screen);                                            \
+#define QD_REGISTER_SCREEN(Class)                                                                   \
+    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdScreenRegistrar_, __LINE__)(#Class, [] { \
+        auto screen = std::make_shared<Class>();                                                    \
+        screen->_init();                                                                            \
+        return std::static_pointer_cast<::fnd::Object>(screen);                                     \
     })

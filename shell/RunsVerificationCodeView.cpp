@@ -35,7 +35,8 @@ void RunsVerificationCodeView::makePicture() {
     picture_.offsets.clear();
     for (std::size_t i = 0; i < code_.size(); ++i) picture_.offsets.emplace_back(random(), random());
     picture_.lines.clear();
-    for (int i = 0; i < kLineCount; ++i) picture_.lines.push_back({randomColor(), random(), random(), random(), random()});
+    for (int i = 0; i < kLineCount; ++i)
+        picture_.lines.push_back({randomColor(), random(), random(), random(), random()});
 }
 
 unsigned RunsVerificationCodeView::random() { return static_cast<unsigned>(generator_()); }
@@ -57,9 +58,7 @@ bool RunsVerificationCodeView::isLegal(const std::string& answer) const {
     return fnd::text::lowercased(answer) == fnd::text::lowercased(code_);
 }
 
-void RunsVerificationCodeView::touchesBegan(const ui::TouchSet&, const std::shared_ptr<ui::Event>&) {
-    updateContent();
-}
+void RunsVerificationCodeView::touchesBegan(const ui::TouchSet&, const std::shared_ptr<ui::Event>&) { updateContent(); }
 
 void RunsVerificationCodeView::drawRect(const ui::Rect& rect) {
     auto* context = ui::currentGraphicsContext();

@@ -79,8 +79,9 @@ void fadeIn(const ui::ViewPtr& view, const ui::ViewPtr& box, const char& key) {
     box->setAlpha(0);
     view->addSubview(box);
     view->setAssociatedObject(&key, box);
-    ui::View::animateWithDuration(ui::ToastStyle::shared().fadeDuration, 0, ui::AnimationOption::CurveEaseOut,
-                                  [box] { box->setAlpha(1.0); }, nullptr);
+    ui::View::animateWithDuration(
+        ui::ToastStyle::shared().fadeDuration, 0, ui::AnimationOption::CurveEaseOut, [box] { box->setAlpha(1.0); },
+        nullptr);
 }
 
 void fadeOutAndForget(const ui::ViewPtr& view, const char& key, ui::AnimationOption::Options extra) {
@@ -89,8 +90,7 @@ void fadeOutAndForget(const ui::ViewPtr& view, const char& key, ui::AnimationOpt
     if (!box) return;
     std::weak_ptr<ui::View> weakView = view;
     ui::View::animateWithDuration(
-        ui::ToastStyle::shared().fadeDuration, 0, ui::AnimationOption::CurveEaseIn | extra,
-        [box] { box->setAlpha(0); },
+        ui::ToastStyle::shared().fadeDuration, 0, ui::AnimationOption::CurveEaseIn | extra, [box] { box->setAlpha(0); },
         [box, weakView, &key](bool) {
             box->removeFromSuperview();
             if (auto owner = weakView.lock(); owner && remembered(*owner, key) == box)

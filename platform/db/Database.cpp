@@ -58,24 +58,24 @@ bool Database::bindArguments(detail::Statement& statement, const fnd::Array& arg
         const fnd::Value& value = arguments[static_cast<std::size_t>(i - 1)];
         int result = SQLITE_OK;
         switch (value.kind()) {
-            case fnd::Value::Kind::Nil:
-            case fnd::Value::Kind::Null: result = sqlite3_bind_null(statement.handle, i); break;
-            case fnd::Value::Kind::Boolean:
-            case fnd::Value::Kind::Integer: result = sqlite3_bind_int64(statement.handle, i, value.integerValue()); break;
-            case fnd::Value::Kind::Real: result = sqlite3_bind_double(statement.handle, i, value.doubleValue()); break;
-            case fnd::Value::Kind::Text:
-                result = sqlite3_bind_text64(statement.handle, i, value.text().data(), value.text().size(),
-                                             SQLITE_TRANSIENT, SQLITE_UTF8);
-                break;
-            case fnd::Value::Kind::Data:
-                // An empty blob stays a blob (a null pointer would bind NULL).
-                result = value.data().empty() ? sqlite3_bind_zeroblob(statement.handle, i, 0)
-                                              : sqlite3_bind_blob64(statement.handle, i, value.data().data(),
-                                                                    value.data().size(), SQLITE_TRANSIENT);
-                break;
-            default:
-                recordError(SQLITE_MISMATCH, "value " + std::to_string(i) + " is of a kind that cannot be stored");
-                return false;
+        case fnd::Value::Kind::Nil:
+        case fnd::Value::Kind::Null: result = sqlite3_bind_null(statement.handle, i); break;
+        case fnd::Value::Kind::Boolean:
+        case fnd::Value::Kind::Integer: result = sqlite3_bind_int64(statement.handle, i, value.integerValue()); break;
+        case fnd::Value::Kind::Real: result = sqlite3_bind_double(statement.handle, i, value.doubleValue()); break;
+        case fnd::Value::Kind::Text:
+            result = sqlite3_bind_text64(statement.handle, i, value.text().data(), value.text().size(),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        case fnd::Value::Kind::Data:
+            // An empty blob stays a blob (a null pointer would bind NULL).
+            result = value.data().empty() ? sqlite3_bind_zeroblob(statement.handle, i, 0)
+                                          : sqlite3_bind_blob64(statement.handle, i, value.data().data(),
+                                                                value.data().size(), SQLITE_TRANSIENT);
+            break;
+        default:
+            recordError(SQLITE_MISMATCH, "value " + std::to_string(i) + " is of a kind that cannot be stored");
+            return false;
         }
         if (result != SQLITE_OK) {
             recordError();
@@ -107,8 +107,7 @@ bool Database::executeUpdate(std::string_view sql, const fnd::Array& arguments) 
     auto statement = prepare(sql, arguments);
     if (!statement) return false;
     int result;
-    while ((result = sqlite3_step(statement->handle)) == SQLITE_ROW) {
-    }
+    while ((result = sqlite3_step(statement->handle)) == SQLITE_ROW) {}
     if (result != SQLITE_DONE) {
         recordError();
         return false;
@@ -124,9 +123,7 @@ std::shared_ptr<ResultSet> Database::executeQuery(std::string_view sql, const fn
     return std::make_shared<ResultSet>(std::move(statement));
 }
 
-long long Database::lastInsertRowId() const {
-    return connection_ ? sqlite3_last_insert_rowid(connection_->handle) : 0;
-}
+long long Database::lastInsertRowId() const { return connection_ ? sqlite3_last_insert_rowid(connection_->handle) : 0; }
 
 int Database::changes() const { return connection_ ? sqlite3_changes(connection_->handle) : 0; }
 

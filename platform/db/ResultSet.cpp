@@ -44,8 +44,8 @@ void ResultSet::close() {
 int ResultSet::columnCount() const { return statement_ ? sqlite3_column_count(statement_->handle) : 0; }
 
 std::string ResultSet::columnNameForIndex(int index) const {
-    const char* name = statement_ && index >= 0 && index < columnCount() ? sqlite3_column_name(statement_->handle, index)
-                                                                           : nullptr;
+    const char* name =
+        statement_ && index >= 0 && index < columnCount() ? sqlite3_column_name(statement_->handle, index) : nullptr;
     return name ? name : "";
 }
 
@@ -91,11 +91,11 @@ std::optional<fnd::Data> ResultSet::dataForColumn(int index) const {
 fnd::Value ResultSet::valueForColumn(int index) const {
     if (!readable(index)) return {};
     switch (sqlite3_column_type(statement_->handle, index)) {
-        case SQLITE_INTEGER: return longLongIntForColumn(index);
-        case SQLITE_FLOAT: return doubleForColumn(index);
-        case SQLITE_TEXT: return *stringForColumn(index);
-        case SQLITE_BLOB: return *dataForColumn(index);
-        default: return fnd::Value::null();
+    case SQLITE_INTEGER: return longLongIntForColumn(index);
+    case SQLITE_FLOAT: return doubleForColumn(index);
+    case SQLITE_TEXT: return *stringForColumn(index);
+    case SQLITE_BLOB: return *dataForColumn(index);
+    default: return fnd::Value::null();
     }
 }
 

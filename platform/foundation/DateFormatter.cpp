@@ -58,7 +58,8 @@ void DateFormatter::setTimeZone(std::string_view zoneId) { impl_->format->adoptT
 void DateFormatter::setLocale(std::string_view localeId) {
     UErrorCode status = U_ZERO_ERROR;
     auto zone = std::unique_ptr<icu::TimeZone>(impl_->format->getTimeZone().clone());
-    auto format = std::make_unique<icu::SimpleDateFormat>(unicode(impl_->pattern), icu::Locale(std::string(localeId).c_str()), status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(unicode(impl_->pattern),
+                                                          icu::Locale(std::string(localeId).c_str()), status);
     if (U_FAILURE(status)) return;
     format->setLenient(false);
     format->adoptTimeZone(zone.release());

@@ -37,8 +37,8 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
     int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         log("user defaults: cannot open %@: %@", path.string(), std::string(db ? sqlite3_errmsg(db) : "no memory"));
         sqlite3_close(db);
         return nullptr;
@@ -81,8 +81,9 @@ std::optional<Dictionary> DefaultsDatabase::readAll() {
 bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& changes) {
     if (changes.empty()) return true;
     if (!exec("BEGIN IMMEDIATE")) return false;
-    Statement upsert(db_, "INSERT INTO defaults (key, value) VALUES (?, ?) "
-                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    Statement upsert(db_,
+                     "INSERT INTO defaults (key, value) VALUES (?, ?) "
+                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     Statement remove(db_, "DELETE FROM defaults WHERE key = ?");
     bool ok = upsert && remove;
     for (const auto& [key, value] : changes) {

@@ -70,7 +70,8 @@ void fieldFromValue(const Value& value, T& field) {
     else if constexpr (std::is_same_v<T, bool>) field = value.boolValue();
     else if constexpr (std::is_integral_v<T>) field = static_cast<T>(value.integerValue());
     else if constexpr (std::is_floating_point_v<T>) field = static_cast<T>(value.doubleValue());
-    else if constexpr (std::is_same_v<T, std::string>) field = value.isNil() || value.isNull() ? std::string() : value.stringValue();
+    else if constexpr (std::is_same_v<T, std::string>)
+        field = value.isNil() || value.isNull() ? std::string() : value.stringValue();
     else if constexpr (std::is_same_v<T, Date>) field = Date{value.doubleValue()};
     else if constexpr (IsVector<T>::value) {
         field.clear();
@@ -117,10 +118,10 @@ void decodeClassChain(T& object, const Coder& coder) {
 
 // Declares encodeWithCoder / initWithCoder for a described class. The class
 // (or a base) derives from fnd::Coding; register it with QD_REGISTER_CLASS.
-#define QD_DESCRIBED_CODING(Class)                                                  \
-    void encodeWithCoder(::fnd::Coder& coder) const override {                     \
+#define QD_DESCRIBED_CODING(Class)                                                \
+    void encodeWithCoder(::fnd::Coder& coder) const override {                    \
         ::fnd::coding::encodeClassChain(static_cast<const Class&>(*this), coder); \
-    }                                                                               \
-    void initWithCoder(const ::fnd::Coder& coder) override {                       \
+    }                                                                             \
+    void initWithCoder(const ::fnd::Coder& coder) override {                      \
         ::fnd::coding::decodeClassChain(static_cast<Class&>(*this), coder);       \
     }

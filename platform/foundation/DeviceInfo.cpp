@@ -75,8 +75,7 @@ double processorUsage() {
     std::string field;
     for (int index = 1; index <= 22 && stat >> field; ++index) {
         if (index == 2 && field.back() != ')') {  // the command name may hold blanks
-            while (stat >> field && field.back() != ')') {
-            }
+            while (stat >> field && field.back() != ')') {}
         }
     }
     timespec now{};

@@ -9,11 +9,11 @@
 
 namespace fnd::device {
 
-std::string systemName();     // e.g. "Linux"
-std::string systemVersion();  // the kernel release
-std::string machine();        // uname's machine field, e.g. "x86_64"
-std::string model();          // e.g. the DMI product name; "" when unknown
-unsigned processorCount();    // online processors
+std::string systemName();        // e.g. "Linux"
+std::string systemVersion();     // the kernel release
+std::string machine();           // uname's machine field, e.g. "x86_64"
+std::string model();             // e.g. the DMI product name; "" when unknown
+unsigned processorCount();       // online processors
 std::uint64_t physicalMemory();  // bytes
 std::uint64_t memoryInUse();     // bytes: total less what is available
 // The share of one processor this process used since it started (0.0–n).

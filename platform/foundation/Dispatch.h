@@ -63,7 +63,7 @@ void performAfterDelay(const std::shared_ptr<Object>& owner, const std::string& 
                        std::function<void()> block);
 // The same for a member function of the owner: `performSelector:` proper.
 template <class Owner>
-    requires std::is_base_of_v<Object, Owner>
+requires std::is_base_of_v<Object, Owner>
 void performAfterDelay(const std::shared_ptr<Owner>& owner, const std::string& name, TimeInterval delay,
                        void (Owner::*method)()) {
     Owner* target = owner.get();

@@ -32,7 +32,8 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
 
 // "<name>.tmp<digits>": a temporary file of `name`'s atomic writes.
 bool isTemporaryOf(std::string_view candidate, std::string_view name) {
-    if (candidate.size() <= name.size() + kTemporaryMark.size() || candidate.substr(0, name.size()) != name) return false;
+    if (candidate.size() <= name.size() + kTemporaryMark.size() || candidate.substr(0, name.size()) != name)
+        return false;
     std::string_view rest = candidate.substr(name.size());
     if (rest.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
     rest.remove_prefix(kTemporaryMark.size());

@@ -105,8 +105,8 @@ bool toJson(const Value& value, nlohmann::ordered_json& out) {
 
 Value parse(std::string_view text) {
     ValueBuilder builder;
-    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
-                                        nlohmann::json::input_format_t::json, /*strict=*/true);
+    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
+                                        /*strict=*/true);
     return ok ? std::move(builder.result) : Value();
 }
 

@@ -12,9 +12,7 @@ namespace {
 constexpr std::uint8_t kMagic[] = {'Q', 'D', 'K', 'A', 1};
 constexpr int kMaxDepth = 256;
 
-enum Tag : std::uint8_t {
-    kNil = 0, kNull, kFalse, kTrue, kInteger, kReal, kText, kData, kArray, kDictionary, kObject
-};
+enum Tag : std::uint8_t { kNil = 0, kNull, kFalse, kTrue, kInteger, kReal, kText, kData, kArray, kDictionary, kObject };
 
 class Writer {
 public:
@@ -26,7 +24,10 @@ public:
         case Value::Kind::Nil: out.push_back(kNil); return true;
         case Value::Kind::Null: out.push_back(kNull); return true;
         case Value::Kind::Boolean: out.push_back(v.boolValue() ? kTrue : kFalse); return true;
-        case Value::Kind::Integer: out.push_back(kInteger); fixed(static_cast<std::uint64_t>(v.integerValue())); return true;
+        case Value::Kind::Integer:
+            out.push_back(kInteger);
+            fixed(static_cast<std::uint64_t>(v.integerValue()));
+            return true;
         case Value::Kind::Real: {
             out.push_back(kReal);
             double d = v.doubleValue();
@@ -35,8 +36,14 @@ public:
             fixed(bits);
             return true;
         }
-        case Value::Kind::Text: out.push_back(kText); bytes(v.text()); return true;
-        case Value::Kind::Data: out.push_back(kData); bytes({reinterpret_cast<const char*>(v.data().data()), v.data().size()}); return true;
+        case Value::Kind::Text:
+            out.push_back(kText);
+            bytes(v.text());
+            return true;
+        case Value::Kind::Data:
+            out.push_back(kData);
+            bytes({reinterpret_cast<const char*>(v.data().data()), v.data().size()});
+            return true;
         case Value::Kind::Array:
             out.push_back(kArray);
             varint(v.array().size());

@@ -20,10 +20,10 @@ std::mutex gMutex;
 
 const char* levelTag(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug: ";
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+    case LogLevel::Debug: return "debug: ";
+    case LogLevel::Info: return "";
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
     }
     return "";
 }

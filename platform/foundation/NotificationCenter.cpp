@@ -42,8 +42,7 @@ void NotificationCenter::removeObserver(const Object* observer) {
 
 void NotificationCenter::removeObserver(const Object* observer, std::string_view name) {
     std::lock_guard lock(impl_->mutex);
-    std::erase_if(impl_->registrations,
-                  [&](const auto& r) { return r.observerAddress == observer && r.name == name; });
+    std::erase_if(impl_->registrations, [&](const auto& r) { return r.observerAddress == observer && r.name == name; });
 }
 
 void NotificationCenter::post(std::string name, const std::shared_ptr<Object>& sender, Value userInfo) {

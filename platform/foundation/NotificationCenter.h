@@ -36,7 +36,7 @@ public:
     // The same with a member function of the observer as the handler, taking
     // the notification or nothing: `addObserver(self<Screen>(), "Name", &Screen::reload)`.
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method> && std::is_base_of_v<Object, Owner>
+    requires std::is_member_function_pointer_v<Method> && std::is_base_of_v<Object, Owner>
     void addObserver(const std::shared_ptr<Owner>& observer, std::string name, Method method,
                      const std::shared_ptr<Object>& sender = nullptr) {
         addObserver(observer, std::move(name), bindToOwner<const Notification&>(observer, method), sender);

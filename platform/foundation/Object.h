@@ -26,9 +26,13 @@ public:
     virtual bool isEqual(const Object& other) const { return this == &other; }
 
     template <class T>
-    std::shared_ptr<T> self() { return std::dynamic_pointer_cast<T>(shared_from_this()); }
+    std::shared_ptr<T> self() {
+        return std::dynamic_pointer_cast<T>(shared_from_this());
+    }
     template <class T>
-    std::weak_ptr<T> weakSelf() { return self<T>(); }
+    std::weak_ptr<T> weakSelf() {
+        return self<T>();
+    }
 };
 
 using ObjectPtr = std::shared_ptr<Object>;
@@ -83,11 +87,11 @@ struct ClassRegistrar {
 
 // Registers a default-constructible class under its own name. Put it in the
 // class's .cpp file, outside any namespace.
-#define QD_REGISTER_CLASS(Class)                                                 \
+#define QD_REGISTER_CLASS(Class)                                                  \
     static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdRegistrar_, __LINE__)( \
         #Class, [] { return std::static_pointer_cast<::fnd::Object>(std::make_shared<Class>()); })
 
 // Registers a class under a name of its own (a namespaced class under its short name).
-#define QD_REGISTER_CLASS_AS(Class, Name)                                        \
+#define QD_REGISTER_CLASS_AS(Class, Name)                                         \
     static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdRegistrar_, __LINE__)( \
         Name, [] { return std::static_pointer_cast<::fnd::Object>(std::make_shared<Class>()); })

@@ -43,7 +43,10 @@ public:
 
 private:
     static std::weak_ptr<const void> weakOf(Owner* owner) {
+        // The formatter reads the requirement's parameter as a multiplication.
+        // clang-format off
         if constexpr (requires(Owner* o) { o->weak_from_this(); }) {
+            // clang-format on
             if (owner) return owner->weak_from_this();
         }
         return {};
@@ -66,7 +69,8 @@ namespace detail {
 template <class Owner, class F, class... Args>
 void callOnOwner(Owner* owner, F& callback, Args&&... args) {
     if constexpr (std::is_member_function_pointer_v<F>) {
-        if constexpr (std::is_invocable_v<F&, Owner*, Args...>) std::invoke(callback, owner, std::forward<Args>(args)...);
+        if constexpr (std::is_invocable_v<F&, Owner*, Args...>)
+            std::invoke(callback, owner, std::forward<Args>(args)...);
         else std::invoke(callback, owner);
     } else {
         if constexpr (std::is_invocable_v<F&, Args...>) std::invoke(callback, std::forward<Args>(args)...);

@@ -39,8 +39,8 @@ class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     template <class F>
-        requires std::is_constructible_v<E, F>
-    Result(Failure<F> failed) : state_(std::in_place_index<1>, E(std::move(failed.error))) {}
+    requires std::is_constructible_v<E, F> Result(Failure<F> failed)
+        : state_(std::in_place_index<1>, E(std::move(failed.error))) {}
 
     bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -73,8 +73,8 @@ class [[nodiscard]] Result<void, E> {
 public:
     Result() = default;
     template <class F>
-        requires std::is_constructible_v<E, F>
-    Result(Failure<F> failed) : error_(E(std::move(failed.error))), failed_(true) {}
+    requires std::is_constructible_v<E, F> Result(Failure<F> failed)
+        : error_(E(std::move(failed.error))), failed_(true) {}
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }

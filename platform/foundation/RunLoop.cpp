@@ -238,7 +238,9 @@ void RunLoop::stop() {
 
 bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     using SteadyTime = std::chrono::steady_clock::time_point;
-    auto seconds = [](double s) { return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s)); };
+    auto seconds = [](double s) {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
+    };
     SteadyTime deadline = std::chrono::steady_clock::now() + seconds(std::min(timeoutSeconds, 1e6));
     for (;;) {
         if (condition()) return true;

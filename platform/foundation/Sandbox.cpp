@@ -64,7 +64,8 @@ std::filesystem::path temporary() { return ensured(home() / "tmp"); }
 
 std::filesystem::path caches() {
     Home current = currentHome();
-    return ensured(current.explicitlyChosen ? current.path / "Library" / "Caches" : xdgFolder("XDG_CACHE_HOME", ".cache"));
+    return ensured(current.explicitlyChosen ? current.path / "Library" / "Caches"
+                                            : xdgFolder("XDG_CACHE_HOME", ".cache"));
 }
 
 std::filesystem::path logs() {

@@ -60,7 +60,8 @@ void Timer::fireFromRunLoop(double now) {
     }
     if (fireDate_ != scheduledFor) return;  // the block moved the fire date itself
     double next = scheduledFor.since1970 + interval_;
-    if (next <= now) next = scheduledFor.since1970 + interval_ * (std::floor((now - scheduledFor.since1970) / interval_) + 1);
+    if (next <= now)
+        next = scheduledFor.since1970 + interval_ * (std::floor((now - scheduledFor.since1970) / interval_) + 1);
     fireDate_ = Date{next};
 }
 

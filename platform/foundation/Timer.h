@@ -33,7 +33,7 @@ public:
     // owner lives.
     template <OwnerPointer P, class F>
     [[nodiscard]] static std::shared_ptr<Timer> make(TimeInterval interval, bool repeats, const P& owner, F callback,
-                                       Value userInfo = {}) {
+                                                     Value userInfo = {}) {
         OwnerRef ref{owner};
         auto timer = make(interval, repeats, bindToOwner<Timer&>(ref, std::move(callback)), std::move(userInfo));
         timer->owner_ = ref.token();

@@ -147,8 +147,7 @@ void describeInto(const Value& value, std::string& out, int depth) {
         indent(out, depth);
         out += "}";
         break;
-    default:
-        out += value.description();
+    default: out += value.description();
     }
 }
 

@@ -127,9 +127,9 @@ private:
     struct NullTag {
         bool operator==(const NullTag&) const = default;
     };
-    using Storage = std::variant<std::monostate, NullTag, bool, std::int64_t, double, std::string,
-                                 std::shared_ptr<fnd::Data>, std::shared_ptr<fnd::Array>,
-                                 std::shared_ptr<fnd::Dictionary>, ObjectPtr>;
+    using Storage =
+        std::variant<std::monostate, NullTag, bool, std::int64_t, double, std::string, std::shared_ptr<fnd::Data>,
+                     std::shared_ptr<fnd::Array>, std::shared_ptr<fnd::Dictionary>, ObjectPtr>;
     Storage storage_;
 };
 

@@ -45,7 +45,8 @@ bool isPlainUrlText(const std::string& text) {
 bool writtenInFull(const char* argument, const char* name) {
     if (std::strncmp(argument, "--", 2) != 0) return true;  // "-h"
     std::size_t length = std::strlen(name);
-    return std::strncmp(argument + 2, name, length) == 0 && (argument[2 + length] == '\0' || argument[2 + length] == '=');
+    return std::strncmp(argument + 2, name, length) == 0 &&
+           (argument[2 + length] == '\0' || argument[2 + length] == '=');
 }
 
 // One option's value into the options; false (and the message) when it is refused.
@@ -56,27 +57,27 @@ bool take(AppOptions& options, int id, const std::string& name, const char* argu
         return false;
     }
     switch (id) {
-        case kHome: options.home = value; return true;
-        case kScript: options.script = value; return true;
-        case kSnapshot: options.snapshot = value; return true;
-        case kHeadless: options.headless = true; return true;
-        case kHelp: options.help = true; return true;
-        case kVersion: options.version = true; return true;
-        case kApiBase:
-            options.apiBase = ApiBase::parse(value);
-            if (!options.apiBase) error = "--api-base needs an http or https URL with a host: " + value;
-            return options.apiBase.has_value();
-        case kZoom: {
-            char* end = nullptr;
-            options.zoom = std::strtod(value.c_str(), &end);
-            bool good = *end == '\0' && std::isfinite(options.zoom) && options.zoom > 0 && options.zoom <= 8;
-            if (!good) error = "--zoom needs a number above 0 and up to 8";
-            return good;
-        }
-        case kLaunchOptions:
-            options.launchOptions = fnd::json::parse(value);
-            if (!options.launchOptions.isDictionary()) error = "--launch-options needs a JSON object: " + value;
-            return options.launchOptions.isDictionary();
+    case kHome: options.home = value; return true;
+    case kScript: options.script = value; return true;
+    case kSnapshot: options.snapshot = value; return true;
+    case kHeadless: options.headless = true; return true;
+    case kHelp: options.help = true; return true;
+    case kVersion: options.version = true; return true;
+    case kApiBase:
+        options.apiBase = ApiBase::parse(value);
+        if (!options.apiBase) error = "--api-base needs an http or https URL with a host: " + value;
+        return options.apiBase.has_value();
+    case kZoom: {
+        char* end = nullptr;
+        options.zoom = std::strtod(value.c_str(), &end);
+        bool good = *end == '\0' && std::isfinite(options.zoom) && options.zoom > 0 && options.zoom <= 8;
+        if (!good) error = "--zoom needs a number above 0 and up to 8";
+        return good;
+    }
+    case kLaunchOptions:
+        options.launchOptions = fnd::json::parse(value);
+        if (!options.launchOptions.isDictionary()) error = "--launch-options needs a JSON object: " + value;
+        return options.launchOptions.isDictionary();
     }
     return false;
 }

@@ -32,9 +32,9 @@ struct ApiBase {
 
 // The exit codes of the executable.
 enum ExitCode : int {
-    kExitSuccess = 0,    // the application ended normally (or --help, --version)
-    kExitFailure = 1,    // a script step failed, or the snapshot could not be written
-    kExitUsage = 2,      // a bad command line, home folder or script
+    kExitSuccess = 0,  // the application ended normally (or --help, --version)
+    kExitFailure = 1,  // a script step failed, or the snapshot could not be written
+    kExitUsage = 2,    // a bad command line, home folder or script
 };
 
 struct AppOptions {

@@ -44,7 +44,8 @@ bool AppRunner::prepare() {
         std::error_code ignored;
         auto home = std::filesystem::absolute(*options_.home, ignored);
         std::filesystem::create_directories(home, ignored);
-        if (!std::filesystem::is_directory(home)) return fail("cannot use the home folder " + options_.home->string(), kExitUsage);
+        if (!std::filesystem::is_directory(home))
+            return fail("cannot use the home folder " + options_.home->string(), kExitUsage);
         fnd::sandbox::setHome(home);
     }
     // Pictures older than the cache's lifetime go, without holding up the start.

@@ -105,14 +105,14 @@ bool InputRouter::typeText(const std::string& text) { return ui::Driver().typeTe
 bool InputRouter::press(HostKey key) {
     auto app = ui::Application::sharedApplication();
     switch (key) {
-        case HostKey::Background: app->enterBackground(); return true;
-        case HostKey::Foreground: app->enterForeground(); return true;
-        case HostKey::Back: return goBack();
-        case HostKey::Return: return typeText("\n");
-        case HostKey::Delete: return ui::Driver().deleteBackward();
-        case HostKey::Dump: std::cout << ui::Driver().dumpTree() << std::flush; return true;
-        case HostKey::CursorBackward: return moveCursor(false);
-        case HostKey::CursorForward: return moveCursor(true);
+    case HostKey::Background: app->enterBackground(); return true;
+    case HostKey::Foreground: app->enterForeground(); return true;
+    case HostKey::Back: return goBack();
+    case HostKey::Return: return typeText("\n");
+    case HostKey::Delete: return ui::Driver().deleteBackward();
+    case HostKey::Dump: std::cout << ui::Driver().dumpTree() << std::flush; return true;
+    case HostKey::CursorBackward: return moveCursor(false);
+    case HostKey::CursorForward: return moveCursor(true);
     }
     return false;
 }

@@ -22,12 +22,12 @@ class ScrollView;
 namespace host {
 
 enum class HostKey {
-    Background,  // F1: the application enters the background
-    Foreground,  // F2: and comes back
-    Back,        // Escape: pops the top navigation stack, else dismisses the top presented screen
-    Return,      // Return: the return key of the first responder
-    Delete,      // Backspace: deletes backwards in the first responder
-    Dump,        // F12: the view tree to standard output
+    Background,      // F1: the application enters the background
+    Foreground,      // F2: and comes back
+    Back,            // Escape: pops the top navigation stack, else dismisses the top presented screen
+    Return,          // Return: the return key of the first responder
+    Delete,          // Backspace: deletes backwards in the first responder
+    Dump,            // F12: the view tree to standard output
     CursorBackward,  // Left: the insertion point one character back
     CursorForward,   // Right: one character forward
 };

@@ -52,7 +52,8 @@ public:
     std::string remainder() {
         skipBlanks();
         std::string_view text = rest_;
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+            text.remove_suffix(1);
         rest_ = {};
         return std::string(text);
     }
@@ -72,7 +73,8 @@ public:
 
 private:
     void skipBlanks() {
-        while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t' || rest_.front() == '\r')) rest_.remove_prefix(1);
+        while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t' || rest_.front() == '\r'))
+            rest_.remove_prefix(1);
     }
     std::string_view rest_;
 };
@@ -326,23 +328,23 @@ std::string quote(const std::string& text) {
 
 std::string ScriptStep::description() const {
     switch (kind) {
-        case Kind::TapText: return "tap " + quote(text);
-        case Kind::TapIdentifier: return "tap #" + text;
-        case Kind::TapPoint: return "tap " + pointText(from);
-        case Kind::Drag: return fnd::format("drag %@ %@ %g", pointText(from), pointText(to), seconds);
-        case Kind::Type: return "type " + quote(text);
-        case Kind::Key: return "key " + std::string(keyName(key));
-        case Kind::ExpectText: return fnd::format("expect %@ %g", quote(text), seconds);
-        case Kind::ExpectIdentifier: return fnd::format("expect #%@ %g", text, seconds);
-        case Kind::ExpectNotText: return fnd::format("expect-not %@ %g", quote(text), seconds);
-        case Kind::ExpectNotIdentifier: return fnd::format("expect-not #%@ %g", text, seconds);
-        case Kind::Wait: return fnd::format("wait %g", seconds);
-        case Kind::Background: return "background";
-        case Kind::Foreground: return "foreground";
-        case Kind::Network: return "network " + text;
-        case Kind::Snapshot: return "snapshot " + quote(text);
-        case Kind::Dump: return "dump";
-        case Kind::Quit: return "quit";
+    case Kind::TapText: return "tap " + quote(text);
+    case Kind::TapIdentifier: return "tap #" + text;
+    case Kind::TapPoint: return "tap " + pointText(from);
+    case Kind::Drag: return fnd::format("drag %@ %@ %g", pointText(from), pointText(to), seconds);
+    case Kind::Type: return "type " + quote(text);
+    case Kind::Key: return "key " + std::string(keyName(key));
+    case Kind::ExpectText: return fnd::format("expect %@ %g", quote(text), seconds);
+    case Kind::ExpectIdentifier: return fnd::format("expect #%@ %g", text, seconds);
+    case Kind::ExpectNotText: return fnd::format("expect-not %@ %g", quote(text), seconds);
+    case Kind::ExpectNotIdentifier: return fnd::format("expect-not #%@ %g", text, seconds);
+    case Kind::Wait: return fnd::format("wait %g", seconds);
+    case Kind::Background: return "background";
+    case Kind::Foreground: return "foreground";
+    case Kind::Network: return "network " + text;
+    case Kind::Snapshot: return "snapshot " + quote(text);
+    case Kind::Dump: return "dump";
+    case Kind::Quit: return "quit";
     }
     return {};
 }
@@ -352,7 +354,8 @@ Script ScriptParser::parse(std::string_view source) {
     int number = 0;
     for (std::size_t start = 0; start <= source.size();) {
         std::size_t end = source.find('\n', start);
-        std::string_view line = source.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            source.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         ++number;
         if (!isComment(line)) {
             std::string error;

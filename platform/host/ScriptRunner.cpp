@@ -62,31 +62,31 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     auto app = ui::Application::sharedApplication();
     bool ok = true;
     switch (step.kind) {
-        case Kind::TapText: ok = driver_.tapText(step.text); break;
-        case Kind::TapIdentifier: ok = driver_.tapIdentifier(step.text); break;
-        case Kind::TapPoint: ok = driver_.tapPoint(step.from); break;
-        case Kind::Drag: {
-            int moves = std::max(2, static_cast<int>(std::ceil(step.seconds * 60)));
-            ok = driver_.drag(step.from, step.to, moves, step.seconds / moves);
-            break;
-        }
-        case Kind::Type: ok = driver_.typeText(step.text); break;
-        case Kind::Key: ok = pressKey(step.key); break;
-        case Kind::ExpectText:
-        case Kind::ExpectIdentifier:
-        case Kind::ExpectNotText:
-        case Kind::ExpectNotIdentifier: ok = expect(step); break;
-        case Kind::Wait: wait(step.seconds); break;
-        case Kind::Background: app->enterBackground(); break;
-        case Kind::Foreground: app->enterForeground(); break;
-        case Kind::Network: setNetwork(step.text); break;
-        case Kind::Snapshot: ok = Snapshot::writeScreen(step.text); break;
-        case Kind::Dump: {
-            std::ostream& out = dumpStream ? *dumpStream : std::cout;
-            out << driver_.dumpTree() << std::flush;
-            break;
-        }
-        case Kind::Quit: break;
+    case Kind::TapText: ok = driver_.tapText(step.text); break;
+    case Kind::TapIdentifier: ok = driver_.tapIdentifier(step.text); break;
+    case Kind::TapPoint: ok = driver_.tapPoint(step.from); break;
+    case Kind::Drag: {
+        int moves = std::max(2, static_cast<int>(std::ceil(step.seconds * 60)));
+        ok = driver_.drag(step.from, step.to, moves, step.seconds / moves);
+        break;
+    }
+    case Kind::Type: ok = driver_.typeText(step.text); break;
+    case Kind::Key: ok = pressKey(step.key); break;
+    case Kind::ExpectText:
+    case Kind::ExpectIdentifier:
+    case Kind::ExpectNotText:
+    case Kind::ExpectNotIdentifier: ok = expect(step); break;
+    case Kind::Wait: wait(step.seconds); break;
+    case Kind::Background: app->enterBackground(); break;
+    case Kind::Foreground: app->enterForeground(); break;
+    case Kind::Network: setNetwork(step.text); break;
+    case Kind::Snapshot: ok = Snapshot::writeScreen(step.text); break;
+    case Kind::Dump: {
+        std::ostream& out = dumpStream ? *dumpStream : std::cout;
+        out << driver_.dumpTree() << std::flush;
+        break;
+    }
+    case Kind::Quit: break;
     }
     driver_.settle();
     return ok;
@@ -95,10 +95,10 @@ bool ScriptRunner::perform(const ScriptStep& step) {
 bool ScriptRunner::pressKey(ScriptStep::Key key) {
     using Key = ScriptStep::Key;
     switch (key) {
-        case Key::Backspace: return driver_.deleteBackward();
-        case Key::Return: return driver_.typeText("\n");
-        case Key::SelectAll: return driver_.selectAll();
-        case Key::Escape: return InputRouter::goBack();
+    case Key::Backspace: return driver_.deleteBackward();
+    case Key::Return: return driver_.typeText("\n");
+    case Key::SelectAll: return driver_.selectAll();
+    case Key::Escape: return InputRouter::goBack();
     }
     return false;
 }
@@ -106,11 +106,11 @@ bool ScriptRunner::pressKey(ScriptStep::Key key) {
 bool ScriptRunner::holds(const ScriptStep& step) const {
     using Kind = ScriptStep::Kind;
     switch (step.kind) {
-        case Kind::ExpectText: return driver_.viewWithText(step.text) != nullptr;
-        case Kind::ExpectIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) != nullptr;
-        case Kind::ExpectNotText: return driver_.viewWithText(step.text) == nullptr;
-        case Kind::ExpectNotIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) == nullptr;
-        default: return true;
+    case Kind::ExpectText: return driver_.viewWithText(step.text) != nullptr;
+    case Kind::ExpectIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) != nullptr;
+    case Kind::ExpectNotText: return driver_.viewWithText(step.text) == nullptr;
+    case Kind::ExpectNotIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) == nullptr;
+    default: return true;
     }
 }
 

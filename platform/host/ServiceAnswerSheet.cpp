@@ -31,9 +31,7 @@ private:
     std::function<void(int)> answer_;
 };
 
-std::string titleFor(const std::string& operation, const std::string& platform) {
-    return operation + " · " + platform;
-}
+std::string titleFor(const std::string& operation, const std::string& platform) { return operation + " · " + platform; }
 
 }  // namespace
 

@@ -51,16 +51,16 @@ private:
 
 std::optional<HostKey> hostKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_F1: return HostKey::Background;
-        case SDLK_F2: return HostKey::Foreground;
-        case SDLK_ESCAPE: return HostKey::Back;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return HostKey::Return;
-        case SDLK_BACKSPACE: return HostKey::Delete;
-        case SDLK_F12: return HostKey::Dump;
-        case SDLK_LEFT: return HostKey::CursorBackward;
-        case SDLK_RIGHT: return HostKey::CursorForward;
-        default: return std::nullopt;
+    case SDLK_F1: return HostKey::Background;
+    case SDLK_F2: return HostKey::Foreground;
+    case SDLK_ESCAPE: return HostKey::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return HostKey::Return;
+    case SDLK_BACKSPACE: return HostKey::Delete;
+    case SDLK_F12: return HostKey::Dump;
+    case SDLK_LEFT: return HostKey::CursorBackward;
+    case SDLK_RIGHT: return HostKey::CursorForward;
+    default: return std::nullopt;
     }
 }
 }  // namespace
@@ -129,7 +129,8 @@ struct WindowHost::Impl {
         }
         cairo_destroy(cr);
         cairo_surface_flush(surface);
-        SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+        SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
+                          cairo_image_surface_get_stride(surface));
         SDL_RenderClear(sdlRenderer);
         SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
         SDL_RenderPresent(sdlRenderer);
@@ -142,30 +143,30 @@ struct WindowHost::Impl {
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: ui::Application::sharedApplication()->terminate(); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) input.pointerDown(toPoints(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEMOTION:
-                if (input.isTouching()) input.pointerMoved(toPoints(event.motion.x, event.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) input.pointerUp(toPoints(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEWHEEL: {
-                int x = 0;
-                int y = 0;
-                SDL_GetMouseState(&x, &y);
-                double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-                input.wheel(toPoints(x, y), event.wheel.x * flip, event.wheel.y * flip);
-                break;
-            }
-            case SDL_TEXTINPUT: input.typeText(event.text.text); break;
-            case SDL_KEYDOWN: keyDown(event.key.keysym.sym); break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) drawnOnce = false;
-                break;
-            default: break;
+        case SDL_QUIT: ui::Application::sharedApplication()->terminate(); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input.pointerDown(toPoints(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (input.isTouching()) input.pointerMoved(toPoints(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.pointerUp(toPoints(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            input.wheel(toPoints(x, y), event.wheel.x * flip, event.wheel.y * flip);
+            break;
+        }
+        case SDL_TEXTINPUT: input.typeText(event.text.text); break;
+        case SDL_KEYDOWN: keyDown(event.key.keysym.sym); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) drawnOnce = false;
+            break;
+        default: break;
         }
     }
 

@@ -14,12 +14,12 @@ std::optional<int> windowSystemConnection(SDL_Window* window) {
     if (!window || !SDL_GetWindowWMInfo(window, &info)) return std::nullopt;
     switch (info.subsystem) {
 #ifdef SDL_VIDEO_DRIVER_X11
-        case SDL_SYSWM_X11: return ConnectionNumber(info.info.x11.display);
+    case SDL_SYSWM_X11: return ConnectionNumber(info.info.x11.display);
 #endif
 #ifdef QD_HOST_WAYLAND
-        case SDL_SYSWM_WAYLAND: return wl_display_get_fd(info.info.wl.display);
+    case SDL_SYSWM_WAYLAND: return wl_display_get_fd(info.info.wl.display);
 #endif
-        default: return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -6,8 +6,7 @@ void Controller::registerCommand(const std::string& name, CommandFactory factory
     if (!factory) return;
     bool known = commands_.count(name) > 0;
     commands_[name] = std::move(factory);
-    if (!known)
-        view_.registerObserver(name, Observer{[this](const Notification& n) { executeCommand(n); }, this});
+    if (!known) view_.registerObserver(name, Observer{[this](const Notification& n) { executeCommand(n); }, this});
 }
 
 bool Controller::hasCommand(std::string_view name) const { return commands_.find(name) != commands_.end(); }

@@ -37,8 +37,9 @@ void View::registerMediator(const MediatorPtr& mediator) {
     mediators_[name] = mediator;
     auto interests = mediator->listNotificationInterests();
     for (const auto& interest : interests)
-        registerObserver(interest, Observer{fnd::bindToOwner<const Notification&>(mediator, &Mediator::handleNotification),
-                                            mediator.get()});
+        registerObserver(
+            interest,
+            Observer{fnd::bindToOwner<const Notification&>(mediator, &Mediator::handleNotification), mediator.get()});
     mediatorInterests_[name] = std::move(interests);
     mediator->onRegister();
 }

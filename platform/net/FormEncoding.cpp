@@ -16,14 +16,9 @@ void appendPairs(const std::string& key, const fnd::Value& value, std::vector<Pa
     case fnd::Value::Kind::Array:
         for (const auto& element : value.array()) appendPairs(key + "[]", element, out);
         break;
-    case fnd::Value::Kind::Nil:
-        break;
-    case fnd::Value::Kind::Null:
-        out.emplace_back(key, std::nullopt);
-        break;
-    default:
-        out.emplace_back(key, value.stringValue());
-        break;
+    case fnd::Value::Kind::Nil: break;
+    case fnd::Value::Kind::Null: out.emplace_back(key, std::nullopt); break;
+    default: out.emplace_back(key, value.stringValue()); break;
     }
 }
 

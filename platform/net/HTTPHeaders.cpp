@@ -6,9 +6,8 @@
 namespace net {
 
 bool HTTPHeaders::sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 void HTTPHeaders::set(std::string_view name, std::string_view value) {

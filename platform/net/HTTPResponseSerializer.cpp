@@ -23,7 +23,7 @@ ErrorPtr HTTPResponseSerializer::validateResponse(const HTTPResponse& response, 
 }
 
 HTTPResponseSerializer::Reply HTTPResponseSerializer::responseObjectForResponse(const HTTPResponse& response,
-                                                                              const std::string& body) const {
+                                                                                const std::string& body) const {
     if (ErrorPtr error = validateResponse(response, body)) return fnd::failure(error);
     return fnd::Value(fnd::Data(body.begin(), body.end()));
 }

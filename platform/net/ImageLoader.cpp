@@ -24,9 +24,8 @@ bool passesByItself(const ErrorPtr& error) {
 }
 
 ErrorPtr imageError(long code, const std::string& url) {
-    static const std::array<const char*, 3> texts{"Trying to load an empty URL",
-                                                  "The URL failed before and is not retried",
-                                                  "The downloaded image is empty"};
+    static const std::array<const char*, 3> texts{
+        "Trying to load an empty URL", "The URL failed before and is not retried", "The downloaded image is empty"};
     return std::make_shared<Error>(kImageErrorDomain, code, texts[code - 1], fnd::Dictionary{{"failingURL", url}});
 }
 

@@ -52,8 +52,7 @@ public:
 
     // The application's loader over ImageCache::sharedImageCache().
     static std::shared_ptr<ImageLoader> sharedLoader();
-    explicit ImageLoader(std::shared_ptr<ImageCache> cache,
-                         std::shared_ptr<SessionManager> session = nullptr);
+    explicit ImageLoader(std::shared_ptr<ImageCache> cache, std::shared_ptr<SessionManager> session = nullptr);
 
     const std::shared_ptr<ImageCache>& imageCache() const { return cache_; }
     const std::shared_ptr<SessionManager>& session() const { return session_; }

@@ -28,16 +28,16 @@ fnd::Value JSONResponseSerializer::removingKeysWithNullValues(const fnd::Value& 
 }
 
 JSONResponseSerializer::Reply JSONResponseSerializer::responseObjectForResponse(const HTTPResponse& response,
-                                                                              const std::string& body) const {
+                                                                                const std::string& body) const {
     if (ErrorPtr error = validateResponse(response, body)) return fnd::failure(error);
     if (std::ranges::all_of(body, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }))
         return fnd::Value();
     fnd::Value value = fnd::json::parse(body);
     if (value.isNil()) {
-        return fnd::failure(std::make_shared<Error>(kResponseSerializationErrorDomain, urlerror::CannotParseResponse,
-                                                    Error::standardText(urlerror::CannotParseResponse),
-                                                    fnd::Dictionary{{"failingURL", response.url},
-                                                                    {"statusCode", response.statusCode}}));
+        return fnd::failure(std::make_shared<Error>(
+            kResponseSerializationErrorDomain, urlerror::CannotParseResponse,
+            Error::standardText(urlerror::CannotParseResponse),
+            fnd::Dictionary{{"failingURL", response.url}, {"statusCode", response.statusCode}}));
     }
     return removesKeysWithNullValues ? removingKeysWithNullValues(value) : value;
 }

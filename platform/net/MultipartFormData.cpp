@@ -13,10 +13,10 @@ void MultipartFormData::appendPartWithFormData(std::string_view bytes, std::stri
     parts_.push_back({std::string(name), {}, {}, std::string(bytes)});
 }
 
-void MultipartFormData::appendPartWithFileData(const fnd::Data& data, std::string_view name,
-                                               std::string_view fileName, std::string_view mimeType) {
-    parts_.push_back({std::string(name), std::string(fileName), std::string(mimeType),
-                      std::string(data.begin(), data.end())});
+void MultipartFormData::appendPartWithFileData(const fnd::Data& data, std::string_view name, std::string_view fileName,
+                                               std::string_view mimeType) {
+    parts_.push_back(
+        {std::string(name), std::string(fileName), std::string(mimeType), std::string(data.begin(), data.end())});
 }
 
 ErrorPtr MultipartFormData::appendPartWithFileURL(const std::filesystem::path& file, std::string_view name) {
@@ -33,12 +33,12 @@ ErrorPtr MultipartFormData::appendPartWithFileURL(const std::filesystem::path& f
 
 std::string mimeTypeForPath(const std::filesystem::path& path) {
     static constexpr std::array<std::pair<const char*, const char*>, 22> kTypes{{
-        {"jpg", "image/jpeg"},   {"jpeg", "image/jpeg"},      {"png", "image/png"},
-        {"gif", "image/gif"},    {"webp", "image/webp"},      {"bmp", "image/bmp"},
-        {"heic", "image/heic"},  {"svg", "image/svg+xml"},    {"mp3", "audio/mpeg"},
-        {"m4a", "audio/mp4"},    {"aac", "audio/aac"},        {"wav", "audio/wav"},
-        {"amr", "audio/amr"},    {"mp4", "video/mp4"},        {"mov", "video/quicktime"},
-        {"txt", "text/plain"},   {"html", "text/html"},       {"json", "application/json"},
+        {"jpg", "image/jpeg"},      {"jpeg", "image/jpeg"},     {"png", "image/png"},
+        {"gif", "image/gif"},       {"webp", "image/webp"},     {"bmp", "image/bmp"},
+        {"heic", "image/heic"},     {"svg", "image/svg+xml"},   {"mp3", "audio/mpeg"},
+        {"m4a", "audio/mp4"},       {"aac", "audio/aac"},       {"wav", "audio/wav"},
+        {"amr", "audio/amr"},       {"mp4", "video/mp4"},       {"mov", "video/quicktime"},
+        {"txt", "text/plain"},      {"html", "text/html"},      {"json", "application/json"},
         {"pdf", "application/pdf"}, {"zip", "application/zip"}, {"db", "application/octet-stream"},
         {"xml", "application/xml"},
     }};

@@ -30,8 +30,8 @@ public:
     // component and its content type follows the extension. Gives an error
     // (-1100) when the file cannot be read, and appends nothing then.
     ErrorPtr appendPartWithFileURL(const std::filesystem::path& file, std::string_view name);
-    ErrorPtr appendPartWithFileURL(const std::filesystem::path& file, std::string_view name,
-                                   std::string_view fileName, std::string_view mimeType);
+    ErrorPtr appendPartWithFileURL(const std::filesystem::path& file, std::string_view name, std::string_view fileName,
+                                   std::string_view mimeType);
 
     const std::vector<MultipartPart>& parts() const { return parts_; }
 

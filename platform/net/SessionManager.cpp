@@ -28,8 +28,8 @@ std::optional<std::string> SessionManager::URLForPath(std::string_view path) con
     return resolveURL(baseURL_, path);
 }
 
-DataTaskPtr SessionManager::POST(std::string_view path, const fnd::Value& parameters, Success success,
-                                 Failure failure, const RequestOptions& options) {
+DataTaskPtr SessionManager::POST(std::string_view path, const fnd::Value& parameters, Success success, Failure failure,
+                                 const RequestOptions& options) {
     return formRequest("POST", path, parameters, std::move(success), std::move(failure), options);
 }
 
@@ -45,14 +45,13 @@ DataTaskPtr SessionManager::POST(std::string_view path, const fnd::Value& parame
     return start(std::move(request), path, std::move(success), std::move(failure));
 }
 
-DataTaskPtr SessionManager::GET(std::string_view path, const fnd::Value& parameters, Success success,
-                                Failure failure, const RequestOptions& options) {
+DataTaskPtr SessionManager::GET(std::string_view path, const fnd::Value& parameters, Success success, Failure failure,
+                                const RequestOptions& options) {
     return formRequest("GET", path, parameters, std::move(success), std::move(failure), options);
 }
 
-DataTaskPtr SessionManager::formRequest(std::string_view method, std::string_view path,
-                                        const fnd::Value& parameters, Success success, Failure failure,
-                                        const RequestOptions& options) {
+DataTaskPtr SessionManager::formRequest(std::string_view method, std::string_view path, const fnd::Value& parameters,
+                                        Success success, Failure failure, const RequestOptions& options) {
     auto url = URLForPath(path);
     std::optional<HTTPRequest> request;
     if (url) request = requestSerializer->requestWithMethod(method, *url, parameters, options);
@@ -79,7 +78,7 @@ DataTaskPtr SessionManager::start(std::optional<HTTPRequest> request, std::strin
     NetworkActivityIndicator::shared().incrementActivityCount();
     task->setHandlers(
         [weakTask, success = std::move(success), failure = std::move(failure)](const fnd::Value& reply,
-                                                                                const ErrorPtr& error) {
+                                                                               const ErrorPtr& error) {
             NetworkActivityIndicator::shared().decrementActivityCount();
             auto task = weakTask.lock();
             if (error) {

@@ -46,8 +46,8 @@ public:
     DataTaskPtr POST(std::string_view path, const fnd::Value& parameters, Success success, Failure failure,
                      const RequestOptions& options = {});
     // Multipart POST: the parameters as plain fields, then what `body` appends.
-    DataTaskPtr POST(std::string_view path, const fnd::Value& parameters, const BodyBuilder& body,
-                     Success success, Failure failure, const RequestOptions& options = {});
+    DataTaskPtr POST(std::string_view path, const fnd::Value& parameters, const BodyBuilder& body, Success success,
+                     Failure failure, const RequestOptions& options = {});
     // GET with the parameters as the query.
     DataTaskPtr GET(std::string_view path, const fnd::Value& parameters, Success success, Failure failure,
                     const RequestOptions& options = {});

@@ -111,7 +111,8 @@ Prepared setHeaders(Transfer& transfer, CurlOptions& options) {
     };
     for (const auto& [name, value] : transfer.request.headers.fields()) {
         // "Name;" is curl's way to send a header with an empty value.
-        if (!append(value.empty() ? name + ";" : name + ": " + value)) return fnd::failure("libcurl could not hold the header " + name);
+        if (!append(value.empty() ? name + ";" : name + ": " + value))
+            return fnd::failure("libcurl could not hold the header " + name);
     }
     // No "Expect: 100-continue" round trip before larger bodies.
     if (!append("Expect:")) return fnd::failure("libcurl could not hold the headers");
@@ -168,7 +169,8 @@ struct Transport::Impl {
         jarHandle = curl_easy_init();
         if (!jarHandle) {
             fnd::log("Transport: libcurl could not make the cookie-jar handle; cookies cannot be read or cleared");
-        } else if (auto jar = CurlOptions(jarHandle).set(CURLOPT_SHARE, share).set(CURLOPT_COOKIEFILE, "").result(); !jar) {
+        } else if (auto jar = CurlOptions(jarHandle).set(CURLOPT_SHARE, share).set(CURLOPT_COOKIEFILE, "").result();
+                   !jar) {
             fnd::log("Transport: %@", jar.error());
         }
         worker = std::thread([this] { loop(); });
@@ -271,8 +273,8 @@ struct Transport::Impl {
     // Ends a transfer that never started, with the reason as its transport message.
     static void fail(Transfer& transfer, const std::string& reason) {
         TransferResult result;
-        result.error = Error::url(urlerror::Unknown,
-                                  {{"failingURL", transfer.request.url}, {"transportMessage", reason}});
+        result.error =
+            Error::url(urlerror::Unknown, {{"failingURL", transfer.request.url}, {"transportMessage", reason}});
         transfer.done(std::move(result));
     }
 
@@ -309,8 +311,7 @@ struct Transport::Impl {
             result.body = std::move(transfer.body);
         } else {
             std::string message = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
-            result.error = Error::url(urlErrorCode(code),
-                                      {{"failingURL", url}, {"transportMessage", message}});
+            result.error = Error::url(urlErrorCode(code), {{"failingURL", url}, {"transportMessage", message}});
         }
         transfer.done(std::move(result));
     }

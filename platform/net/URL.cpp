@@ -91,9 +91,8 @@ namespace {
 bool plainHttpAllowed(const std::string& host) {
     fnd::Value hosts = fnd::Settings::shared().value("net.plainHttpHosts");
     if (hosts.isNil()) hosts = fnd::Value::array({"127.0.0.1", "localhost"});
-    return std::ranges::any_of(hosts.array(), [&](const fnd::Value& allowed) {
-        return lowercase(allowed.stringValue()) == host;
-    });
+    return std::ranges::any_of(hosts.array(),
+                               [&](const fnd::Value& allowed) { return lowercase(allowed.stringValue()) == host; });
 }
 
 }  // namespace

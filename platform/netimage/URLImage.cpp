@@ -22,15 +22,15 @@ struct LoadingURL : fnd::Object {
 };
 const int kLoadingURLKey = 0;
 
-void loadInto(const std::shared_ptr<View>& view, const std::string& url,
-              std::function<void(const ImagePtr&)> apply) {
+void loadInto(const std::shared_ptr<View>& view, const std::string& url, std::function<void(const ImagePtr&)> apply) {
     auto marker = std::make_shared<LoadingURL>();
     marker->url = url;
     view->setAssociatedObject(&kLoadingURLKey, marker);
     std::weak_ptr<View> weak = view;
     net::ImageLoader::sharedLoader()->loadImageWithURL(
-        url, 0, [weak, url, apply = std::move(apply)](const fnd::Data& data, const net::ErrorPtr& error,
-                                                        net::ImageCacheType, const std::string&) {
+        url, 0,
+        [weak, url, apply = std::move(apply)](const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType,
+                                              const std::string&) {
             auto target = weak.lock();
             if (!target) return;
             auto current = std::dynamic_pointer_cast<LoadingURL>(target->associatedObject(&kLoadingURLKey));

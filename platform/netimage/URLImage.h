@@ -18,8 +18,8 @@ namespace netimage {
 using ImageLoadCompletion = std::function<void(const ui::ImagePtr& image)>;
 
 // Sets the placeholder, then the picture of the URL (an empty URL keeps the placeholder).
-void setImageWithURL(const std::shared_ptr<ui::ImageView>& view, const std::string& url, const ui::ImagePtr& placeholder,
-                     ImageLoadCompletion completion = nullptr);
+void setImageWithURL(const std::shared_ptr<ui::ImageView>& view, const std::string& url,
+                     const ui::ImagePtr& placeholder, ImageLoadCompletion completion = nullptr);
 
 // An image button of the loader: a placeholder image, an address, and a
 // delegate told when its picture has loaded.

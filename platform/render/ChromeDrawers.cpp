@@ -33,34 +33,34 @@ void drawAccessory(cairo_t* cr, ui::TableViewCell& cell) {
     double x = b.maxX() - ui::TableViewCell::kMargin;
     double y = b.midY();
     switch (cell.accessoryType()) {
-        case ui::TableViewCellAccessoryType::DisclosureIndicator:
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-            cairo_new_path(cr);
-            cairo_move_to(cr, x - 8, y - 6.5);
-            cairo_line_to(cr, x - 1.5, y);
-            cairo_line_to(cr, x - 8, y + 6.5);
-            paint::setColor(cr, kChevron);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            break;
-        case ui::TableViewCellAccessoryType::Checkmark:
-            cairo_new_path(cr);
-            cairo_move_to(cr, x - 14, y);
-            cairo_line_to(cr, x - 9, y + 5);
-            cairo_line_to(cr, x, y - 6);
-            paint::setColor(cr, cell.tintColor());
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            break;
-        case ui::TableViewCellAccessoryType::DetailButton:
-        case ui::TableViewCellAccessoryType::DetailDisclosureButton: {
-            ui::Rect circle{x - 22, y - 11, 22, 22};
-            paint::strokeRect(cr, circle, cell.tintColor(), 1, 11);
-            paint::fillEllipse(cr, {circle.midX() - 1, y - 7, 2, 2}, cell.tintColor());
-            paint::line(cr, {circle.midX(), y - 2}, {circle.midX(), y + 6}, cell.tintColor(), 2);
-            break;
-        }
-        case ui::TableViewCellAccessoryType::None: break;
+    case ui::TableViewCellAccessoryType::DisclosureIndicator:
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 8, y - 6.5);
+        cairo_line_to(cr, x - 1.5, y);
+        cairo_line_to(cr, x - 8, y + 6.5);
+        paint::setColor(cr, kChevron);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        break;
+    case ui::TableViewCellAccessoryType::Checkmark:
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 14, y);
+        cairo_line_to(cr, x - 9, y + 5);
+        cairo_line_to(cr, x, y - 6);
+        paint::setColor(cr, cell.tintColor());
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        break;
+    case ui::TableViewCellAccessoryType::DetailButton:
+    case ui::TableViewCellAccessoryType::DetailDisclosureButton: {
+        ui::Rect circle{x - 22, y - 11, 22, 22};
+        paint::strokeRect(cr, circle, cell.tintColor(), 1, 11);
+        paint::fillEllipse(cr, {circle.midX() - 1, y - 7, 2, 2}, cell.tintColor());
+        paint::line(cr, {circle.midX(), y - 2}, {circle.midX(), y + 6}, cell.tintColor(), 2);
+        break;
+    }
+    case ui::TableViewCellAccessoryType::None: break;
     }
 }
 
@@ -68,12 +68,14 @@ void drawSeparator(cairo_t* cr, ui::TableViewCell& cell) {
     auto table = std::dynamic_pointer_cast<ui::TableView>(cell.superview());
     if (!table || table->separatorStyle() == ui::TableViewCellSeparatorStyle::None) return;
     // A cell that keeps the standard inset follows the table's.
-    const ui::EdgeInsets& inset =
-        cell.separatorInset() == ui::EdgeInsets{0, ui::TableViewCell::kMargin, 0, 0} ? table->separatorInset() : cell.separatorInset();
+    const ui::EdgeInsets& inset = cell.separatorInset() == ui::EdgeInsets{0, ui::TableViewCell::kMargin, 0, 0}
+                                      ? table->separatorInset()
+                                      : cell.separatorInset();
     ui::Rect b = cell.bounds();
     double width = hairline();
-    paint::fillRect(cr, {b.minX() + inset.left, b.maxY() - width, std::max(0.0, b.width() - inset.left - inset.right), width},
-                    table->separatorColor());
+    paint::fillRect(
+        cr, {b.minX() + inset.left, b.maxY() - width, std::max(0.0, b.width() - inset.left - inset.right), width},
+        table->separatorColor());
 }
 
 void drawCellOverlay(ui::GraphicsContext& context, ui::TableViewCell& cell) {

@@ -59,7 +59,8 @@ void drawButton(ui::GraphicsContext& context, ui::Button& button) {
         double alpha = !button.isEnabled() && button.adjustsImageWhenDisabled() ? 0.5 : 1;
         paint::drawImage(cr, *background, button.bounds(), alpha);
         // The platform darkens a highlighted background unless told not to.
-        bool ownHighlight = button.backgroundImageForState(ui::ControlState::Highlighted) != button.backgroundImageForState(ui::ControlState::Normal);
+        bool ownHighlight = button.backgroundImageForState(ui::ControlState::Highlighted) !=
+                            button.backgroundImageForState(ui::ControlState::Normal);
         if (button.isHighlighted() && button.adjustsImageWhenHighlighted() && !ownHighlight) {
             paint::tintImage(cr, *background, button.bounds(), kDimmed);
         }
@@ -74,7 +75,8 @@ std::shared_ptr<ui::TabBar> tabBarOf(const ui::View& view) {
 // Tab items: the image on top, the small title below, both tinted when selected.
 void drawTabItem(cairo_t* cr, ui::BarItemView& item, const ui::TabBar& bar) {
     ui::Rect b = item.bounds();
-    ui::Color ink = item.isSelected() ? bar.selectedImageTintColor().value_or(item.tintColor()) : ui::Color::white(0.57);
+    ui::Color ink =
+        item.isSelected() ? bar.selectedImageTintColor().value_or(item.tintColor()) : ui::Color::white(0.57);
     double titleTop = b.midY() - 7;
     if (auto image = item.image()) {
         ui::Size size = image->size();
@@ -152,7 +154,8 @@ void drawSlider(ui::GraphicsContext& context, ui::Slider& slider) {
         double height = minImage ? minImage->size().height : 2;
         double top = b.midY() - height / 2;
         double split = thumb.midX();
-        drawTrackPart(cr, {split, top, b.maxX() - split, height}, maxImage, slider.maximumTrackTintColor().value_or(kTrackGray));
+        drawTrackPart(cr, {split, top, b.maxX() - split, height}, maxImage,
+                      slider.maximumTrackTintColor().value_or(kTrackGray));
         drawTrackPart(cr, {b.minX(), top, split - b.minX(), height}, minImage,
                       slider.minimumTrackTintColor().value_or(slider.tintColor()));
         if (auto image = slider.thumbImageForState(state)) return paint::drawImage(cr, *image, thumb);
@@ -168,8 +171,8 @@ void drawPageControl(ui::GraphicsContext& context, ui::PageControl& control) {
     if (pages <= 0 || (control.hidesForSinglePage() && pages == 1)) return;
     for (long page = 0; page < pages; ++page) {
         ui::Rect dot = control.dotRect(page);
-        const ui::Color& color = page == control.currentPage() ? control.currentPageIndicatorTintColor()
-                                                               : control.pageIndicatorTintColor();
+        const ui::Color& color =
+            page == control.currentPage() ? control.currentPageIndicatorTintColor() : control.pageIndicatorTintColor();
         paint::fillEllipse(cr, dot, color);
         if (control.strokeWidth() > 0) {
             paint::strokeRect(cr, dot, control.currentPageIndicatorTintColor(), control.strokeWidth(), dot.width() / 2);

@@ -104,7 +104,8 @@ void limitLines(PangoLayout* layout, double height) {
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
     if (fit == 0 || fit >= lines) return;
-    if (pango_layout_get_ellipsize(layout) == PANGO_ELLIPSIZE_NONE) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    if (pango_layout_get_ellipsize(layout) == PANGO_ELLIPSIZE_NONE)
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     pango_layout_set_height(layout, -fit);
 }
 
@@ -115,8 +116,8 @@ void setColor(cairo_t* cr, const ui::Color& color) {
         const ui::Image& image = *color.patternImage;
         cairo_surface_t* surface = surfaceOf(image);
         // The pattern copies nothing: keep the pixels alive with the pattern.
-        cairo_surface_t* copy = cairo_surface_create_similar_image(surface, CAIRO_FORMAT_ARGB32, image.pixelWidth(),
-                                                                   image.pixelHeight());
+        cairo_surface_t* copy =
+            cairo_surface_create_similar_image(surface, CAIRO_FORMAT_ARGB32, image.pixelWidth(), image.pixelHeight());
         cairo_t* copier = cairo_create(copy);
         cairo_set_source_surface(copier, surface, 0, 0);
         cairo_paint(copier);
@@ -200,18 +201,18 @@ ui::Rect contentRect(ui::ContentMode mode, ui::Size image, const ui::Rect& b) {
     using ui::ContentMode;
     if (image.width <= 0 || image.height <= 0) return b;
     switch (mode) {
-        case ContentMode::ScaleToFill:
-        case ContentMode::Redraw: return b;
-        case ContentMode::ScaleAspectFit:
-        case ContentMode::ScaleAspectFill: {
-            double sx = b.width() / image.width;
-            double sy = b.height() / image.height;
-            double s = mode == ContentMode::ScaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
-            double w = image.width * s;
-            double h = image.height * s;
-            return {b.midX() - w / 2, b.midY() - h / 2, w, h};
-        }
-        default: break;
+    case ContentMode::ScaleToFill:
+    case ContentMode::Redraw: return b;
+    case ContentMode::ScaleAspectFit:
+    case ContentMode::ScaleAspectFill: {
+        double sx = b.width() / image.width;
+        double sy = b.height() / image.height;
+        double s = mode == ContentMode::ScaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+        double w = image.width * s;
+        double h = image.height * s;
+        return {b.midX() - w / 2, b.midY() - h / 2, w, h};
+    }
+    default: break;
     }
     // The unscaled modes pin the image to an edge, a corner or the middle.
     double left = b.minX();
@@ -222,15 +223,15 @@ ui::Rect contentRect(ui::ContentMode mode, ui::Size image, const ui::Rect& b) {
     double bottom = b.maxY() - image.height;
     auto at = [&](double x, double y) { return ui::Rect{x, y, image.width, image.height}; };
     switch (mode) {
-        case ContentMode::Top: return at(centreX, top);
-        case ContentMode::Bottom: return at(centreX, bottom);
-        case ContentMode::Left: return at(left, centreY);
-        case ContentMode::Right: return at(right, centreY);
-        case ContentMode::TopLeft: return at(left, top);
-        case ContentMode::TopRight: return at(right, top);
-        case ContentMode::BottomLeft: return at(left, bottom);
-        case ContentMode::BottomRight: return at(right, bottom);
-        default: return at(centreX, centreY);
+    case ContentMode::Top: return at(centreX, top);
+    case ContentMode::Bottom: return at(centreX, bottom);
+    case ContentMode::Left: return at(left, centreY);
+    case ContentMode::Right: return at(right, centreY);
+    case ContentMode::TopLeft: return at(left, top);
+    case ContentMode::TopRight: return at(right, top);
+    case ContentMode::BottomLeft: return at(left, bottom);
+    case ContentMode::BottomRight: return at(right, bottom);
+    default: return at(centreX, centreY);
     }
 }
 

@@ -43,7 +43,8 @@ void drawShadow(cairo_t* cr, const ui::View& view) {
     double spread = std::max(layer.shadowRadius(), 0.0);
     for (int i = kSteps; i >= 1; --i) {
         double grow = spread * i / kSteps;
-        ui::Color color = layer.shadowColor()->withAlpha(layer.shadowColor()->alpha * layer.shadowOpacity() / (kSteps + 1));
+        ui::Color color =
+            layer.shadowColor()->withAlpha(layer.shadowColor()->alpha * layer.shadowOpacity() / (kSteps + 1));
         paint::fillRect(cr, shape.insetBy(-grow, -grow), color, layer.cornerRadius() + grow);
     }
 }
@@ -150,8 +151,8 @@ void Renderer::drawScreen(ui::GraphicsContext& context) {
 void Renderer::drawStatusBar(ui::GraphicsContext& context) {
     cairo_t* cr = context.cairo();
     auto app = ui::Application::sharedApplication();
-    ui::Color ink = app->statusBarStyle == ui::StatusBarStyle::LightContent ? ui::Color::whiteColor()
-                                                                           : ui::Color::blackColor();
+    ui::Color ink =
+        app->statusBarStyle == ui::StatusBarStyle::LightContent ? ui::Color::whiteColor() : ui::Color::blackColor();
     double width = ui::Screen::mainScreen().bounds().width();
     // Signal dots on the left.
     for (int i = 0; i < 5; ++i) paint::fillEllipse(cr, {6.0 + i * 7, 7, 5.5, 5.5}, ink);
@@ -166,8 +167,8 @@ void Renderer::drawStatusBar(ui::GraphicsContext& context) {
     attributes.foregroundColor = ink;
     ui::TextLayoutOptions options;
     options.numberOfLines = 1;
-    paint::drawText(cr, ui::AttributedString(time, attributes), {(width - size.width) / 2, (kStatusBarHeight - size.height) / 2, 0, 0},
-                    font, options, false);
+    paint::drawText(cr, ui::AttributedString(time, attributes),
+                    {(width - size.width) / 2, (kStatusBarHeight - size.height) / 2, 0, 0}, font, options, false);
     // The battery on the right; a spinner while requests are in flight.
     paint::strokeRect(cr, {width - 31, 6, 24, 10.5}, ink, 1, 2.5);
     paint::fillRect(cr, {width - 29, 8, 18, 6.5}, ink, 1);

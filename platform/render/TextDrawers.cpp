@@ -78,13 +78,13 @@ void drawLabel(ui::GraphicsContext& context, ui::Label& label) {
 void drawFieldBorder(cairo_t* cr, const ui::TextField& field) {
     const ui::Rect b = field.bounds();
     switch (field.borderStyle()) {
-        case ui::TextBorderStyle::RoundedRect:
-            if (!field.backgroundColor()) paint::fillRect(cr, b, ui::Color::whiteColor(), 5);
-            paint::strokeRect(cr, b, ui::Color::white(0.8), 1, 5);
-            break;
-        case ui::TextBorderStyle::Line: paint::strokeRect(cr, b, ui::Color::blackColor(), 1); break;
-        case ui::TextBorderStyle::Bezel: paint::strokeRect(cr, b, ui::Color::white(0.5), 1); break;
-        case ui::TextBorderStyle::None: break;
+    case ui::TextBorderStyle::RoundedRect:
+        if (!field.backgroundColor()) paint::fillRect(cr, b, ui::Color::whiteColor(), 5);
+        paint::strokeRect(cr, b, ui::Color::white(0.8), 1, 5);
+        break;
+    case ui::TextBorderStyle::Line: paint::strokeRect(cr, b, ui::Color::blackColor(), 1); break;
+    case ui::TextBorderStyle::Bezel: paint::strokeRect(cr, b, ui::Color::white(0.5), 1); break;
+    case ui::TextBorderStyle::None: break;
     }
 }
 
@@ -121,7 +121,8 @@ void drawTextField(ui::GraphicsContext& context, ui::TextField& field) {
     options.numberOfLines = 1;
     options.alignment = field.textAlignment();
     options.lineBreakMode = field.isEditing() ? ui::LineBreakMode::Clipping : ui::LineBreakMode::TruncatingTail;
-    ui::Size size = ui::TextMeasure::boundingSize(text, field.font(), {ui::TextMeasure::kUnlimited, ui::TextMeasure::kUnlimited}, options);
+    ui::Size size = ui::TextMeasure::boundingSize(text, field.font(),
+                                                  {ui::TextMeasure::kUnlimited, ui::TextMeasure::kUnlimited}, options);
     double height = std::max(size.height, field.font().lineHeight());
     double top = rect.midY() - height / 2;
 

@@ -13,7 +13,8 @@ std::filesystem::path developmentKeysFolder() {
     if (const char* folder = std::getenv("QD_KEYS_DIR"); folder && *folder) return folder;
     std::filesystem::path data;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) data = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) data = std::filesystem::path(home) / ".local" / "share";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        data = std::filesystem::path(home) / ".local" / "share";
     else data = std::filesystem::temp_directory_path();
     return data / "quorexdurel" / "dev-keys";
 }
@@ -52,13 +53,14 @@ void KeyStore::loadLocked() {
     if (!serverPublicKey_)
         problems_.push_back("the server public key " + serverPath.string() + " cannot be used: " + error);
     auto clientPath = clientPrivateKeyPath();
-    clientPrivateKey_ = RsaKey::fromPkcs12File(clientPath, fnd::Settings::shared().string("security.clientKeyPassword"),
-                                               &error);
+    clientPrivateKey_ =
+        RsaKey::fromPkcs12File(clientPath, fnd::Settings::shared().string("security.clientKeyPassword"), &error);
     if (!clientPrivateKey_)
         problems_.push_back("the client private key " + clientPath.string() + " cannot be used: " + error);
     for (const auto& problem : problems_)
-        fnd::log("Security: %s (encrypted requests and replies will fail; scripts/make-dev-keys makes development keys)",
-                 problem);
+        fnd::log(
+            "Security: %s (encrypted requests and replies will fail; scripts/make-dev-keys makes development keys)",
+            problem);
 }
 
 bool KeyStore::load() {

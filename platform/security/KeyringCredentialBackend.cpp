@@ -15,7 +15,14 @@ const SecretSchema* schema() {
         "com.quorexdurel.Credential",
         SECRET_SCHEMA_NONE,
         {{"home", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"key", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &value;
 }
 
@@ -43,8 +50,8 @@ bool KeyringCredentialBackend::set(std::string_view key, std::string_view secret
     std::string k(key), s(secret);
     std::string label = "QuorexDurel: " + k;
     GError* error = nullptr;
-    gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(),
-                                                 nullptr, &error, "home", home_.c_str(), "key", k.c_str(), nullptr);
+    gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(), nullptr,
+                                                 &error, "home", home_.c_str(), "key", k.c_str(), nullptr);
     return succeeded(error, "store") && stored;
 }
 

@@ -30,7 +30,8 @@ bool requireExplicitRejection(EVP_PKEY_CTX* context) {
 detail::EvpPkeyCtxPtr makeContext(const RsaKey& key, bool decrypting) {
     if (!key) return nullptr;
     detail::EvpPkeyCtxPtr context(EVP_PKEY_CTX_new_from_pkey(nullptr, key.handle(), nullptr));
-    bool ready = context && (decrypting ? EVP_PKEY_decrypt_init(context.get()) : EVP_PKEY_encrypt_init(context.get())) == 1 &&
+    bool ready = context &&
+                 (decrypting ? EVP_PKEY_decrypt_init(context.get()) : EVP_PKEY_encrypt_init(context.get())) == 1 &&
                  EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) == 1 &&
                  (!decrypting || requireExplicitRejection(context.get()));
     if (!ready) {

@@ -17,7 +17,7 @@ std::optional<fnd::Data> readKeyFile(const std::filesystem::path& path, std::str
     if (!bytes) {
         std::error_code ignored;
         setError(error, std::filesystem::exists(path, ignored) ? "cannot read " + path.string()
-                                                                : "no such file " + path.string());
+                                                               : "no such file " + path.string());
         return std::nullopt;
     }
     return fnd::Data(bytes->begin(), bytes->end());

@@ -5,10 +5,8 @@
 namespace services {
 
 void CallLog::record(std::string name, fnd::Dictionary arguments, Logged logged) {
-    if (logged == Logged::Whole && !arguments.empty())
-        fnd::log("%@: %@ %@", service_, name, fnd::Value(arguments));
-    else
-        fnd::log("%@: %@", service_, name);
+    if (logged == Logged::Whole && !arguments.empty()) fnd::log("%@: %@ %@", service_, name, fnd::Value(arguments));
+    else fnd::log("%@: %@", service_, name);
     calls_.push_back({std::move(name), std::move(arguments)});
 }
 

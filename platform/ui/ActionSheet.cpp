@@ -11,7 +11,8 @@ std::shared_ptr<ActionSheet> ActionSheet::make(std::string title, const std::sha
     auto sheet = std::make_shared<ActionSheet>();
     sheet->title = std::move(title);
     sheet->delegate = delegate;
-    if (!destructiveButtonTitle.empty()) sheet->destructiveButtonIndex_ = sheet->addButton(std::move(destructiveButtonTitle));
+    if (!destructiveButtonTitle.empty())
+        sheet->destructiveButtonIndex_ = sheet->addButton(std::move(destructiveButtonTitle));
     for (auto& other : otherButtonTitles) sheet->addButton(std::move(other));
     if (!cancelButtonTitle.empty()) sheet->cancelButtonIndex_ = sheet->addButton(std::move(cancelButtonTitle));
     return sheet;
@@ -24,7 +25,8 @@ void ActionSheet::clicked(long buttonIndex) {
 }
 
 void ActionSheet::didDismiss(long buttonIndex) {
-    if (auto listener = delegate.lock()) listener->actionSheet_didDismissWithButtonIndex(self<ActionSheet>(), buttonIndex);
+    if (auto listener = delegate.lock())
+        listener->actionSheet_didDismissWithButtonIndex(self<ActionSheet>(), buttonIndex);
 }
 
 }  // namespace ui

@@ -29,7 +29,10 @@ std::shared_ptr<Label> makeLabel(const std::string& text, const Font& font) {
 
 AlertBoxView::AlertBoxView(AlertBoxStyle style, std::string title, std::string message, std::vector<Button> buttons,
                            std::function<void(long)> onTap)
-    : style_(style), title_(std::move(title)), message_(std::move(message)), buttons_(std::move(buttons)),
+    : style_(style),
+      title_(std::move(title)),
+      message_(std::move(message)),
+      buttons_(std::move(buttons)),
       onTap_(std::move(onTap)) {}
 
 std::shared_ptr<AlertBoxView> AlertBoxView::make(AlertBoxStyle style, std::string title, std::string message,
@@ -57,8 +60,8 @@ void AlertBoxView::setUp() {
     for (const auto& button : buttons_) {
         long index = button.index;
         auto view = BarItemView::make(button.title, nullptr, fnd::bindToOwner<>(this, [this, index] {
-            if (onTap_) onTap_(index);
-        }));
+                                          if (onTap_) onTap_(index);
+                                      }));
         if (button.destructive) view->titleLabel()->setTextColor(Color::redColor());
         buttonViews_.push_back(view);
         box_->addSubview(view);

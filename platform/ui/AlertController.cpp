@@ -33,7 +33,8 @@ void AlertController::addAction(const std::shared_ptr<AlertAction>& action) {
 void AlertController::loadView() {
     std::vector<AlertBoxView::Button> buttons;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        buttons.push_back({actions_[i]->title, static_cast<long>(i), actions_[i]->style == AlertActionStyle::Destructive});
+        buttons.push_back(
+            {actions_[i]->title, static_cast<long>(i), actions_[i]->style == AlertActionStyle::Destructive});
     }
     // A sheet shows its cancel action at the bottom.
     if (preferredStyle == AlertControllerStyle::ActionSheet) {
@@ -42,9 +43,9 @@ void AlertController::loadView() {
         });
     }
     auto style = preferredStyle == AlertControllerStyle::Alert ? AlertBoxStyle::Alert : AlertBoxStyle::Sheet;
-    box_ = AlertBoxView::make(style, title, message, std::move(buttons), fnd::bindToOwner<long>(this, [this](long index) {
-        actionTapped(static_cast<std::size_t>(index));
-    }));
+    box_ = AlertBoxView::make(
+        style, title, message, std::move(buttons),
+        fnd::bindToOwner<long>(this, [this](long index) { actionTapped(static_cast<std::size_t>(index)); }));
     box_->setFrame(Screen::mainScreen().bounds());
     setView(box_);
 }

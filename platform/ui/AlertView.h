@@ -32,7 +32,8 @@ public:
     // an empty cancel title means no cancel button. The delegate is held weakly.
     static std::shared_ptr<AlertView> make(std::string title, std::string message,
                                            const std::shared_ptr<AlertViewDelegate>& delegate,
-                                           std::string cancelButtonTitle, std::vector<std::string> otherButtonTitles = {});
+                                           std::string cancelButtonTitle,
+                                           std::vector<std::string> otherButtonTitles = {});
     AlertView() = default;
 
     std::string title;

@@ -64,7 +64,8 @@ bool Application::launch(const std::shared_ptr<ApplicationDelegate>& delegate, c
     std::string storyboardName = mainStoryboardName();
     if (Storyboard::exists(storyboardName)) {
         auto window = std::make_shared<Window>();
-        window->setRootViewController(Storyboard::storyboardWithName(storyboardName)->instantiateInitialViewController());
+        window->setRootViewController(
+            Storyboard::storyboardWithName(storyboardName)->instantiateInitialViewController());
         delegate->window = window;
     }
     delegate->application_willFinishLaunchingWithOptions(app, options);

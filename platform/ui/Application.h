@@ -96,7 +96,9 @@ public:
     void incrementNetworkActivityCount();
     void decrementNetworkActivityCount();
     int networkActivityCount() const { return networkActivityCount_; }
-    bool isNetworkActivityIndicatorVisible() const { return networkActivityIndicatorEnabled && networkActivityCount_ > 0; }
+    bool isNetworkActivityIndicatorVisible() const {
+        return networkActivityIndicatorEnabled && networkActivityCount_ > 0;
+    }
 
     Application() = default;
 

@@ -21,8 +21,8 @@ bool ApplicationDelegate::application_handleOpenURL(const App&, const std::strin
 
 void ApplicationDelegate::application_didRegisterForRemoteNotificationsWithDeviceToken(const App&, const fnd::Data&) {}
 
-void ApplicationDelegate::application_didFailToRegisterForRemoteNotificationsWithError(const App&,
-                                                                                       const std::string&) {}
+void ApplicationDelegate::application_didFailToRegisterForRemoteNotificationsWithError(const App&, const std::string&) {
+}
 
 void ApplicationDelegate::application_didReceiveRemoteNotification(const App&, const fnd::Value&) {}
 

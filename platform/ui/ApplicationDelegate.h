@@ -40,8 +40,7 @@ public:
 
     virtual void application_didRegisterForRemoteNotificationsWithDeviceToken(const App& app,
                                                                               const fnd::Data& deviceToken);
-    virtual void application_didFailToRegisterForRemoteNotificationsWithError(const App& app,
-                                                                              const std::string& error);
+    virtual void application_didFailToRegisterForRemoteNotificationsWithError(const App& app, const std::string& error);
     virtual void application_didReceiveRemoteNotification(const App& app, const fnd::Value& userInfo);
 };
 

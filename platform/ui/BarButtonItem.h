@@ -19,9 +19,29 @@ class View;
 
 enum class BarButtonItemStyle { Plain = 0, Bordered = 1, Done = 2 };
 
-enum class BarButtonSystemItem { Done, Cancel, Edit, Save, Add, FlexibleSpace, FixedSpace, Compose, Reply, Action,
-                                 Organize, Bookmarks, Search, Refresh, Stop, Camera, Trash, Play, Pause, Rewind,
-                                 FastForward };
+enum class BarButtonSystemItem {
+    Done,
+    Cancel,
+    Edit,
+    Save,
+    Add,
+    FlexibleSpace,
+    FixedSpace,
+    Compose,
+    Reply,
+    Action,
+    Organize,
+    Bookmarks,
+    Search,
+    Refresh,
+    Stop,
+    Camera,
+    Trash,
+    Play,
+    Pause,
+    Rewind,
+    FastForward
+};
 
 class BarButtonItem : public fnd::Object {
 public:

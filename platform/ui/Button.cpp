@@ -162,15 +162,15 @@ void Button::layoutSubviews() {
     double total = imageSize.width + textSize.width;
     double x = content.minX();
     switch (contentHorizontalAlignment) {
-        case ContentHorizontalAlignment::Left: break;
-        case ContentHorizontalAlignment::Right: x = content.maxX() - total; break;
-        default: x = content.minX() + (content.width() - total) / 2; break;
+    case ContentHorizontalAlignment::Left: break;
+    case ContentHorizontalAlignment::Right: x = content.maxX() - total; break;
+    default: x = content.minX() + (content.width() - total) / 2; break;
     }
     auto verticalOrigin = [&](double height) {
         switch (contentVerticalAlignment) {
-            case ContentVerticalAlignment::Top: return content.minY();
-            case ContentVerticalAlignment::Bottom: return content.maxY() - height;
-            default: return content.minY() + (content.height() - height) / 2;
+        case ContentVerticalAlignment::Top: return content.minY();
+        case ContentVerticalAlignment::Bottom: return content.maxY() - height;
+        default: return content.minY() + (content.height() - height) / 2;
         }
     };
     if (imageView_) {

@@ -20,7 +20,8 @@ void ButtonBoxOverlay::present(AlertBoxStyle style, const std::string& title, co
     std::vector<AlertBoxView::Button> buttons;
     for (long i = 0; i < numberOfButtons(); ++i) buttons.push_back({buttonTitleAtIndex(i), i, i == destructiveIndex});
     if (box_) box_->removeFromSuperview();
-    box_ = AlertBoxView::make(style, title, message, std::move(buttons), fnd::bindToOwner<long>(this, &ButtonBoxOverlay::buttonTapped));
+    box_ = AlertBoxView::make(style, title, message, std::move(buttons),
+                              fnd::bindToOwner<long>(this, &ButtonBoxOverlay::buttonTapped));
     visible_ = true;
     OverlayWindow::add(self<ButtonBoxOverlay>());
     box_->setFrame(bounds());

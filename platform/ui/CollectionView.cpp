@@ -98,7 +98,8 @@ CollectionReusableViewPtr CollectionView::dequeueReusableSupplementaryViewOfKind
 void CollectionView::reloadData() {
     for (auto& [path, cell] : visible_) reusePool_.recycle(cellKey(cell->reuseIdentifier()), cell);
     visible_.clear();
-    for (auto& [key, view] : supplementary_) reusePool_.recycle(supplementaryKey(key.first, view->reuseIdentifier()), view);
+    for (auto& [key, view] : supplementary_)
+        reusePool_.recycle(supplementaryKey(key.first, view->reuseIdentifier()), view);
     supplementary_.clear();
     selected_.clear();
     counts_.reset();
@@ -200,8 +201,8 @@ void CollectionView::tile() {
                 continue;
             }
             if (it != supplementary_.end() || !source) continue;
-            auto view = source->collectionView_viewForSupplementaryElementOfKind_atIndexPath(self, kind,
-                                                                                              IndexPath(0, section));
+            auto view =
+                source->collectionView_viewForSupplementaryElementOfKind_atIndexPath(self, kind, IndexPath(0, section));
             if (!view) continue;
             view->setFrame(frame);
             supplementary_[key] = view;

@@ -9,8 +9,8 @@ Size CollectionViewDelegate::collectionView_layout_sizeForItemAtIndexPath(const 
                                                                           const IndexPath&) {
     return layout->itemSize;
 }
-EdgeInsets CollectionViewDelegate::collectionView_layout_insetForSectionAtIndex(const Collection&,
-                                                                                const Layout& layout, long) {
+EdgeInsets CollectionViewDelegate::collectionView_layout_insetForSectionAtIndex(const Collection&, const Layout& layout,
+                                                                                long) {
     return layout->sectionInset;
 }
 double CollectionViewDelegate::collectionView_layout_minimumLineSpacingForSectionAtIndex(const Collection&,

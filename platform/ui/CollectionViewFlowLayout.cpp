@@ -17,7 +17,8 @@ struct Axes {
     double across(Size s) const { return vertical ? s.width : s.height; }
     double along(Size s) const { return vertical ? s.height : s.width; }
     Rect rect(double acrossPos, double alongPos, double acrossLen, double alongLen) const {
-        return vertical ? Rect{acrossPos, alongPos, acrossLen, alongLen} : Rect{alongPos, acrossPos, alongLen, acrossLen};
+        return vertical ? Rect{acrossPos, alongPos, acrossLen, alongLen}
+                        : Rect{alongPos, acrossPos, alongLen, acrossLen};
     }
     double leading(const EdgeInsets& i) const { return vertical ? i.left : i.top; }
     double trailing(const EdgeInsets& i) const { return vertical ? i.right : i.bottom; }
@@ -27,7 +28,8 @@ struct Axes {
 
 }  // namespace
 
-CollectionViewFlowLayout::Frames CollectionViewFlowLayout::prepare(fnd::Badge<CollectionView>, CollectionView& collectionView) {
+CollectionViewFlowLayout::Frames CollectionViewFlowLayout::prepare(fnd::Badge<CollectionView>,
+                                                                   CollectionView& collectionView) {
     Frames frames;
     auto view = std::static_pointer_cast<CollectionView>(collectionView.self<View>());
     auto layout = self<CollectionViewFlowLayout>();
@@ -37,11 +39,13 @@ CollectionViewFlowLayout::Frames CollectionViewFlowLayout::prepare(fnd::Badge<Co
     double along = 0;
     long sections = collectionView.numberOfSections();
     for (long s = 0; s < sections; ++s) {
-        Size header = d ? d->collectionView_layout_referenceSizeForHeaderInSection(view, layout, s) : headerReferenceSize;
-        Size footer = d ? d->collectionView_layout_referenceSizeForFooterInSection(view, layout, s) : footerReferenceSize;
+        Size header =
+            d ? d->collectionView_layout_referenceSizeForHeaderInSection(view, layout, s) : headerReferenceSize;
+        Size footer =
+            d ? d->collectionView_layout_referenceSizeForFooterInSection(view, layout, s) : footerReferenceSize;
         EdgeInsets inset = d ? d->collectionView_layout_insetForSectionAtIndex(view, layout, s) : sectionInset;
-        double lineSpacing = d ? d->collectionView_layout_minimumLineSpacingForSectionAtIndex(view, layout, s)
-                               : minimumLineSpacing;
+        double lineSpacing =
+            d ? d->collectionView_layout_minimumLineSpacingForSectionAtIndex(view, layout, s) : minimumLineSpacing;
         double itemSpacing = d ? d->collectionView_layout_minimumInteritemSpacingForSectionAtIndex(view, layout, s)
                                : minimumInteritemSpacing;
         if (axes.along(header) > 0) frames.headers[s] = axes.rect(0, along, extent, axes.along(header));
@@ -50,7 +54,8 @@ CollectionViewFlowLayout::Frames CollectionViewFlowLayout::prepare(fnd::Badge<Co
         long count = collectionView.numberOfItemsInSection(s);
         std::vector<Size> sizes;
         for (long i = 0; i < count; ++i) {
-            sizes.push_back(d ? d->collectionView_layout_sizeForItemAtIndexPath(view, layout, IndexPath(i, s)) : itemSize);
+            sizes.push_back(d ? d->collectionView_layout_sizeForItemAtIndexPath(view, layout, IndexPath(i, s))
+                              : itemSize);
         }
         double room = extent - axes.leading(inset) - axes.trailing(inset);
         std::size_t first = 0;

@@ -124,8 +124,7 @@ void Control::touchesBegan(const TouchSet& touches, const std::shared_ptr<Event>
     tracking_ = beginTrackingWithTouch(touch, event);
     setHighlighted(true);
     sendActionsForControlEvents(
-        touch->tapCount > 1 ? ControlEvent::TouchDown | ControlEvent::TouchDownRepeat : ControlEvent::TouchDown,
-        event);
+        touch->tapCount > 1 ? ControlEvent::TouchDown | ControlEvent::TouchDownRepeat : ControlEvent::TouchDown, event);
 }
 
 void Control::touchesMoved(const TouchSet& touches, const std::shared_ptr<Event>& event) {

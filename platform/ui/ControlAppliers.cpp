@@ -72,9 +72,8 @@ void addLabelAppliers(PropertyAppliers& appliers) {
 
 void addButtonAppliers(PropertyAppliers& appliers) {
     appliers.add<Button>("titles", Apply<Button>([](Button& v, const fnd::Value& value, const PropertyContext& c) {
-                             perState(value, "titles", c, [&](ControlStates s, const fnd::Value& t) {
-                                 v.setTitle(t.stringValue(), s);
-                             });
+                             perState(value, "titles", c,
+                                      [&](ControlStates s, const fnd::Value& t) { v.setTitle(t.stringValue(), s); });
                          }));
     appliers.add<Button>("titleColors", Apply<Button>([](Button& v, const fnd::Value& value, const PropertyContext& c) {
                              perState(value, "titleColors", c, [&](ControlStates s, const fnd::Value& t) {
@@ -114,7 +113,8 @@ void addTextInputAppliers(PropertyAppliers& appliers) {
                             Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext&) {
                                 v.setPlaceholder(value.stringValue());
                             }));
-    appliers.add<TextField>("font", Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
+    appliers.add<TextField>("font",
+                            Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
                                 v.setFont(c.font(value, "font"));
                             }));
     appliers.add<TextField>("textColor",
@@ -125,11 +125,11 @@ void addTextInputAppliers(PropertyAppliers& appliers) {
                             Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext&) {
                                 v.setSecureTextEntry(value.boolValue());
                             }));
-    appliers.add<TextField>("clearButtonMode",
-                            Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
-                                v.setClearButtonMode(static_cast<TextFieldViewMode>(c.choice(
-                                    value, "clearButtonMode", {"never", "whileEditing", "unlessEditing", "always"})));
-                            }));
+    appliers.add<TextField>(
+        "clearButtonMode", Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
+            v.setClearButtonMode(static_cast<TextFieldViewMode>(
+                c.choice(value, "clearButtonMode", {"never", "whileEditing", "unlessEditing", "always"})));
+        }));
     appliers.add<TextField>("delegate",
                             Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
                                 v.delegate = std::dynamic_pointer_cast<TextFieldDelegate>(c.object(value, "delegate"));
@@ -137,9 +137,8 @@ void addTextInputAppliers(PropertyAppliers& appliers) {
     appliers.add<TextView>("font", Apply<TextView>([](TextView& v, const fnd::Value& value, const PropertyContext& c) {
                                v.setFont(c.font(value, "font"));
                            }));
-    appliers.add<TextView>("editable", Apply<TextView>([](TextView& v, const fnd::Value& value, const PropertyContext&) {
-                               v.editable = value.boolValue();
-                           }));
+    appliers.add<TextView>("editable", Apply<TextView>([](TextView& v, const fnd::Value& value,
+                                                          const PropertyContext&) { v.editable = value.boolValue(); }));
     appliers.add<TextView>("delegate",
                            Apply<TextView>([](TextView& v, const fnd::Value& value, const PropertyContext& c) {
                                v.delegate = std::dynamic_pointer_cast<TextViewDelegate>(c.object(value, "delegate"));
@@ -147,7 +146,8 @@ void addTextInputAppliers(PropertyAppliers& appliers) {
 }
 
 void addOtherControlAppliers(PropertyAppliers& appliers) {
-    appliers.add<ImageView>("image", Apply<ImageView>([](ImageView& v, const fnd::Value& value, const PropertyContext& c) {
+    appliers.add<ImageView>("image",
+                            Apply<ImageView>([](ImageView& v, const fnd::Value& value, const PropertyContext& c) {
                                 v.setImage(c.image(value, "image"));
                             }));
     appliers.add<Switch>("on", Apply<Switch>([](Switch& v, const fnd::Value& value, const PropertyContext&) {
@@ -160,13 +160,13 @@ void addOtherControlAppliers(PropertyAppliers& appliers) {
                               Apply<PageControl>([](PageControl& v, const fnd::Value& value, const PropertyContext& c) {
                                   v.setNumberOfPages(c.integer<long>(value, "numberOfPages", 0));
                               }));
-    appliers.add<ProgressView>("progress",
-                               Apply<ProgressView>([](ProgressView& v, const fnd::Value& value, const PropertyContext& c) {
-                                   v.setProgress(c.number(value, "progress"));
-                               }));
+    appliers.add<ProgressView>(
+        "progress", Apply<ProgressView>([](ProgressView& v, const fnd::Value& value, const PropertyContext& c) {
+            v.setProgress(c.number(value, "progress"));
+        }));
     appliers.add<ActivityIndicatorView>(
-        "animating", Apply<ActivityIndicatorView>([](ActivityIndicatorView& v, const fnd::Value& value,
-                                                      const PropertyContext&) {
+        "animating",
+        Apply<ActivityIndicatorView>([](ActivityIndicatorView& v, const fnd::Value& value, const PropertyContext&) {
             value.boolValue() ? v.startAnimating() : v.stopAnimating();
         }));
 }
@@ -176,8 +176,8 @@ void addTabBarAppliers(PropertyAppliers& appliers) {
                              std::vector<std::shared_ptr<TabBarItem>> items;
                              for (const auto& entry : value.array()) {
                                  auto image = entry["image"].isNil() ? nullptr : c.image(entry["image"], "items");
-                                 items.push_back(std::make_shared<TabBarItem>(entry["title"].text(), image,
-                                                                              static_cast<long>(entry["tag"].integerValue())));
+                                 items.push_back(std::make_shared<TabBarItem>(
+                                     entry["title"].text(), image, static_cast<long>(entry["tag"].integerValue())));
                              }
                              v.setItems(items);
                          }));

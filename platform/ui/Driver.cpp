@@ -61,7 +61,8 @@ std::shared_ptr<Responder> typingTarget() { return Responder::currentFirstRespon
 std::vector<ViewPtr> Driver::findAll(const std::function<bool(const View&)>& matches) const {
     std::vector<ViewPtr> found;
     for (const auto& window : topWindowsFirst()) {
-        collect(window, [&](const View& v) { return showing(v) && matches(v); }, found);
+        collect(
+            window, [&](const View& v) { return showing(v) && matches(v); }, found);
     }
     return found;
 }
@@ -232,8 +233,7 @@ bool Driver::tapAlertButton(const std::string& title) {
 // --- time
 
 void Driver::settle() {
-    for (int round = 0; round < 100 && fnd::RunLoop::main().drain(); ++round) {
-    }
+    for (int round = 0; round < 100 && fnd::RunLoop::main().drain(); ++round) {}
 }
 
 void Driver::step(double seconds) {

@@ -60,8 +60,7 @@ Rect Rect::integral() const {
 }
 
 Rect EdgeInsets::inset(const Rect& rect) const {
-    return {rect.origin.x + left, rect.origin.y + top, rect.size.width - left - right,
-            rect.size.height - top - bottom};
+    return {rect.origin.x + left, rect.origin.y + top, rect.size.width - left - right, rect.size.height - top - bottom};
 }
 
 AffineTransform AffineTransform::makeScale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
@@ -79,8 +78,8 @@ AffineTransform AffineTransform::makeTranslation(double tx, double ty) { return 
 bool AffineTransform::isIdentity() const { return *this == AffineTransform{}; }
 
 AffineTransform AffineTransform::concat(const AffineTransform& n) const {
-    return {a * n.a + b * n.c,         a * n.b + b * n.d,         c * n.a + d * n.c,
-            c * n.b + d * n.d,         tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
+    return {a * n.a + b * n.c, a * n.b + b * n.d,          c * n.a + d * n.c,
+            c * n.b + d * n.d, tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
 }
 
 AffineTransform AffineTransform::scaled(double sx, double sy) const { return makeScale(sx, sy).concat(*this); }

@@ -47,7 +47,7 @@ public:
         return true;
     }
     virtual bool gestureRecognizer_shouldRecognizeSimultaneouslyWithGestureRecognizer(GestureRecognizer& recognizer,
-                                                                                    GestureRecognizer& other) {
+                                                                                      GestureRecognizer& other) {
         (void)recognizer;
         (void)other;
         return false;

@@ -207,8 +207,8 @@ void Image::clearNamedCache() { namedCache().clear(); }
 
 Color Image::colorAtPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return Color::clearColor();
-    std::uint32_t p = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelWidth_) +
-                              static_cast<std::size_t>(x)];
+    std::uint32_t p =
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelWidth_) + static_cast<std::size_t>(x)];
     std::uint32_t a = p >> 24;
     return Color::rgb255(unpremultiply((p >> 16) & 0xFF, a), unpremultiply((p >> 8) & 0xFF, a),
                          unpremultiply(p & 0xFF, a), a / 255.0);
@@ -279,8 +279,8 @@ fnd::Data Image::jpegData(double quality) const {
     while (info.next_scanline < info.image_height) {
         // Premultiplied channels: transparent parts come out black.
         for (int x = 0; x < pixelWidth_; ++x) {
-            std::uint32_t p = pixels_[info.next_scanline * static_cast<std::size_t>(pixelWidth_) +
-                                      static_cast<std::size_t>(x)];
+            std::uint32_t p =
+                pixels_[info.next_scanline * static_cast<std::size_t>(pixelWidth_) + static_cast<std::size_t>(x)];
             row[static_cast<std::size_t>(x) * 3] = static_cast<unsigned char>((p >> 16) & 0xFF);
             row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<unsigned char>((p >> 8) & 0xFF);
             row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<unsigned char>(p & 0xFF);

@@ -6,9 +6,7 @@ QD_REGISTER_CLASS_AS(ui::IndexPath, "IndexPath");
 
 namespace ui {
 
-std::shared_ptr<IndexPath> IndexPath::make(long row, long section) {
-    return std::make_shared<IndexPath>(row, section);
-}
+std::shared_ptr<IndexPath> IndexPath::make(long row, long section) { return std::make_shared<IndexPath>(row, section); }
 
 bool IndexPath::isEqual(const fnd::Object& other) const {
     const auto* path = dynamic_cast<const IndexPath*>(&other);

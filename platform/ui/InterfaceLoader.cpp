@@ -49,8 +49,8 @@ const std::pair<std::string_view, ControlEvents> kEvents[] = {
 const char* const kOwner = "owner";
 
 bool isStructural(std::string_view key) {
-    static const std::string_view keys[] = {"id", "class", "subviews", "outlets", "prototypes", "staticSections",
-                                            "reuseIdentifier"};
+    static const std::string_view keys[] = {"id",         "class",          "subviews",       "outlets",
+                                            "prototypes", "staticSections", "reuseIdentifier"};
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
 
@@ -139,7 +139,8 @@ private:
             description->properties.set(key, value);
         }
         const auto& subviews = json["subviews"];
-        if (!subviews.isNil() && !description->isView) fail(description->className, "subviews of a class that is no view:");
+        if (!subviews.isNil() && !description->isView)
+            fail(description->className, "subviews of a class that is no view:");
         for (const auto& child : subviews.array()) {
             auto sub = object(child, scope, ownerProbe);
             if (!sub->isView) fail(sub->className, "a subview that is no view:");
@@ -190,7 +191,8 @@ private:
     void checkOutletTargets(const fnd::ObjectPtr& holder, const OutletDescription& outlet, const Scope& scope) const {
         const auto* entry = OutletRegistry::shared().findOutlet(*holder, outlet.name);
         for (const auto& id : outlet.targets) {
-            if (!entry->set(*holder, lookUp(id, scope))) fail(outlet.name, "outlet of another class than \"" + id + "\":");
+            if (!entry->set(*holder, lookUp(id, scope)))
+                fail(outlet.name, "outlet of another class than \"" + id + "\":");
         }
     }
 
@@ -224,16 +226,18 @@ std::vector<const fnd::Value*> objectList(const fnd::Value& json) {
 }
 
 std::shared_ptr<SceneDescription> parseScene(Parser& parser, const fnd::Value& json) {
-    static const std::string_view structure[] = {"id", "class", "view", "objects", "outlets", "actions", "segues",
-                                                 "viewControllers", "initial"};
+    static const std::string_view structure[] = {"id",     "class",           "view",   "objects", "outlets", "actions",
+                                                 "segues", "viewControllers", "initial"};
     auto scene = std::make_shared<SceneDescription>();
     scene->identifier = parser.text(json, "id", "scene");
     scene->className = parser.text(json, "class", scene->identifier);
     auto owner = parser.probe(scene->className);
-    if (!fnd::isKindOf<ViewController>(owner)) parser.fail(scene->className, "a scene class that is no view controller:");
+    if (!fnd::isKindOf<ViewController>(owner))
+        parser.fail(scene->className, "a scene class that is no view controller:");
     for (const auto& [key, value] : json.dictionary()) {
         if (std::find(std::begin(structure), std::end(structure), key) != std::end(structure)) continue;
-        if (!PropertyAppliers::shared().knows(*owner, key)) parser.fail(key, "unknown property of " + scene->className + ":");
+        if (!PropertyAppliers::shared().knows(*owner, key))
+            parser.fail(key, "unknown property of " + scene->className + ":");
         scene->properties.set(key, value);
     }
     std::vector<const fnd::Value*> objects;
@@ -241,7 +245,8 @@ std::shared_ptr<SceneDescription> parseScene(Parser& parser, const fnd::Value& j
     if (scene->hasView) objects.push_back(&json["view"]);
     for (const auto* object : objectList(json["objects"])) objects.push_back(object);
     scene->content = parser.content(objects, json["outlets"], json["actions"], owner);
-    if (scene->hasView && !scene->content->objects.front()->isView) parser.fail(scene->identifier, "a scene view that is no view:");
+    if (scene->hasView && !scene->content->objects.front()->isView)
+        parser.fail(scene->identifier, "a scene view that is no view:");
     for (const auto& segue : json["segues"].array()) scene->segues.push_back(parser.segue(segue));
     for (const auto& child : json["viewControllers"].array()) scene->viewControllers.push_back(child.stringValue());
     return scene;
@@ -371,12 +376,12 @@ private:
         auto target = find(description.target);
         if (!control || !target) return;
         std::string selector = description.selector;
-        control->addTarget(TargetAction(target, selector,
-                                        [selector](fnd::Object& object, const fnd::ObjectPtr& sender,
-                                                   const std::shared_ptr<Event>&) {
-                                            performSelector(object, selector, sender);
-                                        }),
-                           description.events);
+        control->addTarget(
+            TargetAction(target, selector,
+                         [selector](fnd::Object& object, const fnd::ObjectPtr& sender, const std::shared_ptr<Event>&) {
+                             performSelector(object, selector, sender);
+                         }),
+            description.events);
     }
 
     const NibDescription& nib_;

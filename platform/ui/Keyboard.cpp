@@ -34,8 +34,8 @@ Rect Keyboard::rectFromValue(const fnd::Value& value) {
 }
 
 fnd::Value Keyboard::valueFromRect(const Rect& rect) {
-    return fnd::Dictionary{{"x", rect.origin.x}, {"y", rect.origin.y}, {"width", rect.size.width},
-                           {"height", rect.size.height}};
+    return fnd::Dictionary{
+        {"x", rect.origin.x}, {"y", rect.origin.y}, {"width", rect.size.width}, {"height", rect.size.height}};
 }
 
 void Keyboard::inputDidBeginEditing() {

@@ -95,12 +95,11 @@ void NavigationBar::rebuild() {
     titleLabel_->setTextAlignment(TextAlignment::Center);
     addSubview(content_.titleView ? content_.titleView : titleLabel_);
     if (content_.backTitle) {
-        ImagePtr arrow = content_.backTitle->empty()
-                             ? backChevron(appearance().tintColor.value_or(tintColor()))
-                             : nullptr;
+        ImagePtr arrow =
+            content_.backTitle->empty() ? backChevron(appearance().tintColor.value_or(tintColor())) : nullptr;
         backButton_ = BarItemView::make(*content_.backTitle, arrow, fnd::bindToOwner<>(this, [this] {
-                                            if (onBack) onBack();
-                                        }));
+            if (onBack) onBack();
+        }));
         backButton_->accessibilityIdentifier = "back";
         backButton_->accessibilityLabel = "Back";
         addSubview(backButton_);

@@ -67,9 +67,7 @@ public:
     // The navigation items of the stack, bottom first (set by the navigation controller).
     std::vector<std::shared_ptr<NavigationItem>> items;
     std::shared_ptr<NavigationItem> topItem() const { return items.empty() ? nullptr : items.back(); }
-    std::shared_ptr<NavigationItem> backItem() const {
-        return items.size() < 2 ? nullptr : items[items.size() - 2];
-    }
+    std::shared_ptr<NavigationItem> backItem() const { return items.size() < 2 ? nullptr : items[items.size() - 2]; }
 
     // Shows the content; the views are rebuilt only when it changed, so a
     // touch in progress keeps its button.

@@ -240,8 +240,9 @@ void NavigationController::layoutContent() {
     if (!top || !top->viewIfLoaded() || !isViewLoaded()) return;
     Rect bounds = view()->bounds();
     navigationBar_->setFrame({0, kStatusBarHeight, bounds.width(), NavigationBar::kHeight});
-    bool underBar = isNavigationBarHidden() || ((top->edgesForExtendedLayout & RectEdge::Top) &&
-                                                (navigationBar_->isTranslucent() || top->extendedLayoutIncludesOpaqueBars));
+    bool underBar =
+        isNavigationBarHidden() || ((top->edgesForExtendedLayout & RectEdge::Top) &&
+                                    (navigationBar_->isTranslucent() || top->extendedLayoutIncludesOpaqueBars));
     double topEdge = underBar ? 0 : navigationBar_->frame().maxY();
     top->viewIfLoaded()->setFrame({0, topEdge, bounds.width(), bounds.height() - topEdge});
 }
@@ -255,7 +256,8 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool) {
 
 void NavigationController::applyBarPreference(const std::shared_ptr<ViewController>& controller) {
     if (!controller || !fd_viewControllerBasedNavigationBarAppearanceEnabled) return;
-    if (barPreferenceScreens_.count(controller.get())) setNavigationBarHidden(controller->fd_prefersNavigationBarHidden);
+    if (barPreferenceScreens_.count(controller.get()))
+        setNavigationBarHidden(controller->fd_prefersNavigationBarHidden);
 }
 
 void NavigationController::syncBar() {

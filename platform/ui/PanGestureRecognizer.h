@@ -32,10 +32,10 @@ protected:
 private:
     Point current() const;
 
-    Point origin_;        // window point the translation is measured from
-    Point last_;          // window point at the last move
+    Point origin_;  // window point the translation is measured from
+    Point last_;    // window point at the last move
     double lastTime_ = 0;
-    Point velocity_;      // window points per second
+    Point velocity_;  // window points per second
 };
 
 }  // namespace ui

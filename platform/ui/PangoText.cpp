@@ -47,18 +47,18 @@ void addRunAttributes(PangoAttrList* list, const AttributedString& text, const A
 
 PangoAlignment pangoAlignment(TextAlignment alignment) {
     switch (alignment) {
-        case TextAlignment::Center: return PANGO_ALIGN_CENTER;
-        case TextAlignment::Right: return PANGO_ALIGN_RIGHT;
-        default: return PANGO_ALIGN_LEFT;
+    case TextAlignment::Center: return PANGO_ALIGN_CENTER;
+    case TextAlignment::Right: return PANGO_ALIGN_RIGHT;
+    default: return PANGO_ALIGN_LEFT;
     }
 }
 
 PangoEllipsizeMode ellipsize(LineBreakMode mode) {
     switch (mode) {
-        case LineBreakMode::TruncatingHead: return PANGO_ELLIPSIZE_START;
-        case LineBreakMode::TruncatingMiddle: return PANGO_ELLIPSIZE_MIDDLE;
-        case LineBreakMode::TruncatingTail: return PANGO_ELLIPSIZE_END;
-        default: return PANGO_ELLIPSIZE_NONE;
+    case LineBreakMode::TruncatingHead: return PANGO_ELLIPSIZE_START;
+    case LineBreakMode::TruncatingMiddle: return PANGO_ELLIPSIZE_MIDDLE;
+    case LineBreakMode::TruncatingTail: return PANGO_ELLIPSIZE_END;
+    default: return PANGO_ELLIPSIZE_NONE;
     }
 }
 
@@ -170,8 +170,8 @@ PangoLayout* createPangoLayout(PangoContext* context, const AttributedString& wh
     bool limited = width > 0 && width < 1e7;
     if (limited) {
         pango_layout_set_width(layout, static_cast<int>(std::floor(width * PANGO_SCALE)));
-        pango_layout_set_wrap(layout, options.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR
-                                                                                           : PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(
+            layout, options.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     }
     pango_layout_set_alignment(layout, pangoAlignment(options.alignment));
     pango_layout_set_justify(layout, options.alignment == TextAlignment::Justified);

@@ -35,7 +35,7 @@ inline constexpr std::size_t kMaxUnboundedUnits = 8192;
 // The part of the text that `createPangoLayout` lays out; nothing when all
 // of it can be seen.
 std::optional<AttributedString> visiblePart(const AttributedString& text, const Font& defaultFont, double width,
-                             const TextLayoutOptions& options, double height);
+                                            const TextLayoutOptions& options, double height);
 
 // Byte offset in UTF-8 text of a UTF-16 offset (clamped to the end).
 std::size_t utf8OffsetOfUtf16(std::string_view text, std::size_t utf16Offset);

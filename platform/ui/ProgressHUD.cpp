@@ -134,7 +134,8 @@ void ProgressHUD::layoutSubviews() {
     const double maxHeight = std::max(1.0, bounds().size.height - 2 * kMargin);
     Size labelSize = label_->text().empty() ? Size{0, 0} : label_->sizeThatFits({maxWidth, maxHeight});
     Size detailsSize = detailsLabel_->text().empty() ? Size{0, 0} : detailsLabel_->sizeThatFits({maxWidth, maxHeight});
-    for (Size* size : {&labelSize, &detailsSize}) *size = {std::min(size->width, maxWidth), std::min(size->height, maxHeight)};
+    for (Size* size : {&labelSize, &detailsSize})
+        *size = {std::min(size->width, maxWidth), std::min(size->height, maxHeight)};
 
     double contentWidth = std::max({spinnerSize.width, labelSize.width, detailsSize.width});
     double contentHeight = spinnerSize.height + labelSize.height + detailsSize.height;

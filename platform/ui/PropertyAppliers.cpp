@@ -144,12 +144,13 @@ constexpr Autoresizing::Mask kAllAutoresizing = Autoresizing::FlexibleLeftMargin
 void addViewAppliers(PropertyAppliers& appliers) {
     using Apply = std::function<void(View&, const fnd::Value&, const PropertyContext&)>;
     auto view = [&](std::string key, Apply apply) { appliers.add<View>(std::move(key), std::move(apply)); };
-    view("frame", [](View& v, const fnd::Value& value, const PropertyContext& c) { v.setFrame(c.rect(value, "frame")); });
-    view("tag", [](View& v, const fnd::Value& value, const PropertyContext& c) {
-        v.tag = c.integer<long>(value, "tag");
-    });
+    view("frame",
+         [](View& v, const fnd::Value& value, const PropertyContext& c) { v.setFrame(c.rect(value, "frame")); });
+    view("tag",
+         [](View& v, const fnd::Value& value, const PropertyContext& c) { v.tag = c.integer<long>(value, "tag"); });
     view("hidden", [](View& v, const fnd::Value& value, const PropertyContext&) { v.setHidden(value.boolValue()); });
-    view("alpha", [](View& v, const fnd::Value& value, const PropertyContext& c) { v.setAlpha(c.number(value, "alpha")); });
+    view("alpha",
+         [](View& v, const fnd::Value& value, const PropertyContext& c) { v.setAlpha(c.number(value, "alpha")); });
     view("backgroundColor", [](View& v, const fnd::Value& value, const PropertyContext& c) {
         v.setBackgroundColor(c.color(value, "backgroundColor"));
     });
@@ -159,16 +160,15 @@ void addViewAppliers(PropertyAppliers& appliers) {
     view("accessibilityIdentifier", [](View& v, const fnd::Value& value, const PropertyContext&) {
         v.accessibilityIdentifier = value.stringValue();
     });
-    view("accessibilityLabel", [](View& v, const fnd::Value& value, const PropertyContext&) {
-        v.accessibilityLabel = value.stringValue();
-    });
+    view("accessibilityLabel",
+         [](View& v, const fnd::Value& value, const PropertyContext&) { v.accessibilityLabel = value.stringValue(); });
     view("userInteractionEnabled", [](View& v, const fnd::Value& value, const PropertyContext&) {
         v.userInteractionEnabled = value.boolValue();
     });
-    view("multipleTouchEnabled", [](View& v, const fnd::Value& value, const PropertyContext&) {
-        v.multipleTouchEnabled = value.boolValue();
-    });
-    view("clipsToBounds", [](View& v, const fnd::Value& value, const PropertyContext&) { v.setClipsToBounds(value.boolValue()); });
+    view("multipleTouchEnabled",
+         [](View& v, const fnd::Value& value, const PropertyContext&) { v.multipleTouchEnabled = value.boolValue(); });
+    view("clipsToBounds",
+         [](View& v, const fnd::Value& value, const PropertyContext&) { v.setClipsToBounds(value.boolValue()); });
     view("opaque", [](View& v, const fnd::Value& value, const PropertyContext&) { v.setOpaque(value.boolValue()); });
     view("cornerRadius", [](View& v, const fnd::Value& value, const PropertyContext& c) {
         v.layer().setCornerRadius(c.number(value, "cornerRadius"));
@@ -180,7 +180,8 @@ void addViewAppliers(PropertyAppliers& appliers) {
         v.layer().setBorderColor(c.color(value, "borderColor"));
     });
     view("autoresizingMask", [](View& v, const fnd::Value& value, const PropertyContext& c) {
-        v.autoresizingMask = c.integer<Autoresizing::Mask>(value, "autoresizingMask", Autoresizing::None, kAllAutoresizing);
+        v.autoresizingMask =
+            c.integer<Autoresizing::Mask>(value, "autoresizingMask", Autoresizing::None, kAllAutoresizing);
     });
     view("contentMode", [](View& v, const fnd::Value& value, const PropertyContext& c) {
         v.setContentMode(static_cast<ContentMode>(

@@ -71,7 +71,8 @@ public:
     // An applier for objects of class T and its subclasses.
     template <class T>
     void add(std::string key, std::function<void(T&, const fnd::Value&, const PropertyContext&)> apply) {
-        add(std::move(key), [](const fnd::Object& object) { return dynamic_cast<const T*>(&object) != nullptr; },
+        add(
+            std::move(key), [](const fnd::Object& object) { return dynamic_cast<const T*>(&object) != nullptr; },
             [apply](fnd::Object& object, const fnd::Value& value, const PropertyContext& context) {
                 apply(dynamic_cast<T&>(object), value, context);
             });

@@ -12,9 +12,9 @@ namespace {
 
 std::string statusText(PullRefreshState state) {
     switch (state) {
-        case PullRefreshState::Pulling: return "松开即可刷新...";
-        case PullRefreshState::Normal: return "下拉可以刷新...";
-        case PullRefreshState::Loading: return "加载中...";
+    case PullRefreshState::Pulling: return "松开即可刷新...";
+    case PullRefreshState::Normal: return "下拉可以刷新...";
+    case PullRefreshState::Loading: return "加载中...";
     }
     return {};
 }
@@ -32,9 +32,7 @@ PullRefreshHeaderView::PullRefreshHeaderView(const Rect& frame) : View(frame) {
     setBackgroundColor(Color::rgb255(226, 231, 237));
 }
 
-std::shared_ptr<PullRefreshHeaderView> PullRefreshHeaderView::selfHeader() {
-    return self<PullRefreshHeaderView>();
-}
+std::shared_ptr<PullRefreshHeaderView> PullRefreshHeaderView::selfHeader() { return self<PullRefreshHeaderView>(); }
 
 std::shared_ptr<Label> PullRefreshHeaderView::statusLabel() {
     if (!statusLabel_) {
@@ -72,7 +70,8 @@ void PullRefreshHeaderView::refreshLastUpdatedDate() {
     auto d = delegate.lock();
     if (!d) return;
     static const fnd::DateFormatter formatter("yyyy-MM-dd HH:mm:ss");
-    lastUpdatedLabel()->setText("最后更新: " + formatter.stringFromDate(d->pullRefreshTableHeaderDataSourceLastUpdated(selfHeader())));
+    lastUpdatedLabel()->setText("最后更新: " +
+                                formatter.stringFromDate(d->pullRefreshTableHeaderDataSourceLastUpdated(selfHeader())));
 }
 
 bool PullRefreshHeaderView::delegateIsLoading() {
@@ -104,7 +103,8 @@ void PullRefreshHeaderView::refreshScrollViewDidEndDragging(const std::shared_pt
     View::animateWithDuration(0.2, [&] { setTopInset(*scrollView, kLoadingInset); });
 }
 
-void PullRefreshHeaderView::refreshScrollViewDataSourceDidFinishedLoading(const std::shared_ptr<ScrollView>& scrollView) {
+void PullRefreshHeaderView::refreshScrollViewDataSourceDidFinishedLoading(
+    const std::shared_ptr<ScrollView>& scrollView) {
     if (scrollView) {
         View::animateWithDuration(0.3, [&] { setTopInset(*scrollView, 0); });
         Point offset = scrollView->contentOffset();

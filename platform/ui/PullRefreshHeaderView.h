@@ -33,7 +33,8 @@ public:
     virtual ~PullRefreshHeaderViewDelegate() = default;
     virtual void pullRefreshTableHeaderDidTriggerRefresh(const std::shared_ptr<PullRefreshHeaderView>& header) = 0;
     virtual bool pullRefreshTableHeaderDataSourceIsLoading(const std::shared_ptr<PullRefreshHeaderView>& header) = 0;
-    virtual fnd::Date pullRefreshTableHeaderDataSourceLastUpdated(const std::shared_ptr<PullRefreshHeaderView>& header) {
+    virtual fnd::Date pullRefreshTableHeaderDataSourceLastUpdated(
+        const std::shared_ptr<PullRefreshHeaderView>& header) {
         (void)header;
         return fnd::Date::now();
     }

@@ -65,9 +65,7 @@ void RefreshComponent::setState(RefreshState state) {
     stateLabel()->setText(title(state));
 }
 
-void RefreshComponent::layoutSubviews() {
-    stateLabel()->setFrame({0, 0, bounds().width(), bounds().height()});
-}
+void RefreshComponent::layoutSubviews() { stateLabel()->setFrame({0, 0, bounds().width(), bounds().height()}); }
 
 void RefreshComponent::didMoveToSuperview() {
     View::didMoveToSuperview();

@@ -60,26 +60,25 @@ void addScreenAppliers(PropertyAppliers& appliers) {
                          c.setTabBarItem(std::make_shared<TabBarItem>(value["title"].text(), image,
                                                                       static_cast<long>(value["tag"].integerValue())));
                      }));
-    appliers.add<VC>("edgesForExtendedLayout",
-                     Apply<VC>([](VC& c, const fnd::Value& value, const PropertyContext& context) {
-                         c.edgesForExtendedLayout = context.choice(value, "edgesForExtendedLayout", {"none", "all"})
-                                                        ? RectEdge::All
-                                                        : RectEdge::None;
-                     }));
-    appliers.add<VC>("fd_prefersNavigationBarHidden", Apply<VC>([](VC& c, const fnd::Value& value, const PropertyContext&) {
+    appliers.add<VC>(
+        "edgesForExtendedLayout", Apply<VC>([](VC& c, const fnd::Value& value, const PropertyContext& context) {
+            c.edgesForExtendedLayout =
+                context.choice(value, "edgesForExtendedLayout", {"none", "all"}) ? RectEdge::All : RectEdge::None;
+        }));
+    appliers.add<VC>("fd_prefersNavigationBarHidden",
+                     Apply<VC>([](VC& c, const fnd::Value& value, const PropertyContext&) {
                          c.fd_prefersNavigationBarHidden = value.boolValue();
                      }));
     appliers.add<VC>("hidesBottomBarWhenPushed", Apply<VC>([](VC& c, const fnd::Value& value, const PropertyContext&) {
                          c.hidesBottomBarWhenPushed = value.boolValue();
                      }));
     appliers.add<NavigationController>(
-        "navigationBar", Apply<NavigationController>([](NavigationController& c, const fnd::Value& value,
-                                                         const PropertyContext& context) {
-            applyNavigationBar(c, value, context);
-        }));
+        "navigationBar",
+        Apply<NavigationController>([](NavigationController& c, const fnd::Value& value,
+                                       const PropertyContext& context) { applyNavigationBar(c, value, context); }));
     appliers.add<TabBarController>(
-        "selectedIndex", Apply<TabBarController>([](TabBarController& c, const fnd::Value& value,
-                                                     const PropertyContext& context) {
+        "selectedIndex",
+        Apply<TabBarController>([](TabBarController& c, const fnd::Value& value, const PropertyContext& context) {
             c.setSelectedIndex(context.integer<std::size_t>(value, "selectedIndex"));
         }));
 }

@@ -33,9 +33,9 @@ void ScrollAnimation::stop() {
 
 double ScrollAnimation::eased(double t) const {
     switch (curve_) {
-        case Curve::Linear: return t;
-        case Curve::EaseOut: return 1 - std::pow(1 - t, 3);
-        case Curve::EaseInOut: return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
+    case Curve::Linear: return t;
+    case Curve::EaseOut: return 1 - std::pow(1 - t, 3);
+    case Curve::EaseInOut: return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
     }
     return t;
 }

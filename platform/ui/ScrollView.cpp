@@ -157,9 +157,9 @@ void ScrollView::animateOffset(Point target, double duration, bool easeOut, std:
         if (auto self = weak.lock()) self->animation_.reset();
         if (completion) completion();
     };
-    animation_ = ScrollAnimation::start(duration,
-                                        easeOut ? ScrollAnimation::Curve::EaseOut : ScrollAnimation::Curve::EaseInOut,
-                                        std::move(step), std::move(finish));
+    animation_ =
+        ScrollAnimation::start(duration, easeOut ? ScrollAnimation::Curve::EaseOut : ScrollAnimation::Curve::EaseInOut,
+                               std::move(step), std::move(finish));
 }
 
 // --- dragging
@@ -207,19 +207,19 @@ void ScrollView::didMoveToSuperview() {
 void ScrollView::handlePan(const std::shared_ptr<PanGestureRecognizer>& pan) {
     using State = GestureRecognizerState;
     switch (pan->state()) {
-        case State::Began:
-            if (!shouldBeginDragging()) return;
-            beginDrag();
-            dragTo(pan->translationInView(selfPtr()));
-            break;
-        case State::Changed:
-            if (dragging_) dragTo(pan->translationInView(selfPtr()));
-            break;
-        case State::Ended:
-        case State::Cancelled:
-            if (dragging_) endDrag(pan->state() == State::Ended ? pan->velocityInView(selfPtr()) : Point{});
-            break;
-        default: break;
+    case State::Began:
+        if (!shouldBeginDragging()) return;
+        beginDrag();
+        dragTo(pan->translationInView(selfPtr()));
+        break;
+    case State::Changed:
+        if (dragging_) dragTo(pan->translationInView(selfPtr()));
+        break;
+    case State::Ended:
+    case State::Cancelled:
+        if (dragging_) endDrag(pan->state() == State::Ended ? pan->velocityInView(selfPtr()) : Point{});
+        break;
+    default: break;
     }
 }
 
@@ -311,7 +311,8 @@ void ScrollView::endDrag(Point fingerVelocity) {
         double speed = std::hypot(velocity.x, velocity.y);
         double perMs = std::clamp(decelerationRate, 0.5, 0.9999);
         if (speed > kMinimumFlickSpeed) {
-            duration = std::min(kMaximumDecelerationTime, std::log(kMinimumFlickSpeed / speed) / (1000 * std::log(perMs)));
+            duration =
+                std::min(kMaximumDecelerationTime, std::log(kMinimumFlickSpeed / speed) / (1000 * std::log(perMs)));
         }
         duration = std::max(duration, kBounceBackDuration);
     }

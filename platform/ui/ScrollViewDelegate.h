@@ -33,9 +33,7 @@ public:
     }
     virtual void scrollViewWillBeginDecelerating(const std::shared_ptr<ScrollView>& scrollView) { (void)scrollView; }
     virtual void scrollViewDidEndDecelerating(const std::shared_ptr<ScrollView>& scrollView) { (void)scrollView; }
-    virtual void scrollViewDidEndScrollingAnimation(const std::shared_ptr<ScrollView>& scrollView) {
-        (void)scrollView;
-    }
+    virtual void scrollViewDidEndScrollingAnimation(const std::shared_ptr<ScrollView>& scrollView) { (void)scrollView; }
 
     // The view that zooming scales; nothing = the scroll view does not zoom.
     virtual std::shared_ptr<View> viewForZoomingInScrollView(const std::shared_ptr<ScrollView>& scrollView) {

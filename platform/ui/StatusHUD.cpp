@@ -34,14 +34,17 @@ void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType m
         d.hud->userInteractionEnabled = maskType != StatusHUD::MaskType::None;
     }
     if (timed) {
-        d.dismissTimer = fnd::Timer::make(StatusHUD::kDisplayDuration, false, [](fnd::Timer&) { StatusHUD::dismiss(); });
+        d.dismissTimer =
+            fnd::Timer::make(StatusHUD::kDisplayDuration, false, [](fnd::Timer&) { StatusHUD::dismiss(); });
         fnd::RunLoop::main().addTimer(d.dismissTimer, fnd::RunLoopModes::common());
     }
 }
 
 }  // namespace
 
-void StatusHUD::showWithStatus(const std::string& status, MaskType maskType) { show(Kind::Status, status, maskType, false); }
+void StatusHUD::showWithStatus(const std::string& status, MaskType maskType) {
+    show(Kind::Status, status, maskType, false);
+}
 void StatusHUD::showSuccessWithStatus(const std::string& status) { show(Kind::Success, status, MaskType::None, true); }
 void StatusHUD::showErrorWithStatus(const std::string& status) { show(Kind::Error, status, MaskType::None, true); }
 

@@ -51,7 +51,8 @@ std::shared_ptr<ViewController> Storyboard::instantiateViewControllerWithIdentif
 
     PropertyContext context;
     context.file = file();
-    for (const auto& [key, value] : scene->properties) PropertyAppliers::shared().apply(*controller, key, value, context);
+    for (const auto& [key, value] : scene->properties)
+        PropertyAppliers::shared().apply(*controller, key, value, context);
 
     std::vector<std::shared_ptr<ViewController>> related;
     for (const auto& child : scene->viewControllers) related.push_back(instantiateViewControllerWithIdentifier(child));
@@ -68,7 +69,8 @@ void Storyboard::loadSceneView(ViewController& controller) {
     const auto& scene = controller.sceneDescription();
     if (!scene || !scene->hasView) return;
     auto instance = interface::instantiate(*scene->content, controller.shared_from_this());
-    if (!controller.isViewLoaded()) controller.setView(std::dynamic_pointer_cast<View>(instance.topLevelObjects.front()));
+    if (!controller.isViewLoaded())
+        controller.setView(std::dynamic_pointer_cast<View>(instance.topLevelObjects.front()));
     std::weak_ptr<ViewController> weakController = controller.self<ViewController>();
     for (const auto& segue : scene->segues) {
         auto control = std::dynamic_pointer_cast<Control>(instance.objectsById[segue.trigger]);
@@ -76,7 +78,8 @@ void Storyboard::loadSceneView(ViewController& controller) {
         std::string identifier = segue.identifier;
         control->addTarget(TargetAction::block(
                                [weakController, identifier](const fnd::ObjectPtr& sender) {
-                                   if (auto owner = weakController.lock()) owner->performSegueWithIdentifier(identifier, sender);
+                                   if (auto owner = weakController.lock())
+                                       owner->performSegueWithIdentifier(identifier, sender);
                                },
                                "segue:" + identifier),
                            ControlEvent::TouchUpInside);

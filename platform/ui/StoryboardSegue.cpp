@@ -6,7 +6,9 @@ namespace ui {
 
 StoryboardSegue::StoryboardSegue(std::string identifier, std::shared_ptr<ViewController> source,
                                  std::shared_ptr<ViewController> destination, SegueKind kind)
-    : identifier_(std::move(identifier)), source_(std::move(source)), destination_(std::move(destination)),
+    : identifier_(std::move(identifier)),
+      source_(std::move(source)),
+      destination_(std::move(destination)),
       kind_(kind) {}
 
 void StoryboardSegue::perform() {

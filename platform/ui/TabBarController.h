@@ -23,7 +23,7 @@ public:
         return true;
     }
     virtual void tabBarController_didSelectViewController(const std::shared_ptr<TabBarController>& controller,
-                                                           const std::shared_ptr<ViewController>& selected) {
+                                                          const std::shared_ptr<ViewController>& selected) {
         (void)controller;
         (void)selected;
     }

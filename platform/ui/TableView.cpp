@@ -151,7 +151,7 @@ double TableView::supplementaryHeight(long section, bool header) {
                             : d->tableView_viewForFooterInSection(self, section);
     if (view && view->frame().height() > 0) return view->frame().height();
     auto source = dataSource();
-    std::string title = !source ? std::string{}
+    std::string title = !source  ? std::string{}
                         : header ? source->tableView_titleForHeaderInSection(self, section)
                                  : source->tableView_titleForFooterInSection(self, section);
     if (style_ == TableViewStyle::Grouped) return title.empty() ? kGroupedSpacing : kGroupedTitleHeaderHeight;
@@ -223,10 +223,10 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& indexPath, TableViewScro
     }
     double y = offset.y;
     switch (position) {
-        case TableViewScrollPosition::Top: y = row.minY() - contentInset().top; break;
-        case TableViewScrollPosition::Middle: y = row.midY() - contentInset().top - visibleHeight / 2; break;
-        case TableViewScrollPosition::Bottom: y = row.maxY() - contentInset().top - visibleHeight; break;
-        case TableViewScrollPosition::None: break;
+    case TableViewScrollPosition::Top: y = row.minY() - contentInset().top; break;
+    case TableViewScrollPosition::Middle: y = row.midY() - contentInset().top - visibleHeight / 2; break;
+    case TableViewScrollPosition::Bottom: y = row.maxY() - contentInset().top - visibleHeight; break;
+    case TableViewScrollPosition::None: break;
     }
     y = std::clamp(y, minimumContentOffset().y, maximumContentOffset().y);
     setContentOffset({offset.x, y}, animated);
@@ -601,9 +601,7 @@ void TableView::moveCells(const TableUpdateBatch& batch) {
 
 // --- selection
 
-std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
-    return selection_.first();
-}
+std::optional<IndexPath> TableView::indexPathForSelectedRow() const { return selection_.first(); }
 
 std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return selection_.rows(); }
 

@@ -145,9 +145,11 @@ void TableViewCell::showDeleteConfirmation(fnd::Badge<TableSwipeToDelete>, const
     button->setTitle(title, ControlState::Normal);
     button->setTitleColor(Color::whiteColor(), ControlState::Normal);
     button->setBackgroundColor(Color::rgba(1, 59.0 / 255, 48.0 / 255));
-    button->addTarget(TargetAction::block([onDelete = std::move(onDelete)](const fnd::ObjectPtr&) {
-                          if (onDelete) onDelete();
-                      }, "deleteConfirmation:"),
+    button->addTarget(TargetAction::block(
+                          [onDelete = std::move(onDelete)](const fnd::ObjectPtr&) {
+                              if (onDelete) onDelete();
+                          },
+                          "deleteConfirmation:"),
                       ControlEvent::TouchUpInside);
     deleteButton_ = button;
     addSubview(button);
@@ -169,9 +171,9 @@ void TableViewCell::removeDeleteButton() {
 void TableViewCell::layoutSubviews() {
     ensureContentView();
     Size size = bounds().size;
-    double accessory = accessoryView_ ? accessoryView_->frame().width() + kMargin
+    double accessory = accessoryView_                                       ? accessoryView_->frame().width() + kMargin
                        : accessoryType_ != TableViewCellAccessoryType::None ? kAccessoryWidth
-                                                                           : 0;
+                                                                            : 0;
     double shift = 0;
     if (deleteButton_) {
         Size fit = deleteButton_->titleLabel()->sizeThatFits({0, 0});
@@ -182,8 +184,8 @@ void TableViewCell::layoutSubviews() {
     contentView_->setFrame({-shift, 0, std::max(0.0, size.width - accessory), size.height});
     if (accessoryView_) {
         Rect f = accessoryView_->frame();
-        accessoryView_->setFrame({size.width - kMargin - f.width() - shift, (size.height - f.height()) / 2, f.width(),
-                                  f.height()});
+        accessoryView_->setFrame(
+            {size.width - kMargin - f.width() - shift, (size.height - f.height()) / 2, f.width(), f.height()});
     }
     layoutStyleViews(contentView_->bounds());
 }
@@ -197,24 +199,24 @@ void TableViewCell::layoutStyleViews(const Rect& area) {
     double width = std::max(0.0, area.width() - x - kMargin);
     if (!textLabel_ && !detailTextLabel_) return;
     switch (style_) {
-        case TableViewCellStyle::Subtitle: {
-            double top = textLabel_ ? textLabel_->sizeThatFits({width, 0}).height : 0;
-            double bottom = detailTextLabel_ ? detailTextLabel_->sizeThatFits({width, 0}).height : 0;
-            double y = (area.height() - top - bottom) / 2;
-            if (textLabel_) textLabel_->setFrame({x, y, width, top});
-            if (detailTextLabel_) detailTextLabel_->setFrame({x, y + top, width, bottom});
-            break;
-        }
-        case TableViewCellStyle::Value1:
-        case TableViewCellStyle::Value2: {
-            double detail = detailTextLabel_ ? std::min(width, detailTextLabel_->sizeThatFits({0, 0}).width) : 0;
-            if (textLabel_) textLabel_->setFrame({x, 0, std::max(0.0, width - detail), area.height()});
-            if (detailTextLabel_) detailTextLabel_->setFrame({x + width - detail, 0, detail, area.height()});
-            break;
-        }
-        case TableViewCellStyle::Default:
-            if (textLabel_) textLabel_->setFrame({x, 0, width, area.height()});
-            break;
+    case TableViewCellStyle::Subtitle: {
+        double top = textLabel_ ? textLabel_->sizeThatFits({width, 0}).height : 0;
+        double bottom = detailTextLabel_ ? detailTextLabel_->sizeThatFits({width, 0}).height : 0;
+        double y = (area.height() - top - bottom) / 2;
+        if (textLabel_) textLabel_->setFrame({x, y, width, top});
+        if (detailTextLabel_) detailTextLabel_->setFrame({x, y + top, width, bottom});
+        break;
+    }
+    case TableViewCellStyle::Value1:
+    case TableViewCellStyle::Value2: {
+        double detail = detailTextLabel_ ? std::min(width, detailTextLabel_->sizeThatFits({0, 0}).width) : 0;
+        if (textLabel_) textLabel_->setFrame({x, 0, std::max(0.0, width - detail), area.height()});
+        if (detailTextLabel_) detailTextLabel_->setFrame({x + width - detail, 0, detail, area.height()});
+        break;
+    }
+    case TableViewCellStyle::Default:
+        if (textLabel_) textLabel_->setFrame({x, 0, width, area.height()});
+        break;
     }
 }
 

@@ -55,8 +55,8 @@ long TableViewController::tableView_numberOfRowsInSection(const TableViewPtr& ta
 TableViewCellPtr TableViewController::tableView_cellForRowAtIndexPath(const TableViewPtr& tableView,
                                                                       const IndexPath& indexPath) {
     if (indexPath.row >= tableView_numberOfRowsInSection(tableView, indexPath.section)) return nullptr;
-    return TableStaticCells::of(*tableView)->sections()[static_cast<std::size_t>(indexPath.section)]
-                                                       [static_cast<std::size_t>(indexPath.row)];
+    return TableStaticCells::of(*tableView)
+        ->sections()[static_cast<std::size_t>(indexPath.section)][static_cast<std::size_t>(indexPath.row)];
 }
 
 std::string TableViewController::tableView_titleForHeaderInSection(const TableViewPtr& tableView, long section) {

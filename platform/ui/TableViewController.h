@@ -29,7 +29,8 @@ public:
     // --- the static cells of the description
     long numberOfSectionsInTableView(const TableViewPtr& tableView) override;
     long tableView_numberOfRowsInSection(const TableViewPtr& tableView, long section) override;
-    TableViewCellPtr tableView_cellForRowAtIndexPath(const TableViewPtr& tableView, const IndexPath& indexPath) override;
+    TableViewCellPtr tableView_cellForRowAtIndexPath(const TableViewPtr& tableView,
+                                                     const IndexPath& indexPath) override;
     std::string tableView_titleForHeaderInSection(const TableViewPtr& tableView, long section) override;
     double tableView_heightForRowAtIndexPath(const TableViewPtr& tableView, const IndexPath& indexPath) override;
     double tableView_heightForHeaderInSection(const TableViewPtr& tableView, long section) override;

@@ -84,7 +84,7 @@ public:
         return TableViewCellEditingStyle::Delete;
     }
     virtual std::string tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(const Table& tableView,
-                                                                                   const IndexPath& indexPath) {
+                                                                                    const IndexPath& indexPath) {
         (void)tableView;
         (void)indexPath;
         return "删除";

@@ -29,8 +29,8 @@ namespace ui {
 
 class TargetAction {
 public:
-    using Invoke = std::function<void(fnd::Object& target, const fnd::ObjectPtr& sender,
-                                      const std::shared_ptr<Event>& event)>;
+    using Invoke =
+        std::function<void(fnd::Object& target, const fnd::ObjectPtr& sender, const std::shared_ptr<Event>& event)>;
     using Block = std::function<void(const fnd::ObjectPtr& sender)>;
 
     // A target and a named action.

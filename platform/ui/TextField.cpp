@@ -18,7 +18,7 @@ void TextFieldDelegate::textFieldDidBeginEditing(const std::shared_ptr<TextField
 bool TextFieldDelegate::textFieldShouldEndEditing(const std::shared_ptr<TextField>&) { return true; }
 void TextFieldDelegate::textFieldDidEndEditing(const std::shared_ptr<TextField>&) {}
 bool TextFieldDelegate::textField_shouldChangeCharactersInRange_replacementString(const std::shared_ptr<TextField>&,
-                                                                                 Range, const std::string&) {
+                                                                                  Range, const std::string&) {
     return true;
 }
 bool TextFieldDelegate::textFieldShouldClear(const std::shared_ptr<TextField>&) { return true; }
@@ -64,10 +64,10 @@ void TextField::setRightView(ViewPtr view) {
 
 bool TextField::showsInMode(TextFieldViewMode mode) const {
     switch (mode) {
-        case TextFieldViewMode::Always: return true;
-        case TextFieldViewMode::WhileEditing: return isEditing();
-        case TextFieldViewMode::UnlessEditing: return !isEditing();
-        case TextFieldViewMode::Never: return false;
+    case TextFieldViewMode::Always: return true;
+    case TextFieldViewMode::WhileEditing: return isEditing();
+    case TextFieldViewMode::UnlessEditing: return !isEditing();
+    case TextFieldViewMode::Never: return false;
     }
     return false;
 }

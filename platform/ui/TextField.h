@@ -28,7 +28,7 @@ public:
     virtual bool textFieldShouldEndEditing(const std::shared_ptr<TextField>& textField);
     virtual void textFieldDidEndEditing(const std::shared_ptr<TextField>& textField);
     virtual bool textField_shouldChangeCharactersInRange_replacementString(const std::shared_ptr<TextField>& textField,
-                                                                          Range range, const std::string& string);
+                                                                           Range range, const std::string& string);
     virtual bool textFieldShouldClear(const std::shared_ptr<TextField>& textField);
     virtual bool textFieldShouldReturn(const std::shared_ptr<TextField>& textField);
 };

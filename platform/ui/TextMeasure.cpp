@@ -16,7 +16,8 @@ Size TextMeasure::boundingSize(std::string_view text, const Font& font, Size max
 Size TextMeasure::boundingSize(const AttributedString& text, const Font& defaultFont, Size maxSize,
                                const TextLayoutOptions& options) {
     if (text.length() == 0) return {0, 0};
-    PangoLayout* layout = createPangoLayout(sharedPangoContext(), text, defaultFont, maxSize.width, options, maxSize.height);
+    PangoLayout* layout =
+        createPangoLayout(sharedPangoContext(), text, defaultFont, maxSize.width, options, maxSize.height);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     g_object_unref(layout);

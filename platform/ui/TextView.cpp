@@ -18,7 +18,7 @@ void TextViewDelegate::textViewDidBeginEditing(const std::shared_ptr<TextView>&)
 bool TextViewDelegate::textViewShouldEndEditing(const std::shared_ptr<TextView>&) { return true; }
 void TextViewDelegate::textViewDidEndEditing(const std::shared_ptr<TextView>&) {}
 bool TextViewDelegate::textView_shouldChangeTextInRange_replacementText(const std::shared_ptr<TextView>&, Range,
-                                                                       const std::string&) {
+                                                                        const std::string&) {
     return true;
 }
 void TextViewDelegate::textViewDidChange(const std::shared_ptr<TextView>&) {}

@@ -26,7 +26,7 @@ public:
     virtual bool textViewShouldEndEditing(const std::shared_ptr<TextView>& textView);
     virtual void textViewDidEndEditing(const std::shared_ptr<TextView>& textView);
     virtual bool textView_shouldChangeTextInRange_replacementText(const std::shared_ptr<TextView>& textView,
-                                                                 Range range, const std::string& text);
+                                                                  Range range, const std::string& text);
     virtual void textViewDidChange(const std::shared_ptr<TextView>& textView);
 };
 

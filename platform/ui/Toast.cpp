@@ -35,12 +35,9 @@ Point centerForPosition(ToastPosition position, const View& toast, const View& v
     const double halfHeight = toast.bounds().size.height / 2;
     const double x = bounds.origin.x + bounds.size.width / 2;
     switch (position) {
-        case ToastPosition::Top:
-            return {x, bounds.origin.y + style.verticalPadding + halfHeight};
-        case ToastPosition::Center:
-            return {x, bounds.origin.y + bounds.size.height / 2};
-        case ToastPosition::Bottom:
-            break;
+    case ToastPosition::Top: return {x, bounds.origin.y + style.verticalPadding + halfHeight};
+    case ToastPosition::Center: return {x, bounds.origin.y + bounds.size.height / 2};
+    case ToastPosition::Bottom: break;
     }
     return {x, bounds.origin.y + bounds.size.height - style.verticalPadding - halfHeight};
 }
@@ -50,7 +47,8 @@ void fadeOutAndRemove(const std::weak_ptr<View>& weakToast) {
     if (!toast) return;
     View::animateWithDuration(
         ToastStyle::shared().fadeDuration, 0, AnimationOption::CurveEaseIn | AnimationOption::BeginFromCurrentState,
-        [toast] { toast->setAlpha(0); }, [weakToast](bool) {
+        [toast] { toast->setAlpha(0); },
+        [weakToast](bool) {
             if (auto gone = weakToast.lock()) gone->removeFromSuperview();
         });
 }
@@ -62,8 +60,8 @@ ToastStyle& ToastStyle::shared() {
     return style;
 }
 
-std::shared_ptr<View> toastViewForMessage(const std::string& message, const std::string& title,
-                                          const ImagePtr& image, Size within) {
+std::shared_ptr<View> toastViewForMessage(const std::string& message, const std::string& title, const ImagePtr& image,
+                                          Size within) {
     const ToastStyle& style = ToastStyle::shared();
     auto wrapper = std::make_shared<View>();
     wrapper->setBackgroundColor(style.backgroundColor);
@@ -85,9 +83,9 @@ std::shared_ptr<View> toastViewForMessage(const std::string& message, const std:
     const double left = style.horizontalPadding + imageWidth;
     double top = style.verticalPadding;
     double textWidth = 0;
-    for (auto [text, font, color, lines] : {std::tuple{title, style.titleFont, style.titleColor, style.titleNumberOfLines},
-                                            std::tuple{message, style.messageFont, style.messageColor,
-                                                       style.messageNumberOfLines}}) {
+    for (auto [text, font, color, lines] :
+         {std::tuple{title, style.titleFont, style.titleColor, style.titleNumberOfLines},
+          std::tuple{message, style.messageFont, style.messageColor, style.messageNumberOfLines}}) {
         if (text.empty()) continue;
         auto label = makeToastLabel(text, font, color, lines, limit);
         label->setFrame({{left, top}, label->frame().size});
@@ -96,9 +94,9 @@ std::shared_ptr<View> toastViewForMessage(const std::string& message, const std:
         textWidth = std::max(textWidth, label->frame().size.width);
     }
     const double textHeight = top - style.verticalPadding;
-    wrapper->setFrame({{0, 0},
-                       {left + textWidth + style.horizontalPadding,
-                        std::max(textHeight, imageHeight) + 2 * style.verticalPadding}});
+    wrapper->setFrame(
+        {{0, 0},
+         {left + textWidth + style.horizontalPadding, std::max(textHeight, imageHeight) + 2 * style.verticalPadding}});
     return wrapper;
 }
 
@@ -112,7 +110,9 @@ std::shared_ptr<View> makeToast(const ViewPtr& view, const std::string& message,
     std::weak_ptr<View> weakToast = toast;
     View::animateWithDuration(
         ToastStyle::shared().fadeDuration, 0, AnimationOption::CurveEaseOut, [toast] { toast->setAlpha(1); },
-        [weakToast, duration](bool) { fnd::dispatchAfter(duration, weakToast, [weakToast] { fadeOutAndRemove(weakToast); }); });
+        [weakToast, duration](bool) {
+            fnd::dispatchAfter(duration, weakToast, [weakToast] { fadeOutAndRemove(weakToast); });
+        });
     return toast;
 }
 

@@ -47,8 +47,8 @@ struct ToastStyle {
 // The toast's box for a message, a title and an image (each may be empty),
 // sized to fit within the shares of `within` (the covered view's size); not
 // yet shown.
-std::shared_ptr<View> toastViewForMessage(const std::string& message, const std::string& title,
-                                          const ImagePtr& image, Size within);
+std::shared_ptr<View> toastViewForMessage(const std::string& message, const std::string& title, const ImagePtr& image,
+                                          Size within);
 
 // `makeToast:duration:position:` — shows the message over the view; the toast.
 std::shared_ptr<View> makeToast(const ViewPtr& view, const std::string& message, double duration,

@@ -29,11 +29,11 @@ std::vector<std::shared_ptr<GestureRecognizer>> recognizersFor(const ViewPtr& hi
 template <class Receiver>
 void deliverPhase(Receiver& receiver, TouchPhase phase, const TouchSet& touches, const std::shared_ptr<Event>& event) {
     switch (phase) {
-        case TouchPhase::Began: receiver.touchesBegan(touches, event); break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary: receiver.touchesMoved(touches, event); break;
-        case TouchPhase::Ended: receiver.touchesEnded(touches, event); break;
-        case TouchPhase::Cancelled: receiver.touchesCancelled(touches, event); break;
+    case TouchPhase::Began: receiver.touchesBegan(touches, event); break;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary: receiver.touchesMoved(touches, event); break;
+    case TouchPhase::Ended: receiver.touchesEnded(touches, event); break;
+    case TouchPhase::Cancelled: receiver.touchesCancelled(touches, event); break;
     }
 }
 

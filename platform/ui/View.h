@@ -298,9 +298,9 @@ public:
                                     CompletionBlock completion = nullptr);
     static void animateWithDuration(double duration, double delay, AnimationOption::Options options,
                                     const AnimationBlock& animations, CompletionBlock completion);
-    static void animateWithDuration(double duration, double delay, double springDamping,
-                                    double initialSpringVelocity, AnimationOption::Options options,
-                                    const AnimationBlock& animations, CompletionBlock completion);
+    static void animateWithDuration(double duration, double delay, double springDamping, double initialSpringVelocity,
+                                    AnimationOption::Options options, const AnimationBlock& animations,
+                                    CompletionBlock completion);
     static void transitionWithView(const ViewPtr& view, double duration, AnimationOption::Options options,
                                    const AnimationBlock& animations, CompletionBlock completion);
     // Runs the block with no animation.

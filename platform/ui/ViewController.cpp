@@ -312,7 +312,8 @@ void ViewController::performSegueWithIdentifier(const std::string& identifier, c
     segue->perform();
 }
 
-void ViewController::setStoryboard(std::shared_ptr<Storyboard> storyboard, std::shared_ptr<const SceneDescription> scene) {
+void ViewController::setStoryboard(std::shared_ptr<Storyboard> storyboard,
+                                   std::shared_ptr<const SceneDescription> scene) {
     storyboard_ = std::move(storyboard);
     scene_ = std::move(scene);
 }

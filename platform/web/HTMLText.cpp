@@ -34,10 +34,18 @@ std::optional<ui::Color> namedColor(std::string_view name) {
         std::string_view name;
         std::uint32_t rgb;
     };
-    static constexpr std::array<Named, 12> kNames{{{"black", 0x000000}, {"white", 0xFFFFFF}, {"red", 0xFF0000},
-                                                   {"green", 0x008000}, {"blue", 0x0000FF}, {"yellow", 0xFFFF00},
-                                                   {"orange", 0xFFA500}, {"gray", 0x808080}, {"grey", 0x808080},
-                                                   {"purple", 0x800080}, {"navy", 0x000080}, {"maroon", 0x800000}}};
+    static constexpr std::array<Named, 12> kNames{{{"black", 0x000000},
+                                                   {"white", 0xFFFFFF},
+                                                   {"red", 0xFF0000},
+                                                   {"green", 0x008000},
+                                                   {"blue", 0x0000FF},
+                                                   {"yellow", 0xFFFF00},
+                                                   {"orange", 0xFFA500},
+                                                   {"gray", 0x808080},
+                                                   {"grey", 0x808080},
+                                                   {"purple", 0x800080},
+                                                   {"navy", 0x000080},
+                                                   {"maroon", 0x800000}}};
     for (const auto& named : kNames)
         if (named.name == name) return ui::Color::hex(named.rgb);
     return std::nullopt;
@@ -110,12 +118,12 @@ bool isHeading(GumboTag tag) { return tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6
 
 double headingScale(GumboTag tag) {
     switch (tag) {
-        case GUMBO_TAG_H1: return 2;
-        case GUMBO_TAG_H2: return 1.5;
-        case GUMBO_TAG_H3: return 1.17;
-        case GUMBO_TAG_H5: return 0.83;
-        case GUMBO_TAG_H6: return 0.67;
-        default: return 1;
+    case GUMBO_TAG_H1: return 2;
+    case GUMBO_TAG_H2: return 1.5;
+    case GUMBO_TAG_H3: return 1.17;
+    case GUMBO_TAG_H5: return 0.83;
+    case GUMBO_TAG_H6: return 0.67;
+    default: return 1;
     }
 }
 
@@ -125,74 +133,74 @@ void applyElement(ui::TextAttributes& attributes, const GumboElement& element) {
         setSize(attributes, attributes.font->pointSize * headingScale(element.tag));
     }
     switch (element.tag) {
-        case GUMBO_TAG_B:
-        case GUMBO_TAG_STRONG:
-        case GUMBO_TAG_TH: attributes.font->weight = ui::FontWeight::Bold; break;
-        case GUMBO_TAG_I:
-        case GUMBO_TAG_EM:
-        case GUMBO_TAG_CITE: attributes.font->italic = true; break;
-        case GUMBO_TAG_U:
-        case GUMBO_TAG_INS: attributes.underline = true; break;
-        case GUMBO_TAG_S:
-        case GUMBO_TAG_STRIKE:
-        case GUMBO_TAG_DEL: attributes.strikethrough = true; break;
-        case GUMBO_TAG_FONT:
-            if (auto color = parseColor(attribute(element, "color"))) attributes.foregroundColor = color;
-            if (auto size = legacyFontSize(attribute(element, "size"))) setSize(attributes, *size);
-            break;
-        case GUMBO_TAG_A:
-            if (auto href = attribute(element, "href"); !href.empty()) {
-                attributes.link = std::string(href);
-                attributes.underline = true;
-                attributes.foregroundColor = HTMLText::linkColor();
-            }
-            break;
-        default: break;
+    case GUMBO_TAG_B:
+    case GUMBO_TAG_STRONG:
+    case GUMBO_TAG_TH: attributes.font->weight = ui::FontWeight::Bold; break;
+    case GUMBO_TAG_I:
+    case GUMBO_TAG_EM:
+    case GUMBO_TAG_CITE: attributes.font->italic = true; break;
+    case GUMBO_TAG_U:
+    case GUMBO_TAG_INS: attributes.underline = true; break;
+    case GUMBO_TAG_S:
+    case GUMBO_TAG_STRIKE:
+    case GUMBO_TAG_DEL: attributes.strikethrough = true; break;
+    case GUMBO_TAG_FONT:
+        if (auto color = parseColor(attribute(element, "color"))) attributes.foregroundColor = color;
+        if (auto size = legacyFontSize(attribute(element, "size"))) setSize(attributes, *size);
+        break;
+    case GUMBO_TAG_A:
+        if (auto href = attribute(element, "href"); !href.empty()) {
+            attributes.link = std::string(href);
+            attributes.underline = true;
+            attributes.foregroundColor = HTMLText::linkColor();
+        }
+        break;
+    default: break;
     }
     applyStyle(attributes, attribute(element, "style"));
 }
 
 bool isDropped(GumboTag tag) {
     switch (tag) {
-        case GUMBO_TAG_HEAD:
-        case GUMBO_TAG_TITLE:
-        case GUMBO_TAG_SCRIPT:
-        case GUMBO_TAG_STYLE:
-        case GUMBO_TAG_NOSCRIPT:
-        case GUMBO_TAG_TEMPLATE:
-        case GUMBO_TAG_IFRAME:
-        case GUMBO_TAG_OBJECT:
-        case GUMBO_TAG_SVG: return true;
-        default: return false;
+    case GUMBO_TAG_HEAD:
+    case GUMBO_TAG_TITLE:
+    case GUMBO_TAG_SCRIPT:
+    case GUMBO_TAG_STYLE:
+    case GUMBO_TAG_NOSCRIPT:
+    case GUMBO_TAG_TEMPLATE:
+    case GUMBO_TAG_IFRAME:
+    case GUMBO_TAG_OBJECT:
+    case GUMBO_TAG_SVG: return true;
+    default: return false;
     }
 }
 
 bool isBlock(GumboTag tag) {
     if (isHeading(tag)) return true;
     switch (tag) {
-        case GUMBO_TAG_P:
-        case GUMBO_TAG_DIV:
-        case GUMBO_TAG_UL:
-        case GUMBO_TAG_OL:
-        case GUMBO_TAG_LI:
-        case GUMBO_TAG_DL:
-        case GUMBO_TAG_DT:
-        case GUMBO_TAG_DD:
-        case GUMBO_TAG_TABLE:
-        case GUMBO_TAG_TR:
-        case GUMBO_TAG_BLOCKQUOTE:
-        case GUMBO_TAG_PRE:
-        case GUMBO_TAG_HR:
-        case GUMBO_TAG_SECTION:
-        case GUMBO_TAG_ARTICLE:
-        case GUMBO_TAG_HEADER:
-        case GUMBO_TAG_FOOTER:
-        case GUMBO_TAG_NAV:
-        case GUMBO_TAG_ASIDE:
-        case GUMBO_TAG_MAIN:
-        case GUMBO_TAG_FIGURE:
-        case GUMBO_TAG_ADDRESS: return true;
-        default: return false;
+    case GUMBO_TAG_P:
+    case GUMBO_TAG_DIV:
+    case GUMBO_TAG_UL:
+    case GUMBO_TAG_OL:
+    case GUMBO_TAG_LI:
+    case GUMBO_TAG_DL:
+    case GUMBO_TAG_DT:
+    case GUMBO_TAG_DD:
+    case GUMBO_TAG_TABLE:
+    case GUMBO_TAG_TR:
+    case GUMBO_TAG_BLOCKQUOTE:
+    case GUMBO_TAG_PRE:
+    case GUMBO_TAG_HR:
+    case GUMBO_TAG_SECTION:
+    case GUMBO_TAG_ARTICLE:
+    case GUMBO_TAG_HEADER:
+    case GUMBO_TAG_FOOTER:
+    case GUMBO_TAG_NAV:
+    case GUMBO_TAG_ASIDE:
+    case GUMBO_TAG_MAIN:
+    case GUMBO_TAG_FIGURE:
+    case GUMBO_TAG_ADDRESS: return true;
+    default: return false;
     }
 }
 

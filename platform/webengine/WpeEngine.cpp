@@ -40,8 +40,8 @@ WpeEngine::WpeEngine() {
     g_setenv("WEBKIT_A11Y_BUS_ADDRESS", "", FALSE);
     std::string data = (fnd::sandbox::library() / "WebKit").string();
     std::string cache = (fnd::sandbox::caches() / "WebKit").string();
-    WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
-        "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+    WebKitWebsiteDataManager* manager = webkit_website_data_manager_new("base-data-directory", data.c_str(),
+                                                                        "base-cache-directory", cache.c_str(), nullptr);
     context_ = webkit_web_context_new_with_website_data_manager(manager);
     g_object_unref(manager);
     webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
@@ -62,8 +62,8 @@ void WpeEngine::endAtExit() {
         g_clear_object(&engine->context_);
         // Let the context's last messages go out before the process ends
         // (a bounded number of rounds: something may always be ready).
-        for (int round = 0; round < kFinalRounds && g_main_context_iteration(g_main_context_default(), FALSE); ++round) {
-        }
+        for (int round = 0; round < kFinalRounds && g_main_context_iteration(g_main_context_default(), FALSE);
+             ++round) {}
     }
 }
 

@@ -50,12 +50,12 @@ ui::ImagePtr copyFrame(struct wl_shm_buffer* shm, double scale) {
 
 NavigationType navigationType(WebKitNavigationAction* action) {
     switch (webkit_navigation_action_get_navigation_type(action)) {
-        case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED: return NavigationType::LinkClicked;
-        case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED: return NavigationType::FormSubmitted;
-        case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return NavigationType::BackForward;
-        case WEBKIT_NAVIGATION_TYPE_RELOAD: return NavigationType::Reload;
-        case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED: return NavigationType::FormResubmitted;
-        default: return NavigationType::Other;
+    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED: return NavigationType::LinkClicked;
+    case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED: return NavigationType::FormSubmitted;
+    case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: return NavigationType::BackForward;
+    case WEBKIT_NAVIGATION_TYPE_RELOAD: return NavigationType::Reload;
+    case WEBKIT_NAVIGATION_TYPE_FORM_RESUBMITTED: return NavigationType::FormResubmitted;
+    default: return NavigationType::Other;
     }
 }
 
@@ -75,19 +75,18 @@ URLRequest requestOf(WebKitURIRequest* request) {
 // The engine's error as a failure in the URL error codes.
 LoadFailure failureOf(const char* uri, const GError* error) {
     LoadFailure failure{uri ? uri : "", error->message, net::urlerror::Unknown, false};
-    if (error->domain == WEBKIT_POLICY_ERROR || g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED))
+    if (error->domain == WEBKIT_POLICY_ERROR ||
+        g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED))
         failure.cancelled = true;
     else if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL))
         failure.code = net::urlerror::UnsupportedURL;
     else if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_FILE_DOES_NOT_EXIST))
         failure.code = net::urlerror::FileDoesNotExist;
-    else if (error->domain == G_RESOLVER_ERROR)
-        failure.code = net::urlerror::CannotFindHost;
-    else if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT))
-        failure.code = net::urlerror::TimedOut;
-    else if (error->domain == G_TLS_ERROR)
-        failure.code = net::urlerror::SecureConnectionFailed;
-    else if (error->domain == G_IO_ERROR || g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_TRANSPORT))
+    else if (error->domain == G_RESOLVER_ERROR) failure.code = net::urlerror::CannotFindHost;
+    else if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT)) failure.code = net::urlerror::TimedOut;
+    else if (error->domain == G_TLS_ERROR) failure.code = net::urlerror::SecureConnectionFailed;
+    else if (error->domain == G_IO_ERROR ||
+             g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_TRANSPORT))
         failure.code = net::urlerror::CannotConnectToHost;
     return failure;
 }
@@ -97,9 +96,9 @@ LoadFailure failureOf(const char* uri, const GError* error) {
 WebKitUserContentManager* pageContent() {
     static WebKitUserContentManager* manager = [] {
         WebKitUserContentManager* made = webkit_user_content_manager_new();
-        WebKitUserStyleSheet* sheet = webkit_user_style_sheet_new(
-            "::-webkit-scrollbar { display: none; }", WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-            WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+        WebKitUserStyleSheet* sheet =
+            webkit_user_style_sheet_new("::-webkit-scrollbar { display: none; }", WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                        WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
         webkit_user_content_manager_add_style_sheet(made, sheet);
         webkit_user_style_sheet_unref(sheet);
         return made;
@@ -123,8 +122,8 @@ SoupCookie* soupCookie(const net::HTTPCookie& cookie) {
 
 WpePage::WpePage(WebKitWebContext* context, WebPageClient& client, const std::string& userAgent)
     : client_(client), handle_(std::make_shared<WpePage*>(this)) {
-    static const struct wpe_view_backend_exportable_fdo_client frameClient = {nullptr, nullptr, onSharedFrame,
-                                                                               nullptr, nullptr};
+    static const struct wpe_view_backend_exportable_fdo_client frameClient = {nullptr, nullptr, onSharedFrame, nullptr,
+                                                                              nullptr};
     sink_ = new FrameSink{this, nullptr};
     sink_->exportable = wpe_view_backend_exportable_fdo_create(&frameClient, sink_, 320, 568);
     backend_ = wpe_view_backend_exportable_fdo_get_view_backend(sink_->exportable);
@@ -231,7 +230,8 @@ void WpePage::evaluateScript(const std::string& script, ScriptCompletion complet
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<ScriptCompletion> completion(static_cast<ScriptCompletion*>(data));
             GError* error = nullptr;
-            WebKitJavascriptResult* answer = webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            WebKitJavascriptResult* answer =
+                webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
             ScriptResult out;
             if (!answer) {
                 out.error = error ? error->message : "no answer";
@@ -279,14 +279,17 @@ void WpePage::pointer(PointerAction action, ui::Point at) {
 
 void WpePage::key(std::uint32_t keysym) {
     for (bool pressed : {true, false}) {
-        struct wpe_input_keyboard_event event {eventTime(), keysym, 0, pressed, 0};
+        struct wpe_input_keyboard_event event {
+            eventTime(), keysym, 0, pressed, 0
+        };
         wpe_view_backend_dispatch_keyboard_event(backend_, &event);
     }
 }
 
 void WpePage::typeText(const std::string& text) {
     if (!g_utf8_validate(text.c_str(), static_cast<gssize>(text.size()), nullptr)) return;
-    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) key(wpe_unicode_to_key_code(g_utf8_get_char(at)));
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at))
+        key(wpe_unicode_to_key_code(g_utf8_get_char(at)));
 }
 
 void WpePage::pressBackspace() { key(WPE_KEY_BackSpace); }
@@ -343,7 +346,8 @@ gboolean WpePage::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GErr
 gboolean WpePage::onTlsFailed(WebKitWebView*, gchar* uri, GTlsCertificate*, GTlsCertificateFlags, gpointer self) {
     auto* page = static_cast<WpePage*>(self);
     page->loadFailed_ = true;
-    page->client_.pageDidFailLoad({uri ? uri : "", "certificate not trusted", net::urlerror::ServerCertificateUntrusted});
+    page->client_.pageDidFailLoad(
+        {uri ? uri : "", "certificate not trusted", net::urlerror::ServerCertificateUntrusted});
     return TRUE;
 }
 

@@ -30,8 +30,8 @@ protected:
         bool done = false;
         proxy->loginWithAccount("newcomer", "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
         ASSERT_TRUE(runUntil([&] { return done; }));
-        mediator = WQClient::getInstance()->retrieveMediatorAs<QXUserAccountSecurityMediator>(
-            "QXUserAccountSecurityMediator");
+        mediator =
+            WQClient::getInstance()->retrieveMediatorAs<QXUserAccountSecurityMediator>("QXUserAccountSecurityMediator");
         ASSERT_TRUE(mediator);
         recorder = qd::test::NotificationRecorder::listenTo(
             {"kGotoMocksPayNotification", "kMocksEnterTheExaminationRoomVCNotification"});
@@ -54,7 +54,9 @@ protected:
         typeInto(bind->mpGraphicalCodeTextField, bind->mpCodeView.lock()->code());
     }
 
-    std::string codeButtonTitle() const { return bind->mSMSCodeButton->titleForState(ui::ControlState::Normal).value_or(""); }
+    std::string codeButtonTitle() const {
+        return bind->mSMSCodeButton->titleForState(ui::ControlState::Normal).value_or("");
+    }
     bool toastShows(const std::string& text) { return driver.viewWithText(text) != nullptr; }
 
     // Binds the phone with the code the server sent; the set-password screen then shows.
@@ -154,8 +156,7 @@ TEST_F(AccountSecurityFlowTest, AFreePhoneBindsAndThePasswordLeadsToTheOrder) {
     auto password = std::dynamic_pointer_cast<QXUserSetUpNewPasswordViewController>(top());
     EXPECT_EQ(password->title, "设置手机登录密码");
     EXPECT_EQ(password->mpHeadTitleLabel.lock()->text(), "当前账号已经成功绑定手机号19912345678");
-    EXPECT_EQ(lastRequestData("up5/user/bind"), dict({{"account", "19912345678"}, {"type", 1},
-                                                       {"code", sentCode}}));
+    EXPECT_EQ(lastRequestData("up5/user/bind"), dict({{"account", "19912345678"}, {"type", 1}, {"code", sentCode}}));
     struct Row {
         const char* first;
         const char* second;

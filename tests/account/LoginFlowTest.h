@@ -63,7 +63,8 @@ protected:
     // The login scene of "Main", pushed over the first screen as a screen needing a login does.
     std::shared_ptr<YVLoginViewController> pushLoginScreen() {
         auto screen = std::dynamic_pointer_cast<YVLoginViewController>(
-            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier("YVLoginViewController"));
+            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+                "YVLoginViewController"));
         EXPECT_TRUE(screen);
         if (!screen) return nullptr;
         navigation()->pushViewController(screen, true);

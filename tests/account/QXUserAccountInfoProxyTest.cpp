@@ -39,9 +39,9 @@ TEST_F(QXUserAccountInfoProxyTest, WithoutASessionItAnswersNothing) {
 }
 
 TEST_F(QXUserAccountInfoProxyTest, ItReadsTheStoredSessionAtEachCall) {
-    login->saveUserLoginData(dict({{"userInfo", dict({{"userId", "42"}, {"nickName", "小考"}, {"age", "30"},
-                                                        {"sex", "2"}, {"email", "a@b.cn"}})},
-                                   {"userToken", dict({{"token", "t"}})}}));
+    login->saveUserLoginData(dict(
+        {{"userInfo", dict({{"userId", "42"}, {"nickName", "小考"}, {"age", "30"}, {"sex", "2"}, {"email", "a@b.cn"}})},
+         {"userToken", dict({{"token", "t"}})}}));
     EXPECT_EQ(info->userId(), 42);
     EXPECT_EQ(info->telphone(), "");
     EXPECT_EQ(info->nickName(), "小考");

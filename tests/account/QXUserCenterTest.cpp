@@ -84,7 +84,7 @@ TEST_F(QXUserCenterTest, TheBadgeShowsOnlyForOneUnreadMessageOrMore) {
     struct Row {
         fnd::Value count;
         bool hidden;
-    } rows[] = {{fnd::Value(), true}, {fnd::Value(""), true}, {fnd::Value("0"), true},
+    } rows[] = {{fnd::Value(), true},      {fnd::Value(""), true},   {fnd::Value("0"), true},
                 {fnd::Value("abc"), true}, {fnd::Value("1"), false}, {fnd::Value(12), false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.count.description());

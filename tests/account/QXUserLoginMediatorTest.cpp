@@ -22,9 +22,10 @@ fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return 
 
 // A login reply with a session whose record may lack "provinceCount".
 SampleReply sessionReply(fnd::Value provinceCount) {
-    fnd::Dictionary data{{"sysMsgCount", "0"},
-                         {"userInfo", dict({{"userId", "10009"}, {"userName", "scripted"}})},
-                         {"userToken", dict({{"time", "1"}, {"token", "tok"}, {"uid", "10009"}, {"sign", "s"}, {"rm", "r"}})}};
+    fnd::Dictionary data{
+        {"sysMsgCount", "0"},
+        {"userInfo", dict({{"userId", "10009"}, {"userName", "scripted"}})},
+        {"userToken", dict({{"time", "1"}, {"token", "tok"}, {"uid", "10009"}, {"sign", "s"}, {"rm", "r"}})}};
     if (!provinceCount.isNil()) data.set("provinceCount", provinceCount);
     return SampleReply::withBody(dict({{"data", fnd::Value(std::move(data))}}));
 }
@@ -114,8 +115,7 @@ TEST_F(QXUserLoginMediatorTest, ARefusedLoginShowsTheServersTextAndKeepsTheField
 }
 
 TEST_F(QXUserLoginMediatorTest, AFailureWithoutSessionShowsItsTextInAToast) {
-    server().setNextReply("up5/user/login",
-                          SampleReply::withBody(dict({{"respCode", "5"}, {"respDesc", "参数错误"}})));
+    server().setNextReply("up5/user/login", SampleReply::withBody(dict({{"respCode", "5"}, {"respDesc", "参数错误"}})));
     loginWith("13800138000", "123456");
     ASSERT_TRUE(runUntil([&] { return driver.viewWithText("参数错误") != nullptr; }, 10));
     EXPECT_EQ(top(), screen);
@@ -204,7 +204,8 @@ TEST_F(QXUserLoginMediatorTest, ACancelledOrFailedSocialLoginKeepsTheLoginScreen
     }
     EXPECT_EQ(requestCount("up5/user/tlogin"), 0u);
     // Only the login screen's own page is still open: every authorisation page ended.
-    EXPECT_EQ(services::AnalyticsService::shared().openPages(), (std::map<std::string, int>{{"login_RegisterUser", 1}}));
+    EXPECT_EQ(services::AnalyticsService::shared().openPages(),
+              (std::map<std::string, int>{{"login_RegisterUser", 1}}));
 }
 
 TEST_F(QXUserLoginMediatorTest, TheWeChatLoginRunsWhenItsNotificationIsSent) {
@@ -224,9 +225,8 @@ TEST(QXUserLoginMediatorParameters, TheGenderIsWrittenAsEachPlatformNamesIt) {
         fnd::Value gender;
         const char* sex;
     } rows[] = {
-        {"qq", fnd::Value("女"), "2"},        {"qq", fnd::Value("男"), "1"},
-        {"qq", fnd::Value(), "1"},            {"wxsession", fnd::Value("女"), "2"},
-        {"wxsession", fnd::Value("f"), "1"},  {"sina", fnd::Value("f"), "f"},
+        {"qq", fnd::Value("女"), "2"},        {"qq", fnd::Value("男"), "1"},       {"qq", fnd::Value(), "1"},
+        {"wxsession", fnd::Value("女"), "2"}, {"wxsession", fnd::Value("f"), "1"}, {"sina", fnd::Value("f"), "f"},
         {"sina", fnd::Value(1), "1"},
     };
     for (const auto& row : rows) {
@@ -260,15 +260,17 @@ TEST_F(QXUserLoginMediatorTest, AHugeServerTextShowsCutAndTheScreenStaysUsable) 
     } rows[] = {{"refusal (alert)", "995", 400}, {"failure (toast)", "5", 160}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        server().setNextReply("up5/user/login", SampleReply::withBody(dict({{"respCode", row.respCode},
-                                                                            {"respDesc", huge}})));
+        server().setNextReply("up5/user/login",
+                              SampleReply::withBody(dict({{"respCode", row.respCode}, {"respDesc", huge}})));
         loginWith("13800138000", "123456");
         ASSERT_TRUE(runUntil([&] { return cutLabel(driver) != nullptr; }, 30));
         auto label = cutLabel(driver);
         ASSERT_TRUE(label);
         EXPECT_LE(fnd::text::utf16Length(label->text()), row.readableUnits);
         EXPECT_LE(label->frame().size.height, 568);
-        if (driver.hasAlert()) ASSERT_TRUE(driver.tapAlertButton("重新输入"));
+        if (driver.hasAlert()) {
+            ASSERT_TRUE(driver.tapAlertButton("重新输入"));
+        }
         driver.step(3);
         EXPECT_EQ(top(), screen);
     }

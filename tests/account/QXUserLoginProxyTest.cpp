@@ -22,9 +22,18 @@ using qd::test::SampleReply;
 fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
 
 // The entries a login writes to the user defaults.
-const char* const kSessionKeys[] = {"UserLoginDataKey", "UserLoginTokenKey", "UserLoginUserInfoKey",
-                                    "up5/user/login_acheToken", "ProvinceCount", "SysMsgCount", "UserID",
-                                    "UserName", "Provinces", "UserInfo", "name", "LoginTypePlist"};
+const char* const kSessionKeys[] = {"UserLoginDataKey",
+                                    "UserLoginTokenKey",
+                                    "UserLoginUserInfoKey",
+                                    "up5/user/login_acheToken",
+                                    "ProvinceCount",
+                                    "SysMsgCount",
+                                    "UserID",
+                                    "UserName",
+                                    "Provinces",
+                                    "UserInfo",
+                                    "name",
+                                    "LoginTypePlist"};
 
 struct LoginResult {
     bool completed = false;
@@ -200,8 +209,8 @@ TEST_F(QXUserLoginProxyTest, ASocialLoginReplacesTheFlatAccountAndKeepsTheEarlie
     login("13800138000", "123456");
     EXPECT_EQ(proxy->userLoginData()->userInfo->userId, fnd::Value("10001"));
 
-    LoginResult result = socialLogin(dict({{"thirdPartyType", "2"}, {"thirdPartyId", "wb-1"}, {"nickname", "微博用户"},
-                                           {"sex", "1"}, {"iconName", ""}}));
+    LoginResult result = socialLogin(dict(
+        {{"thirdPartyType", "2"}, {"thirdPartyId", "wb-1"}, {"nickname", "微博用户"}, {"sex", "1"}, {"iconName", ""}}));
     ASSERT_TRUE(result.envelope);
     EXPECT_TRUE(result.envelope->isValid());
 

@@ -14,7 +14,9 @@ TEST(QXUserLoginRecordsTest, NumbersBecomeTheirDecimalText) {
     auto session = QXJsonModel::modelWithDictionary<QXUserLoginDataModel>(
         dict({{"provinceCount", 2},
               {"sysMsgCount", "5"},
-              {"userInfo", dict({{"userId", 10001}, {"sex", 1}, {"nickName", "小考"},
+              {"userInfo", dict({{"userId", 10001},
+                                 {"sex", 1},
+                                 {"nickName", "小考"},
                                  {"provinces", fnd::Value(fnd::Array{fnd::Value("11")})}})}}));
     ASSERT_TRUE(session);
     EXPECT_EQ(session->provinceCount, fnd::Value("2"));

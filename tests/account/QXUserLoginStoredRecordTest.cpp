@@ -14,10 +14,11 @@ class QXUserLoginStoredRecordTest : public qd::test::LoginFlowTest {};
 TEST_F(QXUserLoginStoredRecordTest, TheUserRecordsPasswordIsStrippedBeforeStoring) {
     server().setNextReply(
         "up5/user/login",
-        qd::test::SampleReply::withBody(dict(
-            {{"data", dict({{"provinceCount", "1"},
-                            {"userInfo", dict({{"userId", "10009"}, {"userName", "u"}, {"password", "s3cret!"}})},
-                            {"userToken", dict({{"time", "1"}, {"token", "t"}, {"uid", "10009"}, {"sign", "s"}})}})}})));
+        qd::test::SampleReply::withBody(
+            dict({{"data",
+                   dict({{"provinceCount", "1"},
+                         {"userInfo", dict({{"userId", "10009"}, {"userName", "u"}, {"password", "s3cret!"}})},
+                         {"userToken", dict({{"time", "1"}, {"token", "t"}, {"uid", "10009"}, {"sign", "s"}})}})}})));
     auto proxy = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
     ASSERT_TRUE(proxy);
     bool done = false;

@@ -17,9 +17,16 @@ namespace {
 
 using qd::test::SampleReply;
 
-const char* const kRemovedKeys[] = {"UserLoginDataKey", "UserLoginTokenKey", "UserLoginUserInfoKey",
-                                    "up5/user/login_acheToken", "ProvinceCount", "SysMsgCount", "UserID",
-                                    "UserName", "Provinces", "UserInfo"};
+const char* const kRemovedKeys[] = {"UserLoginDataKey",
+                                    "UserLoginTokenKey",
+                                    "UserLoginUserInfoKey",
+                                    "up5/user/login_acheToken",
+                                    "ProvinceCount",
+                                    "SysMsgCount",
+                                    "UserID",
+                                    "UserName",
+                                    "Provinces",
+                                    "UserInfo"};
 
 fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
 
@@ -35,15 +42,19 @@ protected:
     // Logs in through the login proxy and waits for the stored session.
     void passwordLogin(const std::string& account, const std::string& password) {
         bool done = false;
-        loginProxy()->loginWithAccount(account, password, [&done](const std::shared_ptr<QXHttpObject>&) { done = true; });
+        loginProxy()->loginWithAccount(account, password,
+                                       [&done](const std::shared_ptr<QXHttpObject>&) { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }));
         ASSERT_FALSE(defaults().objectForKey("UserID").isNil());
     }
     void socialLogin() {
         bool done = false;
-        loginProxy()->thirdPartyLoginWithParameters(
-            dict({{"thirdPartyType", "2"}, {"thirdPartyId", "wb-1"}, {"nickname", "微"}, {"sex", "m"}, {"iconName", "i"}}),
-            [&done](const std::shared_ptr<QXHttpObject>&) { done = true; });
+        loginProxy()->thirdPartyLoginWithParameters(dict({{"thirdPartyType", "2"},
+                                                          {"thirdPartyId", "wb-1"},
+                                                          {"nickname", "微"},
+                                                          {"sex", "m"},
+                                                          {"iconName", "i"}}),
+                                                    [&done](const std::shared_ptr<QXHttpObject>&) { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }));
         ASSERT_FALSE(defaults().objectForKey("UserID").isNil());
     }
@@ -114,7 +125,8 @@ TEST_F(QXUserLogoutProxyTest, LogoutEndsTheSessionAtOnceWithoutWaitingForTheServ
     // The next request carries nothing of the old session.
     post("user/info");
     fnd::Value headers = lastRequest("user/info")["headers"];
-    EXPECT_TRUE(headers["usertoken"].isNil() || headers["usertoken"].stringValue().empty()) << headers["usertoken"].description();
+    EXPECT_TRUE(headers["usertoken"].isNil() || headers["usertoken"].stringValue().empty())
+        << headers["usertoken"].description();
     EXPECT_TRUE(headers["cookie"].isNil()) << headers["cookie"].description();
 }
 

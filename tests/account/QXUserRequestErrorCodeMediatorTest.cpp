@@ -33,8 +33,8 @@ protected:
         // The real receiver takes the recorder's place.
         auto facade = WQClient::getInstance();
         facade->removeMediator("ErrorRoadRecorder");
-        facade->registerMediator(mvc::Mediator::withMediatorName<QXUserRequestErrorCodeMediator>(
-            "QXUserRequestErrorCodeMediator"));
+        facade->registerMediator(
+            mvc::Mediator::withMediatorName<QXUserRequestErrorCodeMediator>("QXUserRequestErrorCodeMediator"));
         facade->registerProxy(mvc::Proxy::withProxyName<QXNavigationControllerProxy>("QXNavigationControllerProxy"));
         // The window and its navigation stack come from "Main", as at a real launch.
         delegate = std::make_shared<ui::ApplicationDelegate>();

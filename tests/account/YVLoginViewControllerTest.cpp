@@ -107,7 +107,7 @@ TEST_F(YVLoginViewControllerTest, TheSocialPanelShowsOnlyWhileThePlatformStatusI
         fnd::Value status;
         bool hidden;
     } rows[] = {
-        {fnd::Value(), false}, {fnd::Value(""), false}, {fnd::Value("0"), false}, {fnd::Value(0), false},
+        {fnd::Value(), false},   {fnd::Value(""), false}, {fnd::Value("0"), false}, {fnd::Value(0), false},
         {fnd::Value("1"), true}, {fnd::Value(1), true},   {fnd::Value("2"), true},
     };
     for (const auto& row : rows) {
@@ -163,7 +163,8 @@ TEST_F(YVLoginViewControllerTest, TheLastPasswordLoginIsOfferedAgain) {
         defaults().setObject(row.name ? fnd::Value(row.name) : fnd::Value(), "name");
         YVLoginManager::setRememberedPassword(row.password ? std::optional<std::string>(row.password) : std::nullopt);
         auto screen = std::dynamic_pointer_cast<YVLoginViewController>(
-            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier("YVLoginViewController"));
+            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+                "YVLoginViewController"));
         ASSERT_TRUE(screen);
         screen->loadViewIfNeeded();
         screen->nameTF.lock()->setText("typed");

@@ -86,7 +86,8 @@ TEST_F(YVRegistViewControllerTest, ACodeStartsASixtySecondCountdown) {
     EXPECT_TRUE(codeButtonEnabled());
     ASSERT_TRUE(driver.tapIdentifier("codeBtn"));
     ASSERT_TRUE(runUntil([&] { return codeLabel() != "获取验证码"; }));
-    EXPECT_EQ(lastRequestData("vcode"), fnd::Value(fnd::Dictionary{{"typ", "1"}, {"text", "17012345678"}, {"func", "1"}}));
+    EXPECT_EQ(lastRequestData("vcode"),
+              fnd::Value(fnd::Dictionary{{"typ", "1"}, {"text", "17012345678"}, {"func", "1"}}));
     EXPECT_EQ(issuedCode("1", "17012345678").size(), 6u);
     // runUntil stepped the clock one second past the first tick.
     EXPECT_EQ(codeLabel(), "58s后重发");

@@ -18,13 +18,15 @@ protected:
     void SetUp() override {
         AccountFormTest::SetUp();
         if (HasFatalFailure()) return;
-        auto proxy = std::dynamic_pointer_cast<QXUserLoginProxy>(WQClient::getInstance()->retrieveProxy("QXUserLoginProxy"));
+        auto proxy =
+            std::dynamic_pointer_cast<QXUserLoginProxy>(WQClient::getInstance()->retrieveProxy("QXUserLoginProxy"));
         ASSERT_TRUE(proxy);
         bool done = false;
         proxy->loginWithAccount("13800138000", "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
         ASSERT_TRUE(runUntil([&] { return done; }));
         screen = std::dynamic_pointer_cast<YVReviseViewController>(
-            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier("YVReviseViewController"));
+            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+                "YVReviseViewController"));
         ASSERT_TRUE(screen);
         navigation()->pushViewController(screen, false);
         driver.step(1);

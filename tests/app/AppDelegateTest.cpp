@@ -143,8 +143,9 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundPauseTheTimedScreenThenTellTheFac
     navigation()->pushViewController(std::make_shared<TimedPaper>(), false);
     advance(1);
     auto listener = std::make_shared<EasyMediator>();
-    listener->startUpListen([](const mvc::Notification& n) { trace.push_back(n.name()); },
-                            {"kMocksEnterBackgroundCheckTimerNotification", "kMocksEnterForegroundCheckTimerNotification"});
+    listener->startUpListen(
+        [](const mvc::Notification& n) { trace.push_back(n.name()); },
+        {"kMocksEnterBackgroundCheckTimerNotification", "kMocksEnterForegroundCheckTimerNotification"});
     trace.clear();
     app->enterBackground();
     EXPECT_TRUE(delegate->misInBackGround);
@@ -176,7 +177,8 @@ TEST_F(AppDelegateTest, IncomingURLsGoToAlipayFirstThenWeChatOrTheShareService) 
     EXPECT_EQ(trace, (std::vector<std::string>{"alipay wx0123456789abcdef://pay/?ret=0",
                                                "wechat wx0123456789abcdef://pay/?ret=0",
                                                "alipay alipayquorexdurel://safepay/?x"}));
-    EXPECT_EQ(services::ShareService::shared().openedURLs, (std::vector<std::string>{"alipayquorexdurel://safepay/?x"}));
+    EXPECT_EQ(services::ShareService::shared().openedURLs,
+              (std::vector<std::string>{"alipayquorexdurel://safepay/?x"}));
 }
 
 TEST_F(AppDelegateTest, TheDeviceTokenIsStoredAsBareHex) {

@@ -32,11 +32,20 @@ TEST_F(ModuleRegistrationTest, EveryProxyAndMediatorIsFoundByItsNameAfterRegistr
         "QXMocksProxy", "QXMocksTimeProxy", "QXMocksExamHallProxy", "QXOnlineMockExamsResultsProxy",
         "QXMocksReferenceAnalyzeProxy"};
     for (const char* name : proxies) EXPECT_TRUE(client->retrieveProxy(name)) << name;
-    const char* mediators[] = {"QXSystemMonitorsMediator", "QXSystemMessageMeditaor", "QXSystemInterceptionCmdMediator",
-                               "QXUserLoginMediator", "QXUserLogoutMediator", "QXUserAccountSecurityMediator",
-                               "QXUserRequestErrorCodeMediator", "QXMocksPayMediator", "QXShortCutKeyMediator",
-                               "QXMocksMediator", "QXMocksDetailsMediator", "QXOnlineMockHallMediator",
-                               "QXOnlineMockExamsResultsMediator", "QXMocksReferenceAnalyzeMediator",
+    const char* mediators[] = {"QXSystemMonitorsMediator",
+                               "QXSystemMessageMeditaor",
+                               "QXSystemInterceptionCmdMediator",
+                               "QXUserLoginMediator",
+                               "QXUserLogoutMediator",
+                               "QXUserAccountSecurityMediator",
+                               "QXUserRequestErrorCodeMediator",
+                               "QXMocksPayMediator",
+                               "QXShortCutKeyMediator",
+                               "QXMocksMediator",
+                               "QXMocksDetailsMediator",
+                               "QXOnlineMockHallMediator",
+                               "QXOnlineMockExamsResultsMediator",
+                               "QXMocksReferenceAnalyzeMediator",
                                "QXMocksAnalyzeDetailMediator"};
     for (const char* name : mediators) EXPECT_TRUE(client->retrieveMediator(name)) << name;
     EXPECT_EQ(WQModule::getInstance()->getNumOfModule(), 3u);

@@ -30,11 +30,26 @@ class RecordingLiveScreen : public QXLive_RootController {
     static void note(const char* step) { lifecycle.push_back(std::string("live ") + step); }
 
 public:
-    void viewDidLoad() override { Base::viewDidLoad(); note("load"); }
-    void viewWillAppear(bool animated) override { Base::viewWillAppear(animated); note("willAppear"); }
-    void viewDidAppear(bool animated) override { Base::viewDidAppear(animated); note("didAppear"); }
-    void viewWillDisappear(bool animated) override { Base::viewWillDisappear(animated); note("willDisappear"); }
-    void viewDidDisappear(bool animated) override { Base::viewDidDisappear(animated); note("didDisappear"); }
+    void viewDidLoad() override {
+        Base::viewDidLoad();
+        note("load");
+    }
+    void viewWillAppear(bool animated) override {
+        Base::viewWillAppear(animated);
+        note("willAppear");
+    }
+    void viewDidAppear(bool animated) override {
+        Base::viewDidAppear(animated);
+        note("didAppear");
+    }
+    void viewWillDisappear(bool animated) override {
+        Base::viewWillDisappear(animated);
+        note("willDisappear");
+    }
+    void viewDidDisappear(bool animated) override {
+        Base::viewDidDisappear(animated);
+        note("didDisappear");
+    }
 };
 
 void recordLiveScreens() {
@@ -232,9 +247,9 @@ TEST_F(TabShellTest, TheReloadSelectNotificationSelectsTheTabAtItsIndex) {
     EXPECT_EQ(shell()->navigationItem()->title, "直播课");
 
     // Without an index, or with one outside the bar, nothing changes.
-    for (const fnd::Value& userInfo : {fnd::Value(), fnd::Value(fnd::Dictionary{{"other", 2}}),
-                                       fnd::Value(fnd::Dictionary{{"TABBAR_INDEX", 3}}),
-                                       fnd::Value(fnd::Dictionary{{"TABBAR_INDEX", -1}})}) {
+    for (const fnd::Value& userInfo :
+         {fnd::Value(), fnd::Value(fnd::Dictionary{{"other", 2}}), fnd::Value(fnd::Dictionary{{"TABBAR_INDEX", 3}}),
+          fnd::Value(fnd::Dictionary{{"TABBAR_INDEX", -1}})}) {
         post(userInfo);
         EXPECT_EQ(bar()->selectedItem(), item(1));
         EXPECT_TRUE(fnd::isKindOf<QXLive_RootController>(shownTab()));

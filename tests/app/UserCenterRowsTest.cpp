@@ -44,7 +44,8 @@ TEST_F(UserCenterRowsTest, EveryRowLeadsWhereItSays) {
         auto table = screen->tableView();
         for (long section = 0; section < static_cast<long>(screen->titles.size()); ++section) {
             for (long r = 0; r < static_cast<long>(screen->titles[section].size()); ++r) {
-                if (screen->titles[section][r] == row.title) screen->tableView_didSelectRowAtIndexPath(table, ui::IndexPath::forRow(r, section));
+                if (screen->titles[section][r] == row.title)
+                    screen->tableView_didSelectRowAtIndexPath(table, ui::IndexPath::forRow(r, section));
             }
         }
         driver.step(1);
@@ -52,7 +53,9 @@ TEST_F(UserCenterRowsTest, EveryRowLeadsWhereItSays) {
         ASSERT_NE(shown, screen);
         EXPECT_EQ(shown->className(), row.pushedClass);
         EXPECT_EQ(shown->title, row.pushedTitle);
-        if (row.typeId) EXPECT_EQ(std::dynamic_pointer_cast<YVFuXiViewController>(shown)->typeId, fnd::Value(row.typeId));
+        if (row.typeId) {
+            EXPECT_EQ(std::dynamic_pointer_cast<YVFuXiViewController>(shown)->typeId, fnd::Value(row.typeId));
+        }
         navigation()->setViewControllers({firstScreen()}, false);
     }
 }

@@ -32,8 +32,8 @@ protected:
 
     // Base64 blocks the client's key decrypts (its public half encrypts them).
     std::string forClient(std::string_view text) {
-        auto blocks = sec::rsaEncrypt(encryptor->privateKey,
-                                      {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        auto blocks =
+            sec::rsaEncrypt(encryptor->privateKey, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
         EXPECT_TRUE(blocks);
         return sec::base64Encode(*blocks);
     }
@@ -80,7 +80,8 @@ TEST_F(SerializerTest, ReplyDataIsDecryptedPercentDecodedAndParsed) {
         std::string base64;
         fnd::Value data;
     } rows[] = {
-        {"percent-encoded object", forClient("%7B%22code%22%3A%22%E9%AA%8C%20%E8%AF%81%22%7D"), dict({{"code", "验 证"}})},
+        {"percent-encoded object", forClient("%7B%22code%22%3A%22%E9%AA%8C%20%E8%AF%81%22%7D"),
+         dict({{"code", "验 证"}})},
         {"empty object", forClient("%7B%7D"), dict({})},
         {"no percent sequences", forClient(R"({"n":5})"), dict({{"n", 5}})},
     };
@@ -118,8 +119,9 @@ TEST_F(SerializerTest, UnreadableReplyDataIsAnErrorNotAnEmptySuccess) {
 
 TEST_F(SerializerTest, RepliesWithoutTextDataPassUnchanged) {
     JWHTTPSessionManagerResponseSerializer serializer;
-    for (const fnd::Value& reply : {dict({{"respCode", "000"}}), dict({{"respCode", "400"}, {"data", dict({{"e", 1}})}}),
-                                    dict({{"respCode", "000"}, {"data", 7}})}) {
+    for (const fnd::Value& reply :
+         {dict({{"respCode", "000"}}), dict({{"respCode", "400"}, {"data", dict({{"e", 1}})}}),
+          dict({{"respCode", "000"}, {"data", 7}})}) {
         net::ErrorPtr error;
         EXPECT_EQ(serializer.decodeParametersByEncodedParameters(reply, "up5/user/bind", error), reply);
         EXPECT_FALSE(error);

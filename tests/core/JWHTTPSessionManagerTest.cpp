@@ -140,13 +140,14 @@ TEST_F(JWHTTPSessionManagerTest, RequestsMadeBackToBackEachCarryTheirOwnTokenAnd
         const fnd::Value& request = sent.at(i);
         byData[request["dataText"].stringValue()] = {header(request, "cachetoken"), header(request, "cookie")};
     }
-    EXPECT_EQ(byData[R"({"versionNo":"1"})"], std::pair(std::optional<std::string>("token-1"),
-                                                         std::optional<std::string>("JSESSIONID=one")));
-    EXPECT_EQ(byData[R"({"versionNo":"2"})"], std::pair(std::optional<std::string>("token-2"),
-                                                         std::optional<std::string>("JSESSIONID=two")));
+    EXPECT_EQ(byData[R"({"versionNo":"1"})"],
+              std::pair(std::optional<std::string>("token-1"), std::optional<std::string>("JSESSIONID=one")));
+    EXPECT_EQ(byData[R"({"versionNo":"2"})"],
+              std::pair(std::optional<std::string>("token-2"), std::optional<std::string>("JSESSIONID=two")));
     // The shared serializer holds nothing of either request.
     const auto& shared = *client()->sessionManager->requestSerializer;
-    for (const char* name : {"cacheToken", "Cookie", "userToken"}) EXPECT_FALSE(shared.valueForHTTPHeaderField(name)) << name;
+    for (const char* name : {"cacheToken", "Cookie", "userToken"})
+        EXPECT_FALSE(shared.valueForHTTPHeaderField(name)) << name;
 }
 
 TEST_F(JWHTTPSessionManagerTest, ParametersTravelAsTheJsonTextOfOneDataField) {
@@ -180,7 +181,9 @@ TEST_F(JWHTTPSessionManagerTest, UploadPathsSendTheirFieldsAsTheyAre) {
     auto outcome = std::make_shared<CallOutcome>();
     client()->POST(
         "user/uploadUserIcon", dict({{"userId", "10001"}}),
-        [](net::MultipartFormData& form) { form.appendPartWithFileData({1, 2, 3}, "files[]", "123.jpg", "image/jpeg"); },
+        [](net::MultipartFormData& form) {
+            form.appendPartWithFileData({1, 2, 3}, "files[]", "123.jpg", "image/jpeg");
+        },
         succeedInto(outcome), failInto(outcome));
     ASSERT_TRUE(waitForEnd(outcome, 0));
     EXPECT_TRUE(outcome->succeeded);
@@ -229,8 +232,8 @@ TEST_F(JWHTTPSessionManagerTest, ABodyThatCannotBeEncryptedIsNeverSent) {
     fnd::setLogSink([](std::string_view) {});
 
     auto outcome = std::make_shared<CallOutcome>();
-    auto task = client()->POST("up5/user/bindPwd", dict({{"password", "secret"}}), succeedInto(outcome),
-                               failInto(outcome));
+    auto task =
+        client()->POST("up5/user/bindPwd", dict({{"password", "secret"}}), succeedInto(outcome), failInto(outcome));
     EXPECT_FALSE(outcome->done()) << "the failure block ran inside the call";
     ASSERT_TRUE(waitForEnd(outcome, 0));
     fnd::setLogSink(nullptr);
@@ -293,8 +296,9 @@ TEST_F(JWHTTPSessionManagerTest, OtherCodesTakeTheErrorRoadWithTheCallersBlock) 
     } rows[] = {{"1", 1}, {958, 958}, {"995", 995}, {"5", 5}, {"-2", -2}};
     for (const auto& row : rows) {
         fnd::Value parameters = dict({{"n", row.number}});
-        server().setNextReply("version/update", jsonReply(dict({{"respCode", row.code}, {"respDesc", "x"},
-                                                                {"cacheToken", "must-not-be-kept"}})));
+        server().setNextReply(
+            "version/update",
+            jsonReply(dict({{"respCode", row.code}, {"respDesc", "x"}, {"cacheToken", "must-not-be-kept"}})));
         std::size_t before = errorRoad->models.size();
         auto outcome = post("version/update", parameters);
 
@@ -415,8 +419,8 @@ TEST_F(JWHTTPSessionManagerTest, TokenRulesOfTheOtherCases) {
     // Multipart and GET store nothing.
     server().setNextReply("version/update", replyWith(dict({{"cacheToken", "multipart"}})));
     auto multipart = std::make_shared<CallOutcome>();
-    client()->POST("version/update", parameters, [](net::MultipartFormData&) {}, succeedInto(multipart),
-                   failInto(multipart));
+    client()->POST(
+        "version/update", parameters, [](net::MultipartFormData&) {}, succeedInto(multipart), failInto(multipart));
     ASSERT_TRUE(waitForEnd(multipart, 0));
     EXPECT_TRUE(multipart->succeeded);
     server().setNextReply("version/update", replyWith(dict({{"cacheToken", "get"}})));

@@ -110,20 +110,21 @@ TEST_F(ModuleLayerTest, ForegroundAndBackgroundChainsRunInOrder) {
     client->registerAllModules();
     std::vector<std::string> seen;
     auto listener = std::make_shared<EasyMediator>();
-    listener->startUpListen([&](const mvc::Notification& n) { seen.push_back(n.name()); },
-                            {"kQXSystemPowerUpTimerCommand", "kMocksEnterForegroundCheckTimerNotification",
-                             "kQXSystemResumeTimerCommand", "kQXSystemPauseTimerCommand",
-                             "kQXSystemShutdownTimerCommand", "kMocksEnterBackgroundCheckTimerNotification"});
+    listener->startUpListen(
+        [&](const mvc::Notification& n) { seen.push_back(n.name()); },
+        {"kQXSystemPowerUpTimerCommand", "kMocksEnterForegroundCheckTimerNotification", "kQXSystemResumeTimerCommand",
+         "kQXSystemPauseTimerCommand", "kQXSystemShutdownTimerCommand", "kMocksEnterBackgroundCheckTimerNotification"});
     // The listener observes each name after its command, so a command's own
     // sends show before its name does: the clock check runs inside power-up,
     // before resume is sent.
     client->sendNotification("kQXSystemEnterForegroundCommand");
-    EXPECT_EQ(seen, (std::vector<std::string>{"kMocksEnterForegroundCheckTimerNotification", "kQXSystemPowerUpTimerCommand",
-                                              "kQXSystemResumeTimerCommand"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"kMocksEnterForegroundCheckTimerNotification",
+                                              "kQXSystemPowerUpTimerCommand", "kQXSystemResumeTimerCommand"}));
     seen.clear();
     client->sendNotification("QXSystemEnterBackgroundCommand");
-    EXPECT_EQ(seen, (std::vector<std::string>{"kQXSystemPauseTimerCommand", "kMocksEnterBackgroundCheckTimerNotification",
-                                              "kQXSystemShutdownTimerCommand"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"kQXSystemPauseTimerCommand", "kMocksEnterBackgroundCheckTimerNotification",
+                                        "kQXSystemShutdownTimerCommand"}));
     listener->shutDown();
 }
 

@@ -25,8 +25,11 @@ protected:
 TEST_F(QXSimpleAPITest, JsonBothWaysWithTheirFallbacks) {
     EXPECT_EQ(QXSimpleAPI::objectConvertJson(fnd::Value(fnd::Dictionary{})), "{}");
     EXPECT_EQ(QXSimpleAPI::objectConvertJson(fnd::Value()), std::nullopt);
-    EXPECT_EQ(QXSimpleAPI::objectConvertJson(fnd::Value(fnd::Dictionary{{"o", fnd::Value(std::make_shared<fnd::Object>())}})), "{}");
-    EXPECT_EQ(QXSimpleAPI::objectConvertJson(fnd::Value(fnd::Dictionary{{"uName", "张三"}, {"n", 1}})), R"({"uName":"张三","n":1})");
+    EXPECT_EQ(
+        QXSimpleAPI::objectConvertJson(fnd::Value(fnd::Dictionary{{"o", fnd::Value(std::make_shared<fnd::Object>())}})),
+        "{}");
+    EXPECT_EQ(QXSimpleAPI::objectConvertJson(fnd::Value(fnd::Dictionary{{"uName", "张三"}, {"n", 1}})),
+              R"({"uName":"张三","n":1})");
 
     EXPECT_TRUE(QXSimpleAPI::jsonConvertObject(std::nullopt).isNil());
     EXPECT_TRUE(QXSimpleAPI::jsonConvertObject("not json").isNil());
@@ -52,8 +55,8 @@ TEST_F(QXSimpleAPITest, PhoneAndEmailRules) {
         {"13812345678", true, false},   {"12812345678", false, false}, {"1381234567", false, false},
         {"138123456789", false, false}, {std::nullopt, false, false},  {"", false, false},
         {"16612345678", true, false},   {"17012345678", true, false},  {"19912345678", true, false},
-        {"11012345678", false, false},  {"1991234567x", false, false},
-        {"a.b@mail.com", false, true},  {"a@mailcom", false, false},   {"a@b.museum", false, false},
+        {"11012345678", false, false},  {"1991234567x", false, false}, {"a.b@mail.com", false, true},
+        {"a@mailcom", false, false},    {"a@b.museum", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QXSimpleAPI::checkMobileNumber(c.text), c.phone) << c.text.value_or("(null)");

@@ -156,8 +156,8 @@ TEST_F(LaunchChecksTest, AnImportantUpdateHasOneButtonOtherwiseTwo) {
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.name);
-        fnd::Dictionary data{{"versionDesc", "修复已知问题"}, {"downloadPath", "https://dl.example/app"},
-                             {"appName", "QuorexDurel"}};
+        fnd::Dictionary data{
+            {"versionDesc", "修复已知问题"}, {"downloadPath", "https://dl.example/app"}, {"appName", "QuorexDurel"}};
         if (!row.isImportant.isNil()) data.set("isImportant", row.isImportant);
         server().setNextReply("version/update", envelope(dict({{"data", fnd::Value(data)}})));
         runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
@@ -194,7 +194,8 @@ TEST_F(LaunchChecksTest, TheLastReplysDownloadPathServesEveryAlert) {
         if (path) data.set("downloadPath", path);
         return envelope(dict({{"data", fnd::Value(data)}}));
     };
-    server().setNextReplies("version/update", {update("https://dl.example/first"), update("https://dl.example/second")});
+    server().setNextReplies("version/update",
+                            {update("https://dl.example/first"), update("https://dl.example/second")});
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
     ASSERT_EQ(alerts().size(), 2u);

@@ -14,8 +14,7 @@ using P = QXSysytemParameters;
 
 TEST(QXSysytemParametersTables, SpeedTextsChangeUnitAbove900) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0 B/s"},         {900, "900 B/s"},          {901, "1 KB/s"},
-        {2'000'000, "2 MB/s"}, {5e12, "4657 GB/s"},
+        {0, "0 B/s"}, {900, "900 B/s"}, {901, "1 KB/s"}, {2'000'000, "2 MB/s"}, {5e12, "4657 GB/s"},
     };
     for (const auto& [speed, text] : cases) EXPECT_EQ(P::humanReadableSpeedFromSpeed(speed), text) << speed;
 }

@@ -45,8 +45,8 @@ protected:
 
     // Shares with the type and notes the callback's responses.
     void shareWithType(long type, const std::string& content = "text") {
-        proxy->UMShareWithTypeWithCallback(type, screen, "http://link/" + std::to_string(type), "title",
-                                           picture, content,
+        proxy->UMShareWithTypeWithCallback(type, screen, "http://link/" + std::to_string(type), "title", picture,
+                                           content,
                                            [this](const ServiceResponse& r) { responses.push_back(r.responseCode); });
     }
 
@@ -72,8 +72,8 @@ TEST_F(QXUMSocialProxyTest, SetUpGivesTheServicesTheKeyAndTheSettingsRegistratio
     EXPECT_EQ(config.sinaRedirectURL, settings.string("share.sinaRedirectUrl"));
     std::vector<std::string> shareCalls;
     for (const auto& call : share().calls()) shareCalls.push_back(call.name);
-    EXPECT_EQ(shareCalls, (std::vector<std::string>{"setAppKey", "hideNotInstallPlatforms", "setQQ", "openSinaSSO",
-                                                    "setWeChat"}));
+    EXPECT_EQ(shareCalls,
+              (std::vector<std::string>{"setAppKey", "hideNotInstallPlatforms", "setQQ", "openSinaSSO", "setWeChat"}));
 
     auto& analytics = services::AnalyticsService::shared();
     auto start = analytics.callsNamed("startWithAppkey").at(0).arguments;
@@ -100,9 +100,9 @@ TEST_F(QXUMSocialProxyTest, EachTypeSharesToItsPlatform) {
         const char* content;  // what the platform receives as text
         bool linkData;
     };
-    for (Case c : {Case{1, "qq", "text", true}, Case{2, "wxsession", "text", true},
-                   Case{3, "sina", "http://link/3", false}, Case{4, "qzone", "text", true},
-                   Case{5, "wxtimeline", "text", true}}) {
+    for (Case c :
+         {Case{1, "qq", "text", true}, Case{2, "wxsession", "text", true}, Case{3, "sina", "http://link/3", false},
+          Case{4, "qzone", "text", true}, Case{5, "wxtimeline", "text", true}}) {
         share().reset();
         shareWithType(c.type);
         auto posts = share().callsNamed("postSNS");
@@ -113,7 +113,8 @@ TEST_F(QXUMSocialProxyTest, EachTypeSharesToItsPlatform) {
         EXPECT_EQ(post["image"].object(), picture);
         EXPECT_EQ(post["presenter"].object(), screen);
         const ShareService::LinkData expected =
-            c.linkData ? ShareService::LinkData{"http://link/" + std::to_string(c.type), "title"} : ShareService::LinkData{};
+            c.linkData ? ShareService::LinkData{"http://link/" + std::to_string(c.type), "title"}
+                       : ShareService::LinkData{};
         EXPECT_EQ(share().linkData(c.platform), expected) << c.type;
     }
 }

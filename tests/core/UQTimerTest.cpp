@@ -93,7 +93,8 @@ TEST_F(UQTimerTest, AllTimerStopEmptiesTheRegistryAndLetsTheTimersGo) {
 TEST_F(UQTimerTest, AOneShotTimerRunsOnceWithItsObjectThenStops) {
     auto timer = std::make_shared<UQTimer>();
     std::vector<fnd::Value> seen;
-    timer->powerUpOnce(2.0, [&](const fnd::Value& object) { seen.push_back(object); }, "payload");
+    timer->powerUpOnce(
+        2.0, [&](const fnd::Value& object) { seen.push_back(object); }, "payload");
     EXPECT_TRUE(timer->working());
     EXPECT_EQ(UQTimer::timerMapCount(), 1u);
     advance(10.0);

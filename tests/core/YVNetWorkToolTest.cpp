@@ -75,7 +75,8 @@ TEST_F(YVNetWorkToolTest, AnAbsoluteBindingUrlGoesOutUnencrypted) {
 
 TEST_F(YVNetWorkToolTest, RepliesComeBackOnTheClientsRoads) {
     errorRoad->handBack = true;
-    server().setNextReply("ad/info", qd::test::SampleReply::withBody(dict({{"respCode", "958"}, {"respDesc", "busy"}})));
+    server().setNextReply("ad/info",
+                          qd::test::SampleReply::withBody(dict({{"respCode", "958"}, {"respDesc", "busy"}})));
     auto outcome = postOld("ad/info", dict({{"data", "{}"}}));
     // A non-zero code reaches the success block, by way of the error road.
     ASSERT_EQ(errorRoad->models.size(), 1u);
@@ -97,8 +98,9 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         observer = std::make_shared<fnd::Object>();
-        fnd::NotificationCenter::defaultCenter().addObserver(
-            observer, "UIApplicationLaunchOptionsRemoteNotificationKey", [this](const fnd::Notification&) { ++posted; });
+        fnd::NotificationCenter::defaultCenter().addObserver(observer,
+                                                             "UIApplicationLaunchOptionsRemoteNotificationKey",
+                                                             [this](const fnd::Notification&) { ++posted; });
     }
     void TearDown() override {
         monitor->stopMonitoring();

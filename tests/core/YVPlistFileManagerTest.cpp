@@ -94,7 +94,7 @@ TEST_F(YVPlistFileManagerTest, IdsMatchByIntegerValueExceptInTheNewsStore) {
     EXPECT_EQ(ids(M::kaoshiStartTimeRead()), "5=1700000000");
 
     M::zixunPlistWrite(entry(fnd::Value("01"), fnd::Value("a")));
-    M::zixunPlistWrite(entry(fnd::Value("1"), fnd::Value("b")));  // another text: appended
+    M::zixunPlistWrite(entry(fnd::Value("1"), fnd::Value("b")));   // another text: appended
     M::zixunPlistWrite(entry(fnd::Value("01"), fnd::Value("c")));  // same text: replaced in place
     EXPECT_EQ(ids(M::zixunPlistRead()), "01=c,1=b");
 }
@@ -126,7 +126,8 @@ TEST_F(YVPlistFileManagerTest, EveryPickThatReturnedSurvivesAKillNineTheMomentAf
     std::mt19937 random(std::random_device{}());
     int killAfter = std::uniform_int_distribution<int>(5, 150)(random);
     int returned = 0, question = 0;
-    while (returned < killAfter && ::read(progress[0], &question, sizeof question) == sizeof question) returned = question;
+    while (returned < killAfter && ::read(progress[0], &question, sizeof question) == sizeof question)
+        returned = question;
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     while (::read(progress[0], &question, sizeof question) == sizeof question) returned = question;

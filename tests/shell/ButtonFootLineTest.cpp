@@ -27,7 +27,9 @@ protected:
     }
     ui::ViewPtr bar() const { return row->viewWithTag(ButtonFootLine::kFootLineTag); }
     ui::Color titleColor(int index) const { return *buttons[index]->titleColorForState(ui::ControlState::Normal); }
-    void choose(int index, bool animated) { makeFootLineWithSelectColr(buttons[index], kSelected, kUnselected, animated); }
+    void choose(int index, bool animated) {
+        makeFootLineWithSelectColr(buttons[index], kSelected, kUnselected, animated);
+    }
 
     ui::ViewPtr row;
     std::vector<std::shared_ptr<ui::Button>> buttons;
@@ -69,8 +71,8 @@ TEST_F(ButtonFootLineTest, ChoosingTheUnderlinedButtonOnlySetsItsColour) {
 
 TEST_F(ButtonFootLineTest, ButtonsMoreThanAPointAwayKeepTheirColour) {
     choose(0, true);
-    auto near = std::make_shared<ui::Button>(ui::Rect{1, 0, 100, 40});    // centre 1 point away
-    auto far = std::make_shared<ui::Button>(ui::Rect{1.5, 0, 100, 40});   // 1.5 points away
+    auto near = std::make_shared<ui::Button>(ui::Rect{1, 0, 100, 40});   // centre 1 point away
+    auto far = std::make_shared<ui::Button>(ui::Rect{1.5, 0, 100, 40});  // 1.5 points away
     for (const auto& extra : {near, far}) {
         extra->setTitleColor(ui::Color::redColor(), ui::ControlState::Normal);
         row->addSubview(extra);

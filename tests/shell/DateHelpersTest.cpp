@@ -47,8 +47,12 @@ TEST_F(DateHelpersTest, RemainingTime) {
         const char* suffix;
         const char* text;
     } rows[] = {
-        {30 * 60 + 59, ".0", "剩余30分"}, {5 * 3600, "", "剩余5小时"}, {26 * 3600, "", "剩余1天"},
-        {3600, "", ""},                    {86400, "", ""},            {-5 * 60, "", "剩余-5分"},
+        {30 * 60 + 59, ".0", "剩余30分"},
+        {5 * 3600, "", "剩余5小时"},
+        {26 * 3600, "", "剩余1天"},
+        {3600, "", ""},
+        {86400, "", ""},
+        {-5 * 60, "", "剩余-5分"},
     };
     for (const auto& row : rows) {
         std::string date = fromNow(row.seconds) + row.suffix;

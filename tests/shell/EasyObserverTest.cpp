@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(EasyObserverTest, HearsItsListOnlyAndANameListedTwiceTwice) {
-    observer->startUpListen(record(), {"kShowLivePlayerCachingAnimation", "kRoomLessonEndNotification",
-                                       "kRoomLessonEndNotification"});
+    observer->startUpListen(
+        record(), {"kShowLivePlayerCachingAnimation", "kRoomLessonEndNotification", "kRoomLessonEndNotification"});
     post("kShowLivePlayerCachingAnimation");
     post("kRoomLessonEndNotification");
     post("somethingElse");

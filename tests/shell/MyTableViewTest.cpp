@@ -97,7 +97,8 @@ TEST_F(MyTableViewTest, AskingTwiceKeepsOneHeaderAndASilentOwnerLeavesTheTableRe
     table->setfreshHeaderView(true);
     EXPECT_EQ(table->refreshHeaderView(), header);
     int headers = 0;
-    for (const auto& view : table->subviews()) headers += std::dynamic_pointer_cast<ui::PullRefreshHeaderView>(view) != nullptr;
+    for (const auto& view : table->subviews())
+        headers += std::dynamic_pointer_cast<ui::PullRefreshHeaderView>(view) != nullptr;
     EXPECT_EQ(headers, 1);
 
     auto silent = std::make_shared<SilentOwner>();

@@ -13,7 +13,7 @@ TEST(HexColor, ReadsSixDigitTextsAfterTheirPrefixes) {
     };
     const ui::Color theme = ui::Color::rgba(35 / 255.0f, 172 / 255.0f, 196 / 255.0f);
     const Case cases[] = {
-        {"#23acc4", true}, {"  23ACC4\n", true}, {"0X23ACC4", true}, {"0x#23acc4", true},
+        {"#23acc4", true}, {"  23ACC4\n", true}, {"0X23ACC4", true},   {"0x#23acc4", true},
         {"#FFF", false},   {"#1234567", false},  {"#0X23ACC4", false}, {"", false},
     };
     for (const auto& c : cases) {
@@ -53,9 +53,10 @@ TEST(CellAdditions, AnEmptyQueueGivesANewDefaultCell) {
 namespace {
 
 TEST(DictionaryAdditions, DeepCopiesNestedDictionariesAndLeavesOutWhatCannotBeCopied) {
-    fnd::Value original(fnd::Dictionary{{"inner", fnd::Dictionary{{"a", 1}, {"o", fnd::Value(std::make_shared<fnd::Object>())}}},
-                                        {"list", fnd::Value::array({1, 2})},
-                                        {"o", fnd::Value(std::make_shared<fnd::Object>())}});
+    fnd::Value original(
+        fnd::Dictionary{{"inner", fnd::Dictionary{{"a", 1}, {"o", fnd::Value(std::make_shared<fnd::Object>())}}},
+                        {"list", fnd::Value::array({1, 2})},
+                        {"o", fnd::Value(std::make_shared<fnd::Object>())}});
     fnd::Value copy = mutableDeepCopy(original);
     EXPECT_EQ(copy.dictionary().keys(), (std::vector<std::string>{"inner", "list"}));
     EXPECT_EQ(copy["inner"].dictionary().keys(), (std::vector<std::string>{"a"}));

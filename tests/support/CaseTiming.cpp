@@ -19,8 +19,7 @@ double startTicks() {
     // The command name may hold blanks; the fields after it start with the 3rd.
     std::istringstream fields(text.substr(text.rfind(')') + 2));
     std::string field;
-    for (int index = 3; index <= 22 && fields >> field; ++index) {
-    }
+    for (int index = 3; index <= 22 && fields >> field; ++index) {}
     return std::stod(field);
 }
 }  // namespace

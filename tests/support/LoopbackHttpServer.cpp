@@ -17,7 +17,8 @@ namespace qd::test {
 namespace {
 
 bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::string_view trim(std::string_view text) {
@@ -236,7 +237,8 @@ void LoopbackHttpServer::serve(int connection) {
             auto question = request.target.find('?');
             request.path = request.target.substr(0, question);
             request.query = question == std::string::npos ? "" : request.target.substr(question + 1);
-            if (firstLineEnd != std::string_view::npos) request.headers = parseHeaderLines(head.substr(firstLineEnd + 2));
+            if (firstLineEnd != std::string_view::npos)
+                request.headers = parseHeaderLines(head.substr(firstLineEnd + 2));
             contentLength = std::stoul(request.header("Content-Length").value_or("0"));
         }
         if (headerEnd != std::string::npos) {
@@ -258,7 +260,8 @@ void LoopbackHttpServer::serve(int connection) {
     }
     if (reply.delaySeconds > 0) {
         std::unique_lock lock(mutex_);
-        stopSignal_.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return stopping_.load(); });
+        stopSignal_.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds),
+                             [this] { return stopping_.load(); });
     }
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.empty()) head += "Content-Type: " + reply.contentType + "\r\n";

@@ -27,8 +27,8 @@ public:
         int status = 200;
         std::string contentType = "application/json";
         std::string body = "{}";
-        Headers headers;           // sent as they are, after the content type
-        double delaySeconds = 0;   // before the reply is written
+        Headers headers;          // sent as they are, after the content type
+        double delaySeconds = 0;  // before the reply is written
     };
 
     struct Part {

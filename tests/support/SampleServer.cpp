@@ -107,14 +107,16 @@ std::string readFirstLine(int fd) {
     const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
     while (line.find('\n') == std::string::npos) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) throw failure("no \"listening\" line within " + std::to_string(kStartTimeout.count()) + " s");
+        if (left.count() <= 0)
+            throw failure("no \"listening\" line within " + std::to_string(kStartTimeout.count()) + " s");
         pollfd waitFor{fd, POLLIN, 0};
         int ready = ::poll(&waitFor, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno != EINTR) throw failure(systemError("poll"));
         if (ready <= 0) continue;
         char buffer[256];
         ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) throw failure("exited before listening (is node installed and `npm ci` done in tools/sample-server?)");
+        if (n == 0)
+            throw failure("exited before listening (is node installed and `npm ci` done in tools/sample-server?)");
         if (n < 0 && errno != EINTR) throw failure(systemError("read"));
         if (n > 0) line.append(buffer, static_cast<size_t>(n));
     }
@@ -165,16 +167,23 @@ std::filesystem::path SampleServer::defaultKeysDir() {
     if (const char* dir = std::getenv("QD_KEYS_DIR"); dir && *dir) return dir;
     std::filesystem::path dataHome;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) dataHome = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) dataHome = std::filesystem::path(home) / ".local/share";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        dataHome = std::filesystem::path(home) / ".local/share";
     else throw failure("neither QD_KEYS_DIR, XDG_DATA_HOME nor HOME is set");
     return dataHome / "quorexdurel" / "dev-keys";
 }
 
 void SampleServer::start() {
     const std::string script = std::string(QD_SOURCE_DIR) + "/tools/sample-server/server.js";
-    std::vector<std::string> args = {"node", script, "--port", "0", "--watch-stdin",
-                                     "--parent-pid", std::to_string(::getpid()),
-                                     "--keys", options_.keysDir.string()};
+    std::vector<std::string> args = {"node",
+                                     script,
+                                     "--port",
+                                     "0",
+                                     "--watch-stdin",
+                                     "--parent-pid",
+                                     std::to_string(::getpid()),
+                                     "--keys",
+                                     options_.keysDir.string()};
     if (!options_.prefix.empty()) {
         args.push_back("--prefix");
         args.push_back(options_.prefix);
@@ -244,7 +253,8 @@ fnd::Value SampleServer::control(std::string_view method, std::string_view opera
     const std::string url = origin() + "/_control/" + std::string(operation);
     auto [status, text] = sendControl(std::string(method), url, json);
     fnd::Value answer = fnd::json::parse(text);
-    if (status != 200) throw failure(std::string(method) + " " + url + " answered " + std::to_string(status) + ": " + text);
+    if (status != 200)
+        throw failure(std::string(method) + " " + url + " answered " + std::to_string(status) + ": " + text);
     return answer;
 }
 

@@ -31,9 +31,9 @@ struct SampleReply {
     std::optional<std::string> raw;
     fnd::Value json;
     int status = 200;
-    std::string contentType;  // empty: application/json
+    std::string contentType;                                   // empty: application/json
     std::vector<std::pair<std::string, std::string>> headers;  // a name may repeat (Set-Cookie)
-    double delay = 0;  // seconds before the server answers
+    double delay = 0;                                          // seconds before the server answers
     // Whether "data" is encrypted for the client; unset: when the request was.
     std::optional<bool> encrypt;
 

@@ -12,12 +12,13 @@ std::string paperReply(int questions) {
     std::string text = R"({"respCode":"000","respDesc":"成功","data":{"list":[)";
     for (int q = 0; q < questions; ++q) {
         if (q) text += ",";
-        text += R"({"questionId":)" + std::to_string(1000 + q) +
-                R"(,"title":"下列各项中，与所给图形规律相同的是哪一项？请仔细阅读材料后作答。","answer":"2","options":[)";
+        text +=
+            R"({"questionId":)" + std::to_string(1000 + q) +
+            R"(,"title":"下列各项中，与所给图形规律相同的是哪一项？请仔细阅读材料后作答。","answer":"2","options":[)";
         for (int o = 0; o < 4; ++o) {
             if (o) text += ",";
-            text += R"({"key":")" + std::string(1, static_cast<char>('A' + o)) + R"(","content":"选项内容的文字说明","isRight":)" +
-                    (o == 2 ? "1" : "0") + "}";
+            text += R"({"key":")" + std::string(1, static_cast<char>('A' + o)) +
+                    R"(","content":"选项内容的文字说明","isRight":)" + (o == 2 ? "1" : "0") + "}";
         }
         text += R"(],"analysis":null})";
     }

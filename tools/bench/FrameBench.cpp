@@ -92,6 +92,7 @@ private:
         ui::Application::sharedApplication()->launch(delegate_, {});
         driver.step(1);
     }
+
 public:
     // The delegate goes while the rest of the process still stands, as the
     // executable lets it go (its destructor reaches other singletons).
@@ -104,7 +105,6 @@ public:
     }
 
 private:
-
     std::filesystem::path home_;
     std::shared_ptr<ui::ApplicationDelegate> delegate_;
     render::Renderer renderer_;

@@ -27,7 +27,8 @@ void freshHome(int restKilobytes) {
     fnd::sandbox::setHome(home);
     fnd::UserDefaults::resetStandard();
     auto& defaults = fnd::UserDefaults::standard();
-    for (int i = 0; i < restKilobytes; ++i) defaults.setObject(fnd::Value(std::string(1024, 'x')), "rest" + std::to_string(i));
+    for (int i = 0; i < restKilobytes; ++i)
+        defaults.setObject(fnd::Value(std::string(1024, 'x')), "rest" + std::to_string(i));
     defaults.synchronize();
 }
 
@@ -40,6 +41,12 @@ void BM_PickOfA200QuestionPaper(benchmark::State& state) {
     }
     state.SetLabel("rest " + std::to_string(state.range(0)) + " KB");
 }
-BENCHMARK(BM_PickOfA200QuestionPaper)->Arg(0)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PickOfA200QuestionPaper)
+    ->Arg(0)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

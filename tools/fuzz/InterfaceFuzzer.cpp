@@ -18,12 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         auto nib = ui::interface::parseNib("Fuzz.json", json);
         (void)ui::interface::instantiate(*nib, nullptr);
-    } catch (const ui::InterfaceError&) {
-    }
+    } catch (const ui::InterfaceError&) {}
     try {
         auto storyboard = std::make_shared<ui::Storyboard>(ui::interface::parseStoryboard("Fuzz.json", json));
         if (auto screen = storyboard->instantiateInitialViewController()) (void)screen->view();
-    } catch (const ui::InterfaceError&) {
-    }
+    } catch (const ui::InterfaceError&) {}
     return 0;
 }

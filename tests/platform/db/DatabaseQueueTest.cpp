@@ -115,9 +115,8 @@ TEST_F(DatabaseQueueTest, NestedAndTransactionalUse) {
         database.executeUpdate("INSERT INTO log (n) VALUES (1)");
         rollback = true;
     }));
-    EXPECT_TRUE(queue->inTransaction([](db::Database& database, bool&) {
-        database.executeUpdate("INSERT INTO log (n) VALUES (2)");
-    }));
+    EXPECT_TRUE(queue->inTransaction(
+        [](db::Database& database, bool&) { database.executeUpdate("INSERT INTO log (n) VALUES (2)"); }));
     // A commit that fails (a deferred foreign key left broken) is rolled back and reported.
     queue->inDatabase([](db::Database& database) {
         ASSERT_TRUE(database.executeUpdate("PRAGMA foreign_keys = ON"));
@@ -144,7 +143,8 @@ TEST_F(DatabaseQueueTest, NestedAndTransactionalUse) {
 TEST_F(DatabaseQueueTest, GoingAwayRunsWhatIsQueued) {
     auto path = queue->path();
     for (int n = 0; n < 20; ++n)
-        queue->inDatabaseAsync([n](db::Database& database) { database.executeUpdate("INSERT INTO log (n) VALUES (?)", {n}); });
+        queue->inDatabaseAsync(
+            [n](db::Database& database) { database.executeUpdate("INSERT INTO log (n) VALUES (?)", {n}); });
     queue.reset();
     db::Database reader(path);
     ASSERT_TRUE(reader.open());

@@ -42,7 +42,8 @@ TEST_F(BundleSettingsTest, SettingsReadDottedKeysAndLocalFilesOverrideKeyByKey) 
     EXPECT_EQ(settings.string("no.such.key", "fallback"), "fallback");
 
     auto local = home() / "settings.json";
-    ASSERT_TRUE(fnd::writeFileAtomically(local, R"({"security":{"clientKeyPassword":"1234"},"server":{"host":"127.0.0.1:9"}})"));
+    ASSERT_TRUE(fnd::writeFileAtomically(
+        local, R"({"security":{"clientKeyPassword":"1234"},"server":{"host":"127.0.0.1:9"}})"));
     ::setenv("QD_SETTINGS", local.c_str(), 1);
     settings.reload();
     ::unsetenv("QD_SETTINGS");
@@ -56,8 +57,8 @@ TEST_F(BundleSettingsTest, SettingsReadDottedKeysAndLocalFilesOverrideKeyByKey) 
 }
 
 TEST_F(BundleSettingsTest, SandboxFoldersLiveUnderTheHome) {
-    for (const auto& folder : {fnd::sandbox::documents(), fnd::sandbox::caches(), fnd::sandbox::preferences(),
-                               fnd::sandbox::temporary()}) {
+    for (const auto& folder :
+         {fnd::sandbox::documents(), fnd::sandbox::caches(), fnd::sandbox::preferences(), fnd::sandbox::temporary()}) {
         EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
         EXPECT_EQ(folder.string().rfind(home().string(), 0), 0u) << folder;
     }
@@ -71,9 +72,8 @@ TEST_F(BundleSettingsTest, TheDefaultHomeSpreadsOverTheXdgFolders) {
         const char* name;
         std::filesystem::path folder;
     };
-    const Variable variables[] = {{"XDG_DATA_HOME", home() / "data"},
-                                  {"XDG_CACHE_HOME", home() / "cache"},
-                                  {"XDG_STATE_HOME", home() / "state"}};
+    const Variable variables[] = {
+        {"XDG_DATA_HOME", home() / "data"}, {"XDG_CACHE_HOME", home() / "cache"}, {"XDG_STATE_HOME", home() / "state"}};
     for (const auto& v : variables) ::setenv(v.name, v.folder.c_str(), 1);
     fnd::sandbox::resetHome();
     EXPECT_EQ(fnd::sandbox::home(), home() / "data" / "quorexdurel");

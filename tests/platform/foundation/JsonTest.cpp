@@ -33,7 +33,11 @@ TEST(Json, RefusesNestingBeyondTheLimit) {
 }
 
 TEST(Json, WritesCompactly) {
-    Value v(Dictionary{{"text", "中文 \"q\""}, {"n", 12}, {"r", 0.5}, {"list", Value::array({true, Value::null()})}, {"empty", Dictionary{}}});
+    Value v(Dictionary{{"text", "中文 \"q\""},
+                       {"n", 12},
+                       {"r", 0.5},
+                       {"list", Value::array({true, Value::null()})},
+                       {"empty", Dictionary{}}});
     EXPECT_EQ(json::write(v).value(), R"({"text":"中文 \"q\"","n":12,"r":0.5,"list":[true,null],"empty":{}})");
     EXPECT_EQ(json::write(Value(Dictionary{})).value(), "{}");
 }

@@ -92,7 +92,9 @@ TEST(KeyedArchiver, AMissingEntryLeavesItsFieldAsItWas) {
 TEST(KeyedArchiver, EveryTruncationOrFlippedByteGivesNothingOrAValueButNeverCrashes) {
     auto data = *fnd::archivedDataWithRootObject(Value::array({Value(samplePaper()), Dictionary{{"k", 1}}}));
     for (std::size_t cut = 0; cut < data.size(); ++cut)
-        EXPECT_TRUE(fnd::unarchiveObjectWithData(fnd::Data(data.begin(), data.begin() + static_cast<long>(cut))).isNil()) << cut;
+        EXPECT_TRUE(
+            fnd::unarchiveObjectWithData(fnd::Data(data.begin(), data.begin() + static_cast<long>(cut))).isNil())
+            << cut;
     for (std::size_t i = 0; i < data.size(); ++i) {
         auto damaged = data;
         damaged[i] ^= 0xA5;

@@ -17,9 +17,12 @@ TEST_F(LogTest, LevelsAreNamedAndFilter) {
         const char* name;
         std::optional<fnd::LogLevel> level;
     };
-    const Case cases[] = {{"debug", fnd::LogLevel::Debug}, {"INFO", fnd::LogLevel::Info},
-                          {"Warning", fnd::LogLevel::Warning}, {"error", fnd::LogLevel::Error},
-                          {"", std::nullopt}, {"verbose", std::nullopt}};
+    const Case cases[] = {{"debug", fnd::LogLevel::Debug},
+                          {"INFO", fnd::LogLevel::Info},
+                          {"Warning", fnd::LogLevel::Warning},
+                          {"error", fnd::LogLevel::Error},
+                          {"", std::nullopt},
+                          {"verbose", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(fnd::logLevelNamed(c.name), c.level) << c.name;
 
     static std::vector<std::string> lines;

@@ -16,7 +16,8 @@ protected:
 TEST_F(NotificationCenterTest, DeliversSynchronouslyByNameWithUserInfo) {
     auto observer = std::make_shared<fnd::Object>();
     std::vector<std::string> seen;
-    center.addObserver(observer, "kReloadQQWXLogin", [&](const Notification& n) { seen.push_back(n.userInfo["k"].text()); });
+    center.addObserver(observer, "kReloadQQWXLogin",
+                       [&](const Notification& n) { seen.push_back(n.userInfo["k"].text()); });
     center.post("kReloadQQWXLogin", nullptr, fnd::Value(fnd::Dictionary{{"k", "v"}}));
     center.post("other");
     EXPECT_EQ(seen, (std::vector<std::string>{"v"}));
@@ -35,7 +36,8 @@ TEST_F(NotificationCenterTest, SenderFilterAndRemoval) {
     auto observer = std::make_shared<fnd::Object>();
     auto sender = std::make_shared<fnd::Object>();
     std::string log;
-    center.addObserver(observer, "n", [&](const Notification&) { log += "filtered;"; }, sender);
+    center.addObserver(
+        observer, "n", [&](const Notification&) { log += "filtered;"; }, sender);
     center.addObserver(observer, "m", [&](const Notification&) { log += "m;"; });
     center.post("n");
     center.post("n", sender);

@@ -52,9 +52,9 @@ TEST_F(RunLoopTest, DefaultModeTimersWaitWhileTrackingAndMissedTicksCollapse) {
     auto nonBlocking = Timer::make(1.0, true, [&](Timer&) { common.push_back(loop().now() - start); });
     loop().addTimer(nonBlocking, RunLoopModes::common());
 
-    advance(1.0);  // both fire at 1
+    advance(1.0);                            // both fire at 1
     loop().pushMode(RunLoopMode::Tracking);  // the user starts dragging
-    advance(3.5);  // 2, 3, 4 pass: only the common-mode timer fires
+    advance(3.5);                            // 2, 3, 4 pass: only the common-mode timer fires
     loop().popMode();
     advance(0.0);  // the missed ticks of the default-mode timer collapse into one
     advance(1.0);  // and its rhythm goes on: next at 5

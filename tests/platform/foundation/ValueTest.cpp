@@ -29,25 +29,25 @@ TEST_P(ValueReading, FollowsThePlatformRules) {
     EXPECT_DOUBLE_EQ(c.value.doubleValue(), c.real) << c.value.description();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ValueReading,
-    ::testing::Values(ReadingCase{"000", 0, false, 0.0}, ReadingCase{"12abc", 12, true, 12.0},
-                      ReadingCase{"  -42", -42, true, -42.0}, ReadingCase{"+7", 7, true, 7.0},
-                      ReadingCase{"abc", 0, false, 0.0}, ReadingCase{"", 0, false, 0.0},
-                      ReadingCase{"3.75", 3, true, 3.75}, ReadingCase{"1e3", 1, true, 1000.0},
-                      ReadingCase{"YES", 0, true, 0.0}, ReadingCase{"true", 0, true, 0.0},
-                      ReadingCase{"no", 0, false, 0.0}, ReadingCase{"-0009", -9, true, -9.0},
-                      ReadingCase{"99999999999999999999", LLONG_MAX, true, 1e20},
-                      ReadingCase{"-99999999999999999999", LLONG_MIN, true, -1e20},
-                      // Beyond double's range, as strtod reads it.
-                      ReadingCase{"1e400", 1, true, HUGE_VAL}, ReadingCase{"-2.5e999x", -2, true, -HUGE_VAL},
-                      ReadingCase{"1e-400", 1, true, 0.0}));
+INSTANTIATE_TEST_SUITE_P(Texts, ValueReading,
+                         ::testing::Values(ReadingCase{"000", 0, false, 0.0}, ReadingCase{"12abc", 12, true, 12.0},
+                                           ReadingCase{"  -42", -42, true, -42.0}, ReadingCase{"+7", 7, true, 7.0},
+                                           ReadingCase{"abc", 0, false, 0.0}, ReadingCase{"", 0, false, 0.0},
+                                           ReadingCase{"3.75", 3, true, 3.75}, ReadingCase{"1e3", 1, true, 1000.0},
+                                           ReadingCase{"YES", 0, true, 0.0}, ReadingCase{"true", 0, true, 0.0},
+                                           ReadingCase{"no", 0, false, 0.0}, ReadingCase{"-0009", -9, true, -9.0},
+                                           ReadingCase{"99999999999999999999", LLONG_MAX, true, 1e20},
+                                           ReadingCase{"-99999999999999999999", LLONG_MIN, true, -1e20},
+                                           // Beyond double's range, as strtod reads it.
+                                           ReadingCase{"1e400", 1, true, HUGE_VAL},
+                                           ReadingCase{"-2.5e999x", -2, true, -HUGE_VAL},
+                                           ReadingCase{"1e-400", 1, true, 0.0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, ValueReading,
-    ::testing::Values(ReadingCase{Value(true), 1, true, 1.0}, ReadingCase{Value(0), 0, false, 0.0},
-                      ReadingCase{Value(2.9), 2, true, 2.9}, ReadingCase{Value(-2.9), -2, true, -2.9},
-                      ReadingCase{Value(1e30), LLONG_MAX, true, 1e30}));
+INSTANTIATE_TEST_SUITE_P(Numbers, ValueReading,
+                         ::testing::Values(ReadingCase{Value(true), 1, true, 1.0}, ReadingCase{Value(0), 0, false, 0.0},
+                                           ReadingCase{Value(2.9), 2, true, 2.9},
+                                           ReadingCase{Value(-2.9), -2, true, -2.9},
+                                           ReadingCase{Value(1e30), LLONG_MAX, true, 1e30}));
 
 INSTANTIATE_TEST_SUITE_P(Others, ValueReading,
                          ::testing::Values(ReadingCase{Value(), 0, false, 0.0},

@@ -64,7 +64,8 @@ protected:
         std::vector<std::string> environment;
         for (char** e = environ; *e; ++e) {
             std::string entry = *e;
-            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0) environment.push_back(entry);
+            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
+                environment.push_back(entry);
         }
         std::vector<char*> envp;
         for (auto& entry : environment) envp.push_back(entry.data());
@@ -129,7 +130,8 @@ TEST_F(AppExecutableTest, RefusesBadScriptsAndOptions) {
     EXPECT_EQ(wait(start({"--script", writeScript("tap nothing\n").string()}), 60), 2) << logText();
     EXPECT_NE(logText().find("line 1: tap expects a quoted text"), std::string::npos) << logText();
     EXPECT_EQ(wait(start({"--bogus"}), 60), 2);
-    EXPECT_EQ(wait(start({"--script", writeScript("wait 0.2\ntap \"没有这个按钮\"\nquit\n").string()}), 120), 1) << logText();
+    EXPECT_EQ(wait(start({"--script", writeScript("wait 0.2\ntap \"没有这个按钮\"\nquit\n").string()}), 120), 1)
+        << logText();
     // The failure explains itself: the step, what the screen showed, and a picture next to the script.
     EXPECT_NE(logText().find("script line 2 failed: tap \"没有这个按钮\""), std::string::npos) << logText();
     EXPECT_NE(logText().find("visible texts: \""), std::string::npos) << logText();
@@ -153,16 +155,21 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
     fs::path afterLogout = home() / "after-logout.png";
     // A person mistypes both fields and corrects them: the name replaced
     // whole, the password's last digit taken back.
-    auto script = writeScript("expect #loginButton 10\n"
-                              "tap #nameTF\ntype \"13800138OOO\"\n"
-                              "key selectall\ntype \"13800138000\"\n"
-                              "tap #passwordTF\ntype \"1234567\"\nkey backspace\n"
-                              "tap #loginButton\nexpect \"个人中心\" 10\n"
-                              "snapshot " + shell.string() + "\n"
-                              "tap \"个人中心\"\nexpect \"退出登录\"\n"
-                              "tap \"退出登录\"\nexpect #loginButton\nexpect-not \"退出登录\" 0\n"
-                              "snapshot " + afterLogout.string() + "\n"
-                              "dump\nquit\n");
+    auto script = writeScript(
+        "expect #loginButton 10\n"
+        "tap #nameTF\ntype \"13800138OOO\"\n"
+        "key selectall\ntype \"13800138000\"\n"
+        "tap #passwordTF\ntype \"1234567\"\nkey backspace\n"
+        "tap #loginButton\nexpect \"个人中心\" 10\n"
+        "snapshot " +
+        shell.string() +
+        "\n"
+        "tap \"个人中心\"\nexpect \"退出登录\"\n"
+        "tap \"退出登录\"\nexpect #loginButton\nexpect-not \"退出登录\" 0\n"
+        "snapshot " +
+        afterLogout.string() +
+        "\n"
+        "dump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
 
     fnd::Value logins = server.requests("up5/user/login");
@@ -194,7 +201,9 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     const std::string phone = "17712345678";
     const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
     fs::path shots = kept && *kept ? fs::path(kept) : home();
-    auto shot = [&](const char* name) { return "snapshot " + (shots / (std::string("accounts-") + name + ".png")).string() + "\n"; };
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("accounts-") + name + ".png")).string() + "\n";
+    };
     auto code = [&](const char* func) {
         return server.state()["handlers"]["accounts"]["codes"][std::string(func) + ":" + phone]["code"].stringValue();
     };
@@ -202,21 +211,27 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
         return wait(start({"--script", writeScript("wait 1\n" + steps + "dump\nquit\n").string()}), 180);
     };
 
-    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\n" + shot("register-empty") +
-                  "tap #nameTF\ntype \"" + phone + "\"\ntap #codeBtn\nwait 1.5\n" + shot("register-code")), 0)
+    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\n" + shot("register-empty") + "tap #nameTF\ntype \"" + phone +
+                  "\"\ntap #codeBtn\nwait 1.5\n" + shot("register-code")),
+              0)
         << logText();
     ASSERT_EQ(code("1").size(), 6u) << logText();
 
-    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\ntap #nameTF\ntype \"" + phone + "\"\n"
-                  "tap #codeTF\ntype \"" + code("1") + "\"\ntap #passTF\ntype \"first1\"\n"
-                  "tap #pass2TF\ntype \"first1\"\n" + shot("register-filled") +
-                  "tap #registButton\nwait 2\n" + shot("after-register") +
-                  "tap #nameTF\ntype \"" + phone + "\"\ntap #passwordTF\ntype \"first1\"\n"
-                  "tap #loginButton\nwait 2\n" + shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("user-centre") +
+    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\ntap #nameTF\ntype \"" + phone +
+                  "\"\n"
+                  "tap #codeTF\ntype \"" +
+                  code("1") +
+                  "\"\ntap #passTF\ntype \"first1\"\n"
+                  "tap #pass2TF\ntype \"first1\"\n" +
+                  shot("register-filled") + "tap #registButton\nwait 2\n" + shot("after-register") +
+                  "tap #nameTF\ntype \"" + phone +
+                  "\"\ntap #passwordTF\ntype \"first1\"\n"
+                  "tap #loginButton\nwait 2\n" +
+                  shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("user-centre") +
                   "tap \"系统设置\"\nwait 1\n" + shot("settings") + "tap \"账号安全\"\nwait 1\n" + shot("security") +
                   "tap \"修改密码\"\nwait 1\ntap #oldPassTF\ntype \"first1\"\ntap #newPassTF\ntype \"second2\"\n"
-                  "tap #againTF\ntype \"second2\"\n" + shot("revise") + "tap #submitButton\nwait 2\n" +
-                  shot("after-revise")),
+                  "tap #againTF\ntype \"second2\"\n" +
+                  shot("revise") + "tap #submitButton\nwait 2\n" + shot("after-revise")),
               0)
         << logText();
     fnd::Value logins = server.requests("up5/user/login");
@@ -236,8 +251,10 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     ASSERT_EQ(run("tap #wangji\nwait 1\ntap #nameTF\ntype \"" + phone + "\"\ntap #codeTF\ntype \"" + recoveryCode +
                   "\"\ntap #nextButton\nwait 2\ntap #newPassTF\ntype \"third3\"\ntap #againTF\ntype \"third3\"\n" +
                   shot("recover-new-password") + "tap #confirmButton\nwait 2\n" + shot("after-recover") +
-                  "tap #nameTF\ntype \"" + phone + "\"\ntap #passwordTF\ntype \"third3\"\n"
-                  "tap #loginButton\nwait 2\n" + shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("logged-in-again")),
+                  "tap #nameTF\ntype \"" + phone +
+                  "\"\ntap #passwordTF\ntype \"third3\"\n"
+                  "tap #loginButton\nwait 2\n" +
+                  shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("logged-in-again")),
               0)
         << logText();
     logins = server.requests("up5/user/login");

@@ -63,7 +63,8 @@ TEST(AppOptionsTest, CommandLinesAreRead) {
         {{}, [](const AppOptions& o) { EXPECT_FALSE(o.home || o.apiBase || o.script || o.headless || o.help); }},
         {{"--home", "/tmp/h"}, [](const AppOptions& o) { EXPECT_EQ(o.home, std::filesystem::path("/tmp/h")); }},
         {{"--home=/tmp/h"}, [](const AppOptions& o) { EXPECT_EQ(o.home, std::filesystem::path("/tmp/h")); }},
-        {{"--api-base=http://127.0.0.1:1/qxapp_server/"}, [](const AppOptions& o) { EXPECT_EQ(o.apiBase->host, "127.0.0.1:1"); }},
+        {{"--api-base=http://127.0.0.1:1/qxapp_server/"},
+         [](const AppOptions& o) { EXPECT_EQ(o.apiBase->host, "127.0.0.1:1"); }},
         {{"--headless", "--script", "s.txt", "--snapshot=o.png"},
          [](const AppOptions& o) {
              EXPECT_TRUE(o.headless);
@@ -71,7 +72,8 @@ TEST(AppOptionsTest, CommandLinesAreRead) {
              EXPECT_EQ(o.snapshot, std::filesystem::path("o.png"));
          }},
         {{"--zoom", "1.5"}, [](const AppOptions& o) { EXPECT_DOUBLE_EQ(o.zoom, 1.5); }},
-        {{"--launch-options", R"({"a":1})"}, [](const AppOptions& o) { EXPECT_EQ(o.launchOptions["a"].integerValue(), 1); }},
+        {{"--launch-options", R"({"a":1})"},
+         [](const AppOptions& o) { EXPECT_EQ(o.launchOptions["a"].integerValue(), 1); }},
         {{"--launch-options={}"}, [](const AppOptions& o) { EXPECT_TRUE(o.launchOptions.isDictionary()); }},
         {{"--help"}, [](const AppOptions& o) { EXPECT_TRUE(o.help); }},
         {{"-h"}, [](const AppOptions& o) { EXPECT_TRUE(o.help); }},
@@ -117,9 +119,9 @@ TEST(AppOptionsTest, BadCommandLinesAreRefusedWithAMessage) {
 
 TEST(AppOptionsTest, HelpDescribesEveryOptionTheEnvironmentAndTheExitCodes) {
     std::string help = AppOptions::usage();
-    for (const char* part : {"--home", "--api-base", "--headless", "--script", "--snapshot", "--zoom", "--launch-options",
-                             "--help", "--version", "QD_SETTINGS", "QD_LOG_LEVEL", "QD_LOG_FILE", "XDG_CACHE_HOME",
-                             "Exit codes", "docs/SCRIPTING.md"}) {
+    for (const char* part : {"--home", "--api-base", "--headless", "--script", "--snapshot", "--zoom",
+                             "--launch-options", "--help", "--version", "QD_SETTINGS", "QD_LOG_LEVEL", "QD_LOG_FILE",
+                             "XDG_CACHE_HOME", "Exit codes", "docs/SCRIPTING.md"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
 }

@@ -16,8 +16,7 @@ using host::InputRouter;
 class InputRouterTest : public RenderTest {
 protected:
     void settle() {
-        while (fnd::RunLoop::main().drain()) {
-        }
+        while (fnd::RunLoop::main().drain()) {}
     }
     std::shared_ptr<ui::ScrollView> addScrollView(bool paging) {
         auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 100, 320, 200});

@@ -30,7 +30,8 @@ protected:
         button = ui::Button::buttonWithType(ui::ButtonType::System);
         button->setFrame({20, 100, 120, 44});
         button->setTitle("开始练习", ui::ControlState::Normal);
-        button->addTarget(ui::TargetAction::block([this](const fnd::ObjectPtr&) { ++taps; }), ui::ControlEvent::TouchUpInside);
+        button->addTarget(ui::TargetAction::block([this](const fnd::ObjectPtr&) { ++taps; }),
+                          ui::ControlEvent::TouchUpInside);
         window->addSubview(button);
         field = std::make_shared<ui::TextField>(ui::Rect{20, 200, 280, 40});
         field->accessibilityIdentifier = "answer";
@@ -46,8 +47,7 @@ protected:
         runner->onEnd = [this] { ++ends; };
         runner->dumpStream = &dumped;
         runner->start();
-        while (fnd::RunLoop::main().drain()) {
-        }
+        while (fnd::RunLoop::main().drain()) {}
         return quits;
     }
 
@@ -113,11 +113,12 @@ TEST_F(ScriptRunnerTest, KeysCorrectWhatWasTyped) {
         {"type \"行策\"\nkey backspace\ntype \"测\"", "行测"},
         {"type \"123457\"\nkey selectall\ntype \"123456\"", "123456"},
         {"type \"申论\"\nkey selectall\nkey backspace\nkey backspace", ""},
-        {"type \"常识\"\nkey selectall\nkey return\ntype \"判断\"", "常识判断"},  // return keeps the text
-        {"type \"言语\"\nkey selectall\ntap #answer\ntype \"理解\"", "言语理解"},   // a tap ends the selection
+        {"type \"常识\"\nkey selectall\nkey return\ntype \"判断\"", "常识判断"},   // return keeps the text
+        {"type \"言语\"\nkey selectall\ntap #answer\ntype \"理解\"", "言语理解"},  // a tap ends the selection
     };
     int returns = 0;
-    field->addTarget(ui::TargetAction::block([&](const fnd::ObjectPtr&) { ++returns; }), ui::ControlEvent::EditingDidEndOnExit);
+    field->addTarget(ui::TargetAction::block([&](const fnd::ObjectPtr&) { ++returns; }),
+                     ui::ControlEvent::EditingDidEndOnExit);
     for (const auto& c : cases) {
         field->setText("");
         quits.clear();
@@ -138,7 +139,8 @@ TEST_F(ScriptRunnerTest, TapsAtPointsAndDragsScrollViews) {
     EXPECT_EQ(run("tap 80,122\ndrag 160,480 160,330 0.5\nquit"), std::vector<int>{0});
     EXPECT_EQ(taps, 1) << "the button's centre";
     EXPECT_GT(scroll->contentOffset().y, 100) << "the content followed the finger up";
-    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 0.05 + 0.5, 1e-6) << "the tap's hold and the drag's time on the clock";
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 0.05 + 0.5, 1e-6)
+        << "the tap's hold and the drag's time on the clock";
 }
 
 // Collects the log lines of a test.
@@ -158,7 +160,8 @@ TEST_F(ScriptRunnerTest, ExpectWaitsForTheScreenOnTheRunLoopClock) {
     double start = fnd::RunLoop::main().now();
     EXPECT_EQ(run("expect \"已完成\"\nexpect-not \"开始练习\" 0\nexpect #answer 0\nexpect-not #nobody 0\nquit"),
               std::vector<int>{0});
-    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 2, ScriptRunner::kExpectInterval + 1e-9) << "it looked again and again";
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 2, ScriptRunner::kExpectInterval + 1e-9)
+        << "it looked again and again";
 }
 
 TEST_F(ScriptRunnerTest, AFailedExpectExplainsItselfInTheLogAndASnapshot) {
@@ -172,8 +175,7 @@ TEST_F(ScriptRunnerTest, AFailedExpectExplainsItselfInTheLogAndASnapshot) {
     runner->onQuit = [this](int code) { quits.push_back(code); };
     double start = fnd::RunLoop::main().now();
     runner->start();
-    while (fnd::RunLoop::main().drain()) {
-    }
+    while (fnd::RunLoop::main().drain()) {}
     fnd::setLogSink(nullptr);
     EXPECT_EQ(quits, std::vector<int>{1});
     EXPECT_NEAR(fnd::RunLoop::main().now() - start, 1.5 + 0.05, 1e-6) << "the expect's seconds, and the tap's hold";
@@ -189,8 +191,7 @@ TEST_F(ScriptRunnerTest, TheNetworkStepForcesWhatTheApplicationSeesUntilAuto) {
     std::vector<net::ReachabilityStatus> seen;
     reachability->setReachabilityStatusChangeBlock([&](net::ReachabilityStatus status) { seen.push_back(status); });
     reachability->startMonitoring();
-    while (fnd::RunLoop::main().drain()) {
-    }
+    while (fnd::RunLoop::main().drain()) {}
     seen.clear();  // the report of the current status at start
     EXPECT_EQ(run("network offline\nnetwork wifi\nquit"), std::vector<int>{0});
     EXPECT_EQ(seen, (std::vector<net::ReachabilityStatus>{net::ReachabilityStatus::NotReachable,

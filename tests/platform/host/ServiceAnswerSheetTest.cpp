@@ -26,16 +26,16 @@ protected:
 
 TEST_F(ServiceAnswerSheetTest, ThePersonAnswersAnAuthorisationWithSuccessOrCancel) {
     int code = -1;
-    services::ShareService::shared().authorize("qq", nullptr,
-                                               [&](const services::ServiceResponse& response) { code = response.responseCode; });
+    services::ShareService::shared().authorize(
+        "qq", nullptr, [&](const services::ServiceResponse& response) { code = response.responseCode; });
     driver.settle();
     EXPECT_EQ(code, -1) << "nothing answers before the person does";
     ASSERT_TRUE(driver.tapAlertButton("成功"));
     driver.settle();
     EXPECT_EQ(code, 200);
 
-    services::ShareService::shared().authorize("qq", nullptr,
-                                               [&](const services::ServiceResponse& response) { code = response.responseCode; });
+    services::ShareService::shared().authorize(
+        "qq", nullptr, [&](const services::ServiceResponse& response) { code = response.responseCode; });
     driver.settle();
     ASSERT_TRUE(driver.tapAlertButton("取消"));
     driver.settle();

@@ -27,7 +27,8 @@ public:
         int fds[2];
         if (::pipe(fds) != 0) return;
         std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1200x24", "-nolisten", "tcp", nullptr};
+        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                              "800x1200x24", "-nolisten",  "tcp",      nullptr};
         if (::posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
         ::close(fds[1]);
         std::string number;
@@ -65,8 +66,7 @@ protected:
     }
     // Runs what is ready, as the loop does before it sleeps again.
     void settle() {
-        while (fnd::RunLoop::main().drain()) {
-        }
+        while (fnd::RunLoop::main().drain()) {}
     }
 
     VirtualDisplay display;

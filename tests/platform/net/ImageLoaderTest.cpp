@@ -35,13 +35,14 @@ protected:
 
     std::shared_ptr<Load> load(unsigned options = 0) {
         auto result = std::make_shared<Load>();
-        loader->loadImageWithURL(url, options, [result](const fnd::Data& data, const net::ErrorPtr& error,
-                                                        net::ImageCacheType type, const std::string&) {
-            ++result->calls;
-            result->data = data;
-            result->error = error;
-            result->cacheType = type;
-        });
+        loader->loadImageWithURL(
+            url, options,
+            [result](const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType type, const std::string&) {
+                ++result->calls;
+                result->data = data;
+                result->error = error;
+                result->cacheType = type;
+            });
         return result;
     }
     std::shared_ptr<Load> loadAndWait(unsigned options = 0) {

@@ -69,8 +69,8 @@ TEST_F(NetTest, PostCarriesPersistentHeadersAndAnEncodedFormBody) {
 TEST_F(NetTest, GetSendsTheParametersAsTheQuery) {
     server->setReply("/qxapp_server/search", jsonReply(R"([1,2])"));
     auto outcome = std::make_shared<Outcome>();
-    manager->GET("search", fnd::Dictionary{{"q", "a b/ü"}, {"tags", fnd::Value::array({"x", "y"})}},
-                 success(outcome), failure(outcome));
+    manager->GET("search", fnd::Dictionary{{"q", "a b/ü"}, {"tags", fnd::Value::array({"x", "y"})}}, success(outcome),
+                 failure(outcome));
     ASSERT_TRUE(waitFor(outcome));
     ASSERT_EQ(outcome->successes, 1);
     EXPECT_EQ(outcome->reply.count(), 2u);
@@ -288,7 +288,8 @@ TEST_F(NetTest, RequestsMadeBackToBackEachCarryTheirOwnHeadersAndTimeOut) {
     ASSERT_EQ(server->requestCount(), 2u);
 
     std::map<std::string, LoopbackHttpServer::Request> byPath;
-    for (const auto& request : server->requests()) byPath.emplace(request.path.substr(0, request.path.find('?')), request);
+    for (const auto& request : server->requests())
+        byPath.emplace(request.path.substr(0, request.path.find('?')), request);
     const auto& sentA = byPath.at("/qxapp_server/a");
     const auto& sentB = byPath.at("/qxapp_server/b");
     EXPECT_EQ(sentA.header("cacheToken"), "token-a");
@@ -333,8 +334,9 @@ TEST_F(NetTest, ATransferWhoseOptionLibcurlRefusesFailsBeforeSendingAndNamesTheO
 }
 
 TEST(FormEncoding, NestedValuesUseBracketNames) {
-    fnd::Value parameters = fnd::Dictionary{
-        {"a", fnd::Dictionary{{"b", 1}, {"c", true}}}, {"l", fnd::Value::array({"x y", 2.5})}, {"n", fnd::Value::null()}};
+    fnd::Value parameters = fnd::Dictionary{{"a", fnd::Dictionary{{"b", 1}, {"c", true}}},
+                                            {"l", fnd::Value::array({"x y", 2.5})},
+                                            {"n", fnd::Value::null()}};
     EXPECT_EQ(net::form::encode(parameters), "a%5Bb%5D=1&a%5Bc%5D=1&l%5B%5D=x%20y&l%5B%5D=2.5&n");
     EXPECT_EQ(net::form::encode(fnd::Value("not a dictionary")), "");
 }

@@ -26,7 +26,8 @@ protected:
 TEST_F(URLImageTest, ThePlaceholderShowsUntilThePictureArrivesThenTheCacheAnswersAtOnce) {
     auto view = std::make_shared<ui::ImageView>();
     ui::ImagePtr loaded;
-    netimage::setImageWithURL(view, server.urlFor("/pic.png"), placeholder, [&](const ui::ImagePtr& image) { loaded = image; });
+    netimage::setImageWithURL(view, server.urlFor("/pic.png"), placeholder,
+                              [&](const ui::ImagePtr& image) { loaded = image; });
     EXPECT_EQ(view->image(), placeholder);
     ASSERT_TRUE(waitFor([&] { return loaded != nullptr; }));
     EXPECT_EQ(view->image()->pixelWidth(), 4);

@@ -17,7 +17,8 @@ enum class Tone { White, Red, Blue, Green, Dark, Grey };
 
 // The tone of the pixel at the point (screen points).
 Tone toneAt(const ui::Image& image, ui::Point point) {
-    ui::Color c = image.colorAtPixel(static_cast<int>(point.x * image.scale()), static_cast<int>(point.y * image.scale()));
+    ui::Color c =
+        image.colorAtPixel(static_cast<int>(point.x * image.scale()), static_cast<int>(point.y * image.scale()));
     if (c.red > 0.95 && c.green > 0.95 && c.blue > 0.95) return Tone::White;
     if (c.red > 0.8 && c.green < 0.3 && c.blue < 0.3) return Tone::Red;
     if (c.blue > 0.8 && c.red < 0.3) return Tone::Blue;
@@ -58,7 +59,9 @@ TEST_F(ControlDrawingTest, ControlsAndImagesDrawTheirState) {
          },
          {{{56, 115.5}, Tone::Green}, {{87, 115.5}, Tone::White}}},
         {"switch off",
-         [] { return std::make_shared<ui::Switch>(ui::Rect{50, 100, 51, 31}); },
+         [] {
+             return std::make_shared<ui::Switch>(ui::Rect{50, 100, 51, 31});
+         },
          {{{92, 115.5}, Tone::White}, {{56, 115.5}, Tone::White}}},
         {"progress half way",
          [] {
@@ -87,17 +90,21 @@ TEST_F(ControlDrawingTest, ControlsAndImagesDrawTheirState) {
              return view;
          },
          {}},
-        {"image aspect fit", [] { return imageView(ui::ContentMode::ScaleAspectFit); },
+        {"image aspect fit",
+         [] { return imageView(ui::ContentMode::ScaleAspectFit); },
          {{{60, 125}, Tone::White}, {{100, 125}, Tone::Red}}},
-        {"image scale to fill", [] { return imageView(ui::ContentMode::ScaleToFill); },
+        {"image scale to fill",
+         [] { return imageView(ui::ContentMode::ScaleToFill); },
          {{{60, 125}, Tone::Red}, {{145, 145}, Tone::Red}}},
-        {"image top left", [] { return imageView(ui::ContentMode::TopLeft); },
+        {"image top left",
+         [] { return imageView(ui::ContentMode::TopLeft); },
          {{{55, 105}, Tone::Red}, {{65, 105}, Tone::White}}},
         {"button background, highlighted darker",
          [] {
              auto view = ui::Button::buttonWithType(ui::ButtonType::Custom);
              view->setFrame({50, 100, 100, 40});
-             view->setBackgroundImage(ui::Image::imageWithColor(ui::Color::blueColor(), {4, 4}), ui::ControlState::Normal);
+             view->setBackgroundImage(ui::Image::imageWithColor(ui::Color::blueColor(), {4, 4}),
+                                      ui::ControlState::Normal);
              return view;
          },
          {{{100, 120}, Tone::Blue}}},

@@ -26,7 +26,8 @@ inline std::vector<std::uint32_t> regionPixels(const ui::Image& image, const ui:
     int x1 = std::min(image.pixelWidth(), static_cast<int>(points.maxX() * scale));
     int y1 = std::min(image.pixelHeight(), static_cast<int>(points.maxY() * scale));
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) pixels.push_back(image.pixels()[static_cast<std::size_t>(y * image.pixelWidth() + x)]);
+        for (int x = x0; x < x1; ++x)
+            pixels.push_back(image.pixels()[static_cast<std::size_t>(y * image.pixelWidth() + x)]);
     }
     return pixels;
 }

@@ -73,7 +73,11 @@ TEST_F(RendererTest, HiddenTransparentAndClippedViewsLeaveNoInk) {
         {"hidden", [](ui::View& v) { v.setHidden(true); }, false},
         {"alpha 0", [](ui::View& v) { v.setAlpha(0); }, false},
         {"alpha 0.005", [](ui::View& v) { v.setAlpha(0.005); }, false},
-        {"moved out of its clipping parent", [](ui::View& v) { v.setFrame({200, 0, 50, 50}); }, false},
+        {"moved out of its clipping parent",
+         [](ui::View& v) {
+             v.setFrame({200, 0, 50, 50});
+         },
+         false},
     };
     for (const auto& c : cases) {
         auto parent = square({50, 100, 100, 100}, ui::Color::clearColor());
@@ -135,7 +139,7 @@ class Rows : public fnd::Object, public ui::TableViewDataSource {
 public:
     long tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>&, long) override { return 3; }
     ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const std::shared_ptr<ui::TableView>& table,
-                                                        const ui::IndexPath& indexPath) override {
+                                                         const ui::IndexPath& indexPath) override {
         auto cell = table->dequeueReusableCellWithIdentifier("row");
         if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "row");
         cell->textLabel()->setText("第" + std::to_string(indexPath.row + 1) + "题");

@@ -12,7 +12,8 @@ TEST(Base64, EncodesPaddedOnOneLine) {
     struct Case {
         const char* plain;
         const char* encoded;
-    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
+    } cases[] = {{"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+                 {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
     for (const auto& c : cases) {
         EXPECT_EQ(sec::base64Encode(bytes(c.plain)), c.encoded);
         EXPECT_EQ(sec::base64Decode(c.encoded), bytes(c.plain));
@@ -30,9 +31,15 @@ TEST(Base64, DecodingSkipsCharactersOutsideTheAlphabet) {
         const char* text;
         std::optional<fnd::Data> plain;
     } cases[] = {
-        {"Zm9v\nYmFy", bytes("foobar")}, {"Zm9v\r\nYmFy\r\n", bytes("foobar")}, {" Z m 9 v ", bytes("foo")},
-        {"*Zm8=*", bytes("fo")},         {"Zg", bytes("f")},                       {"Zm8", bytes("fo")},
-        {"", bytes("")},                 {"\n \t", bytes("")},                     {"Z", std::nullopt},
+        {"Zm9v\nYmFy", bytes("foobar")},
+        {"Zm9v\r\nYmFy\r\n", bytes("foobar")},
+        {" Z m 9 v ", bytes("foo")},
+        {"*Zm8=*", bytes("fo")},
+        {"Zg", bytes("f")},
+        {"Zm8", bytes("fo")},
+        {"", bytes("")},
+        {"\n \t", bytes("")},
+        {"Z", std::nullopt},
         {"Zm9vY", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -79,7 +86,7 @@ TEST(Hex, LowerCaseBothWays) {
         const char* hex;
         std::optional<std::string> text;
     } cases[] = {
-        {"48656C6c6f", "Hello"}, {"486", "H"},         {"4800656c", "H"}, {"", ""},
+        {"48656C6c6f", "Hello"}, {"486", "H"},         {"4800656c", "H"},    {"", ""},
         {"e4b8ad", "中"},        {"4g", std::nullopt}, {"ff", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -77,7 +77,8 @@ TEST_F(AlertViewTest, CancelIsIndexZeroAndTheOthersFollow) {
         shown->show();
         EXPECT_TRUE(driver.tapAlertButton(c.tapped)) << c.tapped;
         auto i = std::to_string(c.index);
-        EXPECT_EQ(answerer->heard, (std::vector<std::string>{"4:clicked:" + i, "4:willDismiss:" + i, "4:didDismiss:" + i}))
+        EXPECT_EQ(answerer->heard,
+                  (std::vector<std::string>{"4:clicked:" + i, "4:willDismiss:" + i, "4:didDismiss:" + i}))
             << c.tapped;
         EXPECT_FALSE(shown->isVisible());
     }
@@ -139,8 +140,8 @@ TEST_F(AlertViewTest, AlertControllerRunsTheChosenHandlerAfterItIsDismissed) {
     driver.settle();
     auto controller = ui::AlertController::make("系统消息", "举报成功！", ui::AlertControllerStyle::Alert);
     std::vector<std::string> order;
-    controller->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Default,
-                                                [&](const auto&) { order.push_back("取消"); }));
+    controller->addAction(
+        ui::AlertAction::make("取消", ui::AlertActionStyle::Default, [&](const auto&) { order.push_back("取消"); }));
     controller->addAction(ui::AlertAction::make("我知道了", ui::AlertActionStyle::Default, [&](const auto&) {
         order.push_back(root->presentedViewController() ? "still up" : "我知道了");
     }));

@@ -37,8 +37,8 @@ public:
 
 class SourceDelegate : public JournalDelegate {
 public:
-    bool application_openURL_sourceApplication_annotation(const App&, const std::string& url,
-                                                          const std::string& source, const fnd::Value&) override {
+    bool application_openURL_sourceApplication_annotation(const App&, const std::string& url, const std::string& source,
+                                                          const fnd::Value&) override {
         journal().push_back("openURL " + url + " from " + source);
         return false;
     }
@@ -63,9 +63,9 @@ TEST_F(ApplicationTest, LaunchLoadsMainThenCallsTheDelegateThenShowsTheFirstScre
     fnd::Value options(fnd::Dictionary{{"custom", "{\"type\":1}"}});
     EXPECT_TRUE(app->launch(delegate, options));
     // The main interface is made first; the first screen's view loads only after the launch callback.
-    EXPECT_EQ(takeJournal(), (Journal{"screen.willMoveToParent", "screen.didMoveToParent", "didFinishLaunching",
-                                      "screen.viewDidLoad", "screen.viewWillAppear", "screen.viewDidAppear",
-                                      "didBecomeActive"}));
+    EXPECT_EQ(takeJournal(),
+              (Journal{"screen.willMoveToParent", "screen.didMoveToParent", "didFinishLaunching", "screen.viewDidLoad",
+                       "screen.viewWillAppear", "screen.viewDidAppear", "didBecomeActive"}));
     EXPECT_EQ(delegate->launchOptions, options);
     ASSERT_TRUE(delegate->window);
     EXPECT_EQ(app->keyWindow(), delegate->window);

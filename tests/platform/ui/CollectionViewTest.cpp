@@ -44,11 +44,13 @@ public:
         return view->dequeueReusableSupplementaryViewOfKind(kind, "head", path);
     }
     Size collectionView_layout_sizeForItemAtIndexPath(const ui::CollectionViewPtr&,
-                                                      const ui::CollectionViewFlowLayoutPtr&, const IndexPath&) override {
+                                                      const ui::CollectionViewFlowLayoutPtr&,
+                                                      const IndexPath&) override {
         return {(width - 100) / 5, (width - 100) / 5};
     }
     Size collectionView_layout_referenceSizeForHeaderInSection(const ui::CollectionViewPtr&,
-                                                              const ui::CollectionViewFlowLayoutPtr&, long s) override {
+                                                               const ui::CollectionViewFlowLayoutPtr&,
+                                                               long s) override {
         return {width, s == 0 ? 380.0 : 40.0};
     }
     void collectionView_didSelectItemAtIndexPath(const ui::CollectionViewPtr&, const IndexPath& path) override {

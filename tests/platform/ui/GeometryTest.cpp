@@ -38,10 +38,14 @@ TEST(GeometryTest, TransformsComposeInOrderAndInvert) {
     const Case cases[] = {
         {"scale", AffineTransform::makeScale(2, 3), {1, 1}, {2, 3}},
         {"quarter turn", AffineTransform::makeRotation(M_PI / 2), {1, 0}, {0, 1}},
-        {"scale then move", AffineTransform::makeScale(2, 2).concat(AffineTransform::makeTranslation(5, 0)),
-         {1, 1}, {7, 2}},
-        {"move then scale", AffineTransform::makeTranslation(5, 0).concat(AffineTransform::makeScale(2, 2)),
-         {1, 1}, {12, 2}},
+        {"scale then move",
+         AffineTransform::makeScale(2, 2).concat(AffineTransform::makeTranslation(5, 0)),
+         {1, 1},
+         {7, 2}},
+        {"move then scale",
+         AffineTransform::makeTranslation(5, 0).concat(AffineTransform::makeScale(2, 2)),
+         {1, 1},
+         {12, 2}},
         {"scaled() scales first", AffineTransform::makeTranslation(5, 0).scaled(2, 2), {1, 1}, {7, 2}},
     };
     for (const auto& c : cases) {

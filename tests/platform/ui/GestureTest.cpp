@@ -23,11 +23,11 @@ public:
     void pan(std::shared_ptr<ui::PanGestureRecognizer> g) { log.push_back("pan " + name(g->state())); }
     static std::string name(State s) {
         switch (s) {
-            case State::Began: return "began";
-            case State::Changed: return "changed";
-            case State::Ended: return "ended";
-            case State::Cancelled: return "cancelled";
-            default: return "other";
+        case State::Began: return "began";
+        case State::Changed: return "changed";
+        case State::Ended: return "ended";
+        case State::Cancelled: return "cancelled";
+        default: return "other";
         }
     }
 };
@@ -176,7 +176,7 @@ TEST_F(GestureTest, OnlyOneRecognizerWinsUnlessSimultaneousIsAllowed) {
     struct Together : ui::GestureRecognizerDelegate {
         bool allow = false;
         bool gestureRecognizer_shouldRecognizeSimultaneouslyWithGestureRecognizer(ui::GestureRecognizer&,
-                                                                                ui::GestureRecognizer&) override {
+                                                                                  ui::GestureRecognizer&) override {
             return allow;
         }
     };

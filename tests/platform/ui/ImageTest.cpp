@@ -99,7 +99,7 @@ TEST_F(ImageTest, ImageNamedFindsResourcesWithAndWithoutExtension) {
         double scale;
     };
     const Case cases[] = {
-        {"logo", true, 1}, {"logo.png", true, 1}, {"图标", true, 2},  {"图标.png", true, 2},
+        {"logo", true, 1},  {"logo.png", true, 1},  {"图标", true, 2},     {"图标.png", true, 2},
         {"photo", true, 1}, {"photo.jpg", true, 1}, {"missing", false, 0}, {"", false, 0},
     };
     for (const auto& c : cases) {

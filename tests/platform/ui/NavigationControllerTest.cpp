@@ -59,9 +59,9 @@ TEST_F(NavigationControllerTest, PopAndPopToCallBackOnlyTheScreensThatShowed) {
     EXPECT_EQ(navigation->popViewControllerAnimated(true), c);
     driver.settle();
     // B was pushed and covered before the loop turned, so it loads only now.
-    EXPECT_EQ(takeJournal(), (Journal{"C.willMoveToParent(nil)", "B.viewDidLoad", "C.viewWillDisappear",
-                                      "B.viewWillAppear", "C.viewDidDisappear", "B.viewDidAppear",
-                                      "C.didMoveToParent(nil)"}));
+    EXPECT_EQ(takeJournal(),
+              (Journal{"C.willMoveToParent(nil)", "B.viewDidLoad", "C.viewWillDisappear", "B.viewWillAppear",
+                       "C.viewDidDisappear", "B.viewDidAppear", "C.didMoveToParent(nil)"}));
 
     navigation->pushViewController(c, false);
     driver.settle();
@@ -80,10 +80,10 @@ TEST_F(NavigationControllerTest, ChangesBeforeTheLoopTurnsCollapseIntoOneTransit
     navigation->pushViewController(b, true);
     navigation->setViewControllers({a, c}, true);
     driver.settle();
-    EXPECT_EQ(takeJournal(), (Journal{"B.willMoveToParent", "B.willMoveToParent(nil)", "C.willMoveToParent",
-                                      "C.viewDidLoad", "A.viewWillDisappear", "C.viewWillAppear", "A.viewDidDisappear",
-                                      "C.viewDidAppear", "B.didMoveToParent", "B.didMoveToParent(nil)",
-                                      "C.didMoveToParent"}));
+    EXPECT_EQ(takeJournal(),
+              (Journal{"B.willMoveToParent", "B.willMoveToParent(nil)", "C.willMoveToParent", "C.viewDidLoad",
+                       "A.viewWillDisappear", "C.viewWillAppear", "A.viewDidDisappear", "C.viewDidAppear",
+                       "B.didMoveToParent", "B.didMoveToParent(nil)", "C.didMoveToParent"}));
     EXPECT_FALSE(b->isViewLoaded());
 }
 

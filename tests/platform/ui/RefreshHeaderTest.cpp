@@ -57,7 +57,9 @@ public:
     bool reloading = false;
     int triggered = 0;
 
-    void scrollViewDidScroll(const std::shared_ptr<ui::ScrollView>& s) override { header->refreshScrollViewDidScroll(s); }
+    void scrollViewDidScroll(const std::shared_ptr<ui::ScrollView>& s) override {
+        header->refreshScrollViewDidScroll(s);
+    }
     void scrollViewDidEndDragging_willDecelerate(const std::shared_ptr<ui::ScrollView>& s, bool) override {
         header->refreshScrollViewDidEndDragging(s);
     }

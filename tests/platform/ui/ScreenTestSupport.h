@@ -76,8 +76,7 @@ protected:
         return window;
     }
     static void settleRunLoop() {
-        while (fnd::RunLoop::main().drain()) {
-        }
+        while (fnd::RunLoop::main().drain()) {}
     }
     static void useResources(const std::filesystem::path& folder) {
         fnd::Bundle::main().setResourcesPath(folder);

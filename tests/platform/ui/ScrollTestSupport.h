@@ -66,27 +66,35 @@ public:
         ++scrolls;
         if (events.empty() || events.back() != "scroll") events.push_back("scroll");
     }
-    void scrollViewWillBeginDragging(const std::shared_ptr<ui::ScrollView>&) override { events.push_back("willBeginDragging"); }
+    void scrollViewWillBeginDragging(const std::shared_ptr<ui::ScrollView>&) override {
+        events.push_back("willBeginDragging");
+    }
     void scrollViewDidEndDragging_willDecelerate(const std::shared_ptr<ui::ScrollView>&, bool decelerate) override {
         events.push_back(decelerate ? "didEndDragging(decelerate)" : "didEndDragging");
     }
     void scrollViewWillBeginDecelerating(const std::shared_ptr<ui::ScrollView>&) override {
         events.push_back("willBeginDecelerating");
     }
-    void scrollViewDidEndDecelerating(const std::shared_ptr<ui::ScrollView>&) override { events.push_back("didEndDecelerating"); }
+    void scrollViewDidEndDecelerating(const std::shared_ptr<ui::ScrollView>&) override {
+        events.push_back("didEndDecelerating");
+    }
     void scrollViewDidEndScrollingAnimation(const std::shared_ptr<ui::ScrollView>&) override {
         events.push_back("didEndScrollingAnimation");
     }
-    std::shared_ptr<ui::View> viewForZoomingInScrollView(const std::shared_ptr<ui::ScrollView>&) override { return zoomView; }
+    std::shared_ptr<ui::View> viewForZoomingInScrollView(const std::shared_ptr<ui::ScrollView>&) override {
+        return zoomView;
+    }
     void scrollViewDidZoom(const std::shared_ptr<ui::ScrollView>&) override {
         ++zooms;
         if (events.empty() || events.back() != "zoom") events.push_back("zoom");
     }
-    void scrollViewDidEndZooming_withView_atScale(const std::shared_ptr<ui::ScrollView>&, const std::shared_ptr<ui::View>&,
-                                                  double) override {
+    void scrollViewDidEndZooming_withView_atScale(const std::shared_ptr<ui::ScrollView>&,
+                                                  const std::shared_ptr<ui::View>&, double) override {
         events.push_back("didEndZooming");
     }
-    void scrollViewDidScrollToTop(const std::shared_ptr<ui::ScrollView>&) override { events.push_back("didScrollToTop"); }
+    void scrollViewDidScrollToTop(const std::shared_ptr<ui::ScrollView>&) override {
+        events.push_back("didScrollToTop");
+    }
 
     int scrolls = 0;
     int zooms = 0;

@@ -51,7 +51,7 @@ TEST_F(ScrollViewTest, FlickDeceleratesThenEndsDecelerating) {
                                         "willBeginDecelerating", "scroll", "didEndDecelerating"}));
     EXPECT_FALSE(scroll->isDecelerating());
     EXPECT_GT(scroll->contentOffset().y, atRelease);  // kept moving the same way
-    EXPECT_EQ(scroll->contentOffset().x, 0);  // a vertical drag leaves x alone
+    EXPECT_EQ(scroll->contentOffset().x, 0);          // a vertical drag leaves x alone
 }
 
 TEST_F(ScrollViewTest, DragHeldStillBeforeLiftingDoesNotDecelerate) {

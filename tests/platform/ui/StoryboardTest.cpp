@@ -125,9 +125,9 @@ TEST_F(StoryboardTest, ScenesComeWithTheirControllerPropertiesViewsAndOutlets) {
     // The description's frame came first; the screen's code had the last word.
     EXPECT_EQ(login->titleFrameBeforeCode, ui::Rect(20, 20, 280, 30));
     EXPECT_EQ(login->titleLabel.lock()->frame(), ui::Rect(10, 10, 100, 20));
-    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"screen.willMoveToParent", "screen.didMoveToParent",
-                                                       "screen.viewDidLoad", "screen.viewWillAppear",
-                                                       "screen.viewDidAppear"}));
+    EXPECT_EQ(takeJournal(),
+              (std::vector<std::string>{"screen.willMoveToParent", "screen.didMoveToParent", "screen.viewDidLoad",
+                                        "screen.viewWillAppear", "screen.viewDidAppear"}));
 }
 
 TEST_F(StoryboardTest, ActionsAndSeguesAreWiredToRealTaps) {

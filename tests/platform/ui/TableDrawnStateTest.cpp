@@ -23,13 +23,21 @@ struct Setter {
 // window redraws; setting the value it already has announces nothing.
 TEST(TableDrawnStateTest, SettersMarkTheDisplayChangedOnlyWhenTheValueChanges) {
     const Setter setters[] = {
-        {"separatorStyle", [](TableView& t, TableViewCell&) { t.setSeparatorStyle(ui::TableViewCellSeparatorStyle::None); }},
+        {"separatorStyle",
+         [](TableView& t, TableViewCell&) { t.setSeparatorStyle(ui::TableViewCellSeparatorStyle::None); }},
         {"separatorColor", [](TableView& t, TableViewCell&) { t.setSeparatorColor(ui::Color::rgba(1, 0, 0)); }},
-        {"table separatorInset", [](TableView& t, TableViewCell&) { t.setSeparatorInset({0, 40, 0, 0}); }},
-        {"selectionStyle", [](TableView&, TableViewCell& c) { c.setSelectionStyle(ui::TableViewCellSelectionStyle::None); }},
+        {"table separatorInset",
+         [](TableView& t, TableViewCell&) {
+             t.setSeparatorInset({0, 40, 0, 0});
+         }},
+        {"selectionStyle",
+         [](TableView&, TableViewCell& c) { c.setSelectionStyle(ui::TableViewCellSelectionStyle::None); }},
         {"accessoryType",
          [](TableView&, TableViewCell& c) { c.setAccessoryType(ui::TableViewCellAccessoryType::Checkmark); }},
-        {"cell separatorInset", [](TableView&, TableViewCell& c) { c.setSeparatorInset({0, 0, 0, 0}); }},
+        {"cell separatorInset",
+         [](TableView&, TableViewCell& c) {
+             c.setSeparatorInset({0, 0, 0, 0});
+         }},
     };
     for (const auto& setter : setters) {
         auto table = std::make_shared<TableView>();

@@ -81,18 +81,18 @@ TEST(TableRowGeometryTest, RowAtAPoint) {
         double y;
         std::optional<IndexPath> row;
     } cases[] = {
-        {-100, std::nullopt},        // above everything
-        {9.9, std::nullopt},         // above the first section
-        {15, std::nullopt},          // in a header
-        {30, IndexPath(0, 0)},       // the first row's top edge
-        {73.9, IndexPath(0, 0)},     // just above the next row
-        {74, IndexPath(1, 0)},       // a boundary belongs to the row below
-        {104, std::nullopt},         // in a footer
-        {109, std::nullopt},         // where the empty section sits, in the next header
-        {119, IndexPath(1, 2)},      // a row of no height holds nothing
-        {168.9, IndexPath(1, 2)},    // the last row's bottom edge
-        {169, std::nullopt},         // past the end
-        {nan, std::nullopt},         // compares with nothing
+        {-100, std::nullopt},      // above everything
+        {9.9, std::nullopt},       // above the first section
+        {15, std::nullopt},        // in a header
+        {30, IndexPath(0, 0)},     // the first row's top edge
+        {73.9, IndexPath(0, 0)},   // just above the next row
+        {74, IndexPath(1, 0)},     // a boundary belongs to the row below
+        {104, std::nullopt},       // in a footer
+        {109, std::nullopt},       // where the empty section sits, in the next header
+        {119, IndexPath(1, 2)},    // a row of no height holds nothing
+        {168.9, IndexPath(1, 2)},  // the last row's bottom edge
+        {169, std::nullopt},       // past the end
+        {nan, std::nullopt},       // compares with nothing
     };
     for (const auto& c : cases) {
         EXPECT_EQ(geometry.rowAt(c.y), c.row) << "y = " << c.y;

@@ -102,10 +102,12 @@ protected:
 
     TableViewPtr makeTable(const Rect& frame, ui::TableViewStyle style = ui::TableViewStyle::Plain) {
         auto t = std::make_shared<TableView>(frame, style);
-        t->registerClass([this] {
-            ++rows->cellsMade;
-            return std::make_shared<NoteCell>();
-        }, "note");
+        t->registerClass(
+            [this] {
+                ++rows->cellsMade;
+                return std::make_shared<NoteCell>();
+            },
+            "note");
         t->setDataSource(rows);
         t->setDelegate(rows);
         root->addSubview(t);
@@ -263,7 +265,8 @@ TEST_F(TableViewTest, ScrollToRowPositions) {
 }
 
 TEST_F(TableViewTest, AutomaticHeightsFollowAMultiLineLabel) {
-    rows->sections = {{"一行", std::string(40, 'x') + " 这是一条很长很长的消息，需要好几行才能显示完整，所以这一行比第一行高得多。"}};
+    rows->sections = {
+        {"一行", std::string(40, 'x') + " 这是一条很长很长的消息，需要好几行才能显示完整，所以这一行比第一行高得多。"}};
     rows->height = TableView::automaticDimension;
     table->estimatedRowHeight = 60;
     table->reloadData();
@@ -341,7 +344,7 @@ TEST_F(TableViewTest, SwipeToDeleteShowsTheButtonAndCommits) {
     ASSERT_TRUE(button);
     EXPECT_EQ(button->visibleText(), "删除");
     EXPECT_LT(cell->contentView()->frame().minX(), 0);  // content slid aside
-    EXPECT_TRUE(rows->log.empty());                      // swiping selects nothing
+    EXPECT_TRUE(rows->log.empty());                     // swiping selects nothing
 
     Rect onScreen = button->convertRectToView(button->bounds(), root);
     finger.tap(onScreen.center());

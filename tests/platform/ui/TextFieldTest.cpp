@@ -27,8 +27,8 @@ public:
     }
     void textFieldDidBeginEditing(const std::shared_ptr<TextField>&) override { log.push_back("didBegin"); }
     void textFieldDidEndEditing(const std::shared_ptr<TextField>&) override { log.push_back("didEnd"); }
-    bool textField_shouldChangeCharactersInRange_replacementString(const std::shared_ptr<TextField>& field,
-                                                                  Range range, const std::string& text) override {
+    bool textField_shouldChangeCharactersInRange_replacementString(const std::shared_ptr<TextField>& field, Range range,
+                                                                   const std::string& text) override {
         log.push_back("change " + std::to_string(range.location) + "," + std::to_string(range.length) + " '" + text +
                       "'");
         return allowChange && field->text().size() + text.size() <= maxLength;
@@ -196,7 +196,8 @@ TEST_F(TextFieldTest, TextViewReportsTypingOnlyAndFitsItsText) {
 
     textView->editable = false;
     EXPECT_FALSE(textView->becomeFirstResponder());
-    ui::AttributedString longText("很长的解析文字，需要在固定宽度中折行显示。很长的解析文字，需要在固定宽度中折行显示。");
+    ui::AttributedString longText(
+        "很长的解析文字，需要在固定宽度中折行显示。很长的解析文字，需要在固定宽度中折行显示。");
     textView->setAttributedText(longText);
     ui::Size fit = textView->sizeThatFits({200, 0});
     EXPECT_EQ(fit.width, 200);

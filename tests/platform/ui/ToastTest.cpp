@@ -19,8 +19,8 @@ TEST_F(ToastTest, ThePositionPlacesTheToastAtTheTopMiddleOrBottom) {
     struct Row {
         ui::ToastPosition position;
         const char* name;
-    } rows[] = {{ui::ToastPosition::Top, "top"}, {ui::ToastPosition::Center, "centre"},
-                {ui::ToastPosition::Bottom, "bottom"}};
+    } rows[] = {
+        {ui::ToastPosition::Top, "top"}, {ui::ToastPosition::Center, "centre"}, {ui::ToastPosition::Bottom, "bottom"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto toast = ui::makeToast(covered, "网络较差", 1.0, row.position);
@@ -28,15 +28,11 @@ TEST_F(ToastTest, ThePositionPlacesTheToastAtTheTopMiddleOrBottom) {
         ui::Rect frame = toast->frame();
         EXPECT_DOUBLE_EQ(toast->center().x, 160);
         switch (row.position) {
-            case ui::ToastPosition::Top:
-                EXPECT_DOUBLE_EQ(frame.origin.y, style.verticalPadding);
-                break;
-            case ui::ToastPosition::Center:
-                EXPECT_DOUBLE_EQ(toast->center().y, 240);
-                break;
-            case ui::ToastPosition::Bottom:
-                EXPECT_DOUBLE_EQ(frame.origin.y + frame.size.height, 480 - style.verticalPadding);
-                break;
+        case ui::ToastPosition::Top: EXPECT_DOUBLE_EQ(frame.origin.y, style.verticalPadding); break;
+        case ui::ToastPosition::Center: EXPECT_DOUBLE_EQ(toast->center().y, 240); break;
+        case ui::ToastPosition::Bottom:
+            EXPECT_DOUBLE_EQ(frame.origin.y + frame.size.height, 480 - style.verticalPadding);
+            break;
         }
         EXPECT_FALSE(toast->userInteractionEnabled);
         EXPECT_EQ(toast->layer().cornerRadius(), style.cornerRadius);

@@ -83,8 +83,8 @@ TEST_F(ViewControllerTest, TabSwapByTapMovesAppearanceFromTheOldTabToTheNew) {
     EXPECT_TRUE(a->isVisible());
 
     EXPECT_TRUE(driver.tapText("直播课"));
-    EXPECT_EQ(takeJournal(), (Journal{"B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear",
-                                      "A.viewDidDisappear", "B.viewDidAppear"}));
+    EXPECT_EQ(takeJournal(), (Journal{"B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear", "A.viewDidDisappear",
+                                      "B.viewDidAppear"}));
     EXPECT_EQ(tabs->selectedViewController(), b);
     EXPECT_EQ(tabs->tabBar()->selectedItem()->tag, 1);
 

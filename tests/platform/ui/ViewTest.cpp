@@ -22,11 +22,17 @@ public:
     LoggingView(std::vector<std::string>& log, std::string name, Rect frame)
         : View(frame), log_(log), name_(std::move(name)) {}
 
-    void willMoveToSuperview(const ViewPtr& s) override { log_.push_back(name_ + (s ? " willMoveToSuperview" : " willLeave")); }
+    void willMoveToSuperview(const ViewPtr& s) override {
+        log_.push_back(name_ + (s ? " willMoveToSuperview" : " willLeave"));
+    }
     void didMoveToSuperview() override { log_.push_back(name_ + " didMoveToSuperview"); }
-    void willMoveToWindow(const ViewPtr& w) override { log_.push_back(name_ + (w ? " willMoveToWindow" : " willLeaveWindow")); }
+    void willMoveToWindow(const ViewPtr& w) override {
+        log_.push_back(name_ + (w ? " willMoveToWindow" : " willLeaveWindow"));
+    }
     void didMoveToWindow() override { log_.push_back(name_ + (window() ? " didMoveToWindow" : " didLeaveWindow")); }
-    void didAddSubview(const ViewPtr& v) override { log_.push_back(name_ + " didAddSubview " + std::to_string(v->tag)); }
+    void didAddSubview(const ViewPtr& v) override {
+        log_.push_back(name_ + " didAddSubview " + std::to_string(v->tag));
+    }
     void layoutSubviews() override { log_.push_back(name_ + " layoutSubviews"); }
     void touchesBegan(const ui::TouchSet& t, const std::shared_ptr<ui::Event>& e) override {
         log_.push_back(name_ + " began");
@@ -141,7 +147,7 @@ TEST_F(ViewTest, HitTestingAndConversionFollowTransforms) {
     root->addSubview(turned);
     auto corner = std::make_shared<View>(Rect{0, 0, 20, 20});  // the view's top-left corner…
     turned->addSubview(corner);
-    EXPECT_EQ(root->hitTest({90, 210}, nullptr), corner);    // …is now at the top right
+    EXPECT_EQ(root->hitTest({90, 210}, nullptr), corner);  // …is now at the top right
     EXPECT_EQ(root->hitTest({10, 210}, nullptr), turned);
     Rect inRoot = corner->convertRectToView(corner->bounds(), root);
     EXPECT_NEAR(inRoot.minX(), 80, 1e-9);
@@ -158,16 +164,16 @@ TEST_F(ViewTest, TreeNotificationsComeInThePlatformsOrder) {
                                              "parent didAddSubview 7"}));
     log.clear();
     window->addSubview(parent);
-    EXPECT_EQ(log, (std::vector<std::string>{"parent willMoveToSuperview", "parent willMoveToWindow",
-                                             "child willMoveToWindow", "parent didMoveToWindow",
-                                             "child didMoveToWindow", "parent didMoveToSuperview",
-                                             "window didAddSubview 0"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent willMoveToSuperview", "parent willMoveToWindow",
+                                        "child willMoveToWindow", "parent didMoveToWindow", "child didMoveToWindow",
+                                        "parent didMoveToSuperview", "window didAddSubview 0"}));
     EXPECT_EQ(child->window(), window);
     log.clear();
     parent->removeFromSuperview();
-    EXPECT_EQ(log, (std::vector<std::string>{"parent willLeave", "parent willLeaveWindow", "child willLeaveWindow",
-                                             "parent didLeaveWindow", "child didLeaveWindow",
-                                             "parent didMoveToSuperview"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent willLeave", "parent willLeaveWindow", "child willLeaveWindow",
+                                        "parent didLeaveWindow", "child didLeaveWindow", "parent didMoveToSuperview"}));
     EXPECT_EQ(child->window(), nullptr);
 }
 

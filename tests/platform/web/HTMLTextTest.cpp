@@ -30,22 +30,21 @@ TEST_P(HTMLTextLayout, GivesTheTextABrowserWouldShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HTMLTextLayout,
-    ::testing::Values(
-        TextCase{"Paragraphs", "<p>第一段</p>\n  <p>第二段</p>", "第一段\n第二段"},
-        TextCase{"LineBreaks", "一<br>二<br/><br>三", "一\n二\n\n三"},
-        TextCase{"WhiteSpaceFolds", "  a \n\t b  <b> c </b> d ", "a b c d"},
-        TextCase{"NestedBlocksGiveOneBreak", "<div><div><p>a</p></div></div><div><p>b</p></div>", "a\nb"},
-        TextCase{"ScriptsStylesAndHeadDropped",
-                 "<html><head><title>标题</title><style>p{color:red}</style></head>"
-                 "<body><script>alert('x')</script><p>正文</p><noscript>no</noscript></body></html>",
-                 "正文"},
-        TextCase{"EntitiesDecoded", "a &amp; b &lt;c&gt; &quot;d&quot;", "a & b <c> \"d\""},
-        TextCase{"ListItemsGetBullets", "<ul><li>一</li><li>二</li></ul>", "• 一\n• 二"},
-        TextCase{"TableRowsAndCells",
-                 "<table><tr><th>科目</th><th>分数</th></tr>\n<tr><td> 行测 </td><td>80</td></tr>"
-                 "<tr><td>申论</td><td></td></tr></table>",
-                 "科目\t分数\n行测\t80\n申论\t"},
-        TextCase{"BrokenMarkupStillReads", "<p>a<b>b<p>c", "ab\nc"}),
+    ::testing::Values(TextCase{"Paragraphs", "<p>第一段</p>\n  <p>第二段</p>", "第一段\n第二段"},
+                      TextCase{"LineBreaks", "一<br>二<br/><br>三", "一\n二\n\n三"},
+                      TextCase{"WhiteSpaceFolds", "  a \n\t b  <b> c </b> d ", "a b c d"},
+                      TextCase{"NestedBlocksGiveOneBreak", "<div><div><p>a</p></div></div><div><p>b</p></div>", "a\nb"},
+                      TextCase{"ScriptsStylesAndHeadDropped",
+                               "<html><head><title>标题</title><style>p{color:red}</style></head>"
+                               "<body><script>alert('x')</script><p>正文</p><noscript>no</noscript></body></html>",
+                               "正文"},
+                      TextCase{"EntitiesDecoded", "a &amp; b &lt;c&gt; &quot;d&quot;", "a & b <c> \"d\""},
+                      TextCase{"ListItemsGetBullets", "<ul><li>一</li><li>二</li></ul>", "• 一\n• 二"},
+                      TextCase{"TableRowsAndCells",
+                               "<table><tr><th>科目</th><th>分数</th></tr>\n<tr><td> 行测 </td><td>80</td></tr>"
+                               "<tr><td>申论</td><td></td></tr></table>",
+                               "科目\t分数\n行测\t80\n申论\t"},
+                      TextCase{"BrokenMarkupStillReads", "<p>a<b>b<p>c", "ab\nc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HTMLText, CarriesBoldItalicsColourSizeAndLinks) {
@@ -89,8 +88,9 @@ TEST(HTMLText, CarriesBoldItalicsColourSizeAndLinks) {
 }
 
 TEST(HTMLText, UnreadableStylesLeaveTheTextAsItWas) {
-    auto text = HTMLText::attributedString("<span style=\"color: nonsense; font-size: big;;:\">x</span>"
-                                           "<font color=\"#12\" size=\"9\">y</font>");
+    auto text = HTMLText::attributedString(
+        "<span style=\"color: nonsense; font-size: big;;:\">x</span>"
+        "<font color=\"#12\" size=\"9\">y</font>");
     EXPECT_EQ(text.string(), "xy");
     auto x = attributesOf(text, "x");
     EXPECT_FALSE(x.foregroundColor);

@@ -169,9 +169,8 @@ TEST_F(WebViewTest, TypingGoesIntoTheFocusedField) {
     ui::Point field = centreOf("field");
     webView->pointerDown(field);
     webView->pointerUp(field);
-    ASSERT_TRUE(waitFor([&] {
-        return webView->stringByEvaluatingJavaScriptFromString("document.activeElement.id") == "field";
-    }));
+    ASSERT_TRUE(waitFor(
+        [&] { return webView->stringByEvaluatingJavaScriptFromString("document.activeElement.id") == "field"; }));
     EXPECT_TRUE(webView->isFirstResponder());
     webView->insertText("abx");
     webView->deleteBackward();
@@ -187,7 +186,8 @@ TEST_F(WebViewTest, TheFirstRequestCarriesTheExtraHeadersAndTheSessionCookie) {
     server().setNextReply("web/session", session);
     net::SessionManager manager(server().baseUrl());
     bool done = false;
-    manager.GET("web/session", {}, [&](auto&, auto&) { done = true; }, [&](auto&, auto&) { done = true; });
+    manager.GET(
+        "web/session", {}, [&](auto&, auto&) { done = true; }, [&](auto&, auto&) { done = true; });
     ASSERT_TRUE(waitFor([&] { return done; }));
     ASSERT_EQ(net::HTTPCookieStorage::shared().cookies().size(), 1u);
 

@@ -33,9 +33,10 @@ protected:
         fnd::Value reply;
         bool done = false;
         net::SessionManager session(server().baseUrl());
-        session.POST(path, fnd::Value(fnd::Dictionary{{"data", sec::base64Encode(*blocks)}}),
-                     [&](const net::DataTaskPtr&, const fnd::Value& r) { reply = r, done = true; },
-                     [&](const net::DataTaskPtr&, const net::ErrorPtr&) { done = true; });
+        session.POST(
+            path, fnd::Value(fnd::Dictionary{{"data", sec::base64Encode(*blocks)}}),
+            [&](const net::DataTaskPtr&, const fnd::Value& r) { reply = r, done = true; },
+            [&](const net::DataTaskPtr&, const net::ErrorPtr&) { done = true; });
         EXPECT_TRUE(fnd::RunLoop::main().runUntil([&] { return done; }, 10));
         return reply;
     }
@@ -69,9 +70,10 @@ TEST_F(EncryptedRoundTripTest, ABlockTamperedOnTheWayIsRefusedByTheServer) {
     bool done = false;
     fnd::Value reply;
     net::SessionManager session(server().baseUrl());
-    session.POST("up5/user/bind", fnd::Value(fnd::Dictionary{{"data", sec::base64Encode(blocks)}}),
-                 [&](const net::DataTaskPtr&, const fnd::Value& r) { reply = r, done = true; },
-                 [&](const net::DataTaskPtr&, const net::ErrorPtr&) { done = true; });
+    session.POST(
+        "up5/user/bind", fnd::Value(fnd::Dictionary{{"data", sec::base64Encode(blocks)}}),
+        [&](const net::DataTaskPtr&, const fnd::Value& r) { reply = r, done = true; },
+        [&](const net::DataTaskPtr&, const net::ErrorPtr&) { done = true; });
     ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return done; }, 10));
     EXPECT_NE(reply["respCode"].text(), "000");
     EXPECT_TRUE(server().requests("up5/user/bind").at(0)["data"].isNull());

@@ -112,7 +112,7 @@ PKey clientPrivateKey(const std::filesystem::path& dir, const std::string& passP
     if (!bundle) return {nullptr, EVP_PKEY_free};
     auto* p = reinterpret_cast<const unsigned char*>(bundle->data());
     std::unique_ptr<PKCS12, decltype(&PKCS12_free)> p12(d2i_PKCS12(nullptr, &p, static_cast<long>(bundle->size())),
-                                                         PKCS12_free);
+                                                        PKCS12_free);
     EVP_PKEY* key = nullptr;
     X509* cert = nullptr;
     if (p12) PKCS12_parse(p12.get(), passPhrase.c_str(), &key, &cert, nullptr);
@@ -218,7 +218,8 @@ TEST_F(SampleServerFixture, ScenariosUnknownPathsAndReset) {
 
 TEST_F(SampleServerFixture, EncryptedBindingPathRoundTripsWithTheDevelopmentKeys) {
     PKey publicKey = serverPublicKey(server().keysDir());
-    PKey privateKey = clientPrivateKey(server().keysDir(), fnd::Settings::shared().string("security.clientKeyPassword"));
+    PKey privateKey =
+        clientPrivateKey(server().keysDir(), fnd::Settings::shared().string("security.clientKeyPassword"));
     ASSERT_TRUE(publicKey && privateKey) << "development keys missing or unreadable in " << server().keysDir()
                                          << " (scripts/setup makes them)";
 
