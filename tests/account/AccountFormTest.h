@@ -40,8 +40,18 @@ protected:
     }
 
     // The code the server issued for the purpose ("1" registration, "2" recovery, "3" binding).
+    // "" while there is none (a missing value's stringValue would be "(null)").
     std::string issuedCode(const std::string& func, const std::string& account) {
-        return server().state()["handlers"]["accounts"]["codes"][func + ":" + account]["code"].stringValue();
+        fnd::Value code = server().state()["handlers"]["accounts"]["codes"][func + ":" + account]["code"];
+        return code.isText() ? code.text() : std::string();
+    }
+
+    // Waits until the server has issued the code and no busy box (which takes
+    // every touch) covers the screen: a person types the code once it came.
+    std::string awaitIssuedCode(const std::string& func, const std::string& account) {
+        bool issued = runUntil([&] { return !issuedCode(func, account).empty() && !loadingBoxShown(); });
+        EXPECT_TRUE(issued) << "no code " << func << " for " << account;
+        return issuedCode(func, account);
     }
 
     // The text of the last request on the path, decoded.

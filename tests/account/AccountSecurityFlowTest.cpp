@@ -63,8 +63,8 @@ protected:
     void bindWithServersCode(const std::string& phone) {
         typePhoneAndPictureCode(phone);
         ASSERT_TRUE(driver.tapIdentifier("smsButton"));
-        ASSERT_TRUE(runUntil([&] { return !issuedCode("3", phone).empty(); }));
-        sentCode = issuedCode("3", phone);
+        sentCode = awaitIssuedCode("3", phone);
+        ASSERT_FALSE(sentCode.empty());
         typeInto(bind->mpSMSVerificationCodeTextField, sentCode);
         ASSERT_TRUE(driver.tapIdentifier("confirmButton"));
     }

@@ -23,8 +23,7 @@ protected:
     std::shared_ptr<YVFindPass2ViewController> checkCode(const std::string& account) {
         typeInto(step1->nameTF, account);
         EXPECT_TRUE(driver.tapIdentifier("codeBtn"));
-        EXPECT_TRUE(runUntil([&] { return !issuedCode("2", account).empty(); }));
-        typeInto(step1->password, issuedCode("2", account));
+        typeInto(step1->password, awaitIssuedCode("2", account));
         EXPECT_TRUE(driver.tapIdentifier("nextButton"));
         EXPECT_TRUE(runUntil([&] { return top() != step1; }));
         return std::dynamic_pointer_cast<YVFindPass2ViewController>(top());

@@ -158,7 +158,7 @@ TEST_F(YVRegistViewControllerTest, TheAgreementLinkOpensTheAgreementPage) {
 TEST_F(YVRegistViewControllerTest, ARegistrationWithTheServersCodePopsTheScreen) {
     typeInto(screen->nameTF, "16612345678");
     ASSERT_TRUE(driver.tapIdentifier("codeBtn"));
-    ASSERT_TRUE(runUntil([&] { return !issuedCode("1", "16612345678").empty(); }));
+    ASSERT_FALSE(awaitIssuedCode("1", "16612345678").empty());
     dismissStatus();
     // A wrong code is the server's to refuse; the screen stays.
     fill("16612345678", "000000", "secret1", "secret1");

@@ -204,8 +204,10 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("accounts-") + name + ".png")).string() + "\n";
     };
+    // "" while there is none ("(null)", a missing value's text, is six characters too).
     auto code = [&](const char* func) {
-        return server.state()["handlers"]["accounts"]["codes"][std::string(func) + ":" + phone]["code"].stringValue();
+        fnd::Value issued = server.state()["handlers"]["accounts"]["codes"][std::string(func) + ":" + phone]["code"];
+        return issued.isText() ? issued.text() : std::string();
     };
     auto run = [&](const std::string& steps) {
         return wait(start({"--script", writeScript("wait 1\n" + steps + "dump\nquit\n").string()}), 180);
