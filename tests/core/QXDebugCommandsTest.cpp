@@ -12,6 +12,7 @@
 #include "core/QXDebugEncodeCommand.h"
 #include "core/QXSimpleAPI.h"
 #include "platform/foundation/Log.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/ui/Image.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ServerAccessTest.h"
@@ -42,12 +43,10 @@ protected:
         for (const auto& line : logLines()) count += line.find(text) != std::string::npos;
         return count;
     }
-    // Waits for the path's request and its reply to arrive and be handled.
-    bool waitForRequest(const std::string& path) {
-        bool arrived = waitFor([&] { return server().requests(path).count() > 0; });
-        drainMainQueue();
-        drainMainQueue();
-        return arrived;
+    // Waits until every transfer has handed its reply over (the session
+    // managers count a transfer until its completion block has run).
+    static bool waitForTransfersToEnd() {
+        return waitFor([] { return net::NetworkActivityIndicator::shared().activityCount() == 0; });
     }
 };
 
@@ -83,8 +82,9 @@ TEST_F(QXDebugCommandsTest, AFailedRequestDoesNothing) {
     auto encode = std::make_shared<QXDebugEncodeCommand>();
     encode->execute(mvc::Notification("debug"));
     QXDebugDecodeCommand().execute(mvc::Notification("debug"));
-    ASSERT_TRUE(waitForRequest("api/appInfo/encode"));
-    ASSERT_TRUE(waitForRequest("api/appInfo/decode"));
+    ASSERT_TRUE(waitForTransfersToEnd());
+    EXPECT_EQ(server().requests("api/appInfo/encode").count(), 1u);
+    EXPECT_EQ(server().requests("api/appInfo/decode").count(), 1u);
     EXPECT_TRUE(encode->decoded.isNil());
     EXPECT_EQ(linesContaining("行政职业能力测验"), 0u);
 }
@@ -98,8 +98,9 @@ TEST_F(QXDebugCommandsTest, ARefusedOrUnreadableReplyDoesNothing) {
     auto encode = std::make_shared<QXDebugEncodeCommand>();
     encode->execute(mvc::Notification("debug"));
     QXDebugDecodeCommand().execute(mvc::Notification("debug"));
-    ASSERT_TRUE(waitForRequest("api/appInfo/encode"));
-    ASSERT_TRUE(waitForRequest("api/appInfo/decode"));
+    ASSERT_TRUE(waitForTransfersToEnd());
+    EXPECT_EQ(server().requests("api/appInfo/encode").count(), 1u);
+    EXPECT_EQ(server().requests("api/appInfo/decode").count(), 1u);
     EXPECT_TRUE(encode->decoded.isNil());
     EXPECT_TRUE(logLines().empty());
 }
@@ -122,9 +123,9 @@ TEST_F(QXDebugCommandsTest, DownloadImageOfAMissingPictureLogsNothing) {
     qd::test::LoopbackHttpServer pictures;
     pictures.setReply("/missing.png", {404, "text/plain", "no", {}, 0});
     QXDebugDownloadImageCommand().execute(mvc::Notification("debug", fnd::Value(pictures.urlFor("/missing.png"))));
-    ASSERT_TRUE(waitFor([&] { return pictures.requestCount() > 0; }));
+    ASSERT_TRUE(waitForTransfersToEnd());
     drainMainQueue();
-    drainMainQueue();
+    EXPECT_EQ(pictures.requestCount(), 1u);
     EXPECT_EQ(linesContaining("width = "), 0u);
 }
 
