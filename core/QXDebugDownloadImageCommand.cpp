@@ -25,7 +25,8 @@ void QXDebugDownloadImageCommand::execute(const mvc::Notification& notification)
     // until its picture arrives. The helper has no options, so its three
     // loads differ in nothing here.
     for (int load = 0; load < 3; ++load) {
-        netimage::setImageWithURL(view, url, nullptr, [view, url](const ui::ImagePtr& image) { logArrival(image, url); });
+        netimage::setImageWithURL(view, url, nullptr,
+                                  [view, url](const ui::ImagePtr& image) { logArrival(image, url); });
     }
     net::ImageLoader::sharedLoader()->loadImageWithURL(
         url, net::imageoptions::RetryFailed,
