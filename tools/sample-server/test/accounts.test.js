@@ -107,4 +107,11 @@ describe('account flows', () => {
     const questions = await post('index/commonQuestion', { page: 1, size: 20 });
     assert.ok(questions.data.commonQuestionList.length > 0);
   });
+
+  it('serves the questions page by page, an empty list past the end', async () => {
+    const pages = [];
+    for (const page of [1, 2, 3, 4]) pages.push((await post('index/commonQuestion', { page, size: 20 })).data);
+    assert.deepEqual(pages.map((data) => data.commonQuestionList.length), [20, 20, 5, 0]);
+    assert.notEqual(pages[0].commonQuestionList[0].id, pages[1].commonQuestionList[0].id);
+  });
 });

@@ -1,0 +1,3 @@
+#include "account/YVFeedbackViewController.h"
+
+QD_REGISTER_CLASS(YVFeedbackViewController);
