@@ -1,11 +1,13 @@
 #include "account/YVAccountRequest.h"
 
+#include "account/YVCodeCountdown.h"
 #include "core/JWHTTPSessionManager.h"
 #include "core/QXSimpleAPI.h"
 #include "core/QXSystemConfig.h"
 #include "core/YVNetWorkTool.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/StatusHUD.h"
 
 namespace {
 
@@ -52,4 +54,26 @@ long long YVAccountRequest::respCodeOf(const fnd::Value& reply) {
 std::string YVAccountRequest::respDescOf(const fnd::Value& reply) {
     fnd::Value desc = reply.safeObjectForKey("respDesc");
     return desc.isNil() ? std::string() : desc.stringValue();
+}
+
+void YVAccountRequest::requestCode(const std::string& func, const std::string& typ, const std::string& account,
+                                   const std::shared_ptr<YVCodeCountdown>& countdown,
+                                   std::function<bool(long long)> showsRefusal, std::string networkFailureText) {
+    std::weak_ptr<YVCodeCountdown> weak = countdown;
+    fnd::Value parameters(fnd::Dictionary{{"typ", typ}, {"text", account}, {"func", func}});
+    postOldStyle(
+        "vcode", parameters,
+        [weak, showsRefusal = std::move(showsRefusal)](long long code, const std::string& desc) {
+            auto running = weak.lock();
+            if (!running) return;
+            if (code == 0) {
+                ui::StatusHUD::showSuccessWithStatus(desc);
+                running->start();
+            } else if (!showsRefusal || showsRefusal(code)) {
+                ui::StatusHUD::showErrorWithStatus(desc);
+            }
+        },
+        [weak, text = std::move(networkFailureText)](const net::ErrorPtr&) {
+            if (weak.lock()) ui::StatusHUD::showErrorWithStatus(text);
+        });
 }

@@ -8,10 +8,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/foundation/Value.h"
 #include "platform/net/Error.h"
+
+class YVCodeCountdown;
 
 class YVAccountRequest {
 public:
@@ -22,6 +25,16 @@ public:
     static void postOldStyle(const std::string& path, const fnd::Value& parameters, Reply reply, Failure failure);
     // Through the shared client, with the path relative to its base URL.
     static void post(const std::string& path, const fnd::Value& parameters, Reply reply, Failure failure);
+
+    // "vcode": asks the server to send a code for the purpose `func` ("1"
+    // registration, "2" recovery) to the account of type `typ` ("1" phone,
+    // "2" e-mail). Success shows the reply's text and starts the countdown; a
+    // refusal shows its text when `showsRefusal` says so; a transport failure
+    // shows `networkFailureText`. Nothing is shown once the countdown (and so
+    // its screen) is gone.
+    static void requestCode(const std::string& func, const std::string& typ, const std::string& account,
+                            const std::shared_ptr<YVCodeCountdown>& countdown,
+                            std::function<bool(long long respCode)> showsRefusal, std::string networkFailureText);
 
     static long long respCodeOf(const fnd::Value& reply);
     static std::string respDescOf(const fnd::Value& reply);

@@ -53,23 +53,7 @@ void YVFindPassViewController::codeClick(const fnd::ObjectPtr&) {
 }
 
 void YVFindPassViewController::getYanZhengMa() {
-    std::weak_ptr<YVFindPassViewController> weak = weakSelf<YVFindPassViewController>();
-    fnd::Value parameters(fnd::Dictionary{{"typ", typ}, {"text", textOf(nameTF)}, {"func", "2"}});
-    YVAccountRequest::postOldStyle(
-        "vcode", parameters,
-        [weak](long long code, const std::string& desc) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (code != 0) {
-                ui::StatusHUD::showErrorWithStatus(desc);
-                return;
-            }
-            ui::StatusHUD::showSuccessWithStatus(desc);
-            screen->countdown->start();
-        },
-        [weak](const net::ErrorPtr&) {
-            if (weak.lock()) ui::StatusHUD::showErrorWithStatus("请检查网络");
-        });
+    YVAccountRequest::requestCode("2", typ, textOf(nameTF), countdown, nullptr, "请检查网络");
 }
 
 void YVFindPassViewController::submit(const fnd::ObjectPtr&) {

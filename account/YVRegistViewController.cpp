@@ -147,23 +147,9 @@ void YVRegistViewController::yanzhengma(const fnd::ObjectPtr&) {
 }
 
 void YVRegistViewController::getYanZhengMa() {
-    std::weak_ptr<YVRegistViewController> weak = weakSelf<YVRegistViewController>();
-    fnd::Value parameters(fnd::Dictionary{{"typ", typ}, {"text", textOf(nameTF)}, {"func", "1"}});
-    YVAccountRequest::postOldStyle(
-        "vcode", parameters,
-        [weak](long long code, const std::string& desc) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (code == 0) {
-                ui::StatusHUD::showSuccessWithStatus(desc);
-                screen->countdown->start();
-            } else if (code == 997) {
-                ui::StatusHUD::showErrorWithStatus(desc);
-            }
-        },
-        [weak](const net::ErrorPtr&) {
-            if (weak.lock()) ui::StatusHUD::showErrorWithStatus(kNetworkFailure);
-        });
+    // Only a taken account's refusal is told; other refusals stay silent, as they always have.
+    YVAccountRequest::requestCode(
+        "1", typ, textOf(nameTF), countdown, [](long long code) { return code == 997; }, kNetworkFailure);
 }
 
 std::optional<std::string> YVRegistViewController::firstProblem() const {
