@@ -110,11 +110,11 @@ void fill(T& object, const Value& dictionary) {
         if (!entry.isNil()) detail::assign(entry, object.*member.pointer);
     });
     if constexpr (boost::describe::has_describe_bases<T>::value) {
-        boost::mp11::mp_for_each<boost::describe::describe_bases<T, boost::describe::mod_public>>(
-            [&](auto base) {
-                using Base = typename decltype(base)::type;
-                if constexpr (boost::describe::has_describe_members<Base>::value) fill(static_cast<Base&>(object), dictionary);
-            });
+        boost::mp11::mp_for_each<boost::describe::describe_bases<T, boost::describe::mod_public>>([&](auto base) {
+            using Base = typename decltype(base)::type;
+            if constexpr (boost::describe::has_describe_members<Base>::value)
+                fill(static_cast<Base&>(object), dictionary);
+        });
     }
 }
 
