@@ -9,6 +9,7 @@ std::shared_ptr<NavigationAccess> NavigationAccess::current() {
 }
 
 void NavigationAccess::toastInTheMiddle(const std::string& message) {
+    if (message.empty()) return;
     auto navigation = current();
     auto controller = navigation ? navigation->curNavigationController() : nullptr;
     if (controller) ui::makeToast(controller->view(), message, 1.0, ui::ToastPosition::Center);

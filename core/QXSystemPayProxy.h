@@ -1,7 +1,50 @@
-// Places orders (WeChat, Alipay, free) and asks for their state.
-// Registered on the facade under its class name; its work comes with its own feature.
+// Places orders and asks for their state. Registered on the facade as
+// "QXSystemPayProxy".
+//
+// WeChat and Alipay orders post "pay/data" with the caller's parameters and
+// hand the signed order to "QXWeChatProxy" or "QXAlixPayProxy"; the caller's
+// callback gets (order number, success) once the payment application is
+// back and the server has confirmed the order. A refusal (the server's
+// "respDesc", "[您已经购买过该商品]" among them) or a transport failure shows a
+// toast and never calls back. UnionPay orders do nothing.
+//
+// Free orders ("order/free") and order queries ("order/info" with
+// {"orderSn"}) call back with the whole reply dictionary, and only with one.
+// `confirmOrderPaid` asks "order/info" whether an order is paid and always
+// answers: paid means "data" → "order" has payStatus 1 and status 1 or 4.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/Value.h"
 #include "platform/mvc/Proxy.h"
 
-class QXSystemPayProxy : public mvc::Proxy {};
+class QXSystemPayProxy : public mvc::Proxy {
+public:
+    using PayCallback = std::function<void(const std::optional<std::string>& orderSn, bool success)>;
+    using ReplyCallback = std::function<void(const fnd::Value& reply)>;
+
+    void handleWeChatPayOrder(PayCallback callback, const fnd::Value& parameters);
+    void handleAlixPayOrder(PayCallback callback, const fnd::Value& parameters);
+    void handleUnionPayOrder(PayCallback callback, const fnd::Value& parameters);
+    void handleFreePayOrder(ReplyCallback callback, const fnd::Value& parameters);
+    void queryOrderWithOrder(const std::string& orderSn, ReplyCallback callback);
+
+    void confirmOrderPaid(const std::string& orderSn, std::function<void(bool paid)> callback);
+    // confirmOrderPaid of the registered "QXSystemPayProxy"; not paid without one.
+    static void confirmThroughFacade(const std::string& orderSn, std::function<void(bool paid)> callback);
+
+    // The order number inside a signed Alipay order text: between
+    // `out_trade_no="` and the next double quote; nothing without them.
+    static std::optional<std::string> orderNumberOfAlipayOrder(std::string_view order);
+    // Whether an "order/info" reply says the order is paid.
+    static bool isPaidOrderReply(const fnd::Value& reply);
+
+    static constexpr const char* kAlreadyBought = "[您已经购买过该商品]";
+
+private:
+    void postOrderQuery(const std::string& orderSn, ReplyCallback onReply, std::function<void()> onFailure);
+};

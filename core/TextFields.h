@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
+#include <string>
 
 #include "platform/foundation/Value.h"
 
@@ -14,6 +15,8 @@ namespace textfields {
 fnd::Value numberAsText(const fnd::Value& value);
 // Text as it is, a number as its decimal text, anything else nil.
 fnd::Value onlyText(const fnd::Value& value);
+// The same as a string: anything else (nil among it) is empty, never "(null)".
+std::string textOrEmpty(const fnd::Value& value);
 
 // Every public described fnd::Value field of the model passed through the
 // conversion (after the model was filled).

@@ -1,0 +1,41 @@
+#include "core/QXPaymentSettlement.h"
+
+#include <utility>
+
+#include "platform/foundation/Log.h"
+
+void QXPaymentSettlement::begin(std::optional<std::string> orderSn, Callback callback) {
+    currentOrder_ = std::move(orderSn);
+    mCallback = std::move(callback);
+}
+
+void QXPaymentSettlement::arrive(const std::optional<std::string>& orderSn, const Result& result, const Show& show) {
+    const std::string order = orderSn.value_or(currentOrder_.value_or(""));
+    if (!order.empty() && settled_.contains(order)) {
+        fnd::log("payment result for order %@ already settled", order);
+        return;
+    }
+    if (!result.success) {
+        if (!order.empty()) settled_.insert(order);
+        finish(false, result.text, show);
+        return;
+    }
+    if (order.empty() || !confirm_) {
+        finish(false, kUnconfirmed, show);
+        return;
+    }
+    settled_.insert(order);
+    std::weak_ptr<QXPaymentSettlement> weak = weakSelf<QXPaymentSettlement>();
+    confirm_(order, [weak, order, text = result.text, show](bool paid) {
+        auto self = weak.lock();
+        if (!self) return;
+        // An order the server has not seen paid may be confirmed by a later arrival.
+        if (!paid) self->settled_.erase(order);
+        self->finish(paid, paid ? text : kUnconfirmed, show);
+    });
+}
+
+void QXPaymentSettlement::finish(bool success, const std::string& text, const Show& show) {
+    if (mCallback) std::exchange(mCallback, nullptr)(success);
+    if (show) show(text);
+}

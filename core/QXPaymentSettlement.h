@@ -1,0 +1,52 @@
+// How a payment proxy settles the results that arrive for its payments. A
+// result from the payment application, or from any URL that claims to be
+// one, is provisional: a success is only announced (and the caller told
+// YES) once the server confirms the order is paid; until it does, the
+// person sees "正在处理中" and the caller NO. Every arrival for an order whose
+// outcome was already settled (or is being confirmed) shows nothing new.
+//
+// One payment at a time: `begin` replaces a pending callback. The pending
+// callback is called once, by the first arrival, before the result is shown.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/foundation/Object.h"
+
+class QXPaymentSettlement : public fnd::Object {
+public:
+    using Callback = std::function<void(bool success)>;
+    // Asks the server whether the order is paid; always answers.
+    using Confirm = std::function<void(const std::string& orderSn, std::function<void(bool paid)> answer)>;
+    // Shows the settled outcome's text.
+    using Show = std::function<void(const std::string& text)>;
+
+    // What the payment application said.
+    struct Result {
+        std::string text;
+        bool success = false;
+    };
+
+    static constexpr const char* kUnconfirmed = "正在处理中";
+
+    explicit QXPaymentSettlement(Confirm confirm) : confirm_(std::move(confirm)) {}
+
+    void begin(std::optional<std::string> orderSn, Callback callback);
+    // A result arrived; `orderSn` is the order it names, if it names one
+    // (else it is taken for the payment last begun).
+    void arrive(const std::optional<std::string>& orderSn, const Result& result, const Show& show);
+
+    // The pending payment's result handler; dropped after one use.
+    Callback mCallback;
+
+private:
+    void finish(bool success, const std::string& text, const Show& show);
+
+    Confirm confirm_;
+    std::optional<std::string> currentOrder_;
+    std::set<std::string> settled_;
+};
