@@ -8,6 +8,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/SignalSource.h"
+#include "platform/host/PaymentStandInLink.h"
 #include "platform/host/ScriptRunner.h"
 #include "platform/host/ServiceAnswerSheet.h"
 #include "platform/host/WindowHost.h"
@@ -51,6 +52,7 @@ bool AppRunner::prepare() {
     // Pictures older than the cache's lifetime go, without holding up the start.
     net::ImageCache::sharedImageCache()->cleanDiskInBackground();
     if (options_.apiBase) options_.apiBase->apply();
+    linkPaymentStandIns();
     if (!startScript()) return false;
 
     if (!options_.headless && WindowHost::hasDisplay()) host_ = WindowHost::open(options_.zoom);
@@ -60,6 +62,8 @@ bool AppRunner::prepare() {
         askThePersonForServiceAnswers();
     } else {
         fnd::log("running headless");
+        // A script pays (or does not) by tapping the payment sheet, as a person would.
+        if (script_) askThePersonForPaymentAnswers();
     }
     if (StartupProbe::requested()) {
         WindowHost* host = host_.get();
