@@ -50,8 +50,8 @@ void AlipayService::payOrder(const std::string& orderString, const std::string& 
            [this, orderString, fromScheme, completion = std::move(completion)](int code) {
                std::string result = orderString;
                if (code == kPaid) result += "&success=\"true\"";
-               fnd::Value resultDic(fnd::Dictionary{
-                   {"resultStatus", std::to_string(code)}, {"memo", ""}, {"result", result}});
+               fnd::Value resultDic(
+                   fnd::Dictionary{{"resultStatus", std::to_string(code)}, {"memo", ""}, {"result", result}});
                if (returnToApplication(returnURL(fromScheme, resultDic), kSourceApplication)) return;
                if (completion) completion(resultDic);
            });

@@ -63,7 +63,8 @@ bool WeChatService::handleOpenURL(const std::string& url, WeChatDelegate* delega
     std::string_view rest = std::string_view(url).substr(prefix.size());
     WeChatResponse response;
     if (rest.starts_with("pay")) response.kind = WeChatResponse::Kind::Pay;
-    else if (rest.starts_with("platformId=wechat") || rest.starts_with("sendmsg")) response.kind = WeChatResponse::Kind::Share;
+    else if (rest.starts_with("platformId=wechat") || rest.starts_with("sendmsg"))
+        response.kind = WeChatResponse::Kind::Share;
     response.errCode = returnCode(url, kError);
     if (delegate) delegate->onResp(response);
     return true;

@@ -41,7 +41,7 @@ TEST(QXPaymentResultTablesTest, WeChatPayAndShareCodes) {
         const char* share;  // nullptr: nothing shown
     };
     const Case cases[] = {
-        {0, "支付成功", true, "微信分享成功"},  {-1, "支付出错", false, "微信分享失败"},
+        {0, "支付成功", true, "微信分享成功"},   {-1, "支付出错", false, "微信分享失败"},
         {-2, "取消支付", false, nullptr},        {-3, "发送失败", false, "发送失败"},
         {-4, "授权失败", false, "微信授权失败"}, {-5, "微信版本不支持", false, "微信不支持"},
         {7, "支付失败", false, "微信分享失败"},
@@ -58,8 +58,13 @@ TEST(QXPaymentResultTablesTest, WeChatPayAndShareCodes) {
 
 TEST(QXPaymentResultTablesTest, AlipayStatuses) {
     const std::pair<long long, const char*> cases[] = {
-        {9000, "订单支付成功"}, {8000, "正在处理中"}, {4000, "订单支付失败"}, {6001, "用户中途取消"},
-        {6002, "网络连接出错"}, {0, ""},               {1234, ""},
+        {9000, "订单支付成功"},
+        {8000, "正在处理中"},
+        {4000, "订单支付失败"},
+        {6001, "用户中途取消"},
+        {6002, "网络连接出错"},
+        {0, ""},
+        {1234, ""},
     };
     for (const auto& [status, text] : cases) {
         auto result = QXAlixPayProxy::resultForStatus(status);
@@ -97,7 +102,10 @@ protected:
         facade->registerProxy(weChatProxy);
         navigation = qd::test::NavigationStandIn::install();
         // As on the device: the payment application comes back by URL.
-        auto route = [this](const std::string& url, const std::string&) { returnedURLs.push_back(url); routeURL(url); };
+        auto route = [this](const std::string& url, const std::string&) {
+            returnedURLs.push_back(url);
+            routeURL(url);
+        };
         alipay().setReturnRoute(route);
         weChat().setReturnRoute(route);
         auto notice = [](const fnd::Dictionary& notice, std::function<void()> done) {
@@ -255,8 +263,7 @@ TEST_F(QXSystemPayProxyTest, AForgedSafepayReturnIsNotTakenForAPayment) {
     auto& outcome = recorder();
     pay->handleAlixPayOrder(into(outcome), order(1));
     ASSERT_TRUE(waitFor([&] { return alipay().callsNamed("result").size() == 1; }));
-    const std::string pending =
-        fnd::Value(alipay().callsNamed("payOrder")[0].arguments)["orderString"].stringValue();
+    const std::string pending = fnd::Value(alipay().callsNamed("payOrder")[0].arguments)["orderString"].stringValue();
     routeURL(AlipayService::returnURL(
         "alipayquorexdurel",
         fnd::Dictionary{{"resultStatus", "9000"}, {"memo", ""}, {"result", pending + "&success=\"true\""}}));

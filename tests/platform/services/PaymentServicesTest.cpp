@@ -49,7 +49,8 @@ protected:
     // The result status inside the Alipay return URL.
     std::string alipayStatusOf(const std::string& url) {
         std::string status;
-        alipay().processOrderWithPaymentResult(url, [&](const fnd::Value& r) { status = r["resultStatus"].stringValue(); });
+        alipay().processOrderWithPaymentResult(url,
+                                               [&](const fnd::Value& r) { status = r["resultStatus"].stringValue(); });
         return status;
     }
 
