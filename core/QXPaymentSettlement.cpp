@@ -5,6 +5,8 @@
 #include "platform/foundation/Log.h"
 
 void QXPaymentSettlement::begin(std::optional<std::string> orderSn, Callback callback) {
+    // Paying an order again (after a cancel, say) opens it to results once more.
+    if (orderSn) settled_.erase(*orderSn);
     currentOrder_ = std::move(orderSn);
     mCallback = std::move(callback);
 }

@@ -5,7 +5,8 @@
 // person sees "正在处理中" and the caller NO. Every arrival for an order whose
 // outcome was already settled (or is being confirmed) shows nothing new.
 //
-// One payment at a time: `begin` replaces a pending callback. The pending
+// One payment at a time: `begin` replaces a pending callback (and a new
+// payment of a settled order takes results for it again). The pending
 // callback is called once, by the first arrival, before the result is shown.
 #pragma once
 

@@ -289,6 +289,19 @@ TEST_F(QXSystemPayProxyTest, ASecondArrivalForASettledOrderShowsNothingNew) {
     EXPECT_EQ(server().requests("order/info").count(), 1u);
 }
 
+TEST_F(QXSystemPayProxyTest, AnOrderCancelledOnceCanStillBePaid) {
+    auto placed = post("pay/data", order(1));
+    const std::string signedOrder = placed->reply["data"]["aliPayData"].stringValue();
+    ASSERT_FALSE(signedOrder.empty());
+    std::vector<bool> results;
+    alipay().scriptResultCode(AlipayService::kUserCancel);
+    alipayProxy->handlePayData(signedOrder, [&](bool success) { results.push_back(success); });
+    EXPECT_EQ(takeAlert().second, "用户中途取消");
+    alipayProxy->handlePayData(signedOrder, [&](bool success) { results.push_back(success); });
+    EXPECT_EQ(takeAlert().second, "订单支付成功");
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+}
+
 TEST_F(QXSystemPayProxyTest, AReturnWithNoPaymentPendingStillShowsAFailureAndCallsNothing) {
     fnd::Value cancelled(fnd::Dictionary{{"resultStatus", "6001"}, {"memo", ""}, {"result", ""}});
     EXPECT_TRUE(alipayProxy->handleResultUrl(AlipayService::returnURL("alipayquorexdurel", cancelled)));
