@@ -16,7 +16,7 @@ void YVMessageDetailViewController::viewDidLoad() {
     title = "消息详情";
     navigationItem()->title = title;
     const std::string heading = textOf(dic.safeObjectForKey("title"));
-    qxu::showPlaceholderContent(view(), heading.empty() ? title : heading,
-                                {{"内容", textOf(dic.safeObjectForKey("content"))},
-                                 {"消息编号", textOf(dic.safeObjectForKey("id"))}});
+    qxu::showPlaceholderContent(
+        view(), heading.empty() ? title : heading,
+        {{"内容", textOf(dic.safeObjectForKey("content"))}, {"消息编号", textOf(dic.safeObjectForKey("id"))}});
 }

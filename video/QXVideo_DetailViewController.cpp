@@ -26,7 +26,8 @@ void QXVideo_DetailViewController::viewDidLoad() {
     back->setFrame({10, 24, 60, 32});
     back->setTitle("返回", ui::ControlState::Normal);
     back->accessibilityIdentifier = "videoBack";
-    back->addTarget(self<QXVideo_DetailViewController>(), &QXVideo_DetailViewController::onBack, ui::ControlEvent::TouchUpInside);
+    back->addTarget(self<QXVideo_DetailViewController>(), &QXVideo_DetailViewController::onBack,
+                    ui::ControlEvent::TouchUpInside);
     view()->addSubview(back);
 }
 

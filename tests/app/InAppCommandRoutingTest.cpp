@@ -72,7 +72,8 @@ TEST_F(InAppCommandRoutingTest, EachPrefixOpensItsScreenForALoggedInCandidate) {
         const char* pushedClass;  // "" = nothing pushed
         const char* shownText;
     } rows[] = {
-        {"http://open|https://www.example.cn/zt/guokao", "", "QXWebViewController", "网页地址：https://www.example.cn/zt/guokao"},
+        {"http://open|https://www.example.cn/zt/guokao", "", "QXWebViewController",
+         "网页地址：https://www.example.cn/zt/guokao"},
         {"http://open", "", "QXWebViewController", "网页地址：http://open"},
         {"http://video|5521", "", "QXVideo_DetailViewController", "视频编号：5521"},
         {"http://news|8810", "", "YVZiXunDetailViewController", "资讯编号：8810"},

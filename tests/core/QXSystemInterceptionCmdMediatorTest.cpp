@@ -22,12 +22,9 @@ TEST(QXSystemInterceptionCmdMediatorTest, TheSubjectIdIsReadFromItsPlaceOnlyWhen
         const char* cmd;
         std::optional<long long> id;
     } rows[] = {
-        {"http://onlie_exam_info|123", 123},
-        {"http://onlie_exam_info=45abc", 45},
-        {"http://onlie_exam_info|x", 0},
-        {"http://onlie_exam_info|", std::nullopt},
-        {"http://onlie_exam_info", std::nullopt},
-        {"", std::nullopt},
+        {"http://onlie_exam_info|123", 123},      {"http://onlie_exam_info=45abc", 45},
+        {"http://onlie_exam_info|x", 0},          {"http://onlie_exam_info|", std::nullopt},
+        {"http://onlie_exam_info", std::nullopt}, {"", std::nullopt},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.cmd);
