@@ -217,7 +217,8 @@ TEST_F(PushMessageTest, TheDetailScreenIsNeverOnTheStackTwice) {
 }
 
 TEST_F(PushMessageTest, APushThatLaunchedTheApplicationIsShown) {
-    launch(fnd::Value(fnd::Dictionary{{ui::kLaunchOptionsRemoteNotificationKey, pushOf(message(2, 7, "课程纠错已回复"))}}));
+    launch(fnd::Value(
+        fnd::Dictionary{{ui::kLaunchOptionsRemoteNotificationKey, pushOf(message(2, 7, "课程纠错已回复"))}}));
     EXPECT_TRUE(shows("课程纠错已回复"));
     ASSERT_TRUE(driver.tapAlertButton(std::string("查看")));
     settle();

@@ -45,12 +45,9 @@ TEST_F(URLOpenerTest, WithTheDesktopWebAddressesGoToXdgOpenAsOneArgument) {
         const char* url;
         bool handedOver;
     } rows[] = {
-        {"https://www.example.cn/apply?a=1&b=2", true},
-        {"HTTP://www.example.cn/$(id);y&z=`w`", true},
-        {"itms-apps://itunes.example.com/app/1", false},
-        {"weixin://pay", false},
-        {"https://www.example.cn/a b", false},
-        {"no scheme", false},
+        {"https://www.example.cn/apply?a=1&b=2", true},  {"HTTP://www.example.cn/$(id);y&z=`w`", true},
+        {"itms-apps://itunes.example.com/app/1", false}, {"weixin://pay", false},
+        {"https://www.example.cn/a b", false},           {"no scheme", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.url);
