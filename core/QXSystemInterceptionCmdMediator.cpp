@@ -7,6 +7,7 @@
 #include "core/OnlineExamInfoSource.h"
 #include "core/QXJsonModel.h"
 #include "core/ScreenFactory.h"
+#include "core/TextFields.h"
 #include "core/VideoDetailPage.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
@@ -37,7 +38,7 @@ std::string QXSystemInterceptionCmdMediator::bannerText(const fnd::Value& banner
     } else if (auto model = banner.objectAs<QXJsonModel>()) {
         value = fnd::Value(model->toDictionary()).safeObjectForKey(key);
     }
-    return value.isNil() ? std::string() : value.stringValue();
+    return textfields::displayText(value);
 }
 
 std::string QXSystemInterceptionCmdMediator::commandArgument(const std::string& cmd) {
@@ -154,8 +155,7 @@ void QXSystemInterceptionCmdMediator::showLiveCourse(const std::string& courseId
     if (!envelope || !envelope->isValid()) return;
     const fnd::Value& data = envelope->originalData;
     fnd::Value course = data.safeObjectForKey("course");
-    fnd::Value courseTitle = course.safeObjectForKey("courseTitle");
-    const std::string title = courseTitle.isNil() ? std::string() : courseTitle.stringValue();
+    const std::string title = textfields::displayText(course.safeObjectForKey("courseTitle"));
     if (data.safeObjectForKey("signStatus").integerValue() == 2) {
         LiveLessonListPage* list = nullptr;
         auto screen = screens::makeScreenAnswering("QXLive_LessonListViewController", list);
@@ -165,6 +165,5 @@ void QXSystemInterceptionCmdMediator::showLiveCourse(const std::string& courseId
         screens::pushOnCurrentNavigation(screen, true);
         return;
     }
-    fnd::Value page = course.safeObjectForKey("_live_course_info_wap_url");
-    openWebPage("直播课", page.isNil() ? std::string() : page.stringValue(), title);
+    openWebPage("直播课", textfields::displayText(course.safeObjectForKey("_live_course_info_wap_url")), title);
 }

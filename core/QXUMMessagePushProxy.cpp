@@ -7,6 +7,7 @@
 #include "core/QXUMProxy.h"
 #include "core/QXUserErrorCodeHandleModel.h"
 #include "core/ScreenFactory.h"
+#include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Log.h"
 #include "platform/services/PushService.h"
@@ -15,8 +16,6 @@
 QD_REGISTER_CLASS(QXUMMessagePushProxy);
 
 namespace {
-
-std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
 
 bool isMessageDetail(const std::shared_ptr<ui::ViewController>& screen) {
     return dynamic_cast<MessageDetailPage*>(screen.get()) != nullptr;
@@ -44,7 +43,7 @@ void QXUMMessagePushProxy::UMdidReceiveRemoteNotification(const fnd::Value& payl
     auto& service = services::PushService::shared();
     service.setAutoAlert(false);
     service.didReceiveRemoteNotification(payload);
-    auto alert = ui::AlertView::make("QuorexDurel", textOf(payload["aps"].safeObjectForKey("alert")),
+    auto alert = ui::AlertView::make("QuorexDurel", textfields::displayText(payload["aps"].safeObjectForKey("alert")),
                                      self<QXUMMessagePushProxy>(), "取消", {"确定"});
     alert->tag = kServiceAlertTag;
     alert->show();
@@ -63,9 +62,9 @@ void QXUMMessagePushProxy::showPushMessage() {
         WQClient::getInstance()->sendNotification("kForRequestErrorCodeHandleNotification", fnd::Value(model));
         return;
     }
-    auto alert =
-        ui::AlertView::make(textOf(message.safeObjectForKey("title")), textOf(message.safeObjectForKey("content")),
-                            self<QXUMMessagePushProxy>(), "关闭", {"查看"});
+    auto alert = ui::AlertView::make(textfields::displayText(message.safeObjectForKey("title")),
+                                     textfields::displayText(message.safeObjectForKey("content")),
+                                     self<QXUMMessagePushProxy>(), "关闭", {"查看"});
     mAlertMessages[alert.get()] = message;
     alert->show();
 }
@@ -84,14 +83,14 @@ void QXUMMessagePushProxy::openMessage(const fnd::Value& message) {
     const long long type = message.safeObjectForKey("type").integerValue();
     if (type == 1 || type == 2 || type == 4) return openMessageDetail(message);
     if (type == 5) {
-        const std::string address = textOf(message.safeObjectForKey("versionHref"));
+        const std::string address = textfields::displayText(message.safeObjectForKey("versionHref"));
         if (!address.empty()) ui::Application::sharedApplication()->openURL(address);
         return;
     }
     auto screen = screens::makeScene("Main", "YVWebShowViewController");
     auto page = dynamic_cast<MessageWebPage*>(screen.get());
     if (!page) return;
-    page->setId1(textOf(message.safeObjectForKey("id")));
+    page->setId1(textfields::displayText(message.safeObjectForKey("id")));
     screens::pushOnCurrentNavigation(screen, true);
 }
 

@@ -10,4 +10,8 @@ fnd::Value onlyText(const fnd::Value& value) {
     return {};
 }
 
+std::string displayText(const fnd::Value& value) {
+    return value.isNil() || value.isNull() ? std::string() : value.stringValue();
+}
+
 }  // namespace textfields

@@ -14,6 +14,9 @@ namespace textfields {
 fnd::Value numberAsText(const fnd::Value& value);
 // Text as it is, a number as its decimal text, anything else nil.
 fnd::Value onlyText(const fnd::Value& value);
+// The text to show for an entry: text as it is, a number as its decimal
+// text, "" for nothing or a JSON null.
+std::string displayText(const fnd::Value& value);
 
 // Every public described fnd::Value field of the model passed through the
 // conversion (after the model was filled).

@@ -1,16 +1,11 @@
 #include "mocks/QXOnlineMockDetailsViewController.h"
 
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/NavigationItem.h"
 #include "shell/PlaceholderContent.h"
 
 QD_REGISTER_SCREEN(QXOnlineMockDetailsViewController);
-
-namespace {
-
-std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
-
-}  // namespace
 
 void QXOnlineMockDetailsViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
@@ -18,9 +13,9 @@ void QXOnlineMockDetailsViewController::viewDidLoad() {
     navigationItem()->title = title;
     if (!mOnlineMockModel) return;
     const QXOnlineMockModel& mock = *mOnlineMockModel;
-    qxu::showPlaceholderContent(view(), textOf(mock.subjectTitle),
-                                {{"出题人", textOf(mock.author)},
-                                 {"考试时间", textOf(mock.examTime)},
+    qxu::showPlaceholderContent(view(), textfields::displayText(mock.subjectTitle),
+                                {{"出题人", textfields::displayText(mock.author)},
+                                 {"考试时间", textfields::displayText(mock.examTime)},
                                  {"已报名", fnd::format("%lld人", mock.buyerCount)},
-                                 {"简介", textOf(mock.description_)}});
+                                 {"简介", textfields::displayText(mock.description_)}});
 }

@@ -164,6 +164,29 @@ TEST_F(PushMessageTest, FromTheBackgroundTheServiceAlertsNowAndTheMessageOnRetur
     EXPECT_FALSE(driver.hasAlert());
 }
 
+TEST_F(PushMessageTest, EveryTypeFromTheBackgroundWaitsForTheReturnBehindTheServiceAlert) {
+    launch();
+    for (long type : {1L, 2L, 3L, 4L, 5L, 6L}) {
+        SCOPED_TRACE(type);
+        const std::string title = "后台消息" + std::to_string(type);
+        app->enterBackground();
+        deliver(pushOf(message(type, 200 + type, title), "新消息"));
+        EXPECT_TRUE(shows("QuorexDurel"));
+        EXPECT_FALSE(shows(title));
+        ASSERT_TRUE(driver.tapAlertButton(std::string("取消")));
+        app->enterForeground();
+        driver.step(1);
+        // A forced login asks for the login instead of showing the message.
+        EXPECT_EQ(shows(title), type != 3);
+        EXPECT_EQ(shows("你还未登录"), type == 3);
+        ASSERT_TRUE(driver.tapAlertButton(0L));
+        settle();
+        EXPECT_FALSE(driver.hasAlert());
+        navigation()->setViewControllers({navigation()->viewControllers().front(), base}, false);
+        driver.step(1);
+    }
+}
+
 TEST_F(PushMessageTest, AForcedLoginHappensOnceNotAtEveryActivation) {
     launch();
     deliver(pushOf(message(3, 20, "账号异常")));
