@@ -10,8 +10,8 @@ void YVMessageDetailViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     title = "消息详情";
     navigationItem()->title = title;
-    const std::string heading = textfields::displayText(dic.safeObjectForKey("title"));
+    const std::string heading = textfields::textOrEmpty(dic.safeObjectForKey("title"));
     qxu::showPlaceholderContent(view(), heading.empty() ? title : heading,
-                                {{"内容", textfields::displayText(dic.safeObjectForKey("content"))},
-                                 {"消息编号", textfields::displayText(dic.safeObjectForKey("id"))}});
+                                {{"内容", textfields::textOrEmpty(dic.safeObjectForKey("content"))},
+                                 {"消息编号", textfields::textOrEmpty(dic.safeObjectForKey("id"))}});
 }

@@ -38,7 +38,7 @@ std::string QXSystemInterceptionCmdMediator::bannerText(const fnd::Value& banner
     } else if (auto model = banner.objectAs<QXJsonModel>()) {
         value = fnd::Value(model->toDictionary()).safeObjectForKey(key);
     }
-    return textfields::displayText(value);
+    return textfields::textOrEmpty(value);
 }
 
 std::string QXSystemInterceptionCmdMediator::commandArgument(const std::string& cmd) {
@@ -155,7 +155,7 @@ void QXSystemInterceptionCmdMediator::showLiveCourse(const std::string& courseId
     if (!envelope || !envelope->isValid()) return;
     const fnd::Value& data = envelope->originalData;
     fnd::Value course = data.safeObjectForKey("course");
-    const std::string title = textfields::displayText(course.safeObjectForKey("courseTitle"));
+    const std::string title = textfields::textOrEmpty(course.safeObjectForKey("courseTitle"));
     if (data.safeObjectForKey("signStatus").integerValue() == 2) {
         LiveLessonListPage* list = nullptr;
         auto screen = screens::makeScreenAnswering("QXLive_LessonListViewController", list);
@@ -165,5 +165,5 @@ void QXSystemInterceptionCmdMediator::showLiveCourse(const std::string& courseId
         screens::pushOnCurrentNavigation(screen, true);
         return;
     }
-    openWebPage("直播课", textfields::displayText(course.safeObjectForKey("_live_course_info_wap_url")), title);
+    openWebPage("直播课", textfields::textOrEmpty(course.safeObjectForKey("_live_course_info_wap_url")), title);
 }

@@ -43,7 +43,7 @@ void QXUMMessagePushProxy::UMdidReceiveRemoteNotification(const fnd::Value& payl
     auto& service = services::PushService::shared();
     service.setAutoAlert(false);
     service.didReceiveRemoteNotification(payload);
-    auto alert = ui::AlertView::make("QuorexDurel", textfields::displayText(payload["aps"].safeObjectForKey("alert")),
+    auto alert = ui::AlertView::make("QuorexDurel", textfields::textOrEmpty(payload["aps"].safeObjectForKey("alert")),
                                      self<QXUMMessagePushProxy>(), "取消", {"确定"});
     alert->tag = kServiceAlertTag;
     alert->show();
@@ -62,8 +62,8 @@ void QXUMMessagePushProxy::showPushMessage() {
         WQClient::getInstance()->sendNotification("kForRequestErrorCodeHandleNotification", fnd::Value(model));
         return;
     }
-    auto alert = ui::AlertView::make(textfields::displayText(message.safeObjectForKey("title")),
-                                     textfields::displayText(message.safeObjectForKey("content")),
+    auto alert = ui::AlertView::make(textfields::textOrEmpty(message.safeObjectForKey("title")),
+                                     textfields::textOrEmpty(message.safeObjectForKey("content")),
                                      self<QXUMMessagePushProxy>(), "关闭", {"查看"});
     mAlertMessages[alert.get()] = message;
     alert->show();
@@ -83,14 +83,14 @@ void QXUMMessagePushProxy::openMessage(const fnd::Value& message) {
     const long long type = message.safeObjectForKey("type").integerValue();
     if (type == 1 || type == 2 || type == 4) return openMessageDetail(message);
     if (type == 5) {
-        const std::string address = textfields::displayText(message.safeObjectForKey("versionHref"));
+        const std::string address = textfields::textOrEmpty(message.safeObjectForKey("versionHref"));
         if (!address.empty()) ui::Application::sharedApplication()->openURL(address);
         return;
     }
     auto screen = screens::makeScene("Main", "YVWebShowViewController");
     auto page = dynamic_cast<MessageWebPage*>(screen.get());
     if (!page) return;
-    page->setId1(textfields::displayText(message.safeObjectForKey("id")));
+    page->setId1(textfields::textOrEmpty(message.safeObjectForKey("id")));
     screens::pushOnCurrentNavigation(screen, true);
 }
 

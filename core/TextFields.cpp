@@ -10,8 +10,9 @@ fnd::Value onlyText(const fnd::Value& value) {
     return {};
 }
 
-std::string displayText(const fnd::Value& value) {
-    return value.isNil() || value.isNull() ? std::string() : value.stringValue();
+std::string textOrEmpty(const fnd::Value& value) {
+    fnd::Value text = onlyText(value);
+    return text.isText() ? text.text() : std::string();
 }
 
 }  // namespace textfields

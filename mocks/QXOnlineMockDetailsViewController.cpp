@@ -13,9 +13,9 @@ void QXOnlineMockDetailsViewController::viewDidLoad() {
     navigationItem()->title = title;
     if (!mOnlineMockModel) return;
     const QXOnlineMockModel& mock = *mOnlineMockModel;
-    qxu::showPlaceholderContent(view(), textfields::displayText(mock.subjectTitle),
-                                {{"出题人", textfields::displayText(mock.author)},
-                                 {"考试时间", textfields::displayText(mock.examTime)},
+    qxu::showPlaceholderContent(view(), textfields::textOrEmpty(mock.subjectTitle),
+                                {{"出题人", textfields::textOrEmpty(mock.author)},
+                                 {"考试时间", textfields::textOrEmpty(mock.examTime)},
                                  {"已报名", fnd::format("%lld人", mock.buyerCount)},
-                                 {"简介", textfields::displayText(mock.description_)}});
+                                 {"简介", textfields::textOrEmpty(mock.description_)}});
 }

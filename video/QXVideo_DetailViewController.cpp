@@ -1,11 +1,16 @@
 #include "video/QXVideo_DetailViewController.h"
 
-#include "core/TextFields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/PlaceholderContent.h"
 
 QD_REGISTER_SCREEN(QXVideo_DetailViewController);
+
+namespace {
+
+std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
+
+}  // namespace
 
 void QXVideo_DetailViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
@@ -16,8 +21,7 @@ void QXVideo_DetailViewController::viewDidLoad() {
     content->autoresizingMask = ui::Autoresizing::FlexibleWidth;
     view()->addSubview(content);
     qxu::showPlaceholderContent(content, title,
-                                {{"视频编号", textfields::displayText(record["videoId"])},
-                                 {"视频标题", textfields::displayText(record["title"])}});
+                                {{"视频编号", textOf(record["videoId"])}, {"视频标题", textOf(record["title"])}});
     auto back = ui::Button::buttonWithType(ui::ButtonType::System);
     back->setFrame({10, 24, 60, 32});
     back->setTitle("返回", ui::ControlState::Normal);
