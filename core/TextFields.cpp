@@ -12,7 +12,7 @@ fnd::Value onlyText(const fnd::Value& value) {
 
 std::string textOrEmpty(const fnd::Value& value) {
     fnd::Value text = onlyText(value);
-    return text.isNil() ? std::string() : text.stringValue();
+    return text.isText() ? text.text() : std::string();
 }
 
 }  // namespace textfields

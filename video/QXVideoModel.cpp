@@ -1,0 +1,3 @@
+#include "video/QXVideoModel.h"
+
+QD_REGISTER_CLASS(QXVideoModel);
