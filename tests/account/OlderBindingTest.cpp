@@ -23,12 +23,8 @@ protected:
     void SetUp() override {
         AccountFormTest::SetUp();
         if (HasFatalFailure()) return;
-        auto proxy =
-            std::dynamic_pointer_cast<QXUserLoginProxy>(WQClient::getInstance()->retrieveProxy("QXUserLoginProxy"));
-        ASSERT_TRUE(proxy);
-        bool done = false;
-        proxy->loginWithAccount("newcomer", "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
-        ASSERT_TRUE(runUntil([&] { return done; }));
+        logIn("newcomer", "123456");
+        if (HasFatalFailure()) return;
         menu = std::dynamic_pointer_cast<YVZhangHuAnQuanViewController>(
             ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
                 "YVZhangHuAnQuanViewController"));
@@ -38,10 +34,9 @@ protected:
     }
 
     // Taps the menu's row with the title, as a finger does.
+    // A finger on the row's title selects the row.
     bool tapRow(const char* title) {
-        ui::ViewPtr view = driver.viewWithText(title);
-        while (view && !std::dynamic_pointer_cast<ui::TableViewCell>(view)) view = view->superview();
-        bool tapped = driver.tap(view);
+        bool tapped = driver.tapText(title);
         driver.step(1);
         return tapped;
     }
@@ -57,8 +52,8 @@ protected:
     // The bound value the menu shows in a row.
     std::string shownValue(long row) {
         auto table = menu->table.lock();
-        auto cell = std::dynamic_pointer_cast<YVZhangHuSafeTableViewCell>(
-            table ? table->cellForRowAtIndexPath({row, 0}) : nullptr);
+        auto cell = std::dynamic_pointer_cast<YVZhangHuSafeTableViewCell>(table ? table->cellForRowAtIndexPath({row, 0})
+                                                                                : nullptr);
         return cell ? cell->name2.lock()->text() : "(no row)";
     }
 
@@ -202,8 +197,7 @@ TEST_F(OlderBindingTest, AnAcceptedBindingChangesOnlyItsEntryOfTheRecordAndTheMe
     ASSERT_TRUE(runUntil([&] { return top() == menu; }));
     EXPECT_TRUE(showsSuccess("绑定成功")) << status();
     EXPECT_EQ(lastRequestData("user/bind"),
-              fnd::Value(fnd::Dictionary{
-                  {"uType", "1"}, {"uName", "18612345678"}, {"code", code}}));
+              fnd::Value(fnd::Dictionary{{"uType", "1"}, {"uName", "18612345678"}, {"code", code}}));
 
     fnd::Value after = YVAppInfo::appInfo()->userInfo();
     EXPECT_EQ(after["telphone"].stringValue(), "18612345678");
