@@ -103,6 +103,8 @@ ui::TableViewCellPtr YVEditViewController::tableView_cellForRowAtIndexPath(const
     auto editCell = std::dynamic_pointer_cast<YVEditTableViewCell>(cell);
     const Row* row = rowAt(indexPath);
     if (!editCell || !row) return cell;
+    editCell->setAccessoryType(row->segue ? ui::TableViewCellAccessoryType::DisclosureIndicator
+                                          : ui::TableViewCellAccessoryType::None);
     if (auto label = editCell->nameLabel.lock()) label->setText(row->title);
     if (auto label = editCell->name2Label.lock()) label->setText(row->kind == RowKind::Cache ? cache : "");
     if (auto toggle = editCell->swi.lock()) {

@@ -100,8 +100,8 @@ TEST_F(SettingsScreenTest, TheListShowsItsRowsWithTheSwitchAndTheCacheSize) {
         bool switchShown;
         const char* value;
     } rows[] = {
-        {0, 0, "账号安全", false, ""},  {1, 0, "选择收藏夹", true, ""}, {1, 1, "清除缓存", false, "3.00M"},
-        {2, 0, "意见反馈", false, ""},  {2, 1, "关于", false, ""},
+        {0, 0, "账号安全", false, ""}, {1, 0, "选择收藏夹", true, ""}, {1, 1, "清除缓存", false, "3.00M"},
+        {2, 0, "意见反馈", false, ""}, {2, 1, "关于", false, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.title);
