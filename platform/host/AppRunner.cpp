@@ -10,6 +10,7 @@
 #include "platform/foundation/SignalSource.h"
 #include "platform/host/ScriptRunner.h"
 #include "platform/host/ServiceAnswerSheet.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/host/WindowHost.h"
 #include "platform/net/ImageCache.h"
 #include "platform/render/Snapshot.h"
@@ -58,6 +59,7 @@ bool AppRunner::prepare() {
         if (options_.snapshot) host_->setSnapshotPath(*options_.snapshot);
         host_->start();
         askThePersonForServiceAnswers();
+        ui::FileDialog::setOfferedByHost(true);
     } else {
         fnd::log("running headless");
     }
