@@ -6,10 +6,10 @@
 YVCodeCountdown::YVCodeCountdown(std::weak_ptr<ui::Button> button, std::weak_ptr<ui::Label> label)
     : button_(std::move(button)), label_(std::move(label)) {}
 
-YVCodeCountdown::~YVCodeCountdown() { stopTimer(); }
+YVCodeCountdown::~YVCodeCountdown() { stop(); }
 
 void YVCodeCountdown::start() {
-    stopTimer();
+    stop();
     daojishu = kSeconds;
     std::weak_ptr<YVCodeCountdown> weak = weak_from_this();
     timer_ = fnd::Timer::scheduled(1.0, true, [weak](fnd::Timer&) {
@@ -26,7 +26,7 @@ void YVCodeCountdown::start() {
 }
 
 void YVCodeCountdown::reset(std::optional<bool> enabled) {
-    stopTimer();
+    stop();
     if (auto label = label_.lock()) {
         label->setText("获取验证码");
         label->setTextColor(ui::Color::whiteColor());
@@ -46,7 +46,7 @@ void YVCodeCountdown::daoshu() {
     reset(true);
 }
 
-void YVCodeCountdown::stopTimer() {
+void YVCodeCountdown::stop() {
     if (timer_) timer_->invalidate();
     timer_.reset();
 }

@@ -26,14 +26,14 @@ public:
     void reset(std::optional<bool> enabled = std::nullopt);
     // One tick (the timer's block).
     void daoshu();
+    // Stops the timer and leaves the button as it is.
+    void stop();
 
     bool running() const { return timer_ != nullptr; }
     // Seconds left.
     int daojishu = 0;
 
 private:
-    void stopTimer();
-
     std::weak_ptr<ui::Button> button_;
     std::weak_ptr<ui::Label> label_;
     std::shared_ptr<fnd::Timer> timer_;

@@ -36,19 +36,12 @@ void YVFindPassViewController::viewWillDisappear(bool animated) {
 
 void YVFindPassViewController::codeClick(const fnd::ObjectPtr&) {
     std::string account = textOf(nameTF);
-    if (account.empty()) {
+    bool phone = !YVJudgePhoneNumber::isEmail(account);
+    if (account.empty() || YVJudgePhoneNumber::checkAccount(account, phone)) {
         ui::StatusHUD::showErrorWithStatus("请输入正确的手机号/邮箱!");
         return;
     }
-    if (YVJudgePhoneNumber::isEmail(account)) {
-        typ = "2";
-    } else {
-        typ = "1";
-        if (YVJudgePhoneNumber::valiMobile(account)) {
-            ui::StatusHUD::showErrorWithStatus("请输入正确的手机号/邮箱!");
-            return;
-        }
-    }
+    typ = phone ? "1" : "2";
     getYanZhengMa();
 }
 

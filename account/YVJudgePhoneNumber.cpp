@@ -15,3 +15,9 @@ std::optional<std::string> YVJudgePhoneNumber::validateEmail(std::string_view te
 }
 
 bool YVJudgePhoneNumber::isEmail(std::string_view text) { return QXSimpleAPI::chackEmailAddress(text); }
+
+std::optional<std::string> YVJudgePhoneNumber::checkAccount(std::string_view text, bool phone) {
+    if (phone) return valiMobile(text);
+    if (!isEmail(text)) return "请输入正确的邮箱号";
+    return std::nullopt;
+}

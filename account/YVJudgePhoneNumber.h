@@ -16,4 +16,8 @@ public:
     static std::optional<std::string> validateEmail(std::string_view text);
     // Whether the text is a whole e-mail address.
     static bool isEmail(std::string_view text);
+    // The account of a form that asks for one kind: a mobile number when
+    // `phone`, else an e-mail address. Nothing for valid text, else valiMobile's
+    // message for a number and "请输入正确的邮箱号" for an address.
+    static std::optional<std::string> checkAccount(std::string_view text, bool phone);
 };

@@ -131,14 +131,7 @@ void YVRegistViewController::change() {
 }
 
 void YVRegistViewController::yanzhengma(const fnd::ObjectPtr&) {
-    std::string account = textOf(nameTF);
-    std::optional<std::string> problem;
-    if (isPhoneRegist) {
-        problem = YVJudgePhoneNumber::valiMobile(account);
-    } else if (!YVJudgePhoneNumber::isEmail(account)) {
-        problem = "请输入正确的邮箱号";
-    }
-    if (problem) {
+    if (auto problem = YVJudgePhoneNumber::checkAccount(textOf(nameTF), isPhoneRegist)) {
         ui::StatusHUD::showErrorWithStatus(*problem);
         countdown->reset();
         return;
@@ -156,11 +149,7 @@ std::optional<std::string> YVRegistViewController::firstProblem() const {
     std::string account = textOf(nameTF);
     std::string password = textOf(passTF);
     if (account.empty()) return typ == "1" ? "请输入手机号码" : "请输入邮箱号";
-    if (isPhoneRegist) {
-        if (auto problem = YVJudgePhoneNumber::valiMobile(account)) return problem;
-    } else if (!YVJudgePhoneNumber::isEmail(account)) {
-        return "请输入正确的邮箱号";
-    }
+    if (auto problem = YVJudgePhoneNumber::checkAccount(account, isPhoneRegist)) return problem;
     if (textOf(codeTF).empty()) return "请输入验证码";
     if (lengthOf(password) < 6) return "请输入至少6位数密码";
     if (lengthOf(password) >= 20) return "请输入20位数以内密码";

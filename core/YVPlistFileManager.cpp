@@ -113,3 +113,16 @@ void YVPlistFileManager::zixunPlistWrite(const fnd::Value& entry) {
 }
 
 fnd::Value YVPlistFileManager::zixunPlistRead() { return readStore(kZixunPlistKey); }
+
+void YVPlistFileManager::removeAllUnfinishedPapers() {
+    auto empty = fnd::archivedDataWithRootObject(fnd::Value(fnd::Array{}));
+    if (!empty) {
+        fnd::log("kaoshi stores: an empty list could not be archived; nothing removed");
+        return;
+    }
+    auto& defaults = fnd::UserDefaults::standard();
+    fnd::UserDefaults::Batch batch(defaults);
+    for (const char* key : {kKaoshiPlist, kKaoshiTimePlist, kKaoshiStartTimeKey})
+        defaults.setObject(fnd::Value(*empty), key);
+    batch.commit();
+}

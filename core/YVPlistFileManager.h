@@ -41,4 +41,9 @@ public:
     // an id not stored yet is appended.
     static void zixunPlistWrite(const fnd::Value& entry);
     static fnd::Value zixunPlistRead();
+
+    // Drops every unfinished paper at once: answers, time left and start
+    // times become empty lists in one write, so no paper is ever left with a
+    // running clock and no answers.
+    static void removeAllUnfinishedPapers();
 };

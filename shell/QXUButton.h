@@ -1,7 +1,8 @@
 // A button that carries the record it stands for (`userObject`, nil until
 // set, released with the button), so that one action serves a row of
-// buttons. Every way of making one runs `_init` once (shell/QXUInit.h),
-// `buttonWithType` included; `_init` does nothing here.
+// buttons. Every way of making one (`make`, `makeWithFrame`,
+// `buttonWithType`, an interface description) runs `_init` once
+// (shell/QXUInit.h).
 #pragma once
 
 #include <memory>
@@ -10,27 +11,15 @@
 #include "platform/ui/Button.h"
 #include "shell/QXUInit.h"
 
-class QXUButton : public ui::Button {
+class QXUButton : public QXUInitHook<QXUButton, ui::Button> {
 public:
-    using Button::Button;
+    using QXUInitHook::QXUInitHook;
 
     // The button the platform's factory makes for the type, set up.
     template <class T = QXUButton>
     static std::shared_ptr<T> buttonWithType(ui::ButtonType type) {
         return qxu::makeWithInit<T>(type);
     }
-    // `init`, set up.
-    template <class T = QXUButton>
-    static std::shared_ptr<T> make() {
-        return qxu::makeWithInit<T>();
-    }
-    // `initWithFrame:`, set up.
-    template <class T = QXUButton>
-    static std::shared_ptr<T> makeWithFrame(const ui::Rect& frame) {
-        return qxu::makeWithInit<T>(frame);
-    }
-
-    virtual void _init() {}
 
     fnd::Value userObject;
 };

@@ -148,6 +148,28 @@ void ImageCache::waitForPendingWrites() {
     io_->sync([] {});
 }
 
+std::uintmax_t ImageCache::diskSize() const {
+    std::uintmax_t total = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code sizeError;
+        if (!it->is_regular_file(sizeError)) continue;
+        auto size = it->file_size(sizeError);
+        if (!sizeError) total += size;
+    }
+    return total;
+}
+
+void ImageCache::clearDisk() {
+    clearMemory();
+    waitForPendingWrites();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code removeError;
+        std::filesystem::remove_all(it->path(), removeError);
+    }
+}
+
 void ImageCache::keepInMemory(const std::string& key, const fnd::Data& data, double storedAt) {
     forgetInMemory(key);
     if (data.size() > maxMemoryCost) return;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -60,6 +61,11 @@ public:
     void cleanDiskInBackground();
     // Waits until stored entries are on disk.
     void waitForPendingWrites();
+    // The bytes the files in the folder take on disk, by their sizes (nothing
+    // is read); any thread, for measuring off the UI thread.
+    std::uintmax_t diskSize() const;
+    // Removes every entry, in memory and on disk, after the writes already asked for.
+    void clearDisk();
 
 private:
     struct MemoryEntry {

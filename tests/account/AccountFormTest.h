@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "account/QXUserLoginProxy.h"
 #include "platform/ui/StatusHUD.h"
 #include "tests/account/LoginFlowTest.h"
 
@@ -23,6 +24,16 @@ protected:
         auto screen = std::dynamic_pointer_cast<T>(top());
         EXPECT_TRUE(screen) << top()->className();
         return screen;
+    }
+
+    // Logs in through the login proxy, as the login screen's road does, and waits for the answer.
+    void logIn(const std::string& account, const std::string& password) {
+        auto proxy =
+            std::dynamic_pointer_cast<QXUserLoginProxy>(WQClient::getInstance()->retrieveProxy("QXUserLoginProxy"));
+        ASSERT_TRUE(proxy);
+        bool done = false;
+        proxy->loginWithAccount(account, password, [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
+        ASSERT_TRUE(runUntil([&] { return done; }));
     }
 
     // The status shown now ("" when none) and whether it is an error.

@@ -18,12 +18,8 @@ protected:
     void SetUp() override {
         AccountFormTest::SetUp();
         if (HasFatalFailure()) return;
-        auto proxy =
-            std::dynamic_pointer_cast<QXUserLoginProxy>(WQClient::getInstance()->retrieveProxy("QXUserLoginProxy"));
-        ASSERT_TRUE(proxy);
-        bool done = false;
-        proxy->loginWithAccount("13800138000", "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
-        ASSERT_TRUE(runUntil([&] { return done; }));
+        logIn("13800138000", "123456");
+        if (HasFatalFailure()) return;
         screen = std::dynamic_pointer_cast<YVReviseViewController>(
             ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
                 "YVReviseViewController"));

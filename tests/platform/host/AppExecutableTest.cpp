@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/Json.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -309,6 +310,75 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
     EXPECT_GE(server.requests("user/picture").count(), 1u) << "the new avatar was fetched from the server";
     EXPECT_GE(server.requests("user/info").count(), 4u) << "each showing of the profile read it again";
     EXPECT_GT(colourCount(shots / "profile-again.png"), 4u);
+}
+
+}  // namespace
+}  // namespace qd::test
+
+namespace qd::test {
+namespace {
+
+// An entry of the application's picture cache, as the cache writes it
+// (stored now, so the start's pruning keeps it).
+void writePictureCacheEntry(const fs::path& folder, const std::string& name, const std::string& key, std::size_t size) {
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary) << "QDIMG1\n"
+                                                   << std::time(nullptr) << "\n"
+                                                   << key.size() << "\n"
+                                                   << key << std::string(size, '\x7f');
+}
+
+// A logged-in candidate opens the settings, sees what the cache holds,
+// clears it, and binds a new phone number in the account security with the
+// code the server sent (read between two runs, as a person reads a
+// message); the menu then shows the number, and the server holds it.
+// QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
+TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const std::string phone = "18612345678";
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("settings-") + name + ".png")).string() + "\n";
+    };
+    auto run = [&](const std::string& steps) {
+        return wait(start({"--script", writeScript("wait 1\n" + steps + "dump\nquit\n").string()}), 180);
+    };
+    const std::string toSecurity =
+        "tap \"个人中心\"\nexpect \"系统设置\" 10\ntap \"系统设置\"\nexpect \"清除缓存\" 10\n";
+    fnd::Value info = fnd::json::parse(fnd::readFile(fs::path(QD_SOURCE_DIR) / "resources/Info.json").value_or(""));
+    const std::string version = "QuorexDurel v" + info["CFBundleShortVersionString"].stringValue();
+    // One and a half megabytes of pictures.
+    writePictureCacheEntry(home() / appHome / "Library/Caches/images", "a", "http://127.0.0.1/a.png", 1024 * 1024);
+    writePictureCacheEntry(home() / appHome / "Library/Caches/images", "b", "http://127.0.0.1/b.png", 512 * 1024);
+
+    ASSERT_EQ(run("expect #loginButton 10\ntap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\n"
+                  "tap #loginButton\nexpect \"个人中心\" 10\n" +
+                  toSecurity + "expect \"1.50M\" 10\n" + shot("size") + "tap \"清除缓存\"\n" +
+                  "expect \"清除缓存后，所有数据需要重新获取。\"\n" + shot("clear-alert") +
+                  "tap \"确定\"\nexpect \"0.00M\" 10\n" + shot("cleared") + "tap \"关于\"\nexpect \"" + version +
+                  "\"\n" + shot("about") + "key escape\nwait 1\ntap \"账号安全\"\nexpect \"绑定手机号\"\n" +
+                  shot("security") + "tap \"绑定手机号\"\nexpect #codeBtn\ntap #nameTF\ntype \"" + phone +
+                  "\"\ntap #codeBtn\nwait 2\n" + shot("bind-code")),
+              0)
+        << logText();
+    fnd::Value issued = server.state()["handlers"]["accounts"]["codes"]["3:" + phone]["code"];
+    ASSERT_TRUE(issued.isText()) << logText();
+    EXPECT_TRUE(fs::is_empty(home() / appHome / "Library/Caches/images"));
+
+    ASSERT_EQ(
+        run(toSecurity + "tap \"账号安全\"\nexpect \"绑定手机号\"\ntap \"绑定手机号\"\nexpect #codeBtn\n" +
+            "tap #nameTF\ntype \"" + phone + "\"\ntap #codeTF\ntype \"" + issued.text() + "\"\n" + shot("bind-filled") +
+            "tap #submitButton\nexpect \"" + phone + "\" 10\nexpect \"账号安全\"\n" + shot("bound")),
+        0)
+        << logText();
+    fnd::Value binds = server.requests("user/bind");
+    ASSERT_EQ(binds.count(), 1u);
+    EXPECT_EQ(binds.at(0)["data"]["uName"].text(), phone);
+    EXPECT_EQ(server.requests("up5/user/login").count(), 1u) << "the second run kept the session";
+    EXPECT_EQ(logText().find(issued.text() + "\""), std::string::npos) << "the typed code never reaches the log";
 }
 
 }  // namespace

@@ -31,5 +31,26 @@ TEST_F(ImageCacheTest, PruningInTheBackgroundRemovesOnlyExpiredAndUnreadableEntr
     EXPECT_FALSE(std::filesystem::exists(folder / "stray"));
 }
 
+TEST_F(ImageCacheTest, TheDiskSizeIsTheFileSizesAndClearingTakesWritesStillUnderWay) {
+    auto folder = fnd::sandbox::caches() / "images";
+    auto cache = std::make_shared<net::ImageCache>(folder);
+    EXPECT_EQ(cache->diskSize(), 0u) << "a folder not made yet weighs nothing";
+    const fnd::Data bytes(4096, 'x');
+    cache->storeImageData(bytes, "http://127.0.0.1/a.png");
+    cache->storeImageData(bytes, "http://127.0.0.1/b.png");
+    cache->waitForPendingWrites();
+    std::uintmax_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files += entry.file_size();
+    EXPECT_EQ(cache->diskSize(), files);
+    EXPECT_GT(files, 2 * bytes.size());
+
+    // A store asked for just before the clear does not come back after it.
+    cache->storeImageData(bytes, "http://127.0.0.1/c.png");
+    cache->clearDisk();
+    EXPECT_EQ(cache->diskSize(), 0u);
+    EXPECT_FALSE(cache->imageDataFromCache("http://127.0.0.1/a.png")) << "the memory copies go too";
+    EXPECT_FALSE(cache->imageDataFromCache("http://127.0.0.1/c.png"));
+}
+
 }  // namespace
 }  // namespace qd::test

@@ -8,8 +8,12 @@
 //   - accounts made by "user/reg" join the login handler's accounts;
 //   - "user/backPass" resets a password only with the code that
 //     "user/checkCode" accepted for that account within PROOF_LIFETIME_MS;
-//   - "user/editPass", "up5/user/bind" and "up5/user/bindPwd" act for the
-//     session's user.
+//   - "user/editPass", "up5/user/bind", "up5/user/bindPwd" and "user/bind"
+//     act for the session's user;
+//   - "user/bind" (the older screens' binding, "uType" "1" phone, else
+//     e-mail) needs a code of "vcode" with "func" "3" for that account and
+//     never takes a phone number or address bound to another account; the
+//     same goes for asking such a code.
 //
 // Refusals: 997 taken or unknown account, 998 wrong, expired or unproven
 // code, 993 wrong old password, 992 unusable input, 1 no session.
@@ -31,6 +35,10 @@ const REFUSALS = {
   oldPassword: { respCode: '993', respDesc: '原密码错误' },
   password: { respCode: '992', respDesc: '密码格式不正确' },
   noUser: { respCode: '997', respDesc: '用户不存在' },
+  phoneTaken: { respCode: '997', respDesc: '该手机号已被其他账号绑定' },
+  emailTaken: { respCode: '997', respDesc: '该邮箱已被其他账号绑定' },
+  badPhone: { respCode: '997', respDesc: '请输入正确的手机号码' },
+  badEmail: { respCode: '997', respDesc: '请输入正确的邮箱号' },
   session: { respCode: '1', respDesc: '请先登录' },
 };
 
@@ -88,6 +96,21 @@ function isAccountText(value) {
   return PHONE.test(value) || EMAIL.test(value);
 }
 
+// The field of the user record a binding of that type fills.
+function bindingField(uType) {
+  return text(uType) === '1' ? 'telphone' : 'email';
+}
+
+// Another account than the session's that has the phone number or address bound.
+function boundElsewhere(ctx, field, value) {
+  const self = sessionAccount(ctx);
+  return ctx.accounts.find((a) => a !== self && a.userInfo?.[field] === value);
+}
+
+function takenRefusal(field) {
+  return refuse(field === 'telphone' ? REFUSALS.phoneTaken : REFUSALS.emailTaken);
+}
+
 function vcode(ctx) {
   const params = ctx.params ?? {};
   const account = text(params.text);
@@ -96,6 +119,10 @@ function vcode(ctx) {
   const known = accountNamed(ctx.accounts, account);
   if (func === FUNC.register && known) return refuse(REFUSALS.taken);
   if (func === FUNC.recover && !known) return refuse(REFUSALS.unknown);
+  if (func === FUNC.bind) {
+    const field = bindingField(params.typ);
+    if (boundElsewhere(ctx, field, account)) return takenRefusal(field);
+  }
   issueCode(ctx, func, account);
   return ok('验证码已发送');
 }
@@ -207,6 +234,20 @@ function bindPassword(ctx) {
   return ok('密码设置成功', {});
 }
 
+function bindAccount(ctx) {
+  const params = ctx.params ?? {};
+  const account = sessionAccount(ctx);
+  if (!account) return refuse(REFUSALS.session);
+  const field = bindingField(params.uType);
+  const value = text(params.uName);
+  if (field === 'telphone' && !PHONE.test(value)) return refuse(REFUSALS.badPhone);
+  if (field === 'email' && !EMAIL.test(value)) return refuse(REFUSALS.badEmail);
+  if (boundElsewhere(ctx, field, value)) return takenRefusal(field);
+  if (!checkCode(ctx, FUNC.bind, value, params.code, true)) return refuse(REFUSALS.code);
+  account.userInfo[field] = value;
+  return ok('绑定成功');
+}
+
 function userCentre(ctx) {
   const params = ctx.params ?? {};
   const account = accountWithId(ctx.accounts, params.userId);
@@ -240,6 +281,7 @@ const ROUTES = {
   'up5/user/bindCheck': bindCheck,
   'up5/user/bind': bind,
   'up5/user/bindPwd': bindPassword,
+  'user/bind': bindAccount,
   'userInfo/info': userCentre,
 };
 

@@ -99,6 +99,49 @@ describe('account flows', () => {
     assert.equal(reply.data.userInfo.userId, '10002');
   });
 
+  it('binds a phone number and an address of the older screens with codes of their own', async () => {
+    const headers = sessionHeader(await login('newcomer', '123456'));
+    const cases = [
+      { uType: '1', account: '18612345678', field: 'telphone' },
+      { uType: '2', account: 'newcomer@example.com', field: 'email' },
+    ];
+    for (const { uType, account, field } of cases) {
+      assert.equal((await post('vcode', { typ: uType, text: account, func: '3' }, headers)).respCode, '000');
+      const code = await codeFor('3', account);
+      const bind = { uType, uName: account };
+      assert.equal((await post('user/bind', { ...bind, code: 'bad' }, headers)).respCode, '998', field);
+      assert.equal((await post('user/bind', { ...bind, code })).respCode, '1', field);
+      assert.equal((await post('user/bind', { ...bind, code }, headers)).respCode, '000', field);
+      assert.equal((await post('user/bind', { ...bind, code }, headers)).respCode, '998', `${field}: used once`);
+      assert.equal((await login('newcomer', '123456')).data.userInfo[field], account);
+    }
+  });
+
+  it('refuses to bind what another account holds, or text of the wrong kind', async () => {
+    const headers = sessionHeader(await login('newcomer', '123456'));
+    const taken = [
+      { typ: '1', text: '13800138000', desc: '该手机号已被其他账号绑定' },
+      { typ: '2', text: 'demo@example.com', desc: '该邮箱已被其他账号绑定' },
+    ];
+    for (const { typ, text, desc } of taken) {
+      const asked = await post('vcode', { typ, text, func: '3' }, headers);
+      assert.deepEqual([asked.respCode, asked.respDesc], ['997', desc]);
+      const bound = await post('user/bind', { uType: typ, uName: text, code: '123456' }, headers);
+      assert.deepEqual([bound.respCode, bound.respDesc], ['997', desc]);
+    }
+    const wrongKind = [
+      { uType: '1', uName: 'demo@example.com', desc: '请输入正确的手机号码' },
+      { uType: '2', uName: '18612345678', desc: '请输入正确的邮箱号' },
+    ];
+    for (const { uType, uName, desc } of wrongKind) {
+      const reply = await post('user/bind', { uType, uName, code: '123456' }, headers);
+      assert.deepEqual([reply.respCode, reply.respDesc], ['997', desc]);
+    }
+    // The demo account may ask again for the number it holds itself.
+    const own = sessionHeader(await login('13800138000', '123456'));
+    assert.equal((await post('vcode', { typ: '1', text: '13800138000', func: '3' }, own)).respCode, '000');
+  });
+
   it('answers the user-centre record and the questions', async () => {
     const info = await post('userInfo/info', { userId: '10001' });
     assert.equal(info.data.nickName, '小考');
