@@ -1,8 +1,94 @@
-// The profile editor, the scene "YVUserCenterViewController" of the
-// storyboard "Main", opened by the user centre's row "个人资料". For now an
-// empty screen titled "个人资料"; the profile comes with the profile editor.
+// The profile editor ("个人资料", the scene "YVUserCenterViewController" of
+// the storyboard "Main"): a header with the background picture and the round
+// avatar over seven rows (exam regions, nickname, signature, gender, age,
+// education, grass-roots experience), each leading by its segue to its
+// editor. Each time it is about to show, it reloads the profile ("user/info")
+// into the user-defaults record "UserInfo" and redraws from that record.
+//
+// Tapping the avatar or the background offers "相册" or "拍摄". A picked
+// avatar is scaled to 400 pixels wide, cut to the crop view's starting
+// square and uploaded a second later; a picked background goes through the
+// crop screen (ratio 1.8) first. Either picture is written to "123.jpg" in
+// Documents and sent as the multipart part "files[]" of
+// "user/uploadUserIcon" with "type" "1" (avatar) or "2" (background); the
+// new picture's address comes back with the reloaded profile.
+//
+// Replies are logged by path, code and text only; the profile record is
+// stored without any "password" it may carry.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "account/YVImgEditViewController.h"
+#include "account/YVUserInfo.h"
+#include "platform/netimage/URLImage.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/CropView.h"
+#include "platform/ui/ImagePickerController.h"
+#include "platform/ui/OutletTable.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
-class YVUserCenterViewController : public ui::ViewController {};
+class YVUserCenterViewController : public ui::ViewController,
+                                   public ui::TableViewDataSource,
+                                   public ui::TableViewDelegate,
+                                   public ui::ActionSheetDelegate,
+                                   public ui::AlertViewDelegate,
+                                   public ui::ImagePickerControllerDelegate,
+                                   public YVImgEditViewControllerDelegate {
+public:
+    static constexpr double kHeaderHeight = 235;
+    static constexpr double kAvatarWidth = 400;
+    static constexpr double kBackgroundRatio = 1.8;
+    static constexpr const char* kCellIdentifier = "YVZhangHuSafeTableViewCell1";
+
+    std::shared_ptr<YVUserInfo> userInfo;
+    std::string type;
+    std::weak_ptr<ui::TableView> table;
+    std::shared_ptr<netimage::URLImageButton> bgImgView;
+    std::shared_ptr<netimage::URLImageButton> userImgView;
+    std::shared_ptr<ui::CropView> cropView;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void loaduserInfo();
+    void createUI();
+
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                         const ui::IndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
+    // The row's title and the value the record gives it.
+    std::string titleForRow(long row) const;
+    std::string valueForRow(long row) const;
+
+    void changebgImg();
+    void changeUserImg();
+    void actionSheet_clickedButtonAtIndex(const std::shared_ptr<ui::ActionSheet>& sheet, long buttonIndex) override;
+    void takePhoto();
+    void LocalPhoto();
+    void imagePickerController_didFinishPickingMediaWithInfo(const std::shared_ptr<ui::ImagePickerController>& picker,
+                                                             const fnd::Value& info) override;
+    void submitBackGroundImg(const ui::ImagePtr& image) override;
+
+    // The picture drawn `size.width` pixels wide at scale 1, keeping its
+    // proportions (the height asked for is not used).
+    static ui::ImagePtr imageWithImageSimple(const ui::ImagePtr& image, ui::Size size);
+    // Writes the picture's PNG bytes to the file `name` in Documents and keeps
+    // its path as the one the upload sends.
+    static void saveImage(const ui::ImagePtr& image, const std::string& name);
+    // The path the next upload sends ("" before any picture was saved).
+    static std::string uploadPath();
+    void onPostData();
+
+    static void outlets(ui::OutletTable<YVUserCenterViewController>& table);
+
+private:
+    void buildHeader();
+    void showPicker(ui::ImagePickerSourceType source);
+};

@@ -11,6 +11,7 @@
 #include "platform/host/PaymentStandInLink.h"
 #include "platform/host/ScriptRunner.h"
 #include "platform/host/ServiceAnswerSheet.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/host/WindowHost.h"
 #include "platform/net/ImageCache.h"
 #include "platform/render/Snapshot.h"
@@ -65,6 +66,7 @@ bool AppRunner::prepare() {
         if (options_.snapshot) host_->setSnapshotPath(*options_.snapshot);
         host_->start();
         askThePersonForServiceAnswers();
+        ui::FileDialog::setOfferedByHost(true);
     } else {
         fnd::log("running headless");
         // A script pays (or does not) by tapping the payment sheet, as a person would.

@@ -157,6 +157,8 @@ void Button::layoutSubviews() {
     if (currentImage()) imageView();
     Rect content = contentEdgeInsets_.inset(bounds());
     Size imageSize = currentImage() ? currentImage()->size() : Size{};
+    // A picture larger than the button is shown within it (by the image view's content mode), never past it.
+    imageSize = {std::min(imageSize.width, content.width()), std::min(imageSize.height, content.height())};
     Size textSize = titleSize();
     textSize.width = std::min(textSize.width, std::max(0.0, content.width() - imageSize.width));
     double total = imageSize.width + textSize.width;

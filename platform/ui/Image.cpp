@@ -234,6 +234,21 @@ ImagePtr Image::scaledToSize(Size size) const {
     return context.image();
 }
 
+ImagePtr Image::imageInRect(const Rect& pixelRect) const {
+    Rect cut = pixelRect.standardized().intersection({0, 0, double(pixelWidth_), double(pixelHeight_)});
+    int left = static_cast<int>(std::round(cut.minX()));
+    int top = static_cast<int>(std::round(cut.minY()));
+    int width = static_cast<int>(std::round(cut.maxX())) - left;
+    int height = static_cast<int>(std::round(cut.maxY())) - top;
+    if (width <= 0 || height <= 0) return nullptr;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        auto from = pixels_.begin() + static_cast<std::ptrdiff_t>(top + row) * pixelWidth_ + left;
+        std::copy(from, from + width, pixels.begin() + static_cast<std::ptrdiff_t>(row) * width);
+    }
+    return fromPixels(width, height, std::move(pixels), scale_);
+}
+
 void Image::drawInRect(const Rect& rect) const {
     if (auto* context = GraphicsContext::current()) context->drawImage(*this, rect);
 }

@@ -58,6 +58,9 @@ public:
 
     // A copy drawn into the given size (points) at this image's scale.
     ImagePtr scaledToSize(Size size) const;
+    // The pixels inside `pixelRect` (pixel coordinates, cut to the image) at
+    // this image's scale; nothing when nothing of the image is inside.
+    ImagePtr imageInRect(const Rect& pixelRect) const;
     // Draws into the current graphics context.
     void drawInRect(const Rect& rect) const;
     void drawAtPoint(Point point) const;

@@ -385,3 +385,46 @@ TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
 
 }  // namespace
 }  // namespace qd::test
+
+// A candidate opens the profile, renames themself and takes a new avatar from
+// the sample pictures, goes back to the user centre and opens the profile
+// again: both changes come back from the server. QD_RENDER_SNAPSHOTS=<folder>
+// keeps the screens' snapshots there.
+TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("profile-") + name + ".png")).string() + "\n";
+    };
+    auto script = writeScript(
+        "expect #loginButton 10\n"
+        "tap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\n"
+        "tap #loginButton\nexpect \"个人中心\" 10\n"
+        "tap \"个人中心\"\nexpect \"个人资料\" 10\n"
+        "tap \"个人资料\"\nexpect \"小考\" 10\nwait 1\n" +
+        shot("before") + "tap #profileRow.1\nexpect #nametf 5\nwait 0.5\n" + shot("nickname") +
+        "key selectall\ntype \"上岸达人\"\ntap \"保存\"\n"
+        "expect-not #nametf 10\nexpect \"上岸达人\" 10\n"
+        "tap #profileAvatar\nexpect \"相册\" 5\nwait 0.5\n" +
+        shot("sheet") + "tap \"相册\"\nexpect #ImagePicker.photo.0 5\nwait 0.5\n" + shot("library") +
+        "tap #ImagePicker.photo.2\nexpect \"选取\" 5\n" + shot("square") +
+        "tap \"选取\"\nexpect-not \"选取\" 5\nwait 3\n" + shot("after") +
+        "key escape\nexpect \"退出登录\" 10\n"
+        "tap \"个人资料\"\nexpect \"上岸达人\" 10\nwait 2\n" +
+        shot("again") + "dump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
+
+    fnd::Value edits = server.requests("user/editInfo");
+    ASSERT_EQ(edits.count(), 1u);
+    EXPECT_EQ(edits.at(0)["data"]["nickname"].text(), "上岸达人");
+    fnd::Value uploads = server.requests("user/uploadUserIcon");
+    ASSERT_EQ(uploads.count(), 1u);
+    EXPECT_EQ(uploads.at(0)["fields"]["type"].text(), "1");
+    EXPECT_EQ(uploads.at(0)["files"].at(0)["filename"].text(), "123.jpg");
+    EXPECT_GE(server.requests("user/picture").count(), 1u) << "the new avatar was fetched from the server";
+    EXPECT_GE(server.requests("user/info").count(), 4u) << "each showing of the profile read it again";
+    EXPECT_GT(colourCount(shots / "profile-again.png"), 4u);
+}

@@ -109,6 +109,23 @@ TEST_F(ControlTest, ButtonShowsThePerStateTitleWithNormalAsFallback) {
     EXPECT_NEAR(button->titleLabel()->center().x, 25, 0.5);
 }
 
+TEST_F(ControlTest, ButtonKeepsAPictureLargerThanItselfWithinItsBounds) {
+    const struct {
+        ui::Size picture;
+        ui::Rect expected;  // in the button of ControlTest
+    } cases[] = {
+        {{400, 400}, {0, 0, 50, 30}},  // shown within the button, by the image view's content mode
+        {{20, 400}, {15, 0, 20, 30}},
+        {{10, 10}, {20, 10, 10, 10}},  // smaller: its own size, centred
+    };
+    for (const auto& c : cases) {
+        button->setImage(ui::Image::imageWithColor(ui::Color::redColor(), c.picture), ui::ControlState::Normal);
+        button->setNeedsLayout();
+        button->layoutIfNeeded();
+        EXPECT_EQ(button->imageView()->frame(), c.expected) << c.picture.width << "x" << c.picture.height;
+    }
+}
+
 TEST_F(ControlTest, SwitchFlipsOnTapButNotFromCode) {
     auto toggle = std::make_shared<ui::Switch>(ui::Rect{10, 10, 0, 0});
     root->addSubview(toggle);

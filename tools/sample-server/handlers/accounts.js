@@ -289,4 +289,6 @@ module.exports = {
   paths: Object.keys(ROUTES),
   initialState: () => ({ codes: {}, proofs: {} }),
   handle: (ctx) => ROUTES[ctx.path](ctx),
+  // Shared with the other handlers of the session's own account (profile.js).
+  helpers: { text, ok, refuse, sessionAccount },
 };

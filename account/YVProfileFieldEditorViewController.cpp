@@ -1,0 +1,81 @@
+#include "account/YVProfileFieldEditorViewController.h"
+
+#include "account/YVAccountRequest.h"
+#include "account/YVUserCenterViewController.h"
+#include "core/YVAppInfo.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/StatusHUD.h"
+#include "platform/ui/TargetAction.h"
+#include "shell/YVCellChooseTableViewCell.h"
+
+void YVProfileFieldEditorViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    edgesForExtendedLayout = ui::RectEdge::None;
+    auto weak = weakSelf<YVProfileFieldEditorViewController>();
+    auto save = ui::TargetAction::block(
+        [weak](const fnd::ObjectPtr&) {
+            if (auto self = weak.lock()) self->save();
+        },
+        saveSelector());
+    auto saveItem = ui::BarButtonItem::withTitle("保存", ui::BarButtonItemStyle::Plain, std::move(save));
+    navigationItem()->setRightBarButtonItem(saveItem);
+}
+
+std::shared_ptr<YVUserInfo> YVProfileFieldEditorViewController::storedRecord() {
+    return YVUserInfo::withDict(YVAppInfo::appInfo()->userInfo());
+}
+
+void YVProfileFieldEditorViewController::sendFields(const fnd::Value& fields) {
+    auto weak = weakSelf<YVProfileFieldEditorViewController>();
+    YVAccountRequest::postOldStyle(
+        kSavePath, fields,
+        [weak](long long code, const std::string& desc) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (code != 0) {
+                ui::StatusHUD::showErrorWithStatus(desc);
+            } else {
+                self->saved(desc);
+            }
+        },
+        [](const net::ErrorPtr&) { ui::StatusHUD::showErrorWithStatus("请求异常！"); });
+}
+
+void YVProfileFieldEditorViewController::saved(const std::string& respDesc) {
+    didSave(respDesc);
+    auto navigation = navigationController();
+    if (!navigation) return;
+    const auto& stack = navigation->viewControllers();
+    if (reloadsProfileOnSave() && stack.size() >= 2) {
+        if (auto below = std::dynamic_pointer_cast<YVUserCenterViewController>(stack[stack.size() - 2])) {
+            below->loaduserInfo();
+        }
+    }
+    navigation->popViewControllerAnimated(true);
+}
+
+ui::TableViewCellPtr YVProfileFieldEditorViewController::choiceRow(const ui::TableViewPtr& tableView,
+                                                                   const ChoiceRowLook& look) {
+    static constexpr const char* kCellIdentifier = "cellIdentifier";
+    auto cell = std::dynamic_pointer_cast<YVCellChooseTableViewCell>(
+        tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    if (!cell) cell = YVCellChooseTableViewCell::loadFromNib();
+    if (!cell) return std::make_shared<ui::TableViewCell>();
+    cell->setReuseIdentifier(kCellIdentifier);
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    if (auto mark = cell->img.lock()) {
+        mark->setFrame(look.mark);
+        mark->setImage(ui::Image::imageNamed(look.chosen ? YVCellChooseTableViewCell::kChosenImage
+                                                         : YVCellChooseTableViewCell::kUnchosenImage));
+    }
+    if (auto name = cell->nameLbel.lock()) {
+        name->setFrame(look.name);
+        name->setText(look.text);
+    }
+    if (auto line = cell->line.lock()) line->setHidden(!look.line);
+    if (auto button = cell->bgButton.lock()) button->setHidden(true);
+    if (auto open = cell->openImg.lock()) open->setHidden(true);
+    return cell;
+}

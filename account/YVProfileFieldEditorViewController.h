@@ -1,0 +1,52 @@
+// What the six profile field editors share: their starting record (the
+// stored "UserInfo"), the save button "保存" on the bar, and the one save
+// road: the edited field alone goes to "user/editInfo" through the
+// old-style request; a refusal shows the server's text, a transport failure
+// "请求异常！", and a success runs the editor's own step, asks the profile
+// editor below to reload when the editor says so, and goes back.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "account/YVUserInfo.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
+
+class YVProfileFieldEditorViewController : public ui::ViewController {
+public:
+    static constexpr const char* kSavePath = "user/editInfo";
+
+    void viewDidLoad() override;
+    // The save button's action.
+    virtual void save() = 0;
+
+protected:
+    // The logged-in user's stored record.
+    static std::shared_ptr<YVUserInfo> storedRecord();
+    // Whether a save asks the screen below to reload the profile.
+    virtual bool reloadsProfileOnSave() const { return true; }
+    // What a success does before going back (the reply's text is at hand).
+    virtual void didSave(const std::string& respDesc) { (void)respDesc; }
+    // The save selector of the bar button.
+    virtual std::string saveSelector() const { return "submit:"; }
+    // Posts the field dictionary.
+    void sendFields(const fnd::Value& fields);
+
+    // A row of a choice table: the single-choice row (pooled under
+    // "cellIdentifier", else from its nib) with no selection look, its mark
+    // and text laid out where the look says, the separator as asked, and no
+    // background button or expand mark.
+    struct ChoiceRowLook {
+        ui::Rect mark;
+        ui::Rect name;
+        std::string text;
+        bool chosen = false;
+        bool line = true;
+    };
+    static ui::TableViewCellPtr choiceRow(const ui::TableViewPtr& tableView, const ChoiceRowLook& look);
+
+private:
+    void saved(const std::string& respDesc);
+};

@@ -1,0 +1,171 @@
+// The profile editor against the sample server: the rows from the server's
+// record, what is stored of it, and the avatar and background pictures from
+// the photo library to the server and back.
+#include <gtest/gtest.h>
+
+#include "account/YVImgEditViewController.h"
+#include "account/YVUserProfileTexts.h"
+#include "core/YVAppInfo.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/security/Base64.h"
+#include "platform/ui/ImagePickerController.h"
+#include "tests/account/ProfileTestSupport.h"
+
+namespace {
+
+class YVUserCenterViewControllerTest : public qd::test::ProfileTest {
+protected:
+    // Taps a picture button, then "相册", then the first sample picture and "选取".
+    void pickFirstPicture(const std::string& button) {
+        ASSERT_TRUE(driver.tapIdentifier(button));
+        driver.step(1);
+        ASSERT_TRUE(driver.tapText("相册"));
+        driver.step(1);
+        ASSERT_TRUE(driver.tapIdentifier("ImagePicker.photo.0"));
+        driver.step(1);
+        ASSERT_TRUE(driver.tapText("选取"));
+        driver.step(0.5);
+    }
+
+    // The picture the last upload carried, with its fields.
+    fnd::Value lastUpload() {
+        auto requests = server().requests("user/uploadUserIcon");
+        return requests.array().empty() ? fnd::Value() : requests.array().back();
+    }
+    static fnd::Value firstFile(const fnd::Value& upload) {
+        const fnd::Value& files = upload["files"];
+        return files.isArray() && !files.array().empty() ? files.array().front() : fnd::Value();
+    }
+    static ui::ImagePtr pictureOf(const fnd::Value& upload) {
+        auto bytes = sec::base64Decode(firstFile(upload)["base64"].stringValue());
+        return bytes ? ui::Image::imageWithData(*bytes) : nullptr;
+    }
+};
+
+TEST_F(YVUserCenterViewControllerTest, ShowsTheServersRecordInItsSevenRows) {
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->title, "个人资料");
+    EXPECT_EQ(rowValue(screen, 0), " 北京");
+    EXPECT_EQ(rowValue(screen, 1), "小考");
+    EXPECT_EQ(rowValue(screen, 2), "一次上岸");
+    EXPECT_EQ(rowValue(screen, 3), "男");
+    EXPECT_EQ(rowValue(screen, 4), YVUserProfileTexts::ageText("1995-06-01", fnd::Date::now()));
+    EXPECT_EQ(rowValue(screen, 5), "硕士");
+    EXPECT_EQ(rowValue(screen, 6), "无");
+    EXPECT_EQ(defaults().objectForKey("UserID"), fnd::Value("10001"));
+    EXPECT_EQ(defaults().objectForKey("UserInfo")["nickname"], fnd::Value("小考"));
+}
+
+TEST_F(YVUserCenterViewControllerTest, StoresTheRecordWithoutAPasswordAndWithEmptyTextsForNulls) {
+    server().setNextReply("user/info", qd::test::SampleReply::withBody(fnd::json::parse(
+                                           R"({"data": {"userId": 10001, "nickname": "小考", "password": "secret",
+                                               "remark": null, "provinces": ["北京", "上海", "广东"]}})")));
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    fnd::Value stored = defaults().objectForKey("UserInfo");
+    EXPECT_FALSE(stored.dictionary().contains("password"));
+    EXPECT_EQ(stored["userId"], fnd::Value(10001));
+    EXPECT_EQ(defaults().objectForKey("UserID"), fnd::Value("10001"));
+    EXPECT_TRUE(defaults().objectForKey("SysMsgCount").isNil());
+    // The login's shape of the regions (plain names) reads as well as the dictionaries.
+    EXPECT_EQ(rowValue(screen, 0), " 北京 上海 ...");
+    EXPECT_EQ(rowValue(screen, 2), "");
+}
+
+TEST_F(YVUserCenterViewControllerTest, ARefusedReloadShowsTheStoredRecord) {
+    openProfile();
+    server().setNextReply("user/info",
+                          qd::test::SampleReply::withBody(fnd::json::parse(R"({"respCode": "1", "respDesc": "x"})")));
+    auto again = openProfile();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(rowValue(again, 1), "小考");
+}
+
+TEST_F(YVUserCenterViewControllerTest, AnAvatarIsScaledCutSquareUploadedAndShownFromTheServer) {
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    pickFirstPicture("profileAvatar");
+    EXPECT_EQ(screen->type, "1");
+    EXPECT_EQ(requestCount("user/uploadUserIcon"), 0u);  // a second later
+    driver.step(0.5);
+    ASSERT_TRUE(runUntil([&] { return requestCount("user/uploadUserIcon") == 1; }));
+    fnd::Value upload = lastUpload();
+    EXPECT_EQ(upload["fields"]["type"], fnd::Value("1"));
+    EXPECT_EQ(firstFile(upload)["field"], fnd::Value("files[]"));
+    EXPECT_EQ(firstFile(upload)["filename"], fnd::Value("123.jpg"));
+    auto picture = pictureOf(upload);
+    ASSERT_TRUE(picture);  // PNG bytes under the name "123.jpg"
+    EXPECT_EQ(picture->pixelWidth(), 400);
+    EXPECT_EQ(picture->pixelHeight(), 400);
+    EXPECT_EQ(YVUserCenterViewController::uploadPath(), (fnd::sandbox::documents() / "123.jpg").string());
+
+    ASSERT_TRUE(runUntil([&] { return !screen->userImgView->imageURL().empty(); }));
+    EXPECT_EQ(screen->userImgView->imageURL(), YVAppInfo::appInfo()->userInfo()["iconName"].stringValue());
+    EXPECT_NE(screen->userImgView->imageURL().find("user/picture"), std::string::npos);
+}
+
+TEST_F(YVUserCenterViewControllerTest, ABackgroundGoesThroughTheCropScreenAtItsRatio) {
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    pickFirstPicture("profileBackground");
+    auto crop = std::dynamic_pointer_cast<YVImgEditViewController>(top());
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(crop->title, "图片编辑");
+    EXPECT_DOUBLE_EQ(crop->ratio, 1.8);
+    ASSERT_TRUE(driver.tapIdentifier("imgEditSubmit"));
+    driver.step(1);
+    EXPECT_EQ(top(), screen);
+    EXPECT_FALSE(driver.viewWithAccessibilityIdentifier("imgEditSubmit"));
+    ASSERT_TRUE(runUntil([&] { return requestCount("user/uploadUserIcon") == 1; }));
+    fnd::Value upload = lastUpload();
+    EXPECT_EQ(upload["fields"]["type"], fnd::Value("2"));
+    auto picture = pictureOf(upload);
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(double(picture->pixelWidth()) / picture->pixelHeight(), 1.8, 0.01);
+    ASSERT_TRUE(runUntil([&] { return !screen->bgImgView->imageURL().empty(); }));
+}
+
+TEST_F(YVUserCenterViewControllerTest, ARefusedUploadShowsTheServersTextAndChangesNothing) {
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    server().setNextReply(
+        "user/uploadUserIcon",
+        qd::test::SampleReply::withBody(fnd::json::parse(R"({"respCode": "991", "respDesc": "图片太大"})")));
+    pickFirstPicture("profileAvatar");
+    driver.step(1.0);
+    ASSERT_TRUE(runUntil([&] { return showsError("图片太大"); }));
+    EXPECT_EQ(YVAppInfo::appInfo()->userInfo()["iconName"], fnd::Value(""));
+}
+
+TEST_F(YVUserCenterViewControllerTest, TheCameraIsRefusedWithAnAlert) {
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(driver.tapIdentifier("profileAvatar"));
+    driver.step(1);
+    ASSERT_TRUE(driver.tapText("拍摄"));
+    driver.step(1);
+    EXPECT_TRUE(driver.viewWithText("相机访问受限"));
+    EXPECT_TRUE(driver.viewWithText("请在设置中打开权限"));
+    EXPECT_FALSE(screen->presentedViewController());
+    ASSERT_TRUE(driver.tapAlertButton("确定"));
+}
+
+TEST_F(YVUserCenterViewControllerTest, EachRowOpensItsEditor) {
+    const char* editors[] = {"YVKaoQuViewController",         "YVNiChengViewController",
+                             "YVGeXinQianMingViewController", "YVXingBieViewController",
+                             "YVNianLingViewController",      "YVJiaoYuViewController",
+                             "YVJiCengJingYanViewController"};
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    for (long row = 0; row < 7; ++row) {
+        screen->tableView_didSelectRowAtIndexPath(screen->table.lock(), ui::IndexPath::forRow(row, 0));
+        driver.step(1);
+        EXPECT_EQ(top()->className(), editors[row]);
+        navigation()->popToViewController(screen, false);
+        driver.step(1);
+    }
+}
+
+}  // namespace
