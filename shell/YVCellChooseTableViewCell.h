@@ -26,11 +26,11 @@ public:
     // first object is no such cell.
     static std::shared_ptr<YVCellChooseTableViewCell> loadFromNib();
 
-    std::weak_ptr<ui::ImageView> img;     // the choice mark
-    std::weak_ptr<ui::Label> nameLbel;    // the option's text
-    std::weak_ptr<ui::ImageView> line;    // the separator
-    std::weak_ptr<ui::Button> bgButton;   // a button behind the row
-    std::weak_ptr<ui::ImageView> openImg; // an expand mark
+    std::weak_ptr<ui::ImageView> img;      // the choice mark
+    std::weak_ptr<ui::Label> nameLbel;     // the option's text
+    std::weak_ptr<ui::ImageView> line;     // the separator
+    std::weak_ptr<ui::Button> bgButton;    // a button behind the row
+    std::weak_ptr<ui::ImageView> openImg;  // an expand mark
 
     static void outlets(ui::OutletTable<YVCellChooseTableViewCell>& table);
 };

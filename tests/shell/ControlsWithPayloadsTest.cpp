@@ -102,8 +102,7 @@ TEST_F(ControlsWithPayloadsTest, EveryWayOfMakingAControlRunsItsSetUpOnce) {
         {"button type",
          [](double& w) { return initsOf(QXUButton::buttonWithType<CountingButton>(ui::ButtonType::System), w); }},
         {"field init", [](double& w) { return initsOf(QXUTextField::make<CountingTextField>(), w); }},
-        {"field frame",
-         [&](double& w) { return initsOf(QXUTextField::makeWithFrame<CountingTextField>(frame), w); }},
+        {"field frame", [&](double& w) { return initsOf(QXUTextField::makeWithFrame<CountingTextField>(frame), w); }},
     };
     for (const auto& made : cases) {
         double width = -1;
