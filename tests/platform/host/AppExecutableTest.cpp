@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/UserDefaults.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -53,9 +54,13 @@ protected:
     std::string apiBase = "http://127.0.0.1:9/qxapp_server/";
     // The application's home folder under the test's home.
     std::string appHome = "app";
+    // Whether the application starts as a first run (with the guide over
+    // the window); by default the guide counts as seen.
+    bool firstRun = false;
     // Starts the application headless (no display in its environment) with
     // its log in a file; the process id.
     pid_t start(std::vector<std::string> arguments) {
+        if (!firstRun) markGuideSeen();
         arguments.insert(arguments.begin(), {QD_APP_EXECUTABLE, "--headless", "--home", (home() / appHome).string(),
                                              "--api-base", apiBase});
         std::vector<char*> argv;
@@ -102,6 +107,15 @@ protected:
         return false;
     }
     std::string logText() { return fnd::readFile(log()).value_or(""); }
+    // What leaving the first-run guide stores, in the application's own user defaults.
+    void markGuideSeen() {
+        fs::path folder = home() / appHome / "Library" / "Preferences";
+        fs::create_directories(folder);
+        fnd::UserDefaults defaults(folder / "com.quorexdurel.app.defaults");
+        defaults.setObject(fnd::Value(fnd::Dictionary{{"11", "11"}}), "isFirst");
+        defaults.setObject("1", "guideSeen");
+        ASSERT_TRUE(defaults.synchronize());
+    }
     fs::path log() { return home() / "app.log"; }
     fs::path writeScript(const std::string& text) {
         fs::path path = home() / "steps.txt";
