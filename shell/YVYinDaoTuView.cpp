@@ -79,8 +79,7 @@ void YVYinDaoTuView::scrollViewDidScroll(const std::shared_ptr<ui::ScrollView>& 
         {594, {244, 894}, 858, false}, {682, {81, 988}, 952, true},   {770, {244, 1075}, 1039, false},
     };
     const std::array pictures{img1.lock(), img2.lock(), img3.lock(), img4.lock(), img5.lock(), img6.lock()};
-    const std::array captions{label1.lock(), label2.lock(), label3.lock(),
-                              label4.lock(), label5.lock(), label6.lock()};
+    const std::array captions{label1.lock(), label2.lock(), label3.lock(), label4.lock(), label5.lock(), label6.lock()};
     double offset = scrollView->contentOffset().y;
     for (std::size_t i = 0; i < 6; ++i) placePage(pages[i], pictures[i], captions[i], offset);
 }

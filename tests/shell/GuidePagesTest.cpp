@@ -57,9 +57,9 @@ struct Placement {
     const char* name;
     double offset;
     int page;
-    double side;           // the picture's side
-    double captionFromW;   // caption x as W minus this (pages from the right) …
-    double captionX;       // … or as this (pages from the left)
+    double side;          // the picture's side
+    double captionFromW;  // caption x as W minus this (pages from the right) …
+    double captionX;      // … or as this (pages from the left)
     bool shown;
 };
 
@@ -79,18 +79,18 @@ TEST_P(GuidePlacementTest, PlacesThePageForTheOffset) {
     EXPECT_EQ(label->isHidden(), !c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offsets, GuidePlacementTest,
-    ::testing::Values(Placement{"AtItsStartNothingShows", 330, 1, 0, 0, 0, false},
-                      Placement{"OnePointPastItGrowsOneSeventySecond", 331, 1, 1, 112.0 / 72, 0, true},
-                      Placement{"HalfWay", 366, 1, 36, 56, 0, true},
-                      Placement{"NextPageStillOff", 366, 2, 0, 0, -72, false},
-                      Placement{"FullFromItsEnd", 402, 1, 72, 112, 0, true},
-                      Placement{"FarBeyondStaysFull", 1000, 1, 72, 112, 0, true},
-                      Placement{"LeftPageFull", 500, 2, 72, 0, 46, true},
-                      Placement{"ThirdPageNotYet", 500, 3, 0, 0, 0, false},
-                      Placement{"LastPageHalfWay", 806, 6, 36, 0, -13, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Offsets, GuidePlacementTest,
+                         ::testing::Values(Placement{"AtItsStartNothingShows", 330, 1, 0, 0, 0, false},
+                                           Placement{"OnePointPastItGrowsOneSeventySecond", 331, 1, 1, 112.0 / 72, 0,
+                                                     true},
+                                           Placement{"HalfWay", 366, 1, 36, 56, 0, true},
+                                           Placement{"NextPageStillOff", 366, 2, 0, 0, -72, false},
+                                           Placement{"FullFromItsEnd", 402, 1, 72, 112, 0, true},
+                                           Placement{"FarBeyondStaysFull", 1000, 1, 72, 112, 0, true},
+                                           Placement{"LeftPageFull", 500, 2, 72, 0, 46, true},
+                                           Placement{"ThirdPageNotYet", 500, 3, 0, 0, 0, false},
+                                           Placement{"LastPageHalfWay", 806, 6, 36, 0, -13, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuidePagesTest, PicturesKeepTheirCentresAndScrollingBackShrinksButDoesNotHide) {
     scrollTo(1100);
@@ -169,13 +169,13 @@ TEST_P(FirstRunGuideTest, DecidesFromTheFirstRunKeyAndTheMarker) {
     EXPECT_FALSE(YVFirstRunGuide::isDue());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Installations, FirstRunGuideTest,
-    ::testing::Values(DueCase{"FirstRun", fnd::Value(), fnd::Value(), true, fnd::Value("1")},
-                      DueCase{"RecordedByABuildWithoutTheGuide", fnd::Value(fnd::Dictionary{{"11", "11"}}),
-                              fnd::Value(), true, fnd::Value("0")},
-                      DueCase{"GuideLeftBefore", fnd::Value(fnd::Dictionary{{"11", "11"}}), fnd::Value("1"), false,
-                              fnd::Value("0")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Installations, FirstRunGuideTest,
+                         ::testing::Values(DueCase{"FirstRun", fnd::Value(), fnd::Value(), true, fnd::Value("1")},
+                                           DueCase{"RecordedByABuildWithoutTheGuide",
+                                                   fnd::Value(fnd::Dictionary{{"11", "11"}}), fnd::Value(), true,
+                                                   fnd::Value("0")},
+                                           DueCase{"GuideLeftBefore", fnd::Value(fnd::Dictionary{{"11", "11"}}),
+                                                   fnd::Value("1"), false, fnd::Value("0")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
