@@ -30,7 +30,12 @@ void YVWelcomeView::creatImageView() {
     btn->setTitle("5767", ui::ControlState::Normal);
     btn->setTitleColor(ui::Color::whiteColor(), ui::ControlState::Normal);
     btn->accessibilityIdentifier = "welcomeSkip";
+    // The picture takes the button's whole width, so the title has none left:
+    // it is kept but never shows.
+    btn->titleLabel()->setClipsToBounds(true);
     addSubview(btn);
+    // The picture's view gets its size now, so the seconds keep their place in it.
+    btn->layoutIfNeeded();
 
     timerLable = std::make_shared<ui::Label>(ui::Rect{48, 0, 21, 37});
     timerLable->setText("5");
