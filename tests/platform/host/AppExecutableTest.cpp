@@ -282,5 +282,54 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     EXPECT_NE(logText().find("退出登录"), std::string::npos) << "the user centre shows after the last login";
 }
 
+// The older tile desktop as the first screen (a settings file names it): a
+// first run shows the guide, whose login button leads to the login screen
+// and, logged in, to the desktop; that run fetched the start data, so the
+// next run opens with the welcome advertisement counting its seconds down
+// on the skip button before the desktop shows. QD_RENDER_SNAPSHOTS=<folder>
+// keeps the screens' snapshots there.
+TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAdvertisement) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    fs::path settings = home() / "desktop-settings.json";
+    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
+    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("launch-") + name + ".png")).string() + "\n";
+    };
+    firstRun = true;
+    ASSERT_EQ(wait(start({"--script", writeScript("expect #guideLogin 10\n" + shot("guide") +
+                                                  "drag 160,400 160,80 1\nwait 1\n" + shot("guide-pages") +
+                                                  "tap #guideLogin\nexpect #loginButton 10\n" + shot("login") +
+                                                  "tap #nameTF\ntype \"13800138000\"\n"
+                                                  "tap #passwordTF\ntype \"123456\"\n"
+                                                  "tap #loginButton\nexpect #tileFuXi 10\nwait 2\n" +
+                                                  shot("desktop") + "quit\n")
+                                          .string()}),
+                   120),
+              0)
+        << logText();
+    EXPECT_EQ(server.requests("system/startData").count(), 1u);
+    EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the picture for the next start";
+
+    firstRun = false;
+    ASSERT_EQ(wait(start({"--script",
+                          writeScript("expect #welcomeSeconds 10\n" + shot("welcome") + "expect \"3\" 4\n" +
+                                      shot("welcome-counting") + "expect-not #welcomeSeconds 8\nexpect #tileFuXi\n" +
+                                      shot("after-welcome") + "quit\n")
+                              .string()}),
+                   120),
+              0)
+        << logText();
+    ::unsetenv("QD_SETTINGS");
+    EXPECT_EQ(server.requests("system/startData").count(), 2u);
+    EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the cached picture is not fetched again";
+    EXPECT_GT(colourCount(shots / "launch-welcome.png"), 4u);
+    EXPECT_GT(colourCount(shots / "launch-desktop.png"), 4u);
+}
+
 }  // namespace
 }  // namespace qd::test
