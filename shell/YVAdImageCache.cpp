@@ -31,11 +31,11 @@ std::optional<fnd::Data> YVAdImageCache::imageData(const std::string& url) {
 void YVAdImageCache::download(const std::string& url, std::function<void(bool stored)> done) {
     if (url.empty()) return;
     // A failed address is tried again at the next start data that names it.
-    loader_->loadImageWithURL(url, net::imageoptions::RetryFailed,
-                              [done](const fnd::Data&, const net::ErrorPtr& error, net::ImageCacheType,
-                                     const std::string&) {
-                                  if (done) done(!error);
-                              });
+    loader_->loadImageWithURL(
+        url, net::imageoptions::RetryFailed,
+        [done](const fnd::Data&, const net::ErrorPtr& error, net::ImageCacheType, const std::string&) {
+            if (done) done(!error);
+        });
 }
 
 void YVAdImageCache::remove(const std::string& url) {

@@ -21,10 +21,10 @@ void YVAdViewController::loadAdDetail() {
     title = adModel->title.stringValue();
     navigationItem()->title = title;
     std::string url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), std::string("ad/info"));
-    fnd::Value parameters = fnd::Dictionary{{"data", fnd::json::write(fnd::Dictionary{{"id", adModel->adid}}).value_or("{}")}};
-    YVNetWorkTool::postHttpResquestWithUrl(url, parameters,
-                                           fnd::bindToOwner<const fnd::Value&>(this, &YVAdViewController::showDetail),
-                                           nullptr);
+    fnd::Value parameters =
+        fnd::Dictionary{{"data", fnd::json::write(fnd::Dictionary{{"id", adModel->adid}}).value_or("{}")}};
+    YVNetWorkTool::postHttpResquestWithUrl(
+        url, parameters, fnd::bindToOwner<const fnd::Value&>(this, &YVAdViewController::showDetail), nullptr);
 }
 
 void YVAdViewController::showDetail(const fnd::Value& reply) {

@@ -173,14 +173,14 @@ TEST_P(DesktopLaunchTest, ChoosesBetweenGuideWelcomeAndStraightIn) {
     EXPECT_EQ(stackClasses(), std::vector<std::string>{"YVRootViewController"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, DesktopLaunchTest,
-    ::testing::Values(LaunchCase{"FirstRunGuideEvenWithAnAdvertisement", false, true, -1, 1, true, false},
-                      LaunchCase{"CachedAdvertisementInItsWindow", true, true, -1, 1, false, true},
-                      LaunchCase{"CachedAdvertisementNotYetShown", true, true, 1, 2, false, false},
-                      LaunchCase{"CachedAdvertisementOver", true, true, -2, -1, false, false},
-                      LaunchCase{"NothingCachedStraightIn", true, false, 0, 0, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, DesktopLaunchTest,
+                         ::testing::Values(LaunchCase{"FirstRunGuideEvenWithAnAdvertisement", false, true, -1, 1, true,
+                                                      false},
+                                           LaunchCase{"CachedAdvertisementInItsWindow", true, true, -1, 1, false, true},
+                                           LaunchCase{"CachedAdvertisementNotYetShown", true, true, 1, 2, false, false},
+                                           LaunchCase{"CachedAdvertisementOver", true, true, -2, -1, false, false},
+                                           LaunchCase{"NothingCachedStraightIn", true, false, 0, 0, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the welcome advertisement
 
@@ -278,7 +278,8 @@ TEST_F(DesktopTest, AChangedOrMissingAdvertisementRemovesTheOldPicture) {
     EXPECT_FALSE(YVAdImageCache::shared().imageData(old)) << "the old picture goes";
     EXPECT_TRUE(defaults().objectForKey(old).isNil());
     EXPECT_EQ(defaults().objectForKey("adcacheKey").text(), server().url("ad/picture?id=3&v=2"));
-    ASSERT_TRUE(waitFor([&] { return YVAdImageCache::shared().imageData(server().url("ad/picture?id=3&v=2")).has_value(); }));
+    ASSERT_TRUE(
+        waitFor([&] { return YVAdImageCache::shared().imageData(server().url("ad/picture?id=3&v=2")).has_value(); }));
 
     desktop->HandleADdata(fnd::Value::null());
     EXPECT_TRUE(defaults().objectForKey("adcacheKey").isNil());
@@ -327,8 +328,9 @@ TEST_F(DesktopTest, AnOfferedUpdateShowsTheVersionAlert) {
     loggedIn();
     guideSeen();
     launch();
-    desktop->HandleSystemdata(fnd::Dictionary{
-        {"version", fnd::Dictionary{{"isImportant", "0"}, {"versionDesc", "修复若干问题"}, {"downloadPath", "https://dl.example/qd"}}}});
+    desktop->HandleSystemdata(fnd::Dictionary{{"version", fnd::Dictionary{{"isImportant", "0"},
+                                                                          {"versionDesc", "修复若干问题"},
+                                                                          {"downloadPath", "https://dl.example/qd"}}}});
     driver.settle();
     ASSERT_TRUE(driver.hasAlert());
     EXPECT_TRUE(driver.viewWithText("版本更新"));
