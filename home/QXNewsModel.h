@@ -19,8 +19,8 @@ public:
     bool initWithDictionary(const fnd::Value& dictionary) override;
 
     QD_DESCRIBED_CODING(QXNewsModel)
-    BOOST_DESCRIBE_CLASS(QXNewsModel, (QXJsonModel), (newsId, imagePath, newsTypeTitle, title, createTime, commentCount),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(QXNewsModel, (QXJsonModel),
+                         (newsId, imagePath, newsTypeTitle, title, createTime, commentCount), (), ())
 };
 
 using QXNewsModelPtr = std::shared_ptr<QXNewsModel>;
