@@ -131,8 +131,8 @@ void JWImageScrollView::didMoveToWindow() {
 void JWImageScrollView::setUpAutoScrollTimer() {
     if (autoScrollTimer && autoScrollTimer->isValid()) return;
     auto forwarder = JWTimerWeakTarget::withTarget(self<JWImageScrollView>(), &JWImageScrollView::autoScrollTimerFired);
-    autoScrollTimer = fnd::Timer::make(_autoScrollInterval, true,
-                                       [forwarder](fnd::Timer& timer) { forwarder->timerDidFire(timer); });
+    autoScrollTimer =
+        fnd::Timer::make(_autoScrollInterval, true, [forwarder](fnd::Timer& timer) { forwarder->timerDidFire(timer); });
     fnd::RunLoop::main().addTimer(autoScrollTimer, fnd::RunLoopModes::common());
 }
 
@@ -143,7 +143,10 @@ void JWImageScrollView::stopAutoScrollTimer() {
 void JWImageScrollView::autoScrollTimerFired(fnd::Timer&) {
     const double w = bounds().width();
     ui::View::animateWithDuration(
-        kAdvanceDuration, [this, w] { setContentOffset({2 * w, 0}); },
+        kAdvanceDuration,
+        [this, w] {
+            setContentOffset({2 * w, 0});
+        },
         fnd::bindToOwner<bool>(weakSelf<JWImageScrollView>(), [this](bool) { settle(); }));
 }
 

@@ -71,10 +71,9 @@ TEST_F(ImageBannerTest, ThreeViewsHoldThePreviousCurrentAndNextPicture) {
         std::vector<long> expected;
     };
     const Case cases[] = {
-        {1, 0, {0, 0, 0}},  // one picture fills every view
-        {3, 0, {2, 0, 1}},  // wraps to the last on the left
-        {3, 1, {0, 1, 2}},
-        {3, 2, {1, 2, 0}},  // wraps to the first on the right
+        {1, 0, {0, 0, 0}},                     // one picture fills every view
+        {3, 0, {2, 0, 1}},                     // wraps to the last on the left
+        {3, 1, {0, 1, 2}}, {3, 2, {1, 2, 0}},  // wraps to the first on the right
         {2, 1, {0, 1, 0}},
     };
     for (const auto& c : cases) {
