@@ -10,7 +10,7 @@ QD_REGISTER_UI_CLASS(QXMain_RootNewCell);
 
 namespace {
 
-constexpr std::size_t kFullTimeLength = 19;  // "2000-01-01 00:00:00"
+constexpr std::size_t kFullTimeLength = 19;   // "2000-01-01 00:00:00"
 constexpr std::size_t kShownTimeLength = 16;  // "2000-01-01 00:00"
 
 void setText(const std::weak_ptr<ui::Label>& outlet, const std::string& text) {

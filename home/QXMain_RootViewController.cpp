@@ -17,8 +17,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/services/AnalyticsService.h"
-#include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
+#include "shell/YVFirstRunGuide.h"
+#include "shell/YVYinDaoTuView.h"
 #include "video/QXVideo_DetailViewController.h"
 
 QD_REGISTER_SCREEN(QXMain_RootViewController);
@@ -28,7 +29,6 @@ namespace {
 
 constexpr const char* kPageName = "desktop";
 constexpr const char* kCacheKey = "QX_HOME_JSON_INFO";
-constexpr const char* kGuideNib = "YVYinDaoTuView";
 constexpr const char* kBannerPlaceholder = "默认图_kv";
 constexpr const char* kPlayCountNotification = "QX_NEED_RELOAD_VIDEO_PLAY_COUNT";
 constexpr double kStatusBarHeight = 20;
@@ -40,11 +40,6 @@ constexpr const char* kNewListCell = "QXMain_RootNewListCell";
 constexpr const char* kVideoTitleCell = "QXMain_RootVideoTitleCell";
 constexpr const char* kVideoOneCell = "QXMain_RootVideoOneCell";
 constexpr const char* kVideoDoubleCell = "QXMain_RootVideoDoubleCell";
-
-// One of the guide's buttons, which the guide view answers by name.
-std::shared_ptr<ui::Button> guideButton(fnd::Object& guide, const char* name) {
-    return ui::performSelector(guide, name).objectAs<ui::Button>();
-}
 
 template <class T>
 void showAll(std::initializer_list<std::shared_ptr<T>> views, bool shown) {
@@ -129,24 +124,13 @@ bool QXMain_RootViewController::needLogin() {
 }
 
 bool QXMain_RootViewController::needGuide() {
-    auto& defaults = fnd::UserDefaults::standard();
-    if (!defaults.objectForKey("isFirst").isNil()) return false;
-    defaults.setObject("1", "ISEnableChooseCollectField");
-    defaults.synchronize();
+    if (!YVFirstRunGuide::beginIfDue()) return false;
     loadWelcomeImg();
     return true;
 }
 
 void QXMain_RootViewController::loadWelcomeImg() {
-    if (!ui::Nib::exists(kGuideNib)) {
-        // Without the guide pages the first run is over at once, so the
-        // first-run switch is set once and not again at every appearance.
-        fnd::log("loadWelcomeImg: no guide nib %@; the first run goes on without it", std::string(kGuideNib));
-        login();
-        return;
-    }
-    auto objects = ui::Nib::loadNibNamed(kGuideNib, nullptr);
-    auto guide = objects.empty() ? nullptr : std::dynamic_pointer_cast<ui::View>(objects.front());
+    auto guide = YVYinDaoTuView::loadMainNib();
     auto navigation = NavigationAccess::current();
     auto window = navigation ? navigation->curWindows() : nullptr;
     if (!guide || !window) {
@@ -156,12 +140,12 @@ void QXMain_RootViewController::loadWelcomeImg() {
     ui::Rect screen = ui::Screen::mainScreen().bounds();
     guide->setFrame({0, kStatusBarHeight, screen.width(), screen.height() - kStatusBarHeight});
     window->addSubview(guide);
-    ui::performSelector(*guide, "createScroll");
+    guide->createScroll();
     auto me = self<QXMain_RootViewController>();
-    if (auto button = guideButton(*guide, "loginBtn")) {
+    if (auto button = guide->loginBtn.lock()) {
         button->addTarget(me, &QXMain_RootViewController::login, ui::ControlEvent::TouchUpInside);
     }
-    if (auto button = guideButton(*guide, "registBtn")) {
+    if (auto button = guide->registBtn.lock()) {
         button->addTarget(me, &QXMain_RootViewController::regist, ui::ControlEvent::TouchUpInside);
     }
     mpGuideMapView = guide;
@@ -170,9 +154,7 @@ void QXMain_RootViewController::loadWelcomeImg() {
 void QXMain_RootViewController::login() {
     if (mpGuideMapView) mpGuideMapView->removeFromSuperview();
     mpGuideMapView = nullptr;
-    auto& defaults = fnd::UserDefaults::standard();
-    defaults.setObject(fnd::Value(fnd::Dictionary{{"11", "11"}}), "isFirst");
-    defaults.synchronize();
+    YVFirstRunGuide::finish();
 }
 
 void QXMain_RootViewController::regist() {

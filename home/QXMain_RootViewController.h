@@ -49,8 +49,7 @@ public:
     // Pushes the login scene, unanimated, when "UserLoginTokenKey" holds no
     // text (absent or empty); whether it did.
     bool needLogin();
-    // First run: switches "ISEnableChooseCollectField" on and shows the
-    // guide; whether it did.
+    // Shows the guide when it is due (YVFirstRunGuide); whether it did.
     bool needGuide();
     // Covers the window below the status bar with the guide pages.
     void loadWelcomeImg();

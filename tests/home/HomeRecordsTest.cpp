@@ -82,9 +82,12 @@ TEST_F(HomeRecordsTest, MappingKeepsWhatItKnowsAndReadsNumbersAsText) {
 
 TEST_F(HomeRecordsTest, DurationIsMinutesWithinTheHourUnlessTheServerSentIt) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"duration": 59})", "00:59"},   {R"({"duration": 600})", "10:00"},
-        {R"({"duration": 3600})", "00:00"}, {R"({"duration": 3661})", "01:01"},
-        {R"({})", "00:00"},                 {R"({"duration": 61, "durationFormated": "1:01:01"})", "1:01:01"},
+        {R"({"duration": 59})", "00:59"},
+        {R"({"duration": 600})", "10:00"},
+        {R"({"duration": 3600})", "00:00"},
+        {R"({"duration": 3661})", "01:01"},
+        {R"({})", "00:00"},
+        {R"({"duration": 61, "durationFormated": "1:01:01"})", "1:01:01"},
     };
     for (const auto& [json, expected] : cases) {
         auto video = QXJsonModel::modelWithDictionary<QXVideoModel>(fnd::json::parse(json));
@@ -136,8 +139,8 @@ TEST_F(HomeRecordsTest, VideoRowFillsEachPositionAndHangsTheVideoOnItsTapArea) {
             views.push_back(label);
         }
     };
-    for (auto* outlet : {&cell->titleLabel, &cell->durationLabel, &cell->voteLabel, &cell->commentLabel,
-                         &cell->evaluateLabel})
+    for (auto* outlet :
+         {&cell->titleLabel, &cell->durationLabel, &cell->voteLabel, &cell->commentLabel, &cell->evaluateLabel})
         labels(*outlet);
     auto areas = {QXUControl::make(), QXUControl::make()};
     for (const auto& area : areas) cell->controlView.push_back(area);

@@ -21,6 +21,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "shell/QXMain_Controller.h"
+#include "shell/YVFirstRunGuide.h"
 #include "tests/support/ServerAccessTest.h"
 #include "video/QXVideo_DetailViewController.h"
 
@@ -63,7 +64,7 @@ protected:
     void SetUp() override {
         ServerAccessTest::SetUp();
         if (HasFatalFailure()) return;
-        defaults().setObject(fnd::Value(fnd::Dictionary{{"11", "11"}}), "isFirst");
+        YVFirstRunGuide::finish();  // the guide was seen
         defaults().setObject("tok-1", "UserLoginTokenKey");
     }
 
@@ -80,8 +81,7 @@ protected:
         advance(0.5);
     }
     void waitForRefresh() {
-        ASSERT_TRUE(fnd::RunLoop::main().runUntil(
-            [&] { return !home()->refreshHeader.lock()->isRefreshing(); }, 10));
+        ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return !home()->refreshHeader.lock()->isRefreshing(); }, 10));
         advance(0.5);
     }
     fnd::UserDefaults& defaults() { return fnd::UserDefaults::standard(); }
@@ -103,7 +103,8 @@ protected:
     }
     // Brings the first video row into view.
     void showVideos() {
-        home()->tableView()->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, 2), ui::TableViewScrollPosition::Top, false);
+        home()->tableView()->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, 2), ui::TableViewScrollPosition::Top,
+                                                    false);
         advance(0.5);
     }
     bool tapIdentifier(const std::string& identifier) {
@@ -152,7 +153,8 @@ TEST_F(HomeScreenTest, HeaderFollowsTheBannerAndColumnCounts) {
     EXPECT_EQ(screen->headerView->frame().height(), QXMain_RootViewController::kHeaderHeightWithoutBanners);
     EXPECT_EQ(screen->commandView.lock()->frame().origin.y, 0);
     EXPECT_TRUE(screen->scrollView.lock()->isHidden());
-    EXPECT_EQ(screen->tableView()->rectForRowAtIndexPath(ui::IndexPath::forRow(0, 1)).height(), 0);  // no videos, no title row
+    EXPECT_EQ(screen->tableView()->rectForRowAtIndexPath(ui::IndexPath::forRow(0, 1)).height(),
+              0);  // no videos, no title row
 
     struct Case {
         int banners, columns;
@@ -179,7 +181,8 @@ TEST_F(HomeScreenTest, HeaderFollowsTheBannerAndColumnCounts) {
             if (c.buttons[i]) EXPECT_EQ(button->titleForState(ui::ControlState::Normal), "栏目" + std::to_string(i));
         }
         for (std::size_t i = 0; i < c.dots.size(); ++i)
-            EXPECT_EQ(!screen->titleTypeDotViews[i].lock()->isHidden(), c.dots[i]) << c.columns << " columns, dot " << i;
+            EXPECT_EQ(!screen->titleTypeDotViews[i].lock()->isHidden(), c.dots[i])
+                << c.columns << " columns, dot " << i;
     }
 }
 
@@ -187,8 +190,8 @@ TEST_F(HomeScreenTest, EveryWayOutAsksForALoginFirst) {
     launch(feed(2, 2, 2, 2), 0);
     waitForRefresh();
     // A token but no user id: the screen stays, every gated way out opens the login screen.
-    for (const char* tile : {"tileNews", "tilePractice", "tileTest", "tileMock", "tileLessons", "tileUser", "column1",
-                             "video2_0"}) {
+    for (const char* tile :
+         {"tileNews", "tilePractice", "tileTest", "tileMock", "tileLessons", "tileUser", "column1", "video2_0"}) {
         ASSERT_TRUE(tapIdentifier(tile)) << tile;
         EXPECT_EQ(top()->className(), "YVLoginViewController") << tile;
         backToHome();
@@ -267,7 +270,8 @@ TEST_F(HomeScreenTest, ReportedPlaysAddToEveryMatchingVideo) {
                                                   fnd::Value(fnd::Dictionary{{"videoId", "999"}, {"plusCount", 3}}));
     EXPECT_EQ(videos[1]->playCount, fnd::Value("120"));
     // The cache keeps what the server sent.
-    EXPECT_EQ(defaults().objectForKey(kCacheKey)["recommendShowVideoList"].array().at(0)["playCount"].integerValue(), 120);
+    EXPECT_EQ(defaults().objectForKey(kCacheKey)["recommendShowVideoList"].array().at(0)["playCount"].integerValue(),
+              120);
 }
 
 }  // namespace
