@@ -1,17 +1,13 @@
 #include "account/YVZiXunDetailViewController.h"
 
 #include "platform/ui/NavigationItem.h"
+#include "shell/PlaceholderContent.h"
 
-QD_REGISTER_UI_CLASS(YVZiXunDetailViewController);
-
-void YVZiXunDetailViewController::outlets(ui::OutletTable<YVZiXunDetailViewController>& table) {
-    table.outlet("headlineLabel", &YVZiXunDetailViewController::headlineLabel);
-}
+QD_REGISTER_CLASS(YVZiXunDetailViewController);
 
 void YVZiXunDetailViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    std::string text = name.isNil() ? std::string() : name.stringValue();
-    title = text.empty() ? "资讯详情" : text;
+    title = name.empty() ? std::string("资讯详情") : name;
     navigationItem()->title = title;
-    if (auto label = headlineLabel.lock(); label && !text.empty()) label->setText(text);
+    qxu::showPlaceholderContent(view(), title, {{"资讯编号", newsId}});
 }

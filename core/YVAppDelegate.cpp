@@ -67,7 +67,9 @@ bool YVAppDelegate::application_didFinishLaunchingWithOptions(const App& app, co
     chooseFirstScreen(window);
     if (auto push = pushProxy()) {
         push->UMSetUp(options);
-        push->collectHistoryMessage(options);
+        // The push that launched the application, if one did: its message
+        // is shown once the application is active.
+        push->collectHistoryMessage(QXUMProxy::launchPushMessage(options));
     }
     config->checkPlatformStatus();
     config->checkVersionUpdate();

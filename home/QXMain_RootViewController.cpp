@@ -410,8 +410,8 @@ void QXMain_RootViewController::tableView_didSelectRowAtIndexPath(const ui::Tabl
     auto detail = std::dynamic_pointer_cast<YVZiXunDetailViewController>(
         qxu::instantiateScene("Main", "YVZiXunDetailViewController"));
     if (!detail) return;
-    detail->setNewsId(news->newsId);
-    detail->setName(news->title);
+    detail->setNewsId(textfields::textOrEmpty(news->newsId));
+    detail->setName(textfields::textOrEmpty(news->title));
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Settings.h"
+#include "platform/foundation/Text.h"
 #include "platform/net/URL.h"
 
 namespace host {
@@ -104,6 +105,9 @@ void ApiBase::apply() const {
     settings.set("server.scheme", fnd::Value(scheme));
     settings.set("server.host", fnd::Value(host));
     if (!apiPath.empty()) settings.set("server.apiPath", fnd::Value(apiPath));
+    const bool loopback = fnd::text::hasPrefix(host, "127.") || fnd::text::hasPrefix(host, "localhost");
+    if (scheme == "http" && loopback)
+        settings.set("push.channel", fnd::Value("http://" + host + "/_control/push/stream"));
 }
 
 std::string AppOptions::usage() {
@@ -118,7 +122,9 @@ option takes its value as "--name value" or "--name=value".
                         sets the settings server.scheme, server.host and (when
                         the URL has a path) server.apiPath. Without it the
                         configured server is used (by default the production
-                        host)
+                        host). Against a plain http server on this machine
+                        the push stand-in also listens for pushes queued on
+                        its /_control/push (the sample server's)
   --headless            no window even when a display exists. A headless run
                         without --script runs until it is stopped (SIGINT or
                         SIGTERM); with one it ends when the script does

@@ -25,7 +25,9 @@ struct ApiBase {
     // Nothing for anything but an http(s) URL with a host (and a valid port
     // when one is written) and no user, query or fragment.
     static std::optional<ApiBase> parse(const std::string& url);
-    // Sets "server.scheme", "server.host" and (when not empty) "server.apiPath".
+    // Sets "server.scheme", "server.host" and (when not empty) "server.apiPath";
+    // for a plain http server on this machine (the sample server) also
+    // "push.channel", its push line, so pushes queued there reach the application.
     void apply() const;
     bool operator==(const ApiBase&) const = default;
 };

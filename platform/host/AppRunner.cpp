@@ -13,6 +13,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/net/ImageCache.h"
 #include "platform/render/Snapshot.h"
+#include "platform/services/URLOpener.h"
 #include "platform/host/StartupProbe.h"
 #include "platform/ui/Application.h"
 
@@ -54,6 +55,10 @@ bool AppRunner::prepare() {
     if (!startScript()) return false;
 
     if (!options_.headless && WindowHost::hasDisplay()) host_ = WindowHost::open(options_.zoom);
+    // Addresses the application opens go to the desktop's opener when a person is at the window.
+    services::URLOpener::shared().setDesktopHandOff(host_ != nullptr);
+    ui::Application::sharedApplication()->setURLHandler(
+        [](const std::string& url) { return services::URLOpener::shared().open(url); });
     if (host_) {
         if (options_.snapshot) host_->setSnapshotPath(*options_.snapshot);
         host_->start();

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Json.h"
 
 namespace host {
 
@@ -274,6 +275,18 @@ std::optional<ScriptStep> parseNetwork(Arguments& args, std::string& error) {
     return stepOf(Kind::Network, state);
 }
 
+std::optional<ScriptStep> parseNotify(Arguments& args, std::string& error) {
+    std::string name = args.word();
+    std::string body = args.remainder();
+    if (name.empty() || (!body.empty() && !fnd::json::parse(body).isDictionary())) {
+        error = "notify expects a notification name and an optional JSON object";
+        return std::nullopt;
+    }
+    ScriptStep step = stepOf(Kind::Notify, name);
+    step.body = body;
+    return step;
+}
+
 std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
     Arguments args(line);
     std::string name = args.word();
@@ -285,6 +298,7 @@ std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
     if (name == "wait") return parseWait(args, error);
     if (name == "snapshot") return parseSnapshot(args, error);
     if (name == "network") return parseNetwork(args, error);
+    if (name == "notify") return parseNotify(args, error);
     auto bare = bareSteps().find(name);
     if (bare == bareSteps().end()) {
         error = "unknown step \"" + name + "\"";
@@ -342,6 +356,7 @@ std::string ScriptStep::description() const {
     case Kind::Background: return "background";
     case Kind::Foreground: return "foreground";
     case Kind::Network: return "network " + text;
+    case Kind::Notify: return body.empty() ? "notify " + text : "notify " + text + " " + body;
     case Kind::Snapshot: return "snapshot " + quote(text);
     case Kind::Dump: return "dump";
     case Kind::Quit: return "quit";

@@ -20,6 +20,9 @@
 //   foreground            and comes back
 //   network offline       the reachability the application sees: offline,
 //                         wwan, wifi, or auto (the interfaces again)
+//   notify kName {"k": 1} a facade notification with an optional JSON
+//                         object as body, as a screen of the application
+//                         sends it (a banner's command, for one)
 //   snapshot out/a.png    the screen as a PNG (the path may be quoted)
 //   dump                  the view tree to standard output
 //   quit                  the application terminates
@@ -52,6 +55,7 @@ struct ScriptStep {
         Background,
         Foreground,
         Network,
+        Notify,
         Snapshot,
         Dump,
         Quit
@@ -62,7 +66,7 @@ struct ScriptStep {
     static constexpr double kDefaultDragSeconds = 0.3;
 
     Kind kind = Kind::Quit;
-    // The text, identifier, key name or path.
+    // The text, identifier, key name, notification name or path.
     std::string text;
     // How long a wait, drag or expect takes at most.
     double seconds = 0;
@@ -72,6 +76,8 @@ struct ScriptStep {
     ui::Point from;
     ui::Point to;
     Key key = Key::Return;
+    // A notification's body as JSON text ("" for none).
+    std::string body;
 
     // The step as a script line ("tap \"登录\"") for logs.
     std::string description() const;

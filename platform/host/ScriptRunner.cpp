@@ -4,12 +4,14 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/Timer.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/host/InputRouter.h"
+#include "platform/mvc/Facade.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TextField.h"
@@ -80,6 +82,7 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     case Kind::Background: app->enterBackground(); break;
     case Kind::Foreground: app->enterForeground(); break;
     case Kind::Network: setNetwork(step.text); break;
+    case Kind::Notify: mvc::Facade::getInstance()->sendNotification(step.text, fnd::json::parse(step.body)); break;
     case Kind::Snapshot: ok = Snapshot::writeScreen(step.text); break;
     case Kind::Dump: {
         std::ostream& out = dumpStream ? *dumpStream : std::cout;

@@ -172,7 +172,7 @@ void Application::setStatusBarHidden(bool hidden, bool) { statusBarHidden = hidd
 
 bool Application::openURL(const std::string& url) {
     openedURLs_.push_back(url);
-    return canOpenURL(url);
+    return urlHandler_ ? urlHandler_(url) : canOpenURL(url);
 }
 
 bool Application::canOpenURL(const std::string& url) const { return url.find(':') != std::string::npos; }

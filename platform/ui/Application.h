@@ -16,6 +16,7 @@
 // only noted by the handler and acted on by the run loop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,8 +87,12 @@ public:
     bool registeredForRemoteNotifications = false;
     void registerForRemoteNotifications() { registeredForRemoteNotifications = true; }
 
-    // `openURL:` leaves the application; here the address is recorded.
+    // `openURL:` leaves the application: the address is recorded and handed
+    // to the URL handler the program installed (the desktop's opener); the
+    // handler's answer, or without one whether the address has a scheme.
     bool openURL(const std::string& url);
+    using URLHandler = std::function<bool(const std::string& url)>;
+    void setURLHandler(URLHandler handler) { urlHandler_ = std::move(handler); }
     bool canOpenURL(const std::string& url) const;
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
 
@@ -112,6 +117,7 @@ private:
     std::weak_ptr<Window> keyWindow_;
     std::vector<std::weak_ptr<Window>> windows_;
     std::vector<std::string> openedURLs_;
+    URLHandler urlHandler_;
     int networkActivityCount_ = 0;
 };
 

@@ -84,18 +84,25 @@ private:
     }
 };
 
-const bool replaced = [] {
+// The stand-ins take the proxies' class names for this suite's cases only
+// (other suites of this program launch the real ones).
+void replaceServiceProxies(bool replace) {
     auto& registry = fnd::ClassRegistry::shared();
-    registry.add("QXUMProxy", [] { return std::make_shared<RecordingPushProxy>(); });
-    registry.add("QXAlixPayProxy", [] { return std::make_shared<RecordingAlipay>(); });
-    registry.add("QXWeChatProxy", [] { return std::make_shared<RecordingWeChat>(); });
-    return true;
-}();
+    if (replace) {
+        registry.add("QXUMProxy", [] { return std::make_shared<RecordingPushProxy>(); });
+        registry.add("QXAlixPayProxy", [] { return std::make_shared<RecordingAlipay>(); });
+        registry.add("QXWeChatProxy", [] { return std::make_shared<RecordingWeChat>(); });
+    } else {
+        registry.add("QXUMProxy", [] { return std::make_shared<QXUMProxy>(); });
+        registry.add("QXAlixPayProxy", [] { return std::make_shared<QXAlixPayProxy>(); });
+        registry.add("QXWeChatProxy", [] { return std::make_shared<QXWeChatProxy>(); });
+    }
+}
 
 class AppDelegateTest : public qd::test::PlatformTest {
 protected:
     void SetUp() override {
-        (void)replaced;
+        replaceServiceProxies(true);
         PlatformTest::SetUp();
         trace.clear();
         services::ShareService::shared().reset();
@@ -108,6 +115,7 @@ protected:
         delegate.reset();
         ModuleManager::resetInstance();
         mvc::Facade::resetInstance();
+        replaceServiceProxies(false);
         PlatformTest::TearDown();
     }
     void launch(fnd::Value options = {}) {
@@ -122,9 +130,11 @@ protected:
 };
 
 TEST_F(AppDelegateTest, TheLaunchRunsItsStepsInOrderUpToTheFirstScreen) {
-    launch(fnd::Value(fnd::Dictionary{{"launch", "opts"}}));
-    // The launch options are the pending message, shown when the application becomes active.
-    EXPECT_EQ(trace, (std::vector<std::string>{"UMSetUp opts after modules", "collect opts", "platform status check",
+    fnd::Value launchPush(fnd::Dictionary{{"custom", R"({"id":9,"type":2})"}});
+    launch(fnd::Value(fnd::Dictionary{{"launch", "opts"}, {ui::kLaunchOptionsRemoteNotificationKey, launchPush}}));
+    // The message of the push that launched the application is the pending
+    // one, shown when the application becomes active.
+    EXPECT_EQ(trace, (std::vector<std::string>{"UMSetUp opts after modules", "collect 9", "platform status check",
                                                "version check", "show"}));
     EXPECT_FALSE(app->statusBarHidden);
     EXPECT_EQ(app->statusBarStyle, ui::StatusBarStyle::LightContent);

@@ -227,14 +227,15 @@ TEST_F(HomeScreenTest, LoggedInWaysOutOpenTheirScreens) {
     advance(1);
     auto article = std::dynamic_pointer_cast<YVZiXunDetailViewController>(top());
     ASSERT_TRUE(article) << top()->className();
-    EXPECT_EQ(article->newsId, fnd::Value("101"));
+    EXPECT_EQ(article->newsId, "101");
     EXPECT_EQ(article->title, "资讯1");
     backToHome();
 
     ASSERT_TRUE(tapIdentifier("video2_1"));
     auto video = std::dynamic_pointer_cast<QXVideo_DetailViewController>(top());
-    ASSERT_TRUE(video && video->videoModel);
-    EXPECT_EQ(video->videoModel->videoId, fnd::Value("501"));
+    auto record = video ? std::dynamic_pointer_cast<QXVideoModel>(video->videoModel) : nullptr;
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->videoId, fnd::Value("501"));
     EXPECT_TRUE(video->fd_prefersNavigationBarHidden);
 }
 

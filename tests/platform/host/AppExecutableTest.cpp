@@ -356,7 +356,7 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
         "key escape\nexpect \"2027国考备考全攻略\" 5\n"
         "drag 160,480 160,120\nwait 1\ndrag 160,480 160,160\nwait 1\n"
         "expect \"推荐视频\" 5\nexpect \"言语理解：逻辑填空的五种技巧\" 5\n" +
-        shot("videos") + "tap #video1_0\nexpect \"视频播放即将上线\" 5\nwait 1\n" + shot("video") +
+        shot("videos") + "tap #video1_0\nexpect \"视频编号：501\" 5\nwait 1\n" + shot("video") +
         "tap #videoBack\nexpect \"言语理解：逻辑填空的五种技巧\" 5\nexpect-not #videoBack 0\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
 
@@ -366,6 +366,51 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     EXPECT_GT(colourCount(shots / "home-feed.png"), 4u);
     EXPECT_GT(colourCount(shots / "home-videos.png"), 4u);
     EXPECT_GT(colourCount(shots / "home-video.png"), 4u);
+}
+
+// A candidate who is logged in gets a push through the sample server's
+// control interface: its alert shows, "查看" opens the message and the read
+// report reaches the server; then a banner's in-app command, sent through
+// the facade as the home screen's banner sends it, opens its article.
+// QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
+TEST_F(AppExecutableTest, APushShowsItsAlertOpensItsMessageAndABannerCommandOpensItsScreen) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("push-") + name + ".png")).string() + "\n";
+    };
+    auto script = writeScript(
+        "expect #loginButton 10\n"
+        "tap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\ntap #loginButton\n"
+        "expect \"个人中心\" 10\n"
+        "expect \"课程纠错已回复\" 60\n" +
+        shot("alert") + "tap \"查看\"\nexpect \"消息详情\" 5\nwait 1\n" + shot("detail") +
+        "key escape\nexpect-not \"消息详情\" 5\n"
+        "notify kInterceptionRequestionCommandNotification {\"cmd\": \"http://news|8810\", \"title\": \"国考资讯\"}\n"
+        "expect \"资讯编号：8810\" 5\n" +
+        shot("banner-news") + "quit\n");
+    pid_t pid = start({"--script", script.string()});
+    // The push goes out once the candidate is in, as the product's server sends one.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (server.requests("up5/user/login").count() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    fnd::Value message(fnd::Dictionary{{"type", 2},
+                                       {"id", 7},
+                                       {"title", "课程纠错已回复"},
+                                       {"content", "您提交的课程纠错已有老师回复，点击查看"},
+                                       {"isRead", false}});
+    server.control("POST", "push", fnd::Value(fnd::Dictionary{{"message", message}}));
+    ASSERT_EQ(wait(pid, 180), 0) << logText();
+
+    fnd::Value reads = server.requests("sysmsg/editRead");
+    ASSERT_EQ(reads.count(), 1u) << logText();
+    EXPECT_EQ(reads.at(0)["data"]["id"].integerValue(), 7);
+    EXPECT_EQ(server.state()["handlers"]["sysmsg"]["reads"].at(0)["userId"].stringValue(), "10001");
+    EXPECT_EQ(server.control("GET", "push")["sent"].count(), 1u);
+    EXPECT_NE(logText().find("push channel open"), std::string::npos);
 }
 
 }  // namespace

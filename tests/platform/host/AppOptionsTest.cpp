@@ -54,6 +54,14 @@ TEST_F(ApiBaseSettingsTest, ApplyingSetsTheServerSettings) {
     EXPECT_EQ(settings.string("server.apiPath"), "p/qxapp_server/");
 }
 
+TEST_F(ApiBaseSettingsTest, OnlyAPlainServerOnThisMachineGivesThePushLine) {
+    auto& settings = fnd::Settings::shared();
+    ApiBase::parse("https://api.example.cn/qxapp_server/")->apply();
+    EXPECT_EQ(settings.string("push.channel"), "");
+    ApiBase::parse("http://127.0.0.1:4000/p/qxapp_server/")->apply();
+    EXPECT_EQ(settings.string("push.channel"), "http://127.0.0.1:4000/_control/push/stream");
+}
+
 TEST(AppOptionsTest, CommandLinesAreRead) {
     struct Case {
         std::vector<std::string> arguments;

@@ -43,6 +43,7 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         {"drag 10,20 300,20 1.5", step(Kind::Drag, "", 1.5, {10, 20}, {300, 20})},
         {"key backspace", step(Kind::Key, "", 0, {}, {}, Key::Backspace)},
         {"key return", step(Kind::Key, "", 0, {}, {}, Key::Return)},
+        {"notify kReload", step(Kind::Notify, "kReload", 0)},
         {"key selectall", step(Kind::Key, "", 0, {}, {}, Key::SelectAll)},
         {"key escape", step(Kind::Key, "", 0, {}, {}, Key::Escape)},
         {"expect \"个人中心\"", step(Kind::ExpectText, "个人中心", 5)},
@@ -97,6 +98,9 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
         {"snapshot", "line 1: snapshot expects a path"},
         {"quit now", "line 1: quit takes no argument"},
         {"network down", "line 1: network expects offline, wwan, wifi or auto"},
+        {"notify", "line 1: notify expects a notification name and an optional JSON object"},
+        {"notify kName [1]", "line 1: notify expects a notification name and an optional JSON object"},
+        {"notify kName {\"cmd\":", "line 1: notify expects a notification name and an optional JSON object"},
     };
     for (const auto& c : cases) {
         auto script = ScriptParser::parse(c.line);
@@ -104,6 +108,16 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
         EXPECT_EQ(script.errors[0], c.error);
         EXPECT_TRUE(script.steps.empty()) << c.line;
     }
+}
+
+TEST(ScriptParserTest, ANotificationKeepsItsJsonBody) {
+    auto script = ScriptParser::parse("notify kInterceptionRequestionCommandNotification {\"cmd\": \"http://news|8\"}");
+    ASSERT_TRUE(script.ok());
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].text, "kInterceptionRequestionCommandNotification");
+    EXPECT_EQ(script.steps[0].body, "{\"cmd\": \"http://news|8\"}");
+    EXPECT_EQ(script.steps[0].description(),
+              "notify kInterceptionRequestionCommandNotification {\"cmd\": \"http://news|8\"}");
 }
 
 TEST(ScriptParserTest, CommentsAndBlankLinesKeepLineNumbers) {

@@ -12,6 +12,10 @@
 //   GET    /_control/state                  sessions and handler state
 //   POST   /_control/clock     {advance}    move the handlers' clock ahead by seconds
 //   GET    /_control/health                 {"ok": true}
+//   POST   /_control/push      {message} | {aps, custom}
+//                                           push into the running application (lib/PushQueue.js)
+//   GET    /_control/push                   listeners, pushes waiting and delivered
+//   GET    /_control/push/stream            the application's push line (stays open)
 const { readBody } = require('./body');
 const { NAME_PATTERN } = require('./fixtures');
 
@@ -58,12 +62,18 @@ class ControlInterface {
       'GET state': () => this.server.state,
       'POST clock': (body) => this.advanceClock(body),
       'GET health': () => ({ ok: true }),
+      'POST push': (body) => this.queuePush(body),
+      'GET push': () => this.server.pushes.state(),
     };
   }
 
   async handle(req, res, url) {
     let status = 200;
     let answer;
+    if (req.method === 'GET' && url.pathname === '/_control/push/stream') {
+      this.server.pushes.listen(req, res);
+      return;
+    }
     try {
       const route = this.routes[`${req.method} ${url.pathname.slice('/_control/'.length)}`];
       if (!route) throw new ControlError(404, `no control operation ${req.method} ${url.pathname}`);
@@ -97,6 +107,12 @@ class ControlInterface {
     }
     this.server.queueReplies(apiPath, specs);
     return { ok: true, queued: this.server.queued.get(apiPath).length };
+  }
+
+  queuePush(body) {
+    const payload = this.server.pushes.push(body);
+    if (!payload) throw new ControlError(400, 'give "message" (an object) or a payload with "aps" or "custom"');
+    return { ok: true, payload, listeners: this.server.pushes.listeners.size };
   }
 
   advanceClock(body) {

@@ -18,6 +18,7 @@ const { loadHandlers, routeTable } = require('./handlers');
 const { render, errorEnvelope, JSON_TYPE } = require('./reply');
 const { loadKeys, defaultKeysDir } = require('./rsa');
 const { ControlInterface } = require('./ControlInterface');
+const { PushQueue } = require('./PushQueue');
 
 const API_ROOT = '/qxapp_server/';
 const CONTROL_ROOT = '/_control/';
@@ -36,6 +37,7 @@ class SampleServer {
     this.handlers = loadHandlers();
     this.routes = routeTable(this.handlers);
     this.control = new ControlInterface(this);
+    this.pushes = new PushQueue(log);
     this.http = http.createServer((req, res) => {
       this.dispatch(req, res).catch((error) => this.fail(res, error));
     });
@@ -51,6 +53,7 @@ class SampleServer {
     this.nextRequestId = 1;
     this.state = { sessions: {}, registered: [], handlers: {} };
     this.clockOffsetMs = 0;
+    this.pushes?.clear();
     for (const handler of this.handlers) this.state.handlers[handler.name] = handler.initialState?.() ?? {};
   }
 
@@ -62,6 +65,7 @@ class SampleServer {
   }
 
   close() {
+    this.pushes.close();
     this.http.closeAllConnections?.();
     return new Promise((resolve) => this.http.close(() => resolve()));
   }
