@@ -485,5 +485,43 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
     EXPECT_GT(colourCount(shots / "profile-again.png"), 4u);
 }
 
+
+// The home tab after a login: the feed of the sample server with its banner,
+// feature tiles, column buttons, news rows and video rows; a column button
+// opens the news screen on that column and a video its detail screen, and
+// both lead back to the feed. QD_RENDER_SNAPSHOTS=<folder> keeps the
+// screens' snapshots there.
+TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / ("home-" + std::string(name) + ".png")).string() + "\n";
+    };
+    auto script = writeScript(
+        "expect #loginButton 10\n"
+        "tap #nameTF\ntype \"13800138000\"\n"
+        "tap #passwordTF\ntype \"123456\"\n"
+        "tap #loginButton\n"
+        "expect \"2027国考备考全攻略\" 10\n"
+        "expect \"2027年度中央机关公务员招考公告发布，计划招录3.9万人\" 10\nwait 2\n" +
+        shot("feed") + "tap \"时政热点\"\nexpect \"栏目编号 2 的资讯即将上线\" 5\n" + shot("column") +
+        "key escape\nexpect \"2027国考备考全攻略\" 5\n"
+        "drag 160,480 160,120\nwait 1\ndrag 160,480 160,160\nwait 1\n"
+        "expect \"推荐视频\" 5\nexpect \"言语理解：逻辑填空的五种技巧\" 5\n" +
+        shot("videos") + "tap #video1_0\nexpect \"视频编号：501\" 5\nwait 1\n" + shot("video") +
+        "tap #videoBack\nexpect \"言语理解：逻辑填空的五种技巧\" 5\nexpect-not #videoBack 0\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
+
+    EXPECT_EQ(server.requests("index/newIndex").count(), 1u) << "one refresh at load, none on coming back";
+    EXPECT_GE(server.requests("home/picture/banner-1").count(), 1u);
+    EXPECT_GE(server.requests("home/picture/video-1").count(), 1u);
+    EXPECT_GT(colourCount(shots / "home-feed.png"), 4u);
+    EXPECT_GT(colourCount(shots / "home-videos.png"), 4u);
+    EXPECT_GT(colourCount(shots / "home-video.png"), 4u);
+}
+
 }  // namespace
 }  // namespace qd::test
