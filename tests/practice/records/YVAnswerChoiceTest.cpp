@@ -28,12 +28,12 @@ TEST(YVAnswerChoiceTest, TheChosenPartMapsToItsOptionPositionAndBack) {
         std::size_t partIndex;
         std::optional<int> position;
     } cases[] = {
-        {"SOROO", 1, 0},        // one stem: part 1 is A
+        {"SOROO", 1, 0},  // one stem: part 1 is A
         {"SOROO", 4, 3},
-        {"MSOROO", 2, 0},       // material and stem: part 2 is still A
+        {"MSOROO", 2, 0},  // material and stem: part 2 is still A
         {"MSOROO", 5, 3},
-        {"SSSORO", 3, 0},       // three stem parts
-        {"ORO", 0, 0},          // no part before the options
+        {"SSSORO", 3, 0},             // three stem parts
+        {"ORO", 0, 0},                // no part before the options
         {"MSOROO", 1, std::nullopt},  // a stem is no option
         {"MSOROO", 9, std::nullopt},  // out of range
     };
@@ -61,9 +61,20 @@ TEST(YVAnswerChoiceTest, ReadsOnlyPositionsThatNameAnOption) {
         fnd::Value choice;
         std::vector<int> positions;
     } cases[] = {
-        {"", {}},          {fnd::Value(), {}}, {"2", {2}},        {2, {2}},         {"3|0|1", {3, 0, 1}},
-        {"1|1", {1}},      {"4", {}},          {"-1|2", {2}},     {"abc", {}},      {"1|x|2", {1, 2}},
-        {"12abc", {}},     {" 1 ", {1}},       {"||0", {0}},      {fnd::Value::null(), {}},
+        {"", {}},
+        {fnd::Value(), {}},
+        {"2", {2}},
+        {2, {2}},
+        {"3|0|1", {3, 0, 1}},
+        {"1|1", {1}},
+        {"4", {}},
+        {"-1|2", {2}},
+        {"abc", {}},
+        {"1|x|2", {1, 2}},
+        {"12abc", {}},
+        {" 1 ", {1}},
+        {"||0", {0}},
+        {fnd::Value::null(), {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(YVAnswerChoice::decode(c.choice, 4), c.positions) << c.choice.description();

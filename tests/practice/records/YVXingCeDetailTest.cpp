@@ -65,9 +65,12 @@ TEST(YVXingCeDetailTest, TheQuestionNumberIsAlwaysDecimalText) {
         const char* json;
         const char* number;
     } cases[] = {
-        {R"({"subjectQuestionNo": 12})", "12"},   {R"({"subjectQuestionNo": "12"})", "12"},
-        {R"({"subjectQuestionNo": "12abc"})", "12"}, {R"({"subjectQuestionNo": null})", "0"},
-        {R"({})", "0"},                           {R"({"subjectQuestionNo": "第三题"})", "0"},
+        {R"({"subjectQuestionNo": 12})", "12"},
+        {R"({"subjectQuestionNo": "12"})", "12"},
+        {R"({"subjectQuestionNo": "12abc"})", "12"},
+        {R"({"subjectQuestionNo": null})", "0"},
+        {R"({})", "0"},
+        {R"({"subjectQuestionNo": "第三题"})", "0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(YVXingCeDetail::withDict(fnd::json::parse(c.json))->subjectQuestionNo, c.number) << c.json;
@@ -79,7 +82,7 @@ TEST(YVXingCeDetailTest, OnlyFuncTypeTwoIsSingleChoice) {
         const char* json;
         bool single;
     } cases[] = {
-        {R"({"funcType": "2"})", true}, {R"({"funcType": 2})", true},  {R"({"funcType": "3"})", false},
+        {R"({"funcType": "2"})", true},  {R"({"funcType": 2})", true},    {R"({"funcType": "3"})", false},
         {R"({"funcType": "0"})", false}, {R"({"funcType": "1"})", false}, {R"({})", false},
     };
     for (const auto& c : cases) {
@@ -126,8 +129,7 @@ TEST(YVXingCeDetailTest, TheNestedRecordsKeepTheirOwnKeys) {
             "typ":"0","resolveId":4})"));
     EXPECT_EQ(remember->dicFromYVRemember().count(), 9u);
     EXPECT_FALSE(remember->isFavourite()) << "id 0 is no favourite";
-    EXPECT_EQ(YVRemember::withDict(remember->dicFromYVRemember())->dicFromYVRemember(),
-              remember->dicFromYVRemember());
+    EXPECT_EQ(YVRemember::withDict(remember->dicFromYVRemember())->dicFromYVRemember(), remember->dicFromYVRemember());
 }
 
 }  // namespace
