@@ -12,5 +12,4 @@ std::shared_ptr<DaTiControl1> DaTiControl1::withFrame(const ui::Rect& frame) {
     return row;
 }
 
-DaTiControl1::DaTiControl1(const ui::Rect& frame)
-    : YVOptionControl(frame, YVQuestionLook::screenWidth() - kMargins) {}
+DaTiControl1::DaTiControl1(const ui::Rect& frame) : YVOptionControl(frame, YVQuestionLook::screenWidth() - kMargins) {}

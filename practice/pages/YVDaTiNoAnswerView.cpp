@@ -32,7 +32,7 @@ void YVDaTiNoAnswerView::setValueForYVXuanXiangView(const YVXingCeDetailPtr& que
 }
 
 YVOptionState YVDaTiNoAnswerView::stateOfOption(const YVXingCeDetail& question, const YVQuestionTitleAnswer& option,
-                                                 int position) {
+                                                int position) {
     if (option.isRightOption()) return YVOptionState::Right;
     if (question.isRight.integerValue() == 0) {
         std::vector<int> chosen = YVAnswerChoice::decode(question.userChoice, question);
@@ -70,8 +70,8 @@ void YVDaTiNoAnswerView::layOut() {
     jiexiHeight = static_cast<float>(blocks.jiexiHeight);
     yongshiHeight = static_cast<float>(blocks.yongshiHeight);
     if (auto scroll = scrollView.lock()) {
-        scroll->setContentSize({YVQuestionLook::screenWidth(),
-                                timuHeight + xuanxiangHeight + bijiHeight + jiexiHeight + yongshiHeight});
+        scroll->setContentSize(
+            {YVQuestionLook::screenWidth(), timuHeight + xuanxiangHeight + bijiHeight + jiexiHeight + yongshiHeight});
     }
 }
 

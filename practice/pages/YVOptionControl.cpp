@@ -18,8 +18,7 @@ constexpr double kLetterFontSize = 13;
 
 }  // namespace
 
-YVOptionControl::YVOptionControl(const ui::Rect& frame, double textWidth)
-    : ui::Control(frame), textWidth_(textWidth) {
+YVOptionControl::YVOptionControl(const ui::Rect& frame, double textWidth) : ui::Control(frame), textWidth_(textWidth) {
     imgView = std::make_shared<ui::ImageView>(ui::Rect{kMarkX, kMarkY, kMarkSize, kMarkSize});
     imgView->setImage(ui::Image::imageNamed("content_题号-已做_pressed.png"));
 

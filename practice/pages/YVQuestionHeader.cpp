@@ -53,8 +53,8 @@ private:
     }
 
     void addText(ui::AttributedString text, bool white) {
-        auto view = YVQuestionText::textView(std::move(text), YVQuestionHeader::kTextX, y_,
-                                             YVQuestionHeader::kTextWidth);
+        auto view =
+            YVQuestionText::textView(std::move(text), YVQuestionHeader::kTextX, y_, YVQuestionHeader::kTextWidth);
         if (white) view->setBackgroundColor(ui::Color::whiteColor());
         page_.addSubview(view);
         y_ += view->frame().size.height;

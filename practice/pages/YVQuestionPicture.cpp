@@ -48,7 +48,7 @@ std::shared_ptr<netimage::URLImageButton> YVQuestionPicture::button(const std::s
 }
 
 std::shared_ptr<ui::ImageView> YVQuestionPicture::imageView(const std::string& url, double y,
-                                                           std::function<void()> arrived) {
+                                                            std::function<void()> arrived) {
     auto view = std::make_shared<ui::ImageView>(centred({kMaxWidth, kSlotHeight}, y));
     auto inCall = std::make_shared<bool>(true);
     std::weak_ptr<ui::ImageView> weak = view;

@@ -195,8 +195,8 @@ void YVXuanXiangView::restoreChoice() {
 
 void YVXuanXiangView::updateContentSize() {
     if (auto scroll = scrollView.lock()) {
-        scroll->setContentSize({YVQuestionLook::screenWidth(),
-                                timuHeight + xuanxiangHeight + bijiHeight + jiexiHeight + yongshiHeight});
+        scroll->setContentSize(
+            {YVQuestionLook::screenWidth(), timuHeight + xuanxiangHeight + bijiHeight + jiexiHeight + yongshiHeight});
     }
 }
 

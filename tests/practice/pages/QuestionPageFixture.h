@@ -60,7 +60,7 @@ public:
                 cachePicture(url, 600, 300);
                 part.set("content", url);
             } else {
-                part.set("content", kind == 'M'   ? "<p>2023年某市第一产业增加值为120亿元，同比增长4.5%。</p>"
+                part.set("content", kind == 'M' ? "<p>2023年某市第一产业增加值为120亿元，同比增长4.5%。</p>"
                                     : kind == 'S' ? "<p>根据材料，下列说法正确的是：</p>"
                                                   : "选项" + std::to_string(id));
             }

@@ -35,17 +35,32 @@ TEST_F(YVDaTiNoAnswerViewTest, OptionsAreMarkedFromTheRecordedAnswer) {
         fnd::Value isRight;
         std::vector<S> marked;
     } cases[] = {
-        {"answered right: only the right option shows", "SOROO", "2", "1", "1",
+        {"answered right: only the right option shows",
+         "SOROO",
+         "2",
+         "1",
+         "1",
          {S::NotChosen, S::Right, S::NotChosen, S::NotChosen}},
         {"single, wrong", "SOROO", "2", "2", "0", {S::NotChosen, S::Right, S::WrongPick, S::NotChosen}},
         {"single, wrong, as a number", "SOROO", "2", 2, 0, {S::NotChosen, S::Right, S::WrongPick, S::NotChosen}},
-        {"an empty answer marks nothing red", "SOROO", "2", "", "0",
+        {"an empty answer marks nothing red",
+         "SOROO",
+         "2",
+         "",
+         "0",
          {S::NotChosen, S::Right, S::NotChosen, S::NotChosen}},
-        {"material before the options", "MPSOROO", "2", "3", "0",
-         {S::NotChosen, S::Right, S::NotChosen, S::WrongPick}},
-        {"multiple, every wrong pick is red", "SOROOR", "3", "1|3", "0",
+        {"material before the options", "MPSOROO", "2", "3", "0", {S::NotChosen, S::Right, S::NotChosen, S::WrongPick}},
+        {"multiple, every wrong pick is red",
+         "SOROOR",
+         "3",
+         "1|3",
+         "0",
          {S::NotChosen, S::Right, S::NotChosen, S::WrongPick, S::Right}},
-        {"isRight absent reads as wrong", "SOROO", "2", "0", fnd::Value(),
+        {"isRight absent reads as wrong",
+         "SOROO",
+         "2",
+         "0",
+         fnd::Value(),
          {S::WrongPick, S::Right, S::NotChosen, S::NotChosen}},
     };
     for (const auto& c : cases) {
@@ -71,13 +86,11 @@ TEST_F(YVDaTiNoAnswerViewTest, TheAnalysisIsThereAtOnceAndSetsTheContentSize) {
     EXPECT_GT(page->bijiHeight, 40);
     EXPECT_GT(page->jiexiHeight, 0);
     EXPECT_GT(page->yongshiHeight, 0);
-    EXPECT_FLOAT_EQ(static_cast<float>(scroll->contentSize().height),
-                    page->timuHeight + page->xuanxiangHeight + page->bijiHeight + page->jiexiHeight +
-                        page->yongshiHeight);
+    EXPECT_FLOAT_EQ(
+        static_cast<float>(scroll->contentSize().height),
+        page->timuHeight + page->xuanxiangHeight + page->bijiHeight + page->jiexiHeight + page->yongshiHeight);
     auto shown = texts(*page);
-    auto has = [&](const std::string& text) {
-        return std::find(shown.begin(), shown.end(), text) != shown.end();
-    };
+    auto has = [&](const std::string& text) { return std::find(shown.begin(), shown.end(), text) != shown.end(); };
     EXPECT_TRUE(has("我的笔记"));
     EXPECT_TRUE(has("题目解析"));
     EXPECT_TRUE(has("2023年国考行测 第12题"));

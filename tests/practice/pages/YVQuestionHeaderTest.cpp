@@ -44,13 +44,12 @@ TEST_F(YVQuestionHeaderTest, PartsLandInTheirPlaces) {
         const char* kinds;
         const char* shapes;
     } cases[] = {
-        {"SO", "T"},        // the header text with the stem
-        {"MSO", "T"},       // the material goes into the header text
-        {"MPSO", "TPT"},    // header with material, the table, then the stem alone
-        {"PPSO", "TPT"},    // a second material picture is not drawn
-        {"STTO", "TPP"},    // a second stem picture is
-        {"TSO", "TPT"},
-        {"O", ""},
+        {"SO", "T"},      // the header text with the stem
+        {"MSO", "T"},     // the material goes into the header text
+        {"MPSO", "TPT"},  // header with material, the table, then the stem alone
+        {"PPSO", "TPT"},  // a second material picture is not drawn
+        {"STTO", "TPP"},  // a second stem picture is
+        {"TSO", "TPT"},  {"O", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kinds);
@@ -92,10 +91,10 @@ TEST_F(YVQuestionHeaderTest, PicturesAreShownReadablyAndCentred) {
 }
 
 TEST_F(YVQuestionHeaderTest, APictureNotYetHereHoldsItsSlotAndNothingDrawnGivesTen) {
-    fnd::Dictionary parts{{"questionTitleAnswers",
-                           fnd::Value::array({fnd::Dictionary{{"functionType", 1},
-                                                              {"contentType", 2},
-                                                              {"content", "http://127.0.0.1:9/missing.png"}}})}};
+    fnd::Dictionary parts{
+        {"questionTitleAnswers",
+         fnd::Value::array({fnd::Dictionary{
+             {"functionType", 1}, {"contentType", 2}, {"content", "http://127.0.0.1:9/missing.png"}}})}};
     auto result = build(YVXingCeDetail::withDict(fnd::Value(parts)));
     ASSERT_EQ(result.pictures.size(), 1u);
     EXPECT_EQ(result.pictures[0]->frame().size, (ui::Size{300, 120}));

@@ -49,13 +49,28 @@ TEST_F(YVXuanXiangViewTest, MarkingAndTheRecordFollowTheOptionPositionsWhateverC
         {"single, right", "SORO", "2", {1}, "1", 1, {S::NotChosen, S::Right, S::NotChosen}},
         {"single, wrong", "SORO", "2", {2}, "2", 0, {S::NotChosen, S::Right, S::WrongPick}},
         {"single, a later tap replaces", "SORO", "2", {0, 1}, "1", 1, {S::NotChosen, S::Right, S::NotChosen}},
-        {"material and two stems, wrong", "MSSOROO", "2", {3}, "3", 0,
+        {"material and two stems, wrong",
+         "MSSOROO",
+         "2",
+         {3},
+         "3",
+         0,
          {S::NotChosen, S::Right, S::NotChosen, S::WrongPick}},
         {"material picture, right", "PSORO", "2", {1}, "1", 1, {S::NotChosen, S::Right, S::NotChosen}},
-        {"multiple, partial counts as right", "SRORO", "3", {2, 0}, "2|0", 1,
+        {"multiple, partial counts as right",
+         "SRORO",
+         "3",
+         {2, 0},
+         "2|0",
+         1,
          {S::Right, S::NotChosen, S::Right, S::NotChosen}},
         {"multiple, one wrong", "SRORO", "3", {0, 1}, "0|1", 0, {S::Right, S::WrongPick, S::Right, S::NotChosen}},
-        {"multiple, chosen and taken back", "SRORO", "3", {3, 3}, "", 1,
+        {"multiple, chosen and taken back",
+         "SRORO",
+         "3",
+         {3, 3},
+         "",
+         1,
          {S::Right, S::NotChosen, S::Right, S::NotChosen}},
         {"multiple with material", "MSROOR", "3", {3, 2}, "3|2", 0, {S::Right, S::NotChosen, S::WrongPick, S::Right}},
     };
@@ -94,8 +109,8 @@ TEST_F(YVXuanXiangViewTest, ASingleChoiceIsMarkedAndRecordedThreeTenthsOfASecond
     // The analysis stands below the options and the scroll view reaches its end.
     EXPECT_GT(page->jiexiHeight, 0);
     EXPECT_GT(page->yongshiHeight, 0);
-    EXPECT_EQ(scroll->contentSize().height, page->timuHeight + page->xuanxiangHeight + page->bijiHeight +
-                                                page->jiexiHeight + page->yongshiHeight);
+    EXPECT_EQ(scroll->contentSize().height,
+              page->timuHeight + page->xuanxiangHeight + page->bijiHeight + page->jiexiHeight + page->yongshiHeight);
 }
 
 TEST_F(YVXuanXiangViewTest, AMultipleChoiceIsRecordedAfterEveryTapAndMarkedOnlyOnTheAnalysisButton) {
@@ -158,9 +173,9 @@ TEST_F(YVXuanXiangViewTest, APendingAnswerIsRestoredMarkedWithTheAnalysisOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kinds + std::string(" ") + c.userChoice);
         advance(5);
-        fnd::Value pending = fnd::Value::array(
-            {fnd::Dictionary{{"questionId", 9}, {"userChoice", "1"}},
-             fnd::Dictionary{{"questionId", 7001}, {"userChoice", c.userChoice}, {"isRight", 0}}});
+        fnd::Value pending =
+            fnd::Value::array({fnd::Dictionary{{"questionId", 9}, {"userChoice", "1"}},
+                               fnd::Dictionary{{"questionId", 7001}, {"userChoice", c.userChoice}, {"isRight", 0}}});
         auto page = fill(question(c.kinds, "2"), pending);
         EXPECT_TRUE(page->isRevealed());
         EXPECT_EQ(states(*page), c.marked);
