@@ -7,10 +7,17 @@ QD_REGISTER_CLASS(YVNote);
 namespace {
 
 const plainrecord::Field<YVNote> kFields[] = {
-    {"id", &YVNote::id1},           {"doTime", &YVNote::doTime},         {"note", &YVNote::note},
-    {"userId", &YVNote::userId},    {"questionId", &YVNote::questionId}, {"createTime", &YVNote::createTime},
-    {"isRight", &YVNote::isRight},  {"typ", &YVNote::typ},               {"userChoice", &YVNote::userChoice},
-    {"resolveId", &YVNote::resolveId}, {"moduleId", &YVNote::moduleId},
+    {"id", &YVNote::id1},
+    {"doTime", &YVNote::doTime},
+    {"note", &YVNote::note},
+    {"userId", &YVNote::userId},
+    {"questionId", &YVNote::questionId},
+    {"createTime", &YVNote::createTime},
+    {"isRight", &YVNote::isRight},
+    {"typ", &YVNote::typ},
+    {"userChoice", &YVNote::userChoice},
+    {"resolveId", &YVNote::resolveId},
+    {"moduleId", &YVNote::moduleId},
 };
 
 }  // namespace
@@ -21,9 +28,7 @@ std::shared_ptr<YVNote> YVNote::withDict(const fnd::Value& dictionary) {
     return note;
 }
 
-void YVNote::initWithDict(const fnd::Value& dictionary) {
-    plainrecord::readFields<YVNote>(*this, dictionary, kFields);
-}
+void YVNote::initWithDict(const fnd::Value& dictionary) { plainrecord::readFields<YVNote>(*this, dictionary, kFields); }
 
 fnd::Value YVNote::dicFromYVNote() const {
     fnd::Dictionary out;
@@ -31,6 +36,4 @@ fnd::Value YVNote::dicFromYVNote() const {
     return out;
 }
 
-bool YVNote::hasNote() const {
-    return note.isText() ? !note.text().empty() : note.isNumber();
-}
+bool YVNote::hasNote() const { return note.isText() ? !note.text().empty() : note.isNumber(); }

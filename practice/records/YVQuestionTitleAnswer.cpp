@@ -7,9 +7,9 @@ QD_REGISTER_CLASS(YVQuestionTitleAnswer);
 namespace {
 
 const plainrecord::Field<YVQuestionTitleAnswer> kFields[] = {
-    {"content", &YVQuestionTitleAnswer::content}, {"contentType", &YVQuestionTitleAnswer::contentType},
+    {"content", &YVQuestionTitleAnswer::content},           {"contentType", &YVQuestionTitleAnswer::contentType},
     {"functionType", &YVQuestionTitleAnswer::functionType}, {"id", &YVQuestionTitleAnswer::id1},
-    {"isRight", &YVQuestionTitleAnswer::isRight}, {"path", &YVQuestionTitleAnswer::path},
+    {"isRight", &YVQuestionTitleAnswer::isRight},           {"path", &YVQuestionTitleAnswer::path},
 };
 
 }  // namespace

@@ -7,9 +7,15 @@ QD_REGISTER_CLASS(YVRemember);
 namespace {
 
 const plainrecord::Field<YVRemember> kFields[] = {
-    {"id", &YVRemember::id1},         {"createTime", &YVRemember::createTime}, {"favorite", &YVRemember::favorite},
-    {"userId", &YVRemember::userId},  {"questionId", &YVRemember::questionId}, {"favoriteId", &YVRemember::favoriteId},
-    {"moduleId", &YVRemember::moduleId}, {"typ", &YVRemember::typ},           {"resolveId", &YVRemember::resolveId},
+    {"id", &YVRemember::id1},
+    {"createTime", &YVRemember::createTime},
+    {"favorite", &YVRemember::favorite},
+    {"userId", &YVRemember::userId},
+    {"questionId", &YVRemember::questionId},
+    {"favoriteId", &YVRemember::favoriteId},
+    {"moduleId", &YVRemember::moduleId},
+    {"typ", &YVRemember::typ},
+    {"resolveId", &YVRemember::resolveId},
 };
 
 }  // namespace

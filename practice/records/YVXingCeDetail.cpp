@@ -38,7 +38,8 @@ void YVXingCeDetail::initWithDict(const fnd::Value& dictionary) {
     subjectQuestionNo = fnd::format("%d", dictionary.safeObjectForKey("subjectQuestionNo").intValue());
     userChoice = dictionary.safeObjectForKey("userChoice");
     questionTitleAnswers.clear();
-    for (const auto& element : dictionary.safeObjectForKey("questionTitleAnswers").array()) {
+    fnd::Value parts = dictionary.safeObjectForKey("questionTitleAnswers");
+    for (const auto& element : parts.array()) {
         questionTitleAnswers.push_back(YVQuestionTitleAnswer::withDict(element));
     }
     categoryIds = dictionary.safeObjectForKey("categoryIds");

@@ -13,6 +13,7 @@ import zlib
 
 GREY = (138, 138, 138)
 WHITE = (255, 255, 255)
+THEME = (35, 172, 196)
 SAMPLES = 4
 
 
@@ -96,6 +97,9 @@ ICONS = {
     "功能_我的课程": (44, WHITE, union(minus(rect(0.14, 0.1, 0.86, 0.9), rect(0.22, 0.18, 0.78, 0.82)),
                                        rect(0.32, 0.3, 0.68, 0.36), rect(0.32, 0.46, 0.68, 0.52),
                                        rect(0.32, 0.62, 0.56, 0.68))),
+    # the marks of the single-choice rows, 20 pt
+    "content_选项单选选中": (40, THEME, union(ring(0.5, 0.5, 0.42, 0.08), circle(0.5, 0.5, 0.22))),
+    "content_选项单选未选中": (40, GREY, ring(0.5, 0.5, 0.42, 0.08)),
 }
 
 

@@ -6,8 +6,10 @@ placeholder, the strip behind the analysis captions, the rule above the
 information rows and the background of the "查看解析" button. Uses the
 shape helpers of draw_placeholders.py; standard library only.
 
-The single-choice right and wrong marks (a tick and a cross on a disc)
-are shared with the account screens and already in resources/images.
+The single-choice marks are shared with other screens and drawn elsewhere:
+right and wrong (a tick and a cross on a disc) come with the account
+screens, not chosen and chosen with the single-choice rows of
+draw_placeholders.py.
 
     tools/images/draw_question_marks.py [output folder]
 """
@@ -132,8 +134,6 @@ SQUARE = rounded_square(0.04, 0.16)
 NOTHING = lambda x, y: False  # noqa: E731
 
 FILES = {
-    "content_选项单选未选中": render(36, GREY, ring(0.5, 0.5, 0.47, 0.08)),
-    "content_选项单选选中": render(36, BLUE, union(ring(0.5, 0.5, 0.47, 0.1), circle(0.5, 0.5, 0.24))),
     "content_选项多选未选中": render(36, GREY, minus(SQUARE, rounded_square(0.12, 0.1))),
     "content_选项多选选中": two_colour(36, BLUE, SQUARE, (255, 255, 255), tick()),
     "content_选项多选正确": two_colour(36, GREEN, SQUARE, (255, 255, 255), tick()),

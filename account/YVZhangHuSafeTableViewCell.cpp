@@ -1,0 +1,3 @@
+#include "account/YVZhangHuSafeTableViewCell.h"
+
+QD_REGISTER_UI_CLASS(YVZhangHuSafeTableViewCell);

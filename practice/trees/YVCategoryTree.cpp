@@ -1,0 +1,107 @@
+#include "practice/trees/YVCategoryTree.h"
+
+#include "platform/foundation/Format.h"
+
+namespace {
+
+constexpr long long kTopLevelParent = 1;
+
+std::vector<YVXingCeCategoryPtr> childrenOf(const std::vector<YVXingCeCategoryPtr>& flat, const fnd::Value& id) {
+    std::vector<YVXingCeCategoryPtr> children;
+    for (const auto& node : flat) {
+        if (node->pid.integerValue() == id.integerValue()) children.push_back(node);
+    }
+    return children;
+}
+
+long long sum(const std::vector<YVXingCeCategoryPtr>& nodes, fnd::Value YVXingCeCategory::*field) {
+    long long total = 0;
+    for (const auto& node : nodes) total += (node.get()->*field).integerValue();
+    return total;
+}
+
+fnd::Value countText(long long count) { return fnd::format("%lld", count); }
+
+// The second-level copy K' of `child` with its children and figures.
+YVXingCeCategoryPtr secondLevel(const std::vector<YVXingCeCategoryPtr>& flat, const YVXingCeCategoryPtr& child,
+                                YVCategoryTree::Kind kind) {
+    auto copy = child->copyWithoutChildren();
+    auto grandchildren = childrenOf(flat, child->id1);
+    if (kind == YVCategoryTree::Kind::Practice) {
+        long long done = sum(grandchildren, &YVXingCeCategory::userDoCount);
+        long long right = sum(grandchildren, &YVXingCeCategory::userDoRightCount);
+        copy->userDoCount = countText(done != 0 ? done : child->userDoCount.integerValue());
+        copy->userDoRightCount = countText(right != 0 ? right : child->userDoRightCount.integerValue());
+    } else {
+        std::erase_if(grandchildren, [](const auto& g) { return g->questionCount.integerValue() == 0; });
+        copy->questionCount =
+            countText(child->questionCount.integerValue() + sum(grandchildren, &YVXingCeCategory::questionCount));
+    }
+    copy->setChildArray(std::move(grandchildren));
+    return copy;
+}
+
+void addLeavesBelow(const YVXingCeCategoryPtr& node, fnd::Array& ids) {
+    if (!node->hasChildren()) {
+        ids.push_back(node->id1);
+        return;
+    }
+    for (const auto& child : node->childArray) ids.push_back(child->id1);
+}
+
+void takeName(YVCategoryTree::Run& run, const YVXingCeCategoryPtr& node) {
+    run.found = true;
+    run.categoryName = node->name.isNil() ? std::string() : node->name.stringValue();
+    run.questionCount = static_cast<long>(node->questionCount.integerValue());
+}
+
+}  // namespace
+
+std::vector<YVXingCeCategoryPtr> YVCategoryTree::build(const std::vector<YVXingCeCategoryPtr>& flat, Kind kind) {
+    std::vector<YVXingCeCategoryPtr> tree;
+    for (const auto& top : flat) {
+        if (top->pid.integerValue() != kTopLevelParent) continue;
+        auto finalTop = top->copyWithoutChildren();
+        auto children = childrenOf(flat, top->id1);
+        std::vector<YVXingCeCategoryPtr> second;
+        for (const auto& child : children) second.push_back(secondLevel(flat, child, kind));
+        if (kind == Kind::Practice) {
+            finalTop->userDoCount = countText(sum(second, &YVXingCeCategory::userDoCount));
+            finalTop->userDoRightCount = countText(sum(second, &YVXingCeCategory::userDoRightCount));
+        } else if (!second.empty()) {
+            finalTop->questionCount = countText(sum(second, &YVXingCeCategory::questionCount));
+        }
+        finalTop->setChildArray(std::move(second));
+        tree.push_back(std::move(finalTop));
+    }
+    return tree;
+}
+
+YVCategoryTree::Run YVCategoryTree::runFor(const std::vector<YVXingCeCategoryPtr>& tree, long long categoryId) {
+    Run run;
+    for (const auto& top : tree) {
+        if (top->id1.integerValue() != categoryId) continue;
+        takeName(run, top);
+        for (const auto& child : top->childArray) addLeavesBelow(child, run.categoryIds);
+        return run;
+    }
+    for (const auto& top : tree) {
+        for (const auto& child : top->childArray) {
+            if (child->id1.integerValue() != categoryId) continue;
+            takeName(run, child);
+            addLeavesBelow(child, run.categoryIds);
+            break;  // the search goes on with the next top-level category
+        }
+    }
+    if (run.found) return run;
+    for (const auto& top : tree) {
+        for (const auto& child : top->childArray) {
+            for (const auto& leaf : child->childArray) {
+                if (leaf->id1.integerValue() != categoryId) continue;
+                takeName(run, leaf);
+                run.categoryIds.push_back(leaf->id1);
+            }
+        }
+    }
+    return run;
+}

@@ -1,0 +1,3 @@
+#include "shell/QXUButton.h"
+
+QD_REGISTER_INIT_CLASS(QXUButton);

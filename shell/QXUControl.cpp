@@ -1,0 +1,3 @@
+#include "shell/QXUControl.h"
+
+QD_REGISTER_INIT_CLASS(QXUControl);

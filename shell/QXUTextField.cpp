@@ -1,0 +1,3 @@
+#include "shell/QXUTextField.h"
+
+QD_REGISTER_INIT_CLASS(QXUTextField);

@@ -1,0 +1,210 @@
+// Building the three-level trees from a flat reply list, their figures, the
+// folding, and the leaves a tapped category hands on to its run.
+#include "practice/trees/YVCategoryTree.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Json.h"
+#include "practice/trees/YVCategoryFigures.h"
+#include "practice/trees/YVCategoryFolds.h"
+#include "practice/trees/YVCategoryReply.h"
+
+namespace {
+
+using Kind = YVCategoryTree::Kind;
+
+std::vector<YVXingCeCategoryPtr> flat(const char* json) {
+    std::vector<YVXingCeCategoryPtr> nodes;
+    fnd::Value list = fnd::json::parse(json);
+    for (const auto& element : list.array()) nodes.push_back(YVXingCeCategory::withDict(element));
+    return nodes;
+}
+
+// 10 言语 (children 11 with leaves 111, 112; 12 a leaf), 20 数量 (no children),
+// 30 判断 (child 31 with leaf 311 without questions); 99 has no parent shown.
+const char* kFlat = R"([
+  {"id":10,"pid":1,"name":"言语理解与表达","questionCount":30,"userDoCount":9,"userDoRightCount":6},
+  {"id":11,"pid":10,"name":"逻辑填空","questionCount":20,"userDoCount":4,"userDoRightCount":1},
+  {"id":111,"pid":"11","name":"实词辨析","questionCount":12,"userDoCount":5,"userDoRightCount":3},
+  {"id":112,"pid":11,"name":"成语辨析","questionCount":8,"userDoCount":"2","userDoRightCount":"2"},
+  {"id":12,"pid":10,"name":"片段阅读","questionCount":10,"userDoCount":3,"userDoRightCount":2},
+  {"id":20,"pid":"1","name":"数量关系","questionCount":15,"userDoCount":4,"userDoRightCount":4},
+  {"id":30,"pid":1,"name":"判断推理","questionCount":5},
+  {"id":31,"pid":30,"name":"图形推理","questionCount":5,"userDoCount":0},
+  {"id":311,"pid":31,"name":"位置规律","questionCount":0},
+  {"id":99,"pid":77,"name":"孤儿"}
+])";
+
+std::vector<long long> ids(const fnd::Array& values) {
+    std::vector<long long> out;
+    for (const auto& value : values) out.push_back(value.integerValue());
+    return out;
+}
+
+std::vector<long long> ids(const std::vector<YVXingCeCategoryPtr>& nodes) {
+    std::vector<long long> out;
+    for (const auto& node : nodes) out.push_back(node->id1.integerValue());
+    return out;
+}
+
+TEST(YVCategoryTreeTest, BuildsThreeLevelsByParentIdInListOrder) {
+    auto tree = YVCategoryTree::build(flat(kFlat), Kind::Practice);
+    EXPECT_EQ(ids(tree), (std::vector<long long>{10, 20, 30})) << "the orphan 99 is not shown";
+    EXPECT_EQ(ids(tree[0]->childArray), (std::vector<long long>{11, 12}));
+    EXPECT_EQ(ids(tree[0]->childArray[0]->childArray), (std::vector<long long>{111, 112}));
+    EXPECT_TRUE(tree[1]->childArray.empty());
+}
+
+TEST(YVCategoryTreeTest, AllTopLevelNodesGiveSectionsWithoutRows) {
+    auto tree = YVCategoryTree::build(flat(R"([{"id":2,"pid":1},{"id":3,"pid":1}])"), Kind::Test);
+    ASSERT_EQ(tree.size(), 2u);
+    EXPECT_TRUE(tree[0]->childArray.empty());
+    EXPECT_TRUE(tree[1]->childArray.empty());
+}
+
+TEST(YVCategoryTreeTest, PracticeSumsAnsweredAndRightCountsWithTheOwnFiguresAsFallback) {
+    auto tree = YVCategoryTree::build(flat(kFlat), Kind::Practice);
+    const auto& logic = tree[0]->childArray[0];
+    EXPECT_EQ(logic->userDoCount, "7") << "5 + 2 from its leaves";
+    EXPECT_EQ(logic->userDoRightCount, "5");
+    const auto& reading = tree[0]->childArray[1];
+    EXPECT_EQ(reading->userDoCount, "3") << "a leaf keeps its own figures";
+    EXPECT_EQ(tree[0]->userDoCount, "10");
+    EXPECT_EQ(tree[0]->userDoRightCount, "7");
+    EXPECT_EQ(tree[0]->questionCount, 30) << "question counts stay as the server gave them";
+    EXPECT_EQ(tree[1]->userDoCount, "0") << "a top level without children shows nothing answered";
+    EXPECT_EQ(YVCategoryFigures::rightRate(*tree[1]), "0%");
+    const auto& figures = tree[2]->childArray[0];
+    EXPECT_EQ(figures->userDoCount, "0") << "children that all have 0 fall back to its own 0";
+}
+
+TEST(YVCategoryTreeTest, TestTreeDropsEmptyLeavesAndAddsQuestionCounts) {
+    auto tree = YVCategoryTree::build(flat(kFlat), Kind::Test);
+    const auto& logic = tree[0]->childArray[0];
+    EXPECT_EQ(logic->questionCount, "40") << "its own 20 plus 12 and 8";
+    EXPECT_EQ(tree[0]->questionCount, "50") << "40 + 10";
+    EXPECT_EQ(tree[1]->questionCount, 15) << "a top level without children keeps its own";
+    const auto& figures = tree[2]->childArray[0];
+    EXPECT_TRUE(figures->childArray.empty()) << "a leaf without questions gets no tile";
+    auto run = YVCategoryTree::runFor(tree, 311);
+    EXPECT_FALSE(run.found) << "and is never handed to a run";
+    EXPECT_EQ(tree[0]->userDoCount, 9) << "answered counts stay as given";
+}
+
+TEST(YVCategoryTreeTest, ATappedCategoryHandsOnTheLeavesBelowIt) {
+    auto tree = YVCategoryTree::build(flat(kFlat), Kind::Practice);
+    struct Case {
+        long long tapped;
+        std::vector<long long> leaves;
+        const char* name;
+        long questionCount;
+    } cases[] = {
+        {10, {111, 112, 12}, "言语理解与表达", 30},  // grandchildren, or the child itself when it has none
+        {11, {111, 112}, "逻辑填空", 20},
+        {12, {12}, "片段阅读", 10},
+        {112, {112}, "成语辨析", 8},
+        {20, {}, "数量关系", 15},  // a top level without children opens an empty run
+    };
+    for (const auto& c : cases) {
+        auto run = YVCategoryTree::runFor(tree, c.tapped);
+        EXPECT_TRUE(run.found) << c.tapped;
+        EXPECT_EQ(ids(run.categoryIds), c.leaves) << c.tapped;
+        EXPECT_EQ(run.categoryName, c.name);
+        EXPECT_EQ(run.questionCount, c.questionCount) << c.tapped;
+    }
+    EXPECT_FALSE(YVCategoryTree::runFor(tree, 4242).found);
+}
+
+TEST(YVCategoryTreeTest, TheLeafIdsTravelAsTheReplyGaveThem) {
+    auto tree = YVCategoryTree::build(flat(R"([{"id":"7","pid":1},{"id":"71","pid":7},{"id":72,"pid":"7"}])"),
+                                      Kind::Practice);
+    auto run = YVCategoryTree::runFor(tree, 7);
+    ASSERT_EQ(run.categoryIds.size(), 2u);
+    EXPECT_TRUE(run.categoryIds[0].isText());
+    EXPECT_TRUE(run.categoryIds[1].isInteger());
+}
+
+TEST(YVCategoryTreeTest, ChildrenWithoutChildrenOfATopLevelTapArePassedInOrder) {
+    auto tree = YVCategoryTree::build(flat(R"([{"id":5,"pid":1},{"id":52,"pid":5},{"id":51,"pid":5}])"),
+                                      Kind::Test);
+    EXPECT_EQ(ids(YVCategoryTree::runFor(tree, 5).categoryIds), (std::vector<long long>{52, 51}));
+}
+
+TEST(YVCategoryFoldsTest, FoldFlagsAreKeptByIdForAnyId) {
+    YVCategoryFolds folds;
+    for (long long id : {0LL, 999LL, 1000LL, 123456789LL, -4LL}) {
+        EXPECT_FALSE(folds.isOpen(id));
+        folds.flip(id);
+        EXPECT_TRUE(folds.isOpen(id)) << id;
+    }
+    folds.flip(1000);
+    EXPECT_FALSE(folds.isOpen(1000));
+    EXPECT_TRUE(folds.isOpen(999)) << "flags of other ids are untouched";
+}
+
+TEST(YVCategoryFoldsTest, ReopeningASectionShowsItsRowsFolded) {
+    auto tree = YVCategoryTree::build(flat(kFlat), Kind::Practice);
+    YVCategoryFolds folds;
+    folds.flipSection(*tree[0]);
+    folds.flip(11);
+    EXPECT_TRUE(folds.isOpen(10));
+    EXPECT_TRUE(folds.isOpen(11));
+    folds.flipSection(*tree[0]);
+    EXPECT_FALSE(folds.isOpen(10));
+    folds.flipSection(*tree[0]);
+    EXPECT_TRUE(folds.isOpen(10));
+    EXPECT_FALSE(folds.isOpen(11)) << "its children were folded on the way";
+}
+
+TEST(YVCategoryFiguresTest, RightRateRankingAndProgressNeverDivideByZero) {
+    struct Case {
+        const char* json;
+        const char* rate;
+        const char* ranking;
+        float progress;
+        const char* answered;
+    } cases[] = {
+        {R"({"userDoCount":7,"userDoRightCount":3,"questionCount":14})", "43%", "0", 0.5f, "7/14"},
+        {R"({"userDoCount":"8","userDoRightCount":"1","questionCount":"8"})", "13%", "0", 1.0f, "8/8"},
+        {R"({"userDoCount":0,"userDoRightCount":2,"questionCount":0})", "0%", "0", 0.0f, "0/0"},
+        {R"({"rank":5,"doUsersCount":120,"userDoCount":30,"questionCount":20})", "0%", "5/120", 1.0f, "30/20"},
+        {R"({})", "0%", "0", 0.0f, "0/0"},
+    };
+    for (const auto& c : cases) {
+        auto node = YVXingCeCategory::withDict(fnd::json::parse(c.json));
+        EXPECT_EQ(YVCategoryFigures::rightRate(*node), c.rate) << c.json;
+        EXPECT_EQ(YVCategoryFigures::ranking(*node), c.ranking) << c.json;
+        EXPECT_FLOAT_EQ(YVCategoryFigures::progress(*node), c.progress) << c.json;
+        EXPECT_EQ(YVCategoryFigures::answeredOfTotal(*node), c.answered) << c.json;
+    }
+}
+
+TEST(YVCategoryReplyTest, ARefusalOrDataOfTheWrongTypeIsAFailureWithItsMessage) {
+    struct Case {
+        const char* json;
+        const char* message;  // nullptr: success
+        std::size_t nodes;
+    } cases[] = {
+        {R"({"respCode":"000","data":[{"id":1,"pid":1},7,{"id":2,"pid":1}]})", nullptr, 2},
+        {R"({"respCode":0,"data":[]})", nullptr, 0},
+        {R"({"respCode":"901","respDesc":"请先登录","data":[]})", "请先登录", 0},
+        {R"({"respCode":"500"})", "数据异常,请稍后再试", 0},
+        {R"({"respCode":"000","data":{"id":1}})", "数据异常,请稍后再试", 0},
+        {R"({"respCode":"000","data":"[]"})", "数据异常,请稍后再试", 0},
+        {R"({"respCode":"000"})", "数据异常,请稍后再试", 0},
+        {R"({"data":[{"id":1,"pid":1}]})", "数据异常,请稍后再试", 0},
+        {R"([1,2])", "数据异常,请稍后再试", 0},
+    };
+    for (const auto& c : cases) {
+        auto nodes = YVCategoryReply::nodesOf(fnd::json::parse(c.json));
+        if (c.message) {
+            ASSERT_FALSE(nodes) << c.json;
+            EXPECT_EQ(nodes.error(), c.message) << c.json;
+        } else {
+            ASSERT_TRUE(nodes) << c.json;
+            EXPECT_EQ(nodes->size(), c.nodes) << c.json;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+'use strict';
+// The question bank as the handlers serve it: every question with its id
+// (10001 on, in section order) and number, the categories, and the
+// pictures by name.
+const fs = require('node:fs');
+const path = require('node:path');
+const { CATEGORIES, BY_ID, leavesBelow } = require('./categories');
+const { define, element } = require('./question');
+const figures = require('./figures');
+const dataAnalysis = require('./data-analysis');
+
+const FIRST_ID = 10001;
+const PICTURE_DIR = path.join(__dirname, 'pictures');
+
+const written = [
+  ...require('./verbal'),
+  ...require('./quantity'),
+  ...require('./reasoning'),
+  ...figures.questions,
+  ...dataAnalysis.questions,
+  ...require('./common'),
+];
+
+const QUESTIONS = written.map((q, index) => define(FIRST_ID + index, index + 1, q));
+const BY_QUESTION = new Map(QUESTIONS.map((q) => [q.questionId, q]));
+
+// The questions of the leaves at or below the given category ids, in bank order, each once.
+function questionsIn(categoryIds) {
+  const leaves = new Set(categoryIds.flatMap((id) => leavesBelow(Number(id))));
+  return QUESTIONS.filter((q) => leaves.has(q.categoryId));
+}
+
+const PICTURE_NAMES = new Set([...Object.keys(figures.pictures), ...Object.keys(dataAnalysis.pictures)]);
+
+// The PNG of a picture, or null.
+function picture(name) {
+  if (!PICTURE_NAMES.has(name)) return null;
+  return fs.readFileSync(path.join(PICTURE_DIR, `${name}.png`));
+}
+
+const SVGS = { ...figures.pictures, ...dataAnalysis.pictures };
+
+module.exports = { CATEGORIES, BY_ID, QUESTIONS, BY_QUESTION, questionsIn, element, picture, SVGS };

@@ -1,0 +1,133 @@
+'use strict';
+// The question bank: the trees with a user's progress, questions page by
+// page with material and pictures, practice runs, positions and refusals.
+const assert = require('node:assert/strict');
+const { describe, it, before, after, beforeEach } = require('node:test');
+const { makeKeys, startServer, postForm, control } = require('../testing/helpers');
+const bank = require('../bank');
+const { paper } = require('../../bench/paper/make-paper');
+
+describe('question bank', () => {
+  let server;
+  let base;
+  before(async () => {
+    ({ server, base } = await startServer(makeKeys()));
+  });
+  after(() => server.close());
+  beforeEach(() => control(base, 'POST', 'reset'));
+
+  const post = async (apiPath, params, headers = {}) =>
+    (await postForm(base, apiPath, { data: JSON.stringify(params) }, headers)).json;
+  const signIn = async () => {
+    const reply = await post('up5/user/login', { uName: '13800138000', password: '123456' });
+    return { userToken: JSON.stringify(reply.data.userToken) };
+  };
+
+  it('holds at least 150 four-option questions whose answers name an option', () => {
+    assert.ok(bank.QUESTIONS.length >= 150);
+    for (const q of bank.QUESTIONS) {
+      const count = q.optionPictures ? q.optionPictures.length : q.options.length;
+      assert.equal(count, 4, q.questionId);
+      assert.ok(q.answers.length >= 1 && q.answers.every((a) => a < count), q.questionId);
+      assert.match(q.analysis, /故正确答案为[ABCD]+。$/, q.questionId);
+      const letters = q.analysis.match(/故正确答案为([ABCD]+)。$/)[1];
+      assert.equal(letters, q.answers.map((a) => 'ABCD'[a]).join(''), `${q.questionId}: the analysis names the right option`);
+    }
+    const sections = new Set(bank.CATEGORIES.filter((c) => c.pid === 1).map((c) => c.name));
+    assert.deepEqual([...sections], ['言语理解与表达', '数量关系', '判断推理', '资料分析', '常识判断']);
+  });
+
+  it('gives the practice tree as a flat list of three levels with question counts', async () => {
+    const reply = await post('category/practice', {});
+    assert.equal(reply.respCode, '000');
+    const byId = new Map(reply.data.map((node) => [node.id, node]));
+    assert.equal(byId.get(10).pid, 1);
+    assert.equal(byId.get(101).pid, 10);
+    assert.equal(byId.get(1011).pid, 101);
+    const leaves = reply.data.filter((n) => !reply.data.some((c) => c.pid === n.id));
+    assert.equal(leaves.reduce((sum, n) => sum + n.questionCount, 0), bank.QUESTIONS.length);
+    assert.equal(byId.get(10).questionCount, bank.questionsIn([10]).length, 'the practice tree counts below');
+    const testing = await post('category/testing', {});
+    assert.equal(testing.data.find((n) => n.id === 10).questionCount, 0, 'the test tree adds children itself');
+  });
+
+  it('serves material shared by several questions and pictures it can send', async () => {
+    const reply = await post('question/practice', { categoryIds: ['4012'], page: 1, size: '10' });
+    assert.equal(reply.respCode, '000');
+    assert.equal(reply.data.length, 10);
+    const materials = reply.data.map((q) => q.questionTitleAnswers.find((p) => p.functionType === '0'));
+    assert.ok(materials.every((m) => m && m.contentType === '2'));
+    assert.equal(materials[0].content, materials[4].content, 'five questions share one table');
+    const picture = await fetch(materials[0].content);
+    assert.equal(picture.status, 200);
+    assert.equal(picture.headers.get('content-type'), 'image/png');
+    assert.equal((await picture.arrayBuffer()).byteLength > 1000, true);
+    const second = await post('question/practice', { categoryIds: ['4012'], page: 2, size: '10' });
+    assert.equal(second.data.length, 0, 'ten questions in the tables leaf');
+  });
+
+  it('records a practice run for the signed-in user and shows it in the tree and the history', async () => {
+    const headers = await signIn();
+    const [first, second] = (await post('question/practice', { categoryIds: [2011], page: 1, size: '10' }, headers)).data;
+    const rightPosition = (q) => String(q.questionTitleAnswers.filter((p) => p.functionType === '2').findIndex((p) => p.isRight === '1'));
+    const wrongPosition = (q) => String((Number(rightPosition(q)) + 1) % 4);
+    const details = [
+      { categoryId: '2011', questionId: first.questionId, userChoice: rightPosition(first), isRight: 1, doTime: 12 },
+      { categoryId: '2011', questionId: second.questionId, userChoice: wrongPosition(second), isRight: 0, doTime: 20 },
+    ];
+    const run = await post('do/practice', { doQuestion: { id: '', moduleId: '1', categoryId: '2011', doCount: 2, doRightCount: 1 }, doQuestionDetails: details }, headers);
+    assert.equal(run.respCode, '000');
+    const tree = (await post('category/practice', {}, headers)).data;
+    const leaf = tree.find((n) => n.id === 2011);
+    assert.equal(leaf.userDoCount, 2);
+    assert.equal(leaf.userDoRightCount, 1);
+    assert.equal(tree.find((n) => n.id === 20).userDoCount, 2);
+    const history = await post('question/getHistory', { id: run.data.id, moduleId: '1' }, headers);
+    assert.deepEqual(history.data.map((q) => [q.questionId, q.isRight]), [[first.questionId, '1'], [second.questionId, '0']]);
+    const wrong = await post('question/getWrong', { categoryIds: [2011], page: 1, size: '10' }, headers);
+    assert.deepEqual(wrong.data.map((q) => q.questionId), [second.questionId]);
+    assert.equal((await post('do/latestNo', { categoryIds: [2011] }, headers)).respCode, '000');
+    const ranking = (await post('category/testing', {}, headers)).data.find((n) => n.id === 2011);
+    assert.ok(ranking.rank >= 1 && ranking.rank <= ranking.doUsersCount);
+    // Another user sees none of it.
+    assert.equal((await post('category/practice', {})).data.find((n) => n.id === 2011).userDoCount, 0);
+  });
+
+  it('keeps the practice position per user and category', async () => {
+    const headers = await signIn();
+    assert.equal((await post('ph/getPracticeIndex', { categoryId: '1011' }, headers)).data, -1);
+    assert.equal((await post('ph/updatePracticeIndex', { categoryId: '1011', index: 3 }, headers)).respCode, '000');
+    assert.equal((await post('ph/getPracticeIndex', { categoryId: '1011' }, headers)).data, 3);
+    assert.equal((await post('ph/updatePracticeIndex', { categoryId: '1011', index: -2 }, headers)).respCode, '2002');
+  });
+
+  it('refuses writes without a session and choices that name no option', async () => {
+    assert.equal((await post('do/practice', { doQuestion: { id: '' }, doQuestionDetails: [] })).respCode, '1');
+    assert.equal((await post('ph/updatePracticeIndex', { categoryId: '1', index: 1 })).respCode, '1');
+    const headers = await signIn();
+    const run = await post('do/practice', { doQuestion: { id: '' }, doQuestionDetails: [
+      { questionId: '10001', userChoice: '7' }, { questionId: '10002', userChoice: 'x' }, { questionId: '99', userChoice: '0' }] }, headers);
+    assert.equal(run.respCode, '000');
+    const history = await post('question/getHistory', { id: run.data.id }, headers);
+    assert.deepEqual(history.data, []);
+    assert.equal((await post('question/getOne', { questionId: '42' })).respCode, '2001');
+  });
+
+  it('answers one question and a short test', async () => {
+    const one = await post('question/getOne', { questionId: '10001' });
+    assert.equal(one.data.questionId, '10001');
+    assert.equal(one.data.questionTitleAnswers.filter((p) => p.functionType === '2').length, 4);
+    const test = await post('question/testing', { categoryIds: ['3011', '3012'] });
+    assert.equal(test.data.questionInfos.length, 10);
+    assert.ok(test.data.questionInfos[0].questionTitleAnswers.some((p) => p.functionType === '2' && p.contentType === '2'));
+  });
+
+  it('makes a 200-question paper for the benchmarks with ids of its own', () => {
+    const infos = paper(200, '127.0.0.1:1').data.questionInfos;
+    assert.equal(infos.length, 200);
+    assert.equal(new Set(infos.map((q) => q.questionId)).size, 200);
+    const partIds = infos.flatMap((q) => q.questionTitleAnswers.map((p) => p.id));
+    assert.equal(new Set(partIds).size, partIds.length, 'part ids are unique across the paper');
+    assert.equal(infos[199].subjectQuestionNo, '200');
+  });
+});
