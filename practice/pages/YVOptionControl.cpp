@@ -39,6 +39,7 @@ YVOptionControl::YVOptionControl(const ui::Rect& frame, double textWidth) : ui::
     egoImgBtn->setFrame({kTextX, 0, textWidth, kPictureHeight});
     egoImgBtn->setPlaceholderImage(ui::Image::imageNamed("image_advert_default-640.png"));
     egoImgBtn->contentHorizontalAlignment = ui::ContentHorizontalAlignment::Left;
+    egoImgBtn->contentVerticalAlignment = ui::ContentVerticalAlignment::Top;
     egoImgBtn->userInteractionEnabled = false;
     YVQuestionPicture::fitIntoButton(*egoImgBtn);
 }
