@@ -1,8 +1,15 @@
 #include "core/NavigationAccess.h"
 
 #include "core/WQClient.h"
+#include "platform/ui/Toast.h"
 
 std::shared_ptr<NavigationAccess> NavigationAccess::current() {
     return std::dynamic_pointer_cast<NavigationAccess>(
         WQClient::getInstance()->retrieveProxy("QXNavigationControllerProxy"));
+}
+
+void NavigationAccess::toastInTheMiddle(const std::string& message) {
+    auto navigation = current();
+    auto controller = navigation ? navigation->curNavigationController() : nullptr;
+    if (controller) ui::makeToast(controller->view(), message, 1.0, ui::ToastPosition::Center);
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -28,4 +29,7 @@ public:
 
     // The registered navigation proxy, or nothing.
     static std::shared_ptr<NavigationAccess> current();
+    // How code without a screen tells the person something: a toast for 1.0 s
+    // in the centre of the navigation controller's view; nothing without one.
+    static void toastInTheMiddle(const std::string& message);
 };

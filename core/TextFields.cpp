@@ -10,4 +10,9 @@ fnd::Value onlyText(const fnd::Value& value) {
     return {};
 }
 
+std::string textOrEmpty(const fnd::Value& value) {
+    fnd::Value text = onlyText(value);
+    return text.isText() ? text.text() : std::string();
+}
+
 }  // namespace textfields

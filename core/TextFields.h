@@ -6,6 +6,8 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <string>
+
 #include "platform/foundation/Value.h"
 
 namespace textfields {
@@ -14,6 +16,10 @@ namespace textfields {
 fnd::Value numberAsText(const fnd::Value& value);
 // Text as it is, a number as its decimal text, anything else nil.
 fnd::Value onlyText(const fnd::Value& value);
+
+// What a label shows for an entry: text as it is, a number as its decimal
+// text, anything else (nil among it) the empty text.
+std::string textOrEmpty(const fnd::Value& value);
 
 // Every public described fnd::Value field of the model passed through the
 // conversion (after the model was filled).

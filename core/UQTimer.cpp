@@ -12,10 +12,13 @@ namespace {
 
 using TimerMap = std::map<std::uintptr_t, std::shared_ptr<UQTimer>>;
 
-// Keyed by the timer's own address. Used on the UI thread only.
+// Keyed by the timer's own address. Used on the UI thread only. Never
+// destroyed: views that hold timers (a guide on the window of the
+// application's delegate) may go away during static destruction and still
+// shut their timers down.
 TimerMap& timerMap() {
-    static TimerMap map;
-    return map;
+    static auto* map = new TimerMap;
+    return *map;
 }
 
 std::uintptr_t keyOf(const UQTimer* timer) { return reinterpret_cast<std::uintptr_t>(timer); }

@@ -9,12 +9,16 @@
 #include "core/QXWeChatProxy.h"
 #include "core/WQClient.h"
 #include "core/YVNetWorkTool.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/InterfaceError.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 
 QD_REGISTER_CLASS(YVAppDelegate);
@@ -27,6 +31,22 @@ std::shared_ptr<QXUMProxy> pushProxy() { return WQClient::getInstance()->retriev
 std::shared_ptr<QXCountdownScreen> countdownOnTop() {
     auto navigation = NavigationAccess::current();
     return navigation ? std::dynamic_pointer_cast<QXCountdownScreen>(navigation->curTopViewController()) : nullptr;
+}
+
+// "Main" holds two root screens, the tab shell and the older tile desktop; the
+// setting "app.firstScreen" names the one under the navigation controller
+// (the storyboard's own choice when empty).
+void chooseFirstScreen(const std::shared_ptr<ui::Window>& window) {
+    std::string scene = fnd::Settings::shared().string("app.firstScreen");
+    auto navigation =
+        window ? std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController()) : nullptr;
+    if (scene.empty() || !navigation) return;
+    try {
+        navigation->setViewControllers(
+            {ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(scene)}, false);
+    } catch (const ui::InterfaceError&) {
+        fnd::log("app.firstScreen: no scene %@ in Main", scene);
+    }
 }
 
 }  // namespace
@@ -44,6 +64,7 @@ bool YVAppDelegate::application_didFinishLaunchingWithOptions(const App& app, co
     net::ReachabilityManager::sharedManager()->startMonitoring();
     app->networkActivityIndicatorEnabled = true;
     if (window) window->setBackgroundColor(ui::Color::rgb255(35, 172, 196));
+    chooseFirstScreen(window);
     if (auto push = pushProxy()) {
         push->UMSetUp(options);
         push->collectHistoryMessage(options);

@@ -1,13 +1,25 @@
 #include "home/QXMain_RootViewController.h"
 
+#include "account/QXUserCenter_RootViewController.h"
+#include "account/YVZiXunDetailViewController.h"
+#include "account/YVZiXunViewController.h"
 #include "core/NavigationAccess.h"
+#include "core/QXSimpleAPI.h"
+#include "core/TextFields.h"
+#include "core/WQClient.h"
 #include "core/YVAppInfo.h"
+#include "home/QXMain_RootNewCell.h"
+#include "home/QXMain_RootVideoCell.h"
+#include "home/QXMain_ViewModel.h"
+#include "home/QXSearch_RootViewController.h"
+#include "mocks/QXMocksMainTabViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/netimage/URLImage.h"
 #include "platform/services/AnalyticsService.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
+#include "video/QXVideo_DetailViewController.h"
 
 QD_REGISTER_SCREEN(QXMain_RootViewController);
 QD_REGISTER_OUTLETS(QXMain_RootViewController);
@@ -15,21 +27,85 @@ QD_REGISTER_OUTLETS(QXMain_RootViewController);
 namespace {
 
 constexpr const char* kPageName = "desktop";
+constexpr const char* kCacheKey = "QX_HOME_JSON_INFO";
 constexpr const char* kGuideNib = "YVYinDaoTuView";
+constexpr const char* kBannerPlaceholder = "默认图_kv";
+constexpr const char* kPlayCountNotification = "QX_NEED_RELOAD_VIDEO_PLAY_COUNT";
 constexpr double kStatusBarHeight = 20;
+
+enum Section : long { kNewsSection = 0, kVideoTitleSection = 1, kVideoSection = 2, kSectionCount = 3 };
+
+constexpr const char* kNewOneCell = "QXMain_RootNewOneCell";
+constexpr const char* kNewListCell = "QXMain_RootNewListCell";
+constexpr const char* kVideoTitleCell = "QXMain_RootVideoTitleCell";
+constexpr const char* kVideoOneCell = "QXMain_RootVideoOneCell";
+constexpr const char* kVideoDoubleCell = "QXMain_RootVideoDoubleCell";
 
 // One of the guide's buttons, which the guide view answers by name.
 std::shared_ptr<ui::Button> guideButton(fnd::Object& guide, const char* name) {
     return ui::performSelector(guide, name).objectAs<ui::Button>();
 }
 
+template <class T>
+void showAll(std::initializer_list<std::shared_ptr<T>> views, bool shown) {
+    for (const auto& view : views) {
+        if (view) view->setHidden(!shown);
+    }
+}
+
 }  // namespace
 
 void QXMain_RootViewController::outlets(ui::OutletTable<QXMain_RootViewController>& table) {
-    table.action("onSearch:", &QXMain_RootViewController::onSearch)
+    table.outlet("headerView", &QXMain_RootViewController::headerView)
+        .outlet("scrollView", &QXMain_RootViewController::scrollView)
+        .outlet("defaultScrollView", &QXMain_RootViewController::defaultScrollView)
+        .outlet("defaultAdView", &QXMain_RootViewController::defaultAdView)
+        .outlet("scrollViewTitle", &QXMain_RootViewController::scrollViewTitle)
+        .outlet("commandView", &QXMain_RootViewController::commandView)
+        .outlet("titleTypeButtons", &QXMain_RootViewController::titleTypeButtons)
+        .outlet("titleTypeDotViews", &QXMain_RootViewController::titleTypeDotViews)
+        .action("onSearch:", &QXMain_RootViewController::onSearch)
         .action("onLogin:", &QXMain_RootViewController::onLogin)
+        .action("onZiXun:", &QXMain_RootViewController::onZiXun)
+        .action("onZiXun1:", &QXMain_RootViewController::onZiXun1)
+        .action("onXingCeLianXi:", &QXMain_RootViewController::onXingCeLianXi)
+        .action("onXingCeCeShi:", &QXMain_RootViewController::onXingCeCeShi)
+        .action("onMoNiKaoShi:", &QXMain_RootViewController::onMoNiKaoShi)
+        .action("onKaoDianJiangJie:", &QXMain_RootViewController::onKaoDianJiangJie)
+        .action("onUserCenter:", &QXMain_RootViewController::onUserCenter)
+        .action("onVideo:", &QXMain_RootViewController::onVideo)
         .action("login", &QXMain_RootViewController::login)
         .action("regist", &QXMain_RootViewController::regist);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void QXMain_RootViewController::viewDidLoad() {
+    QXUTableViewController::viewDidLoad();
+    auto me = self<QXMain_RootViewController>();
+    if (auto table = tableView(); table && headerView) table->setTableHeaderView(headerView);
+    if (auto banner = scrollView.lock()) {
+        banner->jwScrollDataSource = std::static_pointer_cast<JWImageScrollViewDatasource>(me);
+        banner->jwScrollDelegate = std::static_pointer_cast<JWImageScrollViewDelegate>(me);
+    }
+
+    fnd::Value cached = fnd::UserDefaults::standard().objectForKey(kCacheKey);
+    if (!cached.isNil()) {
+        mMainModel = QXMainModel::modelWithData(cached);
+        updateUserInterface();
+    }
+
+    if (auto banner = scrollView.lock()) {
+        banner->shouldAutoScroll = false;
+        if (auto dots = banner->pageControl.lock()) {
+            dots->setPageIndicatorTintColor(ui::Color::rgba(0.867, 0.753, 0.208, 1.0));
+            dots->setCurrentPageIndicatorTintColor(ui::Color::whiteColor());
+        }
+    }
+    setupRefresHeaderControll();
+    if (auto header = refreshHeader.lock()) header->beginRefreshing();
+    fnd::NotificationCenter::defaultCenter().addObserver(me, kPlayCountNotification,
+                                                         &QXMain_RootViewController::reloadVideoPlayCount);
 }
 
 void QXMain_RootViewController::viewWillAppear(bool animated) {
@@ -44,21 +120,7 @@ void QXMain_RootViewController::viewWillDisappear(bool animated) {
     services::AnalyticsService::shared().endLogPageView(kPageName);
 }
 
-void QXMain_RootViewController::onSearch(const fnd::ObjectPtr& sender) {
-    if (YVAppInfo::appInfo()->userId().stringValue().empty()) {
-        onLogin(sender);
-        return;
-    }
-    // The search screen comes with the search feature; until then there is no scene (logged).
-    auto search = qxu::instantiateFromStoryboard("QXSearch_RootViewController");
-    if (!search) return;
-    search->fd_prefersNavigationBarHidden = true;
-    if (auto navigation = navigationController()) navigation->pushViewController(search, true);
-}
-
-void QXMain_RootViewController::onLogin(const fnd::ObjectPtr&) {
-    qxu::pushScene(*this, "Main", "YVLoginViewController", true);
-}
+// ---------------------------------------------------------- first run, login
 
 bool QXMain_RootViewController::needLogin() {
     if (!fnd::UserDefaults::standard().stringForKey("UserLoginTokenKey").value_or("").empty()) return false;
@@ -95,13 +157,12 @@ void QXMain_RootViewController::loadWelcomeImg() {
     guide->setFrame({0, kStatusBarHeight, screen.width(), screen.height() - kStatusBarHeight});
     window->addSubview(guide);
     ui::performSelector(*guide, "createScroll");
+    auto me = self<QXMain_RootViewController>();
     if (auto button = guideButton(*guide, "loginBtn")) {
-        button->addTarget(self<QXMain_RootViewController>(), &QXMain_RootViewController::login,
-                          ui::ControlEvent::TouchUpInside);
+        button->addTarget(me, &QXMain_RootViewController::login, ui::ControlEvent::TouchUpInside);
     }
     if (auto button = guideButton(*guide, "registBtn")) {
-        button->addTarget(self<QXMain_RootViewController>(), &QXMain_RootViewController::regist,
-                          ui::ControlEvent::TouchUpInside);
+        button->addTarget(me, &QXMain_RootViewController::regist, ui::ControlEvent::TouchUpInside);
     }
     mpGuideMapView = guide;
 }
@@ -117,4 +178,288 @@ void QXMain_RootViewController::login() {
 void QXMain_RootViewController::regist() {
     login();
     qxu::pushScene(*this, "Main", "YVRegistViewController", true);
+}
+
+bool QXMain_RootViewController::loginGate(const fnd::ObjectPtr& sender) {
+    if (!textfields::textOrEmpty(YVAppInfo::appInfo()->userId()).empty()) return false;
+    onLogin(sender);
+    return true;
+}
+
+// ------------------------------------------------------------------- refresh
+
+void QXMain_RootViewController::setupRefresHeaderControll() {
+    auto table = tableView();
+    if (!table) return;
+    auto header = std::make_shared<ui::RefreshHeader>();
+    header->setRefreshingTarget(self<QXMain_RootViewController>(), &QXMain_RootViewController::refresHeaderRereshing);
+    header->setAutomaticallyChangeAlpha(true);
+    header->lastUpdatedTimeLabel()->setHidden(true);
+    table->addSubview(header);
+    refreshHeader = header;
+}
+
+void QXMain_RootViewController::refresHeaderRereshing() { requestWebService(); }
+
+void QXMain_RootViewController::requestWebService() { requestGetIndexData(); }
+
+void QXMain_RootViewController::requestGetIndexData() {
+    QXMain_ViewModel::sharedViewModel()->requestGetIndexWithCompleted(
+        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(self<QXMain_RootViewController>(),
+                                                               &QXMain_RootViewController::receiveIndex));
+}
+
+void QXMain_RootViewController::receiveIndex(const std::shared_ptr<QXHttpObject>& envelope) {
+    if (envelope && envelope->isValid()) {
+        mMainModel = envelope->data.objectAs<QXMainModel>();
+        auto& defaults = fnd::UserDefaults::standard();
+        defaults.setObject(envelope->originalData, kCacheKey);
+        defaults.synchronize();
+    } else if (envelope) {
+        showHUDWithText(textfields::textOrEmpty(envelope->respDesc));
+    }
+    updateUserInterface();
+}
+
+void QXMain_RootViewController::updateUserInterface() {
+    const std::size_t banners = mMainModel ? mMainModel->kvAdList.size() : 0;
+    const std::size_t columns = mMainModel ? mMainModel->recommendNewsColumnList.size() : 0;
+    if (auto table = tableView()) table->reloadData();
+    auto banner = scrollView.lock();
+    if (banner) {
+        banner->shouldAutoScroll = banners >= 2;
+        banner->setScrollEnabled(banners >= 2);
+    }
+    layoutHeader(banners);
+    if (banner) banner->reloadData();
+    if (auto placeholder = defaultScrollView.lock()) placeholder->removeFromSuperview();
+    if (auto header = refreshHeader.lock()) header->endRefreshing();
+    layoutColumnButtons(columns);
+}
+
+void QXMain_RootViewController::layoutHeader(std::size_t banners) {
+    const bool shown = banners >= 1;
+    if (auto tiles = commandView.lock()) {
+        ui::Rect frame = tiles->frame();
+        tiles->setFrame({frame.origin.x, shown ? kCommandViewTopWithBanners : 0, frame.width(), frame.height()});
+    }
+    showAll<ui::View>({defaultAdView.lock(), scrollView.lock(), defaultScrollView.lock()}, shown);
+    if (!headerView) return;
+    ui::Rect frame = headerView->frame();
+    headerView->setFrame({frame.origin.x, frame.origin.y, frame.width(),
+                          shown ? kHeaderHeightWithBanners : kHeaderHeightWithoutBanners});
+    if (auto table = tableView()) table->setTableHeaderView(headerView);
+}
+
+void QXMain_RootViewController::layoutColumnButtons(std::size_t columns) {
+    auto me = self<QXMain_RootViewController>();
+    for (std::size_t i = 0; i < titleTypeButtons.size(); ++i) {
+        auto button = titleTypeButtons[i].lock();
+        if (!button) continue;
+        if (i >= columns) {
+            button->setHidden(true);
+            continue;
+        }
+        button->setTitle(textfields::textOrEmpty(mMainModel->recommendNewsColumnList[i]->newsName),
+                         ui::ControlState::Normal);
+        button->tag = kColumnButtonTagBase + static_cast<long>(i);
+        button->addTarget(me, &QXMain_RootViewController::onZiXun1, ui::ControlEvent::TouchUpInside);
+        button->setHidden(false);
+    }
+    for (std::size_t i = 0; i < titleTypeDotViews.size(); ++i) {
+        if (auto dot = titleTypeDotViews[i].lock()) dot->setHidden(i + 1 >= columns);
+    }
+}
+
+void QXMain_RootViewController::reloadVideoPlayCount(const fnd::Notification& notification) {
+    const fnd::Value& info = notification.userInfo;
+    const std::string videoId = textfields::textOrEmpty(info["videoId"]);
+    const long long plus = info["plusCount"].integerValue();
+    if (mMainModel) {
+        for (const auto& video : mMainModel->recommendShowVideoList) {
+            if (!video || textfields::textOrEmpty(video->videoId) != videoId) continue;
+            video->playCount = std::to_string(video->playCount.integerValue() + plus);
+        }
+    }
+    if (auto table = tableView()) table->reloadData();
+}
+
+// ------------------------------------------------------------------- actions
+
+void QXMain_RootViewController::onLogin(const fnd::ObjectPtr&) {
+    qxu::pushScene(*this, "Main", "YVLoginViewController", true);
+}
+
+void QXMain_RootViewController::onSearch(const fnd::ObjectPtr& sender) {
+    if (loginGate(sender)) return;
+    auto search = newThis<QXSearch_RootViewController>();
+    if (!search) return;
+    search->fd_prefersNavigationBarHidden = true;
+    if (auto navigation = navigationController()) navigation->pushViewController(search, true);
+}
+
+void QXMain_RootViewController::onZiXun(const fnd::ObjectPtr& sender) {
+    if (loginGate(sender)) return;
+    qxu::pushScene(*this, "Main", "YVZiXunViewController", true);
+}
+
+void QXMain_RootViewController::onZiXun1(const fnd::ObjectPtr& sender) {
+    if (loginGate(sender)) return;
+    auto button = std::dynamic_pointer_cast<ui::View>(sender);
+    const long index = button ? button->tag - kColumnButtonTagBase : -1;
+    if (!mMainModel || index < 0 || index >= static_cast<long>(mMainModel->recommendNewsColumnList.size())) return;
+    auto news =
+        std::dynamic_pointer_cast<YVZiXunViewController>(qxu::instantiateScene("Main", "YVZiXunViewController"));
+    if (!news) return;
+    news->setPageSelectedId(mMainModel->recommendNewsColumnList[static_cast<std::size_t>(index)]->newsTypeId);
+    if (auto navigation = navigationController()) navigation->pushViewController(news, true);
+}
+
+// The practice and test trees are scenes of "Main" that the question bank supplies.
+void QXMain_RootViewController::onXingCeLianXi(const fnd::ObjectPtr& sender) {
+    if (loginGate(sender)) return;
+    qxu::pushScene(*this, "Main", "YVXingCeLianXiViewController", true);
+}
+
+void QXMain_RootViewController::onXingCeCeShi(const fnd::ObjectPtr& sender) {
+    if (loginGate(sender)) return;
+    qxu::pushScene(*this, "Main", "YVXingCeCeShiViewController", true);
+}
+
+void QXMain_RootViewController::onMoNiKaoShi(const fnd::ObjectPtr& sender) {
+    if (loginGate(sender)) return;
+    if (auto navigation = navigationController()) {
+        navigation->pushViewController(std::make_shared<QXMocksMainTabViewController>(), true);
+    }
+}
+
+void QXMain_RootViewController::onKaoDianJiangJie(const fnd::ObjectPtr& sender) {
+    if (loginGate(sender)) return;
+    qxu::pushScene(*this, "Main", "YVKaoDianJiangJieViewController", true);
+}
+
+void QXMain_RootViewController::onUserCenter(const fnd::ObjectPtr& sender) {
+    if (loginGate(sender)) return;
+    auto centre = newThis<QXUserCenter_RootViewController>();
+    if (!centre) return;
+    centre->setUserId(textfields::textOrEmpty(YVAppInfo::appInfo()->userId()));
+    if (auto navigation = navigationController()) navigation->pushViewController(centre, true);
+}
+
+void QXMain_RootViewController::onVideo(const fnd::ObjectPtr& sender) {
+    if (loginGate(sender)) return;
+    auto control = std::dynamic_pointer_cast<QXUControl>(sender);
+    auto video = control ? control->userObject.objectAs<QXVideoModel>() : nullptr;
+    auto detail = newThis<QXVideo_DetailViewController>();
+    if (!detail) return;
+    detail->fd_prefersNavigationBarHidden = true;
+    detail->setVideoModel(video);
+    if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
+}
+
+// --------------------------------------------------------------------- table
+
+std::size_t QXMain_RootViewController::videoRowCount() {
+    return mMainModel ? mMainModel->recommendShowVideos().size() : 0;
+}
+
+long QXMain_RootViewController::numberOfSectionsInTableView(const ui::TableViewPtr&) { return kSectionCount; }
+
+long QXMain_RootViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long section) {
+    switch (section) {
+    case kNewsSection: return mMainModel ? static_cast<long>(mMainModel->recommendNewsList.size()) : 0;
+    case kVideoTitleSection: return 1;
+    case kVideoSection: return static_cast<long>(videoRowCount());
+    default: return 0;
+    }
+}
+
+std::string QXMain_RootViewController::cellIdentifier(const ui::IndexPath& indexPath) {
+    switch (indexPath.section) {
+    case kNewsSection: return indexPath.row == 0 ? kNewOneCell : kNewListCell;
+    case kVideoTitleSection: return kVideoTitleCell;
+    default: {
+        const auto& rows = mMainModel->recommendShowVideos();
+        return rows.at(static_cast<std::size_t>(indexPath.row)).size() == 1 ? kVideoOneCell : kVideoDoubleCell;
+    }
+    }
+}
+
+void QXMain_RootViewController::configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (auto news = std::dynamic_pointer_cast<QXMain_RootNewCell>(cell); news && indexPath.section == kNewsSection) {
+        news->setData_baseUrl(mMainModel->recommendNewsList.at(row), mMainModel->baseKvUrl);
+    } else if (auto videos = std::dynamic_pointer_cast<QXMain_RootVideoCell>(cell);
+               videos && indexPath.section == kVideoSection) {
+        videos->setData(mMainModel->recommendShowVideos().at(row));
+    }
+}
+
+ui::TableViewCellPtr QXMain_RootViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
+                                                                                const ui::IndexPath& indexPath) {
+    auto cell = table->dequeueReusableCellWithIdentifier(cellIdentifier(indexPath), indexPath);
+    if (!cell) return cell;
+    configure(cell, indexPath);
+    if (auto videos = std::dynamic_pointer_cast<QXMain_RootVideoCell>(cell)) {
+        auto me = self<QXMain_RootViewController>();
+        for (const auto& area : videos->controlView) {
+            if (auto control = area.lock()) {
+                control->addTarget(me, &QXMain_RootViewController::onVideo, ui::ControlEvent::TouchUpInside);
+            }
+        }
+    }
+    return cell;
+}
+
+double QXMain_RootViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
+                                                                    const ui::IndexPath& indexPath) {
+    if (indexPath.section == kVideoTitleSection) return videoRowCount() > 0 ? kVideoTitleHeight : 0;
+    return table->heightForCellWithIdentifier(
+        cellIdentifier(indexPath), indexPath,
+        [this, indexPath](const ui::TableViewCellPtr& cell) { configure(cell, indexPath); });
+}
+
+void QXMain_RootViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table,
+                                                                  const ui::IndexPath& indexPath) {
+    table->deselectRowAtIndexPath(indexPath, true);
+    if (indexPath.section != kNewsSection || !mMainModel) return;
+    if (loginGate(nullptr)) return;
+    const auto& news = mMainModel->recommendNewsList.at(static_cast<std::size_t>(indexPath.row));
+    auto detail = std::dynamic_pointer_cast<YVZiXunDetailViewController>(
+        qxu::instantiateScene("Main", "YVZiXunDetailViewController"));
+    if (!detail) return;
+    detail->setNewsId(news->newsId);
+    detail->setName(news->title);
+    if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
+}
+
+// ------------------------------------------------------------------ carousel
+
+std::size_t QXMain_RootViewController::numberOfImageInScrollView(JWImageScrollView&) {
+    return mMainModel ? mMainModel->kvAdList.size() : 0;
+}
+
+void QXMain_RootViewController::scrollView_imageAtIndex_forImageView(JWImageScrollView&, std::size_t index,
+                                                                     const std::shared_ptr<ui::ImageView>& imageView) {
+    if (!mMainModel || index >= mMainModel->kvAdList.size()) return;
+    std::string url = textfields::textOrEmpty(mMainModel->baseKvUrl) +
+                      textfields::textOrEmpty(mMainModel->kvAdList[index]->imagePath);
+    auto placeholder = QXSimpleAPI::fetchCacheImageWithUrl(url, kBannerPlaceholder);
+    if (url.empty()) {
+        imageView->setImage(placeholder);
+    } else {
+        netimage::setImageWithURL(imageView, url, placeholder);
+    }
+}
+
+void QXMain_RootViewController::scrollView_didDidScrollToPage(JWImageScrollView&, std::size_t page) {
+    if (!mMainModel || page >= mMainModel->kvAdList.size()) return;
+    if (auto caption = scrollViewTitle.lock())
+        caption->setText(textfields::textOrEmpty(mMainModel->kvAdList[page]->title));
+}
+
+void QXMain_RootViewController::scrollView_didTappedImageAtIndex(JWImageScrollView&, std::size_t index) {
+    if (!mMainModel || index >= mMainModel->kvAdList.size()) return;
+    WQClient::getInstance()->sendNotification("kInterceptionRequestionCommandNotification",
+                                              fnd::Value(mMainModel->kvAdList[index]));
 }

@@ -316,18 +316,19 @@ TEST_F(TabShellTest, TheLiveTabsButtonOpensTheUsersCourses) {
     EXPECT_EQ(navigation()->topViewController()->title, "我的课程");
 }
 
-TEST_F(TabShellTest, TheFirstRunSwitchesTheFolderChoiceOnOnceAndRecordsIt) {
+TEST_F(TabShellTest, TheFirstRunSwitchesTheFolderChoiceOnOnceAndRecordsLeavingTheGuide) {
     launch();
-    // No guide pages yet: the first run is recorded at once.
     EXPECT_EQ(defaults().objectForKey("ISEnableChooseCollectField"), fnd::Value("1"));
+    EXPECT_TRUE(defaults().objectForKey("isFirst").isNil()) << "recorded when the guide is left, not before";
+
+    auto home = std::dynamic_pointer_cast<QXMain_RootViewController>(shell()->homeViewController());
+    home->login();  // the guide's login button
     EXPECT_EQ(defaults().objectForKey("isFirst"), fnd::Value(fnd::Dictionary{{"11", "11"}}));
-    EXPECT_EQ(delegate->window->subviews().size(), 1u);  // nothing covers the window
 
     // Later appearances leave the switch as the settings set it.
     defaults().setObject("0", "ISEnableChooseCollectField");
     tapTab(1);
     tapTab(0);
-    auto home = std::dynamic_pointer_cast<QXMain_RootViewController>(shell()->homeViewController());
     EXPECT_FALSE(home->needGuide());
     EXPECT_EQ(defaults().objectForKey("ISEnableChooseCollectField"), fnd::Value("0"));
 }

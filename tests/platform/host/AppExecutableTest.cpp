@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/UserDefaults.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -53,9 +54,13 @@ protected:
     std::string apiBase = "http://127.0.0.1:9/qxapp_server/";
     // The application's home folder under the test's home.
     std::string appHome = "app";
+    // Whether the application starts as a first run (with the guide over
+    // the window); by default the guide counts as seen.
+    bool firstRun = false;
     // Starts the application headless (no display in its environment) with
     // its log in a file; the process id.
     pid_t start(std::vector<std::string> arguments) {
+        if (!firstRun) markGuideSeen();
         arguments.insert(arguments.begin(), {QD_APP_EXECUTABLE, "--headless", "--home", (home() / appHome).string(),
                                              "--api-base", apiBase});
         std::vector<char*> argv;
@@ -102,6 +107,15 @@ protected:
         return false;
     }
     std::string logText() { return fnd::readFile(log()).value_or(""); }
+    // What leaving the first-run guide stores, in the application's own user defaults.
+    void markGuideSeen() {
+        fs::path folder = home() / appHome / "Library" / "Preferences";
+        fs::create_directories(folder);
+        fnd::UserDefaults defaults(folder / "com.quorexdurel.app.defaults");
+        defaults.setObject(fnd::Value(fnd::Dictionary{{"11", "11"}}), "isFirst");
+        defaults.setObject("1", "guideSeen");
+        ASSERT_TRUE(defaults.synchronize());
+    }
     fs::path log() { return home() / "app.log"; }
     fs::path writeScript(const std::string& text) {
         fs::path path = home() / "steps.txt";
@@ -266,6 +280,55 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
         << "the reset carries the code the server checked";
     EXPECT_EQ(server.state()["sessions"].count(), 1u) << "the last login opened a session";
     EXPECT_NE(logText().find("退出登录"), std::string::npos) << "the user centre shows after the last login";
+}
+
+// The older tile desktop as the first screen (a settings file names it): a
+// first run shows the guide, whose login button leads to the login screen
+// and, logged in, to the desktop; that run fetched the start data, so the
+// next run opens with the welcome advertisement counting its seconds down
+// on the skip button before the desktop shows. QD_RENDER_SNAPSHOTS=<folder>
+// keeps the screens' snapshots there.
+TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAdvertisement) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    fs::path settings = home() / "desktop-settings.json";
+    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
+    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("launch-") + name + ".png")).string() + "\n";
+    };
+    firstRun = true;
+    ASSERT_EQ(wait(start({"--script", writeScript("expect #guideLogin 10\n" + shot("guide") +
+                                                  "drag 160,400 160,80 1\nwait 1\n" + shot("guide-pages") +
+                                                  "tap #guideLogin\nexpect #loginButton 10\n" + shot("login") +
+                                                  "tap #nameTF\ntype \"13800138000\"\n"
+                                                  "tap #passwordTF\ntype \"123456\"\n"
+                                                  "tap #loginButton\nexpect #tileFuXi 10\nwait 2\n" +
+                                                  shot("desktop") + "quit\n")
+                                          .string()}),
+                   120),
+              0)
+        << logText();
+    EXPECT_EQ(server.requests("system/startData").count(), 1u);
+    EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the picture for the next start";
+
+    firstRun = false;
+    ASSERT_EQ(wait(start({"--script",
+                          writeScript("expect #welcomeSeconds 10\n" + shot("welcome") + "expect \"3\" 4\n" +
+                                      shot("welcome-counting") + "expect-not #welcomeSeconds 8\nexpect #tileFuXi\n" +
+                                      shot("after-welcome") + "quit\n")
+                              .string()}),
+                   120),
+              0)
+        << logText();
+    ::unsetenv("QD_SETTINGS");
+    EXPECT_EQ(server.requests("system/startData").count(), 2u);
+    EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the cached picture is not fetched again";
+    EXPECT_GT(colourCount(shots / "launch-welcome.png"), 4u);
+    EXPECT_GT(colourCount(shots / "launch-desktop.png"), 4u);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "account/YVKaoDianJiangJieViewController.h"
+
+QD_REGISTER_CLASS(YVKaoDianJiangJieViewController);

@@ -1,0 +1,3 @@
+#include "core/QXStartDataAdvertiseModel.h"
+
+QD_REGISTER_CLASS(QXStartDataAdvertiseModel);

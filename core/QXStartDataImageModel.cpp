@@ -1,0 +1,3 @@
+#include "core/QXStartDataImageModel.h"
+
+QD_REGISTER_CLASS(QXStartDataImageModel);

@@ -1,0 +1,3 @@
+#include "core/QXStartDataVersionModel.h"
+
+QD_REGISTER_CLASS(QXStartDataVersionModel);

@@ -1,0 +1,43 @@
+// One recorded video as the server sends it inside other replies (the home
+// feed's recommended videos, links that open a video). Every field is
+// optional: a missing key leaves the default. Text fields hold text, a
+// number the server sends for one becomes its decimal text; `evaluate` and
+// `totalScore` are ratings, `duration` whole seconds, `voteCount` likes.
+// Records are shared: a screen that changes a field (the play count) changes
+// it for every holder.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/QXJsonModel.h"
+
+class QXVideoModel : public QXJsonModel {
+public:
+    fnd::Value videoId;
+    fnd::Value videoTitle;
+    fnd::Value videoScreenshot;  // cover picture address
+    fnd::Value playCount;
+    fnd::Value commentCount;
+    fnd::Value videoIntro;
+    float evaluate = 0;
+    float totalScore = 0;
+    std::uint64_t duration = 0;
+    std::int64_t voteCount = 0;
+
+    bool initWithDictionary(const fnd::Value& dictionary) override;
+
+    // "mm:ss": the text the server sent under that key, else the duration's
+    // minutes within the hour and seconds (3661 s → "01:01"), kept once made.
+    const fnd::Value& durationFormated();
+    static std::string timeformatFromSeconds(std::uint64_t seconds);
+
+    QD_DESCRIBED_CODING(QXVideoModel)
+    BOOST_DESCRIBE_CLASS(QXVideoModel, (QXJsonModel),
+                         (videoId, videoTitle, videoScreenshot, playCount, commentCount, videoIntro), (), ())
+
+private:
+    fnd::Value _durationFormated;
+};
+
+using QXVideoModelPtr = std::shared_ptr<QXVideoModel>;
