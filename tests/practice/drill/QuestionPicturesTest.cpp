@@ -45,11 +45,23 @@ protected:
 TEST_F(QuestionPicturesTest, AMaterialTableArrivesAtItsReadableSizeAndTheOptionsMoveBelowIt) {
     auto page = openCategory("4012");
     ASSERT_TRUE(page);
-    double before = page->timuHeight;
     // The table is 600 pixels wide: shown 300 points wide, its height in proportion.
-    ASSERT_TRUE(waitFor([&] { return page->timuHeight != before; })) << "the table did not arrive";
+    auto placeholder = ui::Image::imageNamed(YVQuestionPicture::kPlaceholder);
+    auto table = [&]() -> std::shared_ptr<netimage::URLImageButton> {
+        for (const auto& view : page->subviews())
+            if (auto button = std::dynamic_pointer_cast<netimage::URLImageButton>(view)) return button;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        auto button = table();
+        auto shown = button ? button->imageForState(ui::ControlState::Normal) : nullptr;
+        return shown && shown != placeholder;
+    })) << "the table did not arrive";
     drainMainQueue();
-    EXPECT_GT(page->timuHeight, before);
+    ui::Rect frame = table()->frame();
+    EXPECT_EQ(frame.size.width, 300);
+    EXPECT_NE(frame.size.height, 120) << "the slot's height";
+    EXPECT_GE(page->timuHeight, frame.maxY() + 10);
     EXPECT_EQ(page->optionRows().front()->frame().minY(), page->timuHeight);
     keep("bank-table-question.png");
 
@@ -63,10 +75,10 @@ TEST_F(QuestionPicturesTest, FigureOptionsShowTheirPicturesInTheRows) {
     auto page = openCategory("3011");
     ASSERT_TRUE(page);
     ASSERT_EQ(page->optionRows().size(), 4u);
-    const auto& button = page->optionRows().front()->egoImgBtn;
     auto placeholder = ui::Image::imageNamed(YVQuestionPicture::kPlaceholder);
+    // Rows are made again when a picture of the stem arrives: ask the row shown now.
     ASSERT_TRUE(waitFor([&] {
-        auto shown = button->imageForState(ui::ControlState::Normal);
+        auto shown = page->optionRows().front()->egoImgBtn->imageForState(ui::ControlState::Normal);
         return shown && shown != placeholder;
     })) << "the option's figure did not arrive";
     drainMainQueue();
