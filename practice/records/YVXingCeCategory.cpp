@@ -49,6 +49,4 @@ fnd::Value YVXingCeCategory::dicWithYVXingCeCategory() const {
     return out;
 }
 
-YVXingCeCategoryPtr YVXingCeCategory::copyWithoutChildren() const {
-    return withDict(dicWithYVXingCeCategory());
-}
+YVXingCeCategoryPtr YVXingCeCategory::copyWithoutChildren() const { return withDict(dicWithYVXingCeCategory()); }

@@ -116,8 +116,8 @@ TEST(YVCategoryTreeTest, ATappedCategoryHandsOnTheLeavesBelowIt) {
 }
 
 TEST(YVCategoryTreeTest, TheLeafIdsTravelAsTheReplyGaveThem) {
-    auto tree = YVCategoryTree::build(flat(R"([{"id":"7","pid":1},{"id":"71","pid":7},{"id":72,"pid":"7"}])"),
-                                      Kind::Practice);
+    auto tree =
+        YVCategoryTree::build(flat(R"([{"id":"7","pid":1},{"id":"71","pid":7},{"id":72,"pid":"7"}])"), Kind::Practice);
     auto run = YVCategoryTree::runFor(tree, 7);
     ASSERT_EQ(run.categoryIds.size(), 2u);
     EXPECT_TRUE(run.categoryIds[0].isText());
@@ -125,8 +125,7 @@ TEST(YVCategoryTreeTest, TheLeafIdsTravelAsTheReplyGaveThem) {
 }
 
 TEST(YVCategoryTreeTest, ChildrenWithoutChildrenOfATopLevelTapArePassedInOrder) {
-    auto tree = YVCategoryTree::build(flat(R"([{"id":5,"pid":1},{"id":52,"pid":5},{"id":51,"pid":5}])"),
-                                      Kind::Test);
+    auto tree = YVCategoryTree::build(flat(R"([{"id":5,"pid":1},{"id":52,"pid":5},{"id":51,"pid":5}])"), Kind::Test);
     EXPECT_EQ(ids(YVCategoryTree::runFor(tree, 5).categoryIds), (std::vector<long long>{52, 51}));
 }
 

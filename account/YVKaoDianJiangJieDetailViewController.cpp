@@ -1,0 +1,10 @@
+#include "account/YVKaoDianJiangJieDetailViewController.h"
+
+#include "platform/ui/OutletTable.h"
+
+QD_REGISTER_UI_CLASS(YVKaoDianJiangJieDetailViewController);
+
+void YVKaoDianJiangJieDetailViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    title = titleName;
+}

@@ -1,0 +1,92 @@
+// The category tree screens of the practice and the timed tests, told once:
+// top-level categories as section headers, their children as rows and the
+// children's children as tiles stacked in their parent's row; a header or
+// row tile folds and unfolds, and every run button opens a run over the
+// leaves below its category. The tree is loaded again each time the screen
+// is about to appear, so the figures are fresh after a run.
+//
+// A reply whose "respCode" is not success, or whose "data" is no list, is
+// shown as an error (the server's text when it gives one) and the previous
+// tree stays; so does a transport failure.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+#include "platform/net/Error.h"
+#include "platform/ui/OutletTable.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/ViewController.h"
+#include "practice/trees/YVCategoryFolds.h"
+#include "practice/trees/YVCategoryTile.h"
+#include "practice/trees/YVCategoryTree.h"
+
+class YVCategoryTreeViewController : public ui::ViewController,
+                                     public ui::TableViewDataSource,
+                                     public ui::TableViewDelegate {
+public:
+    std::weak_ptr<ui::TableView> table;
+    std::vector<YVXingCeCategoryPtr> bigArray;
+    // Unfolded categories, kept across reloads and runs for the life of the screen.
+    YVCategoryFolds open;
+    std::string categoryId;
+    std::string categoryName;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // Loads the tree from the server.
+    void loadTree();
+    // A tree reply (success or refusal) and a transport failure.
+    void treeArrived(const fnd::Value& reply);
+    void treeFailed(const net::ErrorPtr& error);
+    std::vector<YVXingCeCategoryPtr> createArrayForSelfTable(const std::vector<YVXingCeCategoryPtr>& flat) const;
+
+    // Taps: a header tile, a row tile and a run button; each sender's tag is its category's id.
+    void sectionClick(const std::shared_ptr<ui::View>& sender);
+    void cateCellRowClick(const std::shared_ptr<ui::View>& sender);
+    void gotoDetail(const std::shared_ptr<ui::View>& sender);
+
+    long numberOfSectionsInTableView(const std::shared_ptr<ui::TableView>& tableView) override;
+    long tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>& tableView, long section) override;
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const std::shared_ptr<ui::TableView>& tableView,
+                                                         const ui::IndexPath& indexPath) override;
+    double tableView_heightForRowAtIndexPath(const Table& tableView, const ui::IndexPath& indexPath) override;
+    double tableView_heightForHeaderInSection(const Table& tableView, long section) override;
+    ui::ViewPtr tableView_viewForHeaderInSection(const Table& tableView, long section) override;
+    void tableView_didSelectRowAtIndexPath(const Table& tableView, const ui::IndexPath& indexPath) override;
+    // Section headers scroll away with the content instead of sticking.
+    void scrollViewDidScroll(const std::shared_ptr<ui::ScrollView>& scrollView) override;
+
+    static void outlets(ui::OutletTable<YVCategoryTreeViewController>& outletTable);
+
+protected:
+    // Where the connector lines of the tiles sit; the two trees differ.
+    struct Lines {
+        std::optional<ui::Rect> unfoldedHeaderLower;
+        ui::Rect leafUpper, leafLower;
+        std::optional<std::pair<ui::Rect, ui::Rect>> branch;
+        ui::Rect stackedUpper, stackedLower;
+    };
+
+    virtual YVCategoryTree::Kind kind() const = 0;
+    virtual std::string treePath() const = 0;
+    virtual std::string failureText() const = 0;
+    virtual std::string tileNibName() const = 0;
+    virtual bool loadingBlocksTouches() const = 0;
+    virtual Lines lines() const = 0;
+    // Hands the run over to its screen.
+    virtual void openRun(const YVCategoryTree::Run& run) = 0;
+
+private:
+    YVCategoryTilePtr makeTile(const YVXingCeCategoryPtr& node, double y);
+    void addStackedTiles(const ui::ViewPtr& into, const YVXingCeCategory& row, bool lastRow);
+    const YVXingCeCategoryPtr* rowNode(long section, long row) const;
+};
