@@ -12,6 +12,7 @@ void TextAttributes::merge(const TextAttributes& other) {
     if (other.backgroundColor) backgroundColor = other.backgroundColor;
     if (other.kern) kern = other.kern;
     if (other.lineSpacing) lineSpacing = other.lineSpacing;
+    if (other.lineHeight) lineHeight = other.lineHeight;
     if (other.alignment) alignment = other.alignment;
     underline = underline || other.underline;
     strikethrough = strikethrough || other.strikethrough;

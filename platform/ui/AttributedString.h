@@ -29,6 +29,10 @@ struct TextAttributes {
     std::optional<Color> backgroundColor;
     std::optional<double> kern;
     std::optional<double> lineSpacing;
+    // Every line of the paragraph exactly this many points tall (the
+    // platform's minimum and maximum line height both set to it), the extra
+    // room shared above and below the glyphs.
+    std::optional<double> lineHeight;
     std::optional<TextAlignment> alignment;
     bool underline = false;
     bool strikethrough = false;

@@ -41,6 +41,8 @@ void addRunAttributes(PangoAttrList* list, const AttributedString& text, const A
         add(pango_attr_background_new(channel(c.red), channel(c.green), channel(c.blue)));
     }
     if (a.kern) add(pango_attr_letter_spacing_new(static_cast<int>(std::lround(*a.kern * PANGO_SCALE))));
+    if (a.lineHeight)
+        add(pango_attr_line_height_new_absolute(static_cast<int>(std::lround(*a.lineHeight * PANGO_SCALE))));
     if (a.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     if (a.strikethrough) add(pango_attr_strikethrough_new(TRUE));
 }

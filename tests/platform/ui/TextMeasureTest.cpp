@@ -64,6 +64,24 @@ TEST(TextMeasureTest, AttributedRunsMeasureWithTheirOwnFonts) {
     EXPECT_EQ(larger.runs()[0].range, (ui::Range{0, 2}));
 }
 
+TEST(TextMeasureTest, AFixedLineHeightSetsEveryLineWhateverTheFontSize) {
+    // Questions are read in lines of one fixed height, numbers in a larger size among them.
+    ui::TextAttributes fixed;
+    fixed.lineHeight = 25;
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "资料分析题";
+    for (double size : {12.0, 17.0, 20.0}) {
+        SCOPED_TRACE(size);
+        ui::AttributedString paragraph(text, fixed);
+        Size one = TextMeasure::boundingSize(ui::AttributedString("题", fixed), Font::systemFontOfSize(size), {200, 0});
+        Size many = TextMeasure::boundingSize(paragraph, Font::systemFontOfSize(size), {200, 0});
+        EXPECT_NEAR(one.height, 25, 0.5);
+        double lines = std::round(many.height / 25);
+        EXPECT_GT(lines, 1);
+        EXPECT_NEAR(many.height, lines * 25, 0.5);
+    }
+}
+
 TEST(TextMeasureTest, LabelsFitTheirTextAndLimitLines) {
     auto label = std::make_shared<ui::Label>();
     label->setFont(Font::systemFontOfSize(14));

@@ -1,0 +1,44 @@
+// The options of a question page, one row per option part in the order of
+// the parts, stacked from `top`:
+//
+//   text option     the text at (65, 0, 245, h), h its measured height at
+//                   17 points; the row (0, top + o, W, h + 12); o grows by h + 25
+//   picture option  no text, the picture button shown; the row
+//                   (0, top + o, W, 152); o grows by 165
+//
+// The first five rows get the letters "A" to "E"; later rows keep the
+// letter they were made with. Every row starts not chosen.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/View.h"
+#include "practice/pages/YVOptionControl.h"
+#include "practice/records/YVXingCeDetail.h"
+
+class YVOptionList {
+public:
+    using RowFactory = std::function<std::shared_ptr<YVOptionControl>(const ui::Rect& frame)>;
+
+    struct Options {
+        double top = 0;
+        RowFactory makeRow;
+        // The practice page hides a text option's picture button; the other
+        // pages leave it as made, without an address, so it shows nothing.
+        bool hidePictureOfTextOption = false;
+    };
+
+    struct Result {
+        // The final offset o.
+        double height = 0;
+        std::vector<std::shared_ptr<YVOptionControl>> rows;
+    };
+
+    static Result build(ui::View& page, const YVXingCeDetail& question, const Options& options);
+
+    // `sizeForString:withFontSize:withWidth:` — the text's size in the page
+    // font within width × 2000.
+    static ui::Size sizeForString(const std::string& text, double fontSize, double width);
+};

@@ -1,0 +1,90 @@
+#include "practice/pages/YVQuestionHeader.h"
+
+#include "platform/foundation/Format.h"
+#include "practice/pages/YVQuestionPicture.h"
+#include "practice/pages/YVQuestionText.h"
+
+namespace {
+
+constexpr double kPictureGap = 10;
+
+class HeaderPass {
+public:
+    HeaderPass(ui::View& page, const YVQuestionHeader::Options& options) : page_(page), options_(options) {}
+
+    void part(const YVQuestionTitleAnswer& part) {
+        std::string content = part.content.stringValue();
+        if (part.isMaterial()) {
+            if (part.isText()) {
+                result_.materialStr = content;
+            } else {
+                if (!drawn_) {
+                    headerText("", true);
+                    picture(content);
+                }
+                lastWasText_ = false;
+            }
+        } else if (part.isStem()) {
+            if (part.isText()) {
+                if (!drawn_) headerText(content, false);
+                else addText(YVQuestionText::block(content), false);
+                lastWasText_ = true;
+            } else {
+                if (!drawn_) headerText("", options_.whiteBeforeStemPicture);
+                picture(content);
+                lastWasText_ = false;
+            }
+        }
+    }
+
+    YVQuestionHeader::Result finish() {
+        result_.height = y_ + (lastWasText_ ? 20 : 10);
+        return std::move(result_);
+    }
+
+private:
+    // The number, count and type, then the material text so far and the stem.
+    void headerText(const std::string& stem, bool white) {
+        std::string html = fnd::format("%@/%lld [%@] ", options_.numberText, options_.count, options_.typeText);
+        if (!result_.materialStr.empty()) html += "<div>" + result_.materialStr + "</div>";
+        if (!stem.empty()) html += result_.materialStr.empty() ? stem : "<div>" + stem + "</div>";
+        addText(YVQuestionText::header(options_.numberText, html), white);
+        drawn_ = true;
+    }
+
+    void addText(ui::AttributedString text, bool white) {
+        auto view =
+            YVQuestionText::textView(std::move(text), YVQuestionHeader::kTextX, y_, YVQuestionHeader::kTextWidth);
+        if (white) view->setBackgroundColor(ui::Color::whiteColor());
+        page_.addSubview(view);
+        y_ += view->frame().size.height;
+    }
+
+    void picture(const std::string& url) {
+        auto button = YVQuestionPicture::button(url, y_, options_.pictureArrived);
+        page_.addSubview(button);
+        result_.pictures.push_back(button);
+        y_ += button->frame().size.height + kPictureGap;
+    }
+
+    ui::View& page_;
+    const YVQuestionHeader::Options& options_;
+    YVQuestionHeader::Result result_;
+    double y_ = 0;
+    bool drawn_ = false;
+    bool lastWasText_ = false;
+};
+
+}  // namespace
+
+YVQuestionHeader::Result YVQuestionHeader::build(ui::View& page, const YVXingCeDetail& question,
+                                                 const Options& options) {
+    HeaderPass pass(page, options);
+    for (const auto& part : question.questionTitleAnswers)
+        if (part) pass.part(*part);
+    return pass.finish();
+}
+
+std::string YVQuestionHeader::typeText(const YVXingCeDetail& question) {
+    return question.isSingleChoice() ? "单选题" : "多选题";
+}

@@ -1,0 +1,222 @@
+#include "practice/pages/YVXuanXiangView.h"
+
+#include <algorithm>
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/OwnerBound.h"
+#include "platform/ui/Image.h"
+#include "practice/pages/DaTiControl.h"
+#include "practice/pages/YVAnalysisBlocks.h"
+#include "practice/pages/YVOptionList.h"
+#include "practice/pages/YVOptionLook.h"
+#include "practice/pages/YVQuestionHeader.h"
+#include "practice/pages/YVQuestionLook.h"
+#include "practice/records/YVAnswerChoice.h"
+
+namespace {
+
+constexpr double kDelay = 0.3;
+constexpr double kStartHeight = 5000;
+
+}  // namespace
+
+YVXuanXiangView::YVXuanXiangView(const ui::Rect& frame) : ui::View(frame) {}
+
+YVXuanXiangView::~YVXuanXiangView() {
+    // The counter must not outlive the page it counts for.
+    if (timer) timer->invalidate();
+}
+
+void YVXuanXiangView::setValueForYVXuanXiangView(const YVXingCeDetailPtr& question,
+                                                 const std::shared_ptr<ui::ScrollView>& scroll, long long count,
+                                                 int index) {
+    if (!question) return;
+    setBackgroundColor(ui::Color::whiteColor());
+    miao = 0;
+    daojisshi();
+    detail = question;
+    scrollView = scroll;
+    if (scroll) {
+        scroll->setContentSize({YVQuestionLook::screenWidth(), kStartHeight});
+        scroll->setBackgroundColor(ui::Color::whiteColor());
+    }
+    questionTitleAnswers = question->questionTitleAnswers;
+    count_ = count;
+    index_ = index;
+    revealed_ = false;
+    chooseArray.clear();
+    layOut();
+    restoreChoice();
+}
+
+void YVXuanXiangView::layOut() {
+    auto drawnBefore = subviews();
+    for (const auto& view : drawnBefore) view->removeFromSuperview();
+    rows_.clear();
+    analysisViews_.clear();
+    analysisButton_.reset();
+    bijiHeight = jiexiHeight = yongshiHeight = 0;
+
+    YVQuestionHeader::Options header;
+    header.numberText = fnd::format("%d", index_ + 1);
+    header.count = count_;
+    header.typeText = YVQuestionHeader::typeText(*detail);
+    header.whiteBeforeStemPicture = true;
+    header.pictureArrived = fnd::bindToOwner<>(this, &YVXuanXiangView::pictureArrived);
+    auto drawn = YVQuestionHeader::build(*this, *detail, header);
+    timuHeight = drawn.height;
+    materialStr = drawn.materialStr;
+
+    YVOptionList::Options options;
+    options.top = timuHeight;
+    options.makeRow = [](const ui::Rect& frame) { return DaTiControl::withFrame(frame); };
+    options.hidePictureOfTextOption = true;
+    auto list = YVOptionList::build(*this, *detail, options);
+    rows_ = list.rows;
+    auto me = self<YVXuanXiangView>();
+    for (const auto& row : rows_) row->addTarget(me, &YVXuanXiangView::choose, ui::ControlEvent::TouchUpInside);
+    double offset = list.height;
+    if (detail->funcType.integerValue() == 3) {
+        analysisButton_ = std::make_shared<ui::Button>(ui::Rect{235, timuHeight + offset, 75, 30});
+        analysisButton_->setTitle("查看解析", ui::ControlState::Normal);
+        analysisButton_->setTitleColor(ui::Color::whiteColor(), ui::ControlState::Normal);
+        analysisButton_->titleLabel()->setFont(YVQuestionLook::font(15));
+        analysisButton_->setBackgroundImage(ui::Image::imageNamed("查看解析"), ui::ControlState::Normal);
+        analysisButton_->accessibilityIdentifier = "chakanJieXi";
+        analysisButton_->addTarget(me, &YVXuanXiangView::chakanJieXi, ui::ControlEvent::TouchUpInside);
+        addSubview(analysisButton_);
+        offset += 30 + 15;
+    }
+    xuanxiangHeight = offset;
+    markRows();
+    if (revealed_) showAnalysis();
+    updateContentSize();
+}
+
+void YVXuanXiangView::markRows() {
+    const bool single = detail->isSingleChoice();
+    for (const auto& row : rows_) {
+        bool chosen = std::find(chooseArray.begin(), chooseArray.end(), row->answer) != chooseArray.end();
+        YVOptionState state = chosen ? YVOptionState::Chosen : YVOptionState::NotChosen;
+        if (revealed_) {
+            state = row->answer->isRightOption() ? YVOptionState::Right
+                    : chosen                     ? YVOptionState::WrongPick
+                                                 : YVOptionState::NotChosen;
+        }
+        YVOptionLook::apply(*row, state, single);
+        row->userInteractionEnabled = !revealed_;
+    }
+}
+
+void YVXuanXiangView::choose(const std::shared_ptr<YVOptionControl>& row) {
+    if (!row || !row->answer || !detail || revealed_) return;
+    const auto& part = row->answer;
+    if (detail->isSingleChoice()) {
+        chooseArray = {part};
+    } else if (auto at = std::find(chooseArray.begin(), chooseArray.end(), part); at != chooseArray.end()) {
+        chooseArray.erase(at);
+    } else {
+        chooseArray.push_back(part);
+    }
+    markRows();
+    if (detail->isSingleChoice()) fnd::dispatchAfter(kDelay, this, &YVXuanXiangView::createUI);
+    fnd::dispatchAfter(kDelay, this, &YVXuanXiangView::write);
+}
+
+void YVXuanXiangView::chakanJieXi() {
+    createUI();
+    write();
+}
+
+void YVXuanXiangView::createUI() {
+    if (!detail) return;
+    detail->doTime = fnd::format("%d", miao);
+    revealed_ = true;
+    markRows();
+    showAnalysis();
+    updateContentSize();
+}
+
+void YVXuanXiangView::showAnalysis() {
+    // A second reveal replaces the blocks of the first.
+    for (const auto& view : analysisViews_) view->removeFromSuperview();
+    auto blocks = YVAnalysisBlocks::build(*this, *detail, timuHeight + xuanxiangHeight,
+                                          fnd::bindToOwner<>(this, &YVXuanXiangView::pictureArrived));
+    analysisViews_ = blocks.views;
+    bijiHeight = blocks.bijiHeight;
+    jiexiHeight = blocks.jiexiHeight;
+    yongshiHeight = blocks.yongshiHeight;
+}
+
+std::vector<int> YVXuanXiangView::chosenPositions() const {
+    std::vector<int> positions;
+    for (const auto& chosen : chooseArray) {
+        int position = 0;
+        for (const auto& part : questionTitleAnswers) {
+            if (!part || !part->isOption()) continue;
+            if (part == chosen) {
+                positions.push_back(position);
+                break;
+            }
+            ++position;
+        }
+    }
+    return positions;
+}
+
+void YVXuanXiangView::write() {
+    if (!detail) return;
+    std::vector<int> positions = chosenPositions();
+    fnd::Dictionary record;
+    if (detail->categoryIds.count() > 0) record.set("categoryId", detail->categoryIds.at(0));
+    record.set("questionId", detail->questionId);
+    record.set("userChoice", YVAnswerChoice::encode(positions));
+    record.set("isRight", static_cast<long long>(YVAnswerChoice::isRight(*detail, positions)));
+    record.set("doTime", static_cast<long long>(miao));
+    auto sink = xingceLianxiDetail.lock();
+    if (!sink || sink->isFromCuoTiBen()) return;
+    sink->lianxiPlistFileWrite(fnd::Value(std::move(record)));
+}
+
+void YVXuanXiangView::restoreChoice() {
+    chooseArray.clear();
+    if (xingceLianxiDetail.expired()) return;
+    for (const auto& record : datiArray.array()) {
+        if (record["questionId"].integerValue() != detail->questionId.integerValue()) continue;
+        for (int position : YVAnswerChoice::decode(record["userChoice"], *detail)) {
+            if (auto index = YVAnswerChoice::partIndexOfOption(*detail, position))
+                chooseArray.push_back(questionTitleAnswers[*index]);
+        }
+        createUI();
+        return;
+    }
+}
+
+void YVXuanXiangView::updateContentSize() {
+    if (auto scroll = scrollView.lock()) {
+        scroll->setContentSize(
+            {YVQuestionLook::screenWidth(), timuHeight + xuanxiangHeight + bijiHeight + jiexiHeight + yongshiHeight});
+    }
+}
+
+void YVXuanXiangView::pictureArrived() {
+    if (relayoutPending_ || !detail) return;
+    relayoutPending_ = true;
+    fnd::dispatchAsyncMain(this, [this] {
+        relayoutPending_ = false;
+        layOut();
+    });
+}
+
+void YVXuanXiangView::daojisshi() {
+    zanting();
+    timer = fnd::Timer::scheduled(1.0, true, this, &YVXuanXiangView::date);
+}
+
+void YVXuanXiangView::date() { ++miao; }
+
+void YVXuanXiangView::zanting() {
+    if (timer) timer->invalidate();
+    timer.reset();
+}

@@ -1,0 +1,106 @@
+// The practice page: one unanswered question with its header, material,
+// stem and options. The candidate chooses; the page marks the choice right
+// or wrong, reveals the note, the analysis and the time, source and exam
+// point, and hands a practice answer record to the screen behind it.
+//
+// Single choice (`funcType` 2): a tap chooses that option only; 0.3 s later
+// the page marks every option (right ones green, chosen wrong ones red, the
+// rest black; no more taps) and reveals the analysis, and hands over the
+// record. Multiple choice: each tap adds or removes an option and hands over
+// a record 0.3 s later; marking waits for "查看解析" (multiple-choice type 3
+// only), which marks, reveals and hands over a record at once.
+//
+// The practice answer record is a dictionary of five keys:
+//   "categoryId"  the first of the question's `categoryIds`, as held
+//   "questionId"  the question's `questionId`, as held
+//   "userChoice"  the chosen options' positions among the option parts,
+//                 counted from 0, in the order chosen, joined by "|"
+//                 (YVAnswerChoice); "" when nothing is chosen
+//   "isRight"     1, or 0 when a chosen option is wrong (integer)
+//   "doTime"      the seconds since the page was filled (integer)
+//
+// A page filled while the screen's pending answers hold a record for its
+// question shows that choice marked and the analysis open (the choice read
+// with the same rule; positions naming no option are skipped).
+//
+// `miao` counts seconds on a repeating 1.0 s timer from filling; the timer
+// stops with `zanting` and when the page goes away. Pictures that arrive
+// after filling lay the page out again with its state.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Timer.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/View.h"
+#include "practice/pages/YVOptionControl.h"
+#include "practice/pages/YVPracticeAnswerSink.h"
+#include "practice/records/YVXingCeDetail.h"
+
+class YVXuanXiangView : public ui::View {
+public:
+    explicit YVXuanXiangView(const ui::Rect& frame);
+    ~YVXuanXiangView() override;
+
+    // Fills the page: count questions in the run, this one at 0-based `index`.
+    void setValueForYVXuanXiangView(const YVXingCeDetailPtr& question, const std::shared_ptr<ui::ScrollView>& scroll,
+                                    long long count, int index);
+    // The action of every option row.
+    void choose(const std::shared_ptr<YVOptionControl>& row);
+    // "查看解析": the reveal and the record, at once.
+    void chakanJieXi();
+    // Marks every option and shows the analysis.
+    void createUI();
+    // Makes the answer record and hands it to the screen.
+    void write();
+
+    // The 1.0 s counter of `miao`: (re)started, one tick, stopped.
+    void daojisshi();
+    void date();
+    void zanting();
+
+    YVXingCeDetailPtr detail;
+    std::vector<YVQuestionTitleAnswerPtr> questionTitleAnswers;
+    std::string materialStr;
+    std::vector<YVQuestionTitleAnswerPtr> chooseArray;
+    int miao = 0;
+    std::shared_ptr<fnd::Timer> timer;
+    std::weak_ptr<ui::ScrollView> scrollView;
+    std::weak_ptr<YVPracticeAnswerSink> xingceLianxiDetail;
+    // The screen's answers not yet submitted, to restore a choice from.
+    fnd::Value datiArray;
+
+    double timuHeight = 0;
+    double xuanxiangHeight = 0;
+    double bijiHeight = 0;
+    double jiexiHeight = 0;
+    double yongshiHeight = 0;
+
+    const std::vector<std::shared_ptr<YVOptionControl>>& optionRows() const { return rows_; }
+    bool isRevealed() const { return revealed_; }
+    // The "查看解析" button (multiple-choice type 3 only).
+    const std::shared_ptr<ui::Button>& analysisButton() const { return analysisButton_; }
+
+private:
+    // Draws the header, the options in their current state and, once
+    // revealed, the analysis; sets the scroll view's content size.
+    void layOut();
+    void markRows();
+    void showAnalysis();
+    void restoreChoice();
+    void updateContentSize();
+    void pictureArrived();
+    std::vector<int> chosenPositions() const;
+
+    long long count_ = 0;
+    int index_ = 0;
+    bool revealed_ = false;
+    bool relayoutPending_ = false;
+    std::vector<std::shared_ptr<YVOptionControl>> rows_;
+    std::shared_ptr<ui::Button> analysisButton_;
+    std::vector<std::shared_ptr<ui::View>> analysisViews_;
+};

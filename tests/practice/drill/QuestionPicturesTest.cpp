@@ -1,0 +1,88 @@
+// Questions of the sample server's bank whose material or options are
+// pictures (a table, a chart, figures): the pictures come over HTTP after
+// the page was filled, and the page makes room for them. With
+// QD_RENDER_SNAPSHOTS=<folder> the screens are kept there to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/render/Renderer.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+#include "practice/drill/YVXingCeLianXiDetailViewController.h"
+#include "practice/pages/YVQuestionPicture.h"
+#include "practice/pages/YVXuanXiangView.h"
+#include "tests/support/ServerAccessTest.h"
+
+namespace {
+
+class QuestionPicturesTest : public qd::test::ServerAccessTest {
+protected:
+    std::shared_ptr<YVXuanXiangView> openCategory(const char* categoryId) {
+        screen = std::make_shared<YVXingCeLianXiDetailViewController>();
+        screen->setCategoryIds(fnd::Value::array({categoryId}));
+        window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+        window->setBackgroundColor(ui::Color::whiteColor());
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        EXPECT_TRUE(waitFor([&] { return !screen->data.empty(); }));
+        for (const auto& view : screen->pageScrollView()->subviews())
+            if (auto page = std::dynamic_pointer_cast<YVXuanXiangView>(view)) return page;
+        return nullptr;
+    }
+
+    void keep(const std::string& name) {
+        const char* folder = std::getenv("QD_RENDER_SNAPSHOTS");
+        if (!folder || !*folder) return;
+        render::Renderer renderer;
+        render::writePNG(*renderer.renderScreen(), std::string(folder) + "/" + name);
+    }
+
+    std::shared_ptr<YVXingCeLianXiDetailViewController> screen;
+    std::shared_ptr<ui::Window> window;
+};
+
+TEST_F(QuestionPicturesTest, AMaterialTableArrivesAtItsReadableSizeAndTheOptionsMoveBelowIt) {
+    auto page = openCategory("4012");
+    ASSERT_TRUE(page);
+    // The table is 600 pixels wide: shown 300 points wide, its height in proportion.
+    auto placeholder = ui::Image::imageNamed(YVQuestionPicture::kPlaceholder);
+    auto table = [&]() -> std::shared_ptr<netimage::URLImageButton> {
+        for (const auto& view : page->subviews())
+            if (auto button = std::dynamic_pointer_cast<netimage::URLImageButton>(view)) return button;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        auto button = table();
+        auto shown = button ? button->imageForState(ui::ControlState::Normal) : nullptr;
+        return shown && shown != placeholder;
+    })) << "the table did not arrive";
+    drainMainQueue();
+    ui::Rect frame = table()->frame();
+    EXPECT_EQ(frame.size.width, 300);
+    EXPECT_NE(frame.size.height, 120) << "the slot's height";
+    EXPECT_GE(page->timuHeight, frame.maxY() + 10);
+    EXPECT_EQ(page->optionRows().front()->frame().minY(), page->timuHeight);
+    keep("bank-table-question.png");
+
+    page->optionRows().at(2)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    advance(0.3);
+    EXPECT_TRUE(page->isRevealed());
+    keep("bank-table-question-marked.png");
+}
+
+TEST_F(QuestionPicturesTest, FigureOptionsShowTheirPicturesInTheRows) {
+    auto page = openCategory("3011");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->optionRows().size(), 4u);
+    auto placeholder = ui::Image::imageNamed(YVQuestionPicture::kPlaceholder);
+    // Rows are made again when a picture of the stem arrives: ask the row shown now.
+    ASSERT_TRUE(waitFor([&] {
+        auto shown = page->optionRows().front()->egoImgBtn->imageForState(ui::ControlState::Normal);
+        return shown && shown != placeholder;
+    })) << "the option's figure did not arrive";
+    drainMainQueue();
+    keep("bank-figure-question.png");
+}
+
+}  // namespace
