@@ -100,12 +100,14 @@ TEST_F(PaymentRoutingTest, BothPaymentApplicationsComeBackThroughTheDelegateAndA
     auto record = [&](const std::optional<std::string>& orderSn, bool success) {
         outcomes.emplace_back(orderSn.value_or(""), success);
     };
-    fnd::Value alipayOrder(fnd::Dictionary{{"contact", "13800138000"}, {"payType", 1}, {"items", kItems}, {"platform", 2}});
+    fnd::Value alipayOrder(
+        fnd::Dictionary{{"contact", "13800138000"}, {"payType", 1}, {"items", kItems}, {"platform", 2}});
     payProxy()->handleAlixPayOrder(record, alipayOrder);
     EXPECT_EQ(alertTitled("支付宝结果"), "订单支付成功");
 
     const fnd::Value courses = fnd::Array{fnd::Dictionary{{"itemId", 5102}, {"itemType", 1}, {"itemCount", 1}}};
-    fnd::Value weChatOrder(fnd::Dictionary{{"contact", "13800138000"}, {"payType", 2}, {"items", courses}, {"platform", 2}});
+    fnd::Value weChatOrder(
+        fnd::Dictionary{{"contact", "13800138000"}, {"payType", 2}, {"items", courses}, {"platform", 2}});
     payProxy()->handleWeChatPayOrder(record, weChatOrder);
     EXPECT_EQ(alertTitled("微信支付结果"), "支付成功");
 
@@ -117,10 +119,12 @@ TEST_F(PaymentRoutingTest, BothPaymentApplicationsComeBackThroughTheDelegateAndA
 }
 
 TEST_F(PaymentRoutingTest, AnotherApplicationOpeningTheSafepayAddressGetsNoSuccess) {
-    auto placed = post("pay/data", fnd::Dictionary{{"contact", "13800138000"}, {"payType", 1}, {"items", kItems}, {"platform", 2}});
+    auto placed = post("pay/data",
+                       fnd::Dictionary{{"contact", "13800138000"}, {"payType", 1}, {"items", kItems}, {"platform", 2}});
     const std::string signedOrder = placed->reply["data"]["aliPayData"].stringValue();
     ASSERT_FALSE(signedOrder.empty());
-    fnd::Value claim(fnd::Dictionary{{"resultStatus", "9000"}, {"memo", ""}, {"result", signedOrder + "&success=\"true\""}});
+    fnd::Value claim(
+        fnd::Dictionary{{"resultStatus", "9000"}, {"memo", ""}, {"result", signedOrder + "&success=\"true\""}});
     app->openURLFromApplication(AlipayService::returnURL("alipayquorexdurel", claim), "com.example.other");
     EXPECT_EQ(alertTitled("支付宝结果"), "正在处理中");
 }
