@@ -11,6 +11,7 @@ void QXOnlineMockDetailsViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
     title = "在线模考";
     navigationItem()->title = title;
+    view()->setBackgroundColor(ui::Color::hex(0xFFFFFF));
     if (!mOnlineMockModel) return;
     const QXOnlineMockModel& mock = *mOnlineMockModel;
     qxu::showPlaceholderContent(view(), textfields::textOrEmpty(mock.subjectTitle),
