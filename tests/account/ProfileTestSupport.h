@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "account/QXUserLoginProxy.h"
 #include "account/YVUserCenterViewController.h"
 #include "account/YVZhangHuSafeTableViewCell.h"
 #include "platform/ui/Storyboard.h"
@@ -19,12 +18,7 @@ protected:
     void SetUp() override {
         AccountFormTest::SetUp();
         if (HasFatalFailure()) return;
-        auto proxy =
-            std::dynamic_pointer_cast<QXUserLoginProxy>(WQClient::getInstance()->retrieveProxy("QXUserLoginProxy"));
-        ASSERT_TRUE(proxy);
-        bool done = false;
-        proxy->loginWithAccount("13800138000", "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
-        ASSERT_TRUE(runUntil([&] { return done; }));
+        logIn("13800138000", "123456");
     }
 
     // The profile editor pushed and its first reload answered.
