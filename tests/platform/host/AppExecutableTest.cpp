@@ -380,8 +380,7 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
         shot("tree-unfolded").string() +
         "\ntap 272,323\n"
         "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
-        shot("question").string() +
-        "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " + shot("right").string() +
+        shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " + shot("right").string() +
         "\ntap #nextQuestion\nexpect #questionPage2 5\nexpect-not \"题目解析\" 0\n"
         "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
         shot("wrong").string() + "\ndump\nquit\n");
