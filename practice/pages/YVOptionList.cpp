@@ -26,6 +26,8 @@ YVOptionList::Result YVOptionList::build(ui::View& page, const YVXingCeDetail& q
         row->answer = part;
         YVOptionLook::apply(*row, YVOptionState::NotChosen, single);
         if (std::string letter = YVOptionLook::letter(counter); !letter.empty()) row->tihaoLabel->setText(letter);
+        // Scripts and assistive tools find a row by its place: "option1" is A.
+        row->accessibilityIdentifier = "option" + std::to_string(counter);
         std::string content = part->content.stringValue();
         if (part->isText()) {
             double h = sizeForString(content, YVQuestionLook::kTextSize, row->textWidth()).height;

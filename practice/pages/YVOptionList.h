@@ -7,7 +7,8 @@
 //                   (0, top + o, W, 152); o grows by 165
 //
 // The first five rows get the letters "A" to "E"; later rows keep the
-// letter they were made with. Every row starts not chosen.
+// letter they were made with. Every row starts not chosen; the rows are
+// known as "option1", "option2", … in their order.
 #pragma once
 
 #include <functional>

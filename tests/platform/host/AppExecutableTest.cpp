@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,28 @@ void writePictureCacheEntry(const fs::path& folder, const std::string& name, con
                                                    << std::time(nullptr) << "\n"
                                                    << key.size() << "\n"
                                                    << key << std::string(size, '\x7f');
+}
+
+// The share of a PNG's pixels within 0.15 of the colour (0 when it does not decode).
+double colourShare(const fs::path& png, double red, double green, double blue) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    std::size_t near = 0, all = 0;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        int width = cairo_image_surface_get_width(surface);
+        int height = cairo_image_surface_get_height(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+            for (int x = 0; x < width; ++x, ++all) {
+                double r = ((row[x] >> 16) & 0xff) / 255.0, g = ((row[x] >> 8) & 0xff) / 255.0,
+                       b = (row[x] & 0xff) / 255.0;
+                if (std::abs(r - red) < 0.15 && std::abs(g - green) < 0.15 && std::abs(b - blue) < 0.15) ++near;
+            }
+        }
+    }
+    cairo_surface_destroy(surface);
+    return all ? double(near) / double(all) : 0;
 }
 
 // The number of distinct colours in a PNG file (0 when it does not decode).
@@ -521,6 +544,52 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     EXPECT_GT(colourCount(shots / "home-feed.png"), 4u);
     EXPECT_GT(colourCount(shots / "home-videos.png"), 4u);
     EXPECT_GT(colourCount(shots / "home-video.png"), 4u);
+}
+
+// A candidate logs in, opens the practice tree from the home screen, unfolds
+// 言语理解与表达 down to the leaf 实词辨析 and practises: the first question
+// answered right (its option turns green and the analysis opens), the second
+// answered wrong (the pick red, the right option green). QD_RENDER_SNAPSHOTS=<folder>
+// keeps the screens there.
+TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) { return shots / (std::string("practice-") + name + ".png"); };
+    auto script = writeScript(
+        "expect #loginButton 10\n"
+        "tap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\ntap #loginButton\n"
+        "expect #tilePractice 10\ntap #tilePractice\n"
+        "expect \"言语理解与表达\" 10\nsnapshot " +
+        shot("tree").string() +
+        // The tiles are 105 points tall below the 64-point bars: the section
+        // 言语理解与表达, its row 逻辑填空, then the leaf 实词辨析 with its
+        // button "练习" at the right.
+        "\ntap 100,116\nexpect \"逻辑填空\" 5\n"
+        "tap 100,221\nexpect \"实词辨析\" 5\nsnapshot " +
+        shot("tree-unfolded").string() +
+        "\ntap 272,323\n"
+        "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
+        shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " + shot("right").string() +
+        "\ntap #nextQuestion\nexpect #questionPage2 5\nexpect-not \"题目解析\" 0\n"
+        "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
+        shot("wrong").string() + "\ndump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
+
+    EXPECT_EQ(server.requests("question/practice").count(), 1u);
+    fnd::Value asked = server.requests("question/practice").at(0)["data"];
+    EXPECT_EQ(asked["categoryIds"].count(), 1u);
+    EXPECT_EQ(asked["categoryIds"].at(0).integerValue(), 1011);
+    // Green (#1DC784) marks the right answers, red (#F5617A) the wrong pick.
+    const double green[] = {0x1D / 255.0, 0xC7 / 255.0, 0x84 / 255.0};
+    const double red[] = {0xF5 / 255.0, 0x61 / 255.0, 0x7A / 255.0};
+    EXPECT_EQ(colourShare(shot("question"), red[0], red[1], red[2]), 0);
+    EXPECT_GT(colourShare(shot("right"), green[0], green[1], green[2]), 0.0005);
+    EXPECT_EQ(colourShare(shot("right"), red[0], red[1], red[2]), 0);
+    EXPECT_GT(colourShare(shot("wrong"), green[0], green[1], green[2]), 0.0005);
+    EXPECT_GT(colourShare(shot("wrong"), red[0], red[1], red[2]), 0.0005);
 }
 
 }  // namespace
