@@ -57,8 +57,8 @@ void YVCategoryTreeViewController::viewWillDisappear(bool animated) {
 }
 
 void YVCategoryTreeViewController::loadTree() {
-    ui::StatusHUD::showWithStatus("加载中...",
-                                  loadingBlocksTouches() ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
+    ui::StatusHUD::showWithStatus(
+        "加载中...", loadingBlocksTouches() ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
     std::weak_ptr<YVCategoryTreeViewController> weak =
         std::static_pointer_cast<YVCategoryTreeViewController>(shared_from_this());
     auto url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), treePath());
@@ -206,8 +206,7 @@ ui::TableViewCellPtr YVCategoryTreeViewController::tableView_cellForRowAtIndexPa
     return cell;
 }
 
-void YVCategoryTreeViewController::addStackedTiles(const ui::ViewPtr& into, const YVXingCeCategory& row,
-                                                   bool lastRow) {
+void YVCategoryTreeViewController::addStackedTiles(const ui::ViewPtr& into, const YVXingCeCategory& row, bool lastRow) {
     const Lines placement = lines();
     for (std::size_t i = 0; i < row.childArray.size(); ++i) {
         auto tile = makeTile(row.childArray[i], kTile * static_cast<double>(i + 1));

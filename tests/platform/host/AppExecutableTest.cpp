@@ -366,7 +366,6 @@ TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAd
     EXPECT_GT(colourCount(shots / "launch-desktop.png"), 4u);
 }
 
-
 // A candidate who is logged in gets a push through the sample server's
 // control interface: its alert shows, "查看" opens the message and the read
 // report reaches the server; then a banner's in-app command, sent through
@@ -507,7 +506,6 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
     EXPECT_GE(server.requests("user/info").count(), 4u) << "each showing of the profile read it again";
     EXPECT_GT(colourCount(shots / "profile-again.png"), 4u);
 }
-
 
 // The home tab after a login: the feed of the sample server with its banner,
 // feature tiles, column buttons, news rows and video rows; a column button
