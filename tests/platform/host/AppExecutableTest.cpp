@@ -418,7 +418,14 @@ TEST_F(AppExecutableTest, APushShowsItsAlertOpensItsMessageAndABannerCommandOpen
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
     SampleServer server;
-    server.loadScenario("no-update");
+    // A feed without pictures, so that the home tab adds nothing to the
+    // picture cache whose size the settings show.
+    fnd::Value noUpdate(
+        fnd::Dictionary{{"body", fnd::Dictionary{{"respCode", "201"}, {"respDesc", "当前已是最新版本"}}}});
+    fnd::Value emptyFeed(fnd::Dictionary{
+        {"body", fnd::Dictionary{{"respCode", "000"}, {"respDesc", "成功"}, {"data", fnd::Dictionary{}}}}});
+    server.setScenario(
+        fnd::Dictionary{{"replies", fnd::Dictionary{{"version/update", noUpdate}, {"index/newIndex", emptyFeed}}}});
     apiBase = server.baseUrl();
     const std::string phone = "18612345678";
     const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
