@@ -30,6 +30,7 @@
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
+#include "shell/YVFirstRunGuide.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ private:
         ui::Size size = ui::Screen::mainScreen().bounds().size;
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.width * kScale)),
                                               static_cast<int>(std::ceil(size.height * kScale)));
+        // A returning candidate: the first-run guide would cover the login screen.
+        YVFirstRunGuide::finish();
         delegate_ = fnd::ClassRegistry::shared().createAs<ui::ApplicationDelegate>("YVAppDelegate");
         ui::Application::sharedApplication()->launch(delegate_, {});
         driver.step(1);
