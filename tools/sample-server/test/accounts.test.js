@@ -4,7 +4,7 @@
 // that log in afterwards, and the refusals.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { makeKeys, startServer, postForm, control } = require('../testing/helpers');
+const { makeKeys, startServer, postData, control } = require('../testing/helpers');
 
 describe('account flows', () => {
   let server;
@@ -15,8 +15,7 @@ describe('account flows', () => {
   after(() => server.close());
   beforeEach(() => control(base, 'POST', 'reset'));
 
-  const post = async (apiPath, params, headers = {}) =>
-    (await postForm(base, apiPath, { data: JSON.stringify(params) }, headers)).json;
+  const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
   const codeFor = async (func, account) =>
     (await control(base, 'GET', 'state')).json.handlers.accounts.codes[`${func}:${account}`]?.code;
   const login = async (uName, password) => post('up5/user/login', { uName, password });

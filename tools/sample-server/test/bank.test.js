@@ -3,7 +3,7 @@
 // page with material and pictures, practice runs, positions and refusals.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { makeKeys, startServer, postForm, control } = require('../testing/helpers');
+const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
 const bank = require('../bank');
 const { paper } = require('../../bench/paper/make-paper');
 
@@ -16,12 +16,8 @@ describe('question bank', () => {
   after(() => server.close());
   beforeEach(() => control(base, 'POST', 'reset'));
 
-  const post = async (apiPath, params, headers = {}) =>
-    (await postForm(base, apiPath, { data: JSON.stringify(params) }, headers)).json;
-  const signIn = async () => {
-    const reply = await post('up5/user/login', { uName: '13800138000', password: '123456' });
-    return { userToken: JSON.stringify(reply.data.userToken) };
-  };
+  const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
+  const signIn = () => demoSession(base);
 
   it('holds at least 150 four-option questions whose answers name an option', () => {
     assert.ok(bank.QUESTIONS.length >= 150);

@@ -4,7 +4,7 @@
 // with their refusals.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { makeKeys, startServer, postForm, control } = require('../testing/helpers');
+const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
 
 describe('links and messages', () => {
   let server;
@@ -15,12 +15,8 @@ describe('links and messages', () => {
   after(() => server.close());
   beforeEach(() => control(base, 'POST', 'reset'));
 
-  const post = async (apiPath, params, headers = {}) =>
-    (await postForm(base, apiPath, { data: JSON.stringify(params) }, headers)).json;
-  const logIn = async () => {
-    const reply = await post('up5/user/login', { uName: '13800138000', password: '123456' });
-    return { userToken: JSON.stringify(reply.data.userToken) };
-  };
+  const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
+  const logIn = () => demoSession(base);
 
   it('gives one online mock by its subject id and refuses an unknown one', async () => {
     const reply = await post('onlineExam/info', { subjectInfoId: 123 });

@@ -4,7 +4,7 @@
 // display window.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { makeKeys, startServer, postForm, control } = require('../testing/helpers');
+const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
 
 describe('orders and start data', () => {
   let server;
@@ -15,12 +15,8 @@ describe('orders and start data', () => {
   after(() => server.close());
   beforeEach(() => control(base, 'POST', 'reset'));
 
-  const post = async (apiPath, params, headers = {}) =>
-    (await postForm(base, apiPath, { data: JSON.stringify(params) }, headers)).json;
-  const session = async () => {
-    const reply = await post('up5/user/login', { uName: '13800138000', password: '123456' });
-    return { userToken: JSON.stringify(reply.data.userToken) };
-  };
+  const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
+  const session = () => demoSession(base);
   const item = (itemId, itemType = 3) => [{ itemId, itemType, itemCount: 1 }];
   const order = (payType, items = item(2027002)) => ({ contact: '13800138000', payType, items, platform: 2 });
 

@@ -3,7 +3,7 @@
 // with the refusals, and pictures uploaded then served back.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { makeKeys, startServer, postForm, control } = require('../testing/helpers');
+const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
 
 const PNG = Buffer.from('89504e470d0a1a0a0000000d4948445200000001000000010806000000', 'hex');
 
@@ -17,13 +17,10 @@ describe('profile', () => {
   after(() => server.close());
   beforeEach(async () => {
     await control(base, 'POST', 'reset');
-    const reply = await post('up5/user/login', { uName: '13800138000', password: '123456' });
-    session = { userToken: JSON.stringify(reply.data.userToken) };
+    session = await demoSession(base);
   });
 
-  async function post(apiPath, params, headers = {}) {
-    return (await postForm(base, apiPath, { data: JSON.stringify(params) }, headers)).json;
-  }
+  const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
   const info = async () => (await post('user/info', {}, session)).data;
   const edit = (fields, headers = session) => post('user/editInfo', fields, headers);
 

@@ -65,6 +65,17 @@ async function postForm(base, apiPath, fields, headers = {}) {
   return { response, text, json };
 }
 
+// A product path's envelope: the parameters as the "data" field, the reply's JSON.
+async function postData(base, apiPath, params, headers = {}) {
+  return (await postForm(base, apiPath, { data: JSON.stringify(params) }, headers)).json;
+}
+
+// The headers of a session of the demo account, logged in afresh.
+async function demoSession(base) {
+  const reply = await postData(base, 'up5/user/login', { uName: '13800138000', password: '123456' });
+  return { userToken: JSON.stringify(reply.data.userToken) };
+}
+
 async function control(base, method, operation, body) {
   const response = await fetch(`${base}/_control/${operation}`, {
     method,
@@ -73,4 +84,4 @@ async function control(base, method, operation, body) {
   return { status: response.status, json: await response.json() };
 }
 
-module.exports = { makeKeys, startServer, encryptForServer, decryptAsClient, postForm, control };
+module.exports = { makeKeys, startServer, encryptForServer, decryptAsClient, postForm, postData, demoSession, control };
