@@ -28,6 +28,7 @@
 
 #include "platform/foundation/Coding.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/TypeTraits.h"
 #include "platform/foundation/Value.h"
 
 namespace fnd::coding {
@@ -36,15 +37,6 @@ template <class T>
 Value fieldToValue(const T& field);
 template <class T>
 void fieldFromValue(const Value& value, T& field);
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 Value fieldToValue(const T& field) {

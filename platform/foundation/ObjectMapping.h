@@ -37,6 +37,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/foundation/TypeTraits.h"
 #include "platform/foundation/Value.h"
 
 namespace fnd::mapping {
@@ -58,15 +59,6 @@ std::shared_ptr<T> objectWithKeyValues(const Value& dictionary) {
 }
 
 namespace detail {
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 void assign(const Value& value, T& field) {
