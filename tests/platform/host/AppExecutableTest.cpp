@@ -65,6 +65,10 @@ double colourShare(const fs::path& png, double red, double green, double blue) {
     return all ? double(near) / double(all) : 0;
 }
 
+// Steps that log the demo candidate in from the login screen.
+const std::string kLogIn =
+    "expect #loginButton 10\ntap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\ntap #loginButton\n";
+
 // The number of distinct colours in a PNG file (0 when it does not decode).
 std::size_t colourCount(const fs::path& png) {
     cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
@@ -381,8 +385,7 @@ TEST_F(AppExecutableTest, APushShowsItsAlertOpensItsMessageAndABannerCommandOpen
         return "snapshot " + (shots / (std::string("push-") + name + ".png")).string() + "\n";
     };
     auto script = writeScript(
-        "expect #loginButton 10\n"
-        "tap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\ntap #loginButton\n"
+        kLogIn +
         "expect \"个人中心\" 10\n"
         "expect \"课程纠错已回复\" 60\n" +
         shot("alert") + "tap \"查看\"\nexpect \"消息详情\" 5\nwait 1\n" + shot("detail") +
@@ -444,10 +447,8 @@ TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
     writePictureCacheEntry(home() / appHome / "Library/Caches/images", "a", "http://127.0.0.1/a.png", 1024 * 1024);
     writePictureCacheEntry(home() / appHome / "Library/Caches/images", "b", "http://127.0.0.1/b.png", 512 * 1024);
 
-    ASSERT_EQ(run("expect #loginButton 10\ntap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\n"
-                  "tap #loginButton\nexpect \"个人中心\" 10\n" +
-                  toSecurity + "expect \"1.50M\" 10\n" + shot("size") + "tap \"清除缓存\"\n" +
-                  "expect \"清除缓存后，所有数据需要重新获取。\"\n" + shot("clear-alert") +
+    ASSERT_EQ(run(kLogIn + "expect \"个人中心\" 10\n" + toSecurity + "expect \"1.50M\" 10\n" + shot("size") +
+                  "tap \"清除缓存\"\n" + "expect \"清除缓存后，所有数据需要重新获取。\"\n" + shot("clear-alert") +
                   "tap \"确定\"\nexpect \"0.00M\" 10\n" + shot("cleared") + "tap \"关于\"\nexpect \"" + version +
                   "\"\n" + shot("about") + "key escape\nwait 1\ntap \"账号安全\"\nexpect \"绑定手机号\"\n" +
                   shot("security") + "tap \"绑定手机号\"\nexpect #codeBtn\ntap #nameTF\ntype \"" + phone +
@@ -484,22 +485,20 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("profile-") + name + ".png")).string() + "\n";
     };
-    auto script = writeScript(
-        "expect #loginButton 10\n"
-        "tap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\n"
-        "tap #loginButton\nexpect \"个人中心\" 10\n"
-        "tap \"个人中心\"\nexpect \"个人资料\" 10\n"
-        "tap \"个人资料\"\nexpect \"小考\" 10\nwait 1\n" +
-        shot("before") + "tap #profileRow.1\nexpect #nametf 5\nwait 0.5\n" + shot("nickname") +
-        "key selectall\ntype \"上岸达人\"\ntap \"保存\"\n"
-        "expect-not #nametf 10\nexpect \"上岸达人\" 10\n"
-        "tap #profileAvatar\nexpect \"相册\" 5\nwait 0.5\n" +
-        shot("sheet") + "tap \"相册\"\nexpect #ImagePicker.photo.0 5\nwait 0.5\n" + shot("library") +
-        "tap #ImagePicker.photo.2\nexpect \"选取\" 5\n" + shot("square") +
-        "tap \"选取\"\nexpect-not \"选取\" 5\nwait 3\n" + shot("after") +
-        "key escape\nexpect \"退出登录\" 10\n"
-        "tap \"个人资料\"\nexpect \"上岸达人\" 10\nwait 2\n" +
-        shot("again") + "dump\nquit\n");
+    auto script = writeScript(kLogIn +
+                              "expect \"个人中心\" 10\n"
+                              "tap \"个人中心\"\nexpect \"个人资料\" 10\n"
+                              "tap \"个人资料\"\nexpect \"小考\" 10\nwait 1\n" +
+                              shot("before") + "tap #profileRow.1\nexpect #nametf 5\nwait 0.5\n" + shot("nickname") +
+                              "key selectall\ntype \"上岸达人\"\ntap \"保存\"\n"
+                              "expect-not #nametf 10\nexpect \"上岸达人\" 10\n"
+                              "tap #profileAvatar\nexpect \"相册\" 5\nwait 0.5\n" +
+                              shot("sheet") + "tap \"相册\"\nexpect #ImagePicker.photo.0 5\nwait 0.5\n" +
+                              shot("library") + "tap #ImagePicker.photo.2\nexpect \"选取\" 5\n" + shot("square") +
+                              "tap \"选取\"\nexpect-not \"选取\" 5\nwait 3\n" + shot("after") +
+                              "key escape\nexpect \"退出登录\" 10\n"
+                              "tap \"个人资料\"\nexpect \"上岸达人\" 10\nwait 2\n" +
+                              shot("again") + "dump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     fnd::Value edits = server.requests("user/editInfo");
@@ -528,19 +527,16 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / ("home-" + std::string(name) + ".png")).string() + "\n";
     };
-    auto script = writeScript(
-        "expect #loginButton 10\n"
-        "tap #nameTF\ntype \"13800138000\"\n"
-        "tap #passwordTF\ntype \"123456\"\n"
-        "tap #loginButton\n"
-        "expect \"2027国考备考全攻略\" 10\n"
-        "expect \"2027年度中央机关公务员招考公告发布，计划招录3.9万人\" 10\nwait 2\n" +
-        shot("feed") + "tap \"时政热点\"\nexpect \"栏目编号 2 的资讯即将上线\" 5\n" + shot("column") +
-        "key escape\nexpect \"2027国考备考全攻略\" 5\n"
-        "drag 160,480 160,120\nwait 1\ndrag 160,480 160,160\nwait 1\n"
-        "expect \"推荐视频\" 5\nexpect \"言语理解：逻辑填空的五种技巧\" 5\n" +
-        shot("videos") + "tap #video1_0\nexpect \"视频编号：501\" 5\nwait 1\n" + shot("video") +
-        "tap #videoBack\nexpect \"言语理解：逻辑填空的五种技巧\" 5\nexpect-not #videoBack 0\nquit\n");
+    auto script =
+        writeScript(kLogIn +
+                    "expect \"2027国考备考全攻略\" 10\n"
+                    "expect \"2027年度中央机关公务员招考公告发布，计划招录3.9万人\" 10\nwait 2\n" +
+                    shot("feed") + "tap \"时政热点\"\nexpect \"栏目编号 2 的资讯即将上线\" 5\n" + shot("column") +
+                    "key escape\nexpect \"2027国考备考全攻略\" 5\n"
+                    "drag 160,480 160,120\nwait 1\ndrag 160,480 160,160\nwait 1\n"
+                    "expect \"推荐视频\" 5\nexpect \"言语理解：逻辑填空的五种技巧\" 5\n" +
+                    shot("videos") + "tap #video1_0\nexpect \"视频编号：501\" 5\nwait 1\n" + shot("video") +
+                    "tap #videoBack\nexpect \"言语理解：逻辑填空的五种技巧\" 5\nexpect-not #videoBack 0\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
 
     EXPECT_EQ(server.requests("index/newIndex").count(), 1u) << "one refresh at load, none on coming back";
@@ -563,24 +559,23 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
     const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
     fs::path shots = kept && *kept ? fs::path(kept) : home();
     auto shot = [&](const char* name) { return shots / (std::string("practice-") + name + ".png"); };
-    auto script = writeScript(
-        "expect #loginButton 10\n"
-        "tap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\ntap #loginButton\n"
-        "expect #tilePractice 10\ntap #tilePractice\n"
-        "expect \"言语理解与表达\" 10\nsnapshot " +
-        shot("tree").string() +
-        // The tiles are 105 points tall below the 64-point bars: the section
-        // 言语理解与表达, its row 逻辑填空, then the leaf 实词辨析 with its
-        // button "练习" at the right.
-        "\ntap 100,116\nexpect \"逻辑填空\" 5\n"
-        "tap 100,221\nexpect \"实词辨析\" 5\nsnapshot " +
-        shot("tree-unfolded").string() +
-        "\ntap 272,323\n"
-        "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
-        shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " + shot("right").string() +
-        "\ntap #nextQuestion\nexpect #questionPage2 5\nexpect-not \"题目解析\" 0\n"
-        "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
-        shot("wrong").string() + "\ndump\nquit\n");
+    auto script = writeScript(kLogIn +
+                              "expect #tilePractice 10\ntap #tilePractice\n"
+                              "expect \"言语理解与表达\" 10\nsnapshot " +
+                              shot("tree").string() +
+                              // The tiles are 105 points tall below the 64-point bars: the section
+                              // 言语理解与表达, its row 逻辑填空, then the leaf 实词辨析 with its
+                              // button "练习" at the right.
+                              "\ntap 100,116\nexpect \"逻辑填空\" 5\n"
+                              "tap 100,221\nexpect \"实词辨析\" 5\nsnapshot " +
+                              shot("tree-unfolded").string() +
+                              "\ntap 272,323\n"
+                              "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
+                              shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " +
+                              shot("right").string() +
+                              "\ntap #nextQuestion\nexpect #questionPage2 5\nexpect-not \"题目解析\" 0\n"
+                              "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
+                              shot("wrong").string() + "\ndump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     EXPECT_EQ(server.requests("question/practice").count(), 1u);
