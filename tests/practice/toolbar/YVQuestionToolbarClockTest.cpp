@@ -80,8 +80,8 @@ TEST_F(ToolbarPauseTest, TwoTapsStopAndRestartTheClockWithPictureTitleEventsAndP
         const char* stopEvent;
         const char* restartEvent;
     };
-    for (const Step& step : {Step{Screen::Test, "test_stop", "test_restart"},
-                             Step{Screen::Paper, "Exam_stop", "Exam_restart"}}) {
+    for (const Step& step :
+         {Step{Screen::Test, "test_stop", "test_restart"}, Step{Screen::Paper, "Exam_stop", "Exam_restart"}}) {
         services::AnalyticsService::shared().reset();
         auto host = open(step.screen);
         auto pause = host->toolbar->bottomView()->viewWithTag(2);
@@ -130,5 +130,58 @@ TEST_F(ToolbarPauseTest, APositionPastTheEndIsHeldInsideTheList) {
         driver.step(1);
     }
 }
+
+}  // namespace
+
+namespace {
+
+struct ShareCase {
+    const char* name;
+    Screen screen;
+    const char* wayOut;  // a platform button's title, or "" for a tap on the background
+    int answer;          // what the share service answers a post
+    bool pausedByUser;
+    bool handedIn;
+    bool runningAfter;
+};
+
+void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.name; }
+
+const ShareCase kShareCases[] = {
+    {"practiceShared", Screen::Practice, "QQ好友", 200, false, false, true},
+    {"testShared", Screen::Test, "微信好友", 200, false, false, true},
+    {"testCancelled", Screen::Test, "朋友圈", 5052, false, false, true},
+    {"paperClosed", Screen::Paper, "", 0, false, false, true},
+    {"paperFailed", Screen::Paper, "新浪微博", 500, false, false, true},
+    {"paperClosedWhilePaused", Screen::Paper, "", 0, true, false, false},
+    {"testClosedAfterHandIn", Screen::Test, "", 0, false, true, false},
+};
+
+class ToolbarShareTest : public qd::test::ToolbarTest, public testing::WithParamInterface<ShareCase> {};
+
+TEST_P(ToolbarShareTest, TheClockStandsWhileThePickerIsUpAndComesBackAfterAnyWayOut) {
+    const ShareCase& c = GetParam();
+    auto host = open(c.screen);
+    if (c.pausedByUser) host->toolbar->clickButtonWithTag(2);
+    host->handedIn = c.handedIn;
+    host->calls.clear();
+    if (c.answer) services::ShareService::shared().scriptPost(c.answer);
+
+    host->toolbar->clickButtonWithTag(c.screen == Screen::Practice ? 4 : 7);
+    driver.step(1);
+    auto share = host->toolbar->questionShare();
+    ASSERT_TRUE(share && share->isPickerOpen());
+    EXPECT_EQ(host->running, c.screen == Screen::Practice) << "the timed countdown stands under the picker";
+
+    if (*c.wayOut) ASSERT_TRUE(driver.tapText(c.wayOut));
+    else ASSERT_TRUE(driver.tapPoint({160, 100}));
+    driver.step(2);
+    EXPECT_FALSE(share->isPickerOpen());
+    EXPECT_EQ(host->running, c.runningAfter);
+    EXPECT_EQ(services::ShareService::shared().callsNamed("postSNS").size(), *c.wayOut ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToolbarShareTest, testing::ValuesIn(kShareCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavourites
         auto host = open(screen);
         host->moduleId = "3";
         const std::string questionId = host->records[0]->questionId.stringValue();
-        auto icon = std::dynamic_pointer_cast<ui::ImageView>(favouriteContainer(*host)->viewWithTag(10 + favouriteTag(screen)));
+        auto icon =
+            std::dynamic_pointer_cast<ui::ImageView>(favouriteContainer(*host)->viewWithTag(10 + favouriteTag(screen)));
         ASSERT_TRUE(icon);
 
         tapFavourite(*host, screen);
@@ -51,7 +52,8 @@ TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavourites
         EXPECT_EQ(sent, fnd::Value(fnd::Dictionary{
                             {"typ", "0"}, {"questionId", questionId}, {"moduleId", moduleId}, {"favoriteId", ""}}));
         EXPECT_EQ(host->calls, std::vector<std::string>{"loadOneQuestion " + questionId});
-        EXPECT_EQ(icon->image(), ui::Image::imageNamed("footer_收藏.png")) << "unchanged until the question is read again";
+        EXPECT_EQ(icon->image(), ui::Image::imageNamed("footer_收藏.png"))
+            << "unchanged until the question is read again";
         fnd::Value favourite = favouriteOnServer(questionId);
         ASSERT_FALSE(favourite.isNil());
 

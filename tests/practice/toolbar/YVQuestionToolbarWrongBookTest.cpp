@@ -28,9 +28,8 @@ protected:
                                               {"isRight", 0},
                                               {"doTime", 5}});
         }
-        auto run = post("do/practice",
-                        fnd::Dictionary{{"doQuestion", fnd::Dictionary{{"id", ""}, {"moduleId", "1"}}},
-                                        {"doQuestionDetails", details}});
+        auto run = post("do/practice", fnd::Dictionary{{"doQuestion", fnd::Dictionary{{"id", ""}, {"moduleId", "1"}}},
+                                                       {"doQuestionDetails", details}});
         EXPECT_EQ(run->reply["respCode"].integerValue(), 0);
         return host;
     }
