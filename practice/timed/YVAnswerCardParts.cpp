@@ -4,8 +4,7 @@
 
 #include "core/TextFields.h"
 
-std::vector<YVAnswerCardParts::Part> YVAnswerCardParts::partsOf(const fnd::Value& cateGoryArray,
-                                                                long questionCount) {
+std::vector<YVAnswerCardParts::Part> YVAnswerCardParts::partsOf(const fnd::Value& cateGoryArray, long questionCount) {
     std::vector<Part> parts;
     if (!cateGoryArray.isArray()) return parts;
     questionCount = std::max(0L, questionCount);

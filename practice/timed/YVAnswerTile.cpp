@@ -28,10 +28,10 @@ void YVAnswerTile::addParts() {
 
 std::string YVAnswerTile::imageName(State state) {
     switch (state) {
-        case State::Answered: return "content_题号-已做.png";
-        case State::Open: return "content_题号-未做.png";
-        case State::Right: return "content_题号-正确.png";
-        case State::Wrong: return "content_题号-错误.png";
+    case State::Answered: return "content_题号-已做.png";
+    case State::Open: return "content_题号-未做.png";
+    case State::Right: return "content_题号-正确.png";
+    case State::Wrong: return "content_题号-错误.png";
     }
     return {};
 }

@@ -24,8 +24,7 @@ constexpr const char* kSeparator = "11111.png";
 }  // namespace
 
 void YVDaTiKaViewController::outlets(ui::OutletTable<YVDaTiKaViewController>& outletTable) {
-    outletTable.outlet("table", &YVDaTiKaViewController::table)
-        .action("jiaojuan:", &YVDaTiKaViewController::jiaojuan);
+    outletTable.outlet("table", &YVDaTiKaViewController::table).action("jiaojuan:", &YVDaTiKaViewController::jiaojuan);
 }
 
 void YVDaTiKaViewController::viewDidLoad() {
@@ -99,7 +98,7 @@ ui::TableViewCellPtr YVDaTiKaViewController::tableView_cellForRowAtIndexPath(
         content->addSubview(tile);
         tile->addTarget(me, &YVAnswerCardViewController::choose, ui::ControlEvent::TouchUpInside);
         tile->show(YVAnswerCardParts::isAnswered(data[index].get(), answered) ? YVAnswerTile::State::Answered
-                                                                               : YVAnswerTile::State::Open,
+                                                                              : YVAnswerTile::State::Open,
                    part->first + k + 1);
     }
     return cell;

@@ -24,10 +24,9 @@ void YVDaTiKa_ceshiViewController::viewDidLoad() {
         scroll->addSubview(tile);
         tile->addTarget(me, &YVAnswerCardViewController::choose, ui::ControlEvent::TouchUpInside);
         tile->show(YVAnswerCardParts::isAnswered(data[i].get(), answered) ? YVAnswerTile::State::Answered
-                                                                           : YVAnswerTile::State::Open,
+                                                                          : YVAnswerTile::State::Open,
                    position + 1);
         tiles_.push_back(tile);
     }
-    scroll->setContentSize(
-        {scroll->bounds().size.width, YVAnswerGrid::heightFor(static_cast<long>(data.size()))});
+    scroll->setContentSize({scroll->bounds().size.width, YVAnswerGrid::heightFor(static_cast<long>(data.size()))});
 }

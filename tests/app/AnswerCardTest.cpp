@@ -22,9 +22,7 @@ namespace {
 class TimedScreen : public ui::ViewController, public YVAnswerCardHost {
 public:
     void scrollViewToRow(long row) override { rows.push_back(row); }
-    void readyJiaojuan() override {
-        handIns.push_back(presentedViewController() == nullptr ? "on top" : "covered");
-    }
+    void readyJiaojuan() override { handIns.push_back(presentedViewController() == nullptr ? "on top" : "covered"); }
     std::vector<long> rows;
     std::vector<std::string> handIns;
 };
@@ -49,13 +47,13 @@ protected:
     }
 
     static void answer(const fnd::Value& subject, long long questionId) {
-        YVSavedAnswers::write(subject, fnd::Value(fnd::Dictionary{{"questionId", questionId}, {"userChoice", "0"},
-                                                                  {"isRight", 1}, {"doTime", 3}}));
+        YVSavedAnswers::write(subject,
+                              fnd::Value(fnd::Dictionary{
+                                  {"questionId", questionId}, {"userChoice", "0"}, {"isRight", 1}, {"doTime", 3}}));
     }
 
     template <class Card>
-    std::shared_ptr<Card> present(const std::string& navigationScene,
-                                  const std::function<void(Card&)>& handOver) {
+    std::shared_ptr<Card> present(const std::string& navigationScene, const std::function<void(Card&)>& handOver) {
         auto cardNavigation = std::dynamic_pointer_cast<ui::NavigationController>(
             ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(navigationScene));
         EXPECT_TRUE(cardNavigation);
@@ -92,7 +90,8 @@ protected:
     }
 
     std::shared_ptr<YVAnswerTile> tile(long number) {
-        return std::dynamic_pointer_cast<YVAnswerTile>(driver.viewWithAccessibilityIdentifier("tile" + std::to_string(number)));
+        return std::dynamic_pointer_cast<YVAnswerTile>(
+            driver.viewWithAccessibilityIdentifier("tile" + std::to_string(number)));
     }
 
     void snapshot(const std::string& name) {
@@ -184,8 +183,8 @@ TEST_F(AnswerCardTest, ThePaperCardGroupsTheTilesByPartWithTheirAnsweredCounts) 
 }
 
 TEST_F(AnswerCardTest, APartFoldsAndUnfoldsWithFreshMarks) {
-    auto card = presentPaperCard(10, fnd::Value::array({part(1, 5, "第一部分", "常识判断"),
-                                                        part(6, 10, "第二部分", "判断推理")}));
+    auto card = presentPaperCard(
+        10, fnd::Value::array({part(1, 5, "第一部分", "常识判断"), part(6, 10, "第二部分", "判断推理")}));
     ASSERT_TRUE(card);
     auto table = card->table.lock();
     ASSERT_TRUE(driver.tapIdentifier("part1"));
@@ -216,8 +215,8 @@ TEST_F(AnswerCardTest, ThePaperCardClampsPartsAndCopesWithManyPartsAndAnEmptyPap
     card->back();
     driver.settle();
 
-    auto outside = presentPaperCard(8, fnd::Value::array({part(6, 15, "第一部分", "资料分析"),
-                                                          part(30, 40, "第二部分", "资料分析")}));
+    auto outside = presentPaperCard(
+        8, fnd::Value::array({part(6, 15, "第一部分", "资料分析"), part(30, 40, "第二部分", "资料分析")}));
     ASSERT_TRUE(outside);
     EXPECT_EQ(outside->headerText(0), "第一部分 资料分析 (0/3)");
     EXPECT_EQ(outside->headerText(1), "第二部分 资料分析 (0/0)");
