@@ -29,8 +29,7 @@ protected:
 TEST_F(YVSavedAnswersTest, TheLastElementOfASubjectIsItsAnswersForEveryReader) {
     storeElements({fnd::Value(fnd::Dictionary{{"12", fnd::Value::array({item("1", "0"), item("2", "1")})}}),
                    fnd::Value(fnd::Dictionary{{"13", fnd::Value::array({item("1", "3")})}}),
-                   fnd::Value(fnd::Dictionary{{"012", fnd::Value::array({item("2", "2")})}}),
-                   fnd::Value("damaged")});
+                   fnd::Value(fnd::Dictionary{{"012", fnd::Value::array({item("2", "2")})}}), fnd::Value("damaged")});
     EXPECT_EQ(YVSavedAnswers::itemsOf(fnd::Value(12)).size(), 1u);
     EXPECT_EQ(YVSavedAnswers::entryFor(fnd::Value("12"), fnd::Value(2))["userChoice"], fnd::Value("2"));
     EXPECT_TRUE(YVSavedAnswers::entryFor(fnd::Value(12), fnd::Value(1)).isNil());
