@@ -5,6 +5,7 @@
 
 #include "core/YVPlistFileManager.h"
 #include "platform/foundation/Format.h"
+#include "practice/pages/YVSavedAnswers.h"
 
 namespace {
 
@@ -23,25 +24,11 @@ const fnd::Value* firstFor(const fnd::Value& store, long long subject) {
     return nullptr;
 }
 
-const fnd::Value* lastFor(const fnd::Value& store, long long subject) {
-    if (!store.isArray()) return nullptr;
-    const fnd::Value* found = nullptr;
-    for (const auto& entry : store.array())
-        if (const auto* value = valueFor(entry, subject)) found = value;
-    return found;
-}
-
 }  // namespace
 
-bool YVSavedProgress::hasAnswers() const {
-    return firstFor(YVPlistFileManager::kaoshiPlistFileRead(), fnd::Value(subjectId_).integerValue()) != nullptr;
-}
+bool YVSavedProgress::hasAnswers() const { return !answers().empty(); }
 
-fnd::Array YVSavedProgress::answers() const {
-    fnd::Value store = YVPlistFileManager::kaoshiPlistFileRead();
-    const auto* list = lastFor(store, fnd::Value(subjectId_).integerValue());
-    return list && list->isArray() ? list->array() : fnd::Array{};
-}
+fnd::Array YVSavedProgress::answers() const { return YVSavedAnswers::itemsOf(fnd::Value(subjectId_)); }
 
 fnd::Array YVSavedProgress::answerEntries() const {
     fnd::Array entries;

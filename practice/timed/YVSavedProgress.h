@@ -3,8 +3,8 @@
 // start time of the attempt. Subject ids are compared by integer value, so a
 // test and a paper with the same id share their progress.
 //
-// Where the store holds several entries of one subject, the answers come from
-// the last one (what a hand-in posts) and the times from the first.
+// The answers are YVSavedAnswers' (the one reader of the answer store); where
+// the store holds several time entries of one subject, the first counts.
 #pragma once
 
 #include <optional>
@@ -19,7 +19,7 @@ public:
 
     const std::string& subjectId() const { return subjectId_; }
 
-    // Whether the store holds an answer list for the subject (even an empty one).
+    // Whether any answer of the subject is saved.
     bool hasAnswers() const;
     // The subject's answer list: one-key dictionaries {question id: answer
     // entry}, in the order they were saved; empty when none is saved.

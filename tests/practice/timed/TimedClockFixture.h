@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/YVPlistFileManager.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
+#include "practice/pages/YVSavedAnswers.h"
 #include "practice/timed/YVTimedCountdownHost.h"
 
 namespace qd::test {
@@ -31,10 +31,10 @@ public:
 
 // One saved pick of the timed page: {question id: answer entry}.
 inline void savePick(const std::string& subjectId, int questionId, const std::string& choice, int isRight = 1) {
-    const std::string id = std::to_string(questionId);
-    YVPlistFileManager::kaoshiPlistFileWrite(
-        fnd::Dictionary{{id, fnd::Dictionary{{"questionId", id}, {"userChoice", choice}, {"isRight", isRight}, {"doTime", 4}}}},
-        fnd::Value(subjectId));
+    YVSavedAnswers::write(
+        fnd::Value(subjectId),
+        fnd::Dictionary{
+            {"questionId", std::to_string(questionId)}, {"userChoice", choice}, {"isRight", isRight}, {"doTime", 4}});
 }
 
 }  // namespace qd::test
