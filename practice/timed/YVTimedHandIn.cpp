@@ -88,14 +88,12 @@ void YVTimedHandIn::readyJiaojuan() {
         jiaojuan();
         return;
     }
-    auto alert =
-        ui::AlertView::make("系统提示", "题目未答完，是否继续交卷？", self<YVTimedHandIn>(), "取消", {"确定"});
+    auto alert = ui::AlertView::make("系统提示", "题目未答完，是否继续交卷？", self<YVTimedHandIn>(), "取消", {"确定"});
     alert->tag = kOpenQuestionsAlertTag;
     alert->show();
 }
 
-void YVTimedHandIn::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView,
-                                                   long buttonIndex) {
+void YVTimedHandIn::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) {
     if (!alertView || state_ != HandIn::None) return;
     if (alertView->tag == kOpenQuestionsAlertTag) {
         if (buttonIndex == 1) {
@@ -149,8 +147,8 @@ void YVTimedHandIn::jiaojuan() {
 void YVTimedHandIn::send() {
     endDate_ = fnd::Date::now();
     fnd::Value body = handInBody(countdown_->progress().answerEntries(), endDate_);
-    ui::StatusHUD::showWithStatus(kSending,
-                                  kind_ == Kind::Paper ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
+    ui::StatusHUD::showWithStatus(
+        kSending, kind_ == Kind::Paper ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
     auto text = fnd::json::write(body);
     auto url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), path());
     auto self = this->self<YVTimedHandIn>();

@@ -51,7 +51,8 @@ public:
     static std::shared_ptr<YVTimedHandIn> forPaper(const std::shared_ptr<YVTimedCountdown>& countdown,
                                                    const std::shared_ptr<YVTimedHandInHost>& host,
                                                    std::string moduleId);
-    YVTimedHandIn(Kind kind, std::shared_ptr<YVTimedCountdown> countdown, const std::shared_ptr<YVTimedHandInHost>& host);
+    YVTimedHandIn(Kind kind, std::shared_ptr<YVTimedCountdown> countdown,
+                  const std::shared_ptr<YVTimedHandInHost>& host);
 
     void readyJiaojuan();
     void jiaojuan();
