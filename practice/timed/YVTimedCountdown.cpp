@@ -20,14 +20,13 @@ constexpr const char* kPaperTimeUp = "考试计时结束，正在交卷...";
 
 std::shared_ptr<YVTimedCountdown> YVTimedCountdown::forTest(std::string subjectId,
                                                             const std::shared_ptr<YVTimedCountdownHost>& host) {
-    return std::make_shared<YVTimedCountdown>(
-        Options{std::move(subjectId), kTestSeconds, false, kTestTimeUp}, host);
+    return std::make_shared<YVTimedCountdown>(Options{std::move(subjectId), kTestSeconds, false, kTestTimeUp}, host);
 }
 
 std::shared_ptr<YVTimedCountdown> YVTimedCountdown::forPaper(std::string subjectId, int doTime,
                                                              const std::shared_ptr<YVTimedCountdownHost>& host) {
-    return std::make_shared<YVTimedCountdown>(
-        Options{std::move(subjectId), std::max(doTime, 0), true, kPaperTimeUp}, host);
+    return std::make_shared<YVTimedCountdown>(Options{std::move(subjectId), std::max(doTime, 0), true, kPaperTimeUp},
+                                              host);
 }
 
 YVTimedCountdown::YVTimedCountdown(Options options, const std::shared_ptr<YVTimedCountdownHost>& host)
@@ -37,16 +36,15 @@ YVTimedCountdown::~YVTimedCountdown() {
     if (timer_) timer_->invalidate();
 }
 
-std::string YVTimedCountdown::labelText(int seconds) {
-    return fnd::format("%d:%02d", seconds / 60, seconds % 60);
-}
+std::string YVTimedCountdown::labelText(int seconds) { return fnd::format("%d:%02d", seconds / 60, seconds % 60); }
 
 bool YVTimedCountdown::beginAttempt() {
     daoshu_ = options_.allowedSeconds;
     startTheBackgroundJob();
     if (progress_.hasAnswers()) {
         stop();
-        auto alert = ui::AlertView::make(kRestoreTitle, kRestoreMessage, self<YVTimedCountdown>(), kDiscard, {kRestore});
+        auto alert =
+            ui::AlertView::make(kRestoreTitle, kRestoreMessage, self<YVTimedCountdown>(), kDiscard, {kRestore});
         alert->tag = kRestoreAlertTag;
         alert->show();
         return true;

@@ -21,11 +21,14 @@ protected:
     std::shared_ptr<ClockScreen> screen = std::make_shared<ClockScreen>();
     ui::Driver driver;
 
-    static std::optional<int> savedTime(const std::string& subject) { return YVSavedProgress(subject).remainingSeconds(); }
+    static std::optional<int> savedTime(const std::string& subject) {
+        return YVSavedProgress(subject).remainingSeconds();
+    }
 };
 
 TEST(YVTimedCountdownLabel, MinutesUnpaddedSecondsInTwoDigits) {
-    const std::pair<int, const char*> cases[] = {{899, "14:59"}, {65, "1:05"}, {9, "0:09"}, {3600, "60:00"}, {0, "0:00"}};
+    const std::pair<int, const char*> cases[] = {
+        {899, "14:59"}, {65, "1:05"}, {9, "0:09"}, {3600, "60:00"}, {0, "0:00"}};
     for (auto [seconds, text] : cases) EXPECT_EQ(YVTimedCountdown::labelText(seconds), text) << seconds;
 }
 
