@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/YVPlistFileManager.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/Window.h"
 #include "practice/pages/YVSavedAnswers.h"
 #include "tests/practice/pages/QuestionPageFixture.h"
 
@@ -61,11 +63,29 @@ TEST_F(YVKaoShiViewTest, EveryTapIsSavedAtOnceAsPositionsAmongTheOptions) {
     } cases[] = {
         {"single, right", "SORO", "2", {1}, "1", 1, {S::NotChosen, S::Chosen, S::NotChosen}},
         {"single, a later pick replaces", "SORO", "2", {0, 2}, "2", 0, {S::NotChosen, S::NotChosen, S::Chosen}},
-        {"material text and stem: A is 0", "MSOROO", "2", {0}, "0", 0, {S::Chosen, S::NotChosen, S::NotChosen, S::NotChosen}},
+        {"material text and stem: A is 0",
+         "MSOROO",
+         "2",
+         {0},
+         "0",
+         0,
+         {S::Chosen, S::NotChosen, S::NotChosen, S::NotChosen}},
         {"material, two stems", "MSSOROO", "2", {1}, "1", 1, {S::NotChosen, S::Chosen, S::NotChosen, S::NotChosen}},
-        {"multiple, tap order kept", "SRORO", "3", {2, 0}, "2|0", 1, {S::Chosen, S::NotChosen, S::Chosen, S::NotChosen}},
+        {"multiple, tap order kept",
+         "SRORO",
+         "3",
+         {2, 0},
+         "2|0",
+         1,
+         {S::Chosen, S::NotChosen, S::Chosen, S::NotChosen}},
         {"multiple, one wrong", "SRORO", "1", {0, 1}, "0|1", 0, {S::Chosen, S::Chosen, S::NotChosen, S::NotChosen}},
-        {"multiple, chosen and taken back", "SRORO", "3", {0, 0}, "", 1, {S::NotChosen, S::NotChosen, S::NotChosen, S::NotChosen}},
+        {"multiple, chosen and taken back",
+         "SRORO",
+         "3",
+         {0, 0},
+         "",
+         1,
+         {S::NotChosen, S::NotChosen, S::NotChosen, S::NotChosen}},
         {"no type reads as multiple", "SORO", "", {0, 1}, "0|1", 0, {S::Chosen, S::Chosen, S::NotChosen}},
     };
     for (const auto& c : cases) {
@@ -194,6 +214,22 @@ TEST_F(YVKaoShiViewTest, TheCounterGivesTheTimeOnTheQuestionAndStopsWhenThePageG
     EXPECT_TRUE(timer.expired() || !timer.lock()->isValid());
     advance(2);
     EXPECT_EQ(page->miao, 4);
+}
+
+TEST_F(YVKaoShiViewTest, AHeaderPictureOpensTheViewerAndThePageTakesItBack) {
+    auto window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
+    window->makeKeyAndVisible();
+    scroll->setFrame({0, 64, 320, 504});
+    window->addSubview(scroll);
+    auto page = fill(question("STOR", "2"));
+    ASSERT_EQ(page->pictures().size(), 1u);
+    ui::Driver driver;
+    ASSERT_TRUE(driver.tap(page->pictures()[0]));
+    auto viewers = driver.viewsOfClass<YVDianJiView>();
+    ASSERT_EQ(viewers.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<ui::View>(viewers[0]->delegate.lock()), page);
+    page->remove(viewers[0]);
+    EXPECT_TRUE(driver.viewsOfClass<YVDianJiView>().empty());
 }
 
 }  // namespace
