@@ -26,7 +26,7 @@ const fnd::Value* firstFor(const fnd::Value& store, long long subject) {
 
 }  // namespace
 
-bool YVSavedProgress::hasAnswers() const { return !answers().empty(); }
+bool YVSavedProgress::hasAnswers() const { return YVSavedAnswers::hasItems(fnd::Value(subjectId_)); }
 
 fnd::Array YVSavedProgress::answers() const { return YVSavedAnswers::itemsOf(fnd::Value(subjectId_)); }
 

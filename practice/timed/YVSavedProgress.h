@@ -19,7 +19,7 @@ public:
 
     const std::string& subjectId() const { return subjectId_; }
 
-    // Whether any answer of the subject is saved.
+    // Whether the store holds an answer list of the subject (even an empty one).
     bool hasAnswers() const;
     // The subject's answer list: one-key dictionaries {question id: answer
     // entry}, in the order they were saved; empty when none is saved.
