@@ -12,6 +12,7 @@
 #include "exam/reports/YVChengJiDanViewController.h"
 #include "exam/reports/YVChengJiDan_ceshiViewController.h"
 #include "platform/foundation/Format.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/StatusHUD.h"
 #include "practice/pages/YVSavedAnswers.h"
 #include "tests/account/LoginFlowTest.h"
@@ -96,6 +97,15 @@ protected:
         return std::dynamic_pointer_cast<Report>(top());
     }
 
+    // The screen's view as drawn, into the folder named by QD_RENDER_SNAPSHOTS, for a person to look at.
+    static void keepSnapshot(ui::ViewController& shown, const std::string& name) {
+        const char* folder = std::getenv("QD_RENDER_SNAPSHOTS");
+        if (!folder || !*folder) return;
+        render::Renderer renderer;
+        if (auto image = renderer.renderView(*shown.view()))
+            render::writePNG(*image, std::filesystem::path(folder) / name);
+    }
+
     std::string subjectId;
     std::vector<std::string> questionIds;
     std::shared_ptr<TimedScreen> screen;
@@ -130,6 +140,10 @@ TEST_F(TimedHandInTest, AnAcceptedHandInClearsTheProgressAndOpensTheReport) {
     EXPECT_EQ(report->subjectId, subjectId);
     ASSERT_TRUE(runUntil([&] { return requestCount("question/getHistory") == 1; }));
     EXPECT_EQ(server().requests("question/getHistory").array().back()["data"]["id"].stringValue(), report->id1);
+    ASSERT_TRUE(runUntil([&] { return !report->loading; }));
+    EXPECT_TRUE(driver.viewWithText("用时：5分00秒")) << driver.dumpTree();
+    EXPECT_TRUE(driver.viewWithText("答题数：" + std::to_string(all())));
+    keepSnapshot(*report, "timed-test-report.png");
 
     YVSavedProgress progress(subjectId);
     EXPECT_FALSE(progress.hasAnswers());
@@ -154,8 +168,8 @@ TEST_F(TimedHandInTest, ARefusedOrFailedHandInKeepsTheProgressAndCanBeRetried) {
     SampleReply broken;
     broken.status = 502;
     broken.raw = "bad gateway";
-    const Case cases[] = {{"refused", refused, "参数错误"}, {"no respCode", noCode, "请求异常！"},
-                          {"transport", broken, "请求异常！"}};
+    const Case cases[] = {
+        {"refused", refused, "参数错误"}, {"no respCode", noCode, "请求异常！"}, {"transport", broken, "请求异常！"}};
     openTest();
     pick(all());
     driver.step(10);
@@ -180,8 +194,8 @@ TEST_F(TimedHandInTest, ARefusedOrFailedHandInKeepsTheProgressAndCanBeRetried) {
 TEST_F(TimedHandInTest, WhileOneHandInIsInFlightNoOtherIsSent) {
     openTest();
     pick(all());
-    SampleReply slow = SampleReply::withBody(fnd::Dictionary{
-        {"respCode", "000"}, {"data", fnd::Dictionary{{"doQuestionId", "7"}}}});
+    SampleReply slow =
+        SampleReply::withBody(fnd::Dictionary{{"respCode", "000"}, {"data", fnd::Dictionary{{"doQuestionId", "7"}}}});
     slow.delay = 0.5;
     server().setNextReply("do/testing", slow);
     const auto screens = navigation()->viewControllers().size();
@@ -237,7 +251,8 @@ TEST_F(TimedHandInTest, OpenQuestionsAskFirstAndCancellingResumesOnlyWithTimeLef
     EXPECT_EQ(screen->cancelled, 1);
 
     // Time runs out and the server refuses the hand-in: at 0 the candidate can still hand in.
-    server().setNextReply("do/testing", SampleReply::withBody(fnd::Dictionary{{"respCode", "2002"}, {"respDesc", "参数错误"}}));
+    server().setNextReply("do/testing",
+                          SampleReply::withBody(fnd::Dictionary{{"respCode", "2002"}, {"respDesc", "参数错误"}}));
     driver.step(900);
     ASSERT_TRUE(runUntil([&] { return posts() == 1 && !screen->handIn->isInFlight(); }));
     while (driver.hasAlert()) driver.tapAlertButton(0);
