@@ -40,8 +40,10 @@ YVScoreFigures::Rows YVScoreFigures::categoryRowsOf(const fnd::Value& categorys)
     if (!categorys.isArray()) return rows;
     for (const auto& category : categorys.array()) {
         if (!category.isDictionary()) continue;
+        std::string total = textOf(category, "questionCount");
+        if (total.empty()) total = textOf(category, "doCount");
         rows.emplace_back(textOf(category, "categoryName"),
-                          fnd::format("%@/%@", textOf(category, "doRightCount"), textOf(category, "doCount")));
+                          fnd::format("答对%@/%@题", textOf(category, "doRightCount"), total));
     }
     return rows;
 }

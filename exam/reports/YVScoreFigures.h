@@ -15,7 +15,8 @@ public:
     using Rows = std::vector<std::pair<std::string, std::string>>;
 
     static Rows rowsOf(const fnd::Value& scores);
-    // A paper's per-category results ("categorys"): "name" → "right/count".
+    // A paper's per-category results ("categorys"): "name" → "答对right/count题",
+    // the count being the part's questions ("questionCount", else "doCount").
     static Rows categoryRowsOf(const fnd::Value& categorys);
     // Seconds as "%d分%02d秒"; negative counts as 0.
     static std::string durationText(long long seconds);
