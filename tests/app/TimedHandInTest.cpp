@@ -51,18 +51,39 @@ protected:
         ASSERT_TRUE(runUntil([&] { return done; }));
     }
 
-    // The test of 实词辨析 as the server gives it: its subject and question ids.
-    void loadTest() {
+    // A reply of the server to the older request helper.
+    fnd::Value ask(const std::string& path, const std::string& data) {
         fnd::Value reply;
         YVNetWorkTool::postHttpResquestWithUrl(
-            QXSystemConfig::sharedQXSystemConfig()->APIUrl() + "question/testing",
-            fnd::Dictionary{{"data", R"({"categoryIds":["1011"]})"}}, [&](const fnd::Value& r) { reply = r; },
-            [](const net::ErrorPtr&) {});
-        ASSERT_TRUE(runUntil([&] { return !reply.isNil(); }));
+            QXSystemConfig::sharedQXSystemConfig()->APIUrl() + path, fnd::Dictionary{{"data", data}},
+            [&](const fnd::Value& r) { reply = r; }, [](const net::ErrorPtr&) {});
+        EXPECT_TRUE(runUntil([&] { return !reply.isNil(); })) << path;
+        return reply;
+    }
+
+    // The test of 实词辨析 as the server gives it: its subject and question ids.
+    void loadTest() {
+        fnd::Value reply = ask("question/testing", R"({"categoryIds":["1011"]})");
         subjectId = reply["data"]["subjectId"].stringValue();
         for (const auto& question : reply["data"]["questionInfos"].array())
             questionIds.push_back(question["questionId"].stringValue());
         ASSERT_GE(questionIds.size(), 2u);
+    }
+
+    // A mock paper of 20 questions, as the paper list and the paper screen get it.
+    void loadPaper() {
+        fnd::Value list = ask("subject/list", R"({"questionType":12,"page":1,"size":"100"})");
+        for (const auto& row : list["data"].array()) {
+            if (row["questionCount"].integerValue() != 20) continue;
+            subjectId = row["questionSubjectId"].stringValue();
+            doTime = static_cast<int>(row["doTime"].integerValue());
+            break;
+        }
+        ASSERT_FALSE(subjectId.empty());
+        fnd::Value questions = ask("question/exam", fnd::format(R"({"subjectId":"%@"})", subjectId));
+        for (const auto& question : questions["data"].array())
+            questionIds.push_back(question["questionId"].stringValue());
+        ASSERT_EQ(questionIds.size(), 20u);
     }
 
     // The screen on the navigation stack with its countdown begun.
@@ -107,6 +128,7 @@ protected:
     }
 
     std::string subjectId;
+    int doTime = 0;
     std::vector<std::string> questionIds;
     std::shared_ptr<TimedScreen> screen;
     std::shared_ptr<YVTimedCountdown> countdown;
@@ -210,6 +232,39 @@ TEST_F(TimedHandInTest, WhileOneHandInIsInFlightNoOtherIsSent) {
     auto report = reportOnTop<YVChengJiDan_ceshiViewController>();
     for (const char* key : {"rank", "doUsersCount", "SubjectTitle", "advise"})
         EXPECT_EQ(report->chengJiDic[key].stringValue(), "") << key << ": missing figures are empty texts";
+}
+
+TEST_F(TimedHandInTest, AnAcceptedPaperOpensItsReportWithResultsPerPartAndNoWayBack) {
+    loadPaper();
+    screen = std::make_shared<TimedScreen>();
+    screen->questionCount = 20;
+    countdown = YVTimedCountdown::forPaper(subjectId, doTime, screen);
+    screen->handIn = YVTimedHandIn::forPaper(countdown, screen, "4");
+    navigation()->pushViewController(screen, false);
+    driver.step(1);
+    countdown->beginAttempt();
+    pick(all());
+    driver.step(60);
+    screen->handIn->readyJiaojuan();
+    ASSERT_TRUE(runUntil([&] { return reportOnTop<YVChengJiDanViewController>() != nullptr; }));
+
+    EXPECT_EQ(requestCount("do/testing"), 0u);
+    const fnd::Value summary = server().requests("do/exam").array().back()["data"]["doQuestion"];
+    EXPECT_EQ(summary["moduleId"].stringValue(), "4");
+    EXPECT_EQ(summary["doTime"].integerValue(), 60);
+
+    auto report = reportOnTop<YVChengJiDanViewController>();
+    EXPECT_TRUE(report->isfromKoshi);
+    EXPECT_TRUE(report->navigationItem()->hidesBackButton);
+    ASSERT_TRUE(report->chengJiDic["categorys"].isArray());
+    EXPECT_EQ(report->chengJiDic["categorys"].array().size(), 5u);
+    ASSERT_TRUE(runUntil([&] { return !report->loading; }));
+    EXPECT_EQ(server().requests("subject/part").array().back()["data"]["id"].stringValue(), subjectId);
+    EXPECT_EQ(report->loaded.array().size(), 5u) << "the paper's parts";
+    const fnd::Value first = report->chengJiDic["categorys"].array().front();
+    EXPECT_TRUE(driver.viewWithText(fnd::format("常识判断：答对%@/4题", first["doRightCount"]))) << driver.dumpTree();
+    keepSnapshot(*report, "timed-paper-report.png");
+    EXPECT_FALSE(YVSavedProgress(subjectId).hasAnswers());
 }
 
 TEST_F(TimedHandInTest, TimeUpHandsInWhatIsSavedEvenNothing) {
