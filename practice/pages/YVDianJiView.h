@@ -70,6 +70,8 @@ public:
     // The action of both tap recognizers: the double tap steps the zoom, the
     // single tap closes.
     void handleSingleFingerEvent(const std::shared_ptr<ui::GestureRecognizer>& recognizer);
+    // Two fingers zoom from the scale they found, within the range.
+    void pinchHandler(const std::shared_ptr<ui::GestureRecognizer>& recognizer);
     void tapHandler(const std::shared_ptr<ui::GestureRecognizer>&) {}
     void controlClick(const std::shared_ptr<ui::Control>&) {}
 
@@ -104,6 +106,7 @@ private:
 
     std::shared_ptr<ui::GestureRecognizer> singleTap_;
     std::shared_ptr<ui::GestureRecognizer> doubleTap_;
+    double pinchStartScale_ = 1;
     // While the opening zoom runs, the picture travels from its page place
     // (at the start scale) to the centre (at the fitted scale).
     bool flyingIn_ = false;
