@@ -46,6 +46,8 @@ std::shared_ptr<YVDianJiView> YVDianJiView::showOnWindow(const std::string& url,
 void YVDianJiView::openOnTap(const std::shared_ptr<netimage::URLImageButton>& picture,
                              const std::weak_ptr<YVDianJiViewDelegate>& delegate) {
     if (!picture) return;
+    // Scripts and tests find a page's pictures by this name.
+    if (picture->accessibilityIdentifier.empty()) picture->accessibilityIdentifier = "questionPicture";
     picture->addTarget(ui::TargetAction::block([delegate](const fnd::ObjectPtr& sender) {
                            auto button = std::dynamic_pointer_cast<netimage::URLImageButton>(sender);
                            auto superview = button ? button->superview() : nullptr;

@@ -56,8 +56,9 @@ public:
     // visible top. Nothing without a window or nib.
     static std::shared_ptr<YVDianJiView> showOnWindow(const std::string& url, float y,
                                                       const std::weak_ptr<YVDianJiViewDelegate>& delegate);
-    // Makes every picture button open the viewer on its picture; the top is
-    // read from the button's place in the window when it is tapped.
+    // Makes the picture button open the viewer on its picture; the top is
+    // read from the button's place in the window when it is tapped. The
+    // button is named "questionPicture" for scripts unless it has a name.
     static void openOnTap(const std::shared_ptr<netimage::URLImageButton>& picture,
                           const std::weak_ptr<YVDianJiViewDelegate>& delegate);
 

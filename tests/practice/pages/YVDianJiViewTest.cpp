@@ -202,6 +202,7 @@ TEST_F(YVDianJiViewTest, TheQuestionPagesOpenTheirPicturesAndTakeTheViewerBack) 
             if (auto picture = std::dynamic_pointer_cast<netimage::URLImageButton>(view)) pictures.push_back(picture);
         ASSERT_EQ(pictures.size(), 2u) << "the material and the stem picture";
         for (const auto& picture : pictures) {
+            EXPECT_EQ(picture->accessibilityIdentifier, "questionPicture");
             ASSERT_TRUE(driver.tap(picture));
             auto viewers = driver.viewsOfClass<YVDianJiView>();
             ASSERT_EQ(viewers.size(), 1u);
