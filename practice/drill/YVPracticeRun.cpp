@@ -120,10 +120,11 @@ void YVPracticeRun::afterPost(bool accepted, const std::string& message) {
         }
         return;
     }
-    if (!dueAfterFlight_) return;
+    // A batch that fell due meanwhile goes if it is still due without what was just accepted.
     bool alert = alertAfterFlight_;
+    bool due = dueAfterFlight_ && (alert || pending_.count() >= kBatchSize);
     dueAfterFlight_ = alertAfterFlight_ = false;
-    postPending(alert);
+    if (due) postPending(alert);
 }
 
 void YVPracticeRun::back() {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "platform/foundation/Json.h"
@@ -99,8 +100,11 @@ protected:
     // How often each question's answer reached the server, over all runs.
     std::map<std::string, int> arrivals() {
         std::map<std::string, int> counts;
-        for (const auto& serverRun : serverRuns().array())
-            for (const auto& received : serverRun["received"].array()) ++counts[received["questionId"].stringValue()];
+        fnd::Value runs = serverRuns();
+        for (const auto& serverRun : runs.array()) {
+            fnd::Value received = serverRun["received"];
+            for (const auto& entry : received.array()) ++counts[entry["questionId"].stringValue()];
+        }
         return counts;
     }
     std::string questionId(std::size_t i) const { return questions.at(i)->questionId.stringValue(); }
@@ -166,6 +170,210 @@ TEST_F(YVPracticeRunTest, AQuestionAnsweredTwiceBeforeAPostIsOneRecordTheLatestA
     EXPECT_EQ(pending.at(0)["questionId"], questions[1]->questionId);
     EXPECT_EQ(pending.at(1), answer(0, "3", 0));
     EXPECT_EQ(questions[0]->userChoice, fnd::Value("3"));
+}
+
+// The alert on screen, or nothing.
+std::shared_ptr<ui::AlertView> shownAlert(const ui::Driver& driver) {
+    auto alerts = driver.viewsOfClass<ui::AlertView>();
+    return alerts.empty() ? nullptr : alerts.front();
+}
+
+// How the server answers a post.
+enum class Meets { Slow, Refusal, ServerDown };
+
+SampleReply replyMeeting(Meets meets) {
+    switch (meets) {
+    case Meets::Slow: return SampleReply::slow(0.3);
+    case Meets::Refusal:
+        return SampleReply::withBody(fnd::Dictionary{{"respCode", "5001"}, {"respDesc", "服务器繁忙，请稍后再试"}});
+    case Meets::ServerDown: break;
+    }
+    SampleReply down;  // as a server that is down answers: 503 with an HTML page
+    down.status = 503;
+    down.contentType = "text/html";
+    down.raw = "<html>down</html>";
+    return down;
+}
+
+struct FirstReply {
+    const char* name;
+    Meets meets;
+};
+void PrintTo(const FirstReply& reply, std::ostream* out) { *out << reply.name; }
+
+class YVPracticeRunFirstReplyTest : public YVPracticeRunTest, public ::testing::WithParamInterface<FirstReply> {};
+
+// Five answers start a post; two more are made while it is on its way, then
+// three after it. Whatever the first post meets, leaving at the end has
+// brought every answer to the server exactly once, in posts that never
+// overlapped and that all name the run once it has an id.
+TEST_P(YVPracticeRunFirstReplyTest, EveryAnswerArrivesOnceWhateverTheFirstPostMeets) {
+    server().setNextReply("do/practice", replyMeeting(GetParam().meets));
+    answerQuestions(0, 5);
+    ASSERT_TRUE(run->isPosting());
+    answerQuestions(5, 7);
+    ASSERT_TRUE(waitForQuiet());
+    answerQuestions(7, 10);
+    ASSERT_TRUE(waitForQuiet());
+    run->back();
+    ASSERT_TRUE(waitFor([&] { return screen->leaves == 1; }));
+
+    std::map<std::string, int> expected;
+    for (std::size_t i = 0; i < 10; ++i) expected[questionId(i)] = 1;
+    EXPECT_EQ(arrivals(), expected);
+    EXPECT_EQ(serverRuns().count(), 1u) << "the batches form one run";
+    EXPECT_EQ(run->datiArray().count(), 0u);
+    // Posts name no run until one was accepted, and the run's id from then on.
+    bool named = false;
+    fnd::Value sent = posts();
+    for (const auto& request : sent.array()) {
+        std::string id = request["data"]["doQuestion"]["id"].stringValue();
+        if (named || !id.empty()) {
+            EXPECT_EQ(id, run->doId());
+        }
+        named = named || !id.empty();
+    }
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(shownAlert(driver)) << "no message for a batch the server will get later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, YVPracticeRunFirstReplyTest,
+                         ::testing::Values(FirstReply{"Slow", Meets::Slow}, FirstReply{"Refused", Meets::Refusal},
+                                           FirstReply{"ServerDown", Meets::ServerDown}),
+                         [](const ::testing::TestParamInfo<FirstReply>& info) { return std::string(info.param.name); });
+
+TEST_F(YVPracticeRunTest, AQuestionAnsweredAgainWhileItsPostIsOnTheWayKeepsItsNewAnswer) {
+    server().setNextReply("do/practice", SampleReply::slow(0.3));
+    answerQuestions(0, 5);
+    run->lianxiPlistFileWrite(answer(1, "2", 0), false);
+    ASSERT_TRUE(waitForQuiet());
+    ASSERT_EQ(run->datiArray().count(), 1u);
+    EXPECT_EQ(run->datiArray().at(0), answer(1, "2", 0));
+
+    run->back();
+    ASSERT_TRUE(waitFor([&] { return screen->leaves == 1; }));
+    fnd::Value received = serverRuns().at(0)["received"];
+    std::vector<std::string> choicesOfSecond;
+    for (const auto& entry : received.array())
+        if (entry["questionId"].stringValue() == questionId(1))
+            choicesOfSecond.push_back(entry["userChoice"].stringValue());
+    EXPECT_EQ(choicesOfSecond, (std::vector<std::string>{"0", "2"}));
+    EXPECT_EQ(received.count(), 6u);
+}
+
+TEST_F(YVPracticeRunTest, LeavingWithNothingPendingPostsNothing) {
+    run->back();
+    EXPECT_EQ(screen->leaves, 1);
+    drainMainQueue();
+    EXPECT_EQ(posts().count(), 0u);
+}
+
+TEST_F(YVPracticeRunTest, LeavingWaitsForThePostOnItsWayThenSendsTheRest) {
+    server().setNextReply("do/practice", SampleReply::slow(0.3));
+    answerQuestions(0, 6);
+    run->back();
+    EXPECT_EQ(screen->leaves, 0);
+    ASSERT_TRUE(waitFor([&] { return screen->leaves == 1; }));
+    ASSERT_EQ(posts().count(), 2u);
+    EXPECT_EQ(sentPayload(1)["doQuestion"]["doCount"], fnd::Value(1));
+    EXPECT_EQ(sentPayload(1)["doQuestion"]["id"], fnd::Value(run->doId()));
+}
+
+// What the candidate chooses when the post made on leaving did not go through.
+struct LeavingChoice {
+    const char* name;
+    bool refused;  // else the server is down
+    long button;   // 0 stay, 1 keep and leave, 2 give up and leave
+    std::string message;
+};
+
+void PrintTo(const LeavingChoice& choice, std::ostream* out) { *out << choice.name; }
+
+class YVPracticeRunLeavingTest : public YVPracticeRunTest, public ::testing::WithParamInterface<LeavingChoice> {};
+
+TEST_P(YVPracticeRunLeavingTest, AFailedPostOnLeavingSaysWhyAndTheCandidateDecides) {
+    const LeavingChoice& choice = GetParam();
+    answerQuestions(0, 3);
+    server().setNextReply("do/practice", replyMeeting(choice.refused ? Meets::Refusal : Meets::ServerDown));
+    run->back();
+    ASSERT_TRUE(waitFor([&] { return shownAlert(driver) != nullptr; }));
+    auto alert = shownAlert(driver);
+    EXPECT_EQ(alert->title, "系统提示");
+    EXPECT_EQ(alert->message.rfind(choice.message, 0), 0u) << alert->message;
+    EXPECT_EQ(screen->leaves, 0);
+    ASSERT_TRUE(driver.tapAlertButton(choice.button));
+    driver.settle();
+
+    EXPECT_EQ(screen->leaves, choice.button == 0 ? 0 : 1);
+    EXPECT_EQ(run->datiArray().count(), choice.button == 0 ? 3u : 0u);
+    // A new run of the category sends what was kept with its first post.
+    auto next = YVPracticeRun::make(kCategory, "言语理解与表达", screen);
+    EXPECT_EQ(next->datiArray().count(), choice.button == 1 ? 3u : 0u);
+    if (choice.button == 0) {
+        run->back();  // a second try, now answered
+        ASSERT_TRUE(waitFor([&] { return screen->leaves == 1; }));
+        EXPECT_EQ(arrivals().size(), 3u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, YVPracticeRunLeavingTest,
+                         ::testing::Values(LeavingChoice{"RefusedStay", true, 0, "服务器繁忙，请稍后再试"},
+                                           LeavingChoice{"RefusedKeep", true, 1, "服务器繁忙，请稍后再试"},
+                                           LeavingChoice{"DownKeep", false, 1, "网络异常，答题记录没有提交"},
+                                           LeavingChoice{"DownGiveUp", false, 2, "网络异常，答题记录没有提交"}),
+                         [](const ::testing::TestParamInfo<LeavingChoice>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(YVPracticeRunTest, KeptAnswersBelongToTheirUserAndCategory) {
+    answerQuestions(0, 2);
+    server().setNextReply("do/practice", serverDown());
+    run->back();
+    ASSERT_TRUE(waitFor([&] { return shownAlert(driver) != nullptr; }));
+    ASSERT_TRUE(driver.tapAlertButton(1L));
+    driver.settle();
+    EXPECT_EQ(YVPracticeRun::make("20", "数量关系", screen)->datiArray().count(), 0u);
+    fnd::UserDefaults::standard().setObject("someone-else", "UserID");
+    EXPECT_EQ(YVPracticeRun::make(kCategory, "言语理解与表达", screen)->datiArray().count(), 0u);
+    fnd::UserDefaults::standard().setObject(uid, "UserID");
+    auto next = YVPracticeRun::make(kCategory, "言语理解与表达", screen);
+    ASSERT_EQ(next->datiArray().count(), 2u);
+    next->back();
+    ASSERT_TRUE(waitFor([&] { return screen->leaves == 2; }));
+    EXPECT_EQ(arrivals().size(), 2u);
+}
+
+TEST_F(YVPracticeRunTest, AnAnswerOnTheLastQuestionIsSentAtOnceAndThenOffersTheWayBack) {
+    run->lianxiPlistFileWrite(answer(3), false);
+    run->lianxiPlistFileWrite(answer(20), true);
+    ASSERT_TRUE(waitFor([&] { return shownAlert(driver) != nullptr; }));
+    EXPECT_EQ(sentPayload(0)["doQuestion"]["doCount"], fnd::Value(2));
+    auto alert = shownAlert(driver);
+    EXPECT_EQ(alert->title, "系统提示");
+    EXPECT_EQ(alert->message, "当前已是最后一题，回去做未答题？");
+    EXPECT_EQ(alert->buttonTitleAtIndex(0), "好");
+    EXPECT_EQ(alert->buttonTitleAtIndex(1), "查看解析");
+    ASSERT_TRUE(driver.tapAlertButton("好"));
+    driver.settle();
+    EXPECT_EQ(screen->backToFirst, 1);
+    EXPECT_EQ(server().requests("question/getHistory").count(), 0u);
+}
+
+TEST_F(YVPracticeRunTest, ARefusedLastQuestionPostShowsNoAlert) {
+    server().setNextReply("do/practice", replyMeeting(Meets::Refusal));
+    run->lianxiPlistFileWrite(answer(20), true);
+    ASSERT_TRUE(waitForQuiet());
+    EXPECT_FALSE(shownAlert(driver));
+    EXPECT_EQ(run->datiArray().count(), 1u);
+}
+
+TEST_F(YVPracticeRunTest, TheAnalysisAsksForTheRunsHistory) {
+    run->lianxiPlistFileWrite(answer(20), true);
+    ASSERT_TRUE(waitFor([&] { return shownAlert(driver) != nullptr; }));
+    ASSERT_TRUE(driver.tapAlertButton("查看解析"));
+    ASSERT_TRUE(waitFor([&] { return server().requests("question/getHistory").count() == 1; }));
+    fnd::Value sent = lastRequest("question/getHistory")["data"];
+    EXPECT_EQ(sent, fnd::Value(fnd::Dictionary{{"id", run->doId()}, {"moduleId", "1"}}));
 }
 
 }  // namespace
