@@ -63,7 +63,8 @@ void YVPracticeResume::askCountIfNeeded() {
                 self->outcome_.counted = false;
             } else {
                 long sum = 0;
-                for (const auto& element : counts.array()) sum += static_cast<long>(element["questionCount"].integerValue());
+                for (const auto& element : counts.array())
+                    sum += static_cast<long>(element["questionCount"].integerValue());
                 self->outcome_.questionCount = std::max(0L, sum);
                 self->outcome_.categoryCounts = counts;
             }

@@ -9,6 +9,11 @@ void YVPracticeRunClock::start() {
     timer_ = fnd::Timer::scheduled(1.0, true, this, &YVPracticeRunClock::daojishi);
 }
 
+void YVPracticeRunClock::resume() {
+    if (isRunning() || daoshu_ <= 0) return;
+    timer_ = fnd::Timer::scheduled(1.0, true, this, &YVPracticeRunClock::daojishi);
+}
+
 void YVPracticeRunClock::stop() {
     if (timer_) timer_->invalidate();
     timer_.reset();

@@ -20,6 +20,8 @@ public:
     // `startTheBackgroundJob`: the budget again from now.
     void start();
     void stop();
+    // Counts on from what is left (nothing when running or when nothing is left).
+    void resume();
     bool isRunning() const { return timer_ && timer_->isValid(); }
 
     fnd::Date startDate() const { return startDate_; }

@@ -52,6 +52,15 @@ std::optional<long> YVPracticeSlots::refreshNoteAndFavourite(const YVXingCeDetai
     return first;
 }
 
-void YVPracticeSlots::removeSlot(long index) {
-    if (isSlot(index)) slots_.erase(slots_.begin() + index);
+void YVPracticeSlots::assign(std::vector<std::shared_ptr<YVXingCeDetail>> records) {
+    for (auto& record : records)
+        if (!record) record = std::make_shared<YVXingCeDetail>();
+    slots_ = std::move(records);
+}
+
+std::vector<std::shared_ptr<YVXingCeDetail>> YVPracticeSlots::loadedRecords() const {
+    std::vector<std::shared_ptr<YVXingCeDetail>> loaded;
+    for (long i = 0; i < count(); ++i)
+        if (isLoaded(i)) loaded.push_back(slots_[static_cast<std::size_t>(i)]);
+    return loaded;
 }

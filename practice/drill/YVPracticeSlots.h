@@ -40,8 +40,10 @@ public:
     // A fresh copy of one question: the slots of that question take its note
     // and favourite. Gives the first such slot, or nothing.
     std::optional<long> refreshNoteAndFavourite(const YVXingCeDetail& fresh);
-    // Removes one slot (the wrong-question book's delete); outside the slots nothing.
-    void removeSlot(long index);
+    // The slots anew (the wrong-question book after a delete); a missing record is an empty slot.
+    void assign(std::vector<std::shared_ptr<YVXingCeDetail>> records);
+    // The records of the loaded slots, in slot order.
+    std::vector<std::shared_ptr<YVXingCeDetail>> loadedRecords() const;
 
 private:
     std::vector<std::shared_ptr<YVXingCeDetail>> slots_;
