@@ -128,6 +128,7 @@ void YVProgressPanel::install(const std::shared_ptr<ui::View>& screenView) {
     if (!screenView) return;
     const ui::Rect area = screenView->bounds();
     setFrame({0, area.size.height - kHeight, area.size.width, kHeight});
+    autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleTopMargin;
     screenView->addSubview(self<YVProgressPanel>());
 }
 
