@@ -25,15 +25,8 @@ void YVChengJiJieXiViewController::viewDidLoad() {
     view()->setBackgroundColor(ui::Color::whiteColor());
     buildViews();
     if (data.empty()) {
-        placeLabel_->setText("0/0");
-        auto empty = std::make_shared<ui::Label>(ui::Rect{0, 120, YVQuestionLook::screenWidth(), 30});
-        empty->setTextAlignment(ui::TextAlignment::Center);
-        empty->setTextColor(ui::Color::grayColor());
-        empty->setFont(YVQuestionLook::font(16));
-        empty->setText("没有可查看的题目");
-        scrollView_->addSubview(empty);
-        previousButton_->setEnabled(false);
-        nextButton_->setEnabled(false);
+        emptyLabel_->setHidden(false);
+        updateTitleLine();
         return;
     }
     showQuestionAtIndex(selectedIndex);
@@ -59,11 +52,18 @@ void YVChengJiJieXiViewController::buildViews() {
     placeLabel_->accessibilityIdentifier = "analysisPlace";
     line->addSubview(placeLabel_);
 
-    scrollView_ = std::make_shared<ui::ScrollView>(
-        ui::Rect{0, kTitleLineHeight, width, bounds.size.height - kTitleLineHeight - kBarHeight});
-    scrollView_->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;
-    scrollView_->accessibilityIdentifier = "analysisScrollView";
-    view()->addSubview(scrollView_);
+    const double pagesHeight = bounds.size.height - kTitleLineHeight - kBarHeight;
+    pager_ = YVQuestionPager::make(ui::Rect{0, kTitleLineHeight, width, pagesHeight}, pagesHeight);
+    pager_->table()->accessibilityIdentifier = "analysisPager";
+    pager_->setOwner(self<YVChengJiJieXiViewController>());
+    view()->addSubview(pager_->table());
+    emptyLabel_ = std::make_shared<ui::Label>(ui::Rect{0, kTitleLineHeight + 120, width, 30});
+    emptyLabel_->setTextAlignment(ui::TextAlignment::Center);
+    emptyLabel_->setTextColor(ui::Color::grayColor());
+    emptyLabel_->setFont(YVQuestionLook::font(16));
+    emptyLabel_->setText("没有可查看的题目");
+    emptyLabel_->setHidden(true);
+    view()->addSubview(emptyLabel_);
 
     auto bar = std::make_shared<ui::View>(ui::Rect{0, bounds.size.height - kBarHeight, width, kBarHeight});
     bar->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleTopMargin;
@@ -91,13 +91,7 @@ void YVChengJiJieXiViewController::buildViews() {
 void YVChengJiJieXiViewController::showQuestionAtIndex(long index) {
     if (data.empty()) return;
     current_ = std::clamp<long>(index, 0, static_cast<long>(data.size()) - 1);
-    if (page_) page_->removeFromSuperview();
-    scrollView_->setContentOffset({0, 0});
-    auto page = std::make_shared<YVDaTiNoAnswerView>(ui::Rect{0, 0, scrollView_->bounds().size.width, kPageHeight});
-    page->accessibilityIdentifier = fnd::format("analysisPage%ld", current_ + 1);
-    scrollView_->addSubview(page);
-    page->setValueForYVXuanXiangView(data[current_], scrollView_, static_cast<long long>(data.size()), current_);
-    page_ = page;
+    pager_->scrollToPage(current_, false);
     updateTitleLine();
 }
 
@@ -105,8 +99,31 @@ void YVChengJiJieXiViewController::next() { showQuestionAtIndex(current_ + 1); }
 
 void YVChengJiJieXiViewController::previous() { showQuestionAtIndex(current_ - 1); }
 
+std::shared_ptr<ui::ScrollView> YVChengJiJieXiViewController::pageScrollView() const {
+    return pager_ ? pager_->scrollViewOfPage(current_) : nullptr;
+}
+
+long YVChengJiJieXiViewController::numberOfPagesInQuestionPager(YVQuestionPager&) {
+    return static_cast<long>(data.size());
+}
+
+void YVChengJiJieXiViewController::questionPager_fillPage(YVQuestionPager&, long index,
+                                                          const std::shared_ptr<ui::ScrollView>& scrollView) {
+    if (index < 0 || index >= static_cast<long>(data.size())) return;
+    auto page = std::make_shared<YVDaTiNoAnswerView>(ui::Rect{0, 0, scrollView->bounds().size.width, kPageHeight});
+    page->accessibilityIdentifier = fnd::format("analysisPage%ld", index + 1);
+    scrollView->addSubview(page);
+    page->setValueForYVXuanXiangView(data[index], scrollView, static_cast<long long>(data.size()), index);
+}
+
+void YVChengJiJieXiViewController::questionPager_didSettleOnPage(YVQuestionPager&, long index) {
+    current_ = index;
+    updateTitleLine();
+}
+
 void YVChengJiJieXiViewController::updateTitleLine() {
-    placeLabel_->setText(fnd::format("%ld/%zu", current_ + 1, data.size()));
+    const long count = static_cast<long>(data.size());
+    placeLabel_->setText(fnd::format("%ld/%ld", count == 0 ? 0 : current_ + 1, count));
     previousButton_->setEnabled(current_ > 0);
-    nextButton_->setEnabled(current_ + 1 < static_cast<long>(data.size()));
+    nextButton_->setEnabled(current_ + 1 < count);
 }

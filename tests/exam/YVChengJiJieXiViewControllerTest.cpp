@@ -53,7 +53,9 @@ protected:
     }
 
     std::shared_ptr<YVDaTiNoAnswerView> shownPage(const YVChengJiJieXiViewController& pager) {
-        for (const auto& view : pager.pageScrollView()->subviews())
+        auto scrollView = pager.pageScrollView();
+        if (!scrollView) return nullptr;
+        for (const auto& view : scrollView->subviews())
             if (auto page = std::dynamic_pointer_cast<YVDaTiNoAnswerView>(view)) return page;
         return nullptr;
     }
@@ -92,7 +94,15 @@ TEST_F(YVChengJiJieXiViewControllerTest, PagesWithinTheQuestionsAndMarksTheRecor
     EXPECT_EQ(states(*page), (std::vector<S>{S::Right, S::NotChosen, S::WrongPick, S::NotChosen}));
     pager->next();
     EXPECT_EQ(pager->currentIndex(), 1);
-    EXPECT_EQ(pager->pageScrollView()->subviews().size(), 1u) << "one page at a time";
+}
+
+TEST_F(YVChengJiJieXiViewControllerTest, ASwipeMovesOneQuestion) {
+    auto pager = open(0, 3);
+    ASSERT_TRUE(driver.drag({300, 300}, {20, 300}));
+    driver.step(1.0);
+    EXPECT_EQ(pager->currentIndex(), 1);
+    EXPECT_TRUE(driver.viewWithText("2/3"));
+    EXPECT_EQ(shownPage(*pager)->detail, pager->data[1]);
 }
 
 TEST_F(YVChengJiJieXiViewControllerTest, SaysSoWhenThereIsNothingToShow) {
