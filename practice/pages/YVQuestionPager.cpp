@@ -31,6 +31,17 @@ std::shared_ptr<YVQuestionPager> YVQuestionPager::make(const ui::Rect& frame, do
     return pager;
 }
 
+void YVQuestionPager::setFrame(const ui::Rect& frame, double pageHeight) {
+    if (table_->frame() == frame && pageHeight_ == pageHeight) return;
+    long page = currentPage();
+    pageHeight_ = pageHeight;
+    table_->setFrame(frame);
+    table_->rowHeight = frame.size.width;
+    table_->reloadData();
+    table_->layoutIfNeeded();
+    scrollToPage(page, false);
+}
+
 double YVQuestionPager::pageWidth() const { return table_->bounds().size.height; }
 
 long YVQuestionPager::numberOfPages() {

@@ -51,6 +51,9 @@ public:
 
     // The view to add to the screen.
     const ui::TableViewPtr& table() const { return table_; }
+    // Places the pager anew (upright frame) with pages of the height given;
+    // the pages on screen are built again and the page shown stays.
+    void setFrame(const ui::Rect& frame, double pageHeight);
     void setOwner(const std::shared_ptr<YVQuestionPagerOwner>& owner) { owner_ = owner; }
     // The delegate of every page's vertical scroll view (none by default).
     void setPageScrollViewDelegate(const std::shared_ptr<ui::ScrollViewDelegate>& delegate) {

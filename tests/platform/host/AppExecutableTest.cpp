@@ -13,6 +13,7 @@
 #include <cmath>
 #include <ctime>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -573,12 +574,14 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
                               "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
                               shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " +
                               shot("right").string() +
-                              "\ntap #nextQuestion\nexpect #questionPage2 5\nexpect-not \"题目解析\" 0\n"
+                              // A swipe to the left brings the next question.
+                              "\ndrag 300,300 20,300 0.3\nexpect #questionPage2 5\nexpect-not \"题目解析\" 3\n"
                               "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
                               shot("wrong").string() + "\ndump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
-    EXPECT_EQ(server.requests("question/practice").count(), 1u);
+    EXPECT_EQ(server.requests("question/practice").count(), 1u)
+        << fnd::json::write(server.requests("question/practice")).value_or("");
     fnd::Value asked = server.requests("question/practice").at(0)["data"];
     EXPECT_EQ(asked["categoryIds"].count(), 1u);
     EXPECT_EQ(asked["categoryIds"].at(0).integerValue(), 1011);
@@ -590,6 +593,52 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
     EXPECT_EQ(colourShare(shot("right"), red[0], red[1], red[2]), 0);
     EXPECT_GT(colourShare(shot("wrong"), green[0], green[1], green[2]), 0.0005);
     EXPECT_GT(colourShare(shot("wrong"), red[0], red[1], red[2]), 0.0005);
+}
+
+// A candidate practises 言语理解与表达 (21 questions) for twelve questions,
+// swiping on after each answer, and leaves by the back button; coming back,
+// the run opens at the twelfth question, and the server has every answer
+// exactly once.
+TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const std::string& name) { return (shots / ("resume-" + name + ".png")).string(); };
+    // The section's tile is the first below the 64-point bars; its button "练习" sits at the right.
+    std::string steps =
+        kLogIn + "expect #tilePractice 10\ntap #tilePractice\nexpect \"言语理解与表达\" 10\ntap 272,116\n";
+    for (int i = 1; i <= 12; ++i) {
+        steps += "expect #questionPage" + std::to_string(i) + " 10\n";
+        // Right and wrong by turns.
+        steps += std::string("tap #option") + (i % 2 ? "1" : "2") + "\nexpect \"题目解析\" 5\n";
+        if (i == 1 || i == 12) steps += "snapshot " + shot("answered-" + std::to_string(i)) + "\n";
+        if (i < 12) steps += "drag 300,300 20,300 0.3\nwait 0.6\n";
+    }
+    steps += "tap 12,42\nexpect \"言语理解与表达\" 10\nwait 1\nsnapshot " + shot("tree") +
+             "\ntap 272,116\nexpect #questionPage12 10\nwait 1\nsnapshot " + shot("back") +
+             "\ndrag 300,300 20,300 0.3\nexpect #questionPage13 10\nsnapshot " + shot("next") + "\nquit\n";
+    auto script = writeScript(steps);
+    ASSERT_EQ(wait(start({"--script", script.string()}), 300), 0) << logText();
+
+    // Every answer reached the server once, in batches of at most five and the rest on leaving.
+    std::map<std::string, int> received;
+    fnd::Value posts = server.requests("do/practice");
+    for (const auto& post : posts.array())
+        for (const auto& detail : post["data"]["doQuestionDetails"].array())
+            ++received[detail["questionId"].stringValue()];
+    EXPECT_EQ(received.size(), 12u);
+    for (const auto& [questionId, times] : received) EXPECT_EQ(times, 1) << questionId;
+    EXPECT_EQ(posts.count(), 3u);
+    // The position saved on leaving is the twelfth question, and the second visit asked for its page.
+    fnd::Value saves = server.requests("ph/updatePracticeIndex");
+    ASSERT_GE(saves.count(), 1u);
+    EXPECT_EQ(saves.at(0)["data"]["index"], fnd::Value(11));
+    fnd::Value pages = server.requests("question/practice");
+    ASSERT_GE(pages.count(), 3u);
+    EXPECT_EQ(pages.at(pages.count() - 1)["data"]["page"], fnd::Value(2));
+    EXPECT_GT(colourCount(shot("back")), 4u);
 }
 
 }  // namespace

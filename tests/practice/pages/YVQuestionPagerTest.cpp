@@ -98,10 +98,8 @@ TEST_F(YVQuestionPagerTest, ASwipeMovesOnePageAndSettlesWhereItComesToRest) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         owner->settled.clear();
-        if (c.flick)
-            Finger(root).flick(c.from, c.to);
-        else
-            Finger(root).slowDrag(c.from, c.to);
+        if (c.flick) Finger(root).flick(c.from, c.to);
+        else Finger(root).slowDrag(c.from, c.to);
         advance(2);
         EXPECT_EQ(pager->currentPage(), c.page);
         EXPECT_EQ(owner->settled, (std::vector<long>{c.page}));
