@@ -99,15 +99,20 @@ function elementFor(ctx, question) {
   return { ...bank.element(question, pictureUrl(ctx)), ...studyrecords.questionRecords(ctx, question.questionId) };
 }
 
-function page(ctx, questions) {
+// One page of the questions; `answers` (question id -> answer), when given,
+// puts the user's latest answer into each answered question.
+function page(ctx, questions, answers) {
   const params = ctx.params ?? {};
   const size = positiveInt(params.size, PAGE_SIZE);
   const start = (positiveInt(params.page, 1) - 1) * size;
-  return ok(questions.slice(start, start + size).map((q) => elementFor(ctx, q)));
+  return ok(questions.slice(start, start + size).map((q) => withAnswer(elementFor(ctx, q), answers?.[q.questionId])));
 }
 
+// The practice pages show what the user answered before (such a question is
+// shown read-only); the wrong-question book sends its questions unanswered,
+// to be tried again.
 function practiceQuestions(ctx) {
-  return page(ctx, bank.questionsIn(categoryIdsOf(ctx.params)));
+  return page(ctx, bank.questionsIn(categoryIdsOf(ctx.params)), userState(ctx)?.answers);
 }
 
 function wrongQuestions(ctx) {

@@ -82,6 +82,11 @@ describe('question bank', () => {
     assert.deepEqual(history.data.map((q) => [q.questionId, q.isRight]), [[first.questionId, '1'], [second.questionId, '0']]);
     const wrong = await post('question/getWrong', { categoryIds: [2011], page: 1, size: '10' }, headers);
     assert.deepEqual(wrong.data.map((q) => q.questionId), [second.questionId]);
+    assert.equal(wrong.data[0].userChoice, '', 'the book sends its questions to be tried again');
+    const again = (await post('question/practice', { categoryIds: [2011], page: 1, size: '10' }, headers)).data;
+    assert.deepEqual(again.slice(0, 3).map((q) => q.userChoice), [details[0].userChoice, details[1].userChoice, ''],
+      'practice pages carry the earlier answers');
+    assert.equal((await post('question/practice', { categoryIds: [2011], page: 1, size: '10' })).data[0].userChoice, '');
     assert.equal((await post('do/latestNo', { categoryIds: [2011] }, headers)).respCode, '000');
     const ranking = (await post('category/testing', {}, headers)).data.find((n) => n.id === 2011);
     assert.ok(ranking.rank >= 1 && ranking.rank <= ranking.doUsersCount);
