@@ -10,6 +10,7 @@
 const bank = require('../bank');
 const { leavesBelow } = require('../bank/categories');
 const studyrecords = require('./studyrecords');
+const exam = require('./exam');
 
 const NOT_LOGGED_IN = { respCode: '1', respDesc: '你还未登录' };
 const BAD_PARAMS = { respCode: '2002', respDesc: '参数错误' };
@@ -222,7 +223,11 @@ function history(ctx) {
   const user = userState(ctx);
   if (!user) return { body: NOT_LOGGED_IN };
   const run = user.runs.find((r) => r.id === text(ctx.params?.id));
-  if (!run) return { body: NO_RECORD };
+  if (!run) {
+    // Not a practice run: the id may name a handed-in test or paper.
+    const handedIn = exam.historyOf(ctx, ctx.params?.id);
+    return handedIn ? ok(handedIn) : { body: NO_RECORD };
+  }
   return ok(run.questionIds.map((id) => withAnswer(elementFor(ctx, bank.BY_QUESTION.get(id)), user.answers[id])));
 }
 

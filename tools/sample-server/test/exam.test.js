@@ -65,6 +65,10 @@ describe('timed tests and papers', () => {
     const kept = (await control(base, 'GET', 'state')).json.handlers.exam.records[reply.data.doQuestionId];
     assert.equal(kept.answers[questions[3].questionId].isRight, '0');
     assert.equal(kept.questionIds.length, questions.length);
+    const history = await post('question/getHistory', { id: reply.data.doQuestionId, moduleId: '2' }, headers);
+    assert.equal(history.respCode, '000');
+    assert.deepEqual(history.data.map((q) => q.questionId), kept.questionIds);
+    assert.equal(history.data[3].isRight, '0');
   });
 
   it('grades a paper per part and gives the standing of the paper list', async () => {
