@@ -2,34 +2,18 @@
 
 #include <utility>
 
-#include "core/QXSimpleAPI.h"
-#include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
-#include "core/YVNetWorkTool.h"
 #include "platform/foundation/Date.h"
-#include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
 #include "practice/drill/AnswerAnalysisPage.h"
 #include "practice/drill/YVPracticeKeptAnswers.h"
+#include "practice/drill/YVPracticeRequest.h"
 #include "practice/drill/YVPracticeRunPayload.h"
 
 namespace {
 
 constexpr const char* kNoConnection = "网络异常，答题记录没有提交";
-
-void post(const std::string& path, const fnd::Value& parameters, YVNetWorkTool::Success success,
-          YVNetWorkTool::Failure failure) {
-    fnd::Dictionary form{{"data", QXSimpleAPI::objectConvertJson(parameters).value_or("{}")}};
-    std::string url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), path);
-    YVNetWorkTool::postHttpResquestWithUrl(url, fnd::Value(std::move(form)), std::move(success), std::move(failure));
-}
-
-// A reply is accepted only with a "respCode" whose integer value is 0; a reply without one is no acceptance.
-bool isAccepted(const fnd::Value& reply) {
-    fnd::Value code = reply.safeObjectForKey("respCode");
-    return !code.isNil() && code.integerValue() == 0;
-}
 
 }  // namespace
 
@@ -81,18 +65,19 @@ void YVPracticeRun::postPending(bool alertWhenAccepted) {
     Post sending{pending_.snapshot(), alertWhenAccepted};
     fnd::Value payload = YVPracticeRunPayload::make(sending.sent, doId_, categoryId_, clock);
     inFlight_ = true;
-    post("do/practice", payload,
-         fnd::bindToOwner<const fnd::Value&>(this,
-                                             [this, sending](const fnd::Value& reply) { postArrived(sending, reply); }),
-         fnd::bindToOwner<const net::ErrorPtr&>(this, [this, sending](const net::ErrorPtr& error) {
-             fnd::logWarning("do/practice failed: %@", error ? error->localizedDescription() : std::string("?"));
-             postFailed(sending, kNoConnection);
-         }));
+    YVPracticeRequest::post("do/practice", payload,
+                            fnd::bindToOwner<const fnd::Value&>(
+                                this, [this, sending](const fnd::Value& reply) { postArrived(sending, reply); }),
+                            fnd::bindToOwner<const net::ErrorPtr&>(this, [this, sending](const net::ErrorPtr& error) {
+                                fnd::logWarning("do/practice failed: %@",
+                                                error ? error->localizedDescription() : std::string("?"));
+                                postFailed(sending, kNoConnection);
+                            }));
 }
 
 void YVPracticeRun::postArrived(const Post& sent, const fnd::Value& reply) {
     inFlight_ = false;
-    if (!isAccepted(reply)) {
+    if (!YVPracticeRequest::succeeded(reply)) {
         std::string message = reply.safeObjectForKey("respDesc").stringValue();
         afterPost(false, message.empty() ? "答题记录提交失败" : message);
         return;
@@ -177,16 +162,16 @@ void YVPracticeRun::leaveKeepingAnswers(bool keep) {
 }
 
 void YVPracticeRun::showAnalysis() {
-    post("question/getHistory", fnd::Value(fnd::Dictionary{{"id", doId_}, {"moduleId", "1"}}),
-         fnd::bindToOwner<const fnd::Value&>(this, &YVPracticeRun::historyArrived), [](const net::ErrorPtr& error) {
-             fnd::logWarning("question/getHistory failed: %@",
-                             error ? error->localizedDescription() : std::string("?"));
-         });
+    YVPracticeRequest::post(
+        "question/getHistory", fnd::Value(fnd::Dictionary{{"id", doId_}, {"moduleId", "1"}}),
+        fnd::bindToOwner<const fnd::Value&>(this, &YVPracticeRun::historyArrived), [](const net::ErrorPtr& error) {
+            fnd::logWarning("question/getHistory failed: %@", error ? error->localizedDescription() : std::string("?"));
+        });
 }
 
 void YVPracticeRun::historyArrived(const fnd::Value& reply) {
     const fnd::Value& list = reply["data"];
-    if (!isAccepted(reply) || !list.isArray()) return;
+    if (!YVPracticeRequest::succeeded(reply) || !list.isArray()) return;
     std::vector<YVXingCeDetailPtr> questions;
     for (const auto& element : list.array()) questions.push_back(YVXingCeDetail::withDict(element));
     auto screen = screens::makeScene("Main", "YVChengJiJieXiViewController");

@@ -641,5 +641,44 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
     EXPECT_GT(colourCount(shot("back")), 4u);
 }
 
+// A candidate practises the five questions of the leaf 实词辨析 to the end:
+// the last answer sends the run at once and offers the way back or the
+// analysis; "查看解析" opens the run's questions in the analysis pager, with
+// the leaf's name above them, one question at a time.
+TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const std::string& name) { return (shots / ("analysis-" + name + ".png")).string(); };
+    // The section 言语理解与表达, its row 逻辑填空, then the leaf's button "练习" (tiles 105 points tall).
+    std::string steps = kLogIn +
+                        "expect #tilePractice 10\ntap #tilePractice\nexpect \"言语理解与表达\" 10\n"
+                        "tap 100,116\nexpect \"逻辑填空\" 5\ntap 100,221\nexpect \"实词辨析\" 5\ntap 272,323\n";
+    for (int i = 1; i <= 5; ++i) {
+        steps += "expect #questionPage" + std::to_string(i) + " 10\n";
+        steps += std::string("tap #option") + (i % 2 ? "1" : "3") + "\n";
+        if (i < 5) steps += "expect \"题目解析\" 5\ndrag 300,300 20,300 0.3\nwait 0.6\n";
+    }
+    steps +=
+        "expect \"当前已是最后一题，回去做未答题？\" 10\nsnapshot " + shot("alert") +
+        "\ntap \"查看解析\"\nexpect #analysisPager 10\nexpect \"1/5\" 5\nexpect \"实词辨析\" 5\nwait 1\nsnapshot " +
+        shot("first") + "\ntap #analysisNext\nexpect \"2/5\" 5\nwait 0.5\nsnapshot " + shot("second") +
+        "\ndrag 300,300 20,300 0.3\nexpect \"3/5\" 5\nquit\n";
+    auto script = writeScript(steps);
+    ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
+
+    // One post: the fifth answer was both a full batch and the last question.
+    fnd::Value posts = server.requests("do/practice");
+    ASSERT_EQ(posts.count(), 1u);
+    EXPECT_EQ(posts.at(0)["data"]["doQuestion"]["doCount"], fnd::Value(5));
+    fnd::Value history = server.requests("question/getHistory");
+    ASSERT_EQ(history.count(), 1u);
+    EXPECT_EQ(history.at(0)["data"]["moduleId"], fnd::Value("1"));
+    EXPECT_FALSE(history.at(0)["data"]["id"].stringValue().empty());
+    EXPECT_GT(colourCount(shot("first")), 4u);
+}
+
 }  // namespace
 }  // namespace qd::test

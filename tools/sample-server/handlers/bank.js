@@ -9,6 +9,7 @@
 // {"respCode": "1", "respDesc": "你还未登录"}.
 const bank = require('../bank');
 const { leavesBelow } = require('../bank/categories');
+const studyrecords = require('./studyrecords');
 
 const NOT_LOGGED_IN = { respCode: '1', respDesc: '你还未登录' };
 const BAD_PARAMS = { respCode: '2002', respDesc: '参数错误' };
@@ -93,27 +94,37 @@ function withAnswer(element, answer) {
   return { ...element, userChoice: answer.userChoice, isRight: answer.isRight, doTime: answer.doTime };
 }
 
-function page(ctx, questions) {
+// A question as the session user sees it: with their note and favourite records.
+function elementFor(ctx, question) {
+  return { ...bank.element(question, pictureUrl(ctx)), ...studyrecords.questionRecords(ctx, question.questionId) };
+}
+
+// One page of the questions; `answers` (question id -> answer), when given,
+// puts the user's latest answer into each answered question.
+function page(ctx, questions, answers) {
   const params = ctx.params ?? {};
   const size = positiveInt(params.size, PAGE_SIZE);
   const start = (positiveInt(params.page, 1) - 1) * size;
-  return ok(questions.slice(start, start + size).map((q) => bank.element(q, pictureUrl(ctx))));
+  return ok(questions.slice(start, start + size).map((q) => withAnswer(elementFor(ctx, q), answers?.[q.questionId])));
 }
 
+// The practice pages show what the user answered before (such a question is
+// shown read-only); the wrong-question book sends its questions unanswered,
+// to be tried again.
 function practiceQuestions(ctx) {
-  return page(ctx, bank.questionsIn(categoryIdsOf(ctx.params)));
+  return page(ctx, bank.questionsIn(categoryIdsOf(ctx.params)), userState(ctx)?.answers);
 }
 
 function wrongQuestions(ctx) {
   const user = userState(ctx);
   if (!user) return { body: NOT_LOGGED_IN };
-  return page(ctx, bank.questionsIn(categoryIdsOf(ctx.params)).filter((q) => user.answers[q.questionId]?.right === false));
+  return page(ctx, bank.questionsIn(categoryIdsOf(ctx.params)).filter((q) => studyrecords.inWrongBook(ctx, q.questionId, user.answers[q.questionId])));
 }
 
 function oneQuestion(ctx) {
   const question = bank.BY_QUESTION.get(text(ctx.params?.questionId));
   if (!question) return { body: NO_QUESTION };
-  return ok(withAnswer(bank.element(question, pictureUrl(ctx)), userState(ctx)?.answers[question.questionId]));
+  return ok(withAnswer(elementFor(ctx, question), userState(ctx)?.answers[question.questionId]));
 }
 
 function questionCount(ctx) {
@@ -212,7 +223,7 @@ function history(ctx) {
   if (!user) return { body: NOT_LOGGED_IN };
   const run = user.runs.find((r) => r.id === text(ctx.params?.id));
   if (!run) return { body: NO_RECORD };
-  return ok(run.questionIds.map((id) => withAnswer(bank.element(bank.BY_QUESTION.get(id), pictureUrl(ctx)), user.answers[id])));
+  return ok(run.questionIds.map((id) => withAnswer(elementFor(ctx, bank.BY_QUESTION.get(id)), user.answers[id])));
 }
 
 // ---- pictures -----------------------------------------------------------------

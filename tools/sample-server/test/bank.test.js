@@ -82,6 +82,11 @@ describe('question bank', () => {
     assert.deepEqual(history.data.map((q) => [q.questionId, q.isRight]), [[first.questionId, '1'], [second.questionId, '0']]);
     const wrong = await post('question/getWrong', { categoryIds: [2011], page: 1, size: '10' }, headers);
     assert.deepEqual(wrong.data.map((q) => q.questionId), [second.questionId]);
+    assert.equal(wrong.data[0].userChoice, '', 'the book sends its questions to be tried again');
+    const again = (await post('question/practice', { categoryIds: [2011], page: 1, size: '10' }, headers)).data;
+    assert.deepEqual(again.slice(0, 3).map((q) => q.userChoice), [details[0].userChoice, details[1].userChoice, ''],
+      'practice pages carry the earlier answers');
+    assert.equal((await post('question/practice', { categoryIds: [2011], page: 1, size: '10' })).data[0].userChoice, '');
     assert.equal((await post('do/latestNo', { categoryIds: [2011] }, headers)).respCode, '000');
     const ranking = (await post('category/testing', {}, headers)).data.find((n) => n.id === 2011);
     assert.ok(ranking.rank >= 1 && ranking.rank <= ranking.doUsersCount);
@@ -134,6 +139,33 @@ describe('question bank', () => {
     const other = { userToken: JSON.stringify(newcomer.data.userToken) };
     const joined = await post('do/practice', { doQuestion: summary(first.data.id, 0), doQuestionDetails: [] }, other);
     assert.equal(joined.respCode, '2004', "another user's run cannot be joined");
+  });
+
+  it("shows the user's note and favourite in the question replies and leaves removed wrong answers out of the book", async () => {
+    const headers = await signIn();
+    const [question] = (await post('question/practice', { categoryIds: [1011], page: 1, size: '10' }, headers)).data;
+    const id = question.questionId;
+    assert.deepEqual([question.note, question.remember], [{}, {}], 'nothing yet');
+    await post('remember/addOrCancelReme', { typ: '0', questionId: id, moduleId: '1', favoriteId: '' }, headers);
+    await post('note/operateNote', { typ: '0', questionId: id, note: '先看转折', id: '', moduleId: '1', userChoice: '' }, headers);
+    const wrong = String((question.questionTitleAnswers.filter((p) => p.functionType === '2').findIndex((p) => p.isRight === '1') + 1) % 4);
+    const run = await post('do/practice', { doQuestion: { id: '', moduleId: '1', categoryId: '1011', doCount: 1, doRightCount: 0 },
+      doQuestionDetails: [{ categoryId: '1011', questionId: id, userChoice: wrong, isRight: 0, doTime: 4 }] }, headers);
+    const replies = [
+      (await post('question/getOne', { questionId: id }, headers)).data,
+      (await post('question/practice', { categoryIds: [1011], page: 1, size: '10' }, headers)).data[0],
+      (await post('question/getWrong', { categoryIds: [1011], page: 1, size: '10' }, headers)).data[0],
+      (await post('question/getHistory', { id: run.data.id, moduleId: '1' }, headers)).data[0],
+    ];
+    for (const reply of replies) {
+      assert.equal(reply.questionId, id);
+      assert.equal(reply.note.note, '先看转折');
+      assert.ok(Number(reply.remember.id) > 0);
+    }
+    assert.equal((await post('wrong/remove', { questionId: id }, headers)).respCode, '000');
+    assert.deepEqual((await post('question/getWrong', { categoryIds: [1011], page: 1, size: '10' }, headers)).data, []);
+    const other = await post('question/getOne', { questionId: id });
+    assert.deepEqual([other.data.note, other.data.remember], [{}, {}], "another user's records stay theirs");
   });
 
   it('answers one question and a short test', async () => {
