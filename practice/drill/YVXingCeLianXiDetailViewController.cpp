@@ -56,6 +56,9 @@ void YVXingCeLianXiDetailViewController::viewDidLoad() {
     auto me = self<YVXingCeLianXiDetailViewController>();
     toolbar_ = YVQuestionToolbar::make(YVQuestionToolbar::Screen::Practice, me);
     toolbar_->installInView(view());
+    // It lies over the toolbar while open (the wrong-question book's bar has no item that opens it).
+    progressPanel_ = YVProgressPanel::make(std::static_pointer_cast<YVProgressPanelHost>(me));
+    progressPanel_->install(view());
     if (!fromCuoTiBen) run_ = YVPracticeRun::make(categoryId, categoryName, me);
     layOut();
 
@@ -228,7 +231,11 @@ std::size_t YVXingCeLianXiDetailViewController::visiblePageIndex() const {
 }
 
 void YVXingCeLianXiDetailViewController::showProgressPanel() {
-    // The progress panel opens over the pages here.
+    if (progressPanel_) progressPanel_->open();
+}
+
+void YVXingCeLianXiDetailViewController::questionPagerWillBeginDragging(YVQuestionPager&) {
+    if (progressPanel_) progressPanel_->pagesWillBeginDragging();
 }
 
 // --- appearing, leaving
@@ -242,6 +249,8 @@ void YVXingCeLianXiDetailViewController::viewWillAppear(bool animated) {
 void YVXingCeLianXiDetailViewController::viewWillDisappear(bool animated) {
     ui::ViewController::viewWillDisappear(animated);
     services::AnalyticsService::shared().endLogPageView(kPageName);
+    // The panel's overlay lies on the window: it must not outlive the screen's visit.
+    if (progressPanel_) progressPanel_->close();
     savePosition();
     ui::StatusHUD::dismiss();
 }
@@ -276,7 +285,10 @@ void YVXingCeLianXiDetailViewController::practiceRunLeave() {
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }
 
-void YVXingCeLianXiDetailViewController::practiceRunBackToFirstQuestion() { jumpToSlot(0, true); }
+void YVXingCeLianXiDetailViewController::practiceRunBackToFirstQuestion() {
+    if (progressPanel_) progressPanel_->placeForFirstQuestion();
+    jumpToSlot(0, true);
+}
 
 void YVXingCeLianXiDetailViewController::practiceRunPushScreen(const std::shared_ptr<ui::ViewController>& screen) {
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);

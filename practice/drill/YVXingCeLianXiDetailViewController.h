@@ -31,6 +31,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
+#include "practice/drill/YVProgressPanel.h"
 #include "practice/drill/YVPracticeResume.h"
 #include "practice/drill/YVPracticeRun.h"
 #include "practice/drill/YVPracticeRunHost.h"
@@ -45,7 +46,8 @@ class YVXingCeLianXiDetailViewController : public ui::ViewController,
                                            public YVPracticeAnswerSink,
                                            public YVQuestionPagerOwner,
                                            public YVPracticeRunHost,
-                                           public YVQuestionToolbarHost {
+                                           public YVQuestionToolbarHost,
+                                           public YVProgressPanelHost {
 public:
     // --- inputs, read when the view loads
     // The chosen category and its descendants: ids as the opener has them.
@@ -77,6 +79,7 @@ public:
     // The run the answers go to (none in the wrong-question book).
     const std::shared_ptr<YVPracticeRun>& run() const { return run_; }
     const std::shared_ptr<YVQuestionToolbar>& toolbar() const { return toolbar_; }
+    const std::shared_ptr<YVProgressPanel>& progressPanel() const { return progressPanel_; }
     // Answers handed over and not yet accepted by the server.
     fnd::Value datiArray() const;
 
@@ -105,6 +108,12 @@ public:
     void questionPager_fillPage(YVQuestionPager& pager, long index,
                                 const std::shared_ptr<ui::ScrollView>& scrollView) override;
     void questionPager_didSettleOnPage(YVQuestionPager& pager, long index) override;
+    void questionPagerWillBeginDragging(YVQuestionPager& pager) override;
+
+    // --- YVProgressPanelHost
+    long progressQuestionCount() override { return slots.count(); }
+    long progressCurrentIndex() override { return currentIndexRow; }
+    void progressJumpToIndex(long index) override { jumpToSlot(index, true); }
 
     // --- YVPracticeRunHost
     std::vector<YVXingCeDetailPtr> practiceRunQuestions() override { return slots.loadedRecords(); }
@@ -149,6 +158,7 @@ private:
 
     std::shared_ptr<YVQuestionPager> pager_;
     std::shared_ptr<YVQuestionToolbar> toolbar_;
+    std::shared_ptr<YVProgressPanel> progressPanel_;
     std::shared_ptr<YVPracticeRun> run_;
     std::shared_ptr<ui::Label> emptyLabel_;
     // The start is known (the resume answered): only then is there a position to save.
