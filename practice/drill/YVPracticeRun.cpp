@@ -68,10 +68,10 @@ void YVPracticeRun::postPending(bool alertWhenAccepted) {
     YVPracticeRequest::post("do/practice", payload,
                             fnd::bindToOwner<const fnd::Value&>(
                                 this, [this, sending](const fnd::Value& reply) { postArrived(sending, reply); }),
-                            fnd::bindToOwner<const net::ErrorPtr&>(this, [this, sending](const net::ErrorPtr& error) {
+                            fnd::bindToOwner<const net::ErrorPtr&>(this, [this](const net::ErrorPtr& error) {
                                 fnd::logWarning("do/practice failed: %@",
                                                 error ? error->localizedDescription() : std::string("?"));
-                                postFailed(sending, kNoConnection);
+                                postFailed(kNoConnection);
                             }));
 }
 
@@ -89,8 +89,7 @@ void YVPracticeRun::postArrived(const Post& sent, const fnd::Value& reply) {
     afterPost(true, {});
 }
 
-void YVPracticeRun::postFailed(const Post& sent, const std::string& message) {
-    (void)sent;
+void YVPracticeRun::postFailed(const std::string& message) {
     inFlight_ = false;
     afterPost(false, message);
 }
@@ -135,7 +134,7 @@ void YVPracticeRun::showLastQuestionAlert() {
 }
 
 void YVPracticeRun::showLeavingAlert(const std::string& message) {
-    auto alert = ui::AlertView::make("系统提示", message + "。未提交的答案可以保留到下次练习时提交。",
+    auto alert = ui::AlertView::make("系统提示", message + "\n未提交的答案可以保留到下次练习时提交。",
                                      self<YVPracticeRun>(), "继续答题", {"保留答案并退出", "放弃答案并退出"});
     alert->tag = kLeavingAlertTag;
     alert->show();

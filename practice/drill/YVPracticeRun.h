@@ -73,7 +73,7 @@ private:
     void writeIntoQuestion(const fnd::Value& record);
     void postPending(bool alertWhenAccepted);
     void postArrived(const Post& post, const fnd::Value& reply);
-    void postFailed(const Post& post, const std::string& message);
+    void postFailed(const std::string& message);
     void afterPost(bool accepted, const std::string& message);
     void continueLeaving();
     void showLastQuestionAlert();
