@@ -257,7 +257,8 @@ void YVXingCeLianXiDetailViewController::viewWillDisappear(bool animated) {
 
 void YVXingCeLianXiDetailViewController::savePosition() {
     // Before the start is known the slot shown is no position: saving it would lose the saved one.
-    if (!resumed_) return;
+    // A slot of the wrong-question book is no position in the category's practice either.
+    if (!resumed_ || fromCuoTiBen) return;
     YVPracticeRequest::post(
         "ph/updatePracticeIndex", fnd::Dictionary{{"categoryId", categoryId}, {"index", currentIndexRow}},
         [](const fnd::Value& reply) {

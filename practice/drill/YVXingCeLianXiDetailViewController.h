@@ -7,7 +7,8 @@
 //   practice (nothing set): questions from "question/practice"; answers
 //     are handed to the run; the first page opens at the saved position;
 //   wrong-question book (setIsFromCuoTiBen): questions from
-//     "question/getWrong"; no answers are kept; opens at the first question;
+//     "question/getWrong"; no answers are kept; opens at the first question
+//     and saves no position (a slot of the book is none in the category);
 //   from a lesson (setIsFromJiangjie): as practice.
 //
 // Answers: the practice page hands each answer over; the run (YVPracticeRun)

@@ -597,8 +597,8 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
 
 // A candidate practises 言语理解与表达 (21 questions) for twelve questions,
 // swiping on after each answer, and leaves by the back button; coming back,
-// the run opens at the twelfth question, and the server has every answer
-// exactly once.
+// the run opens at the twelfth question, answered and so shown read-only,
+// and the server has every answer exactly once.
 TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped) {
     SampleServer server;
     server.loadScenario("no-update");
@@ -617,7 +617,7 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
         if (i < 12) steps += "drag 300,300 20,300 0.3\nwait 0.6\n";
     }
     steps += "tap 12,42\nexpect \"言语理解与表达\" 10\nwait 1\nsnapshot " + shot("tree") +
-             "\ntap 272,116\nexpect #questionPage12 10\nwait 1\nsnapshot " + shot("back") +
+             "\ntap 272,116\nexpect #questionPage12 10\nexpect \"题目解析\" 5\nsnapshot " + shot("back") +
              "\ndrag 300,300 20,300 0.3\nexpect #questionPage13 10\nsnapshot " + shot("next") + "\nquit\n";
     auto script = writeScript(steps);
     ASSERT_EQ(wait(start({"--script", script.string()}), 300), 0) << logText();

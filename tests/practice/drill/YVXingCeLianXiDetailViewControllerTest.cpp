@@ -242,11 +242,15 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, TheWrongQuestionBookOpensAtItsFir
     EXPECT_FALSE(screen->run());
     EXPECT_EQ(screen->currentIndexRow, 0);
 
-    // Leaving pops at once; nothing was answered to send.
+    // Leaving pops at once; nothing was answered to send, and the book's slot is
+    // no position in the category's practice, so none is saved.
     screen->back();
     advance(1);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    drainMainQueue();
     EXPECT_EQ(requestsOf("do/practice"), 0u);
+    EXPECT_EQ(requestsOf("ph/updatePracticeIndex"), 0u);
+    EXPECT_EQ(requestsOf("ph/getPracticeIndex"), 0u);
 }
 
 TEST_F(YVXingCeLianXiDetailViewControllerTest, LeavingSavesThePositionShownAndAFailedSaveSaysSo) {
