@@ -1,7 +1,7 @@
 #include "practice/trees/YVXingCeCeShiViewController.h"
 
 #include "platform/ui/NavigationController.h"
-#include "practice/YVXingCeCeShiDetailViewController.h"
+#include "practice/timed/YVXingCeCeShiDetailViewController.h"
 
 QD_REGISTER_UI_CLASS(YVXingCeCeShiViewController);
 

@@ -1,4 +1,4 @@
-#include "practice/YVKaoShiDetailViewController.h"
+#include "practice/timed/YVKaoShiDetailViewController.h"
 
 QD_REGISTER_CLASS(YVKaoShiDetailViewController);
 

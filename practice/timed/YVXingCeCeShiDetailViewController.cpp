@@ -1,4 +1,4 @@
-#include "practice/YVXingCeCeShiDetailViewController.h"
+#include "practice/timed/YVXingCeCeShiDetailViewController.h"
 
 QD_REGISTER_CLASS(YVXingCeCeShiDetailViewController);
 
