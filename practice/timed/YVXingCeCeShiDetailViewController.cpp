@@ -1,8 +1,43 @@
 #include "practice/timed/YVXingCeCeShiDetailViewController.h"
 
-QD_REGISTER_CLASS(YVXingCeCeShiDetailViewController);
+#include "account/YVFuXiViewController.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StatusHUD.h"
+#include "practice/trees/YVXingCeCeShiViewController.h"
 
-// The countdown comes with the screen's own feature.
-void YVXingCeCeShiDetailViewController::zanting() {}
+QD_REGISTER_UI_CLASS(YVXingCeCeShiDetailViewController);
 
-void YVXingCeCeShiDetailViewController::start() {}
+void YVXingCeCeShiDetailViewController::loadData() {
+    ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::None);
+    post(
+        "question/testing", fnd::Dictionary{{"categoryIds", categoryIds}},
+        [this](const fnd::Value& reply) { testArrived(reply); },
+        [](const net::ErrorPtr& error) {
+            fnd::logWarning("question/testing failed: %@", error ? error->localizedDescription() : "");
+        });
+}
+
+void YVXingCeCeShiDetailViewController::testArrived(const fnd::Value& reply) {
+    auto test = dictionaryOf(reply);
+    if (!test) {
+        ui::StatusHUD::showErrorWithStatus(test.error());
+        return;
+    }
+    subjectId = (*test).safeObjectForKey("subjectId").stringValue();
+    const fnd::Value& questions = (*test).safeObjectForKey("questionInfos");
+    questionsLoaded(questions.isArray() ? questions : fnd::Value(fnd::Array{}));
+}
+
+void YVXingCeCeShiDetailViewController::leaveAfterDiscard() {
+    auto navigation = navigationController();
+    if (!navigation) return;
+    for (const auto& screen : navigation->viewControllers()) {
+        if (fnd::isKindOf<YVXingCeCeShiViewController>(screen) || fnd::isKindOf<YVFuXiViewController>(screen)) {
+            navigation->popToViewController(screen, true);
+            return;
+        }
+    }
+    // Neither the tree nor the review centre below: one screen back, never stuck here.
+    navigation->popViewControllerAnimated(true);
+}

@@ -1,26 +1,36 @@
-// The timed test of the older screens, with its one-second countdown. For
-// now the least form the test tree opens: it keeps what the tree hands over.
+// The timed test: questions the server draws from a set of categories
+// ("question/testing"), 900 seconds, pages numbered 1 to n without caption.
+// Confirming the back alert returns to the test tree or the review centre,
+// whichever is nearer the root; with neither on the stack, one screen back.
 #pragma once
 
 #include <string>
 
-#include "core/QXCountdownScreen.h"
 #include "platform/foundation/Value.h"
-#include "platform/ui/ViewController.h"
+#include "practice/timed/YVTimedDetailViewController.h"
 
-class YVXingCeCeShiDetailViewController : public ui::ViewController, public QXCountdownScreen {
+class YVXingCeCeShiDetailViewController : public YVTimedDetailViewController {
 public:
-    void zanting() override;
-    void start() override;
+    static constexpr int kAllowedTime = 900;
 
-    // The leaf categories to test: ids as the tree's reply gave them.
+    // The categories to test: ids as the tree's reply gave them.
     void setCategoryIds(const fnd::Value& ids) { categoryIds = ids; }
     void setCateGoryId(const std::string& id) { cateGoryId = id; }
-    void setModuleId(const std::string& id) { moduleId = id; }
-    void setQuestionSubjectTitle(const std::string& text) { questionSubjectTitle = text; }
 
     fnd::Value categoryIds;
     std::string cateGoryId;
-    std::string moduleId;
-    std::string questionSubjectTitle;
+
+    long pageNumber(long row) const override { return row + 1; }
+    int allowedTime() const override { return kAllowedTime; }
+
+protected:
+    void loadData() override;
+    std::string analyticsPageName() const override { return "test"; }
+    std::string answerCardSegue() const override { return "ceshi_datika"; }
+    void leaveAfterDiscard() override;
+    bool redrawsIconsOnNext() const override { return false; }
+    std::string oneQuestionFailureText() const override { return {}; }
+
+private:
+    void testArrived(const fnd::Value& reply);
 };
