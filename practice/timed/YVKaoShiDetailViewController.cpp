@@ -57,3 +57,11 @@ std::string YVKaoShiDetailViewController::pageCaption(long row) const {
 void YVKaoShiDetailViewController::leaveAfterDiscard() {
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }
+
+std::shared_ptr<YVTimedCountdown> YVKaoShiDetailViewController::makeCountdown() {
+    return YVTimedCountdown::forPaper(subjectId, doTime, self<YVTimedCountdownHost>());
+}
+
+std::shared_ptr<YVTimedHandIn> YVKaoShiDetailViewController::makeHandIn() {
+    return YVTimedHandIn::forPaper(countdown(), self<YVTimedHandInHost>(), moduleId);
+}

@@ -23,7 +23,9 @@ public:
     long pageNumber(long row) const override;
     // "partName categoryName" of the first part whose numbers hold row + 1.
     std::string pageCaption(long row) const override;
-    int allowedTime() const override { return doTime; }
+    std::string paperModuleId() const override { return moduleId; }
+    // "取消" on the open-questions alert: the question's page is built again.
+    void handInCancelled() override { reloadCurrentPage(); }
 
 protected:
     void loadData() override;
@@ -32,6 +34,9 @@ protected:
     void leaveAfterDiscard() override;
     bool redrawsIconsOnNext() const override { return true; }
     std::string oneQuestionFailureText() const override { return "加载失败！"; }
+    YVQuestionToolbar::Screen toolbarKind() const override { return YVQuestionToolbar::Screen::Paper; }
+    std::shared_ptr<YVTimedCountdown> makeCountdown() override;
+    std::shared_ptr<YVTimedHandIn> makeHandIn() override;
 
 private:
     void loadpart();

@@ -8,13 +8,13 @@
 #include "core/QXSimpleAPI.h"
 #include "core/QXSystemConfig.h"
 #include "core/YVNetWorkTool.h"
-#include "core/YVPlistFileManager.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/ApplicationDelegate.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
+#include "practice/timed/YVSavedProgress.h"
 #include "practice/pages/YVQuestionLook.h"
 #include "shell/UITableViewCellAdditions.h"
 
@@ -43,8 +44,6 @@ double screenWidth() { return ui::Screen::mainScreen().bounds().size.width; }
 
 void YVTimedDetailViewController::outlets(ui::OutletTable<YVTimedDetailViewController>& outletTable) {
     outletTable.outlet("table", &YVTimedDetailViewController::table);
-    outletTable.outlet("moreView", &YVTimedDetailViewController::moreView);
-    outletTable.outlet("bottomView", &YVTimedDetailViewController::bottomView);
     outletTable.outlet("daojishuLabel", &YVTimedDetailViewController::daojishuLabel);
 }
 
@@ -58,6 +57,9 @@ void YVTimedDetailViewController::viewDidLoad() {
     rect_ = view()->frame();
     currentIndex = 0;
     layoutPages();
+    toolbar_ = YVQuestionToolbar::make(toolbarKind(), self<YVQuestionToolbarHost>());
+    toolbar_->installInView(view());
+    showRemainingTimeInTheBar();
     loadData();
 }
 
@@ -78,10 +80,10 @@ void YVTimedDetailViewController::layoutPages() {
 
 void YVTimedDetailViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
-    auto bottom = bottomView.lock();
+    auto bottom = toolbar_ ? toolbar_->bottomView() : nullptr;
     if (bottom && ui::Screen::mainScreen().bounds().size.height == 480)
         bottom->setFrame({0, 366, screenWidth(), kToolbarHeight});
-    if (auto more = moreView.lock()) more->setHidden(true);
+    if (auto more = toolbar_ ? toolbar_->moreView() : nullptr) more->setHidden(true);
     services::AnalyticsService::shared().beginLogPageView(analyticsPageName());
     if (!backBtn) addBackButton();
     start();
@@ -176,9 +178,9 @@ void YVTimedDetailViewController::questionsLoaded(const fnd::Value& questionDict
     currentIndex = std::clamp<long>(currentIndex, 0, static_cast<long>(data.size()) - 1);
     tubiaoShowWithIndex(currentIndex);
     scrollToQuestion(currentIndex, true);
-    daoshu = allowedTime();
-    startTheBackgroundJob();
-    restoreCheck();
+    countdown_ = makeCountdown();
+    handIn_ = makeHandIn();
+    countdown_->beginAttempt();
 }
 
 void YVTimedDetailViewController::showEmptyPaper() {
@@ -254,14 +256,14 @@ void YVTimedDetailViewController::next() {
         stopTimer();
         return;
     }
-    if (isPause) return;
+    if (isPause()) return;
     if (currentIndex < static_cast<long>(data.size()) - 1) {
         ++currentIndex;
         scrollToQuestion(currentIndex, true);
         if (redrawsIconsOnNext()) tubiaoShowWithIndex(currentIndex);
         return;
     }
-    if (!data.empty()) performSegueWithIdentifier(answerCardSegue(), nullptr);
+    showAnswerCard();
 }
 
 void YVTimedDetailViewController::requestData() {
@@ -285,37 +287,35 @@ void YVTimedDetailViewController::scrollViewDidEndDecelerating(const std::shared
 
 void YVTimedDetailViewController::handleGesture(const std::shared_ptr<ui::PanGestureRecognizer>& recognizer) {
     auto tableView = table.lock();
-    if (isPause || data.empty() || !recognizer || !tableView) return;
+    if (isPause() || data.empty() || !recognizer || !tableView) return;
     const double t = recognizer->translationInView(view()).x;
     switch (recognizer->state()) {
-        case ui::GestureRecognizerState::Began:
-            y_ = tableView->contentOffset().y;
-            moveStartDate_ = fnd::Date::now();
-            break;
-        case ui::GestureRecognizerState::Changed:
-            tableView->setContentOffset({0, y_ - t}, false);
-            break;
-        case ui::GestureRecognizerState::Ended: {
-            double held = fnd::Date::now().timeIntervalSince(moveStartDate_);
-            if (held > kFlickSeconds) {
-                requestData();
-                break;
-            }
-            double moved = y_ - tableView->contentOffset().y;
-            const long last = static_cast<long>(data.size()) - 1;
-            if (moved < 0) currentIndex = std::min(currentIndex + 1, last);
-            if (moved > 0) currentIndex = std::max(currentIndex - 1, 0L);
-            scrollToQuestion(currentIndex, true);
+    case ui::GestureRecognizerState::Began:
+        y_ = tableView->contentOffset().y;
+        moveStartDate_ = fnd::Date::now();
+        break;
+    case ui::GestureRecognizerState::Changed: tableView->setContentOffset({0, y_ - t}, false); break;
+    case ui::GestureRecognizerState::Ended: {
+        double held = fnd::Date::now().timeIntervalSince(moveStartDate_);
+        if (held > kFlickSeconds) {
+            requestData();
             break;
         }
-        default:
-            break;
+        double moved = y_ - tableView->contentOffset().y;
+        const long last = static_cast<long>(data.size()) - 1;
+        if (moved < 0) currentIndex = std::min(currentIndex + 1, last);
+        if (moved > 0) currentIndex = std::max(currentIndex - 1, 0L);
+        scrollToQuestion(currentIndex, true);
+        break;
+    }
+    default: break;
     }
 }
 
 void YVTimedDetailViewController::tubiaoShowWithIndex(long index) {
-    // The toolbar draws the icons of the question; nothing to draw outside the questions.
-    if (index < 0 || index >= static_cast<long>(data.size())) return;
+    // Nothing to draw for a position outside the questions.
+    if (index < 0 || index >= static_cast<long>(data.size()) || !toolbar_) return;
+    toolbar_->tubiaoShowWithIndex(static_cast<std::size_t>(index));
 }
 
 // ---- one question again ---------------------------------------------------------
@@ -326,10 +326,8 @@ void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId)
         [this](const fnd::Value& reply) { oneQuestionArrived(reply); },
         [this](const net::ErrorPtr& error) {
             std::string text = oneQuestionFailureText();
-            if (text.empty())
-                fnd::logWarning("question/getOne failed: %@", error ? error->localizedDescription() : "");
-            else
-                ui::StatusHUD::showErrorWithStatus(text);
+            if (text.empty()) fnd::logWarning("question/getOne failed: %@", error ? error->localizedDescription() : "");
+            else ui::StatusHUD::showErrorWithStatus(text);
         });
 }
 
@@ -355,8 +353,8 @@ void YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& reply) {
 
 void YVTimedDetailViewController::back() {
     stopTimer();
-    auto alert = ui::AlertView::make("系统提示", "退出后不会保存当前答题记录，是否继续退出？", self<ui::AlertViewDelegate>(),
-                                     "取消", {"确定"});
+    auto alert = ui::AlertView::make("系统提示", "退出后不会保存当前答题记录，是否继续退出？",
+                                     self<ui::AlertViewDelegate>(), "取消", {"确定"});
     alert->tag = kBackAlertTag;
     alert->show();
 }
@@ -365,72 +363,92 @@ void YVTimedDetailViewController::alertView_clickedButtonAtIndex(const std::shar
                                                                  long buttonIndex) {
     if (!alertView) return;
     switch (alertView->tag) {
-        case kBackAlertTag:
-            if (buttonIndex == 1) {
-                discardSavedProgress();
-                leaveAfterDiscard();
-            } else if (daoshu >= 1) {
-                startTheBackgroundJob();
-            }
-            break;
-        default:
-            break;
+    case kBackAlertTag:
+        if (buttonIndex == 1) {
+            discardSavedProgress();
+            leaveAfterDiscard();
+        } else if (daoshu() >= 1) {
+            startTheBackgroundJob();
+        }
+        break;
+    default: break;
     }
 }
 
-void YVTimedDetailViewController::discardSavedProgress() {
-    fnd::Value subject(subjectId);
-    YVPlistFileManager::removeKaoshiPlistofSubjectId(subject);
-    YVPlistFileManager::kaoshiTimeRemove(subject);
-    YVPlistFileManager::kaoshiStartTimeRemove(subject);
-}
-
-// ---- countdown --------------------------------------------------------------------
+// ---- countdown, hand-in, card and toolbar ----------------------------------------
 
 void YVTimedDetailViewController::startTheBackgroundJob() {
-    if (timer && timer->isValid()) return;
-    timer = fnd::Timer::scheduled(1.0, true, this, &YVTimedDetailViewController::daojishi);
+    if (countdown_) countdown_->startTheBackgroundJob();
 }
 
-void YVTimedDetailViewController::daojishi() {
-    --daoshu;
-    if (daoshu < 1) {
-        daoshu = 0;
-        stopTimer();
-    }
-    showRemainingTime();
-    if (daoshu % 5 == 0) YVPlistFileManager::kaoshiTimeWrite(fnd::Dictionary{{subjectId, fnd::format("%d", daoshu)}});
+void YVTimedDetailViewController::zanting() {
+    if (countdown_) countdown_->zanting();
 }
-
-void YVTimedDetailViewController::showRemainingTime() {
-    if (auto label = daojishuLabel.lock()) label->setText(fnd::format("%d:%02d", daoshu / 60, daoshu % 60));
-}
-
-void YVTimedDetailViewController::zanting() { stopTimer(); }
 
 void YVTimedDetailViewController::start() {
-    if (isJiaojuan || daoshu == 0 || isPause) return;
-    stopTimer();
-    startTheBackgroundJob();
+    if (countdown_) countdown_->start();
 }
 
 void YVTimedDetailViewController::stopTimer() {
-    if (timer) timer->invalidate();
-    timer.reset();
+    if (countdown_) countdown_->stop();
 }
 
-void YVTimedDetailViewController::restoreCheck() {
-    for (const auto& element : YVPlistFileManager::kaoshiPlistFileRead().array()) {
-        if (!element.isDictionary() || element.dictionary().empty()) continue;
-        if (fnd::Value(element.dictionary().begin()->first).integerValue() != fnd::Value(subjectId).integerValue())
-            continue;
-        stopTimer();
-        auto alert = ui::AlertView::make("自动保存",
-                                         "Durel检测到应用异常退出，自动为您保存了未完成的测试/模拟考试，恢复答题？",
-                                         self<ui::AlertViewDelegate>(), "放弃", {"恢复"});
-        alert->tag = kRestoreAlertTag;
-        alert->show();
-        return;
-    }
-    YVPlistFileManager::kaoshiStartTime(fnd::Dictionary{{subjectId, fnd::Date::now().since1970}});
+void YVTimedDetailViewController::resumeTimer() { start(); }
+
+void YVTimedDetailViewController::setIsPause(bool paused) {
+    if (countdown_) countdown_->setPaused(paused);
 }
+
+void YVTimedDetailViewController::countdownShows(const std::string& text) {
+    if (auto label = daojishuLabel.lock()) label->setText(text);
+}
+
+void YVTimedDetailViewController::showRemainingTimeInTheBar() {
+    auto label = daojishuLabel.lock();
+    if (!label) return;
+    label->removeFromSuperview();
+    navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withCustomView(label));
+}
+
+void YVTimedDetailViewController::countdownRanOut() {
+    if (handIn_) handIn_->jiaojuan();
+}
+
+void YVTimedDetailViewController::savedAttemptDiscarded() {
+    if (auto tableView = table.lock()) tableView->reloadData();
+}
+
+void YVTimedDetailViewController::pauseCleared() {
+    if (toolbar_) toolbar_->showPauseState(false);
+}
+
+void YVTimedDetailViewController::readyJiaojuan() {
+    if (handIn_) handIn_->readyJiaojuan();
+}
+
+void YVTimedDetailViewController::scrollViewToRow(long row) {
+    if (data.empty()) return;
+    currentIndex = std::clamp<long>(row, 0, static_cast<long>(data.size()) - 1);
+    scrollToQuestion(currentIndex, false);
+    tubiaoShowWithIndex(currentIndex);
+}
+
+void YVTimedDetailViewController::showAnswerCard() {
+    if (!data.empty()) performSegueWithIdentifier(answerCardSegue(), nullptr);
+}
+
+std::shared_ptr<YVXingCeDetail> YVTimedDetailViewController::toolbarQuestionAt(std::size_t index) const {
+    return index < data.size() ? data[index] : nullptr;
+}
+
+void YVTimedDetailViewController::setToolbarCurrentIndex(std::size_t index) {
+    if (index < data.size()) currentIndex = static_cast<long>(index);
+}
+
+void YVTimedDetailViewController::reloadCurrentPage() {
+    auto tableView = table.lock();
+    if (!tableView || data.empty()) return;
+    tableView->reloadRowsAtIndexPaths({ui::IndexPath(currentIndex, 0)}, ui::TableViewRowAnimation::None);
+}
+
+void YVTimedDetailViewController::discardSavedProgress() { YVSavedProgress(subjectId).clear(); }

@@ -4,10 +4,12 @@
 // button on the window that asks before it throws the attempt away.
 //
 // A subclass loads its questions (`loadData`) and hands them to
-// `questionsLoaded`, which shows the first page, starts the countdown and
-// runs the restore check. Where the twins differ (numbers and captions of
-// the pages, where the back alert leaves to, the answer-card segue, texts of
-// failures, the allowed time) a virtual function answers.
+// `questionsLoaded`, which shows the first page and begins the attempt: the
+// countdown (YVTimedCountdown) starts and offers a saved attempt back, and
+// the hand-in (YVTimedHandIn) stands ready for the toolbar, the answer card
+// and the time-up. Where the twins differ (numbers and captions of the
+// pages, where the back alert leaves to, the answer-card segue, texts of
+// failures, the countdown and hand-in they make) a virtual function answers.
 //
 // Sound limits the screens keep: an empty question list shows "暂无试题" and
 // starts no countdown; a position is never taken past the last question;
@@ -35,40 +37,48 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "practice/records/YVXingCeDetail.h"
+#include "practice/timed/YVAnswerCardHost.h"
+#include "practice/timed/YVTimedCountdown.h"
+#include "practice/timed/YVTimedCountdownHost.h"
+#include "practice/timed/YVTimedHandIn.h"
+#include "practice/timed/YVTimedHandInHost.h"
+#include "practice/toolbar/YVQuestionToolbar.h"
+#include "practice/toolbar/YVQuestionToolbarHost.h"
 
 class YVTimedDetailViewController : public ui::ViewController,
                                     public QXCountdownScreen,
                                     public ui::TableViewDataSource,
                                     public ui::TableViewDelegate,
-                                    public ui::AlertViewDelegate {
+                                    public ui::AlertViewDelegate,
+                                    public YVTimedCountdownHost,
+                                    public YVTimedHandInHost,
+                                    public YVAnswerCardHost,
+                                    public YVQuestionToolbarHost {
 public:
-    // Alert tags: the back alert, the hand-in's two alerts, the restore offer.
+    // The back alert's tag (the hand-in's alerts are 2 and 3, the restore offer 4).
     static constexpr long kBackAlertTag = 1;
-    static constexpr long kOpenQuestionsAlertTag = 2;
-    static constexpr long kBlankPaperAlertTag = 3;
-    static constexpr long kRestoreAlertTag = 4;
 
     std::shared_ptr<ui::Button> backBtn;
-    std::optional<fnd::Date> endDate;
     // Id of the test or paper; the key of its saved progress.
     std::string subjectId;
     std::vector<YVXingCeDetailPtr> data;
-    int daoshu = 0;
-    std::shared_ptr<fnd::Timer> timer;
     std::string questionSubjectTitle;
     std::string moduleId;
 
     std::weak_ptr<ui::TableView> table;
-    std::weak_ptr<ui::View> moreView;
-    std::weak_ptr<ui::View> bottomView;
     std::weak_ptr<ui::Label> daojishuLabel;
 
     // Position in `data` of the page on screen.
     long currentIndex = 0;
-    // Paused by the candidate (the toolbar's pause button).
-    bool isPause = false;
-    // Handed in: the countdown no longer restarts by itself.
-    bool isJiaojuan = false;
+
+    // The countdown and hand-in of the attempt (none until the questions are there), the toolbar.
+    const std::shared_ptr<YVTimedCountdown>& countdown() const { return countdown_; }
+    const std::shared_ptr<YVTimedHandIn>& handIn() const { return handIn_; }
+    const std::shared_ptr<YVQuestionToolbar>& toolbar() const { return toolbar_; }
+    // Seconds left; 0 before the attempt began.
+    int daoshu() const { return countdown_ ? countdown_->daoshu() : 0; }
+    // The hand-in was accepted: the countdown no longer restarts by itself.
+    bool isJiaojuan() const { return handIn_ && handIn_->isJiaojuan(); }
 
     void setQuestionSubjectTitle(const std::string& text) { questionSubjectTitle = text; }
     void setModuleId(const std::string& id) { moduleId = id; }
@@ -93,20 +103,39 @@ public:
     void tubiaoShowWithIndex(long index);
 
     // Reads one question again and takes over its favourite and note.
-    void loadOneQuestion(const std::string& questionId);
+    void loadOneQuestion(const std::string& questionId) override;
 
     // The back button: stops the countdown and asks before leaving.
     void back();
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 
-    // --- the countdown
-    void startTheBackgroundJob();
+    // --- the countdown (the application delegate, the toolbar)
+    void startTheBackgroundJob() override;
     void zanting() override;
     void start() override;
-    // Stops the countdown: the timer is invalidated and cleared.
-    void stopTimer();
+    void stopTimer() override;
+    void resumeTimer() override;
+    bool isPause() const override { return countdown_ && countdown_->isPause(); }
+    void setIsPause(bool paused) override;
     // The saved answers, time and start time of the subject go.
     void discardSavedProgress();
+
+    // --- what the countdown, the hand-in, the answer card and the toolbar ask
+    void countdownShows(const std::string& text) override;
+    void countdownRanOut() override;
+    void savedAttemptDiscarded() override;
+    void pauseCleared() override;
+    std::shared_ptr<ui::ViewController> handInScreen() override { return self<ui::ViewController>(); }
+    long handInQuestionCount() override { return static_cast<long>(data.size()); }
+    void scrollViewToRow(long row) override;
+    void readyJiaojuan() override;
+    std::shared_ptr<ui::ViewController> toolbarScreen() override { return self<ui::ViewController>(); }
+    std::size_t toolbarQuestionCount() const override { return data.size(); }
+    std::shared_ptr<YVXingCeDetail> toolbarQuestionAt(std::size_t index) const override;
+    std::size_t toolbarCurrentIndex() const override { return static_cast<std::size_t>(currentIndex); }
+    void setToolbarCurrentIndex(std::size_t index) override;
+    void reloadCurrentPage() override;
+    void showAnswerCard() override;
 
     // --- table (the pages)
     long tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>& tableView, long section) override;
@@ -121,8 +150,6 @@ public:
     // The number a page shows and its caption ("" for none).
     virtual long pageNumber(long row) const = 0;
     virtual std::string pageCaption(long /*row*/) const { return {}; }
-    // The allowed time, in seconds.
-    virtual int allowedTime() const = 0;
 
     static void outlets(ui::OutletTable<YVTimedDetailViewController>& outletTable);
 
@@ -136,6 +163,10 @@ protected:
     virtual bool redrawsIconsOnNext() const = 0;
     // What a failed refresh of one question shows ("" logs it only).
     virtual std::string oneQuestionFailureText() const = 0;
+    virtual YVQuestionToolbar::Screen toolbarKind() const = 0;
+    // The attempt's countdown and hand-in, made once the subject is known.
+    virtual std::shared_ptr<YVTimedCountdown> makeCountdown() = 0;
+    virtual std::shared_ptr<YVTimedHandIn> makeHandIn() = 0;
 
     // Posts {"data": JSON of the parameters} to the API base + path; both
     // answers come back only while the screen lives.
@@ -146,16 +177,13 @@ protected:
     static fnd::Result<fnd::Value, std::string> listOf(const fnd::Value& reply);
     static fnd::Result<fnd::Value, std::string> dictionaryOf(const fnd::Value& reply);
 
-    // The questions arrived: pages, countdown from the allowed time, restore check.
+    // The questions arrived: pages, then the attempt begins (countdown and restore offer).
     void questionsLoaded(const fnd::Value& questionDictionaries);
-    // The last step of a load: the restore offer when answers of the subject
-    // are saved, else the start time saved as now.
-    void restoreCheck();
 
 private:
     void layoutPages();
-    void daojishi();
-    void showRemainingTime();
+    // The remaining time stands at the right of the navigation bar.
+    void showRemainingTimeInTheBar();
     void addBackButton();
     void removeBackButton();
     ui::ViewPtr makePage(long row, const std::shared_ptr<ui::ScrollView>& holder);
@@ -167,4 +195,7 @@ private:
     fnd::Date moveStartDate_;
     bool decelerate_ = false;
     std::shared_ptr<ui::Label> emptyLabel_;
+    std::shared_ptr<YVTimedCountdown> countdown_;
+    std::shared_ptr<YVTimedHandIn> handIn_;
+    std::shared_ptr<YVQuestionToolbar> toolbar_;
 };

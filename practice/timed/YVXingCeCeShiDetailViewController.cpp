@@ -14,7 +14,9 @@ void YVXingCeCeShiDetailViewController::loadData() {
         "question/testing", fnd::Dictionary{{"categoryIds", categoryIds}},
         [this](const fnd::Value& reply) { testArrived(reply); },
         [](const net::ErrorPtr& error) {
+            // Not a loading text that stays for ever: the candidate sees it failed and can go back.
             fnd::logWarning("question/testing failed: %@", error ? error->localizedDescription() : "");
+            ui::StatusHUD::showErrorWithStatus("加载失败");
         });
 }
 
@@ -40,4 +42,12 @@ void YVXingCeCeShiDetailViewController::leaveAfterDiscard() {
     }
     // Neither the tree nor the review centre below: one screen back, never stuck here.
     navigation->popViewControllerAnimated(true);
+}
+
+std::shared_ptr<YVTimedCountdown> YVXingCeCeShiDetailViewController::makeCountdown() {
+    return YVTimedCountdown::forTest(subjectId, self<YVTimedCountdownHost>());
+}
+
+std::shared_ptr<YVTimedHandIn> YVXingCeCeShiDetailViewController::makeHandIn() {
+    return YVTimedHandIn::forTest(countdown(), self<YVTimedHandInHost>(), categoryIds, questionSubjectTitle);
 }

@@ -11,8 +11,6 @@
 
 class YVXingCeCeShiDetailViewController : public YVTimedDetailViewController {
 public:
-    static constexpr int kAllowedTime = 900;
-
     // The categories to test: ids as the tree's reply gave them.
     void setCategoryIds(const fnd::Value& ids) { categoryIds = ids; }
     void setCateGoryId(const std::string& id) { cateGoryId = id; }
@@ -21,7 +19,6 @@ public:
     std::string cateGoryId;
 
     long pageNumber(long row) const override { return row + 1; }
-    int allowedTime() const override { return kAllowedTime; }
 
 protected:
     void loadData() override;
@@ -30,6 +27,9 @@ protected:
     void leaveAfterDiscard() override;
     bool redrawsIconsOnNext() const override { return false; }
     std::string oneQuestionFailureText() const override { return {}; }
+    YVQuestionToolbar::Screen toolbarKind() const override { return YVQuestionToolbar::Screen::Test; }
+    std::shared_ptr<YVTimedCountdown> makeCountdown() override;
+    std::shared_ptr<YVTimedHandIn> makeHandIn() override;
 
 private:
     void testArrived(const fnd::Value& reply);

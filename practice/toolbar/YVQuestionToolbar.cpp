@@ -88,12 +88,12 @@ YVQuestionToolbar::YVQuestionToolbar(Screen screen, const std::shared_ptr<YVQues
 
 std::string YVQuestionToolbar::moduleId() const {
     switch (screen_) {
-        case Screen::Practice: return "1";
-        case Screen::Test: return "2";
-        case Screen::Paper: {
-            auto host = host_.lock();
-            return host ? host->paperModuleId() : std::string();
-        }
+    case Screen::Practice: return "1";
+    case Screen::Test: return "2";
+    case Screen::Paper: {
+        auto host = host_.lock();
+        return host ? host->paperModuleId() : std::string();
+    }
     }
     return {};
 }
@@ -103,8 +103,7 @@ std::string YVQuestionToolbar::moduleId() const {
 void YVQuestionToolbar::installInView(const ui::ViewPtr& view) {
     if (!view) return;
     const ui::Rect bounds = view->bounds();
-    bottomView_ = std::make_shared<ui::View>(
-        ui::Rect{0, bounds.size.height - kHeight, bounds.size.width, kHeight});
+    bottomView_ = std::make_shared<ui::View>(ui::Rect{0, bounds.size.height - kHeight, bounds.size.width, kHeight});
     bottomView_->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleTopMargin;
     bottomView_->setBackgroundColor(ui::Color::whiteColor());
     bottomView_->accessibilityIdentifier = "questionToolbar";
@@ -125,8 +124,8 @@ void YVQuestionToolbar::installInView(const ui::ViewPtr& view) {
     view->addSubview(bottomView_);
 }
 
-void YVQuestionToolbar::addButton(const ui::ViewPtr& container, long tag, double x, double y,
-                                  const std::string& image, const std::string& title) {
+void YVQuestionToolbar::addButton(const ui::ViewPtr& container, long tag, double x, double y, const std::string& image,
+                                  const std::string& title) {
     auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
     button->setFrame(ui::Rect{x, y, kButtonWidth, kHeight});
     button->tag = tag;
@@ -197,17 +196,13 @@ void YVQuestionToolbar::tubiaoShowWithIndex(std::size_t index) {
     const bool practice = screen_ == Screen::Practice;
 
     const long noteTag = practice ? 1 : 4;
-    if (hasNote(*record))
-        setIcon(bottomView_, noteTag, "footer_笔记_pressed.png", lit);
-    else
-        setIcon(bottomView_, noteTag, "footer_笔记.png", unlit);
+    if (hasNote(*record)) setIcon(bottomView_, noteTag, "footer_笔记_pressed.png", lit);
+    else setIcon(bottomView_, noteTag, "footer_笔记.png", unlit);
 
     const long favouriteTag = practice ? 2 : 6;
     const ui::ViewPtr& favouriteContainer = practice ? bottomView_ : moreView_;
-    if (isFavourite(*record))
-        setIcon(favouriteContainer, favouriteTag, "footer_收藏_pressed.png", lit);
-    else
-        setIcon(favouriteContainer, favouriteTag, "footer_收藏.png", unlit);
+    if (isFavourite(*record)) setIcon(favouriteContainer, favouriteTag, "footer_收藏_pressed.png", lit);
+    else setIcon(favouriteContainer, favouriteTag, "footer_收藏.png", unlit);
 }
 
 void YVQuestionToolbar::showPauseState(bool paused) {
@@ -233,8 +228,8 @@ void YVQuestionToolbar::clickButtonWithTag(long tag) {
 bool YVQuestionToolbar::networkIsReachable(const std::shared_ptr<YVQuestionToolbarHost>& host) {
     if (net::ReachabilityManager::sharedManager()->isReachable()) return true;
     // The clock stops while the alert is up and resumes when it goes.
-    auto alert = ui::AlertView::make("", "网络君走了,亲", std::static_pointer_cast<YVQuestionToolbar>(shared_from_this()),
-                                     "请稍后再试");
+    auto alert = ui::AlertView::make("", "网络君走了,亲",
+                                     std::static_pointer_cast<YVQuestionToolbar>(shared_from_this()), "请稍后再试");
     alert->show();
     host->stopTimer();
     return false;
@@ -261,27 +256,27 @@ void YVQuestionToolbar::act(long tag, const std::shared_ptr<YVQuestionToolbarHos
                             const std::shared_ptr<YVXingCeDetail>& record) {
     if (screen_ == Screen::Practice) {
         switch (tag) {
-            case 1: openNoteEditor(host, *record, false); return;
-            case 2: favourite(host, *record); return;
-            case 3: host->showProgressPanel(); return;
-            case 4: share(host, record); return;
-            case 5: openNoteEditor(host, *record, true); return;
-            case 6:
-                if (host->isFromCuoTiBen()) removeFromWrongBook(host, *record);
-                return;
-            default: return;
+        case 1: openNoteEditor(host, *record, false); return;
+        case 2: favourite(host, *record); return;
+        case 3: host->showProgressPanel(); return;
+        case 4: share(host, record); return;
+        case 5: openNoteEditor(host, *record, true); return;
+        case 6:
+            if (host->isFromCuoTiBen()) removeFromWrongBook(host, *record);
+            return;
+        default: return;
         }
     }
     switch (tag) {
-        case 1: host->showAnswerCard(); return;
-        case 2: togglePause(host); return;
-        case 3: host->readyJiaojuan(); return;
-        case 4: openNoteEditor(host, *record, false); return;
-        case 5: toggleMoreView(); return;
-        case 6: favourite(host, *record); return;
-        case 7: share(host, record); return;
-        case 8: openNoteEditor(host, *record, true); return;
-        default: return;
+    case 1: host->showAnswerCard(); return;
+    case 2: togglePause(host); return;
+    case 3: host->readyJiaojuan(); return;
+    case 4: openNoteEditor(host, *record, false); return;
+    case 5: toggleMoreView(); return;
+    case 6: favourite(host, *record); return;
+    case 7: share(host, record); return;
+    case 8: openNoteEditor(host, *record, true); return;
+    default: return;
     }
 }
 
@@ -320,10 +315,8 @@ void YVQuestionToolbar::favourite(const std::shared_ptr<YVQuestionToolbarHost>& 
         return;
     }
     fnd::Dictionary parameters{{"typ", "0"}, {"questionId", questionId}, {"moduleId", moduleId()}};
-    if (cancel)
-        parameters.set("id", textOf(record.remember->id1));
-    else
-        parameters.set("favoriteId", "");
+    if (cancel) parameters.set("id", textOf(record.remember->id1));
+    else parameters.set("favoriteId", "");
     // Only the paper screen keeps touches off while the request is out.
     if (paper) ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
     std::weak_ptr<YVQuestionToolbarHost> weakHost = host;
@@ -392,7 +385,8 @@ void YVQuestionToolbar::removeFromWrongBook(const std::shared_ptr<YVQuestionTool
                                             const YVXingCeDetail& record) {
     const fnd::Value removedId = record.questionId;
     std::weak_ptr<YVQuestionToolbarHost> weakHost = host;
-    auto weakToolbar = std::weak_ptr<YVQuestionToolbar>(std::static_pointer_cast<YVQuestionToolbar>(shared_from_this()));
+    auto weakToolbar =
+        std::weak_ptr<YVQuestionToolbar>(std::static_pointer_cast<YVQuestionToolbar>(shared_from_this()));
     YVAccountRequest::postOldStyle(
         "wrong/remove", fnd::Value(fnd::Dictionary{{"questionId", textOf(removedId)}}),
         [weakHost, weakToolbar, removedId](long long respCode, const std::string& respDesc) {

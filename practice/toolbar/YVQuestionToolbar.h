@@ -90,7 +90,8 @@ private:
     std::shared_ptr<YVXingCeDetail> recordForAction(const std::shared_ptr<YVQuestionToolbarHost>& host);
     bool networkIsReachable(const std::shared_ptr<YVQuestionToolbarHost>& host);
 
-    void act(long tag, const std::shared_ptr<YVQuestionToolbarHost>& host, const std::shared_ptr<YVXingCeDetail>& record);
+    void act(long tag, const std::shared_ptr<YVQuestionToolbarHost>& host,
+             const std::shared_ptr<YVXingCeDetail>& record);
     void openNoteEditor(const std::shared_ptr<YVQuestionToolbarHost>& host, const YVXingCeDetail& record, bool isCorr);
     void favourite(const std::shared_ptr<YVQuestionToolbarHost>& host, const YVXingCeDetail& record);
     void share(const std::shared_ptr<YVQuestionToolbarHost>& host, const std::shared_ptr<YVXingCeDetail>& record);

@@ -71,8 +71,7 @@ protected:
                                             std::size_t count = 3) {
         auto host = std::make_shared<ToolbarHostScreen>(kind, wrongBook);
         const fnd::Value questions = bankQuestions(count);
-        for (const auto& element : questions.array())
-            host->records.push_back(YVXingCeDetail::withDict(element));
+        for (const auto& element : questions.array()) host->records.push_back(YVXingCeDetail::withDict(element));
         host->questionCount = static_cast<long>(host->records.size());
         window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
         navigation = ui::NavigationController::withRootViewController(std::make_shared<ui::ViewController>());
@@ -85,9 +84,8 @@ protected:
 
     // Question elements of the leaf 实词辨析, as "question/practice" gives them.
     fnd::Value bankQuestions(std::size_t count) {
-        auto reply = post("question/practice", fnd::Dictionary{{"categoryIds", fnd::Value::array({"1011"})},
-                                                                {"page", 1},
-                                                                {"size", "10"}});
+        auto reply = post("question/practice",
+                          fnd::Dictionary{{"categoryIds", fnd::Value::array({"1011"})}, {"page", 1}, {"size", "10"}});
         fnd::Array elements;
         for (const auto& element : reply->reply["data"].array()) {
             if (elements.size() == count) break;

@@ -31,7 +31,8 @@ const ActionCase kCases[] = {
     {"practiceNote", Screen::Practice, false, 1,
      "note corr=0 module=1 question=%Q text=旧笔记 noteId=77 type=0 choice=1 back=lianxi"},
     {"practiceProgress", Screen::Practice, false, 3, "calls=showProgressPanel"},
-    {"practiceReport", Screen::Practice, false, 5, "note corr=1 module=1 question=%Q text= noteId= type=0 choice= back=none"},
+    {"practiceReport", Screen::Practice, false, 5,
+     "note corr=1 module=1 question=%Q text= noteId= type=0 choice= back=none"},
     {"practiceDeleteOutsideWrongBook", Screen::Practice, false, 6, ""},
     {"practiceUnknownTag", Screen::Practice, false, 7, ""},
     {"wrongBookNote", Screen::Practice, true, 1,
@@ -39,15 +40,18 @@ const ActionCase kCases[] = {
     {"testCard", Screen::Test, false, 1, "calls=showAnswerCard"},
     {"testPause", Screen::Test, false, 2, "calls=stopTimer,reloadCurrentPage 1 pause=开始"},
     {"testHandIn", Screen::Test, false, 3, "calls=readyJiaojuan"},
-    {"testNote", Screen::Test, false, 4, "note corr=0 module=2 question=%Q text=旧笔记 noteId=77 type=0 choice= back=ceshi"},
+    {"testNote", Screen::Test, false, 4,
+     "note corr=0 module=2 question=%Q text=旧笔记 noteId=77 type=0 choice= back=ceshi"},
     {"testMore", Screen::Test, false, 5, "more=shown"},
     {"testReport", Screen::Test, false, 8, "note corr=1 module=2 question=%Q text= noteId= type=0 choice= back=ceshi"},
     {"testUnknownTag", Screen::Test, false, 9, ""},
     {"paperCard", Screen::Paper, false, 1, "calls=showAnswerCard"},
     {"paperPause", Screen::Paper, false, 2, "calls=stopTimer,reloadCurrentPage 1 pause=开始"},
     {"paperHandIn", Screen::Paper, false, 3, "calls=readyJiaojuan"},
-    {"paperNote", Screen::Paper, false, 4, "note corr=0 module=4 question=%Q text=旧笔记 noteId=77 type=0 choice= back=kaoshi"},
-    {"paperReport", Screen::Paper, false, 8, "note corr=1 module=4 question=%Q text= noteId= type=0 choice= back=kaoshi"},
+    {"paperNote", Screen::Paper, false, 4,
+     "note corr=0 module=4 question=%Q text=旧笔记 noteId=77 type=0 choice= back=kaoshi"},
+    {"paperReport", Screen::Paper, false, 8,
+     "note corr=1 module=4 question=%Q text= noteId= type=0 choice= back=kaoshi"},
 };
 
 std::string joined(const std::vector<std::string>& parts) {
@@ -69,10 +73,10 @@ protected:
         std::vector<std::string> parts;
         if (!host.calls.empty()) parts.push_back("calls=" + joined(host.calls));
         if (auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top())) {
-            parts.push_back(fnd::format("note corr=%d module=%@ question=%@ text=%@ noteId=%@ type=%@ choice=%@ back=%@",
-                                        editor->isCorr ? 1 : 0, editor->moduleId, editor->questionId,
-                                        editor->noteString, editor->noteID, editor->type, editor->choice,
-                                        backPointerOf(*editor)));
+            parts.push_back(
+                fnd::format("note corr=%d module=%@ question=%@ text=%@ noteId=%@ type=%@ choice=%@ back=%@",
+                            editor->isCorr ? 1 : 0, editor->moduleId, editor->questionId, editor->noteString,
+                            editor->noteID, editor->type, editor->choice, backPointerOf(*editor)));
         }
         if (host.toolbar->moreView() && !host.toolbar->moreView()->isHidden()) parts.push_back("more=shown");
         auto pauseTitle = std::dynamic_pointer_cast<ui::Label>(host.toolbar->bottomView()->viewWithTag(22));
@@ -94,14 +98,13 @@ TEST_P(ToolbarActionTest, TheButtonDoesWhatItsScreenNeeds) {
     record.userChoice = fnd::Value("1");
 
     auto button = host->toolbar->bottomView()->viewWithTag(c.tag);
-    if (button && std::dynamic_pointer_cast<ui::Button>(button) && !button->isHidden())
-        ASSERT_TRUE(driver.tap(button));
-    else
-        host->toolbar->clickButtonWithTag(c.tag);
+    if (button && std::dynamic_pointer_cast<ui::Button>(button) && !button->isHidden()) ASSERT_TRUE(driver.tap(button));
+    else host->toolbar->clickButtonWithTag(c.tag);
     driver.step(1);
 
     std::string expected = c.outcome;
-    if (auto at = expected.find("%Q"); at != std::string::npos) expected.replace(at, 2, record.questionId.stringValue());
+    if (auto at = expected.find("%Q"); at != std::string::npos)
+        expected.replace(at, 2, record.questionId.stringValue());
     EXPECT_EQ(outcome(*host), expected);
 }
 
