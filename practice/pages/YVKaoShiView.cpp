@@ -79,6 +79,8 @@ void YVKaoShiView::layOut() {
     timuHeight = drawn.height;
     materialStr = drawn.materialStr;
     pictures_ = drawn.pictures;
+    const std::weak_ptr<YVDianJiViewDelegate> opener = self<YVKaoShiView>();
+    for (const auto& picture : pictures_) YVDianJiView::openOnTap(picture, opener);
 
     YVOptionList::Options options;
     options.top = timuHeight;
@@ -121,6 +123,10 @@ void YVKaoShiView::choose(const std::shared_ptr<YVOptionControl>& row) {
     if (single) picked_.push_back(part);
     markRows();
     if (single) fnd::Timer::scheduled(kNextDelay, false, this, &YVKaoShiView::next);
+}
+
+void YVKaoShiView::remove(const std::shared_ptr<YVDianJiView>& viewer) {
+    if (viewer) viewer->removeFromSuperview();
 }
 
 void YVKaoShiView::next() {

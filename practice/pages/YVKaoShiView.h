@@ -16,7 +16,8 @@
 //
 // A page filled for a question that already has a saved answer starts from
 // that choice (read with the same rule), so a further tap adds to it. A
-// picture that arrives after filling lays the page out again, choice kept.
+// picture that arrives after filling lays the page out again, choice kept;
+// a tap on a header picture opens it full screen (YVDianJiView).
 //
 // Set `isPause`, `scrollView`, `delegate`, `subjectId` and `cateGoryName`
 // before filling; after filling `timuHeight` + `xuanxiangHeight` is the
@@ -36,10 +37,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "practice/pages/DaTiControl1.h"
+#include "practice/pages/YVDianJiView.h"
 #include "practice/pages/YVKaoShiViewDelegate.h"
 #include "practice/records/YVXingCeDetail.h"
 
-class YVKaoShiView : public ui::View {
+class YVKaoShiView : public ui::View, public YVDianJiViewDelegate {
 public:
     static constexpr double kNextDelay = 0.2;
 
@@ -53,6 +55,8 @@ public:
     void choose(const std::shared_ptr<YVOptionControl>& row);
     // Asks the delegate to move on.
     void next();
+    // A header picture opens the picture viewer; it closes into this.
+    void remove(const std::shared_ptr<YVDianJiView>& viewer) override;
 
     // The 1.0 s counter of `miao`: (re)started, one tick, stopped.
     void daojisshi();

@@ -12,18 +12,30 @@ std::optional<long long> keyValue(const fnd::Value& item) {
     return fnd::Value(item.dictionary().begin()->first).integerValue();
 }
 
+// The subject's element of the store: the last one whose id matches.
+const fnd::Value* subjectElement(const fnd::Value& store, long long subject) {
+    if (!store.isArray()) return nullptr;
+    const fnd::Value* found = nullptr;
+    for (const auto& element : store.array()) {
+        if (keyValue(element) == subject) found = &element;
+    }
+    return found;
+}
+
 }  // namespace
 
-fnd::Array YVSavedAnswers::itemsOf(const fnd::Value& subjectId) {
-    const long long subject = subjectId.integerValue();
+bool YVSavedAnswers::hasItems(const fnd::Value& subjectId) {
     fnd::Value store = YVPlistFileManager::kaoshiPlistFileRead();
-    if (!store.isArray()) return {};
-    for (const auto& element : store.array()) {
-        if (keyValue(element) != subject) continue;
-        const fnd::Value& items = element.dictionary().begin()->second;
-        return items.isArray() ? items.array() : fnd::Array{};
-    }
-    return {};
+    const fnd::Value* element = subjectElement(store, subjectId.integerValue());
+    return element && element->dictionary().begin()->second.isArray();
+}
+
+fnd::Array YVSavedAnswers::itemsOf(const fnd::Value& subjectId) {
+    fnd::Value store = YVPlistFileManager::kaoshiPlistFileRead();
+    const fnd::Value* element = subjectElement(store, subjectId.integerValue());
+    if (!element) return {};
+    const fnd::Value& items = element->dictionary().begin()->second;
+    return items.isArray() ? items.array() : fnd::Array{};
 }
 
 fnd::Value YVSavedAnswers::entryFor(const fnd::Value& subjectId, const fnd::Value& questionId) {

@@ -5,7 +5,10 @@
 //   {"questionId", "userChoice" (YVAnswerChoice), "isRight" 1/0, "doTime" s}.
 // Subject and question ids match by their integer value ("12" is 12).
 // A question counts as answered when its subject holds an item for it,
-// whatever the entry says (an emptied choice too).
+// whatever the entry says (an emptied choice too). The store keeps one
+// element per subject; should it hold several whose ids have the same
+// integer value ("12" and 12), the last one is the subject's answers (what a
+// hand-in posts), for every reader alike.
 #pragma once
 
 #include <set>
@@ -14,6 +17,8 @@
 
 class YVSavedAnswers {
 public:
+    // Whether the store holds an answer list for the subject, even an empty one.
+    static bool hasItems(const fnd::Value& subjectId);
     // The subject's items in the order saved; empty when none.
     static fnd::Array itemsOf(const fnd::Value& subjectId);
     // The saved entry of one question of the subject; nil when none.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/YVPlistFileManager.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/Window.h"
 #include "practice/pages/YVSavedAnswers.h"
 #include "tests/practice/pages/QuestionPageFixture.h"
 
@@ -212,6 +214,22 @@ TEST_F(YVKaoShiViewTest, TheCounterGivesTheTimeOnTheQuestionAndStopsWhenThePageG
     EXPECT_TRUE(timer.expired() || !timer.lock()->isValid());
     advance(2);
     EXPECT_EQ(page->miao, 4);
+}
+
+TEST_F(YVKaoShiViewTest, AHeaderPictureOpensTheViewerAndThePageTakesItBack) {
+    auto window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
+    window->makeKeyAndVisible();
+    scroll->setFrame({0, 64, 320, 504});
+    window->addSubview(scroll);
+    auto page = fill(question("STOR", "2"));
+    ASSERT_EQ(page->pictures().size(), 1u);
+    ui::Driver driver;
+    ASSERT_TRUE(driver.tap(page->pictures()[0]));
+    auto viewers = driver.viewsOfClass<YVDianJiView>();
+    ASSERT_EQ(viewers.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<ui::View>(viewers[0]->delegate.lock()), page);
+    page->remove(viewers[0]);
+    EXPECT_TRUE(driver.viewsOfClass<YVDianJiView>().empty());
 }
 
 }  // namespace
