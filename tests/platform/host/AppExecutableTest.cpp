@@ -592,5 +592,44 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
     EXPECT_GT(colourShare(shot("wrong"), red[0], red[1], red[2]), 0.0005);
 }
 
+// A candidate logs in, opens the test tree from the desktop and starts the
+// timed test of the leaf 实词辨析: picks on the first questions move the test
+// on by themselves, the time goes on after a trip to the background, the
+// answer card shows what is answered and hands the test in, and the score
+// report opens with the server's figures. QD_RENDER_SNAPSHOTS=<folder> keeps
+// the screens there.
+TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("timed-") + name + ".png")).string() + "\n";
+    };
+    auto script = writeScript(kLogIn +
+                              "expect #tileTest 10\ntap #tileTest\n"
+                              "expect \"言语理解与表达\" 10\n"
+                              "tap 100,116\nexpect \"逻辑填空\" 5\n"
+                              "tap 100,221\nexpect \"实词辨析\" 5\n" +
+                              shot("tree") +
+                              "tap 272,323\n"
+                              "expect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
+                              shot("first") + "tap #option2\nexpect #timedPage2 5\nwait 1\n" + shot("second") +
+                              "tap #option1\nwait 1\nbackground\nwait 2\nforeground\nwait 1\n" + shot("back") +
+                              "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
+                              "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\n" + shot("open") +
+                              "tap \"确定\"\nexpect \"成绩单\" 10\nwait 1\n" + shot("report") + "dump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
+
+    ASSERT_EQ(server.requests("question/testing").count(), 1u);
+    fnd::Value handIns = server.requests("do/testing");
+    ASSERT_EQ(handIns.count(), 1u);
+    fnd::Value sent = handIns.at(0)["data"];
+    EXPECT_EQ(sent["doQuestionDetails"].count(), 2u) << "the two picks, and nothing else";
+    EXPECT_EQ(sent["doQuestion"]["moduleId"].stringValue(), "2");
+    EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), 2);
+}
+
 }  // namespace
 }  // namespace qd::test
