@@ -15,12 +15,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/SampleServer.h"
@@ -629,6 +632,64 @@ TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     EXPECT_EQ(sent["doQuestionDetails"].count(), 2u) << "the two picks, and nothing else";
     EXPECT_EQ(sent["doQuestion"]["moduleId"].stringValue(), "2");
     EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), 2);
+}
+
+// The steps from the desktop to the timed test of 实词辨析 on the test tree.
+const std::string kOpenTheTimedTest =
+    "expect #tileTest 10\ntap #tileTest\nexpect \"言语理解与表达\" 10\n"
+    "tap 100,116\nexpect \"逻辑填空\" 5\ntap 100,221\nexpect \"实词辨析\" 5\ntap 272,323\n"
+    "expect #timedPage1 10\nexpect #option1 5\n";
+
+// An attempt cut short by SIGKILL at a random instant: every pick the
+// candidate made before the kill is on disk, the next start offers the
+// attempt back ("自动保存"), and "恢复" then hands in exactly those picks.
+TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    // Each pick (the second option) moves the single-choice test on by itself;
+    // two of the five questions stay open, so the hand-in asks about them.
+    std::string picks;
+    for (int page = 2; page <= 4; ++page)
+        picks += "tap #option2\nexpect #timedPage" + std::to_string(page) + " 5\nwait 0.3\n";
+    std::string steps = kLogIn + kOpenTheTimedTest + picks + "wait 600\n";
+    auto script = writeScript(steps);
+    // Where each pick's step stands in the script: the step after it starting means the pick is done.
+    std::vector<int> pickLines;
+    {
+        int line = 0;
+        std::istringstream lines(steps);
+        for (std::string text; std::getline(lines, text);) {
+            ++line;
+            if (text == "tap #option2") pickLines.push_back(line);
+        }
+    }
+    ASSERT_EQ(pickLines.size(), 3u);
+    pid_t pid = start({"--script", script.string()});
+    ASSERT_TRUE(logContains(fnd::format("script line %d:", pickLines.front() + 1), 120)) << logText();
+    std::mt19937 random(std::random_device{}());
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
+    kill(pid, SIGKILL);
+    EXPECT_EQ(wait(pid, 30), -1) << "killed, not ended";
+    std::size_t done = 0;
+    for (int line : pickLines)
+        if (logText().find(fnd::format("script line %d:", line + 1)) != std::string::npos) ++done;
+    ASSERT_GE(done, 1u);
+
+    // The same home again: the offer, "恢复", and the hand-in from the card.
+    auto again = writeScript(kOpenTheTimedTest +
+                             "expect \"自动保存\" 10\ntap \"恢复\"\nexpect-not \"自动保存\" 5\n"
+                             "tap #toolbarButton1\nexpect \"答题卡\" 5\ntap #cardHandIn\n"
+                             "expect \"题目未答完，是否继续交卷？\" 5\ntap \"确定\"\nexpect \"成绩单\" 10\nquit\n");
+    ASSERT_EQ(wait(start({"--script", again.string()}), 180), 0) << logText();
+    fnd::Value handIns = server.requests("do/testing");
+    ASSERT_EQ(handIns.count(), 1u);
+    fnd::Value details = handIns.at(0)["data"]["doQuestionDetails"];
+    // A pick under way at the kill may have reached the disk too, never more.
+    EXPECT_GE(details.count(), done);
+    EXPECT_LE(details.count(), std::min<std::size_t>(done + 1, pickLines.size()));
+    for (const auto& entry : details.array())
+        EXPECT_EQ(entry["userChoice"].stringValue(), "1") << fnd::json::write(entry).value_or("");
 }
 
 }  // namespace
