@@ -5,9 +5,6 @@
 #include <numbers>
 
 #include "account/YVFuXiViewController.h"
-#include "core/QXSimpleAPI.h"
-#include "core/QXSystemConfig.h"
-#include "core/YVNetWorkTool.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
@@ -27,7 +24,7 @@
 #include "practice/pages/YVKaoShiView.h"
 #include "practice/pages/YVQuestionLook.h"
 #include "platform/ui/StoryboardSegue.h"
-#include "shell/UITableViewCellAdditions.h"
+#include "practice/drill/YVPracticeRequest.h"
 
 QD_REGISTER_OUTLETS(YVTimedDetailViewController);
 
@@ -43,7 +40,6 @@ double screenWidth() { return ui::Screen::mainScreen().bounds().size.width; }
 }  // namespace
 
 void YVTimedDetailViewController::outlets(ui::OutletTable<YVTimedDetailViewController>& outletTable) {
-    outletTable.outlet("table", &YVTimedDetailViewController::table);
     outletTable.outlet("daojishuLabel", &YVTimedDetailViewController::daojishuLabel);
 }
 
@@ -56,26 +52,20 @@ void YVTimedDetailViewController::viewDidLoad() {
     navigationItem()->setHidesBackButton(true);
     rect_ = view()->frame();
     currentIndex = 0;
-    layoutPages();
+    makePager();
     toolbar_ = YVQuestionToolbar::make(toolbarKind(), self<YVQuestionToolbarHost>());
     toolbar_->installInView(view());
     showRemainingTimeInTheBar();
     loadData();
 }
 
-void YVTimedDetailViewController::layoutPages() {
-    auto tableView = table.lock();
-    if (!tableView) return;
-    auto me = std::static_pointer_cast<YVTimedDetailViewController>(shared_from_this());
-    tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(me));
-    tableView->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(me));
-    const double width = screenWidth();
-    tableView->setTransform(ui::AffineTransform::makeRotation(-std::numbers::pi / 2));
-    tableView->setFrame({0, 0, width, rect_.size.height - kToolbarHeight});
-    tableView->rowHeight = width;
-    tableView->pagingEnabled = true;
-    tableView->setScrollEnabled(true);
-    tableView->showsVerticalScrollIndicator = false;
+void YVTimedDetailViewController::makePager() {
+    // The pages take the screen above the toolbar.
+    pager_ = YVQuestionPager::make({0, 0, screenWidth(), rect_.size.height - kToolbarHeight},
+                                   rect_.size.height - kToolbarHeight);
+    pager_->setOwner(self<YVQuestionPagerOwner>());
+    pager_->table()->accessibilityIdentifier = "timedPages";
+    view()->insertSubviewAtIndex(pager_->table(), 0);
 }
 
 void YVTimedDetailViewController::viewWillAppear(bool animated) {
@@ -132,22 +122,15 @@ void YVTimedDetailViewController::removeBackButton() {
 void YVTimedDetailViewController::post(const std::string& path, const fnd::Value& parameters,
                                        std::function<void(const fnd::Value&)> success,
                                        std::function<void(const net::ErrorPtr&)> failure) {
-    fnd::Dictionary form;
-    form.set("data", QXSimpleAPI::objectConvertJson(parameters).value_or("{}"));
-    auto url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), path);
-    YVNetWorkTool::postHttpResquestWithUrl(url, fnd::Value(form),
-                                           fnd::bindToOwner<const fnd::Value&>(this, std::move(success)),
-                                           fnd::bindToOwner<const net::ErrorPtr&>(this, std::move(failure)));
+    YVPracticeRequest::post(path, parameters, fnd::bindToOwner<const fnd::Value&>(this, std::move(success)),
+                            fnd::bindToOwner<const net::ErrorPtr&>(this, std::move(failure)));
 }
 
 namespace {
 
 fnd::Result<fnd::Value, std::string> dataOf(const fnd::Value& reply, bool wantList) {
-    fnd::Value code = reply.safeObjectForKey("respCode");
     std::string message = reply.safeObjectForKey("respDesc").stringValue();
-    bool numeric = code.isInteger() || (code.isText() && !code.text().empty() &&
-                                        code.text().find_first_not_of("0123456789") == std::string::npos);
-    if (!numeric || code.integerValue() != 0) return fnd::failure(message.empty() ? "加载失败" : message);
+    if (!YVPracticeRequest::succeeded(reply)) return fnd::failure(message.empty() ? "加载失败" : message);
     const fnd::Value& data = reply.safeObjectForKey("data");
     if (wantList ? !data.isArray() : !data.isDictionary()) return fnd::failure(std::string("加载失败"));
     return data;
@@ -168,8 +151,7 @@ void YVTimedDetailViewController::questionsLoaded(const fnd::Value& questionDict
     data.clear();
     for (const auto& element : questionDictionaries.array())
         if (element.isDictionary()) data.push_back(YVXingCeDetail::withDict(element));
-    auto tableView = table.lock();
-    if (tableView) tableView->reloadData();
+    pager_->reloadData();
     if (data.empty()) {
         // Nothing to page through or time: no countdown, no offer to restore.
         showEmptyPaper();
@@ -196,29 +178,19 @@ void YVTimedDetailViewController::showEmptyPaper() {
 
 // ---- pages ------------------------------------------------------------------------
 
-long YVTimedDetailViewController::tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>&, long) {
+long YVTimedDetailViewController::numberOfPagesInQuestionPager(YVQuestionPager&) {
     return static_cast<long>(data.size());
 }
 
-ui::TableViewCellPtr YVTimedDetailViewController::tableView_cellForRowAtIndexPath(
-    const std::shared_ptr<ui::TableView>& tableView, const ui::IndexPath& indexPath) {
-    auto cell = cellWithTableView(tableView);
-    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    auto content = cell->contentView();
-    content->setTransform(ui::AffineTransform::makeRotation(std::numbers::pi / 2));
-    // Every showing builds a new page.
-    for (const auto& subview : std::vector<ui::ViewPtr>(content->subviews()))
-        if (std::dynamic_pointer_cast<ui::ScrollView>(subview)) subview->removeFromSuperview();
-    if (indexPath.row < 0 || indexPath.row >= static_cast<long>(data.size())) return cell;
-    const double width = screenWidth();
-    auto holder = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, rect_.size.height - kToolbarHeight});
-    holder->showsVerticalScrollIndicator = false;
-    holder->showsHorizontalScrollIndicator = false;
-    holder->accessibilityIdentifier = fnd::format("timedPage%ld", indexPath.row + 1);
-    content->addSubview(holder);
-    makePage(indexPath.row, holder);
-    return cell;
+void YVTimedDetailViewController::questionPager_fillPage(YVQuestionPager&, long index,
+                                                         const std::shared_ptr<ui::ScrollView>& scrollView) {
+    if (index < 0 || index >= static_cast<long>(data.size()) || !scrollView) return;
+    scrollView->showsVerticalScrollIndicator = false;
+    scrollView->accessibilityIdentifier = fnd::format("timedPage%ld", index + 1);
+    makePage(index, scrollView);
 }
+
+void YVTimedDetailViewController::questionPager_didSettleOnPage(YVQuestionPager&, long) { requestData(); }
 
 ui::ViewPtr YVTimedDetailViewController::makePage(long row, const std::shared_ptr<ui::ScrollView>& holder) {
     auto page = std::make_shared<YVKaoShiView>(ui::Rect{0, 0, screenWidth(), kPageHeight});
@@ -234,16 +206,9 @@ ui::ViewPtr YVTimedDetailViewController::makePage(long row, const std::shared_pt
     return page;
 }
 
-void YVTimedDetailViewController::tableView_didSelectRowAtIndexPath(const Table& tableView,
-                                                                    const ui::IndexPath& indexPath) {
-    if (tableView) tableView->deselectRowAtIndexPath(indexPath, true);
-}
-
 void YVTimedDetailViewController::scrollToQuestion(long index, bool animated) {
-    auto tableView = table.lock();
-    if (!tableView || data.empty()) return;
-    index = std::clamp<long>(index, 0, static_cast<long>(data.size()) - 1);
-    tableView->scrollToRowAtIndexPath(ui::IndexPath(index, 0), ui::TableViewScrollPosition::None, animated);
+    if (data.empty()) return;
+    pager_->scrollToPage(std::clamp<long>(index, 0, static_cast<long>(data.size()) - 1), animated);
 }
 
 void YVTimedDetailViewController::next() {
@@ -266,26 +231,13 @@ void YVTimedDetailViewController::next() {
 }
 
 void YVTimedDetailViewController::requestData() {
-    auto tableView = table.lock();
-    if (!tableView || data.empty()) return;
-    const double width = screenWidth();
-    long page = static_cast<long>(std::trunc(tableView->contentOffset().y / width));
-    currentIndex = std::clamp<long>(page, 0, static_cast<long>(data.size()) - 1);
+    if (data.empty()) return;
+    currentIndex = pager_->currentPage();
     tubiaoShowWithIndex(currentIndex);
 }
 
-void YVTimedDetailViewController::scrollViewDidEndDragging_willDecelerate(const std::shared_ptr<ui::ScrollView>&,
-                                                                          bool decelerate) {
-    decelerate_ = decelerate;
-    if (!decelerate) requestData();
-}
-
-void YVTimedDetailViewController::scrollViewDidEndDecelerating(const std::shared_ptr<ui::ScrollView>&) {
-    if (decelerate_) requestData();
-}
-
 void YVTimedDetailViewController::handleGesture(const std::shared_ptr<ui::PanGestureRecognizer>& recognizer) {
-    auto tableView = table.lock();
+    auto tableView = table();
     if (isPause() || data.empty() || !recognizer || !tableView) return;
     const double t = recognizer->translationInView(view()).x;
     switch (recognizer->state()) {
@@ -344,7 +296,7 @@ void YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& reply) {
     if (held == data.end()) return;
     (*held)->remember = question->remember;
     (*held)->note1 = question->note1;
-    if (auto tableView = table.lock()) tableView->reloadData();
+    pager_->reloadData();
     tubiaoShowWithIndex(static_cast<long>(held - data.begin()));
 }
 
@@ -413,9 +365,7 @@ void YVTimedDetailViewController::countdownRanOut() {
     if (handIn_) handIn_->jiaojuan();
 }
 
-void YVTimedDetailViewController::savedAttemptDiscarded() {
-    if (auto tableView = table.lock()) tableView->reloadData();
-}
+void YVTimedDetailViewController::savedAttemptDiscarded() { pager_->reloadData(); }
 
 void YVTimedDetailViewController::pauseCleared() {
     if (toolbar_) toolbar_->showPauseState(false);
@@ -457,10 +407,6 @@ void YVTimedDetailViewController::setToolbarCurrentIndex(std::size_t index) {
     if (index < data.size()) currentIndex = static_cast<long>(index);
 }
 
-void YVTimedDetailViewController::reloadCurrentPage() {
-    auto tableView = table.lock();
-    if (!tableView || data.empty()) return;
-    tableView->reloadRowsAtIndexPaths({ui::IndexPath(currentIndex, 0)}, ui::TableViewRowAnimation::None);
-}
+void YVTimedDetailViewController::reloadCurrentPage() { pager_->reloadData(); }
 
 void YVTimedDetailViewController::discardSavedProgress() { YVSavedProgress(subjectId).clear(); }

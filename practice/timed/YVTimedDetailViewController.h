@@ -1,5 +1,5 @@
 // The timed test and the timed paper, told once: one question per sideways
-// page (a table turned a quarter turn, rows as wide as the screen), the
+// page (YVQuestionPager, each page a YVKaoShiView), the
 // toolbar under the pages, the remaining time in `daojishuLabel`, and a back
 // button on the window that asks before it throws the attempt away.
 //
@@ -33,10 +33,9 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "practice/pages/YVKaoShiViewDelegate.h"
+#include "practice/pages/YVQuestionPager.h"
 #include "practice/records/YVXingCeDetail.h"
 #include "practice/timed/YVAnswerCardViewController.h"
 #include "practice/timed/YVAnswerCardHost.h"
@@ -49,8 +48,7 @@
 
 class YVTimedDetailViewController : public ui::ViewController,
                                     public QXCountdownScreen,
-                                    public ui::TableViewDataSource,
-                                    public ui::TableViewDelegate,
+                                    public YVQuestionPagerOwner,
                                     public ui::AlertViewDelegate,
                                     public YVTimedCountdownHost,
                                     public YVTimedHandInHost,
@@ -68,8 +66,10 @@ public:
     std::string questionSubjectTitle;
     std::string moduleId;
 
-    std::weak_ptr<ui::TableView> table;
     std::weak_ptr<ui::Label> daojishuLabel;
+    // The pages; the table is the pager's.
+    const std::shared_ptr<YVQuestionPager>& pager() const { return pager_; }
+    ui::TableViewPtr table() const { return pager_ ? pager_->table() : nullptr; }
 
     // Position in `data` of the page on screen.
     long currentIndex = 0;
@@ -142,14 +142,11 @@ public:
     // The answer card gets the questions, the subject and this screen.
     void prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue, const fnd::ObjectPtr& sender) override;
 
-    // --- table (the pages)
-    long tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const std::shared_ptr<ui::TableView>& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    void tableView_didSelectRowAtIndexPath(const Table& tableView, const ui::IndexPath& indexPath) override;
-    void scrollViewDidEndDragging_willDecelerate(const std::shared_ptr<ui::ScrollView>& scrollView,
-                                                 bool decelerate) override;
-    void scrollViewDidEndDecelerating(const std::shared_ptr<ui::ScrollView>& scrollView) override;
+    // --- the pages
+    long numberOfPagesInQuestionPager(YVQuestionPager& pager) override;
+    void questionPager_fillPage(YVQuestionPager& pager, long index,
+                                const std::shared_ptr<ui::ScrollView>& scrollView) override;
+    void questionPager_didSettleOnPage(YVQuestionPager& pager, long index) override;
 
     // What the twins answer differently.
     // The number a page shows and its caption ("" for none).
@@ -175,8 +172,7 @@ protected:
     // What the twins' cards need beyond the questions and the subject.
     virtual void prepareCard(YVAnswerCardViewController& card) = 0;
 
-    // Posts {"data": JSON of the parameters} to the API base + path; both
-    // answers come back only while the screen lives.
+    // Posts the request; both answers come back only while the screen lives.
     void post(const std::string& path, const fnd::Value& parameters, std::function<void(const fnd::Value&)> success,
               std::function<void(const net::ErrorPtr&)> failure);
     // The reply's "data" when "respCode" is an integer 0 and "data" is a
@@ -188,7 +184,7 @@ protected:
     void questionsLoaded(const fnd::Value& questionDictionaries);
 
 private:
-    void layoutPages();
+    void makePager();
     // The remaining time stands at the right of the navigation bar.
     void showRemainingTimeInTheBar();
     void addBackButton();
@@ -200,8 +196,8 @@ private:
     ui::Rect rect_;
     double y_ = 0;
     fnd::Date moveStartDate_;
-    bool decelerate_ = false;
     std::shared_ptr<ui::Label> emptyLabel_;
+    std::shared_ptr<YVQuestionPager> pager_;
     std::shared_ptr<YVTimedCountdown> countdown_;
     std::shared_ptr<YVTimedHandIn> handIn_;
     std::shared_ptr<YVQuestionToolbar> toolbar_;
