@@ -214,8 +214,9 @@ void YVTimedDetailViewController::scrollToQuestion(long index, bool animated) {
 void YVTimedDetailViewController::next() {
     auto monitor = net::ReachabilityManager::sharedManager();
     if (monitor->networkReachabilityStatus() == net::ReachabilityStatus::NotReachable) {
-        auto alert = ui::AlertView::make("", "网络君走了,亲", nullptr, "请稍后再试", {});
-        alert->tag = 0;
+        // The clock stands still while the alert is up and goes on when it goes.
+        auto alert = ui::AlertView::make("", "网络君走了,亲", self<ui::AlertViewDelegate>(), "请稍后再试", {});
+        alert->tag = kNetworkAlertTag;
         alert->show();
         stopTimer();
         return;
@@ -314,6 +315,7 @@ void YVTimedDetailViewController::alertView_clickedButtonAtIndex(const std::shar
                                                                  long buttonIndex) {
     if (!alertView) return;
     switch (alertView->tag) {
+    case kNetworkAlertTag: resumeTimer(); break;
     case kBackAlertTag:
         if (buttonIndex == 1) {
             discardSavedProgress();

@@ -56,7 +56,9 @@ class YVTimedDetailViewController : public ui::ViewController,
                                     public YVQuestionToolbarHost,
                                     public YVKaoShiViewDelegate {
 public:
-    // The back alert's tag (the hand-in's alerts are 2 and 3, the restore offer 4).
+    // The alerts' tags: the network alert of `next`, the back alert (the
+    // hand-in's alerts are 2 and 3, the restore offer 4).
+    static constexpr long kNetworkAlertTag = 0;
     static constexpr long kBackAlertTag = 1;
 
     std::shared_ptr<ui::Button> backBtn;
@@ -93,7 +95,8 @@ public:
 
     // --- moving between pages
     // A page's single-choice pick: the next question, after the last the
-    // answer card. Offline: the network alert, and the countdown stops.
+    // answer card. Offline: the network alert, and the countdown stops until
+    // the alert is answered.
     void next() override;
     // Takes the page under the table's offset as the current question.
     void requestData();
