@@ -187,10 +187,13 @@ ui::TableViewCellPtr YVMoNiKaoShiViewController::tableView_cellForRowAtIndexPath
         return loadingCell(tableView);
     }
     auto cell = tableView->dequeueReusableCellWithIdentifier("YVKaoshiHomeCell");
+    if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "YVKaoshiHomeCell");
     if (auto paperCell = std::dynamic_pointer_cast<YVKaoshiHomeCell>(cell)) {
         paperCell->showPaper(*papers[static_cast<std::size_t>(indexPath.row)]);
     }
-    return cell ? cell : std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "YVKaoshiHomeCell");
+    // Scripts tap a paper by its row.
+    cell->accessibilityIdentifier = fnd::format("paperRow.%ld", indexPath.row);
+    return cell;
 }
 
 ui::TableViewCellPtr YVMoNiKaoShiViewController::loadingCell(const std::shared_ptr<ui::TableView>& tableView) {
