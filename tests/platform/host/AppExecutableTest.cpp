@@ -592,5 +592,45 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
     EXPECT_GT(colourShare(shot("wrong"), red[0], red[1], red[2]), 0.0005);
 }
 
+// A candidate on the older desktop logs in, opens the paper list from its
+// exam tile, scrolls down until the second page of real papers loads and
+// opens one of them in the timed paper screen. QD_RENDER_SNAPSHOTS=<folder>
+// keeps the screens there.
+TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    fs::path settings = home() / "desktop-settings.json";
+    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
+    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("papers-") + name + ".png")).string() + "\n";
+    };
+    // The fourteenth paper: on the second page, in view once the drags end.
+    const std::string secondPage = "2023年国家公务员录用考试《行测》真题（地市级）";
+    auto script = writeScript(kLogIn +
+                              "expect #tileMoNi 10\ntap #tileMoNi\n"
+                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\nwait 1\n" +
+                              shot("list") +
+                              // Slow drags of 400 points: the third brings the loading row after the
+                              // tenth paper into view and the list comes to rest a few rows on.
+                              "drag 160,500 160,100 1.5\nwait 0.5\ndrag 160,500 160,100 1.5\nwait 0.5\n"
+                              "drag 160,500 160,100 1.5\nwait 0.5\n"
+                              "expect \"" +
+                              secondPage + "\" 10\nwait 1\n" + shot("second-page") +
+                              "tap #paperRow.13\nexpect-not #paperList 10\nwait 1\n" + shot("paper") + "dump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
+    ::unsetenv("QD_SETTINGS");
+
+    fnd::Value lists = server.requests("subject/list");
+    ASSERT_GE(lists.count(), 2u);
+    EXPECT_EQ(lists.at(0)["data"]["questionType"].integerValue(), 11);
+    EXPECT_EQ(lists.at(1)["data"]["page"].integerValue(), 2);
+    EXPECT_GT(colourCount(shots / "papers-list.png"), 4u);
+    EXPECT_GT(colourCount(shots / "papers-second-page.png"), 4u);
+}
+
 }  // namespace
 }  // namespace qd::test
