@@ -51,6 +51,8 @@ void YVDaTiNoAnswerView::layOut() {
     header.typeText = YVQuestionHeader::typeText(*detail);
     header.pictureArrived = fnd::bindToOwner<>(this, &YVDaTiNoAnswerView::pictureArrived);
     auto drawn = YVQuestionHeader::build(*this, *detail, header);
+    const std::weak_ptr<YVDianJiViewDelegate> opener = self<YVDaTiNoAnswerView>();
+    for (const auto& picture : drawn.pictures) YVDianJiView::openOnTap(picture, opener);
     timuHeight = static_cast<float>(drawn.height);
     materialStr = drawn.materialStr;
 
@@ -73,6 +75,10 @@ void YVDaTiNoAnswerView::layOut() {
         scroll->setContentSize(
             {YVQuestionLook::screenWidth(), timuHeight + xuanxiangHeight + bijiHeight + jiexiHeight + yongshiHeight});
     }
+}
+
+void YVDaTiNoAnswerView::remove(const std::shared_ptr<YVDianJiView>& viewer) {
+    if (viewer) viewer->removeFromSuperview();
 }
 
 void YVDaTiNoAnswerView::pictureArrived() {

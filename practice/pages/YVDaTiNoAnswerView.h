@@ -19,13 +19,17 @@
 
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
+#include "practice/pages/YVDianJiView.h"
 #include "practice/pages/YVOptionControl.h"
 #include "practice/pages/YVOptionLook.h"
 #include "practice/records/YVXingCeDetail.h"
 
-class YVDaTiNoAnswerView : public ui::View {
+class YVDaTiNoAnswerView : public ui::View, public YVDianJiViewDelegate {
 public:
     explicit YVDaTiNoAnswerView(const ui::Rect& frame);
+
+    // A header picture opens the picture viewer; it closes into this.
+    void remove(const std::shared_ptr<YVDianJiView>& viewer) override;
 
     // Fills the page once: the question at 0-based `row` of `count`.
     void setValueForYVXuanXiangView(const YVXingCeDetailPtr& question, const std::shared_ptr<ui::ScrollView>& scroll,

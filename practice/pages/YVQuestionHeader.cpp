@@ -10,7 +10,8 @@ constexpr double kPictureGap = 10;
 
 class HeaderPass {
 public:
-    HeaderPass(ui::View& page, const YVQuestionHeader::Options& options) : page_(page), options_(options) {}
+    HeaderPass(ui::View& page, const YVQuestionHeader::Options& options)
+        : page_(page), options_(options), y_(options.top) {}
 
     void part(const YVQuestionTitleAnswer& part) {
         std::string content = part.content.stringValue();
@@ -38,7 +39,7 @@ public:
     }
 
     YVQuestionHeader::Result finish() {
-        result_.height = y_ + (lastWasText_ ? 20 : 10);
+        result_.height = y_ + (!options_.gapBelow ? 0 : lastWasText_ ? 20 : 10);
         return std::move(result_);
     }
 
@@ -53,8 +54,7 @@ private:
     }
 
     void addText(ui::AttributedString text, bool white) {
-        auto view =
-            YVQuestionText::textView(std::move(text), YVQuestionHeader::kTextX, y_, YVQuestionHeader::kTextWidth);
+        auto view = YVQuestionText::textView(std::move(text), YVQuestionHeader::kTextX, y_, options_.textWidth);
         if (white) view->setBackgroundColor(ui::Color::whiteColor());
         page_.addSubview(view);
         y_ += view->frame().size.height;
@@ -70,7 +70,7 @@ private:
     ui::View& page_;
     const YVQuestionHeader::Options& options_;
     YVQuestionHeader::Result result_;
-    double y_ = 0;
+    double y_;
     bool drawn_ = false;
     bool lastWasText_ = false;
 };

@@ -14,11 +14,13 @@
 //                     material text so far), then the picture; later ones:
 //                     the picture alone
 //
-// Texts are read as HTML into read-only text views at (4, y, 312, h);
-// pictures are YVQuestionPicture buttons. The header text that stands
-// before a material picture has a white background, and on pages that ask
-// for it also the one before a stem picture. The height is y + 20 after a
-// text and y + 10 otherwise (also when nothing was drawn).
+// Texts are read as HTML into read-only text views at (4, y, width, h), 312
+// points wide unless the page asks for another width; pictures are
+// YVQuestionPicture buttons. Drawing starts at the page's `top`. The header
+// text that stands before a material picture has a white background, and on
+// pages that ask for it also the one before a stem picture. The height is
+// y + 20 after a text and y + 10 otherwise (also when nothing was drawn), or
+// y itself on pages that leave no gap under the header.
 //
 // A question whose only material is text shows that text in front of its
 // stem: a passage shared by several questions must be readable with each.
@@ -43,6 +45,9 @@ public:
         long long count = 0;
         std::string typeText;
         bool whiteBeforeStemPicture = false;
+        double top = 0;
+        double textWidth = kTextWidth;
+        bool gapBelow = true;
         // Told when a picture that was not cached has arrived.
         std::function<void()> pictureArrived;
     };

@@ -65,6 +65,8 @@ void YVXuanXiangView::layOut() {
     header.whiteBeforeStemPicture = true;
     header.pictureArrived = fnd::bindToOwner<>(this, &YVXuanXiangView::pictureArrived);
     auto drawn = YVQuestionHeader::build(*this, *detail, header);
+    const std::weak_ptr<YVDianJiViewDelegate> opener = self<YVXuanXiangView>();
+    for (const auto& picture : drawn.pictures) YVDianJiView::openOnTap(picture, opener);
     timuHeight = drawn.height;
     materialStr = drawn.materialStr;
 
@@ -198,6 +200,10 @@ void YVXuanXiangView::updateContentSize() {
         scroll->setContentSize(
             {YVQuestionLook::screenWidth(), timuHeight + xuanxiangHeight + bijiHeight + jiexiHeight + yongshiHeight});
     }
+}
+
+void YVXuanXiangView::remove(const std::shared_ptr<YVDianJiView>& viewer) {
+    if (viewer) viewer->removeFromSuperview();
 }
 
 void YVXuanXiangView::pictureArrived() {

@@ -37,14 +37,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
+#include "practice/pages/YVDianJiView.h"
 #include "practice/pages/YVOptionControl.h"
 #include "practice/pages/YVPracticeAnswerSink.h"
 #include "practice/records/YVXingCeDetail.h"
 
-class YVXuanXiangView : public ui::View {
+class YVXuanXiangView : public ui::View, public YVDianJiViewDelegate {
 public:
     explicit YVXuanXiangView(const ui::Rect& frame);
     ~YVXuanXiangView() override;
+
+    // A header picture opens the picture viewer; it closes into this.
+    void remove(const std::shared_ptr<YVDianJiView>& viewer) override;
 
     // Fills the page: count questions in the run, this one at 0-based `index`.
     void setValueForYVXuanXiangView(const YVXingCeDetailPtr& question, const std::shared_ptr<ui::ScrollView>& scroll,

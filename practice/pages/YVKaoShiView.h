@@ -1,0 +1,104 @@
+// The timed page: one question of a timed test or paper, with an optional
+// caption, the header (number/count, type, material and stem) and one
+// DaTiControl1 row per option. It marks nothing right or wrong; every tap is
+// saved at once in the saved-paper store (YVSavedAnswers) under `subjectId`,
+// so an interrupted attempt can be restored, the answer card can mark the
+// question and the hand-in can send it.
+//
+// The saved entry: {"questionId", "userChoice" (YVAnswerChoice: positions
+// among the option parts, in the order chosen), "isRight" (1 unless a chosen
+// option is wrong), "doTime" (`miao` at the tap)}.
+//
+// Single choice (`funcType` 2): a tap chooses that option only, disables its
+// row for the life of the page and asks the delegate for `next` 0.2 s later
+// (a run-loop timer; each pick its own). Any other type is multiple choice:
+// a tap adds or removes an option.
+//
+// A page filled for a question that already has a saved answer starts from
+// that choice (read with the same rule), so a further tap adds to it. A
+// picture that arrives after filling lays the page out again, choice kept;
+// a tap on a header picture opens it full screen (YVDianJiView).
+//
+// Set `isPause`, `scrollView`, `delegate`, `subjectId` and `cateGoryName`
+// before filling; after filling `timuHeight` + `xuanxiangHeight` is the
+// page's height, which the page also gives its scroll view as content size.
+// `miao` counts seconds from filling on a 1.0 s timer that stops with
+// `zanting`, when the page leaves its superview and when it goes away.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Timer.h"
+#include "platform/foundation/Value.h"
+#include "platform/netimage/URLImage.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/View.h"
+#include "practice/pages/DaTiControl1.h"
+#include "practice/pages/YVDianJiView.h"
+#include "practice/pages/YVKaoShiViewDelegate.h"
+#include "practice/records/YVXingCeDetail.h"
+
+class YVKaoShiView : public ui::View, public YVDianJiViewDelegate {
+public:
+    static constexpr double kNextDelay = 0.2;
+
+    explicit YVKaoShiView(const ui::Rect& frame);
+    ~YVKaoShiView() override;
+
+    // Fills the page: `count` questions in the test or paper, `number` the
+    // question number shown.
+    void setValueForYVKaoShiView(const YVXingCeDetailPtr& question, long long count, long long number);
+    // The action of every option row.
+    void choose(const std::shared_ptr<YVOptionControl>& row);
+    // Asks the delegate to move on.
+    void next();
+    // A header picture opens the picture viewer; it closes into this.
+    void remove(const std::shared_ptr<YVDianJiView>& viewer) override;
+
+    // The 1.0 s counter of `miao`: (re)started, one tick, stopped.
+    void daojisshi();
+    void date();
+    void zanting();
+
+    YVXingCeDetailPtr detail;
+    std::vector<YVQuestionTitleAnswerPtr> questionTitleAnswers;
+    std::string materialStr;
+    std::string cateGoryName;
+    fnd::Value subjectId;
+    // The chosen option parts, in the order chosen.
+    std::vector<YVQuestionTitleAnswerPtr> chooseArray;
+    int miao = 0;
+    std::shared_ptr<fnd::Timer> timer;
+    bool isPause = false;
+    std::weak_ptr<ui::ScrollView> scrollView;
+    std::weak_ptr<YVKaoShiViewDelegate> delegate;
+
+    double timuHeight = 0;
+    double xuanxiangHeight = 0;
+
+    const std::vector<std::shared_ptr<DaTiControl1>>& optionRows() const { return rows_; }
+    // The header's pictures (they open the picture viewer).
+    const std::vector<std::shared_ptr<netimage::URLImageButton>>& pictures() const { return pictures_; }
+
+protected:
+    void willMoveToSuperview(const ui::ViewPtr& newSuperview) override;
+
+private:
+    void layOut();
+    void markRows();
+    void restoreChoice();
+    void writeAnswer();
+    std::vector<int> chosenPositions() const;
+    void pictureArrived();
+
+    long long count_ = 0;
+    long long number_ = 0;
+    bool relayoutPending_ = false;
+    std::vector<std::shared_ptr<DaTiControl1>> rows_;
+    std::vector<std::shared_ptr<netimage::URLImageButton>> pictures_;
+    // Single-choice rows already picked stay disabled.
+    std::vector<YVQuestionTitleAnswerPtr> picked_;
+};

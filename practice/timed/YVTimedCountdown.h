@@ -1,0 +1,115 @@
+// The countdown of a timed test or paper: whole seconds on a 1 s repeating
+// run-loop timer (default mode, so it rests while a finger drags a scroll
+// view), the time left saved every five seconds, the start of the attempt
+// saved once, the offer to restore an interrupted attempt, and the hand-in
+// when the time runs out.
+//
+//   auto countdown = YVTimedCountdown::forTest(subjectId, host);   // 900 s
+//   auto countdown = YVTimedCountdown::forPaper(subjectId, doTime, host);
+//   countdown->beginAttempt();   // when the questions have loaded
+//   countdown->zanting(); countdown->start();   // background, foreground
+//
+// beginAttempt starts from the allowed time. When answers of the subject
+// are saved, it stops again and offers them ("自动保存", tag 4): "放弃"
+// drops the saved progress and starts over; "恢复" goes on from the saved
+// time left, or, when none was saved yet, from the allowed time less the
+// time since the saved start (the allowed time when no start is known).
+// Without saved answers the start time is saved as now.
+//
+// Each tick takes a second off, shows the time ("%d:%02d", minutes not
+// padded) and saves it when it is a multiple of five (so the start value is
+// never saved). Reaching 0 stops the clock, saves "0", shows the time-up
+// status and asks the host to hand in, unless a hand-in is under way or
+// done. The hand-in tells the countdown where it stands: while one is in
+// flight, and once one was accepted, nothing starts the clock again; after a
+// refused or failed one the clock resumes if time is left and the candidate
+// has not paused.
+//
+// The host is held weakly; the timer ends with the countdown.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/foundation/Object.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/AlertView.h"
+#include "practice/timed/YVSavedProgress.h"
+#include "practice/timed/YVTimedCountdownHost.h"
+
+class YVTimedCountdown : public fnd::Object, public ui::AlertViewDelegate {
+public:
+    static constexpr int kTestSeconds = 900;
+    static constexpr long kRestoreAlertTag = 4;
+    static constexpr int kSaveEvery = 5;
+
+    enum class HandIn { None, InFlight, Accepted };
+
+    struct Options {
+        std::string subjectId;
+        int allowedSeconds = kTestSeconds;
+        // Papers: starting clears a pause. Tests: a pause keeps the clock stopped.
+        bool startClearsPause = false;
+        std::string timeUpStatus;
+    };
+
+    static std::shared_ptr<YVTimedCountdown> forTest(std::string subjectId,
+                                                     const std::shared_ptr<YVTimedCountdownHost>& host);
+    static std::shared_ptr<YVTimedCountdown> forPaper(std::string subjectId, int doTime,
+                                                      const std::shared_ptr<YVTimedCountdownHost>& host);
+    YVTimedCountdown(Options options, const std::shared_ptr<YVTimedCountdownHost>& host);
+    ~YVTimedCountdown() override;
+
+    // "%d:%@": minutes, not padded, and seconds in two digits.
+    static std::string labelText(int seconds);
+
+    // From the allowed time, then the restore check; true when the
+    // "自动保存" offer is showing.
+    bool beginAttempt();
+
+    // Starts the clock unless it runs, a hand-in is in flight or accepted,
+    // or (tests) the candidate paused.
+    void startTheBackgroundJob();
+    // Stops the clock; the time left stays.
+    void stop();
+    // The application went to the background.
+    void zanting() { stop(); }
+    // The application came back, or the screen appears: restarts the clock
+    // unless handed in, out of time or paused.
+    void start();
+    // The candidate's pause button: pausing stops the clock, resuming starts it.
+    void setPaused(bool paused);
+
+    // One tick of the clock (`daojishi:`).
+    void daojishi();
+
+    // The hand-in tells where it stands (see above).
+    void setHandIn(HandIn state);
+    HandIn handIn() const { return handIn_; }
+
+    // The restore offer's answers: 0 "放弃", 1 "恢复".
+    void restoreOfferAnswered(long buttonIndex);
+    void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
+
+    bool isRunning() const { return timer_ && timer_->isValid(); }
+    bool isPause() const { return isPause_; }
+    int daoshu() const { return daoshu_; }
+    int allowedSeconds() const { return options_.allowedSeconds; }
+    // Seconds of the attempt used so far.
+    int secondsUsed() const { return options_.allowedSeconds - daoshu_; }
+    const YVSavedProgress& progress() const { return progress_; }
+
+private:
+    void show();
+    void discardSavedAttempt();
+    void restoreSavedAttempt();
+    void ranOut();
+
+    Options options_;
+    YVSavedProgress progress_;
+    std::weak_ptr<YVTimedCountdownHost> host_;
+    std::shared_ptr<fnd::Timer> timer_;
+    int daoshu_ = 0;
+    bool isPause_ = false;
+    HandIn handIn_ = HandIn::None;
+};

@@ -1,0 +1,23 @@
+// What a timed screen does for its countdown (YVTimedCountdown): show the
+// time left, hand the attempt in when the time runs out, rebuild its pages
+// when a saved attempt is discarded and show its pause button again.
+#pragma once
+
+#include <string>
+
+class YVTimedCountdownHost {
+public:
+    virtual ~YVTimedCountdownHost() = default;
+
+    // The time left as the label shows it, "14:59", after every tick.
+    virtual void countdownShows(const std::string& text) = 0;
+    // The time ran out while nothing was being handed in: hand the attempt
+    // in now (the status "…计时结束，正在交卷..." already shows).
+    virtual void countdownRanOut() = 0;
+    // The candidate discarded the saved attempt: rebuild the pages without
+    // their saved marks.
+    virtual void savedAttemptDiscarded() {}
+    // Starting cleared the candidate's pause (papers): the pause button
+    // shows "暂停" again.
+    virtual void pauseCleared() {}
+};

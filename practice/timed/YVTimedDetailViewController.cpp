@@ -1,0 +1,454 @@
+#include "practice/timed/YVTimedDetailViewController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "account/YVFuXiViewController.h"
+#include "core/QXSimpleAPI.h"
+#include "core/QXSystemConfig.h"
+#include "core/YVNetWorkTool.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
+#include "platform/net/ReachabilityManager.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/ApplicationDelegate.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/StatusHUD.h"
+#include "platform/ui/Window.h"
+#include "practice/timed/YVSavedProgress.h"
+#include "practice/pages/YVQuestionLook.h"
+#include "shell/UITableViewCellAdditions.h"
+
+QD_REGISTER_OUTLETS(YVTimedDetailViewController);
+
+namespace {
+
+constexpr double kToolbarHeight = 50;
+// The page's scroll view leaves the toolbar and the navigation bar free.
+constexpr double kPageInset = 114;
+constexpr double kPageHeight = 5000;
+// A pan shorter than this is a flick of one page.
+constexpr double kFlickSeconds = 0.15;
+
+double screenWidth() { return ui::Screen::mainScreen().bounds().size.width; }
+
+}  // namespace
+
+void YVTimedDetailViewController::outlets(ui::OutletTable<YVTimedDetailViewController>& outletTable) {
+    outletTable.outlet("table", &YVTimedDetailViewController::table);
+    outletTable.outlet("daojishuLabel", &YVTimedDetailViewController::daojishuLabel);
+}
+
+// ---- lifecycle ------------------------------------------------------------------
+
+void YVTimedDetailViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    edgesForExtendedLayout = ui::RectEdge::None;
+    title = questionSubjectTitle;
+    navigationItem()->setHidesBackButton(true);
+    rect_ = view()->frame();
+    currentIndex = 0;
+    layoutPages();
+    toolbar_ = YVQuestionToolbar::make(toolbarKind(), self<YVQuestionToolbarHost>());
+    toolbar_->installInView(view());
+    showRemainingTimeInTheBar();
+    loadData();
+}
+
+void YVTimedDetailViewController::layoutPages() {
+    auto tableView = table.lock();
+    if (!tableView) return;
+    auto me = std::static_pointer_cast<YVTimedDetailViewController>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(me));
+    tableView->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(me));
+    const double width = screenWidth();
+    tableView->setTransform(ui::AffineTransform::makeRotation(-std::numbers::pi / 2));
+    tableView->setFrame({0, 0, width, rect_.size.height - kToolbarHeight});
+    tableView->rowHeight = width;
+    tableView->pagingEnabled = true;
+    tableView->setScrollEnabled(true);
+    tableView->showsVerticalScrollIndicator = false;
+}
+
+void YVTimedDetailViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    auto bottom = toolbar_ ? toolbar_->bottomView() : nullptr;
+    if (bottom && ui::Screen::mainScreen().bounds().size.height == 480)
+        bottom->setFrame({0, 366, screenWidth(), kToolbarHeight});
+    if (auto more = toolbar_ ? toolbar_->moreView() : nullptr) more->setHidden(true);
+    services::AnalyticsService::shared().beginLogPageView(analyticsPageName());
+    if (!backBtn) addBackButton();
+    start();
+}
+
+void YVTimedDetailViewController::viewDidAppear(bool animated) {
+    ui::ViewController::viewDidAppear(animated);
+    // The device neither dims nor locks during the attempt, and only the back button leaves.
+    ui::Application::sharedApplication()->idleTimerDisabled = true;
+    auto navigation = navigationController();
+    if (auto gesture = navigation ? navigation->interactivePopGestureRecognizer() : nullptr) gesture->setEnabled(false);
+}
+
+void YVTimedDetailViewController::viewWillDisappear(bool animated) {
+    ui::ViewController::viewWillDisappear(animated);
+    services::AnalyticsService::shared().endLogPageView(analyticsPageName());
+    ui::Application::sharedApplication()->idleTimerDisabled = false;
+    removeBackButton();
+    auto navigation = navigationController();
+    if (auto gesture = navigation ? navigation->interactivePopGestureRecognizer() : nullptr) gesture->setEnabled(true);
+    stopTimer();
+}
+
+void YVTimedDetailViewController::addBackButton() {
+    auto delegate = ui::Application::sharedApplication()->delegate();
+    auto window = delegate ? delegate->window : nullptr;
+    if (!window) return;
+    backBtn = std::make_shared<ui::Button>(ui::Rect{0, 20, 100, 44});
+    auto arrow = ui::Image::imageNamed("back");
+    backBtn->setImage(arrow, ui::ControlState::Normal);
+    backBtn->setImage(arrow, ui::ControlState::Highlighted);
+    backBtn->setContentEdgeInsets({0, 0, 0, 75});
+    backBtn->accessibilityIdentifier = "timedBack";
+    backBtn->addTarget(self<YVTimedDetailViewController>(), &YVTimedDetailViewController::back,
+                       ui::ControlEvent::TouchUpInside);
+    window->addSubview(backBtn);
+}
+
+void YVTimedDetailViewController::removeBackButton() {
+    if (backBtn) backBtn->removeFromSuperview();
+    backBtn.reset();
+}
+
+// ---- loading ----------------------------------------------------------------------
+
+void YVTimedDetailViewController::post(const std::string& path, const fnd::Value& parameters,
+                                       std::function<void(const fnd::Value&)> success,
+                                       std::function<void(const net::ErrorPtr&)> failure) {
+    fnd::Dictionary form;
+    form.set("data", QXSimpleAPI::objectConvertJson(parameters).value_or("{}"));
+    auto url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), path);
+    YVNetWorkTool::postHttpResquestWithUrl(url, fnd::Value(form),
+                                           fnd::bindToOwner<const fnd::Value&>(this, std::move(success)),
+                                           fnd::bindToOwner<const net::ErrorPtr&>(this, std::move(failure)));
+}
+
+namespace {
+
+fnd::Result<fnd::Value, std::string> dataOf(const fnd::Value& reply, bool wantList) {
+    fnd::Value code = reply.safeObjectForKey("respCode");
+    std::string message = reply.safeObjectForKey("respDesc").stringValue();
+    bool numeric = code.isInteger() || (code.isText() && !code.text().empty() &&
+                                        code.text().find_first_not_of("0123456789") == std::string::npos);
+    if (!numeric || code.integerValue() != 0) return fnd::failure(message.empty() ? "加载失败" : message);
+    const fnd::Value& data = reply.safeObjectForKey("data");
+    if (wantList ? !data.isArray() : !data.isDictionary()) return fnd::failure(std::string("加载失败"));
+    return data;
+}
+
+}  // namespace
+
+fnd::Result<fnd::Value, std::string> YVTimedDetailViewController::listOf(const fnd::Value& reply) {
+    return dataOf(reply, true);
+}
+
+fnd::Result<fnd::Value, std::string> YVTimedDetailViewController::dictionaryOf(const fnd::Value& reply) {
+    return dataOf(reply, false);
+}
+
+void YVTimedDetailViewController::questionsLoaded(const fnd::Value& questionDictionaries) {
+    ui::StatusHUD::dismiss();
+    data.clear();
+    for (const auto& element : questionDictionaries.array())
+        if (element.isDictionary()) data.push_back(YVXingCeDetail::withDict(element));
+    auto tableView = table.lock();
+    if (tableView) tableView->reloadData();
+    if (data.empty()) {
+        // Nothing to page through or time: no countdown, no offer to restore.
+        showEmptyPaper();
+        return;
+    }
+    currentIndex = std::clamp<long>(currentIndex, 0, static_cast<long>(data.size()) - 1);
+    tubiaoShowWithIndex(currentIndex);
+    scrollToQuestion(currentIndex, true);
+    countdown_ = makeCountdown();
+    handIn_ = makeHandIn();
+    countdown_->beginAttempt();
+}
+
+void YVTimedDetailViewController::showEmptyPaper() {
+    if (!emptyLabel_) {
+        emptyLabel_ = std::make_shared<ui::Label>(ui::Rect{0, 120, screenWidth(), 30});
+        emptyLabel_->setTextAlignment(ui::TextAlignment::Center);
+        emptyLabel_->setTextColor(ui::Color::grayColor());
+        emptyLabel_->setFont(YVQuestionLook::font(16));
+        emptyLabel_->setText("暂无试题");
+        view()->addSubview(emptyLabel_);
+    }
+}
+
+// ---- pages ------------------------------------------------------------------------
+
+long YVTimedDetailViewController::tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>&, long) {
+    return static_cast<long>(data.size());
+}
+
+ui::TableViewCellPtr YVTimedDetailViewController::tableView_cellForRowAtIndexPath(
+    const std::shared_ptr<ui::TableView>& tableView, const ui::IndexPath& indexPath) {
+    auto cell = cellWithTableView(tableView);
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    auto content = cell->contentView();
+    content->setTransform(ui::AffineTransform::makeRotation(std::numbers::pi / 2));
+    // Every showing builds a new page.
+    for (const auto& subview : std::vector<ui::ViewPtr>(content->subviews()))
+        if (std::dynamic_pointer_cast<ui::ScrollView>(subview)) subview->removeFromSuperview();
+    if (indexPath.row < 0 || indexPath.row >= static_cast<long>(data.size())) return cell;
+    const double width = screenWidth();
+    auto holder = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, rect_.size.height - kPageInset});
+    holder->showsVerticalScrollIndicator = false;
+    holder->showsHorizontalScrollIndicator = false;
+    holder->accessibilityIdentifier = fnd::format("timedPage%ld", indexPath.row + 1);
+    content->addSubview(holder);
+    makePage(indexPath.row, holder);
+    return cell;
+}
+
+ui::ViewPtr YVTimedDetailViewController::makePage(long row, const std::shared_ptr<ui::ScrollView>& holder) {
+    // Until the timed question page is here: the number, caption and stem as text.
+    const double width = screenWidth();
+    auto page = std::make_shared<ui::View>(ui::Rect{0, 0, width, kPageHeight});
+    auto label = std::make_shared<ui::Label>(ui::Rect{15, 10, width - 30, 60});
+    label->setNumberOfLines(0);
+    std::string caption = pageCaption(row);
+    label->setText(fnd::format("%@%ld.", caption.empty() ? std::string() : caption + "\n", pageNumber(row)));
+    label->setFont(YVQuestionLook::font(16));
+    page->addSubview(label);
+    holder->addSubview(page);
+    holder->setContentSize({width, 80});
+    return page;
+}
+
+void YVTimedDetailViewController::tableView_didSelectRowAtIndexPath(const Table& tableView,
+                                                                    const ui::IndexPath& indexPath) {
+    if (tableView) tableView->deselectRowAtIndexPath(indexPath, true);
+}
+
+void YVTimedDetailViewController::scrollToQuestion(long index, bool animated) {
+    auto tableView = table.lock();
+    if (!tableView || data.empty()) return;
+    index = std::clamp<long>(index, 0, static_cast<long>(data.size()) - 1);
+    tableView->scrollToRowAtIndexPath(ui::IndexPath(index, 0), ui::TableViewScrollPosition::None, animated);
+}
+
+void YVTimedDetailViewController::next() {
+    auto monitor = net::ReachabilityManager::sharedManager();
+    if (monitor->networkReachabilityStatus() == net::ReachabilityStatus::NotReachable) {
+        auto alert = ui::AlertView::make("", "网络君走了,亲", nullptr, "请稍后再试", {});
+        alert->tag = 0;
+        alert->show();
+        stopTimer();
+        return;
+    }
+    if (isPause()) return;
+    if (currentIndex < static_cast<long>(data.size()) - 1) {
+        ++currentIndex;
+        scrollToQuestion(currentIndex, true);
+        if (redrawsIconsOnNext()) tubiaoShowWithIndex(currentIndex);
+        return;
+    }
+    showAnswerCard();
+}
+
+void YVTimedDetailViewController::requestData() {
+    auto tableView = table.lock();
+    if (!tableView || data.empty()) return;
+    const double width = screenWidth();
+    long page = static_cast<long>(std::trunc(tableView->contentOffset().y / width));
+    currentIndex = std::clamp<long>(page, 0, static_cast<long>(data.size()) - 1);
+    tubiaoShowWithIndex(currentIndex);
+}
+
+void YVTimedDetailViewController::scrollViewDidEndDragging_willDecelerate(const std::shared_ptr<ui::ScrollView>&,
+                                                                          bool decelerate) {
+    decelerate_ = decelerate;
+    if (!decelerate) requestData();
+}
+
+void YVTimedDetailViewController::scrollViewDidEndDecelerating(const std::shared_ptr<ui::ScrollView>&) {
+    if (decelerate_) requestData();
+}
+
+void YVTimedDetailViewController::handleGesture(const std::shared_ptr<ui::PanGestureRecognizer>& recognizer) {
+    auto tableView = table.lock();
+    if (isPause() || data.empty() || !recognizer || !tableView) return;
+    const double t = recognizer->translationInView(view()).x;
+    switch (recognizer->state()) {
+    case ui::GestureRecognizerState::Began:
+        y_ = tableView->contentOffset().y;
+        moveStartDate_ = fnd::Date::now();
+        break;
+    case ui::GestureRecognizerState::Changed: tableView->setContentOffset({0, y_ - t}, false); break;
+    case ui::GestureRecognizerState::Ended: {
+        double held = fnd::Date::now().timeIntervalSince(moveStartDate_);
+        if (held > kFlickSeconds) {
+            requestData();
+            break;
+        }
+        double moved = y_ - tableView->contentOffset().y;
+        const long last = static_cast<long>(data.size()) - 1;
+        if (moved < 0) currentIndex = std::min(currentIndex + 1, last);
+        if (moved > 0) currentIndex = std::max(currentIndex - 1, 0L);
+        scrollToQuestion(currentIndex, true);
+        break;
+    }
+    default: break;
+    }
+}
+
+void YVTimedDetailViewController::tubiaoShowWithIndex(long index) {
+    // Nothing to draw for a position outside the questions.
+    if (index < 0 || index >= static_cast<long>(data.size()) || !toolbar_) return;
+    toolbar_->tubiaoShowWithIndex(static_cast<std::size_t>(index));
+}
+
+// ---- one question again ---------------------------------------------------------
+
+void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId) {
+    post(
+        "question/getOne", fnd::Dictionary{{"questionId", questionId}},
+        [this](const fnd::Value& reply) { oneQuestionArrived(reply); },
+        [this](const net::ErrorPtr& error) {
+            std::string text = oneQuestionFailureText();
+            if (text.empty()) fnd::logWarning("question/getOne failed: %@", error ? error->localizedDescription() : "");
+            else ui::StatusHUD::showErrorWithStatus(text);
+        });
+}
+
+void YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& reply) {
+    auto fresh = dictionaryOf(reply);
+    if (!fresh) {
+        ui::StatusHUD::showErrorWithStatus(fresh.error());
+        return;
+    }
+    auto question = YVXingCeDetail::withDict(*fresh);
+    auto held = std::find_if(data.begin(), data.end(), [&](const YVXingCeDetailPtr& record) {
+        return record->questionId.integerValue() == question->questionId.integerValue();
+    });
+    // A question this attempt does not hold changes nothing.
+    if (held == data.end()) return;
+    (*held)->remember = question->remember;
+    (*held)->note1 = question->note1;
+    if (auto tableView = table.lock()) tableView->reloadData();
+    tubiaoShowWithIndex(static_cast<long>(held - data.begin()));
+}
+
+// ---- leaving and alerts -----------------------------------------------------------
+
+void YVTimedDetailViewController::back() {
+    stopTimer();
+    auto alert = ui::AlertView::make("系统提示", "退出后不会保存当前答题记录，是否继续退出？",
+                                     self<ui::AlertViewDelegate>(), "取消", {"确定"});
+    alert->tag = kBackAlertTag;
+    alert->show();
+}
+
+void YVTimedDetailViewController::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView,
+                                                                 long buttonIndex) {
+    if (!alertView) return;
+    switch (alertView->tag) {
+    case kBackAlertTag:
+        if (buttonIndex == 1) {
+            discardSavedProgress();
+            leaveAfterDiscard();
+        } else if (daoshu() >= 1) {
+            startTheBackgroundJob();
+        }
+        break;
+    default: break;
+    }
+}
+
+// ---- countdown, hand-in, card and toolbar ----------------------------------------
+
+void YVTimedDetailViewController::startTheBackgroundJob() {
+    if (countdown_) countdown_->startTheBackgroundJob();
+}
+
+void YVTimedDetailViewController::zanting() {
+    if (countdown_) countdown_->zanting();
+}
+
+void YVTimedDetailViewController::start() {
+    if (countdown_) countdown_->start();
+}
+
+void YVTimedDetailViewController::stopTimer() {
+    if (countdown_) countdown_->stop();
+}
+
+void YVTimedDetailViewController::resumeTimer() { start(); }
+
+void YVTimedDetailViewController::setIsPause(bool paused) {
+    if (countdown_) countdown_->setPaused(paused);
+}
+
+void YVTimedDetailViewController::countdownShows(const std::string& text) {
+    if (auto label = daojishuLabel.lock()) label->setText(text);
+}
+
+void YVTimedDetailViewController::showRemainingTimeInTheBar() {
+    auto label = daojishuLabel.lock();
+    if (!label) return;
+    label->removeFromSuperview();
+    navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withCustomView(label));
+}
+
+void YVTimedDetailViewController::countdownRanOut() {
+    if (handIn_) handIn_->jiaojuan();
+}
+
+void YVTimedDetailViewController::savedAttemptDiscarded() {
+    if (auto tableView = table.lock()) tableView->reloadData();
+}
+
+void YVTimedDetailViewController::pauseCleared() {
+    if (toolbar_) toolbar_->showPauseState(false);
+}
+
+void YVTimedDetailViewController::readyJiaojuan() {
+    if (handIn_) handIn_->readyJiaojuan();
+}
+
+void YVTimedDetailViewController::scrollViewToRow(long row) {
+    if (data.empty()) return;
+    currentIndex = std::clamp<long>(row, 0, static_cast<long>(data.size()) - 1);
+    scrollToQuestion(currentIndex, false);
+    tubiaoShowWithIndex(currentIndex);
+}
+
+void YVTimedDetailViewController::showAnswerCard() {
+    if (!data.empty()) performSegueWithIdentifier(answerCardSegue(), nullptr);
+}
+
+std::shared_ptr<YVXingCeDetail> YVTimedDetailViewController::toolbarQuestionAt(std::size_t index) const {
+    return index < data.size() ? data[index] : nullptr;
+}
+
+void YVTimedDetailViewController::setToolbarCurrentIndex(std::size_t index) {
+    if (index < data.size()) currentIndex = static_cast<long>(index);
+}
+
+void YVTimedDetailViewController::reloadCurrentPage() {
+    auto tableView = table.lock();
+    if (!tableView || data.empty()) return;
+    tableView->reloadRowsAtIndexPaths({ui::IndexPath(currentIndex, 0)}, ui::TableViewRowAnimation::None);
+}
+
+void YVTimedDetailViewController::discardSavedProgress() { YVSavedProgress(subjectId).clear(); }

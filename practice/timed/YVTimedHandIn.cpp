@@ -1,0 +1,227 @@
+#include "practice/timed/YVTimedHandIn.h"
+
+#include "core/JWHTTPSessionManager.h"
+#include "core/QXSystemConfig.h"
+#include "core/ScreenFactory.h"
+#include "core/YVNetWorkTool.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Json.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/StatusHUD.h"
+#include "practice/timed/YVScoreReportPage.h"
+
+namespace {
+
+constexpr const char* kTestModuleId = "2";
+constexpr const char* kTestPath = "do/testing";
+constexpr const char* kPaperPath = "do/exam";
+constexpr const char* kTestReport = "YVChengJiDan_ceshiVC";
+constexpr const char* kPaperReport = "datiChengji";
+constexpr const char* kFailureEvent = "test_paper_submit_failure";
+constexpr const char* kTransportFailure = "请求异常！";
+constexpr const char* kHandingIn = "正在交卷...";
+constexpr const char* kSending = "交卷中...";
+
+using HandIn = YVTimedCountdown::HandIn;
+
+// A figure of the reply as the report shows it: an empty text when missing.
+fnd::Value figure(const fnd::Value& data, const char* key) {
+    fnd::Value value = data.isDictionary() ? data.safeObjectForKey(key) : fnd::Value();
+    return value.isNil() ? fnd::Value("") : value;
+}
+
+std::string seconds(fnd::Date moment) { return fnd::format("%.0f", moment.since1970); }
+
+}  // namespace
+
+std::shared_ptr<YVTimedHandIn> YVTimedHandIn::forTest(const std::shared_ptr<YVTimedCountdown>& countdown,
+                                                      const std::shared_ptr<YVTimedHandInHost>& host,
+                                                      fnd::Value categoryIds, std::string questionSubjectTitle) {
+    auto handIn = std::make_shared<YVTimedHandIn>(Kind::Test, countdown, host);
+    handIn->moduleId_ = kTestModuleId;
+    handIn->categoryIds_ = std::move(categoryIds);
+    handIn->questionSubjectTitle_ = std::move(questionSubjectTitle);
+    return handIn;
+}
+
+std::shared_ptr<YVTimedHandIn> YVTimedHandIn::forPaper(const std::shared_ptr<YVTimedCountdown>& countdown,
+                                                       const std::shared_ptr<YVTimedHandInHost>& host,
+                                                       std::string moduleId) {
+    auto handIn = std::make_shared<YVTimedHandIn>(Kind::Paper, countdown, host);
+    handIn->moduleId_ = std::move(moduleId);
+    return handIn;
+}
+
+YVTimedHandIn::YVTimedHandIn(Kind kind, std::shared_ptr<YVTimedCountdown> countdown,
+                             const std::shared_ptr<YVTimedHandInHost>& host)
+    : kind_(kind), countdown_(std::move(countdown)), host_(host) {}
+
+const std::string& YVTimedHandIn::path() const {
+    static const std::string test = kTestPath;
+    static const std::string paper = kPaperPath;
+    return kind_ == Kind::Test ? test : paper;
+}
+
+void YVTimedHandIn::setState(HandIn state) {
+    state_ = state;
+    if (countdown_) countdown_->setHandIn(state);
+}
+
+// ---- the check ---------------------------------------------------------------------
+
+void YVTimedHandIn::readyJiaojuan() {
+    if (state_ != HandIn::None) return;
+    if (countdown_) countdown_->stop();
+    auto host = host_.lock();
+    const auto answered = static_cast<long>(countdown_ ? countdown_->progress().answers().size() : 0);
+    if (answered == 0) {
+        auto alert = ui::AlertView::make("系统提示", "QuorexDurel不喜欢交白卷的同学喔！", self<YVTimedHandIn>(), "退出",
+                                         {"继续答题"});
+        alert->tag = kBlankPaperAlertTag;
+        alert->show();
+        return;
+    }
+    if (answered >= (host ? host->handInQuestionCount() : 0)) {
+        ui::StatusHUD::showWithStatus(kHandingIn, ui::StatusHUD::MaskType::Clear);
+        jiaojuan();
+        return;
+    }
+    auto alert = ui::AlertView::make("系统提示", "题目未答完，是否继续交卷？", self<YVTimedHandIn>(), "取消", {"确定"});
+    alert->tag = kOpenQuestionsAlertTag;
+    alert->show();
+}
+
+void YVTimedHandIn::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) {
+    if (!alertView || state_ != HandIn::None) return;
+    if (alertView->tag == kOpenQuestionsAlertTag) {
+        if (buttonIndex == 1) {
+            ui::StatusHUD::showWithStatus(kHandingIn, ui::StatusHUD::MaskType::Clear);
+            jiaojuan();
+        } else if (countdown_ && countdown_->daoshu() >= 1) {
+            countdown_->startTheBackgroundJob();
+            if (auto host = host_.lock()) host->handInCancelled();
+        }
+    } else if (alertView->tag == kBlankPaperAlertTag) {
+        if (buttonIndex == 0) {
+            auto host = host_.lock();
+            auto screen = host ? host->handInScreen() : nullptr;
+            auto navigation = screen ? screen->navigationController() : nullptr;
+            if (navigation) navigation->popViewControllerAnimated(true);
+        } else {
+            resumeIfTimeLeft();
+        }
+    }
+}
+
+void YVTimedHandIn::resumeIfTimeLeft() {
+    if (countdown_ && countdown_->daoshu() >= 1) countdown_->startTheBackgroundJob();
+}
+
+// ---- the post ----------------------------------------------------------------------
+
+fnd::Value YVTimedHandIn::handInBody(const fnd::Array& entries, fnd::Date now) const {
+    long long right = 0;
+    for (const auto& entry : entries)
+        if (entry.isDictionary() && entry["isRight"].integerValue() == 1) ++right;
+    auto started = countdown_ ? countdown_->progress().startTime() : std::nullopt;
+    fnd::Dictionary summary{
+        {"moduleId", moduleId_},
+        {"startTime", started ? seconds(*started) : std::string("0")},
+        {"endTime", seconds(now)},
+        {"doTime", static_cast<long long>(countdown_ ? countdown_->secondsUsed() : 0)},
+        {"subjectId", countdown_ ? countdown_->progress().subjectId() : std::string()},
+        {"doCount", static_cast<long long>(entries.size())},
+        {"doRightCount", right},
+    };
+    return fnd::Value(fnd::Dictionary{{"doQuestionDetails", fnd::Value(entries)}, {"doQuestion", summary}});
+}
+
+void YVTimedHandIn::jiaojuan() {
+    if (state_ != HandIn::None || !countdown_) return;
+    setState(HandIn::InFlight);
+    send();
+}
+
+void YVTimedHandIn::send() {
+    endDate_ = fnd::Date::now();
+    fnd::Value body = handInBody(countdown_->progress().answerEntries(), endDate_);
+    ui::StatusHUD::showWithStatus(
+        kSending, kind_ == Kind::Paper ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
+    auto text = fnd::json::write(body);
+    auto url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), path());
+    auto self = this->self<YVTimedHandIn>();
+    fnd::Value sent = body["doQuestion"];
+    YVNetWorkTool::postHttpResquestWithUrl(
+        url, fnd::Dictionary{{"data", text.value_or("{}")}},
+        [self, sent](const fnd::Value& reply) { self->replied(reply, sent); },
+        [self](const net::ErrorPtr&) { self->failed(kTransportFailure); });
+}
+
+void YVTimedHandIn::replied(const fnd::Value& reply, const fnd::Value& sent) {
+    auto code = JWHTTPSessionManager::respCodeOfReply(reply);
+    if (!code) {
+        failed(kTransportFailure);
+        return;
+    }
+    if (*code != 0) {
+        std::string text = reply.safeObjectForKey("respDesc").stringValue();
+        failed(text.empty() ? kTransportFailure : text);
+        return;
+    }
+    setState(HandIn::Accepted);
+    countdown_->progress().clear();
+    openReport(reply.safeObjectForKey("data"), sent);
+}
+
+void YVTimedHandIn::failed(const std::string& text) {
+    ui::StatusHUD::showErrorWithStatus(text);
+    services::AnalyticsService::shared().event(kFailureEvent);
+    setState(HandIn::None);
+}
+
+// ---- the report ----------------------------------------------------------------------
+
+fnd::Value YVTimedHandIn::scoreDictionary(const fnd::Value& data, const fnd::Value& sent, fnd::Date now) const {
+    fnd::Dictionary scores{
+        {"doCount", sent["doCount"]},
+        {"doTime", static_cast<long long>(countdown_ ? countdown_->secondsUsed() : 0)},
+        {"doRightCount", sent["doRightCount"]},
+        {"createTime", seconds(now)},
+        {"rank", figure(data, "rank")},
+        {"doUsersCount", figure(data, "doUsersCount")},
+        {"SubjectTitle", figure(data, "subjectTitle")},
+        {"advise", figure(data, "advise")},
+    };
+    if (kind_ == Kind::Paper) {
+        fnd::Value categorys = data.isDictionary() ? data["categorys"] : fnd::Value();
+        scores.set("categorys", categorys.isArray() ? categorys : fnd::Value(fnd::Array{}));
+    }
+    return fnd::Value(std::move(scores));
+}
+
+void YVTimedHandIn::openReport(const fnd::Value& data, const fnd::Value& sent) {
+    auto report = screens::makeScene("Main", kind_ == Kind::Test ? kTestReport : kPaperReport);
+    auto* page = dynamic_cast<YVScoreReportPage*>(report.get());
+    if (!page) return;
+    page->setOpenedAfterHandIn(true);
+    page->setChengJiDic(scoreDictionary(data, sent, fnd::Date::now()));
+    page->setId1(figure(data, "doQuestionId").stringValue());
+    page->setModuleId(moduleId_);
+    page->setSubjectId(countdown_->progress().subjectId());
+    if (kind_ == Kind::Test) {
+        page->setCategoryIds(categoryIds_);
+        page->setQuestionSubjectTitle(questionSubjectTitle_);
+    } else if (auto item = report->navigationItem()) {
+        item->setHidesBackButton(true);
+    }
+    auto host = host_.lock();
+    auto screen = host ? host->handInScreen() : nullptr;
+    auto navigation = screen ? screen->navigationController() : nullptr;
+    if (navigation) {
+        navigation->pushViewController(report, true);
+    } else {
+        screens::pushOnCurrentNavigation(report, true);
+    }
+}

@@ -1,0 +1,91 @@
+// The hand-in of a timed test or paper: the check for open questions, the
+// post of every answer saved for the subject ("do/testing" or "do/exam"),
+// the clearing of the saved progress once the server accepted it, and the
+// score report.
+//
+//   auto handIn = YVTimedHandIn::forTest(countdown, host, categoryIds, title);
+//   auto handIn = YVTimedHandIn::forPaper(countdown, host, moduleId);
+//   handIn->readyJiaojuan();   // the toolbar's or the card's hand-in button
+//   handIn->jiaojuan();        // the countdown ran out (countdownRanOut)
+//
+// readyJiaojuan stops the countdown; with nothing answered it asks "退出" /
+// "继续答题" (tag 3), with questions open "取消" / "确定" (tag 2), and with
+// every question answered it hands in at once. The answers resume the
+// countdown when time is left, "退出" leaves the screen, "确定" hands in.
+//
+// A hand-in in flight is not "handed in": while one is in flight every other
+// request (card, toolbar, time-up, a late alert answer) is ignored, so there
+// is never a second post or a second report. A reply whose "respCode" is no
+// integer, a refusal and a transport failure show their text, keep the saved
+// answers, time left and start time, and let the candidate go on: the
+// countdown resumes when time is left, and at 0 the candidate can hand in
+// again. Only an accepted hand-in clears the saved progress and opens the
+// report (a test's "YVChengJiDan_ceshiVC", a paper's "datiChengji", from
+// the storyboard "Main"), whose figures missing from the reply are empty
+// texts.
+//
+// The host is held weakly; a reply keeps the hand-in (and so its countdown)
+// until it has been handled.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/foundation/Date.h"
+#include "platform/foundation/Object.h"
+#include "platform/net/Error.h"
+#include "platform/ui/AlertView.h"
+#include "practice/timed/YVTimedCountdown.h"
+#include "practice/timed/YVTimedHandInHost.h"
+
+class YVTimedHandIn : public fnd::Object, public ui::AlertViewDelegate {
+public:
+    static constexpr long kOpenQuestionsAlertTag = 2;
+    static constexpr long kBlankPaperAlertTag = 3;
+
+    enum class Kind { Test, Paper };
+
+    static std::shared_ptr<YVTimedHandIn> forTest(const std::shared_ptr<YVTimedCountdown>& countdown,
+                                                  const std::shared_ptr<YVTimedHandInHost>& host,
+                                                  fnd::Value categoryIds, std::string questionSubjectTitle);
+    static std::shared_ptr<YVTimedHandIn> forPaper(const std::shared_ptr<YVTimedCountdown>& countdown,
+                                                   const std::shared_ptr<YVTimedHandInHost>& host,
+                                                   std::string moduleId);
+    YVTimedHandIn(Kind kind, std::shared_ptr<YVTimedCountdown> countdown,
+                  const std::shared_ptr<YVTimedHandInHost>& host);
+
+    void readyJiaojuan();
+    void jiaojuan();
+    void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
+
+    bool isInFlight() const { return state_ == YVTimedCountdown::HandIn::InFlight; }
+    // The server accepted the hand-in (`isJiaojuan`).
+    bool isJiaojuan() const { return state_ == YVTimedCountdown::HandIn::Accepted; }
+    // The moment of the last hand-in sent.
+    fnd::Date endDate() const { return endDate_; }
+
+    // The request body of a hand-in of these saved answers ("doQuestionDetails"
+    // and "doQuestion"), and the score dictionary of an accepted reply's data.
+    fnd::Value handInBody(const fnd::Array& entries, fnd::Date now) const;
+    fnd::Value scoreDictionary(const fnd::Value& data, const fnd::Value& sent, fnd::Date now) const;
+
+    const std::string& moduleId() const { return moduleId_; }
+    const std::string& path() const;
+
+private:
+    void send();
+    void replied(const fnd::Value& reply, const fnd::Value& sent);
+    void failed(const std::string& text);
+    void openReport(const fnd::Value& data, const fnd::Value& sent);
+    void resumeIfTimeLeft();
+    void setState(YVTimedCountdown::HandIn state);
+
+    Kind kind_;
+    std::shared_ptr<YVTimedCountdown> countdown_;
+    std::weak_ptr<YVTimedHandInHost> host_;
+    std::string moduleId_;
+    fnd::Value categoryIds_;
+    std::string questionSubjectTitle_;
+    YVTimedCountdown::HandIn state_ = YVTimedCountdown::HandIn::None;
+    fnd::Date endDate_;
+};

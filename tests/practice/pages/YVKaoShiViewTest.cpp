@@ -1,0 +1,235 @@
+// The timed page: every tap saved at once in the saved-paper store, the
+// single-choice move on after 0.2 s, the choice restored from the store
+// (and added to, not replaced), the caption and the counter.
+#include "practice/pages/YVKaoShiView.h"
+
+#include <gtest/gtest.h>
+
+#include "core/YVPlistFileManager.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/Window.h"
+#include "practice/pages/YVSavedAnswers.h"
+#include "tests/practice/pages/QuestionPageFixture.h"
+
+namespace {
+
+using qd::test::QuestionPageTest;
+using S = YVOptionState;
+
+// The screen behind the page: counts the requests to move on.
+class CountingHost : public YVKaoShiViewDelegate {
+public:
+    void next() override { ++nexts; }
+    int nexts = 0;
+};
+
+class YVKaoShiViewTest : public QuestionPageTest {
+protected:
+    std::shared_ptr<YVKaoShiView> fill(const YVXingCeDetailPtr& question, std::string caption = {},
+                                       bool paused = false) {
+        auto page = std::make_shared<YVKaoShiView>(ui::Rect{0, 0, 320, 5000});
+        scroll->addSubview(page);
+        page->delegate = host;
+        page->scrollView = scroll;
+        page->subjectId = fnd::Value("88");
+        page->cateGoryName = std::move(caption);
+        page->isPause = paused;
+        page->setValueForYVKaoShiView(question, 20, 3);
+        return page;
+    }
+
+    static void tap(const YVKaoShiView& page, std::size_t option) {
+        page.optionRows().at(option)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    }
+
+    // The saved entry of the fixture's question under the page's subject.
+    static fnd::Value saved() { return YVSavedAnswers::entryFor(fnd::Value(88), fnd::Value(7001)); }
+
+    std::shared_ptr<ui::ScrollView> scroll = scrollView();
+    std::shared_ptr<CountingHost> host = std::make_shared<CountingHost>();
+};
+
+// The saved choice is the options' positions among the option parts, in tap
+// order, whatever parts stand before them.
+TEST_F(YVKaoShiViewTest, EveryTapIsSavedAtOnceAsPositionsAmongTheOptions) {
+    struct Case {
+        const char* name;
+        const char* kinds;
+        const char* funcType;
+        std::vector<std::size_t> taps;
+        const char* userChoice;
+        long long isRight;
+        std::vector<S> marked;
+    } cases[] = {
+        {"single, right", "SORO", "2", {1}, "1", 1, {S::NotChosen, S::Chosen, S::NotChosen}},
+        {"single, a later pick replaces", "SORO", "2", {0, 2}, "2", 0, {S::NotChosen, S::NotChosen, S::Chosen}},
+        {"material text and stem: A is 0",
+         "MSOROO",
+         "2",
+         {0},
+         "0",
+         0,
+         {S::Chosen, S::NotChosen, S::NotChosen, S::NotChosen}},
+        {"material, two stems", "MSSOROO", "2", {1}, "1", 1, {S::NotChosen, S::Chosen, S::NotChosen, S::NotChosen}},
+        {"multiple, tap order kept",
+         "SRORO",
+         "3",
+         {2, 0},
+         "2|0",
+         1,
+         {S::Chosen, S::NotChosen, S::Chosen, S::NotChosen}},
+        {"multiple, one wrong", "SRORO", "1", {0, 1}, "0|1", 0, {S::Chosen, S::Chosen, S::NotChosen, S::NotChosen}},
+        {"multiple, chosen and taken back",
+         "SRORO",
+         "3",
+         {0, 0},
+         "",
+         1,
+         {S::NotChosen, S::NotChosen, S::NotChosen, S::NotChosen}},
+        {"no type reads as multiple", "SORO", "", {0, 1}, "0|1", 0, {S::Chosen, S::Chosen, S::NotChosen}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        YVPlistFileManager::removeKaoshiPlistofSubjectId(fnd::Value(88));
+        auto page = fill(question(c.kinds, c.funcType));
+        for (std::size_t option : c.taps) tap(*page, option);
+        fnd::Value entry = saved();
+        ASSERT_TRUE(entry.isDictionary());
+        EXPECT_EQ(entry["userChoice"], fnd::Value(c.userChoice));
+        EXPECT_EQ(entry["isRight"], fnd::Value(c.isRight));
+        EXPECT_EQ(entry["questionId"], fnd::Value("7001"));
+        EXPECT_TRUE(entry["doTime"].isInteger());
+        EXPECT_EQ(entry.count(), 4u);
+        EXPECT_EQ(states(*page), c.marked);
+        // One entry per question, however often it was answered.
+        EXPECT_EQ(YVSavedAnswers::itemsOf(fnd::Value("88")).size(), 1u);
+    }
+}
+
+TEST_F(YVKaoShiViewTest, ASingleChoiceMovesOnAfterAFifthOfASecondAndDisablesThePickedRow) {
+    auto page = fill(question("SOROO", "2"));
+    tap(*page, 1);
+    EXPECT_TRUE(saved().isDictionary());  // saved before the move
+    advance(0.19);
+    EXPECT_EQ(host->nexts, 0);
+    advance(0.01);
+    EXPECT_EQ(host->nexts, 1);
+    EXPECT_FALSE(page->optionRows()[1]->userInteractionEnabled);
+    EXPECT_TRUE(page->optionRows()[2]->userInteractionEnabled);
+
+    // Each pick asks for its own move, and the first row stays disabled.
+    tap(*page, 2);
+    tap(*page, 0);
+    advance(0.2);
+    EXPECT_EQ(host->nexts, 3);
+    EXPECT_FALSE(page->optionRows()[1]->userInteractionEnabled);
+    EXPECT_EQ(saved()["userChoice"], fnd::Value("0"));
+}
+
+TEST_F(YVKaoShiViewTest, AMultipleChoiceNeverMovesOn) {
+    auto page = fill(question("SRORO", "3"));
+    tap(*page, 0);
+    tap(*page, 1);
+    advance(1);
+    EXPECT_EQ(host->nexts, 0);
+    for (const auto& row : page->optionRows()) EXPECT_TRUE(row->userInteractionEnabled);
+}
+
+TEST_F(YVKaoShiViewTest, APickMadeAsThePageGoesAwayMovesNothing) {
+    auto page = fill(question("SORO", "2"));
+    tap(*page, 0);
+    page->removeFromSuperview();
+    page.reset();
+    advance(1);
+    EXPECT_EQ(host->nexts, 0);
+    EXPECT_EQ(saved()["userChoice"], fnd::Value("0"));
+}
+
+// A rebuilt page (the screen lays a row out again, or restores an attempt)
+// starts from the saved choice, so a tap adds to it instead of dropping it.
+TEST_F(YVKaoShiViewTest, ARebuiltPageStartsFromTheSavedChoice) {
+    auto first = fill(question("MSRORO", "3"));
+    tap(*first, 3);
+    tap(*first, 0);
+    first->removeFromSuperview();
+
+    auto again = fill(question("MSRORO", "3"));
+    EXPECT_EQ(states(*again), (std::vector<S>{S::Chosen, S::NotChosen, S::NotChosen, S::Chosen}));
+    tap(*again, 2);
+    EXPECT_EQ(saved()["userChoice"], fnd::Value("3|0|2"));
+    tap(*again, 3);
+    EXPECT_EQ(saved()["userChoice"], fnd::Value("0|2"));
+}
+
+TEST_F(YVKaoShiViewTest, TheSavedChoiceIsFoundByTheIntegerValueOfItsIdsAndOnlyUnderItsSubject) {
+    struct Case {
+        const char* name;
+        fnd::Value subject;
+        fnd::Value question;
+        const char* userChoice;
+        std::vector<S> marked;
+    } cases[] = {
+        {"number ids", fnd::Value(88), fnd::Value(7001), "2", {S::NotChosen, S::NotChosen, S::Chosen}},
+        {"text ids", fnd::Value("88"), fnd::Value("7001"), "1|0", {S::Chosen, S::Chosen, S::NotChosen}},
+        {"another subject", fnd::Value(89), fnd::Value(7001), "2", {S::NotChosen, S::NotChosen, S::NotChosen}},
+        {"another question", fnd::Value(88), fnd::Value(7002), "2", {S::NotChosen, S::NotChosen, S::NotChosen}},
+        {"no such option", fnd::Value(88), fnd::Value(7001), "7|x", {S::NotChosen, S::NotChosen, S::NotChosen}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        YVPlistFileManager::removeAllUnfinishedPapers();
+        YVSavedAnswers::write(c.subject,
+                              fnd::Value(fnd::Dictionary{{"questionId", c.question}, {"userChoice", c.userChoice}}));
+        auto page = fill(question("SORO", "3"));
+        EXPECT_EQ(states(*page), c.marked);
+    }
+}
+
+TEST_F(YVKaoShiViewTest, TheCaptionPushesTheHeaderDownAndTheScrollViewHoldsThePage) {
+    auto plain = fill(question("SORO", "2"));
+    auto captioned = fill(question("SORO", "2"), "言语理解与表达");
+    EXPECT_EQ(captioned->timuHeight, plain->timuHeight + 23);
+    EXPECT_EQ(captioned->optionRows()[0]->frame().origin.y, captioned->timuHeight);
+    EXPECT_EQ(texts(*captioned).front(), "言语理解与表达");
+    EXPECT_EQ(scroll->contentSize().height, captioned->timuHeight + captioned->xuanxiangHeight);
+    // The header shows the number as given and the count.
+    auto header = texts(*plain).front();
+    EXPECT_EQ(header.rfind("3/20 [单选题]", 0), 0u) << header;
+}
+
+TEST_F(YVKaoShiViewTest, APausedPageTakesNoTaps) {
+    auto page = fill(question("SORO", "2"), {}, true);
+    for (const auto& row : page->optionRows()) EXPECT_FALSE(row->userInteractionEnabled);
+}
+
+TEST_F(YVKaoShiViewTest, TheCounterGivesTheTimeOnTheQuestionAndStopsWhenThePageGoesAway) {
+    auto page = fill(question("SRORO", "3"));
+    advance(4);
+    tap(*page, 0);
+    EXPECT_EQ(saved()["doTime"], fnd::Value(4));
+
+    std::weak_ptr<fnd::Timer> timer = page->timer;
+    ASSERT_TRUE(timer.lock() && timer.lock()->isValid());
+    page->removeFromSuperview();
+    EXPECT_TRUE(timer.expired() || !timer.lock()->isValid());
+    advance(2);
+    EXPECT_EQ(page->miao, 4);
+}
+
+TEST_F(YVKaoShiViewTest, AHeaderPictureOpensTheViewerAndThePageTakesItBack) {
+    auto window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
+    window->makeKeyAndVisible();
+    scroll->setFrame({0, 64, 320, 504});
+    window->addSubview(scroll);
+    auto page = fill(question("STOR", "2"));
+    ASSERT_EQ(page->pictures().size(), 1u);
+    ui::Driver driver;
+    ASSERT_TRUE(driver.tap(page->pictures()[0]));
+    auto viewers = driver.viewsOfClass<YVDianJiView>();
+    ASSERT_EQ(viewers.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<ui::View>(viewers[0]->delegate.lock()), page);
+    page->remove(viewers[0]);
+    EXPECT_TRUE(driver.viewsOfClass<YVDianJiView>().empty());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+'use strict';
+// Timed tests and papers: a paper's questions and parts, hand-ins graded
+// against the bank with rank and per-part results, and the refusals.
+const assert = require('node:assert/strict');
+const { describe, it, before, after, beforeEach } = require('node:test');
+const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
+const bank = require('../bank');
+const papers = require('../bank/papers');
+
+describe('timed tests and papers', () => {
+  let server;
+  let base;
+  before(async () => {
+    ({ server, base } = await startServer(makeKeys()));
+  });
+  after(() => server.close());
+  beforeEach(() => control(base, 'POST', 'reset'));
+
+  const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
+  const rightChoice = (q) => q.answers.join('|');
+  const wrongChoice = (q) => String([0, 1, 2, 3].find((p) => !q.answers.includes(p)));
+  const handIn = (subjectId, moduleId, details) => ({
+    doQuestionDetails: details,
+    doQuestion: { moduleId, startTime: '1700000000', endTime: '1700000600', doTime: 600, subjectId,
+      doCount: details.length, doRightCount: 0 },
+  });
+  const detail = (q, choice) => ({ questionId: q.questionId, userChoice: choice, isRight: 1, doTime: 5 });
+
+  it('serves a paper of 20 to 120 questions with parts that cover it', async () => {
+    for (const paper of [papers.papersOf(11)[0], papers.papersOf(12).at(-1)]) {
+      const questions = await post('question/exam', { subjectId: paper.subjectId });
+      assert.equal(questions.respCode, '000');
+      assert.ok(questions.data.length >= 20 && questions.data.length <= 120);
+      const parts = await post('subject/part', { id: paper.subjectId });
+      assert.equal(parts.data[0].beginNo, 1);
+      assert.equal(parts.data.at(-1).endNo, questions.data.length);
+    }
+  });
+
+  it('refuses unknown papers and missing ids', async () => {
+    const cases = [
+      ['question/exam', { subjectId: '1' }, '2004'],
+      ['question/exam', {}, '2002'],
+      ['subject/part', { id: 'x' }, '2004'],
+      ['subject/part', {}, '2002'],
+    ];
+    for (const [apiPath, params, code] of cases) assert.equal((await post(apiPath, params)).respCode, code, apiPath);
+  });
+
+  it('grades a test hand-in against the bank and keeps it for the report', async () => {
+    const headers = await signIn();
+    const test = await post('question/testing', { categoryIds: ['1011'] }, headers);
+    const questions = test.data.questionInfos.map((q) => bank.BY_QUESTION.get(q.questionId));
+    const details = questions.slice(0, 4).map((q, i) => detail(q, i < 3 ? rightChoice(q) : wrongChoice(q)));
+    details.push({ questionId: '999999', userChoice: '0', isRight: 1, doTime: 1 });
+    const reply = await post('do/testing', handIn(test.data.subjectId, '2', details), headers);
+    assert.equal(reply.respCode, '000');
+    assert.equal(reply.data.doCount, '4', 'questions of another subject are not graded');
+    assert.equal(reply.data.doRightCount, '3');
+    assert.equal(reply.data.score, String(Math.round(300 / questions.length)));
+    assert.equal(reply.data.rank, '1');
+    assert.equal(reply.data.doUsersCount, '1');
+    assert.match(reply.data.subjectTitle, /专项测试$/);
+    assert.ok(reply.data.advise.length > 0);
+    const kept = (await control(base, 'GET', 'state')).json.handlers.exam.records[reply.data.doQuestionId];
+    assert.equal(kept.answers[questions[3].questionId].isRight, '0');
+    assert.equal(kept.questionIds.length, questions.length);
+  });
+
+  it('grades a paper per part and gives the standing of the paper list', async () => {
+    const headers = await signIn();
+    const paper = papers.papersOf(12).find((p) => p.questions.length === 20);
+    const details = paper.questions.map((q) => detail(q, rightChoice(q)));
+    const reply = await post('do/exam', handIn(paper.subjectId, '4', details), headers);
+    assert.equal(reply.respCode, '000');
+    assert.equal(reply.data.score, '100');
+    assert.equal(reply.data.subjectTitle, paper.title);
+    assert.deepEqual(reply.data.categorys.map((c) => [c.categoryName, c.doCount, c.doRightCount]),
+      paper.parts.map((p) => [p.categoryName, p.endNo - p.beginNo + 1, p.endNo - p.beginNo + 1]));
+    const list = await post('subject/list', { questionType: 12, page: 1, size: '100' }, headers);
+    const row = list.data.find((r) => r.questionSubjectId === paper.subjectId);
+    assert.equal(row.rank, reply.data.rank);
+    assert.equal(row.score, '100');
+  });
+
+  it('refuses hand-ins without a session, of the wrong kind or malformed', async () => {
+    const headers = await signIn();
+    const paper = papers.papersOf(11)[0];
+    const cases = [
+      ['do/exam', handIn(paper.subjectId, '3', []), {}, '1'],
+      ['do/testing', handIn(paper.subjectId, '2', []), headers, '2005'],
+      ['do/exam', handIn('901011', '3', []), headers, '2005'],
+      ['do/exam', handIn('5', '3', []), headers, '2004'],
+      ['do/exam', { doQuestion: 'x', doQuestionDetails: [] }, headers, '2002'],
+      ['do/testing', { doQuestion: { subjectId: '901011' } }, headers, '2002'],
+    ];
+    for (const [apiPath, params, h, code] of cases) {
+      assert.equal((await post(apiPath, params, h)).respCode, code, JSON.stringify(params).slice(0, 60));
+    }
+  });
+
+  const signIn = () => demoSession(base);
+});

@@ -1,0 +1,161 @@
+'use strict';
+// Favourites, notes, error reports and wrong-book removals on questions:
+// kept per user, seen by the next request, and refused as the client must
+// be able to show.
+const assert = require('node:assert/strict');
+const { describe, it, before, after, beforeEach } = require('node:test');
+const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
+const studyrecords = require('../handlers/studyrecords');
+
+describe('study records', () => {
+  let server;
+  let base;
+  before(async () => {
+    ({ server, base } = await startServer(makeKeys()));
+  });
+  after(() => server.close());
+  beforeEach(() => control(base, 'POST', 'reset'));
+
+  const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
+  const newcomer = async () => {
+    const reply = await post('up5/user/login', { uName: 'newcomer', password: '123456' });
+    return { userToken: JSON.stringify(reply.data.userToken) };
+  };
+  const firstQuestion = async (headers) =>
+    (await post('question/practice', { categoryIds: ['1011'], page: 1, size: '10' }, headers)).data[0];
+  const stateOf = async () => (await control(base, 'GET', 'state')).json.handlers.studyrecords;
+  const userRecords = async () => (await stateOf()).users['10001'];
+
+  it('refuses every write without a session, for an unknown question or another kind of item', async () => {
+    const headers = await demoSession(base);
+    const question = (await firstQuestion(headers)).questionId;
+    const cases = [
+      ['remember/addOrCancelReme', { typ: '0', questionId: question, moduleId: '1', favoriteId: '' }, undefined, '1'],
+      ['note/operateNote', { typ: '0', questionId: question, note: '记', id: '', moduleId: '1' }, undefined, '1'],
+      ['correct/addCorr', { typ: '0', questionId: question, correct: '错', moduleId: '1' }, undefined, '1'],
+      ['wrong/remove', { questionId: question }, undefined, '1'],
+      ['remember/addOrCancelReme', { typ: '0', questionId: '999999', moduleId: '1', favoriteId: '' }, headers, '2001'],
+      ['note/operateNote', { typ: '0', questionId: '', note: '记', id: '' }, headers, '2001'],
+      ['correct/addCorr', { typ: '0', questionId: '999999', correct: '错' }, headers, '2001'],
+      ['wrong/remove', { questionId: '999999' }, headers, '2001'],
+      ['remember/addOrCancelReme', { typ: '1', questionId: question, favoriteId: '' }, headers, '2002'],
+    ];
+    for (const [path, params, session, code] of cases) {
+      const reply = await post(path, params, session);
+      assert.equal(reply.respCode, code, `${path} ${JSON.stringify(params)}`);
+      assert.ok(reply.respDesc.length > 0);
+    }
+    assert.deepEqual((await stateOf()).users, {}, 'nothing was written');
+    assert.deepEqual((await stateOf()).corrections, []);
+  });
+
+  it('adds a favourite to a folder, refuses it twice and cancels it by its id', async () => {
+    const headers = await demoSession(base);
+    const question = (await firstQuestion(headers)).questionId;
+    const add = (favoriteId) => post('remember/addOrCancelReme', { typ: '0', questionId: question, moduleId: '3', favoriteId }, headers);
+
+    assert.equal((await add('7')).respCode, '2006', 'no such folder');
+    const added = await add('');
+    assert.equal(added.respCode, '000');
+    assert.match(added.respDesc, /默认收藏夹/, 'the client shows the server\'s wording');
+    assert.equal((await add('2')).respCode, '2005', 'already a favourite');
+
+    const remember = (await userRecords()).favourites[question];
+    assert.equal(remember.favoriteId, '1');
+    assert.equal(remember.moduleId, '3');
+    assert.equal(remember.questionId, question);
+    assert.ok(Number(remember.id) > 0);
+
+    const cancel = (id) => post('remember/addOrCancelReme', { typ: '0', questionId: question, moduleId: '3', id }, headers);
+    assert.equal((await cancel(String(Number(remember.id) + 1))).respCode, '2004', 'another favourite\'s id');
+    assert.equal((await cancel(remember.id)).respCode, '000');
+    assert.equal((await cancel(remember.id)).respCode, '2004', 'gone already');
+    assert.equal((await add('3')).respCode, '000', 'can be added again, to another folder');
+    assert.equal((await userRecords()).favourites[question].favoriteId, '3');
+  });
+
+  it('keeps favourites and notes per user and hands them to the question replies', async () => {
+    const demo = await demoSession(base);
+    const other = await newcomer();
+    const question = (await firstQuestion(demo)).questionId;
+    await post('remember/addOrCancelReme', { typ: '0', questionId: question, moduleId: '1', favoriteId: '' }, demo);
+    await post('note/operateNote', { typ: '0', questionId: question, note: '注意转折', id: '', moduleId: '1', userChoice: '1' }, demo);
+    assert.equal((await post('remember/addOrCancelReme', { typ: '0', questionId: question, moduleId: '1', favoriteId: '' }, other)).respCode, '000',
+      'the other user\'s favourites are their own');
+
+    const users = (await stateOf()).users;
+    const demoRecords = users['10001'];
+    const otherRecords = Object.entries(users).find(([uid]) => uid !== '10001')[1];
+    assert.notEqual(demoRecords.favourites[question].id, otherRecords.favourites[question].id);
+    assert.equal(otherRecords.notes[question], undefined);
+
+    const ctxOf = (uid) => ({ session: () => ({ uid }), server: { state: { handlers: { studyrecords: { users } } } } });
+    const records = studyrecords.questionRecords(ctxOf('10001'), Number(question));
+    assert.equal(records.note.note, '注意转折');
+    assert.equal(records.note.userChoice, '1');
+    assert.equal(records.remember.id, demoRecords.favourites[question].id);
+    assert.deepEqual(studyrecords.questionRecords({ session: () => null, server: { state: { handlers: {} } } }, question),
+      { note: {}, remember: {} }, 'nothing without a session');
+  });
+
+  it('writes, rewrites and clears a note, refusing empty, overlong and foreign ones', async () => {
+    const headers = await demoSession(base);
+    const question = (await firstQuestion(headers)).questionId;
+    const save = (note, id) => post('note/operateNote', { typ: '0', questionId: question, note, id, moduleId: '1', userChoice: '' }, headers);
+
+    assert.equal((await save('   ', '')).respCode, '2008');
+    assert.equal((await save('字'.repeat(1001), '')).respCode, '2009');
+    assert.equal((await save('字'.repeat(1000), '')).respCode, '000', 'a thousand characters fit');
+    const first = (await userRecords()).notes[question];
+
+    assert.equal((await save('选项B的干扰', String(Number(first.id) + 5))).respCode, '2010', 'not this note\'s id');
+    assert.equal((await save('选项B的干扰', first.id)).respCode, '000');
+    const rewritten = (await userRecords()).notes[question];
+    assert.equal(rewritten.id, first.id, 'the same note, rewritten');
+    assert.equal(rewritten.note, '选项B的干扰');
+
+    assert.equal((await save('', first.id)).respCode, '000', 'an empty text clears it');
+    assert.equal((await userRecords()).notes[question], undefined);
+  });
+
+  it('files error reports with their text and refuses an empty one', async () => {
+    const headers = await demoSession(base);
+    const question = (await firstQuestion(headers)).questionId;
+    const report = (correct) => post('correct/addCorr', { typ: '0', questionId: question, moduleId: '2', correct }, headers);
+    assert.equal((await report(' ')).respCode, '2008');
+    const accepted = await report('答案解析与选项不符');
+    assert.equal(accepted.respCode, '000');
+    assert.equal(accepted.respDesc, '提交成功');
+    const [filed] = (await stateOf()).corrections;
+    assert.deepEqual([filed.userId, filed.questionId, filed.moduleId, filed.correct], ['10001', question, '2', '答案解析与选项不符']);
+  });
+
+  it('removes a wrong answer from the wrong-question book until it is answered wrong again', async () => {
+    const headers = await demoSession(base);
+    const question = await firstQuestion(headers);
+    const options = question.questionTitleAnswers.filter((p) => p.functionType === '2');
+    const wrongChoice = String((options.findIndex((p) => p.isRight === '1') + 1) % options.length);
+    const answer = (userChoice) => post('do/practice', {
+      doQuestion: { id: '', moduleId: '1', categoryId: '1011', doCount: 1, doRightCount: 0 },
+      doQuestionDetails: [{ categoryId: '1011', questionId: question.questionId, userChoice, isRight: 0, doTime: 5 }],
+    }, headers);
+    const remove = () => post('wrong/remove', { questionId: question.questionId }, headers);
+    const bankAnswer = async () => (await control(base, 'GET', 'state')).json.handlers.bank.users['10001'].answers[question.questionId];
+    const inBook = async () => {
+      const users = (await stateOf()).users;
+      const ctx = { session: () => ({ uid: '10001' }), server: { state: { handlers: { studyrecords: { users } } } } };
+      return studyrecords.inWrongBook(ctx, question.questionId, await bankAnswer());
+    };
+
+    assert.equal((await remove()).respCode, '2007', 'never answered');
+    await answer(wrongChoice);
+    assert.equal(await inBook(), true);
+    const removed = await remove();
+    assert.equal(removed.respCode, '000');
+    assert.equal(removed.respDesc, '删除成功');
+    assert.equal((await remove()).respCode, '2007', 'removed already');
+
+    await answer(wrongChoice);
+    assert.equal((await remove()).respCode, '000', 'a new wrong answer puts it back');
+  });
+});
