@@ -17,9 +17,9 @@ public:
     YVPaperOpening(const YVKaoshi& paper, int questionType);
 
     const fnd::Dictionary& dictionary() const { return dictionary_; }
-    // Sets the paper screen's title, subject id and module (nil stays
-    // nothing) and its allowed time (the integer value of "doTime"); any
-    // other screen is left alone.
+    // Sets the paper screen's title, subject id and module (a missing value
+    // is the empty text) and its allowed time (the integer value of
+    // "doTime"); any other screen is left alone.
     void applyTo(const std::shared_ptr<ui::ViewController>& destination) const;
 
 private:

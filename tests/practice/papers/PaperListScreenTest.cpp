@@ -12,6 +12,7 @@
 #include "platform/ui/StatusHUD.h"
 #include "practice/papers/YVKaoshiHomeCell.h"
 #include "practice/papers/YVMoNiKaoShiViewController.h"
+#include "practice/timed/YVKaoShiDetailViewController.h"
 #include "tests/account/LoginFlowTest.h"
 
 namespace {
@@ -92,6 +93,14 @@ protected:
         driver.step(1);
     }
 
+    // Taps a paper row as a person does and gives the paper screen it opened.
+    std::shared_ptr<YVKaoShiDetailViewController> openPaper(YVMoNiKaoShiViewController& screen, long row) {
+        auto table = screen.table.lock();
+        screen.tableView_didSelectRowAtIndexPath(table, ui::IndexPath(row, 0));
+        driver.step(1);
+        return std::dynamic_pointer_cast<YVKaoShiDetailViewController>(top());
+    }
+
     void snapshot(const std::string& name) {
         if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS")) {
             render::Snapshot::writeScreen(std::filesystem::path(folder) / (name + ".png"));
@@ -124,6 +133,13 @@ TEST_F(PaperListScreenTest, TheFirstAppearanceListsTheFirstTenRealPapersWithScor
     EXPECT_FALSE(ui::StatusHUD::isVisible());
     EXPECT_EQ(services::AnalyticsService::shared().openPages().count("Paper_List"), 1u);
     snapshot("paper-list-real");
+
+    auto paper = openPaper(*screen, 1);
+    ASSERT_TRUE(paper) << "a real paper opens the timed paper screen";
+    EXPECT_EQ(paper->questionSubjectTitle, "2025年国家公务员录用考试《行测》真题（地市级）");
+    EXPECT_EQ(paper->subjectId, "31002");
+    EXPECT_EQ(paper->moduleId, "3");
+    EXPECT_EQ(paper->doTime, 7200);
 }
 
 TEST_F(PaperListScreenTest, TheLoadingRowAsksForEachPageOnceUntilAShortPageEndsTheList) {
@@ -167,6 +183,22 @@ TEST_F(PaperListScreenTest, ASlowReplyOfTheTabJustLeftIsKeptForItNeverShownInThe
     tapTab(*screen, kReal);
     EXPECT_EQ(titleOfRow(*screen, 0), "慢真题1") << "the kept real papers show while the tab reloads";
     ASSERT_TRUE(runUntil([&] { return titleOfRow(*screen, 0) == "新真题1"; }));
+
+    tapTab(*screen, kMock);
+    ASSERT_TRUE(runUntil([&] { return !screen->pages().inFlight(kMock); }));
+    auto paper = openPaper(*screen, 0);
+    ASSERT_TRUE(paper);
+    EXPECT_EQ(paper->questionSubjectTitle, "2026年国考《行测》全真模拟卷（一）");
+    EXPECT_EQ(paper->moduleId, "4") << "a mock paper opens as a mock paper";
+}
+
+TEST_F(PaperListScreenTest, TheLoadingRowOpensNothing) {
+    auto screen = pushLoadedList();
+    ASSERT_TRUE(screen);
+    auto table = screen->table.lock();
+    screen->tableView_didSelectRowAtIndexPath(table, ui::IndexPath(10, 0));
+    driver.step(1);
+    EXPECT_EQ(top(), screen);
 }
 
 TEST_F(PaperListScreenTest, ComingBackReloadsTheFirstPageOfTheTabLastShown) {
