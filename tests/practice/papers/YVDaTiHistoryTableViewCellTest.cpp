@@ -1,9 +1,11 @@
 // The answer-history row: made from its nib with its four parts connected,
-// and handed out by a table under its reuse identifier.
+// handed out by a table under its reuse identifier, and the icons of the
+// three kinds of run it shows.
 #include "practice/papers/YVDaTiHistoryTableViewCell.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Image.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -35,6 +37,12 @@ TEST_F(YVDaTiHistoryTableViewCellTest, ATableHandsItOutUnderItsReuseIdentifier) 
     auto history = std::dynamic_pointer_cast<YVDaTiHistoryTableViewCell>(cell);
     ASSERT_TRUE(history);
     EXPECT_TRUE(history->count.lock());
+}
+
+TEST_F(YVDaTiHistoryTableViewCellTest, EveryKindOfRunHasItsIcon) {
+    for (const char* name : {"content_tab来源-练习.png", "content_tab来源-测试.png", "content_tab来源-模考.png"}) {
+        EXPECT_TRUE(ui::Image::imageNamed(name)) << name;
+    }
 }
 
 }  // namespace
