@@ -65,7 +65,7 @@ void PanGestureRecognizer::touchesMoved(const TouchSet& touches, const std::shar
     if (state() == State::Possible) {
         if (numberOfTouches() >= minimumNumberOfTouches &&
             std::hypot(now.x - origin_.x, now.y - origin_.y) > kHysteresis) {
-            setState(State::Began);
+            setState(!mayBegin || mayBegin(*this) ? State::Began : State::Failed);
         }
     } else if (isActive()) {
         setState(State::Changed);

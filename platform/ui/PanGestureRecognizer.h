@@ -4,6 +4,8 @@
 // measured from where the finger went down, and can be reset.
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/GestureRecognizer.h"
 
 namespace ui {
@@ -21,6 +23,10 @@ public:
     void setTranslation(Point translation, const std::shared_ptr<View>& view);
     // Points per second over the last move.
     Point velocityInView(const std::shared_ptr<View>& view) const;
+    // Asked once the finger has moved far enough; false fails the pan, so
+    // recognizers of views further out may take the touch (a scroll view
+    // refuses a move along an axis it cannot scroll).
+    std::function<bool(PanGestureRecognizer& pan)> mayBegin;
 
     void touchesBegan(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
     void touchesMoved(const TouchSet& touches, const std::shared_ptr<Event>& event) override;

@@ -183,6 +183,15 @@ void ScrollView::ensureGestureRecognizers() {
 void ScrollView::installGestureRecognizers() {
     std::weak_ptr<ScrollView> weak = selfScrollView();
     std::weak_ptr<PanGestureRecognizer> weakPan = pan_;
+    // A move along an axis this view cannot scroll is left to the views
+    // further out: a vertical page inside a sideways pager lets the pager
+    // take a sideways swipe.
+    pan_->mayBegin = [weak](PanGestureRecognizer& pan) {
+        auto self = weak.lock();
+        if (!self) return false;
+        Point move = pan.translationInView(self);
+        return std::abs(move.x) >= std::abs(move.y) ? self->scrollsHorizontally() : self->scrollsVertically();
+    };
     pan_->addTarget(TargetAction::block(
         [weak, weakPan](const fnd::ObjectPtr&) {
             auto self = weak.lock();

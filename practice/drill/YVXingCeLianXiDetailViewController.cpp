@@ -2,171 +2,281 @@
 
 #include <algorithm>
 
-#include "core/QXSimpleAPI.h"
-#include "core/QXSystemConfig.h"
-#include "core/YVNetWorkTool.h"
+#include "core/JWHTTPSessionManager.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/OwnerBound.h"
-#include "platform/ui/Label.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StatusHUD.h"
+#include "practice/drill/YVPracticeRequest.h"
 #include "practice/pages/YVDaTiNoAnswerView.h"
 #include "practice/pages/YVQuestionLook.h"
 #include "practice/pages/YVXuanXiangView.h"
 #include "practice/records/YVXingCeDetail.h"
-#include "shell/HexColor.h"
 
 QD_REGISTER_CLASS(YVXingCeLianXiDetailViewController);
 
 namespace {
 
-constexpr double kBarHeight = 44;
-constexpr double kPageHeight = 5000;
-constexpr const char* kPageSize = "10";
+constexpr const char* kPageName = "exercise";
+constexpr const char* kPageSizeText = "10";
+constexpr double kPageViewHeight = 5000;
+// How far ahead of the slot shown a page is fetched.
+constexpr long kPrefetchDistance = 5;
 
-bool isAnswered(const YVXingCeDetail& question) {
-    return !question.userChoice.isNil() && !question.userChoice.stringValue().empty();
-}
-
-std::shared_ptr<ui::Button> barButton(const std::string& title, const std::string& identifier, const ui::Rect& frame) {
-    auto button = std::make_shared<ui::Button>(frame);
-    button->setTitle(title, ui::ControlState::Normal);
-    button->setTitleColor(YVQuestionLook::chosenColor(), ui::ControlState::Normal);
-    button->setTitleColor(ui::Color::lightGrayColor(), ui::ControlState::Disabled);
-    button->titleLabel()->setFont(YVQuestionLook::font(16));
-    button->accessibilityIdentifier = identifier;
-    return button;
+void logFailure(const char* path, const net::ErrorPtr& error) {
+    fnd::logWarning("%@ failed: %@", path, error ? error->localizedDescription() : std::string());
 }
 
 }  // namespace
 
+// --- loading
+
 void YVXingCeLianXiDetailViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     edgesForExtendedLayout = ui::RectEdge::None;
-    title = categoryName.empty() ? "练习" : categoryName;
+    fd_interactivePopDisabled = true;
+    title = categoryName;
     view()->setBackgroundColor(ui::Color::whiteColor());
-    buildBars();
-    loadQuestions();
-}
 
-void YVXingCeLianXiDetailViewController::buildBars() {
-    ui::Rect bounds = view()->bounds();
-    const double width = bounds.size.width;
-    scrollView_ = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, bounds.size.height - kBarHeight});
-    scrollView_->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;
-    scrollView_->setBackgroundColor(ui::Color::whiteColor());
-    scrollView_->accessibilityIdentifier = "questionScrollView";
-    view()->addSubview(scrollView_);
+    pager_ = YVQuestionPager::make({}, 0);
+    pager_->setOwner(self<YVXingCeLianXiDetailViewController>());
+    pager_->table()->accessibilityIdentifier = "questionPager";
+    view()->addSubview(pager_->table());
 
-    auto bar = std::make_shared<ui::View>(ui::Rect{0, bounds.size.height - kBarHeight, width, kBarHeight});
-    bar->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleTopMargin;
-    bar->setBackgroundColor(BgColor::hexStringToColor("#F7F7F7"));
-    bar->layer().setBorderWidth(0.5);
-    bar->layer().setBorderColor(BgColor::hexStringToColor("#DDDDDD"));
-    view()->addSubview(bar);
-    previousButton_ = barButton("上一题", "previousQuestion", {0, 0, width / 2, kBarHeight});
-    nextButton_ = barButton("下一题", "nextQuestion", {width / 2, 0, width / 2, kBarHeight});
-    auto me = self<YVXingCeLianXiDetailViewController>();
-    previousButton_->addTarget(me, &YVXingCeLianXiDetailViewController::previous, ui::ControlEvent::TouchUpInside);
-    nextButton_->addTarget(me, &YVXingCeLianXiDetailViewController::next, ui::ControlEvent::TouchUpInside);
-    bar->addSubview(previousButton_);
-    bar->addSubview(nextButton_);
-
-    emptyLabel_ = std::make_shared<ui::Label>(ui::Rect{0, 120, width, 30});
+    emptyLabel_ = std::make_shared<ui::Label>();
     emptyLabel_->setTextAlignment(ui::TextAlignment::Center);
     emptyLabel_->setTextColor(ui::Color::grayColor());
     emptyLabel_->setFont(YVQuestionLook::font(16));
-    emptyLabel_->setText("正在加载题目...");
-    scrollView_->addSubview(emptyLabel_);
-    updateButtons();
-}
-
-void YVXingCeLianXiDetailViewController::loadQuestions() {
-    fnd::Dictionary parameters;
-    parameters.set("categoryIds", categoryIds);
-    parameters.set("page", 1LL);
-    parameters.set("size", kPageSize);
-    fnd::Dictionary form;
-    form.set("data", QXSimpleAPI::objectConvertJson(fnd::Value(parameters)).value_or("{}"));
-    std::string url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), "question/practice");
-    YVNetWorkTool::postHttpResquestWithUrl(
-        url, fnd::Value(form),
-        fnd::bindToOwner<const fnd::Value&>(this, &YVXingCeLianXiDetailViewController::questionsArrived),
-        fnd::bindToOwner<const net::ErrorPtr&>(
-            this, [this](const net::ErrorPtr&) { emptyLabel_->setText("网络异常，请稍后再试"); }));
-}
-
-void YVXingCeLianXiDetailViewController::questionsArrived(const fnd::Value& reply) {
-    // A refusal, or a list that is no list, is a failure with its message, not an empty run.
-    const fnd::Value& list = reply["data"];
-    fnd::Value code = reply.safeObjectForKey("respCode");
-    if (code.isNil() || code.integerValue() != 0) {
-        std::string message = reply.safeObjectForKey("respDesc").stringValue();
-        emptyLabel_->setText(message.empty() ? "题目加载失败" : message);
-        return;
-    }
-    if (!list.isArray()) {
-        emptyLabel_->setText("题目加载失败");
-        return;
-    }
-    data.clear();
-    for (const auto& element : list.array()) data.push_back(YVXingCeDetail::withDict(element));
-    if (data.empty()) {
-        emptyLabel_->setText("这个考点还没有题目");
-        return;
-    }
-    showQuestionAtIndex(0);
-}
-
-void YVXingCeLianXiDetailViewController::showQuestionAtIndex(std::size_t index) {
-    if (data.empty()) return;
-    currentIndex = std::min(index, data.size() - 1);
-    if (page_) page_->removeFromSuperview();
     emptyLabel_->setHidden(true);
-    scrollView_->setContentOffset({0, 0});
-    const auto& question = data[currentIndex];
-    ui::Rect frame{0, 0, YVQuestionLook::screenWidth(), kPageHeight};
-    auto count = static_cast<long long>(data.size());
-    if (isAnswered(*question)) {
-        auto page = std::make_shared<YVDaTiNoAnswerView>(frame);
-        scrollView_->addSubview(page);
-        page->setValueForYVXuanXiangView(question, scrollView_, count, static_cast<long long>(currentIndex));
-        page_ = page;
+    view()->addSubview(emptyLabel_);
+
+    auto me = self<YVXingCeLianXiDetailViewController>();
+    toolbar_ = YVQuestionToolbar::make(YVQuestionToolbar::Screen::Practice, me);
+    toolbar_->installInView(view());
+    if (!fromCuoTiBen) run_ = YVPracticeRun::make(categoryId, categoryName, me);
+    layOut();
+
+    auto done = fnd::bindToOwner<const YVPracticeResume::Outcome&>(this, &YVXingCeLianXiDetailViewController::resumed);
+    if (fromCuoTiBen) YVPracticeResume::count(categoryIds, questionCount, std::move(done));
+    else YVPracticeResume::resume(categoryId, categoryIds, questionCount, std::move(done));
+}
+
+void YVXingCeLianXiDetailViewController::layOut() {
+    ui::Rect bounds = view()->bounds();
+    double pagesHeight = std::max(0.0, bounds.height() - YVQuestionToolbar::kHeight);
+    pager_->setFrame({0, 0, bounds.width(), pagesHeight}, pagesHeight);
+    emptyLabel_->setFrame({0, 120, bounds.width(), 30});
+}
+
+void YVXingCeLianXiDetailViewController::resumed(const YVPracticeResume::Outcome& outcome) {
+    resumed_ = true;
+    if (!outcome.counted) return showEmpty("题目加载失败");
+    questionCount = outcome.questionCount;
+    if (!outcome.categoryCounts.isNil()) cateQuestCountArray = outcome.categoryCounts;
+    slots.reset(questionCount);
+    if (questionCount == 0) return showEmpty("这个考点还没有题目");
+    currentIndexRow = outcome.startSlot;
+    currentPage = YVPracticeSlots::pageOfSlot(currentIndexRow);
+    loadData();
+}
+
+void YVXingCeLianXiDetailViewController::showEmpty(const std::string& text) {
+    emptyLabel_->setText(text);
+    emptyLabel_->setHidden(false);
+    pager_->reloadData();
+}
+
+std::string YVXingCeLianXiDetailViewController::questionsPath() const {
+    return fromCuoTiBen ? "question/getWrong" : "question/practice";
+}
+
+// --- pages of ten
+
+void YVXingCeLianXiDetailViewController::loadData() {
+    long page = currentPage;
+    ui::StatusHUD::showWithStatus("加载中", ui::StatusHUD::MaskType::Clear);
+    YVPracticeRequest::post(
+        questionsPath(), fnd::Dictionary{{"categoryIds", categoryIds}, {"page", page}, {"size", kPageSizeText}},
+        fnd::bindToOwner<const fnd::Value&>(this, [this, page](const fnd::Value& reply) { pageArrived(page, reply); }),
+        fnd::bindToOwner<const net::ErrorPtr&>(this, [this](const net::ErrorPtr& error) {
+            ui::StatusHUD::dismiss();
+            logFailure(questionsPath().c_str(), error);
+        }));
+}
+
+void YVXingCeLianXiDetailViewController::pageArrived(long page, const fnd::Value& reply) {
+    ui::StatusHUD::dismiss();
+    if (!YVPracticeRequest::succeeded(reply)) return;
+    slots.fillPage(page, reply["data"]);
+    runClock->start();
+    pager_->reloadData();
+    pager_->table()->layoutIfNeeded();
+    if (!fromCuoTiBen && currentIndexRow != 0) pager_->scrollToPage(currentIndexRow, false);
+    tubiaoShowWithIndex(currentIndexRow);
+}
+
+void YVXingCeLianXiDetailViewController::loadNextPageDataWithNextPage(long page) {
+    YVPracticeRequest::post(questionsPath(),
+                            fnd::Dictionary{{"categoryIds", categoryIds}, {"page", page}, {"size", kPageSizeText}},
+                            fnd::bindToOwner<const fnd::Value&>(this,
+                                                                [this, page](const fnd::Value& reply) {
+                                                                    if (YVPracticeRequest::succeeded(reply))
+                                                                        slots.fillPage(page, reply["data"]);
+                                                                }),
+                            [path = questionsPath()](const net::ErrorPtr& error) { logFailure(path.c_str(), error); });
+}
+
+// --- the pager
+
+long YVXingCeLianXiDetailViewController::numberOfPagesInQuestionPager(YVQuestionPager&) { return slots.count(); }
+
+void YVXingCeLianXiDetailViewController::questionPager_fillPage(YVQuestionPager&, long index,
+                                                                const std::shared_ptr<ui::ScrollView>& scrollView) {
+    if (!slots.isLoaded(index)) return;
+    auto record = slots.recordAt(index);
+    ui::Rect frame{0, 0, scrollView->bounds().width(), kPageViewHeight};
+    std::shared_ptr<ui::View> page;
+    if (slots.isAnswered(index)) {
+        auto readOnly = std::make_shared<YVDaTiNoAnswerView>(frame);
+        scrollView->addSubview(readOnly);
+        readOnly->setValueForYVXuanXiangView(record, scrollView, slots.count(), index);
+        page = readOnly;
     } else {
-        auto page = std::make_shared<YVXuanXiangView>(frame);
-        scrollView_->addSubview(page);
-        page->xingceLianxiDetail = self<YVXingCeLianXiDetailViewController>();
-        page->datiArray = datiArray;
-        page->setValueForYVXuanXiangView(question, scrollView_, count, static_cast<int>(currentIndex));
-        page_ = page;
+        auto practice = std::make_shared<YVXuanXiangView>(frame);
+        scrollView->addSubview(practice);
+        practice->xingceLianxiDetail = self<YVXingCeLianXiDetailViewController>();
+        practice->datiArray = datiArray();
+        practice->setValueForYVXuanXiangView(record, scrollView, static_cast<long long>(slots.count()),
+                                             static_cast<int>(index));
+        page = practice;
     }
-    page_->accessibilityIdentifier = fnd::format("questionPage%zu", currentIndex + 1);
-    updateButtons();
+    page->accessibilityIdentifier = fnd::format("questionPage%ld", index + 1);
+}
+
+void YVXingCeLianXiDetailViewController::questionPager_didSettleOnPage(YVQuestionPager&, long index) {
+    currentIndexRow = index;
+    tubiaoShowWithIndex(index);
+    if (!slots.isLoaded(index)) {
+        currentPage = YVPracticeSlots::pageOfSlot(index);
+        loadData();
+        return;
+    }
+    long ahead = index + kPrefetchDistance;
+    if (slots.isSlot(ahead) && !slots.isLoaded(ahead)) loadNextPageDataWithNextPage(YVPracticeSlots::pageOfSlot(ahead));
+}
+
+void YVXingCeLianXiDetailViewController::jumpToSlot(long index, bool animated) {
+    if (!slots.isSlot(index)) return;
+    currentIndexRow = index;
+    pager_->scrollToPage(index, animated);
+    tubiaoShowWithIndex(index);
+    if (slots.isLoaded(index)) return;
+    currentPage = YVPracticeSlots::pageOfSlot(index);
+    loadData();
+}
+
+// --- answers, questions, toolbar
+
+fnd::Value YVXingCeLianXiDetailViewController::datiArray() const {
+    return run_ ? run_->datiArray() : fnd::Value::array({});
 }
 
 void YVXingCeLianXiDetailViewController::lianxiPlistFileWrite(const fnd::Value& record) {
-    // One pending answer per question: a new answer replaces the earlier one.
-    fnd::Array pending;
-    for (const auto& kept : datiArray.array())
-        if (kept["questionId"].integerValue() != record["questionId"].integerValue()) pending.push_back(kept);
-    pending.push_back(record);
-    datiArray = fnd::Value(std::move(pending));
-    for (const auto& question : data) {
-        if (question->questionId.integerValue() != record["questionId"].integerValue()) continue;
-        question->userChoice = record["userChoice"];
-        question->isRight = record["isRight"];
-        question->doTime = record["doTime"];
-    }
+    if (run_) run_->lianxiPlistFileWrite(record, currentIndexRow == slots.count() - 1);
+    else slots.recordAnswer(record);
 }
 
-void YVXingCeLianXiDetailViewController::next() {
-    if (currentIndex + 1 < data.size()) showQuestionAtIndex(currentIndex + 1);
+void YVXingCeLianXiDetailViewController::loadOneQuestion(const std::string& questionId) {
+    auto manager = JWHTTPSessionManager::sharedManager();
+    if (!manager) return;
+    std::weak_ptr<YVXingCeLianXiDetailViewController> weak = self<YVXingCeLianXiDetailViewController>();
+    manager->POST(
+        "question/getOne", fnd::Dictionary{{"questionId", questionId}},
+        [weak](const net::DataTaskPtr&, const fnd::Value& reply) {
+            auto screen = weak.lock();
+            if (!screen || !YVPracticeRequest::succeeded(reply) || !reply["data"].isDictionary()) return;
+            auto fresh = YVXingCeDetail::withDict(reply["data"]);
+            long shown = screen->slots.refreshNoteAndFavourite(*fresh).value_or(0);
+            screen->pager_->reloadData();
+            screen->tubiaoShowWithIndex(shown);
+        },
+        [](const net::DataTaskPtr&, const net::ErrorPtr& error) { logFailure("question/getOne", error); });
 }
 
-void YVXingCeLianXiDetailViewController::previous() {
-    if (currentIndex > 0) showQuestionAtIndex(currentIndex - 1);
+void YVXingCeLianXiDetailViewController::tubiaoShowWithIndex(long index) {
+    if (toolbar_ && index >= 0) toolbar_->tubiaoShowWithIndex(static_cast<std::size_t>(index));
 }
 
-void YVXingCeLianXiDetailViewController::updateButtons() {
-    previousButton_->setEnabled(!data.empty() && currentIndex > 0);
-    nextButton_->setEnabled(currentIndex + 1 < data.size());
+std::shared_ptr<YVXingCeDetail> YVXingCeLianXiDetailViewController::toolbarQuestionAt(std::size_t index) const {
+    return slots.recordAt(static_cast<long>(index));
+}
+
+void YVXingCeLianXiDetailViewController::replaceQuestionSlots(std::vector<std::shared_ptr<YVXingCeDetail>> records) {
+    slots.assign(std::move(records));
+    questionCount = slots.count();
+    currentIndexRow = std::clamp(currentIndexRow, 0L, std::max(0L, questionCount - 1));
+    if (questionCount == 0) showEmpty("错题本里没有题目了");
+}
+
+std::size_t YVXingCeLianXiDetailViewController::visiblePageIndex() const {
+    double width = pager_->pageWidth();
+    double offset = pager_->table()->contentOffset().y;
+    return width > 0 && offset > 0 ? static_cast<std::size_t>(offset / width) : 0;
+}
+
+void YVXingCeLianXiDetailViewController::showProgressPanel() {
+    // The progress panel opens over the pages here.
+}
+
+// --- appearing, leaving
+
+void YVXingCeLianXiDetailViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    services::AnalyticsService::shared().beginLogPageView(kPageName);
+    layOut();
+}
+
+void YVXingCeLianXiDetailViewController::viewWillDisappear(bool animated) {
+    ui::ViewController::viewWillDisappear(animated);
+    services::AnalyticsService::shared().endLogPageView(kPageName);
+    savePosition();
+    ui::StatusHUD::dismiss();
+}
+
+void YVXingCeLianXiDetailViewController::savePosition() {
+    // Before the start is known the slot shown is no position: saving it would lose the saved one.
+    if (!resumed_) return;
+    YVPracticeRequest::post(
+        "ph/updatePracticeIndex", fnd::Dictionary{{"categoryId", categoryId}, {"index", currentIndexRow}},
+        [](const fnd::Value& reply) {
+            if (!YVPracticeRequest::succeeded(reply)) ui::StatusHUD::showErrorWithStatus("上传失败！");
+        },
+        [](const net::ErrorPtr& error) {
+            logFailure("ph/updatePracticeIndex", error);
+            ui::StatusHUD::showErrorWithStatus("上传失败！");
+        });
+}
+
+bool YVXingCeLianXiDetailViewController::navigationShouldPopOnBackButton() {
+    back();
+    return false;
+}
+
+void YVXingCeLianXiDetailViewController::back() {
+    if (run_) run_->back();
+    else practiceRunLeave();
+}
+
+void YVXingCeLianXiDetailViewController::practiceRunLeave() {
+    runClock->stop();
+    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+}
+
+void YVXingCeLianXiDetailViewController::practiceRunBackToFirstQuestion() { jumpToSlot(0, true); }
+
+void YVXingCeLianXiDetailViewController::practiceRunPushScreen(const std::shared_ptr<ui::ViewController>& screen) {
+    if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }

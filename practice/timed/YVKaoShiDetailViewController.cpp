@@ -1,5 +1,7 @@
 #include "practice/timed/YVKaoShiDetailViewController.h"
 
+#include "practice/timed/YVDaTiKaViewController.h"
+
 #include "platform/foundation/Format.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
@@ -64,4 +66,11 @@ std::shared_ptr<YVTimedCountdown> YVKaoShiDetailViewController::makeCountdown() 
 
 std::shared_ptr<YVTimedHandIn> YVKaoShiDetailViewController::makeHandIn() {
     return YVTimedHandIn::forPaper(countdown(), self<YVTimedHandInHost>(), moduleId);
+}
+
+void YVKaoShiDetailViewController::prepareCard(YVAnswerCardViewController& card) {
+    auto byPart = dynamic_cast<YVDaTiKaViewController*>(&card);
+    if (!byPart) return;
+    byPart->setCateGoryArray(cateGoryArray);
+    byPart->setKaoshiDetail(self<YVAnswerCardHost>());
 }

@@ -37,6 +37,7 @@ protected:
     YVQuestionToolbar::Screen toolbarKind() const override { return YVQuestionToolbar::Screen::Paper; }
     std::shared_ptr<YVTimedCountdown> makeCountdown() override;
     std::shared_ptr<YVTimedHandIn> makeHandIn() override;
+    void prepareCard(YVAnswerCardViewController& card) override;
 
 private:
     void loadpart();

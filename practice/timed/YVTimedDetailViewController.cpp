@@ -24,7 +24,9 @@
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
 #include "practice/timed/YVSavedProgress.h"
+#include "practice/pages/YVKaoShiView.h"
 #include "practice/pages/YVQuestionLook.h"
+#include "platform/ui/StoryboardSegue.h"
 #include "shell/UITableViewCellAdditions.h"
 
 QD_REGISTER_OUTLETS(YVTimedDetailViewController);
@@ -32,8 +34,6 @@ QD_REGISTER_OUTLETS(YVTimedDetailViewController);
 namespace {
 
 constexpr double kToolbarHeight = 50;
-// The page's scroll view leaves the toolbar and the navigation bar free.
-constexpr double kPageInset = 114;
 constexpr double kPageHeight = 5000;
 // A pan shorter than this is a flick of one page.
 constexpr double kFlickSeconds = 0.15;
@@ -211,7 +211,7 @@ ui::TableViewCellPtr YVTimedDetailViewController::tableView_cellForRowAtIndexPat
         if (std::dynamic_pointer_cast<ui::ScrollView>(subview)) subview->removeFromSuperview();
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(data.size())) return cell;
     const double width = screenWidth();
-    auto holder = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, rect_.size.height - kPageInset});
+    auto holder = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, width, rect_.size.height - kToolbarHeight});
     holder->showsVerticalScrollIndicator = false;
     holder->showsHorizontalScrollIndicator = false;
     holder->accessibilityIdentifier = fnd::format("timedPage%ld", indexPath.row + 1);
@@ -221,17 +221,16 @@ ui::TableViewCellPtr YVTimedDetailViewController::tableView_cellForRowAtIndexPat
 }
 
 ui::ViewPtr YVTimedDetailViewController::makePage(long row, const std::shared_ptr<ui::ScrollView>& holder) {
-    // Until the timed question page is here: the number, caption and stem as text.
-    const double width = screenWidth();
-    auto page = std::make_shared<ui::View>(ui::Rect{0, 0, width, kPageHeight});
-    auto label = std::make_shared<ui::Label>(ui::Rect{15, 10, width - 30, 60});
-    label->setNumberOfLines(0);
-    std::string caption = pageCaption(row);
-    label->setText(fnd::format("%@%ld.", caption.empty() ? std::string() : caption + "\n", pageNumber(row)));
-    label->setFont(YVQuestionLook::font(16));
-    page->addSubview(label);
+    auto page = std::make_shared<YVKaoShiView>(ui::Rect{0, 0, screenWidth(), kPageHeight});
+    page->isPause = isPause();
     holder->addSubview(page);
-    holder->setContentSize({width, 80});
+    page->scrollView = holder;
+    page->delegate = self<YVKaoShiViewDelegate>();
+    page->subjectId = fnd::Value(subjectId);
+    page->cateGoryName = pageCaption(row);
+    page->setValueForYVKaoShiView(data[static_cast<std::size_t>(row)], static_cast<long long>(data.size()),
+                                  pageNumber(row));
+    holder->setContentSize({screenWidth(), page->timuHeight + page->xuanxiangHeight});
     return page;
 }
 
@@ -435,6 +434,19 @@ void YVTimedDetailViewController::scrollViewToRow(long row) {
 
 void YVTimedDetailViewController::showAnswerCard() {
     if (!data.empty()) performSegueWithIdentifier(answerCardSegue(), nullptr);
+}
+
+void YVTimedDetailViewController::prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue,
+                                                  const fnd::ObjectPtr& sender) {
+    ui::ViewController::prepareForSegue(segue, sender);
+    auto navigation =
+        segue ? std::dynamic_pointer_cast<ui::NavigationController>(segue->destinationViewController()) : nullptr;
+    if (!navigation || navigation->viewControllers().empty()) return;
+    auto card = std::dynamic_pointer_cast<YVAnswerCardViewController>(navigation->viewControllers().front());
+    if (!card) return;
+    card->setData(data);
+    card->setSubjectId(fnd::Value(subjectId));
+    prepareCard(*card);
 }
 
 std::shared_ptr<YVXingCeDetail> YVTimedDetailViewController::toolbarQuestionAt(std::size_t index) const {

@@ -36,7 +36,9 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
+#include "practice/pages/YVKaoShiViewDelegate.h"
 #include "practice/records/YVXingCeDetail.h"
+#include "practice/timed/YVAnswerCardViewController.h"
 #include "practice/timed/YVAnswerCardHost.h"
 #include "practice/timed/YVTimedCountdown.h"
 #include "practice/timed/YVTimedCountdownHost.h"
@@ -53,7 +55,8 @@ class YVTimedDetailViewController : public ui::ViewController,
                                     public YVTimedCountdownHost,
                                     public YVTimedHandInHost,
                                     public YVAnswerCardHost,
-                                    public YVQuestionToolbarHost {
+                                    public YVQuestionToolbarHost,
+                                    public YVKaoShiViewDelegate {
 public:
     // The back alert's tag (the hand-in's alerts are 2 and 3, the restore offer 4).
     static constexpr long kBackAlertTag = 1;
@@ -91,7 +94,7 @@ public:
     // --- moving between pages
     // A page's single-choice pick: the next question, after the last the
     // answer card. Offline: the network alert, and the countdown stops.
-    void next();
+    void next() override;
     // Takes the page under the table's offset as the current question.
     void requestData();
     // A pan over the screen moves the pages; a short one (0.15 s or less)
@@ -136,6 +139,8 @@ public:
     void setToolbarCurrentIndex(std::size_t index) override;
     void reloadCurrentPage() override;
     void showAnswerCard() override;
+    // The answer card gets the questions, the subject and this screen.
+    void prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue, const fnd::ObjectPtr& sender) override;
 
     // --- table (the pages)
     long tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>& tableView, long section) override;
@@ -167,6 +172,8 @@ protected:
     // The attempt's countdown and hand-in, made once the subject is known.
     virtual std::shared_ptr<YVTimedCountdown> makeCountdown() = 0;
     virtual std::shared_ptr<YVTimedHandIn> makeHandIn() = 0;
+    // What the twins' cards need beyond the questions and the subject.
+    virtual void prepareCard(YVAnswerCardViewController& card) = 0;
 
     // Posts {"data": JSON of the parameters} to the API base + path; both
     // answers come back only while the screen lives.

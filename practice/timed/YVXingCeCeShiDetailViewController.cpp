@@ -1,5 +1,7 @@
 #include "practice/timed/YVXingCeCeShiDetailViewController.h"
 
+#include "practice/timed/YVDaTiKa_ceshiViewController.h"
+
 #include "account/YVFuXiViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationController.h"
@@ -50,4 +52,8 @@ std::shared_ptr<YVTimedCountdown> YVXingCeCeShiDetailViewController::makeCountdo
 
 std::shared_ptr<YVTimedHandIn> YVXingCeCeShiDetailViewController::makeHandIn() {
     return YVTimedHandIn::forTest(countdown(), self<YVTimedHandInHost>(), categoryIds, questionSubjectTitle);
+}
+
+void YVXingCeCeShiDetailViewController::prepareCard(YVAnswerCardViewController& card) {
+    if (auto flat = dynamic_cast<YVDaTiKa_ceshiViewController*>(&card)) flat->setXingceVC(self<YVAnswerCardHost>());
 }

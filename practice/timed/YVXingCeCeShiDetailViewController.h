@@ -30,6 +30,7 @@ protected:
     YVQuestionToolbar::Screen toolbarKind() const override { return YVQuestionToolbar::Screen::Test; }
     std::shared_ptr<YVTimedCountdown> makeCountdown() override;
     std::shared_ptr<YVTimedHandIn> makeHandIn() override;
+    void prepareCard(YVAnswerCardViewController& card) override;
 
 private:
     void testArrived(const fnd::Value& reply);

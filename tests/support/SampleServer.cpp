@@ -152,6 +152,7 @@ fnd::Value SampleReply::toValue() const {
     }
     if (delay > 0) reply.set("delayMs", static_cast<long long>(std::llround(delay * 1000)));
     if (encrypt) reply.set("encrypt", *encrypt);
+    if (handled) reply.set("handled", true);
     return reply;
 }
 

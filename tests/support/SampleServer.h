@@ -36,9 +36,20 @@ struct SampleReply {
     double delay = 0;                                          // seconds before the server answers
     // Whether "data" is encrypted for the client; unset: when the request was.
     std::optional<bool> encrypt;
+    // Answer as the path would without the queue (its handler), only held
+    // back by `delay`: a slow server whose answer still changes its state.
+    bool handled = false;
 
     // The description the control interface takes.
     fnd::Value toValue() const;
+
+    // The path's own answer, held back this many seconds.
+    static SampleReply slow(double seconds) {
+        SampleReply reply;
+        reply.handled = true;
+        reply.delay = seconds;
+        return reply;
+    }
 
     // An envelope reply with these fields.
     static SampleReply withBody(fnd::Value body) {

@@ -243,3 +243,29 @@ TEST_F(ScrollViewTest, DragCancelsTheTouchOfTheContentView) {
 }
 
 }  // namespace
+
+// A scroll view inside another takes only the moves along an axis it can
+// scroll; the rest go to the one further out (a vertical page in a sideways
+// pager).
+TEST_F(ScrollViewTest, AnInnerScrollViewLeavesMovesAlongAxesItCannotScrollToTheOuterOne) {
+    auto inner = std::make_shared<ui::ScrollView>(Rect{0, 0, 320, 480});
+    inner->setContentSize({320, 2000});
+    scroll->addSubview(inner);
+    struct Case {
+        const char* name;
+        Point from, to;
+        Point outer, innerOffset;
+    } cases[] = {
+        {"sideways: the outer one", {250, 300}, {150, 300}, {100, 0}, {0, 0}},
+        {"upwards: the inner one", {150, 400}, {150, 250}, {100, 0}, {0, 150}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Finger(root).slowDrag(c.from, c.to);
+        EXPECT_EQ(scroll->contentOffset(), c.outer);
+        EXPECT_EQ(inner->contentOffset(), c.innerOffset);
+    }
+    inner->setContentSize({320, 480});  // fits: every move goes out
+    Finger(root).slowDrag({150, 400}, {150, 300});
+    EXPECT_EQ(scroll->contentOffset(), (Point{100, 100}));
+}

@@ -19,14 +19,19 @@ namespace {
 class QuestionPicturesTest : public qd::test::ServerAccessTest {
 protected:
     std::shared_ptr<YVXuanXiangView> openCategory(const char* categoryId) {
+        errorRoad->handBack = true;  // the resume's refusals come back, as the error-code handler does
         screen = std::make_shared<YVXingCeLianXiDetailViewController>();
         screen->setCategoryIds(fnd::Value::array({categoryId}));
+        screen->setCategoryId(categoryId);
         window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
         window->setBackgroundColor(ui::Color::whiteColor());
         window->setRootViewController(screen);
         window->makeKeyAndVisible();
-        EXPECT_TRUE(waitFor([&] { return !screen->data.empty(); }));
-        for (const auto& view : screen->pageScrollView()->subviews())
+        EXPECT_TRUE(waitFor([&] { return screen->slots.isLoaded(0); }));
+        drainMainQueue();
+        auto scroll = screen->pager()->scrollViewOfPage(0);
+        if (!scroll) return nullptr;
+        for (const auto& view : scroll->subviews())
             if (auto page = std::dynamic_pointer_cast<YVXuanXiangView>(view)) return page;
         return nullptr;
     }

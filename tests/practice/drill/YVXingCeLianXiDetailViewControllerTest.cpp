@@ -1,13 +1,16 @@
-// The practice screen in its least form, against the sample server: it asks
-// for the categories' questions, shows an open question on the practice page
-// and an answered one read-only, keeps the answers handed over, and says so
-// when the server refuses.
+// The practice screen against the sample server: where a run starts (the
+// saved position, "do/latestNo", the count, clamping, a slow saved
+// position), paging by ten with the fetch five ahead, the modes, the pages
+// shown for open and answered questions, and the position saved on leaving.
 #include "practice/drill/YVXingCeLianXiDetailViewController.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
+#include "platform/foundation/Json.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StatusHUD.h"
+#include "platform/ui/Window.h"
 #include "practice/pages/YVDaTiNoAnswerView.h"
 #include "practice/pages/YVXuanXiangView.h"
 #include "practice/records/YVXingCeDetail.h"
@@ -17,104 +20,286 @@ namespace {
 
 using qd::test::SampleReply;
 
-fnd::Value questionElement(int id, const char* userChoice) {
-    fnd::Array parts;
-    parts.push_back(fnd::Dictionary{{"id", id * 10}, {"functionType", 1}, {"contentType", "1"}, {"content", "题干"}});
-    for (int i = 1; i <= 4; ++i) {
-        parts.push_back(fnd::Dictionary{{"id", id * 10 + i},
-                                        {"functionType", 2},
-                                        {"contentType", "1"},
-                                        {"content", "选项" + std::to_string(i)},
-                                        {"isRight", i == 2 ? "1" : "0"}});
-    }
-    fnd::Dictionary element{{"questionId", std::to_string(id)},
-                            {"categoryIds", fnd::Value::array({"21"})},
-                            {"funcType", "2"},
-                            {"questionTitleAnswers", parts},
-                            {"questionResolve", "解析"}};
-    if (*userChoice) {
-        element.set("userChoice", userChoice);
-        element.set("isRight", "0");
-    }
-    return fnd::Value(element);
-}
+// 数量关系: 52 questions in the sample bank, six pages of ten.
+constexpr const char* kCategory = "20";
+constexpr long kCount = 52;
+
+SampleReply savedPosition(long long index) { return SampleReply::withBody(fnd::Dictionary{{"data", index}}); }
+SampleReply accepted() { return SampleReply::withBody(fnd::Dictionary{}); }
 
 class YVXingCeLianXiDetailViewControllerTest : public qd::test::ServerAccessTest {
 protected:
-    std::shared_ptr<YVXingCeLianXiDetailViewController> open() {
+    void SetUp() override {
+        ServerAccessTest::SetUp();
+        if (HasFatalFailure()) return;
+        errorRoad->handBack = true;  // refusals come back to the caller, as the error-code handler does
+        navigation = std::make_shared<ui::NavigationController>();
+        navigation->setViewControllers({std::make_shared<ui::ViewController>()}, false);
+        window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+    }
+
+    void logIn() {
+        auto login = post("up5/user/login", fnd::Dictionary{{"uName", "13800138000"}, {"password", "123456"}});
+        ASSERT_TRUE(login->succeeded);
+        const fnd::Value& token = login->reply["data"]["userToken"];
+        fnd::UserDefaults::standard().setObject(fnd::json::write(token).value_or(""), "UserLoginTokenKey");
+    }
+
+    using Setup = std::function<void(YVXingCeLianXiDetailViewController&)>;
+    std::shared_ptr<YVXingCeLianXiDetailViewController> open(long count = kCount, const Setup& setup = {}) {
         auto screen = std::make_shared<YVXingCeLianXiDetailViewController>();
-        screen->setCategoryIds(fnd::Value::array({"21", "22"}));
-        screen->setCategoryId("21");
-        screen->setCategoryName("言语理解与表达");
-        screen->setQuestionCount(2);
-        screen->view();
+        screen->setCategoryIds(fnd::Value::array({kCategory}));
+        screen->setCategoryId(kCategory);
+        screen->setCategoryName("数量关系");
+        screen->setQuestionCount(count);
+        if (setup) setup(*screen);
+        navigation->pushViewController(screen, false);
+        advance(1);
         return screen;
     }
 
+    // Waits until the page load that starts the run has answered.
+    bool started(const YVXingCeLianXiDetailViewController& screen) {
+        return waitFor([&] { return screen.slots.isLoaded(screen.currentIndexRow); });
+    }
+
+    std::size_t requestsOf(const char* path) { return server().requests(path).count(); }
+    fnd::Value pageAsked(std::size_t i, const char* path = "question/practice") {
+        return server().requests(path).at(i)["data"]["page"];
+    }
+
     template <class Page>
-    static std::shared_ptr<Page> shownPage(const YVXingCeLianXiDetailViewController& screen) {
-        for (const auto& view : screen.pageScrollView()->subviews())
+    std::shared_ptr<Page> pageShown(YVXingCeLianXiDetailViewController& screen, long index) {
+        auto scroll = screen.pager()->scrollViewOfPage(index);
+        if (!scroll) return nullptr;
+        for (const auto& view : scroll->subviews())
             if (auto page = std::dynamic_pointer_cast<Page>(view)) return page;
         return nullptr;
     }
+
+    std::shared_ptr<ui::NavigationController> navigation;
+    std::shared_ptr<ui::Window> window;
 };
 
-TEST_F(YVXingCeLianXiDetailViewControllerTest, OpenQuestionsAreAnsweredOnThePracticePageAndThenReadOnly) {
-    server().setNextReply("question/practice",
-                          SampleReply::withBody(fnd::Dictionary{
-                              {"data", fnd::Value::array({questionElement(501, ""), questionElement(502, "3")})}}));
-    auto screen = open();
-    ASSERT_TRUE(waitFor([&] { return !screen->data.empty(); }));
-    fnd::Value sent = lastRequest("question/practice")["data"];
-    EXPECT_EQ(sent["categoryIds"], fnd::Value::array({"21", "22"}));
-    EXPECT_EQ(sent["page"], fnd::Value(1));
-    EXPECT_EQ(sent["size"], fnd::Value("10"));
-    EXPECT_EQ(screen->title, "言语理解与表达");
-
-    auto page = shownPage<YVXuanXiangView>(*screen);
-    ASSERT_TRUE(page);
-    page->optionRows().at(2)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
-    advance(0.3);
-    ASSERT_EQ(screen->datiArray.count(), 1u);
-    EXPECT_EQ(screen->datiArray.at(0)["userChoice"], fnd::Value("2"));
-    EXPECT_EQ(screen->data[0]->userChoice, fnd::Value("2"));
-
-    screen->next();
-    EXPECT_TRUE(shownPage<YVDaTiNoAnswerView>(*screen));
-    screen->next();  // past the last question: stays
-    EXPECT_EQ(screen->currentIndex, 1u);
-    screen->previous();
-    // Answered now, so shown read-only.
-    EXPECT_TRUE(shownPage<YVDaTiNoAnswerView>(*screen));
-    EXPECT_FALSE(shownPage<YVXuanXiangView>(*screen));
+TEST_F(YVXingCeLianXiDetailViewControllerTest, TheRunStartsAtTheSavedPositionOnlyWhenThereIsAnEarlierRun) {
+    struct Case {
+        const char* name;
+        std::optional<SampleReply> saved;   // nothing: the server's own (-1, nobody logged in)
+        std::optional<SampleReply> latest;  // nothing: the server's own (no earlier answers: refused)
+        long given;                         // the opener's count (0: asked)
+        long start, page;
+    } cases[] = {
+        {"nothing saved", std::nullopt, accepted(), kCount, 0, 1},
+        {"saved and practised before", savedPosition(23), accepted(), kCount, 23, 3},
+        {"saved but never practised", savedPosition(23), std::nullopt, kCount, 0, 1},
+        {"saved position unreachable", ServerAccessTest::serverDown(), accepted(), kCount, 0, 1},
+        {"no count from the opener", savedPosition(23), accepted(), 0, 23, 3},
+        {"the category shrank below the position", savedPosition(60), accepted(), kCount, kCount - 1, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().reset();
+        if (c.saved) server().setNextReply("ph/getPracticeIndex", *c.saved);
+        if (c.latest) server().setNextReply("do/latestNo", *c.latest);
+        auto screen = open(c.given);
+        ASSERT_TRUE(started(*screen));
+        EXPECT_EQ(screen->questionCount, kCount);
+        EXPECT_EQ(screen->slots.count(), kCount);
+        EXPECT_EQ(screen->currentIndexRow, c.start);
+        ASSERT_EQ(requestsOf("question/practice"), 1u);
+        EXPECT_EQ(pageAsked(0), fnd::Value(c.page));
+        EXPECT_EQ(server().requests("question/practice").at(0)["data"]["size"], fnd::Value("10"));
+        EXPECT_EQ(requestsOf("category/questionCount"), c.given == 0 ? 1u : 0u);
+        drainMainQueue();
+        EXPECT_EQ(screen->pager()->currentPage(), c.start);
+        EXPECT_FALSE(ui::StatusHUD::isVisible());
+        navigation->popViewControllerAnimated(false);
+        advance(1);
+    }
 }
 
-TEST_F(YVXingCeLianXiDetailViewControllerTest, ARefusalOrAListThatIsNoListShowsAMessageNotAnEmptyRun) {
+// The saved position answers slowly; "do/latestNo" answers at once. Asked
+// together, its reply would be read before the position it keeps.
+TEST_F(YVXingCeLianXiDetailViewControllerTest, TheLatestNumberWaitsForTheSavedPosition) {
+    SampleReply slow = savedPosition(17);
+    slow.delay = 1.5;
+    server().setNextReply("ph/getPracticeIndex", slow);
+    server().setNextReply("do/latestNo", accepted());
+    auto screen = open();
+    ASSERT_TRUE(waitFor([&] { return requestsOf("ph/getPracticeIndex") == 1; }));
+    EXPECT_FALSE(waitFor([&] { return requestsOf("do/latestNo") > 0; }, 0.8))
+        << "the latest number was asked while the saved position was on its way";
+    ASSERT_TRUE(started(*screen));
+    EXPECT_EQ(screen->currentIndexRow, 17);
+    EXPECT_EQ(pageAsked(0), fnd::Value(2));
+}
+
+TEST_F(YVXingCeLianXiDetailViewControllerTest, ACategoryWithoutQuestionsOrWithoutACountShowsANoteAndNoPages) {
     struct Case {
-        fnd::Value body;
-        const char* message;
+        const char* name;
+        SampleReply count;
+        const char* note;
     } cases[] = {
-        {fnd::Dictionary{{"data", fnd::Dictionary{{"questionId", 1}}}}, "题目加载失败"},
-        {fnd::Dictionary{{"data", fnd::Value::array({})}}, "这个考点还没有题目"},
-        {fnd::Dictionary{{"respCode", "1001"}, {"respDesc", "考点不存在"}, {"data", fnd::Value::array({})}},
-         "考点不存在"},
+        {"empty",
+         SampleReply::withBody(fnd::Dictionary{{"data", fnd::Value::array({fnd::Dictionary{{"questionCount", 0}}})}}),
+         "这个考点还没有题目"},
+        {"refused", SampleReply::withBody(fnd::Dictionary{{"respCode", "2002"}, {"respDesc", "参数错误"}}),
+         "题目加载失败"},
+        {"unreachable", ServerAccessTest::serverDown(), "题目加载失败"},
     };
-    // A refusal passes the error-code handling first, which hands it back.
-    errorRoad->handBack = true;
     for (const auto& c : cases) {
-        server().setNextReply("question/practice", SampleReply::withBody(c.body));
-        auto screen = open();
-        auto texts = [&] {
-            std::vector<std::string> all;
-            for (const auto& view : screen->pageScrollView()->subviews()) all.push_back(view->visibleText());
-            return all;
-        };
-        EXPECT_TRUE(waitFor([&] {
-            auto all = texts();
-            return std::find(all.begin(), all.end(), c.message) != all.end();
-        })) << c.message;
-        EXPECT_TRUE(screen->data.empty());
+        SCOPED_TRACE(c.name);
+        server().reset();
+        server().setNextReply("category/questionCount", c.count);
+        auto screen = open(0);
+        ASSERT_TRUE(waitFor([&] { return !screen->emptyLabel()->isHidden(); }));
+        EXPECT_EQ(screen->emptyLabel()->text(), c.note);
+        EXPECT_EQ(screen->slots.count(), 0);
+        EXPECT_EQ(screen->pager()->numberOfPages(), 0);
+        EXPECT_EQ(requestsOf("question/practice"), 0u);
+        EXPECT_EQ(screen->toolbarQuestionCount(), 0u);
+        navigation->popViewControllerAnimated(false);
+        advance(1);
     }
+}
+
+TEST_F(YVXingCeLianXiDetailViewControllerTest, SettlingLoadsAPageInFullOrFetchesTheOneFiveAheadOnce) {
+    auto screen = open();
+    ASSERT_TRUE(started(*screen));
+    auto& pager = *screen->pager();
+    advance(30);
+    double startedAt = screen->runClock->startDate().since1970;
+    EXPECT_EQ(screen->runClock->elapsed(), 30);
+
+    // Slot 5: slot 10 is not loaded, so page 2 comes ahead, quietly.
+    screen->questionPager_didSettleOnPage(pager, 5);
+    EXPECT_EQ(screen->currentIndexRow, 5);
+    EXPECT_FALSE(ui::StatusHUD::isVisible());
+    ASSERT_TRUE(waitFor([&] { return screen->slots.isLoaded(19); }));
+    EXPECT_EQ(pageAsked(1), fnd::Value(2));
+    EXPECT_EQ(screen->runClock->startDate().since1970, startedAt) << "a page ahead restarts no clock";
+    // Slot 7: slot 12 is loaded now; nothing is asked.
+    screen->questionPager_didSettleOnPage(pager, 7);
+    drainMainQueue();
+    EXPECT_EQ(requestsOf("question/practice"), 2u);
+
+    // Slot 33 is not loaded: its page in full, behind the loading box, and the clock starts again.
+    screen->questionPager_didSettleOnPage(pager, 33);
+    EXPECT_EQ(screen->currentPage, 4);
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), "加载中");
+    ASSERT_TRUE(waitFor([&] { return screen->slots.isLoaded(33); }));
+    EXPECT_EQ(pageAsked(2), fnd::Value(4));
+    EXPECT_FALSE(ui::StatusHUD::isVisible());
+    EXPECT_EQ(screen->runClock->elapsed(), 0);
+    EXPECT_FALSE(screen->slots.isLoaded(40));
+
+    // The last page: a reply longer than the slots left fills only those.
+    fnd::Array ten;
+    for (int i = 0; i < 10; ++i)
+        ten.push_back(fnd::Dictionary{{"questionId", std::to_string(9000 + i)}, {"funcType", "2"}});
+    server().setNextReply("question/practice", SampleReply::withBody(fnd::Dictionary{{"data", ten}}));
+    screen->jumpToSlot(50, false);
+    ASSERT_TRUE(waitFor([&] { return screen->slots.isLoaded(51); }));
+    EXPECT_EQ(screen->slots.count(), kCount);
+    EXPECT_EQ(screen->slots.recordAt(51)->questionId, fnd::Value("9001"));
+    EXPECT_EQ(pager.currentPage(), 50);
+}
+
+TEST_F(YVXingCeLianXiDetailViewControllerTest, AnAnsweredQuestionComesBackReadOnlyAndItsAnswerGoesToTheRun) {
+    logIn();
+    auto screen = open();
+    ASSERT_TRUE(started(*screen));
+    drainMainQueue();
+    auto page = pageShown<YVXuanXiangView>(*screen, 0);
+    ASSERT_TRUE(page);
+    page->optionRows().at(1)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    advance(0.3);
+    ASSERT_EQ(screen->datiArray().count(), 1u);
+    EXPECT_EQ(screen->datiArray().at(0)["userChoice"], fnd::Value("1"));
+    EXPECT_EQ(screen->slots.recordAt(0)->userChoice, fnd::Value("1"));
+
+    screen->jumpToSlot(3, false);
+    screen->jumpToSlot(0, false);
+    EXPECT_TRUE(pageShown<YVDaTiNoAnswerView>(*screen, 0));
+    EXPECT_FALSE(pageShown<YVXuanXiangView>(*screen, 0));
+}
+
+TEST_F(YVXingCeLianXiDetailViewControllerTest, TheWrongQuestionBookOpensAtItsFirstQuestionAndKeepsNoAnswers) {
+    logIn();
+    server().setNextReply(
+        "question/getWrong",
+        SampleReply::withBody(fnd::Dictionary{
+            {"data", fnd::Value::array({fnd::Dictionary{{"questionId", "2001"}, {"funcType", "2"}}})}}));
+    auto screen = open(1, [](YVXingCeLianXiDetailViewController& s) { s.setIsFromCuoTiBen(true); });
+    ASSERT_TRUE(started(*screen));
+    EXPECT_EQ(requestsOf("question/getWrong"), 1u);
+    EXPECT_EQ(pageAsked(0, "question/getWrong"), fnd::Value(1));
+    EXPECT_EQ(requestsOf("question/practice"), 0u);
+    EXPECT_EQ(requestsOf("do/latestNo"), 0u);
+    EXPECT_TRUE(screen->isFromCuoTiBen());
+    EXPECT_FALSE(screen->run());
+    EXPECT_EQ(screen->currentIndexRow, 0);
+
+    // Leaving pops at once; nothing was answered to send.
+    screen->back();
+    advance(1);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_EQ(requestsOf("do/practice"), 0u);
+}
+
+TEST_F(YVXingCeLianXiDetailViewControllerTest, LeavingSavesThePositionShownAndAFailedSaveSaysSo) {
+    logIn();
+    server().setNextReply("do/latestNo", accepted());
+    auto screen = open(kCount, [](YVXingCeLianXiDetailViewController& s) { s.setIsFromJiangjie(true); });
+    ASSERT_TRUE(started(*screen));
+    screen->jumpToSlot(13, false);
+    ASSERT_TRUE(waitFor([&] { return screen->slots.isLoaded(13); }));
+    screen->back();
+    ASSERT_TRUE(waitFor([&] { return requestsOf("ph/updatePracticeIndex") == 1; }));
+    fnd::Value saved = server().requests("ph/updatePracticeIndex").at(0)["data"];
+    EXPECT_EQ(saved["categoryId"], fnd::Value(kCategory));
+    EXPECT_EQ(saved["index"], fnd::Value(13));
+    EXPECT_FALSE(screen->runClock->isRunning());
+
+    // The next visit starts there.
+    server().setNextReply("do/latestNo", accepted());
+    auto again = open();
+    ASSERT_TRUE(started(*again));
+    EXPECT_EQ(again->currentIndexRow, 13);
+
+    server().setNextReply("ph/updatePracticeIndex", ServerAccessTest::serverDown());
+    again->back();
+    ASSERT_TRUE(waitFor([] { return ui::StatusHUD::currentStatus() == "上传失败！"; }));
+}
+
+// Leaving before the start is known keeps the saved position as it was.
+TEST_F(YVXingCeLianXiDetailViewControllerTest, LeavingWhileTheStartIsAskedSavesNothing) {
+    SampleReply slow = savedPosition(30);
+    slow.delay = 1;
+    server().setNextReply("ph/getPracticeIndex", slow);
+    auto screen = open();
+    screen->back();
+    advance(1);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    waitFor([] { return false; }, 1.5);
+    EXPECT_EQ(requestsOf("ph/updatePracticeIndex"), 0u);
+}
+
+TEST_F(YVXingCeLianXiDetailViewControllerTest, OneQuestionReadAgainTakesItsNoteAndFavourite) {
+    auto screen = open();
+    ASSERT_TRUE(started(*screen));
+    fnd::Value id = screen->slots.recordAt(2)->questionId;
+    fnd::Dictionary fresh{{"questionId", id},
+                          {"note", fnd::Dictionary{{"id", "77"}, {"note", "注意“截至”与“截止”"}}},
+                          {"remember", fnd::Dictionary{{"id", "5"}}}};
+    server().setNextReply("question/getOne", SampleReply::withBody(fnd::Dictionary{{"data", fresh}}));
+    screen->loadOneQuestion(id.stringValue());
+    ASSERT_TRUE(waitFor([&] { return !screen->slots.recordAt(2)->note1->note.isNil(); }));
+    EXPECT_EQ(screen->slots.recordAt(2)->note1->note, fnd::Value("注意“截至”与“截止”"));
+    EXPECT_EQ(screen->slots.recordAt(2)->remember->id1.integerValue(), 5);
+    EXPECT_TRUE(screen->slots.recordAt(3)->note1->note.isNil());
 }
 
 }  // namespace

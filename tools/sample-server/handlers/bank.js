@@ -176,18 +176,30 @@ function recordAnswer(user, question, detail) {
   return true;
 }
 
+// A practice run is built from several posts: the first (with "id" "") opens
+// it and learns its id, later ones name it. Every answer received is logged
+// in the run, in arrival order with the number of its post, so that a test
+// can see that each answer arrived once; the run's questions keep the
+// latest answer of each.
+const NO_RUN = { respCode: '2004', respDesc: '练习记录不存在' };
+
 function practiceRun(ctx) {
   const user = userState(ctx);
   if (!user) return { body: NOT_LOGGED_IN };
   const summary = ctx.params?.doQuestion;
   const details = ctx.params?.doQuestionDetails;
   if (typeof summary !== 'object' || summary === null || !Array.isArray(details)) return { body: BAD_PARAMS };
-  let run = user.runs.find((r) => r.id === text(summary.id));
+  if (summary.doCount !== undefined && Number(summary.doCount) !== details.length) return { body: BAD_PARAMS };
+  const runId = text(summary.id);
+  let run = runId === '' ? null : user.runs.find((r) => r.id === runId);
+  if (runId !== '' && !run) return { body: NO_RUN };
   if (!run) {
-    run = { id: String(ctx.state.nextRunId++), moduleId: text(summary.moduleId), questionIds: [] };
+    run = { id: String(ctx.state.nextRunId++), moduleId: text(summary.moduleId), categoryId: text(summary.categoryId), questionIds: [], posts: 0, received: [] };
     user.runs.push(run);
   }
+  run.posts += 1;
   for (const detail of details) {
+    run.received.push({ questionId: text(detail?.questionId), userChoice: text(detail?.userChoice), post: run.posts });
     const question = bank.BY_QUESTION.get(text(detail?.questionId));
     if (!question || !recordAnswer(user, question, detail)) continue;
     run.questionIds = run.questionIds.filter((id) => id !== question.questionId).concat(question.questionId);

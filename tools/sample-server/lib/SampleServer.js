@@ -97,9 +97,20 @@ class SampleServer {
     return Date.now() + this.clockOffsetMs;
   }
 
+  // A queued reply with "handled": true answers as the path would without the
+  // queue (scenario, handler, fixture), only held back by its "delayMs": a
+  // slow server whose answer still changes its state.
   async replyFor(ctx) {
     const queue = this.queued.get(ctx.path);
-    if (queue?.length) return queue.shift();
+    if (queue?.length) {
+      const next = queue.shift();
+      if (!next.handled) return next;
+      return { ...(await this.unqueuedReplyFor(ctx)), delayMs: next.delayMs };
+    }
+    return this.unqueuedReplyFor(ctx);
+  }
+
+  async unqueuedReplyFor(ctx) {
     if (this.scenario.replies.has(ctx.path)) return structuredClone(this.scenario.replies.get(ctx.path));
     const handler = this.routes.get(ctx.path);
     const handled = handler ? await handler.handle({ ...ctx, state: this.state.handlers[handler.name] }) : undefined;

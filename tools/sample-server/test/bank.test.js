@@ -109,6 +109,33 @@ describe('question bank', () => {
     assert.equal((await post('question/getOne', { questionId: '42' })).respCode, '2001');
   });
 
+  it('logs every answer a run receives, across its posts, and refuses runs the user does not have', async () => {
+    const headers = await signIn();
+    const detail = (questionId, userChoice) => ({ categoryId: '1011', questionId, userChoice, isRight: 0, doTime: 5 });
+    const summary = (id, doCount) => ({ id, moduleId: '1', categoryId: '1011', doCount, doRightCount: 0 });
+    const first = await post('do/practice', { doQuestion: summary('', 2), doQuestionDetails: [detail('10001', '0'), detail('10002', '1')] }, headers);
+    assert.equal(first.respCode, '000');
+    const second = await post('do/practice', { doQuestion: summary(first.data.id, 1), doQuestionDetails: [detail('10001', '2')] }, headers);
+    assert.equal(second.data.id, first.data.id, 'a later post joins the run it names');
+    const { json: state } = await control(base, 'GET', 'state');
+    const [run] = Object.values(state.handlers.bank.users)[0].runs;
+    assert.deepEqual(run.received, [
+      { questionId: '10001', userChoice: '0', post: 1 },
+      { questionId: '10002', userChoice: '1', post: 1 },
+      { questionId: '10001', userChoice: '2', post: 2 },
+    ]);
+    const history = await post('question/getHistory', { id: first.data.id, moduleId: '1' }, headers);
+    assert.deepEqual(history.data.map((q) => [q.questionId, q.userChoice]), [['10002', '1'], ['10001', '2']]);
+    const unknown = await post('do/practice', { doQuestion: summary('999', 1), doQuestionDetails: [detail('10003', '0')] }, headers);
+    assert.equal(unknown.respCode, '2004');
+    const miscounted = await post('do/practice', { doQuestion: summary('', 3), doQuestionDetails: [detail('10003', '0')] }, headers);
+    assert.equal(miscounted.respCode, '2002');
+    const newcomer = await post('up5/user/login', { uName: 'newcomer', password: '123456' });
+    const other = { userToken: JSON.stringify(newcomer.data.userToken) };
+    const joined = await post('do/practice', { doQuestion: summary(first.data.id, 0), doQuestionDetails: [] }, other);
+    assert.equal(joined.respCode, '2004', "another user's run cannot be joined");
+  });
+
   it('answers one question and a short test', async () => {
     const one = await post('question/getOne', { questionId: '10001' });
     assert.equal(one.data.questionId, '10001');

@@ -71,6 +71,15 @@ describe('sample server', () => {
     assert.equal((await postForm(base, 'version/update', { data: '{}' })).json.respCode, '000');
   });
 
+  it('holds back the answer the path would give for a queued "handled" reply', async () => {
+    await ctl('POST', 'reply', { path: 'version/update', reply: { handled: true, delayMs: 200 } });
+    const started = Date.now();
+    const held = await postForm(base, 'version/update', { data: '{}' });
+    assert.ok(Date.now() - started >= 190, 'answered after the delay');
+    const plain = await postForm(base, 'version/update', { data: '{}' });
+    assert.deepEqual(held.json, plain.json, 'the same answer as without the queue');
+  });
+
   it('loads scenarios by name and inline, and forgets them on reset', async () => {
     await ctl('POST', 'scenario', { name: 'force-update' });
     assert.equal((await postForm(base, 'version/update', { data: '{}' })).json.data.isImportant, '2');

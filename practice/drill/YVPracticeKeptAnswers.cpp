@@ -1,0 +1,46 @@
+#include "practice/drill/YVPracticeKeptAnswers.h"
+
+#include "core/YVAppInfo.h"
+#include "platform/foundation/UserDefaults.h"
+
+namespace {
+
+constexpr const char* kKey = "practiceKeptAnswers";
+
+std::string entryKey(const std::string& categoryId) {
+    return YVAppInfo::appInfo()->userId().stringValue() + ":" + categoryId;
+}
+
+void store(fnd::Dictionary kept) {
+    auto& defaults = fnd::UserDefaults::standard();
+    defaults.setObject(kept.empty() ? fnd::Value() : fnd::Value(std::move(kept)), kKey);
+    defaults.synchronize();
+}
+
+fnd::Dictionary stored() {
+    fnd::Value value = fnd::UserDefaults::standard().objectForKey(kKey);
+    return value.isDictionary() ? value.dictionary() : fnd::Dictionary{};
+}
+
+}  // namespace
+
+void YVPracticeKeptAnswers::keep(const std::string& categoryId, const fnd::Value& records) {
+    if (!records.isArray() || records.count() == 0) return;
+    fnd::Dictionary kept = stored();
+    const std::string key = entryKey(categoryId);
+    fnd::Array list = kept[key].isArray() ? kept[key].array() : fnd::Array{};
+    for (const auto& record : records.array()) list.push_back(record);
+    kept.set(key, fnd::Value(std::move(list)));
+    store(std::move(kept));
+}
+
+fnd::Value YVPracticeKeptAnswers::take(const std::string& categoryId) {
+    fnd::Dictionary kept = stored();
+    const std::string key = entryKey(categoryId);
+    fnd::Value records = kept[key].isArray() ? kept[key] : fnd::Value(fnd::Array{});
+    if (kept.contains(key)) {
+        kept.remove(key);
+        store(std::move(kept));
+    }
+    return records;
+}

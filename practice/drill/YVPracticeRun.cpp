@@ -1,0 +1,200 @@
+#include "practice/drill/YVPracticeRun.h"
+
+#include <utility>
+
+#include "core/QXSimpleAPI.h"
+#include "core/QXSystemConfig.h"
+#include "core/ScreenFactory.h"
+#include "core/YVNetWorkTool.h"
+#include "platform/foundation/Date.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
+#include "practice/drill/AnswerAnalysisPage.h"
+#include "practice/drill/YVPracticeKeptAnswers.h"
+#include "practice/drill/YVPracticeRunPayload.h"
+
+namespace {
+
+constexpr const char* kNoConnection = "网络异常，答题记录没有提交";
+
+void post(const std::string& path, const fnd::Value& parameters, YVNetWorkTool::Success success,
+          YVNetWorkTool::Failure failure) {
+    fnd::Dictionary form{{"data", QXSimpleAPI::objectConvertJson(parameters).value_or("{}")}};
+    std::string url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), path);
+    YVNetWorkTool::postHttpResquestWithUrl(url, fnd::Value(std::move(form)), std::move(success), std::move(failure));
+}
+
+// A reply is accepted only with a "respCode" whose integer value is 0; a reply without one is no acceptance.
+bool isAccepted(const fnd::Value& reply) {
+    fnd::Value code = reply.safeObjectForKey("respCode");
+    return !code.isNil() && code.integerValue() == 0;
+}
+
+}  // namespace
+
+std::shared_ptr<YVPracticeRun> YVPracticeRun::make(std::string categoryId, std::string categoryName,
+                                                   const std::shared_ptr<YVPracticeRunHost>& host) {
+    return std::shared_ptr<YVPracticeRun>(new YVPracticeRun(std::move(categoryId), std::move(categoryName), host));
+}
+
+YVPracticeRun::YVPracticeRun(std::string categoryId, std::string categoryName,
+                             const std::shared_ptr<YVPracticeRunHost>& host)
+    : categoryId_(std::move(categoryId)), categoryName_(std::move(categoryName)), host_(host) {
+    fnd::Value kept = YVPracticeKeptAnswers::take(categoryId_);
+    for (const auto& record : kept.array()) pending_.record(record);
+}
+
+void YVPracticeRun::lianxiPlistFileWrite(const fnd::Value& record, bool onLastQuestion) {
+    writeIntoQuestion(record);
+    pending_.record(record);
+    if (onLastQuestion || pending_.count() >= kBatchSize) postPending(onLastQuestion);
+}
+
+void YVPracticeRun::writeIntoQuestion(const fnd::Value& record) {
+    auto host = host_.lock();
+    if (!host) return;
+    const long long questionId = record["questionId"].integerValue();
+    for (const auto& question : host->practiceRunQuestions()) {
+        if (!question || question->questionId.integerValue() != questionId) continue;
+        question->doTime = record["doTime"];
+        question->isRight = record["isRight"];
+        question->userChoice = record["userChoice"];
+    }
+}
+
+void YVPracticeRun::postPending(bool alertWhenAccepted) {
+    if (inFlight_) {
+        // The id of the run comes with the reply of the post in flight; this batch waits for it.
+        dueAfterFlight_ = true;
+        alertAfterFlight_ = alertAfterFlight_ || alertWhenAccepted;
+        return;
+    }
+    if (pending_.empty()) return;
+    auto host = host_.lock();
+    YVPracticeRunPayload::Clock clock;
+    if (host) {
+        clock.startTime = host->practiceRunStartTime();
+        clock.doTime = host->practiceRunDoTime();
+    }
+    clock.endTime = fnd::Date::now().since1970;
+    Post sending{pending_.snapshot(), alertWhenAccepted};
+    fnd::Value payload = YVPracticeRunPayload::make(sending.sent, doId_, categoryId_, clock);
+    inFlight_ = true;
+    post("do/practice", payload,
+         fnd::bindToOwner<const fnd::Value&>(this,
+                                             [this, sending](const fnd::Value& reply) { postArrived(sending, reply); }),
+         fnd::bindToOwner<const net::ErrorPtr&>(this, [this, sending](const net::ErrorPtr& error) {
+             fnd::logWarning("do/practice failed: %@", error ? error->localizedDescription() : std::string("?"));
+             postFailed(sending, kNoConnection);
+         }));
+}
+
+void YVPracticeRun::postArrived(const Post& sent, const fnd::Value& reply) {
+    inFlight_ = false;
+    if (!isAccepted(reply)) {
+        std::string message = reply.safeObjectForKey("respDesc").stringValue();
+        afterPost(false, message.empty() ? "答题记录提交失败" : message);
+        return;
+    }
+    std::string id = reply["data"].safeObjectForKey("id").stringValue();
+    if (!id.empty()) doId_ = id;
+    pending_.removeSent(sent.sent);
+    if (sent.alertWhenAccepted && !leaving_) showLastQuestionAlert();
+    afterPost(true, {});
+}
+
+void YVPracticeRun::postFailed(const Post& sent, const std::string& message) {
+    (void)sent;
+    inFlight_ = false;
+    afterPost(false, message);
+}
+
+void YVPracticeRun::afterPost(bool accepted, const std::string& message) {
+    if (leaving_) {
+        if (accepted || dueAfterFlight_) {
+            dueAfterFlight_ = alertAfterFlight_ = false;
+            continueLeaving();
+        } else {
+            showLeavingAlert(message);
+        }
+        return;
+    }
+    // A batch that fell due meanwhile goes if it is still due without what was just accepted.
+    bool alert = alertAfterFlight_;
+    bool due = dueAfterFlight_ && (alert || pending_.count() >= kBatchSize);
+    dueAfterFlight_ = alertAfterFlight_ = false;
+    if (due) postPending(alert);
+}
+
+void YVPracticeRun::back() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (!inFlight_) continueLeaving();
+}
+
+void YVPracticeRun::continueLeaving() {
+    if (pending_.empty()) {
+        leaving_ = false;
+        if (auto host = host_.lock()) host->practiceRunLeave();
+        return;
+    }
+    postPending(false);
+}
+
+void YVPracticeRun::showLastQuestionAlert() {
+    auto alert =
+        ui::AlertView::make("系统提示", "当前已是最后一题，回去做未答题？", self<YVPracticeRun>(), "好", {"查看解析"});
+    alert->tag = kLastQuestionAlertTag;
+    alert->show();
+}
+
+void YVPracticeRun::showLeavingAlert(const std::string& message) {
+    auto alert = ui::AlertView::make("系统提示", message + "。未提交的答案可以保留到下次练习时提交。",
+                                     self<YVPracticeRun>(), "继续答题", {"保留答案并退出", "放弃答案并退出"});
+    alert->tag = kLeavingAlertTag;
+    alert->show();
+}
+
+void YVPracticeRun::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) {
+    if (alertView->tag == kLastQuestionAlertTag) {
+        if (buttonIndex == 0) {
+            if (auto host = host_.lock()) host->practiceRunBackToFirstQuestion();
+        } else {
+            showAnalysis();
+        }
+    } else if (alertView->tag == kLeavingAlertTag) {
+        if (buttonIndex == 0) leaving_ = false;
+        else leaveKeepingAnswers(buttonIndex == 1);
+    }
+}
+
+void YVPracticeRun::leaveKeepingAnswers(bool keep) {
+    if (keep) YVPracticeKeptAnswers::keep(categoryId_, pending_.records());
+    pending_.clear();
+    leaving_ = false;
+    if (auto host = host_.lock()) host->practiceRunLeave();
+}
+
+void YVPracticeRun::showAnalysis() {
+    post("question/getHistory", fnd::Value(fnd::Dictionary{{"id", doId_}, {"moduleId", "1"}}),
+         fnd::bindToOwner<const fnd::Value&>(this, &YVPracticeRun::historyArrived), [](const net::ErrorPtr& error) {
+             fnd::logWarning("question/getHistory failed: %@",
+                             error ? error->localizedDescription() : std::string("?"));
+         });
+}
+
+void YVPracticeRun::historyArrived(const fnd::Value& reply) {
+    const fnd::Value& list = reply["data"];
+    if (!isAccepted(reply) || !list.isArray()) return;
+    std::vector<YVXingCeDetailPtr> questions;
+    for (const auto& element : list.array()) questions.push_back(YVXingCeDetail::withDict(element));
+    auto screen = screens::makeScene("Main", "YVChengJiJieXiViewController");
+    auto* page = dynamic_cast<AnswerAnalysisPage*>(screen.get());
+    auto host = host_.lock();
+    if (!page || !host) return;
+    page->setSelectedIndex(0);
+    page->setData(std::move(questions));
+    page->setSubTitle(categoryName_);
+    host->practiceRunPushScreen(screen);
+}
