@@ -85,6 +85,9 @@ void YVProgressPanel::build() {
     setHidden(true);
     accessibilityIdentifier = "progressPanel";
     auto me = self<YVProgressPanel>();
+    auto rule = std::make_shared<ui::View>(ui::Rect{0, 0, width, 0.5});
+    rule->setBackgroundColor(ui::Color::hex(0xDDDDDD));
+    addSubview(rule);
 
     jinduView = std::make_shared<ui::View>(ui::Rect{0, 0, width - kSideWidth - 4, kHeight});
     auto track = std::make_shared<ui::View>(ui::Rect{kBarLeft, kBarTop, kTrack, 2});
