@@ -1,10 +1,57 @@
 #include "account/YVCollectViewController.h"
 
+#include "account/YVAccountRequest.h"
+#include "platform/foundation/OwnerBound.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/OutletTable.h"
+#include "platform/ui/StatusHUD.h"
 
 QD_REGISTER_UI_CLASS(YVCollectViewController);
+
+namespace {
+
+constexpr double kRowHeight = 50;
+
+}  // namespace
 
 void YVCollectViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     title = "选择收藏夹";
+    edgesForExtendedLayout = ui::RectEdge::None;
+    view()->setBackgroundColor(ui::Color::whiteColor());
+
+    auto row = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    row->setFrame(ui::Rect{0, 0, view()->bounds().size.width, kRowHeight});
+    row->autoresizingMask = ui::Autoresizing::FlexibleWidth;
+    row->setTitle("默认收藏夹", ui::ControlState::Normal);
+    row->setTitleColor(ui::Color::blackColor(), ui::ControlState::Normal);
+    row->accessibilityIdentifier = "defaultFolder";
+    row->addTarget(self<YVCollectViewController>(), &YVCollectViewController::chooseDefaultFolder,
+                   ui::ControlEvent::TouchUpInside);
+    view()->addSubview(row);
+    auto rule = std::make_shared<ui::View>(ui::Rect{0, kRowHeight, view()->bounds().size.width, 0.5});
+    rule->setBackgroundColor(ui::Color::lightGrayColor());
+    view()->addSubview(rule);
+}
+
+void YVCollectViewController::chooseFolder(const std::string& favoriteId) {
+    fnd::Dictionary parameters{
+        {"typ", typ}, {"questionId", questionId}, {"moduleId", moduleId}, {"favoriteId", favoriteId}};
+    auto done =
+        fnd::bindToOwner<long long, const std::string&>(this, [this](long long respCode, const std::string& respDesc) {
+            if (respCode != 0) {
+                ui::StatusHUD::showErrorWithStatus(respDesc);
+                return;
+            }
+            for (const auto* back : {&lianxiDetailVC, &ceshiDetailVC, &kaoshiDetailVC}) {
+                if (auto screen = back->lock()) {
+                    screen->loadOneQuestion(questionId);
+                    break;
+                }
+            }
+            if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+        });
+    YVAccountRequest::postOldStyle("remember/addOrCancelReme", fnd::Value(parameters), done,
+                                   [](const net::ErrorPtr&) { ui::StatusHUD::showErrorWithStatus("收藏失败"); });
 }

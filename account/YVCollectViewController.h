@@ -1,6 +1,10 @@
 // The favourite-folder chooser (storyboard "Main", scene
-// "stoayboardId_collect"), in its least form: it keeps what the question
-// screens hand over; the folders and the filing come with the study records.
+// "stoayboardId_collect"), in its least form: one row, the default folder
+// ("favoriteId" the empty text), until the study records bring the user's
+// folders. Choosing it posts "remember/addOrCancelReme"; once the server
+// accepts, the chooser asks the question screen set as back-pointer to read
+// the question again (`loadOneQuestion`) and goes back; a refusal shows the
+// server's text and the chooser stays.
 #pragma once
 
 #include <memory>
@@ -19,6 +23,9 @@ public:
     void setKaoshiDetailVC(const std::weak_ptr<YVOneQuestionLoader>& screen) { kaoshiDetailVC = screen; }
 
     void viewDidLoad() override;
+    // Files the question in the folder.
+    void chooseFolder(const std::string& favoriteId);
+    void chooseDefaultFolder() { chooseFolder(""); }
 
     std::string typ;
     std::string questionId;

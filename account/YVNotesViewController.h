@@ -1,12 +1,18 @@
 // The note and error-report editor (storyboard "Main", scene
-// "stoayboardId_Note"), in its least form: it keeps what the question
-// screens hand over; writing and posting the note come with the study
-// records.
+// "stoayboardId_Note"), in its least form: a text box (the existing note
+// to edit) and a "提交" button. A note posts "note/operateNote"; once the
+// server accepts it the editor shows "提交成功！", asks the question screen
+// that is set as back-pointer to read the question again
+// (`loadOneQuestion`) and goes back. An error report posts
+// "correct/addCorr" and goes back the same way without the back-pointer.
+// A refusal shows the server's text and the editor stays. The study
+// records' full editor comes later.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 #include "core/YVOneQuestionLoader.h"
 
@@ -25,6 +31,9 @@ public:
     void setKaoshiDetailVC(const std::weak_ptr<YVOneQuestionLoader>& screen) { kaoshiDetailVC = screen; }
 
     void viewDidLoad() override;
+    // Posts what the text box holds (the "提交" button).
+    void submit();
+    const std::shared_ptr<ui::TextView>& textView() const { return textView_; }
 
     bool isCorr = false;
     std::string moduleId;
@@ -36,4 +45,9 @@ public:
     std::weak_ptr<YVOneQuestionLoader> lianxiDetailVC;
     std::weak_ptr<YVOneQuestionLoader> ceshiDetailVC;
     std::weak_ptr<YVOneQuestionLoader> kaoshiDetailVC;
+
+private:
+    void accepted();
+
+    std::shared_ptr<ui::TextView> textView_;
 };

@@ -154,6 +154,27 @@ void Driver::longPress(const ViewPtr& view, double seconds) {
     settle();
 }
 
+bool Driver::pinch(Point centre, double fromSpan, double toSpan, int steps, double secondsPerStep) {
+    auto window = windowAt(centre);
+    if (!window) return false;
+    steps = std::max(steps, 1);
+    auto at = [&](double span, double side) { return Point{centre.x + side * span / 2, centre.y}; };
+    auto left = window->touchDown(at(fromSpan, -1));
+    auto right = window->touchDown(at(fromSpan, 1));
+    settle();
+    for (int i = 1; i <= steps; ++i) {
+        double span = fromSpan + (toSpan - fromSpan) * static_cast<double>(i) / steps;
+        passTime(secondsPerStep);
+        window->touchMoved(left, at(span, -1));
+        window->touchMoved(right, at(span, 1));
+        settle();
+    }
+    window->touchUp(left, at(toSpan, -1));
+    window->touchUp(right, at(toSpan, 1));
+    settle();
+    return true;
+}
+
 // --- typing
 
 bool Driver::typeText(const std::string& text) {

@@ -53,6 +53,10 @@ public:
     void pan(const ViewPtr& view, Point translation, int steps = 10);
     // Finger held at the view's centre for the time on the clock, then lifted.
     void longPress(const ViewPtr& view, double seconds = 1.0);
+    // Two fingers on a horizontal line through `centre`, `fromSpan` apart,
+    // moved in `steps` moves to `toSpan` apart, then lifted. False when no
+    // window takes a touch at the centre.
+    bool pinch(Point centre, double fromSpan, double toSpan, int steps = 10, double secondsPerStep = 0.016);
 
     // --- typing into the first responder (a text field or text view)
     // False when nothing takes text. After selectAll the typed text (or one

@@ -6,6 +6,7 @@
 #include "platform/netimage/URLImage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Nib.h"
+#include "platform/ui/PinchGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Window.h"
 #include "practice/pages/YVQuestionPicture.h"
@@ -45,6 +46,8 @@ std::shared_ptr<YVDianJiView> YVDianJiView::showOnWindow(const std::string& url,
 void YVDianJiView::openOnTap(const std::shared_ptr<netimage::URLImageButton>& picture,
                              const std::weak_ptr<YVDianJiViewDelegate>& delegate) {
     if (!picture) return;
+    // Scripts and tests find a page's pictures by this name.
+    if (picture->accessibilityIdentifier.empty()) picture->accessibilityIdentifier = "questionPicture";
     picture->addTarget(ui::TargetAction::block([delegate](const fnd::ObjectPtr& sender) {
                            auto button = std::dynamic_pointer_cast<netimage::URLImageButton>(sender);
                            auto superview = button ? button->superview() : nullptr;
@@ -87,6 +90,9 @@ void YVDianJiView::open(const ui::ImagePtr& image, float y) {
     addGestureRecognizer(twice);
     singleTap_ = single;
     doubleTap_ = twice;
+    auto pinch = std::make_shared<ui::PinchGestureRecognizer>();
+    pinch->addTarget(me, &YVDianJiView::pinchHandler);
+    addGestureRecognizer(pinch);
 
     if (image) picture->setImage(image);
     const ui::Size size = YVQuestionPicture::displaySize(image);
@@ -125,6 +131,17 @@ void YVDianJiView::handleSingleFingerEvent(const std::shared_ptr<ui::GestureReco
     if (closing_ || !recognizer) return;
     if (recognizer == doubleTap_) stepZoom();
     else if (recognizer == singleTap_) close();
+}
+
+void YVDianJiView::pinchHandler(const std::shared_ptr<ui::GestureRecognizer>& recognizer) {
+    auto pinch = std::dynamic_pointer_cast<ui::PinchGestureRecognizer>(recognizer);
+    auto scroll = scrollView.lock();
+    if (!pinch || !scroll || closing_) return;
+    if (pinch->state() == ui::GestureRecognizerState::Began) {
+        flyingIn_ = false;
+        pinchStartScale_ = scroll->zoomScale();
+    }
+    if (pinch->isActive()) scroll->setZoomScale(pinchStartScale_ * pinch->scale());
 }
 
 void YVDianJiView::stepZoom() {

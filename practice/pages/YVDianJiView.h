@@ -56,8 +56,9 @@ public:
     // visible top. Nothing without a window or nib.
     static std::shared_ptr<YVDianJiView> showOnWindow(const std::string& url, float y,
                                                       const std::weak_ptr<YVDianJiViewDelegate>& delegate);
-    // Makes every picture button open the viewer on its picture; the top is
-    // read from the button's place in the window when it is tapped.
+    // Makes the picture button open the viewer on its picture; the top is
+    // read from the button's place in the window when it is tapped. The
+    // button is named "questionPicture" for scripts unless it has a name.
     static void openOnTap(const std::shared_ptr<netimage::URLImageButton>& picture,
                           const std::weak_ptr<YVDianJiViewDelegate>& delegate);
 
@@ -70,6 +71,8 @@ public:
     // The action of both tap recognizers: the double tap steps the zoom, the
     // single tap closes.
     void handleSingleFingerEvent(const std::shared_ptr<ui::GestureRecognizer>& recognizer);
+    // Two fingers zoom from the scale they found, within the range.
+    void pinchHandler(const std::shared_ptr<ui::GestureRecognizer>& recognizer);
     void tapHandler(const std::shared_ptr<ui::GestureRecognizer>&) {}
     void controlClick(const std::shared_ptr<ui::Control>&) {}
 
@@ -104,6 +107,7 @@ private:
 
     std::shared_ptr<ui::GestureRecognizer> singleTap_;
     std::shared_ptr<ui::GestureRecognizer> doubleTap_;
+    double pinchStartScale_ = 1;
     // While the opening zoom runs, the picture travels from its page place
     // (at the start scale) to the centre (at the fitted scale).
     bool flyingIn_ = false;

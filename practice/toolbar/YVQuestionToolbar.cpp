@@ -358,7 +358,28 @@ std::shared_ptr<ui::NavigationController> YVQuestionToolbar::navigationOf(
     return screen ? screen->navigationController() : nullptr;
 }
 
-void YVQuestionToolbar::share(const std::shared_ptr<YVQuestionToolbarHost>&, const std::shared_ptr<YVXingCeDetail>&) {}
+void YVQuestionToolbar::share(const std::shared_ptr<YVQuestionToolbarHost>& host,
+                              const std::shared_ptr<YVXingCeDetail>& record) {
+    // The timed screens' countdown stands while the picker is up; it comes
+    // back in questionShareDidEnd, whichever way the share ends.
+    if (screen_ != Screen::Practice) host->stopTimer();
+    if (!share_) {
+        share_ = std::make_shared<YVQuestionShare>(
+            screen_ == Screen::Practice ? YVQuestionShare::Screen::Practice : YVQuestionShare::Screen::Timed,
+            std::static_pointer_cast<YVQuestionToolbar>(shared_from_this()));
+    }
+    share_->open(record);
+}
+
+std::shared_ptr<ui::ViewController> YVQuestionToolbar::sharePresentingScreen() {
+    auto host = host_.lock();
+    return host ? host->toolbarScreen() : nullptr;
+}
+
+void YVQuestionToolbar::questionShareDidEnd() {
+    if (screen_ == Screen::Practice) return;  // the practice clock was never stopped for a share
+    if (auto host = host_.lock()) host->resumeTimer();
+}
 
 void YVQuestionToolbar::togglePause(const std::shared_ptr<YVQuestionToolbarHost>& host) {
     const bool paused = !host->isPause();

@@ -35,6 +35,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/View.h"
+#include "practice/toolbar/YVQuestionShare.h"
 #include "practice/toolbar/YVQuestionToolbarHost.h"
 
 class YVXingCeDetail;
@@ -42,7 +43,7 @@ namespace ui {
 class NavigationController;
 }
 
-class YVQuestionToolbar : public fnd::Object, public ui::AlertViewDelegate {
+class YVQuestionToolbar : public fnd::Object, public ui::AlertViewDelegate, public YVQuestionShareHost {
 public:
     enum class Screen { Practice, Test, Paper };
 
@@ -77,6 +78,11 @@ public:
     void alertView_didDismissWithButtonIndex(const std::shared_ptr<ui::AlertView>& alertView,
                                              long buttonIndex) override;
 
+    // The share of the question on screen (made at the first share).
+    const std::shared_ptr<YVQuestionShare>& questionShare() const { return share_; }
+    std::shared_ptr<ui::ViewController> sharePresentingScreen() override;
+    void questionShareDidEnd() override;
+
 private:
     YVQuestionToolbar(Screen screen, const std::shared_ptr<YVQuestionToolbarHost>& host);
 
@@ -109,4 +115,5 @@ private:
     std::weak_ptr<YVQuestionToolbarHost> host_;
     ui::ViewPtr bottomView_;
     ui::ViewPtr moreView_;
+    std::shared_ptr<YVQuestionShare> share_;
 };

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <set>
@@ -690,6 +691,92 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     EXPECT_LE(details.count(), std::min<std::size_t>(done + 1, pickLines.size()));
     for (const auto& entry : details.array())
         EXPECT_EQ(entry["userChoice"].stringValue(), "1") << fnd::json::write(entry).value_or("");
+}
+
+// A candidate on the older desktop logs in, opens the paper list from its
+// exam tile, scrolls down until the second page of real papers loads and
+// opens one of them in the timed paper screen. QD_RENDER_SNAPSHOTS=<folder>
+// keeps the screens there.
+TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    fs::path settings = home() / "desktop-settings.json";
+    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
+    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("papers-") + name + ".png")).string() + "\n";
+    };
+    // The fourteenth paper: on the second page, in view once the drags end.
+    const std::string secondPage = "2023年国家公务员录用考试《行测》真题（地市级）";
+    auto script = writeScript(kLogIn +
+                              "expect #tileMoNi 10\ntap #tileMoNi\n"
+                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\nwait 1\n" +
+                              shot("list") +
+                              // Slow drags of 400 points: the third brings the loading row after the
+                              // tenth paper into view and the list comes to rest a few rows on.
+                              "drag 160,500 160,100 1.5\nwait 0.5\ndrag 160,500 160,100 1.5\nwait 0.5\n"
+                              "drag 160,500 160,100 1.5\nwait 0.5\n"
+                              "expect \"" +
+                              secondPage + "\" 10\nwait 1\n" + shot("second-page") +
+                              "tap #paperRow.13\nexpect-not #paperList 10\nwait 1\n" + shot("paper") + "dump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
+    ::unsetenv("QD_SETTINGS");
+
+    fnd::Value lists = server.requests("subject/list");
+    ASSERT_GE(lists.count(), 2u);
+    EXPECT_EQ(lists.at(0)["data"]["questionType"].integerValue(), 11);
+    EXPECT_EQ(lists.at(1)["data"]["page"].integerValue(), 2);
+    EXPECT_GT(colourCount(shots / "papers-list.png"), 4u);
+    EXPECT_GT(colourCount(shots / "papers-second-page.png"), 4u);
+}
+
+// A candidate practises 言语理解与表达 (21 questions) for twelve questions,
+// swiping on after each answer, and leaves by the back button; coming back,
+// the run opens at the twelfth question, and the server has every answer
+// exactly once.
+TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const std::string& name) { return (shots / ("resume-" + name + ".png")).string(); };
+    // The section's tile is the first below the 64-point bars; its button "练习" sits at the right.
+    std::string steps =
+        kLogIn + "expect #tilePractice 10\ntap #tilePractice\nexpect \"言语理解与表达\" 10\ntap 272,116\n";
+    for (int i = 1; i <= 12; ++i) {
+        steps += "expect #questionPage" + std::to_string(i) + " 10\n";
+        // Right and wrong by turns.
+        steps += std::string("tap #option") + (i % 2 ? "1" : "2") + "\nexpect \"题目解析\" 5\n";
+        if (i == 1 || i == 12) steps += "snapshot " + shot("answered-" + std::to_string(i)) + "\n";
+        if (i < 12) steps += "drag 300,300 20,300 0.3\nwait 0.6\n";
+    }
+    steps += "tap 12,42\nexpect \"言语理解与表达\" 10\nwait 1\nsnapshot " + shot("tree") +
+             "\ntap 272,116\nexpect #questionPage12 10\nwait 1\nsnapshot " + shot("back") +
+             "\ndrag 300,300 20,300 0.3\nexpect #questionPage13 10\nsnapshot " + shot("next") + "\nquit\n";
+    auto script = writeScript(steps);
+    ASSERT_EQ(wait(start({"--script", script.string()}), 300), 0) << logText();
+
+    // Every answer reached the server once, in batches of at most five and the rest on leaving.
+    std::map<std::string, int> received;
+    fnd::Value posts = server.requests("do/practice");
+    for (const auto& post : posts.array())
+        for (const auto& detail : post["data"]["doQuestionDetails"].array())
+            ++received[detail["questionId"].stringValue()];
+    EXPECT_EQ(received.size(), 12u);
+    for (const auto& [questionId, times] : received) EXPECT_EQ(times, 1) << questionId;
+    EXPECT_EQ(posts.count(), 3u);
+    // The position saved on leaving is the twelfth question, and the second visit asked for its page.
+    fnd::Value saves = server.requests("ph/updatePracticeIndex");
+    ASSERT_GE(saves.count(), 1u);
+    EXPECT_EQ(saves.at(0)["data"]["index"], fnd::Value(11));
+    fnd::Value pages = server.requests("question/practice");
+    ASSERT_GE(pages.count(), 3u);
+    EXPECT_EQ(pages.at(pages.count() - 1)["data"]["page"], fnd::Value(2));
+    EXPECT_GT(colourCount(shot("back")), 4u);
 }
 
 }  // namespace

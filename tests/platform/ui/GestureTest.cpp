@@ -5,6 +5,7 @@
 
 #include "platform/ui/LongPressGestureRecognizer.h"
 #include "platform/ui/PanGestureRecognizer.h"
+#include "platform/ui/PinchGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TouchDispatcher.h"
 #include "platform/ui/View.h"
@@ -21,6 +22,9 @@ public:
     void twice() { log.push_back("double"); }
     void press(std::shared_ptr<ui::LongPressGestureRecognizer> g) { log.push_back("press " + name(g->state())); }
     void pan(std::shared_ptr<ui::PanGestureRecognizer> g) { log.push_back("pan " + name(g->state())); }
+    void pinch(std::shared_ptr<ui::PinchGestureRecognizer> g) {
+        log.push_back("pinch " + name(g->state()) + " " + std::to_string(g->scale()));
+    }
     static std::string name(State s) {
         switch (s) {
         case State::Began: return "began";
@@ -170,6 +174,34 @@ TEST_F(GestureTest, PanReportsTranslationAndCanResetIt) {
     dispatcher.touchUp(touch, {90, 40});
     EXPECT_EQ(handler->log, (std::vector<std::string>{"pan began", "pan changed", "pan ended"}));
     EXPECT_EQ(pan->state(), State::Possible);  // reset for the next gesture
+}
+
+TEST_F(GestureTest, PinchScalesByTheFingersSpanAndOneFingerFailsIt) {
+    auto pinch = std::make_shared<ui::PinchGestureRecognizer>();
+    pinch->addTarget(handler, &Handler::pinch);
+    view->addGestureRecognizer(pinch);
+
+    auto left = dispatcher.touchDown(root, {80, 100});
+    auto right = dispatcher.touchDown(root, {120, 100});  // 40 apart
+    dispatcher.touchMoved(right, {125, 100});             // within the hysteresis
+    EXPECT_TRUE(handler->log.empty());
+    dispatcher.touchMoved(left, {60, 100});
+    dispatcher.touchMoved(right, {140, 100});
+    dispatcher.touchMoved(left, {40, 100});
+    EXPECT_EQ(handler->log,
+              (std::vector<std::string>{"pinch began 1.625000", "pinch changed 2.000000", "pinch changed 2.500000"}));
+    dispatcher.touchUp(left, {40, 100});
+    dispatcher.touchUp(right, {140, 100});
+    EXPECT_EQ(handler->log.back(), "pinch ended 2.500000");
+    EXPECT_EQ(pinch->state(), State::Possible);
+
+    // One finger moving far is no pinch.
+    handler->log.clear();
+    auto lone = dispatcher.touchDown(root, {50, 50});
+    dispatcher.touchMoved(lone, {150, 150});
+    dispatcher.touchUp(lone, {150, 150});
+    EXPECT_TRUE(handler->log.empty());
+    EXPECT_EQ(pinch->state(), State::Possible);
 }
 
 TEST_F(GestureTest, OnlyOneRecognizerWinsUnlessSimultaneousIsAllowed) {

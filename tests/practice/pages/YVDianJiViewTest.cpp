@@ -111,6 +111,23 @@ TEST_F(YVDianJiViewTest, DoubleTapsStepTheZoomWithinItsRange) {
     EXPECT_NE(viewer->superview(), nullptr);
 }
 
+TEST_F(YVDianJiViewTest, TwoFingersZoomWithinFittedAndFiveTimes) {
+    auto viewer = open(40);
+    advance(kAnimation + 0.01);
+    const double fitted = 320.0 / 300;
+    struct Case {
+        double from, to;  // the fingers' span
+        double scale;     // afterwards
+    };
+    for (Case c :
+         {Case{100, 300, 3 * fitted}, Case{100, 150, 4.5 * fitted}, Case{100, 400, 5}, Case{300, 30, fitted}}) {
+        ASSERT_TRUE(driver.pinch({160, 284}, c.from, c.to));
+        EXPECT_NEAR(scroll(*viewer)->zoomScale(), c.scale, 1e-6) << c.from << " → " << c.to;
+    }
+    advance(1);
+    EXPECT_EQ(opener->removals, 0) << "a pinch is no tap";
+}
+
 TEST_F(YVDianJiViewTest, ASingleTapAfterAZoomSendsThePictureHomeThenCloses) {
     auto viewer = open(40);
     advance(kAnimation + 0.01);
@@ -185,6 +202,7 @@ TEST_F(YVDianJiViewTest, TheQuestionPagesOpenTheirPicturesAndTakeTheViewerBack) 
             if (auto picture = std::dynamic_pointer_cast<netimage::URLImageButton>(view)) pictures.push_back(picture);
         ASSERT_EQ(pictures.size(), 2u) << "the material and the stem picture";
         for (const auto& picture : pictures) {
+            EXPECT_EQ(picture->accessibilityIdentifier, "questionPicture");
             ASSERT_TRUE(driver.tap(picture));
             auto viewers = driver.viewsOfClass<YVDianJiView>();
             ASSERT_EQ(viewers.size(), 1u);

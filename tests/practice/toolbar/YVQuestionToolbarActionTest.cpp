@@ -7,7 +7,9 @@
 #include "account/YVKaoDianJiangJieDetailViewController.h"
 #include "account/YVNotesViewController.h"
 #include "platform/foundation/Format.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "shell/HexColor.h"
 #include "tests/practice/toolbar/ToolbarTest.h"
 
 namespace {
@@ -110,5 +112,82 @@ TEST_P(ToolbarActionTest, TheButtonDoesWhatItsScreenNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToolbarActionTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class ToolbarLessonsTest : public qd::test::ToolbarTest {};
+
+TEST_F(ToolbarLessonsTest, OpenTheFirstCategorysLessonsOrNothingWithoutOne) {
+    struct Case {
+        const char* name;
+        fnd::Value categoryIds;
+        bool opens;
+    };
+    const Case cases[] = {{"no categories", fnd::Value(), false},
+                          {"empty categories", fnd::Value::array({}), false},
+                          {"two categories", fnd::Value::array({"1011", "1010"}), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto host = open(Screen::Practice);
+        host->currentIndex = 5;  // past the end: the first question's categories
+        host->records[0]->categoryIds = c.categoryIds;
+        host->toolbar->jiangjie();
+        driver.step(1);
+        auto lessons = std::dynamic_pointer_cast<YVKaoDianJiangJieDetailViewController>(top());
+        ASSERT_EQ(lessons != nullptr, c.opens);
+        if (lessons) {
+            EXPECT_EQ(lessons->categoryIds, fnd::Value::array({"1011"}));
+            EXPECT_EQ(lessons->titleName, "实词辨析");
+            EXPECT_TRUE(lessons->isfromLianxi);
+            EXPECT_EQ(lessons->moduleId, "5");
+        }
+        navigation->popToRootViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
+
+TEST_F(ToolbarLessonsTest, IconsFollowTheRecordOnEachScreen) {
+    struct Case {
+        fnd::Value rememberId;
+        fnd::Value note;
+        bool favourite;
+        bool noted;
+    };
+    const Case cases[] = {{fnd::Value(), fnd::Value(), false, false},
+                          {fnd::Value("0"), fnd::Value(""), false, false},
+                          {fnd::Value(0), fnd::Value("要点"), false, true},
+                          {fnd::Value("12"), fnd::Value(), true, false},
+                          {fnd::Value(7), fnd::Value("要点"), true, true}};
+    const ui::Color lit = BgColor::hexStringToColor("#23ACC4");
+    for (Screen screen : {Screen::Practice, Screen::Paper}) {
+        auto host = open(screen, false, static_cast<std::size_t>(std::size(cases)));
+        const bool practice = screen == Screen::Practice;
+        const ui::ViewPtr& favourites = practice ? host->toolbar->bottomView() : host->toolbar->moreView();
+        const long noteTag = practice ? 1 : 4, favouriteTag = practice ? 2 : 6;
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(i);
+            host->records[i]->remember->id1 = cases[i].rememberId;
+            host->records[i]->note1->note = cases[i].note;
+            host->toolbar->tubiaoShowWithIndex(i);
+            auto noteIcon =
+                std::dynamic_pointer_cast<ui::ImageView>(host->toolbar->bottomView()->viewWithTag(10 + noteTag));
+            auto noteTitle =
+                std::dynamic_pointer_cast<ui::Label>(host->toolbar->bottomView()->viewWithTag(20 + noteTag));
+            auto favouriteIcon = std::dynamic_pointer_cast<ui::ImageView>(favourites->viewWithTag(10 + favouriteTag));
+            auto favouriteTitle = std::dynamic_pointer_cast<ui::Label>(favourites->viewWithTag(20 + favouriteTag));
+            ASSERT_TRUE(noteIcon && noteTitle && favouriteIcon && favouriteTitle);
+            EXPECT_EQ(noteIcon->image(),
+                      ui::Image::imageNamed(cases[i].noted ? "footer_笔记_pressed.png" : "footer_笔记.png"));
+            EXPECT_EQ(noteTitle->textColor(), cases[i].noted ? lit : ui::Color::blackColor());
+            EXPECT_EQ(favouriteIcon->image(),
+                      ui::Image::imageNamed(cases[i].favourite ? "footer_收藏_pressed.png" : "footer_收藏.png"));
+            EXPECT_EQ(favouriteTitle->textColor(), cases[i].favourite ? lit : ui::Color::blackColor());
+        }
+        navigation->popToRootViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
 
 }  // namespace
