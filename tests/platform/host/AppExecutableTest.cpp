@@ -779,5 +779,46 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
     EXPECT_GT(colourCount(shot("back")), 4u);
 }
 
+// A candidate on the older desktop opens the newest real paper from the
+// paper list, answers its first questions, leaves the application for a
+// moment, opens the answer card (questions grouped by part), hands the paper
+// in from there and reads the score the server gave. QD_RENDER_SNAPSHOTS=<folder>
+// keeps the screens there.
+TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    fs::path settings = home() / "desktop-settings.json";
+    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
+    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("paper-") + name + ".png")).string() + "\n";
+    };
+    auto script = writeScript(kLogIn +
+                              "expect #tileMoNi 10\ntap #tileMoNi\n"
+                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\n"
+                              "tap #paperRow.0\nexpect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
+                              shot("first") + "tap #option1\nwait 1\n" + shot("picked") +
+                              "tap #option2\nwait 1\nbackground\nwait 2\nforeground\nwait 1\n" + shot("back") +
+                              "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
+                              "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\ntap \"确定\"\n"
+                              "expect \"成绩单\" 10\nwait 1\n" +
+                              shot("report") + "dump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
+    ::unsetenv("QD_SETTINGS");
+
+    ASSERT_EQ(server.requests("subject/part").count() >= 1, true);
+    ASSERT_EQ(server.requests("question/exam").count(), 1u);
+    fnd::Value handIns = server.requests("do/exam");
+    ASSERT_EQ(handIns.count(), 1u);
+    fnd::Value sent = handIns.at(0)["data"];
+    EXPECT_EQ(sent["doQuestion"]["moduleId"].stringValue(), "3");
+    EXPECT_GE(sent["doQuestionDetails"].count(), 1u);
+    EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), static_cast<long long>(sent["doQuestionDetails"].count()));
+    EXPECT_GT(colourCount(shots / "paper-report.png"), 4u);
+}
+
 }  // namespace
 }  // namespace qd::test

@@ -106,7 +106,8 @@ TEST_F(TimedScreenTest, APaperPageShowsItsNumberInThePaperAndThePartHoldingIt) {
     EXPECT_EQ(paper->pageCaption(begin - 2).rfind("第一部分 ", 0), 0u);
     EXPECT_GT(paper->daoshu(), 7190) << "from the paper's own time";
     // Numbers outside every part have no caption, and no record no number.
-    paper->cateGoryArray = fnd::Value(fnd::Array{fnd::Dictionary{{"beginNo", 1LL}, {"endNo", 10LL}, {"partName", "第一部分"}, {"categoryName", "常识"}}});
+    paper->cateGoryArray = fnd::Value(fnd::Array{
+        fnd::Dictionary{{"beginNo", 1LL}, {"endNo", 10LL}, {"partName", "第一部分"}, {"categoryName", "常识"}}});
     EXPECT_EQ(paper->pageCaption(10), "");
     EXPECT_EQ(paper->pageNumber(500), 0);
     snapshot("timed-paper-first");

@@ -54,8 +54,8 @@ TEST_P(StudyRecordEditorsTest, SavesAndComesBackToTheQuestion) {
     }
     ASSERT_TRUE(runUntil([&] { return top() == host && (ui::StatusHUD::isVisible() || !host->calls.empty()); }));
     if (c.typed) EXPECT_EQ(status(), "提交成功！");
-    EXPECT_EQ(host->calls, c.reread ? std::vector<std::string>{"loadOneQuestion " + questionId}
-                                    : std::vector<std::string>{});
+    EXPECT_EQ(host->calls,
+              c.reread ? std::vector<std::string>{"loadOneQuestion " + questionId} : std::vector<std::string>{});
 
     fnd::Value sent = lastRequestData(c.path);
     EXPECT_EQ(sent["questionId"].stringValue(), questionId);
