@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/YVPlistFileManager.h"
+#include "platform/render/Snapshot.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Window.h"
 #include "practice/pages/YVSavedAnswers.h"
@@ -221,8 +222,11 @@ TEST_F(YVKaoShiViewTest, AHeaderPictureOpensTheViewerAndThePageTakesItBack) {
     window->makeKeyAndVisible();
     scroll->setFrame({0, 64, 320, 504});
     window->addSubview(scroll);
-    auto page = fill(question("STOR", "2"));
+    auto page = fill(question("MSTORO", "3"), "资料分析");
     ASSERT_EQ(page->pictures().size(), 1u);
+    tap(*page, 1);
+    if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS"))
+        render::Snapshot::writeScreen(std::filesystem::path(folder) / "timed-page.png");
     ui::Driver driver;
     ASSERT_TRUE(driver.tap(page->pictures()[0]));
     auto viewers = driver.viewsOfClass<YVDianJiView>();
