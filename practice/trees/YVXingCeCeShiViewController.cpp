@@ -1,7 +1,8 @@
 #include "practice/trees/YVXingCeCeShiViewController.h"
 
 #include "platform/ui/NavigationController.h"
-#include "practice/YVXingCeCeShiDetailViewController.h"
+#include "practice/timed/YVXingCeCeShiDetailViewController.h"
+#include "shell/QXUScreen.h"
 
 QD_REGISTER_UI_CLASS(YVXingCeCeShiViewController);
 
@@ -21,8 +22,8 @@ YVCategoryTreeViewController::Lines YVXingCeCeShiViewController::lines() const {
 
 void YVXingCeCeShiViewController::openRun(const YVCategoryTree::Run& run) {
     auto navigation = navigationController();
-    auto test =
-        fnd::ClassRegistry::shared().createAs<YVXingCeCeShiDetailViewController>("YVXingCeCeShiDetailViewController");
+    auto test = std::dynamic_pointer_cast<YVXingCeCeShiDetailViewController>(
+        qxu::instantiateScene("Main", "YVXingCeCeShiDetailViewController"));
     if (!navigation || !test) return;
     test->setCategoryIds(fnd::Value(run.categoryIds));
     test->setCateGoryId(categoryId);

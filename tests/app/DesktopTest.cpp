@@ -460,4 +460,13 @@ TEST_F(DesktopTest, TilesAreLaidOutInThreeRowsUnderTheHeader) {
     EXPECT_EQ(stackClasses().back(), "YVFuXiViewController") << "a tile takes a person's tap";
 }
 
+TEST_F(DesktopTest, TheExamTileOpensThePaperList) {
+    loggedIn();
+    guideSeen();
+    launch();
+    ASSERT_TRUE(driver.tapIdentifier("tileMoNi"));
+    driver.settle();
+    EXPECT_EQ(stackClasses().back(), "YVMoNiKaoShiViewController");
+}
+
 }  // namespace

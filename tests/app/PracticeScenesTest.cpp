@@ -21,6 +21,8 @@ TEST_F(PracticeScenesTest, EachSceneIsMadeAsItsClass) {
         {"stoayboardId_Note", "YVNotesViewController"},
         {"stoayboardId_collect", "YVCollectViewController"},
         {"YVKaoDianJiangJieDetailViewController", "YVKaoDianJiangJieDetailViewController"},
+        {"YVMoNiKaoShiViewController", "YVMoNiKaoShiViewController"},
+        {"YVKaoShiDetailViewController", "YVKaoShiDetailViewController"},
     };
     auto storyboard = ui::Storyboard::storyboardWithName("Main");
     for (const auto& scene : scenes) {

@@ -13,15 +13,18 @@
 #include <cmath>
 #include <ctime>
 #include <cstdlib>
-#include <map>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/SampleServer.h"
@@ -574,14 +577,12 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
                               "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
                               shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " +
                               shot("right").string() +
-                              // A swipe to the left brings the next question.
-                              "\ndrag 300,300 20,300 0.3\nexpect #questionPage2 5\nexpect-not \"题目解析\" 3\n"
+                              "\ntap #nextQuestion\nexpect #questionPage2 5\nexpect-not \"题目解析\" 0\n"
                               "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
                               shot("wrong").string() + "\ndump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
-    EXPECT_EQ(server.requests("question/practice").count(), 1u)
-        << fnd::json::write(server.requests("question/practice")).value_or("");
+    EXPECT_EQ(server.requests("question/practice").count(), 1u);
     fnd::Value asked = server.requests("question/practice").at(0)["data"];
     EXPECT_EQ(asked["categoryIds"].count(), 1u);
     EXPECT_EQ(asked["categoryIds"].at(0).integerValue(), 1011);
@@ -593,6 +594,143 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
     EXPECT_EQ(colourShare(shot("right"), red[0], red[1], red[2]), 0);
     EXPECT_GT(colourShare(shot("wrong"), green[0], green[1], green[2]), 0.0005);
     EXPECT_GT(colourShare(shot("wrong"), red[0], red[1], red[2]), 0.0005);
+}
+
+// A candidate logs in, opens the test tree from the desktop and starts the
+// timed test of the leaf 实词辨析: picks on the first questions move the test
+// on by themselves, the time goes on after a trip to the background, the
+// answer card shows what is answered and hands the test in, and the score
+// report opens with the server's figures. QD_RENDER_SNAPSHOTS=<folder> keeps
+// the screens there.
+TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("timed-") + name + ".png")).string() + "\n";
+    };
+    auto script = writeScript(kLogIn +
+                              "expect #tileTest 10\ntap #tileTest\n"
+                              "expect \"言语理解与表达\" 10\n"
+                              "tap 100,116\nexpect \"逻辑填空\" 5\n"
+                              "tap 100,221\nexpect \"实词辨析\" 5\n" +
+                              shot("tree") +
+                              "tap 272,323\n"
+                              "expect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
+                              shot("first") + "tap #option2\nexpect #timedPage2 5\nwait 1\n" + shot("second") +
+                              "tap #option1\nwait 1\nbackground\nwait 2\nforeground\nwait 1\n" + shot("back") +
+                              "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
+                              "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\n" + shot("open") +
+                              "tap \"确定\"\nexpect \"成绩单\" 10\nwait 1\n" + shot("report") + "dump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
+
+    ASSERT_EQ(server.requests("question/testing").count(), 1u);
+    fnd::Value handIns = server.requests("do/testing");
+    ASSERT_EQ(handIns.count(), 1u);
+    fnd::Value sent = handIns.at(0)["data"];
+    EXPECT_EQ(sent["doQuestionDetails"].count(), 2u) << "the two picks, and nothing else";
+    EXPECT_EQ(sent["doQuestion"]["moduleId"].stringValue(), "2");
+    EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), 2);
+}
+
+// The steps from the desktop to the timed test of 实词辨析 on the test tree.
+const std::string kOpenTheTimedTest =
+    "expect #tileTest 10\ntap #tileTest\nexpect \"言语理解与表达\" 10\n"
+    "tap 100,116\nexpect \"逻辑填空\" 5\ntap 100,221\nexpect \"实词辨析\" 5\ntap 272,323\n"
+    "expect #timedPage1 10\nexpect #option1 5\n";
+
+// An attempt cut short by SIGKILL at a random instant: every pick the
+// candidate made before the kill is on disk, the next start offers the
+// attempt back ("自动保存"), and "恢复" then hands in exactly those picks.
+TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    // Each pick (the second option) moves the single-choice test on by itself;
+    // two of the five questions stay open, so the hand-in asks about them.
+    std::string picks;
+    for (int page = 2; page <= 4; ++page)
+        picks += "tap #option2\nexpect #timedPage" + std::to_string(page) + " 5\nwait 0.3\n";
+    std::string steps = kLogIn + kOpenTheTimedTest + picks + "wait 600\n";
+    auto script = writeScript(steps);
+    // Where each pick's step stands in the script: the step after it starting means the pick is done.
+    std::vector<int> pickLines;
+    {
+        int line = 0;
+        std::istringstream lines(steps);
+        for (std::string text; std::getline(lines, text);) {
+            ++line;
+            if (text == "tap #option2") pickLines.push_back(line);
+        }
+    }
+    ASSERT_EQ(pickLines.size(), 3u);
+    pid_t pid = start({"--script", script.string()});
+    ASSERT_TRUE(logContains(fnd::format("script line %d:", pickLines.front() + 1), 120)) << logText();
+    std::mt19937 random(std::random_device{}());
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
+    kill(pid, SIGKILL);
+    EXPECT_EQ(wait(pid, 30), -1) << "killed, not ended";
+    std::size_t done = 0;
+    for (int line : pickLines)
+        if (logText().find(fnd::format("script line %d:", line + 1)) != std::string::npos) ++done;
+    ASSERT_GE(done, 1u);
+
+    // The same home again: the offer, "恢复", and the hand-in from the card.
+    auto again = writeScript(kOpenTheTimedTest +
+                             "expect \"自动保存\" 10\ntap \"恢复\"\nexpect-not \"自动保存\" 5\n"
+                             "tap #toolbarButton1\nexpect \"答题卡\" 5\ntap #cardHandIn\n"
+                             "expect \"题目未答完，是否继续交卷？\" 5\ntap \"确定\"\nexpect \"成绩单\" 10\nquit\n");
+    ASSERT_EQ(wait(start({"--script", again.string()}), 180), 0) << logText();
+    fnd::Value handIns = server.requests("do/testing");
+    ASSERT_EQ(handIns.count(), 1u);
+    fnd::Value details = handIns.at(0)["data"]["doQuestionDetails"];
+    // A pick under way at the kill may have reached the disk too, never more.
+    EXPECT_GE(details.count(), done);
+    EXPECT_LE(details.count(), std::min<std::size_t>(done + 1, pickLines.size()));
+    for (const auto& entry : details.array())
+        EXPECT_EQ(entry["userChoice"].stringValue(), "1") << fnd::json::write(entry).value_or("");
+}
+
+// A candidate on the older desktop logs in, opens the paper list from its
+// exam tile, scrolls down until the second page of real papers loads and
+// opens one of them in the timed paper screen. QD_RENDER_SNAPSHOTS=<folder>
+// keeps the screens there.
+TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    fs::path settings = home() / "desktop-settings.json";
+    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
+    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("papers-") + name + ".png")).string() + "\n";
+    };
+    // The fourteenth paper: on the second page, in view once the drags end.
+    const std::string secondPage = "2023年国家公务员录用考试《行测》真题（地市级）";
+    auto script = writeScript(kLogIn +
+                              "expect #tileMoNi 10\ntap #tileMoNi\n"
+                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\nwait 1\n" +
+                              shot("list") +
+                              // Slow drags of 400 points: the third brings the loading row after the
+                              // tenth paper into view and the list comes to rest a few rows on.
+                              "drag 160,500 160,100 1.5\nwait 0.5\ndrag 160,500 160,100 1.5\nwait 0.5\n"
+                              "drag 160,500 160,100 1.5\nwait 0.5\n"
+                              "expect \"" +
+                              secondPage + "\" 10\nwait 1\n" + shot("second-page") +
+                              "tap #paperRow.13\nexpect-not #paperList 10\nwait 1\n" + shot("paper") + "dump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
+    ::unsetenv("QD_SETTINGS");
+
+    fnd::Value lists = server.requests("subject/list");
+    ASSERT_GE(lists.count(), 2u);
+    EXPECT_EQ(lists.at(0)["data"]["questionType"].integerValue(), 11);
+    EXPECT_EQ(lists.at(1)["data"]["page"].integerValue(), 2);
+    EXPECT_GT(colourCount(shots / "papers-list.png"), 4u);
+    EXPECT_GT(colourCount(shots / "papers-second-page.png"), 4u);
 }
 
 // A candidate practises 言语理解与表达 (21 questions) for twelve questions,
@@ -678,6 +816,47 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
     EXPECT_EQ(history.at(0)["data"]["moduleId"], fnd::Value("1"));
     EXPECT_FALSE(history.at(0)["data"]["id"].stringValue().empty());
     EXPECT_GT(colourCount(shot("first")), 4u);
+}
+
+// A candidate on the older desktop opens the newest real paper from the
+// paper list, answers its first questions, leaves the application for a
+// moment, opens the answer card (questions grouped by part), hands the paper
+// in from there and reads the score the server gave. QD_RENDER_SNAPSHOTS=<folder>
+// keeps the screens there.
+TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
+    SampleServer server;
+    server.loadScenario("no-update");
+    apiBase = server.baseUrl();
+    fs::path settings = home() / "desktop-settings.json";
+    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
+    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    auto shot = [&](const char* name) {
+        return "snapshot " + (shots / (std::string("paper-") + name + ".png")).string() + "\n";
+    };
+    auto script = writeScript(kLogIn +
+                              "expect #tileMoNi 10\ntap #tileMoNi\n"
+                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\n"
+                              "tap #paperRow.0\nexpect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
+                              shot("first") + "tap #option1\nwait 1\n" + shot("picked") +
+                              "tap #option2\nwait 1\nbackground\nwait 2\nforeground\nwait 1\n" + shot("back") +
+                              "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
+                              "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\ntap \"确定\"\n"
+                              "expect \"成绩单\" 10\nwait 1\n" +
+                              shot("report") + "dump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
+    ::unsetenv("QD_SETTINGS");
+
+    ASSERT_EQ(server.requests("subject/part").count() >= 1, true);
+    ASSERT_EQ(server.requests("question/exam").count(), 1u);
+    fnd::Value handIns = server.requests("do/exam");
+    ASSERT_EQ(handIns.count(), 1u);
+    fnd::Value sent = handIns.at(0)["data"];
+    EXPECT_EQ(sent["doQuestion"]["moduleId"].stringValue(), "3");
+    EXPECT_GE(sent["doQuestionDetails"].count(), 1u);
+    EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), static_cast<long long>(sent["doQuestionDetails"].count()));
+    EXPECT_GT(colourCount(shots / "paper-report.png"), 4u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/YVXingCeCeShiDetailViewController.h"
+#include "practice/timed/YVXingCeCeShiDetailViewController.h"
 #include "practice/drill/YVXingCeLianXiDetailViewController.h"
 #include "practice/trees/YVCateCellView.h"
 #include "practice/trees/YVXingCeCeShiViewController.h"

@@ -1,8 +1,0 @@
-#include "practice/YVKaoShiDetailViewController.h"
-
-QD_REGISTER_CLASS(YVKaoShiDetailViewController);
-
-// The countdown comes with the screen's own feature.
-void YVKaoShiDetailViewController::zanting() {}
-
-void YVKaoShiDetailViewController::start() {}

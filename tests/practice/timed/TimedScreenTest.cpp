@@ -1,0 +1,235 @@
+// The timed test and paper screens against the sample server: what they
+// load and show on each page, moving on after a pick, the back alert and
+// where it leaves to, and reading one question again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/net/ReachabilityManager.h"
+#include "platform/render/Snapshot.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StatusHUD.h"
+#include "practice/records/YVRemember.h"
+#include "practice/timed/YVKaoShiDetailViewController.h"
+#include "practice/timed/YVSavedProgress.h"
+#include "practice/timed/YVXingCeCeShiDetailViewController.h"
+#include "practice/trees/YVXingCeCeShiViewController.h"
+#include "tests/account/LoginFlowTest.h"
+
+namespace {
+
+// A subject of the sample server: the first real paper (120 questions in five parts).
+constexpr const char* kPaper = "31001";
+// The test of the leaf 实词辨析 (five questions) is subject 900000 + 1011.
+constexpr const char* kTest = "901011";
+
+class TimedScreenTest : public qd::test::LoginFlowTest {
+protected:
+    void TearDown() override {
+        net::ReachabilityManager::sharedManager()->setOverrideStatus(std::nullopt);
+        net::ReachabilityManager::sharedManager()->stopMonitoring();
+        LoginFlowTest::TearDown();
+    }
+
+    template <class Screen>
+    std::shared_ptr<Screen> scene(const std::string& identifier) {
+        return std::dynamic_pointer_cast<Screen>(
+            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(identifier));
+    }
+
+    // The test of 实词辨析, pushed and loaded.
+    std::shared_ptr<YVXingCeCeShiDetailViewController> openTest() {
+        auto test = scene<YVXingCeCeShiDetailViewController>("YVXingCeCeShiDetailViewController");
+        EXPECT_TRUE(test);
+        if (!test) return nullptr;
+        test->setCategoryIds(fnd::Value(fnd::Array{1011LL}));
+        test->setModuleId("2");
+        test->setQuestionSubjectTitle("实词辨析");
+        navigation()->pushViewController(test, false);
+        EXPECT_TRUE(runUntil([&] { return !test->data.empty(); }));
+        driver.step(1);
+        return test;
+    }
+
+    std::shared_ptr<YVKaoShiDetailViewController> openPaper(const std::string& subjectId) {
+        auto paper = scene<YVKaoShiDetailViewController>("YVKaoShiDetailViewController");
+        EXPECT_TRUE(paper);
+        if (!paper) return nullptr;
+        paper->setSubjectId(subjectId);
+        paper->setModuleId("3");
+        paper->setDoTime(7200);
+        paper->setQuestionSubjectTitle("真题");
+        navigation()->pushViewController(paper, false);
+        EXPECT_TRUE(runUntil(
+            [&] { return !paper->data.empty() || ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Error; }));
+        return paper;
+    }
+
+    // Leaves a PNG to look at when QD_RENDER_SNAPSHOTS names a folder.
+    void snapshot(const std::string& name) {
+        if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS"))
+            render::Snapshot::writeScreen(std::filesystem::path(folder) / (name + ".png"));
+    }
+};
+
+TEST_F(TimedScreenTest, ATestNumbersItsPagesFromOneAndCountsDownFrom900) {
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    EXPECT_EQ(test->subjectId, kTest);
+    ASSERT_EQ(test->data.size(), 5u);
+    for (long row = 0; row < 5; ++row) {
+        EXPECT_EQ(test->pageNumber(row), row + 1);
+        EXPECT_EQ(test->pageCaption(row), "");
+    }
+    EXPECT_TRUE(driver.find([](const ui::View& view) { return view.accessibilityIdentifier == "timedPage1"; }));
+    const int left = test->daoshu();
+    EXPECT_LT(left, 900);
+    EXPECT_GT(left, 890);
+    driver.step(1);
+    EXPECT_EQ(test->daoshu(), left - 1);
+    EXPECT_EQ(test->daojishuLabel.lock()->text(), YVTimedCountdown::labelText(left - 1));
+    EXPECT_TRUE(YVSavedProgress(kTest).startTime()) << "no saved answers: the start of the attempt is kept";
+    EXPECT_TRUE(ui::Application::sharedApplication()->idleTimerDisabled);
+    snapshot("timed-test-first");
+}
+
+TEST_F(TimedScreenTest, APaperPageShowsItsNumberInThePaperAndThePartHoldingIt) {
+    auto paper = openPaper(kPaper);
+    ASSERT_TRUE(paper);
+    ASSERT_EQ(paper->data.size(), 120u);
+    ASSERT_EQ(paper->cateGoryArray.count(), 5u);
+    const fnd::Value& second = paper->cateGoryArray.at(1);
+    const long begin = static_cast<long>(second["beginNo"].integerValue());
+    EXPECT_EQ(paper->pageNumber(begin - 1), begin) << "the first question of the second part";
+    EXPECT_EQ(paper->pageCaption(begin - 1), "第二部分 " + second["categoryName"].stringValue());
+    EXPECT_EQ(paper->pageCaption(begin - 2).rfind("第一部分 ", 0), 0u);
+    EXPECT_GT(paper->daoshu(), 7190) << "from the paper's own time";
+    // Numbers outside every part have no caption, and no record no number.
+    paper->cateGoryArray = fnd::Value(fnd::Array{
+        fnd::Dictionary{{"beginNo", 1LL}, {"endNo", 10LL}, {"partName", "第一部分"}, {"categoryName", "常识"}}});
+    EXPECT_EQ(paper->pageCaption(10), "");
+    EXPECT_EQ(paper->pageNumber(500), 0);
+    snapshot("timed-paper-first");
+}
+
+TEST_F(TimedScreenTest, AnUnknownPaperShowsTheServersRefusalAndStartsNoClock) {
+    auto paper = openPaper("99999999");
+    ASSERT_TRUE(paper);
+    EXPECT_TRUE(paper->data.empty());
+    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Error);
+    EXPECT_EQ(paper->daoshu(), 0);
+    EXPECT_FALSE(paper->countdown());
+    paper->next();
+    paper->scrollViewToRow(3);
+    paper->requestData();
+    EXPECT_EQ(paper->currentIndex, 0) << "nothing to move to";
+}
+
+TEST_F(TimedScreenTest, NextMovesOnThenOpensTheCardAndDoesNothingWhilePaused) {
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    test->next();
+    driver.step(1);
+    EXPECT_EQ(test->currentIndex, 1);
+    EXPECT_EQ(test->pager()->currentPage(), 1);
+
+    test->setIsPause(true);
+    test->next();
+    driver.step(1);
+    EXPECT_EQ(test->currentIndex, 1) << "paused";
+    test->setIsPause(false);
+
+    test->scrollViewToRow(40);
+    EXPECT_EQ(test->currentIndex, 4) << "held at the last question";
+    test->next();
+    driver.step(1);
+    auto card = test->presentedViewController();
+    ASSERT_TRUE(card) << "after the last question the answer card";
+    EXPECT_EQ(card->className(), "QXUNavigationController");
+}
+
+TEST_F(TimedScreenTest, NextWithoutANetworkSaysSoAndStopsTheClock) {
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    net::ReachabilityManager::sharedManager()->startMonitoring();
+    net::ReachabilityManager::sharedManager()->setOverrideStatus(net::ReachabilityStatus::NotReachable);
+    test->next();
+    driver.step(1);
+    EXPECT_TRUE(driver.hasAlert());
+    EXPECT_EQ(test->currentIndex, 0);
+    const int left = test->daoshu();
+    driver.step(5);
+    EXPECT_EQ(test->daoshu(), left) << "the clock stands still";
+    ASSERT_TRUE(driver.tapAlertButton("请稍后再试"));
+    driver.step(2);
+    EXPECT_EQ(test->daoshu(), left - 2) << "and goes on once the candidate has read it";
+}
+
+struct BackCase {
+    const char* name;
+    bool treeBelow;
+};
+
+class TimedBackTest : public TimedScreenTest, public ::testing::WithParamInterface<BackCase> {};
+
+// Confirming the back alert drops the saved progress and returns to the
+// test tree, skipping what lies between; with no tree below, one screen back.
+TEST_P(TimedBackTest, ConfirmingTheBackAlertDropsTheAttemptAndLeaves) {
+    std::shared_ptr<ui::ViewController> below;
+    if (GetParam().treeBelow) {
+        below = scene<YVXingCeCeShiViewController>("YVXingCeCeShiViewController");
+        navigation()->pushViewController(below, false);
+    }
+    auto between = std::make_shared<ui::ViewController>();
+    navigation()->pushViewController(between, false);
+    driver.step(1);
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    ASSERT_TRUE(test->backBtn);
+    ASSERT_TRUE(driver.tap(test->backBtn));
+    driver.step(1);
+    const int left = test->daoshu();
+    driver.step(3);
+    EXPECT_EQ(test->daoshu(), left) << "the clock stops while asking";
+    ASSERT_TRUE(driver.tapAlertButton("确定"));
+    driver.step(1);
+    EXPECT_EQ(top(), GetParam().treeBelow ? below : between);
+    EXPECT_FALSE(YVSavedProgress(kTest).startTime());
+    EXPECT_FALSE(ui::Application::sharedApplication()->idleTimerDisabled);
+    EXPECT_FALSE(test->backBtn) << "the back button left the window with the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacks, TimedBackTest,
+                         ::testing::Values(BackCase{"treeBelow", true}, BackCase{"noTreeBelow", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimedScreenTest, CancellingTheBackAlertGoesOnWithTheClock) {
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    test->back();
+    driver.step(1);
+    const int left = test->daoshu();
+    ASSERT_TRUE(driver.tapAlertButton("取消"));
+    driver.step(3);
+    EXPECT_EQ(test->daoshu(), left - 3);
+    EXPECT_EQ(top(), test);
+}
+
+TEST_F(TimedScreenTest, ReadingOneQuestionAgainTakesOverOnlyAHeldQuestion) {
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    const auto first = test->data.front();
+    const auto before = test->data;
+    test->loadOneQuestion("424242");  // no question of this test
+    driver.step(1);
+    ASSERT_TRUE(runUntil([&] { return server().requests("question/getOne").count() == 1; }));
+    driver.step(1);
+    EXPECT_EQ(test->data, before);
+    test->loadOneQuestion(first->questionId.stringValue());
+    ASSERT_TRUE(runUntil([&] { return server().requests("question/getOne").count() == 2; }));
+    driver.step(1);
+    EXPECT_EQ(test->data.front(), first) << "the same record, at the same place";
+}
+
+}  // namespace
