@@ -577,12 +577,14 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
                               "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
                               shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " +
                               shot("right").string() +
-                              "\ntap #nextQuestion\nexpect #questionPage2 5\nexpect-not \"题目解析\" 0\n"
+                              // A swipe to the left brings the next question.
+                              "\ndrag 300,300 20,300 0.3\nexpect #questionPage2 5\nexpect-not \"题目解析\" 3\n"
                               "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
                               shot("wrong").string() + "\ndump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
-    EXPECT_EQ(server.requests("question/practice").count(), 1u);
+    EXPECT_EQ(server.requests("question/practice").count(), 1u)
+        << fnd::json::write(server.requests("question/practice")).value_or("");
     fnd::Value asked = server.requests("question/practice").at(0)["data"];
     EXPECT_EQ(asked["categoryIds"].count(), 1u);
     EXPECT_EQ(asked["categoryIds"].at(0).integerValue(), 1011);
