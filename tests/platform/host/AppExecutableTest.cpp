@@ -577,12 +577,14 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
                               "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
                               shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " +
                               shot("right").string() +
-                              "\ntap #nextQuestion\nexpect #questionPage2 5\nexpect-not \"题目解析\" 0\n"
+                              // A swipe to the left brings the next question.
+                              "\ndrag 300,300 20,300 0.3\nexpect #questionPage2 5\nexpect-not \"题目解析\" 3\n"
                               "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
                               shot("wrong").string() + "\ndump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
-    EXPECT_EQ(server.requests("question/practice").count(), 1u);
+    EXPECT_EQ(server.requests("question/practice").count(), 1u)
+        << fnd::json::write(server.requests("question/practice")).value_or("");
     fnd::Value asked = server.requests("question/practice").at(0)["data"];
     EXPECT_EQ(asked["categoryIds"].count(), 1u);
     EXPECT_EQ(asked["categoryIds"].at(0).integerValue(), 1011);
@@ -695,8 +697,10 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
 
 // A candidate on the older desktop logs in, opens the paper list from its
 // exam tile, scrolls down until the second page of real papers loads and
-// opens one of them in the timed paper screen. QD_RENDER_SNAPSHOTS=<folder>
-// keeps the screens there.
+// opens one of them in the timed paper screen; there pauses and resumes the
+// clock from the toolbar, shares the question to WeChat, goes by the answer
+// card to a figure question and opens its picture full screen and back.
+// QD_RENDER_SNAPSHOTS=<folder> keeps the screens there.
 TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     SampleServer server;
     server.loadScenario("no-update");
@@ -711,17 +715,29 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     };
     // The fourteenth paper: on the second page, in view once the drags end.
     const std::string secondPage = "2023年国家公务员录用考试《行测》真题（地市级）";
-    auto script = writeScript(kLogIn +
-                              "expect #tileMoNi 10\ntap #tileMoNi\n"
-                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\nwait 1\n" +
-                              shot("list") +
-                              // Slow drags of 400 points: the third brings the loading row after the
-                              // tenth paper into view and the list comes to rest a few rows on.
-                              "drag 160,500 160,100 1.5\nwait 0.5\ndrag 160,500 160,100 1.5\nwait 0.5\n"
-                              "drag 160,500 160,100 1.5\nwait 0.5\n"
-                              "expect \"" +
-                              secondPage + "\" 10\nwait 1\n" + shot("second-page") +
-                              "tap #paperRow.13\nexpect-not #paperList 10\nwait 1\n" + shot("paper") + "dump\nquit\n");
+    auto script = writeScript(
+        kLogIn +
+        "expect #tileMoNi 10\ntap #tileMoNi\n"
+        "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\nwait 1\n" +
+        shot("list") +
+        // Slow drags of 400 points: the third brings the loading row after the
+        // tenth paper into view and the list comes to rest a few rows on.
+        "drag 160,500 160,100 1.5\nwait 0.5\ndrag 160,500 160,100 1.5\nwait 0.5\n"
+        "drag 160,500 160,100 1.5\nwait 0.5\n"
+        "expect \"" +
+        secondPage + "\" 10\nwait 1\n" + shot("second-page") + "tap #paperRow.13\nexpect-not #paperList 10\nwait 3\n" +
+        shot("paper") + "tap #toolbarButton2\nexpect \"开始\" 5\nwait 2\n" + shot("paused") +
+        "tap #toolbarButton2\nexpect \"暂停\" 5\n"
+        "tap #toolbarButton5\nexpect #toolbarMoreView 5\nwait 0.5\n" +
+        shot("more") + "tap #toolbarButton7\nexpect \"分享到\" 5\nwait 0.5\n" + shot("share") +
+        "tap \"微信好友\"\nexpect \"分享成功！\" 5\nexpect-not \"分享到\" 5\nwait 3\n" + shot("shared") +
+        "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 1\n" + shot("card") +
+        // Folding the first three parts brings the fourth, 判断推理, up; its
+        // question 58 is a figure.
+        "tap #part1\ntap #part2\ntap #part3\nexpect #tile58 5\ntap #tile58\n"
+        "expect #timedPage58 10\nexpect #questionPicture 10\nwait 1\n" +
+        shot("figure") + "tap #questionPicture\nexpect #pictureViewer 5\nwait 1\n" + shot("picture") +
+        "tap #pictureViewerPicture\nexpect-not #pictureViewer 5\nwait 0.5\n" + shot("back-on-page") + "quit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
     ::unsetenv("QD_SETTINGS");
 
@@ -729,8 +745,19 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     ASSERT_GE(lists.count(), 2u);
     EXPECT_EQ(lists.at(0)["data"]["questionType"].integerValue(), 11);
     EXPECT_EQ(lists.at(1)["data"]["page"].integerValue(), 2);
-    EXPECT_GT(colourCount(shots / "papers-list.png"), 4u);
-    EXPECT_GT(colourCount(shots / "papers-second-page.png"), 4u);
+    // The paper opened is the fourteenth real paper, with its own parts and questions.
+    ASSERT_EQ(server.requests("subject/part").count(), 1u);
+    EXPECT_EQ(server.requests("subject/part").at(0)["data"]["id"].stringValue(), "31014");
+    ASSERT_EQ(server.requests("question/exam").count(), 1u);
+    EXPECT_EQ(server.requests("question/exam").at(0)["data"]["subjectId"].stringValue(), "31014");
+    const std::string log = logText();
+    const auto stop = log.find("eventId = Exam_stop");
+    ASSERT_NE(stop, std::string::npos) << "the pause went to the analytics service";
+    EXPECT_NE(log.find("eventId = Exam_restart", stop), std::string::npos) << "and so did the resume";
+    EXPECT_NE(log.find("share service: postSNS"), std::string::npos);
+    for (const char* name : {"list", "second-page", "paper", "paused", "share", "card", "figure", "picture"}) {
+        EXPECT_GT(colourCount(shots / ("papers-" + std::string(name) + ".png")), 4u) << name;
+    }
 }
 
 // A candidate practises 言语理解与表达 (21 questions) for twelve questions,
