@@ -120,20 +120,22 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, TheRunStartsAtTheSavedPositionOnl
     }
 }
 
-// The saved position answers slowly; "do/latestNo" answers at once. Asked
-// together, its reply would be read before the position it keeps.
+// The saved position answers slowly; "do/latestNo" would answer at once.
+// Asked together, its reply would be read before the position it keeps: it
+// must be asked only once the saved position has answered.
 TEST_F(YVXingCeLianXiDetailViewControllerTest, TheLatestNumberWaitsForTheSavedPosition) {
     SampleReply slow = savedPosition(17);
-    slow.delay = 1.5;
+    slow.delay = 0.5;
     server().setNextReply("ph/getPracticeIndex", slow);
     server().setNextReply("do/latestNo", accepted());
     auto screen = open();
-    ASSERT_TRUE(waitFor([&] { return requestsOf("ph/getPracticeIndex") == 1; }));
-    EXPECT_FALSE(waitFor([&] { return requestsOf("do/latestNo") > 0; }, 0.8))
-        << "the latest number was asked while the saved position was on its way";
     ASSERT_TRUE(started(*screen));
     EXPECT_EQ(screen->currentIndexRow, 17);
     EXPECT_EQ(pageAsked(0), fnd::Value(2));
+    fnd::Value saved = server().requests("ph/getPracticeIndex").at(0);
+    fnd::Value latest = server().requests("do/latestNo").at(0);
+    EXPECT_GE(latest["receivedAt"].doubleValue(), saved["answeredAt"].doubleValue())
+        << "the latest number was asked while the saved position was on its way";
 }
 
 TEST_F(YVXingCeLianXiDetailViewControllerTest, ACategoryWithoutQuestionsOrWithoutACountShowsANoteAndNoPages) {

@@ -169,6 +169,9 @@ class SampleServer {
     const decoded = decodeData(apiPath, fields, this.keys);
     const record = {
       id: this.nextRequestId++,
+      // When it came and when its answer went (ms since 1970): tests read the
+      // order of requests and replies from these, never from their own clock.
+      receivedAt: Date.now(),
       method: req.method,
       path: apiPath,
       url: req.url,
@@ -201,6 +204,7 @@ class SampleServer {
     const out = render(plan, { apiPath, encrypted: decoded.encrypted, clientPublicKey: this.keys.clientPublicKey });
     record.replyStatus = out.status;
     await this.send(res, out);
+    record.answeredAt = Date.now();
   }
 
   async send(res, { status, headers, payload, delayMs = 0 }) {
