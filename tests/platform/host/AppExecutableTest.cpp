@@ -266,8 +266,20 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
         fnd::Value issued = server.state()["handlers"]["accounts"]["codes"][std::string(func) + ":" + phone]["code"];
         return issued.isText() ? issued.text() : std::string();
     };
+    // Each tap first waits for its target: on a busy machine a screen can
+    // take longer to come than the steps' own pauses.
+    auto waitingTaps = [](const std::string& steps) {
+        std::istringstream lines(steps);
+        std::string out;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("tap #", 0) == 0 || line.rfind("tap \"", 0) == 0)
+                out += "expect " + line.substr(4) + " 15\n";
+            out += line + "\n";
+        }
+        return out;
+    };
     auto run = [&](const std::string& steps) {
-        return wait(start({"--script", writeScript("wait 1\n" + steps + "dump\nquit\n").string()}), 180);
+        return wait(start({"--script", writeScript("wait 1\n" + waitingTaps(steps) + "dump\nquit\n").string()}), 180);
     };
 
     ASSERT_EQ(run("tap #zhuceLabel\nwait 1\n" + shot("register-empty") + "tap #nameTF\ntype \"" + phone +
