@@ -160,6 +160,17 @@ protected:
         ASSERT_TRUE(defaults.synchronize());
     }
     fs::path log() { return home() / "app.log"; }
+    // Where a run leaves its snapshots: QD_RENDER_SNAPSHOTS=<folder> keeps
+    // them there, else they go with the test's home.
+    fs::path snapshotFolder() {
+        const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+        return kept && *kept ? fs::path(kept) : home();
+    }
+    // Points the application at the sample server, with no update to offer.
+    void serve(SampleServer& server) {
+        server.loadScenario("no-update");
+        apiBase = server.baseUrl();
+    }
     fs::path writeScript(const std::string& text) {
         fs::path path = home() / "steps.txt";
         std::ofstream(path) << text;
@@ -253,11 +264,9 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
 // region choice by its back button. QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
+    serve(server);
     const std::string phone = "17712345678";
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("accounts-") + name + ".png")).string() + "\n";
     };
@@ -345,13 +354,11 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
 // keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAdvertisement) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
+    serve(server);
     fs::path settings = home() / "desktop-settings.json";
     std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
     ::setenv("QD_SETTINGS", settings.c_str(), 1);
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("launch-") + name + ".png")).string() + "\n";
     };
@@ -393,10 +400,8 @@ TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAd
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, APushShowsItsAlertOpensItsMessageAndABannerCommandOpensItsScreen) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    serve(server);
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("push-") + name + ".png")).string() + "\n";
     };
@@ -447,8 +452,7 @@ TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
         fnd::Dictionary{{"replies", fnd::Dictionary{{"version/update", noUpdate}, {"index/newIndex", emptyFeed}}}});
     apiBase = server.baseUrl();
     const std::string phone = "18612345678";
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("settings-") + name + ".png")).string() + "\n";
     };
@@ -494,10 +498,8 @@ TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
 // keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    serve(server);
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("profile-") + name + ".png")).string() + "\n";
     };
@@ -536,10 +538,8 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
 // screens' snapshots there.
 TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    serve(server);
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / ("home-" + std::string(name) + ".png")).string() + "\n";
     };
@@ -570,10 +570,8 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
 // keeps the screens there.
 TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    serve(server);
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) { return shots / (std::string("practice-") + name + ".png"); };
     auto script = writeScript(kLogIn +
                               "expect #tilePractice 10\ntap #tilePractice\n"
@@ -618,10 +616,8 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
 // the screens there.
 TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    serve(server);
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("timed-") + name + ".png")).string() + "\n";
     };
@@ -660,8 +656,7 @@ const std::string kOpenTheTimedTest =
 // attempt back ("自动保存"), and "恢复" then hands in exactly those picks.
 TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
+    serve(server);
     // Each pick (the second option) moves the single-choice test on by itself;
     // two of the five questions stay open, so the hand-in asks about them.
     std::string picks;
@@ -715,13 +710,11 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens there.
 TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
+    serve(server);
     fs::path settings = home() / "desktop-settings.json";
     std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
     ::setenv("QD_SETTINGS", settings.c_str(), 1);
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("papers-") + name + ".png")).string() + "\n";
     };
@@ -778,10 +771,8 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
 // and the server has every answer exactly once.
 TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    serve(server);
+    fs::path shots = snapshotFolder();
     auto shot = [&](const std::string& name) { return (shots / ("resume-" + name + ".png")).string(); };
     // The section's tile is the first below the 64-point bars; its button "练习" sits at the right.
     std::string steps =
@@ -824,10 +815,8 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
 // the leaf's name above them, one question at a time.
 TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    serve(server);
+    fs::path shots = snapshotFolder();
     auto shot = [&](const std::string& name) { return (shots / ("analysis-" + name + ".png")).string(); };
     // The section 言语理解与表达, its row 逻辑填空, then the leaf's button "练习" (tiles 105 points tall).
     std::string steps = kLogIn +
@@ -864,13 +853,11 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
 // keeps the screens there.
 TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
     SampleServer server;
-    server.loadScenario("no-update");
-    apiBase = server.baseUrl();
+    serve(server);
     fs::path settings = home() / "desktop-settings.json";
     std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
     ::setenv("QD_SETTINGS", settings.c_str(), 1);
-    const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-    fs::path shots = kept && *kept ? fs::path(kept) : home();
+    fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) {
         return "snapshot " + (shots / (std::string("paper-") + name + ".png")).string() + "\n";
     };
