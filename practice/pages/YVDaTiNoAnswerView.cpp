@@ -77,15 +77,6 @@ void YVDaTiNoAnswerView::layOut() {
     }
 }
 
-void YVDaTiNoAnswerView::remove(const std::shared_ptr<YVDianJiView>& viewer) {
-    if (viewer) viewer->removeFromSuperview();
-}
-
 void YVDaTiNoAnswerView::pictureArrived() {
-    if (relayoutPending_ || !detail) return;
-    relayoutPending_ = true;
-    fnd::dispatchAsyncMain(this, [this] {
-        relayoutPending_ = false;
-        layOut();
-    });
+    if (detail) relayout_.request(this, [this] { layOut(); });
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "practice/pages/YVDianJiView.h"
+#include "practice/pages/YVPageRelayout.h"
 #include "practice/pages/YVOptionControl.h"
 #include "practice/pages/YVOptionLook.h"
 #include "practice/records/YVXingCeDetail.h"
@@ -27,9 +28,6 @@
 class YVDaTiNoAnswerView : public ui::View, public YVDianJiViewDelegate {
 public:
     explicit YVDaTiNoAnswerView(const ui::Rect& frame);
-
-    // A header picture opens the picture viewer; it closes into this.
-    void remove(const std::shared_ptr<YVDianJiView>& viewer) override;
 
     // Fills the page once: the question at 0-based `row` of `count`.
     void setValueForYVXuanXiangView(const YVXingCeDetailPtr& question, const std::shared_ptr<ui::ScrollView>& scroll,
@@ -56,6 +54,6 @@ private:
 
     long long count_ = 0;
     long long row_ = 0;
-    bool relayoutPending_ = false;
+    YVPageRelayout relayout_;
     std::vector<std::shared_ptr<YVOptionControl>> rows_;
 };

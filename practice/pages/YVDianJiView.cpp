@@ -13,6 +13,10 @@
 
 QD_REGISTER_UI_CLASS(YVDianJiView);
 
+void YVDianJiViewDelegate::remove(const std::shared_ptr<YVDianJiView>& viewer) {
+    if (viewer) viewer->removeFromSuperview();
+}
+
 namespace {
 
 ui::ImagePtr cachedPicture(const std::string& url) {

@@ -39,8 +39,9 @@ class YVDianJiView;
 class YVDianJiViewDelegate {
 public:
     virtual ~YVDianJiViewDelegate() = default;
-    // The viewer has closed; the opener removes it from its superview.
-    virtual void remove(const std::shared_ptr<YVDianJiView>& viewer) = 0;
+    // The viewer has closed; the opener removes it from its superview
+    // (what the question pages do; an opener may do more).
+    virtual void remove(const std::shared_ptr<YVDianJiView>& viewer);
 };
 
 class YVDianJiView : public ui::View, public ui::ScrollViewDelegate, public ui::GestureRecognizerDelegate {

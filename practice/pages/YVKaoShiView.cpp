@@ -125,10 +125,6 @@ void YVKaoShiView::choose(const std::shared_ptr<YVOptionControl>& row) {
     if (single) fnd::Timer::scheduled(kNextDelay, false, this, &YVKaoShiView::next);
 }
 
-void YVKaoShiView::remove(const std::shared_ptr<YVDianJiView>& viewer) {
-    if (viewer) viewer->removeFromSuperview();
-}
-
 void YVKaoShiView::next() {
     if (auto host = delegate.lock()) host->next();
 }
@@ -166,12 +162,7 @@ void YVKaoShiView::restoreChoice() {
 }
 
 void YVKaoShiView::pictureArrived() {
-    if (relayoutPending_ || !detail) return;
-    relayoutPending_ = true;
-    fnd::dispatchAsyncMain(this, [this] {
-        relayoutPending_ = false;
-        layOut();
-    });
+    if (detail) relayout_.request(this, [this] { layOut(); });
 }
 
 void YVKaoShiView::daojisshi() {

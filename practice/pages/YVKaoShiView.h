@@ -38,6 +38,7 @@
 #include "platform/ui/View.h"
 #include "practice/pages/DaTiControl1.h"
 #include "practice/pages/YVDianJiView.h"
+#include "practice/pages/YVPageRelayout.h"
 #include "practice/pages/YVKaoShiViewDelegate.h"
 #include "practice/records/YVXingCeDetail.h"
 
@@ -55,8 +56,6 @@ public:
     void choose(const std::shared_ptr<YVOptionControl>& row);
     // Asks the delegate to move on.
     void next();
-    // A header picture opens the picture viewer; it closes into this.
-    void remove(const std::shared_ptr<YVDianJiView>& viewer) override;
 
     // The 1.0 s counter of `miao`: (re)started, one tick, stopped.
     void daojisshi();
@@ -96,7 +95,7 @@ private:
 
     long long count_ = 0;
     long long number_ = 0;
-    bool relayoutPending_ = false;
+    YVPageRelayout relayout_;
     std::vector<std::shared_ptr<DaTiControl1>> rows_;
     std::vector<std::shared_ptr<netimage::URLImageButton>> pictures_;
     // Single-choice rows already picked stay disabled.

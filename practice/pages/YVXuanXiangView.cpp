@@ -202,17 +202,8 @@ void YVXuanXiangView::updateContentSize() {
     }
 }
 
-void YVXuanXiangView::remove(const std::shared_ptr<YVDianJiView>& viewer) {
-    if (viewer) viewer->removeFromSuperview();
-}
-
 void YVXuanXiangView::pictureArrived() {
-    if (relayoutPending_ || !detail) return;
-    relayoutPending_ = true;
-    fnd::dispatchAsyncMain(this, [this] {
-        relayoutPending_ = false;
-        layOut();
-    });
+    if (detail) relayout_.request(this, [this] { layOut(); });
 }
 
 void YVXuanXiangView::daojisshi() {

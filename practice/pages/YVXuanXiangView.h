@@ -38,6 +38,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "practice/pages/YVDianJiView.h"
+#include "practice/pages/YVPageRelayout.h"
 #include "practice/pages/YVOptionControl.h"
 #include "practice/pages/YVPracticeAnswerSink.h"
 #include "practice/records/YVXingCeDetail.h"
@@ -46,9 +47,6 @@ class YVXuanXiangView : public ui::View, public YVDianJiViewDelegate {
 public:
     explicit YVXuanXiangView(const ui::Rect& frame);
     ~YVXuanXiangView() override;
-
-    // A header picture opens the picture viewer; it closes into this.
-    void remove(const std::shared_ptr<YVDianJiView>& viewer) override;
 
     // Fills the page: count questions in the run, this one at 0-based `index`.
     void setValueForYVXuanXiangView(const YVXingCeDetailPtr& question, const std::shared_ptr<ui::ScrollView>& scroll,
@@ -103,7 +101,7 @@ private:
     long long count_ = 0;
     int index_ = 0;
     bool revealed_ = false;
-    bool relayoutPending_ = false;
+    YVPageRelayout relayout_;
     std::vector<std::shared_ptr<YVOptionControl>> rows_;
     std::shared_ptr<ui::Button> analysisButton_;
     std::vector<std::shared_ptr<ui::View>> analysisViews_;
