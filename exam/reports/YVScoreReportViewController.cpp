@@ -1,11 +1,8 @@
 #include "exam/reports/YVScoreReportViewController.h"
 
 #include "core/JWHTTPSessionManager.h"
-#include "core/QXSystemConfig.h"
-#include "core/YVNetWorkTool.h"
+#include "practice/drill/YVPracticeRequest.h"
 #include "exam/reports/YVScoreFigures.h"
-#include "platform/foundation/Format.h"
-#include "platform/foundation/Json.h"
 #include "platform/ui/StatusHUD.h"
 #include "shell/PlaceholderContent.h"
 
@@ -34,10 +31,8 @@ void YVScoreReportViewController::load() {
     ui::StatusHUD::showWithStatus(kLoading, ui::StatusHUD::MaskType::Clear);
     std::weak_ptr<YVScoreReportViewController> weak =
         std::static_pointer_cast<YVScoreReportViewController>(shared_from_this());
-    auto url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), loadPath());
-    auto text = fnd::json::write(fnd::Value(loadParameters()));
-    YVNetWorkTool::postHttpResquestWithUrl(
-        url, fnd::Dictionary{{"data", text.value_or("{}")}},
+    YVPracticeRequest::post(
+        loadPath(), fnd::Value(loadParameters()),
         [weak](const fnd::Value& reply) {
             if (auto report = weak.lock()) report->arrived(reply);
         },

@@ -1,4 +1,5 @@
-// One request of the practice screens through the older request helper:
+// One request of the question-practice screens (and the score reports they
+// open) through the older request helper:
 // the API base URL followed by the path, the parameters as JSON text in the
 // form field "data" ("{}" when they cannot be written). Exactly one block
 // runs, on the main thread; the reply is handed over whatever its

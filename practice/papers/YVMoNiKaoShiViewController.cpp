@@ -1,9 +1,7 @@
 #include "practice/papers/YVMoNiKaoShiViewController.h"
 
-#include "core/QXSystemConfig.h"
-#include "core/YVNetWorkTool.h"
+#include "practice/drill/YVPracticeRequest.h"
 #include "platform/foundation/Format.h"
-#include "platform/foundation/Json.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
@@ -135,10 +133,9 @@ void YVMoNiKaoShiViewController::scrollToTop() {
 
 void YVMoNiKaoShiViewController::send(const YVPaperPages::Request& request) {
     fnd::Dictionary body{{"questionType", request.questionType}, {"page", request.page}, {"size", "10"}};
-    auto url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), "subject/list");
     std::weak_ptr<YVMoNiKaoShiViewController> weak = self<YVMoNiKaoShiViewController>();
-    YVNetWorkTool::postHttpResquestWithUrl(
-        url, fnd::Dictionary{{"data", fnd::json::write(fnd::Value(std::move(body))).value_or("{}")}},
+    YVPracticeRequest::post(
+        "subject/list", fnd::Value(std::move(body)),
         [weak, request](const fnd::Value& reply) {
             if (auto screen = weak.lock()) screen->arrived(request, reply);
         },

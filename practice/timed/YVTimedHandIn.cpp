@@ -1,11 +1,9 @@
 #include "practice/timed/YVTimedHandIn.h"
 
 #include "core/JWHTTPSessionManager.h"
-#include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
-#include "core/YVNetWorkTool.h"
+#include "practice/drill/YVPracticeRequest.h"
 #include "platform/foundation/Format.h"
-#include "platform/foundation/Json.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -149,13 +147,10 @@ void YVTimedHandIn::send() {
     fnd::Value body = handInBody(countdown_->progress().answerEntries(), endDate_);
     ui::StatusHUD::showWithStatus(
         kSending, kind_ == Kind::Paper ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
-    auto text = fnd::json::write(body);
-    auto url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), path());
     auto self = this->self<YVTimedHandIn>();
     fnd::Value sent = body["doQuestion"];
-    YVNetWorkTool::postHttpResquestWithUrl(
-        url, fnd::Dictionary{{"data", text.value_or("{}")}},
-        [self, sent](const fnd::Value& reply) { self->replied(reply, sent); },
+    YVPracticeRequest::post(
+        path(), body, [self, sent](const fnd::Value& reply) { self->replied(reply, sent); },
         [self](const net::ErrorPtr&) { self->failed(kTransportFailure); });
 }
 

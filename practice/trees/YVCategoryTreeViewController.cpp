@@ -1,7 +1,6 @@
 #include "practice/trees/YVCategoryTreeViewController.h"
 
-#include "core/QXSystemConfig.h"
-#include "core/YVNetWorkTool.h"
+#include "practice/drill/YVPracticeRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PanGestureRecognizer.h"
@@ -61,9 +60,8 @@ void YVCategoryTreeViewController::loadTree() {
         "加载中...", loadingBlocksTouches() ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
     std::weak_ptr<YVCategoryTreeViewController> weak =
         std::static_pointer_cast<YVCategoryTreeViewController>(shared_from_this());
-    auto url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), treePath());
-    YVNetWorkTool::postHttpResquestWithUrl(
-        url, fnd::Dictionary{{"data", "{}"}},
+    YVPracticeRequest::post(
+        treePath(), fnd::Dictionary{},
         [weak](const fnd::Value& reply) {
             if (auto screen = weak.lock()) screen->treeArrived(reply);
         },
