@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -166,6 +167,12 @@ protected:
         const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
         return kept && *kept ? fs::path(kept) : home();
     }
+    // Script steps that keep the screen as <prefix>-<name>.png in the snapshot folder.
+    std::function<std::string(const std::string&)> snapshotSteps(const std::string& prefix) {
+        return [folder = snapshotFolder(), prefix](const std::string& name) {
+            return "snapshot " + (folder / (prefix + "-" + name + ".png")).string() + "\n";
+        };
+    }
     // Points the application at the sample server, with no update to offer.
     void serve(SampleServer& server) {
         server.loadScenario("no-update");
@@ -267,9 +274,7 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     serve(server);
     const std::string phone = "17712345678";
     fs::path shots = snapshotFolder();
-    auto shot = [&](const char* name) {
-        return "snapshot " + (shots / (std::string("accounts-") + name + ".png")).string() + "\n";
-    };
+    auto shot = snapshotSteps("accounts");
     // "" while there is none ("(null)", a missing value's text, is six characters too).
     auto code = [&](const char* func) {
         fnd::Value issued = server.state()["handlers"]["accounts"]["codes"][std::string(func) + ":" + phone]["code"];
@@ -359,9 +364,7 @@ TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAd
     std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
     ::setenv("QD_SETTINGS", settings.c_str(), 1);
     fs::path shots = snapshotFolder();
-    auto shot = [&](const char* name) {
-        return "snapshot " + (shots / (std::string("launch-") + name + ".png")).string() + "\n";
-    };
+    auto shot = snapshotSteps("launch");
     firstRun = true;
     ASSERT_EQ(wait(start({"--script", writeScript("expect #guideLogin 10\n" + shot("guide") +
                                                   "drag 160,400 160,80 1\nwait 1\n" + shot("guide-pages") +
@@ -402,9 +405,7 @@ TEST_F(AppExecutableTest, APushShowsItsAlertOpensItsMessageAndABannerCommandOpen
     SampleServer server;
     serve(server);
     fs::path shots = snapshotFolder();
-    auto shot = [&](const char* name) {
-        return "snapshot " + (shots / (std::string("push-") + name + ".png")).string() + "\n";
-    };
+    auto shot = snapshotSteps("push");
     auto script = writeScript(
         kLogIn +
         "expect \"个人中心\" 10\n"
@@ -453,9 +454,7 @@ TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
     apiBase = server.baseUrl();
     const std::string phone = "18612345678";
     fs::path shots = snapshotFolder();
-    auto shot = [&](const char* name) {
-        return "snapshot " + (shots / (std::string("settings-") + name + ".png")).string() + "\n";
-    };
+    auto shot = snapshotSteps("settings");
     auto run = [&](const std::string& steps) {
         return wait(start({"--script", writeScript("wait 1\n" + steps + "dump\nquit\n").string()}), 180);
     };
@@ -500,9 +499,7 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
     SampleServer server;
     serve(server);
     fs::path shots = snapshotFolder();
-    auto shot = [&](const char* name) {
-        return "snapshot " + (shots / (std::string("profile-") + name + ".png")).string() + "\n";
-    };
+    auto shot = snapshotSteps("profile");
     auto script = writeScript(kLogIn +
                               "expect \"个人中心\" 10\n"
                               "tap \"个人中心\"\nexpect \"个人资料\" 10\n"
@@ -540,9 +537,7 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     SampleServer server;
     serve(server);
     fs::path shots = snapshotFolder();
-    auto shot = [&](const char* name) {
-        return "snapshot " + (shots / ("home-" + std::string(name) + ".png")).string() + "\n";
-    };
+    auto shot = snapshotSteps("home");
     auto script =
         writeScript(kLogIn +
                     "expect \"2027国考备考全攻略\" 10\n"
@@ -617,10 +612,7 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
 TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     SampleServer server;
     serve(server);
-    fs::path shots = snapshotFolder();
-    auto shot = [&](const char* name) {
-        return "snapshot " + (shots / (std::string("timed-") + name + ".png")).string() + "\n";
-    };
+    auto shot = snapshotSteps("timed");
     auto script = writeScript(kLogIn +
                               "expect #tileTest 10\ntap #tileTest\n"
                               "expect \"言语理解与表达\" 10\n"
@@ -715,9 +707,7 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
     ::setenv("QD_SETTINGS", settings.c_str(), 1);
     fs::path shots = snapshotFolder();
-    auto shot = [&](const char* name) {
-        return "snapshot " + (shots / (std::string("papers-") + name + ".png")).string() + "\n";
-    };
+    auto shot = snapshotSteps("papers");
     // The fourteenth paper: on the second page, in view once the drags end.
     const std::string secondPage = "2023年国家公务员录用考试《行测》真题（地市级）";
     auto script = writeScript(
@@ -858,9 +848,7 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
     std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
     ::setenv("QD_SETTINGS", settings.c_str(), 1);
     fs::path shots = snapshotFolder();
-    auto shot = [&](const char* name) {
-        return "snapshot " + (shots / (std::string("paper-") + name + ".png")).string() + "\n";
-    };
+    auto shot = snapshotSteps("paper");
     auto script = writeScript(kLogIn +
                               "expect #tileMoNi 10\ntap #tileMoNi\n"
                               "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\n"
