@@ -23,6 +23,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/net/HTTPCookieStorage.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/security/KeyStore.h"
 #include "tests/support/SampleServer.h"
 
@@ -102,6 +103,8 @@ protected:
     static bool waitFor(const std::function<bool()>& condition, double seconds = 10) {
         return fnd::RunLoop::main().runUntil(condition, seconds);
     }
+    // True once every data task of the session managers has delivered its answer.
+    static bool networkIdle() { return net::NetworkActivityIndicator::shared().activityCount() == 0; }
     // Runs what is queued on the UI thread now, without waiting for anything else.
     static void drainMainQueue() {
         bool drained = false;

@@ -19,14 +19,14 @@ protected:
     static ui::ViewPtr favouriteContainer(const qd::test::ToolbarHostScreen& host) {
         return host.toolbar->moreView() ? host.toolbar->moreView() : host.toolbar->bottomView();
     }
-    // Taps the favourite button and waits for the request's answer to show.
+    // Taps the favourite button and waits until the request's answer has been handled.
     void tapFavourite(qd::test::ToolbarHostScreen& host, Screen screen) {
         ui::StatusHUD::dismiss();
         std::size_t before = requestCount("remember/addOrCancelReme");
         host.toolbar->clickButtonWithTag(favouriteTag(screen));
         ASSERT_TRUE(runUntil([&] {
-            return requestCount("remember/addOrCancelReme") > before && statusKind() != Kind::Status &&
-                   (statusKind() != Kind::None || !host.calls.empty() || screen != Screen::Paper);
+            return requestCount("remember/addOrCancelReme") > before && networkIdle() &&
+                   statusKind() != Kind::Status;
         }));
         drainMainQueue();
         driver.step(0.1);
