@@ -1,16 +1,17 @@
 #include "platform/host/WindowHost.h"
 
-#include <SDL.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/host/InputRouter.h"
+#include "platform/host/SdlLibrary.h"
 #include "platform/host/WindowSystemConnection.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Snapshot.h"
@@ -37,8 +38,8 @@ public:
     void prepare(std::vector<pollfd>& fds, double& maxWait) override {
         if (fd_) fds.push_back({*fd_, POLLIN, 0});
         else maxWait = kPollInterval;
-        SDL_PumpEvents();  // also sends what the window system still buffers
-        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) maxWait = 0;
+        sdl().PumpEvents();  // also sends what the window system still buffers
+        if (sdl().HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) maxWait = 0;
         beforeWait_(maxWait);
     }
     void dispatch(const pollfd*, std::size_t) override { serve_(); }
@@ -89,9 +90,9 @@ struct WindowHost::Impl {
     ~Impl() {
         stopServing();
         if (surface) cairo_surface_destroy(surface);
-        if (texture) SDL_DestroyTexture(texture);
-        if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
-        if (window) SDL_DestroyWindow(window);
+        if (texture) sdl().DestroyTexture(texture);
+        if (sdlRenderer) sdl().DestroyRenderer(sdlRenderer);
+        if (window) sdl().DestroyWindow(window);
         // SDL itself stays loaded until the process ends: shutting it down
         // unloads the libraries it opened (D-Bus for input methods) while
         // their caches live on, which the leak checker then cannot place.
@@ -106,12 +107,12 @@ struct WindowHost::Impl {
         int height = static_cast<int>(std::ceil(screen.bounds().height() * screen.scale()));
         if (surface && width == pixelWidth && height == pixelHeight) return true;
         if (surface) cairo_surface_destroy(surface);
-        if (texture) SDL_DestroyTexture(texture);
+        if (texture) sdl().DestroyTexture(texture);
         pixelWidth = width;
         pixelHeight = height;
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        SDL_SetWindowSize(window, static_cast<int>(std::lround(screen.bounds().width() * zoom)),
+        texture = sdl().CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        sdl().SetWindowSize(window, static_cast<int>(std::lround(screen.bounds().width() * zoom)),
                           static_cast<int>(std::lround(screen.bounds().height() * zoom)));
         return texture != nullptr;
     }
@@ -129,11 +130,11 @@ struct WindowHost::Impl {
         }
         cairo_destroy(cr);
         cairo_surface_flush(surface);
-        SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
+        sdl().UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
                           cairo_image_surface_get_stride(surface));
-        SDL_RenderClear(sdlRenderer);
-        SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(sdlRenderer);
+        sdl().RenderClear(sdlRenderer);
+        sdl().RenderCopy(sdlRenderer, texture, nullptr, nullptr);
+        sdl().RenderPresent(sdlRenderer);
         drawnGeneration = ui::View::displayGeneration();
         drawnOnce = true;
         ++frames;
@@ -156,7 +157,7 @@ struct WindowHost::Impl {
         case SDL_MOUSEWHEEL: {
             int x = 0;
             int y = 0;
-            SDL_GetMouseState(&x, &y);
+            sdl().GetMouseState(&x, &y);
             double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
             input.wheel(toPoints(x, y), event.wheel.x * flip, event.wheel.y * flip);
             break;
@@ -181,7 +182,7 @@ struct WindowHost::Impl {
 
     void serveEvents() {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        while (sdl().PollEvent(&event)) handle(event);
     }
 
     // Before the loop sleeps: a changed screen gets one redraw on the main
@@ -235,32 +236,37 @@ bool WindowHost::hasDisplay() {
 }
 
 std::unique_ptr<WindowHost> WindowHost::open(double zoom) {
+    std::string loadError;
+    if (!SdlLibrary::load(loadError)) {
+        fnd::log("no window: SDL2 cannot be loaded (%@)", loadError);
+        return nullptr;
+    }
     // The application handles its own signals (SIGTERM terminates it cleanly).
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The software renderer shows the window's own surface; without this SDL
     // first loads the OpenGL driver (Mesa and LLVM) to see whether it could
     // back that surface with a texture, which costs most of a windowed start.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fnd::log("no window: %@", std::string(SDL_GetError()));
+    sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fnd::log("no window: %@", std::string(sdl().GetError()));
         return nullptr;
     }
     std::unique_ptr<WindowHost> host(new WindowHost());
     Impl& impl = *host->impl_;
     impl.zoom = zoom > 0 ? zoom : 1;
     ui::Rect screen = ui::Screen::mainScreen().bounds();
-    impl.window = SDL_CreateWindow("QuorexDurel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    impl.window = sdl().CreateWindow("QuorexDurel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(std::lround(screen.width() * impl.zoom)),
                                    static_cast<int>(std::lround(screen.height() * impl.zoom)), SDL_WINDOW_SHOWN);
     // The picture is drawn by Cairo; the window only shows it, which the
     // software renderer does without loading a GL driver.
-    if (impl.window) impl.sdlRenderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
+    if (impl.window) impl.sdlRenderer = sdl().CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl.window || !impl.sdlRenderer) {
-        fnd::log("no window: %@", std::string(SDL_GetError()));
+        fnd::log("no window: %@", std::string(sdl().GetError()));
         return nullptr;
     }
-    SDL_StartTextInput();
+    sdl().StartTextInput();
     return host;
 }
 
