@@ -109,6 +109,7 @@ ui::TableViewCellPtr YVEditViewController::tableView_cellForRowAtIndexPath(const
     if (auto label = editCell->name2Label.lock()) label->setText(row->kind == RowKind::Cache ? cache : "");
     if (auto toggle = editCell->swi.lock()) {
         toggle->setHidden(row->kind != RowKind::Switch);
+        toggle->accessibilityIdentifier = row->kind == RowKind::Switch ? "chooseFolderSwitch" : "";
         toggle->removeTarget(this, ui::ControlEvent::ValueChanged);
         if (row->kind == RowKind::Switch) {
             toggle->setOn(YVAppInfo::appInfo()->isEnableChooseCollectField().boolValue());
