@@ -24,13 +24,13 @@ fnd::Dictionary stored() {
 
 }  // namespace
 
-void YVPracticeKeptAnswers::keep(const std::string& categoryId, const fnd::Value& records) {
-    if (!records.isArray() || records.count() == 0) return;
+void YVPracticeKeptAnswers::replace(const std::string& categoryId, const fnd::Value& records) {
     fnd::Dictionary kept = stored();
     const std::string key = entryKey(categoryId);
-    fnd::Array list = kept[key].isArray() ? kept[key].array() : fnd::Array{};
-    for (const auto& record : records.array()) list.push_back(record);
-    kept.set(key, fnd::Value(std::move(list)));
+    const bool none = !records.isArray() || records.count() == 0;
+    if (none && !kept.contains(key)) return;
+    if (none) kept.remove(key);
+    else kept.set(key, records);
     store(std::move(kept));
 }
 

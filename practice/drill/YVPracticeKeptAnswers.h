@@ -1,7 +1,9 @@
-// Practice answers a candidate chose to keep when a run could not send them
-// on leaving: stored per user and category in the user defaults (key
-// "practiceKeptAnswers", a dictionary "<user id>:<category id>" → records),
-// taken back by the next run of that category, which sends them.
+// Practice answers not yet accepted by the server, stored per user and
+// category in the user defaults (key "practiceKeptAnswers", a dictionary
+// "<user id>:<category id>" → records) and taken back by the next run of
+// that category, which sends them. A run mirrors its pending answers here as
+// they change, so neither leaving without sending them nor the application's
+// end (even killed) loses them.
 #pragma once
 
 #include <string>
@@ -10,9 +12,9 @@
 
 class YVPracticeKeptAnswers {
 public:
-    // Stores the records (an array) for the signed-in user and the category,
-    // after those already kept there; written at once.
-    static void keep(const std::string& categoryId, const fnd::Value& records);
+    // Makes the records (an array) exactly what is kept for the signed-in
+    // user and the category, nothing when empty; written at once.
+    static void replace(const std::string& categoryId, const fnd::Value& records);
     // The kept records of the category, removed from the store (an empty array when none).
     static fnd::Value take(const std::string& categoryId);
 };

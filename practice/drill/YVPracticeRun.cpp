@@ -27,11 +27,15 @@ YVPracticeRun::YVPracticeRun(std::string categoryId, std::string categoryName,
     : categoryId_(std::move(categoryId)), categoryName_(std::move(categoryName)), host_(host) {
     fnd::Value kept = YVPracticeKeptAnswers::take(categoryId_);
     for (const auto& record : kept.array()) pending_.record(record);
+    keepPending();
 }
+
+void YVPracticeRun::keepPending() { YVPracticeKeptAnswers::replace(categoryId_, pending_.records()); }
 
 void YVPracticeRun::lianxiPlistFileWrite(const fnd::Value& record, bool onLastQuestion) {
     writeIntoQuestion(record);
     pending_.record(record);
+    keepPending();
     if (onLastQuestion || pending_.count() >= kBatchSize) postPending(onLastQuestion);
 }
 
@@ -85,6 +89,7 @@ void YVPracticeRun::postArrived(const Post& sent, const fnd::Value& reply) {
     std::string id = reply["data"].safeObjectForKey("id").stringValue();
     if (!id.empty()) doId_ = id;
     pending_.removeSent(sent.sent);
+    keepPending();
     if (sent.alertWhenAccepted && !leaving_) showLastQuestionAlert();
     afterPost(true, {});
 }
@@ -154,8 +159,9 @@ void YVPracticeRun::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::Ale
 }
 
 void YVPracticeRun::leaveKeepingAnswers(bool keep) {
-    if (keep) YVPracticeKeptAnswers::keep(categoryId_, pending_.records());
+    // Kept: they are stored already, as every pending answer is.
     pending_.clear();
+    if (!keep) keepPending();
     leaving_ = false;
     if (auto host = host_.lock()) host->practiceRunLeave();
 }

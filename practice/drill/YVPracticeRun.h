@@ -19,6 +19,9 @@
 // Leaving (`back`) sends what is pending first. When that post is refused or
 // fails, an alert shows why and lets the candidate stay, leave keeping the
 // answers (the next run of the category sends them), or leave giving them up.
+// The pending answers are stored as they change (YVPracticeKeptAnswers), so
+// a run that ends without leaving — the application killed — hands them to
+// the next run of the category as well.
 //
 // Everything runs on the UI thread: requests go through the asynchronous
 // request helper, whose replies come back on the run loop.
@@ -71,6 +74,8 @@ private:
     };
 
     void writeIntoQuestion(const fnd::Value& record);
+    // Stores what is pending now for the next run of the category.
+    void keepPending();
     void postPending(bool alertWhenAccepted);
     void postArrived(const Post& post, const fnd::Value& reply);
     void postFailed(const std::string& message);

@@ -306,14 +306,15 @@ TEST_P(YVPracticeRunLeavingTest, AFailedPostOnLeavingSaysWhyAndTheCandidateDecid
 
     EXPECT_EQ(screen->leaves, choice.button == 0 ? 0 : 1);
     EXPECT_EQ(run->datiArray().count(), choice.button == 0 ? 3u : 0u);
-    // A new run of the category sends what was kept with its first post.
-    auto next = YVPracticeRun::make(kCategory, "言语理解与表达", screen);
-    EXPECT_EQ(next->datiArray().count(), choice.button == 1 ? 3u : 0u);
     if (choice.button == 0) {
         run->back();  // a second try, now answered
         ASSERT_TRUE(waitFor([&] { return screen->leaves == 1; }));
         EXPECT_EQ(arrivals().size(), 3u);
+        return;
     }
+    // A new run of the category sends what was kept with its first post.
+    auto next = YVPracticeRun::make(kCategory, "言语理解与表达", screen);
+    EXPECT_EQ(next->datiArray().count(), choice.button == 1 ? 3u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, YVPracticeRunLeavingTest,
@@ -341,6 +342,31 @@ TEST_F(YVPracticeRunTest, KeptAnswersBelongToTheirUserAndCategory) {
     next->back();
     ASSERT_TRUE(waitFor([&] { return screen->leaves == 2; }));
     EXPECT_EQ(arrivals().size(), 2u);
+}
+
+// The application killed in the middle of a run: the run ends without
+// leaving. What the server had accepted stays sent; what was still pending,
+// or on its way without a reply, goes with the next run of the category.
+TEST_F(YVPracticeRunTest, AnswersPendingWhenARunEndsWithoutLeavingGoWithTheNextRun) {
+    answerQuestions(0, 5);  // a batch, accepted
+    ASSERT_TRUE(waitForQuiet());
+    answerQuestions(5, 7);
+    server().setNextReply("do/practice", SampleReply::slow(5));
+    answerQuestions(7, 10);  // the second batch is on its way when the run ends
+    ASSERT_TRUE(run->isPosting());
+    run.reset();
+
+    auto next = YVPracticeRun::make(kCategory, "言语理解与表达", screen);
+    EXPECT_EQ(next->datiArray().count(), 5u);
+    next->back();
+    ASSERT_TRUE(waitFor([&] { return screen->leaves == 1; }));
+    EXPECT_TRUE(YVPracticeRun::make(kCategory, "言语理解与表达", screen)->datiArray().array().empty())
+        << "nothing is left once the next run sent them";
+    // The post on its way reached the server, which recorded it before the
+    // run ended: its answers arrive again with the next run, the same ones.
+    std::map<std::string, int> counts = arrivals();
+    EXPECT_EQ(counts.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(counts[questionId(i)], i < 5 ? 1 : 2) << i;
 }
 
 TEST_F(YVPracticeRunTest, AnAnswerOnTheLastQuestionIsSentAtOnceAndThenOffersTheWayBack) {
