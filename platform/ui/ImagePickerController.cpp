@@ -82,6 +82,21 @@ void ImagePickerController::viewDidLoad() {
     buildGrid();
 }
 
+void ImagePickerController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    auto app = Application::sharedApplication();
+    if (!app || styleBelow_) return;
+    styleBelow_ = app->statusBarStyle;
+    app->setStatusBarStyle(isEditing() ? StatusBarStyle::LightContent : StatusBarStyle::Default, animated);
+}
+
+void ImagePickerController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    auto app = Application::sharedApplication();
+    if (app && styleBelow_) app->setStatusBarStyle(*styleBelow_, animated);
+    styleBelow_.reset();
+}
+
 void ImagePickerController::buildBar() {
     double width = view()->bounds().width();
     auto bar = std::make_shared<View>(Rect{0, 0, width, kBarHeight});
@@ -160,6 +175,7 @@ void ImagePickerController::choosePicture(const ImagePtr& picture) {
     Rect bounds = view()->bounds();
     editor_ = std::make_shared<View>(bounds);
     editor_->setBackgroundColor(Color::blackColor());
+    showStatusText(StatusBarStyle::LightContent);  // over the editor's black
     cropView_ = std::make_shared<CropView>(
         Rect{0, kBarHeight, bounds.width(), bounds.height() - kBarHeight - kBottomBarHeight}, picture, 1);
     cropView_->accessibilityIdentifier = "ImagePicker.crop";
@@ -189,6 +205,12 @@ void ImagePickerController::cancelEditing() {
     editor_.reset();
     cropView_.reset();
     chosen_.reset();
+    showStatusText(StatusBarStyle::Default);
+}
+
+void ImagePickerController::showStatusText(StatusBarStyle style) {
+    auto app = Application::sharedApplication();
+    if (app && styleBelow_) app->setStatusBarStyle(style);
 }
 
 void ImagePickerController::cancel() {

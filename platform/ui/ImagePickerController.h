@@ -12,15 +12,20 @@
 // carries the square as the edited image; without it the picture is picked
 // at once. The delegate hears the pick (the picker stays until the delegate
 // dismisses it) or the cancel (by default the picker dismisses itself).
+// While it is shown the status bar's text is dark over its light bar (light
+// over the black of the editing step); the application's own style comes
+// back when it goes.
 // Pick results are dictionaries with the keys below; the media type is
 // "public.image".
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ViewController.h"
 
@@ -66,10 +71,14 @@ public:
     const std::shared_ptr<CropView>& cropView() const { return cropView_; }
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     void buildBar();
     void buildGrid();
+    // Sets the status bar's text while the picker is shown.
+    void showStatusText(StatusBarStyle style);
     void chooseFile();
     void finish(const ImagePtr& original, const ImagePtr& edited);
 
@@ -77,6 +86,7 @@ private:
     std::shared_ptr<View> editor_;
     std::shared_ptr<CropView> cropView_;
     ImagePtr chosen_;
+    std::optional<StatusBarStyle> styleBelow_;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/foundation/Sandbox.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/PhotoLibrary.h"
@@ -98,6 +99,27 @@ TEST_F(ImagePickerTest, CancellingTheEditGoesBackToTheGridAndCancellingThePicker
     settleRunLoop();
     EXPECT_TRUE(recorder_->picks.empty());
     EXPECT_FALSE(root_->presentedViewController());
+}
+
+// The application's light status-bar text would vanish over the picker's
+// light bar, dark text over the black of the editing step.
+TEST_F(ImagePickerTest, TheStatusBarTextStaysReadableWhileThePickerIsShownAndTheApplicationsStyleComesBack) {
+    auto app = ui::Application::sharedApplication();
+    ASSERT_TRUE(app);
+    app->setStatusBarStyle(ui::StatusBarStyle::LightContent);
+    present(true);
+    EXPECT_EQ(app->statusBarStyle, ui::StatusBarStyle::Default);
+    ASSERT_TRUE(driver_.tapIdentifier("ImagePicker.photo.0"));
+    settleRunLoop();
+    EXPECT_EQ(app->statusBarStyle, ui::StatusBarStyle::LightContent) << "over the editing step's black";
+    ASSERT_TRUE(driver_.tapIdentifier("ImagePicker.editCancel"));
+    settleRunLoop();
+    EXPECT_EQ(app->statusBarStyle, ui::StatusBarStyle::Default);
+    ASSERT_TRUE(driver_.tapIdentifier("ImagePicker.cancel"));
+    settleRunLoop();
+    EXPECT_FALSE(root_->presentedViewController());
+    EXPECT_EQ(app->statusBarStyle, ui::StatusBarStyle::LightContent);
+    app->setStatusBarStyle(ui::StatusBarStyle::Default);
 }
 
 TEST_F(ImagePickerTest, WithoutEditingThePictureIsPickedAtOnce) {
