@@ -20,11 +20,11 @@ std::string lastLoaderError() {
 bool bind(void* handle, std::string& error) {
     SdlLibrary loaded;
     bool complete = true;
-#define QD_SDL_BIND(name)                                                                       \
-    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, "SDL_" #name));         \
-    if (!loaded.name && complete) {                                                             \
-        error = "SDL_" #name " missing: " + lastLoaderError();                                  \
-        complete = false;                                                                       \
+#define QD_SDL_BIND(name)                                                               \
+    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, "SDL_" #name)); \
+    if (!loaded.name && complete) {                                                     \
+        error = "SDL_" #name " missing: " + lastLoaderError();                          \
+        complete = false;                                                               \
     }
     QD_SDL_FUNCTIONS(QD_SDL_BIND)
     QD_SDL_BIND(GetWindowWMInfo)

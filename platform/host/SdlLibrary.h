@@ -11,11 +11,28 @@
 
 #include <string>
 
-#define QD_SDL_FUNCTIONS(X)                                                                                     \
-    X(CreateRenderer) X(CreateTexture) X(CreateWindow) X(DestroyRenderer) X(DestroyTexture) X(DestroyWindow) \
-    X(GetError) X(GetMouseState) X(HasEvents) X(InitSubSystem) X(PollEvent)                \
-    X(PumpEvents) X(RenderClear) X(RenderCopy) X(RenderPresent) X(SetHint) X(SetWindowSize) X(StartTextInput) \
+// clang-format off
+#define QD_SDL_FUNCTIONS(X) \
+    X(CreateRenderer)       \
+    X(CreateTexture)        \
+    X(CreateWindow)         \
+    X(DestroyRenderer)      \
+    X(DestroyTexture)       \
+    X(DestroyWindow)        \
+    X(GetError)             \
+    X(GetMouseState)        \
+    X(HasEvents)            \
+    X(InitSubSystem)        \
+    X(PollEvent)            \
+    X(PumpEvents)           \
+    X(RenderClear)          \
+    X(RenderCopy)           \
+    X(RenderPresent)        \
+    X(SetHint)              \
+    X(SetWindowSize)        \
+    X(StartTextInput)       \
     X(UpdateTexture)
+// clang-format on
 
 namespace host {
 

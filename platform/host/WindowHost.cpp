@@ -111,9 +111,10 @@ struct WindowHost::Impl {
         pixelWidth = width;
         pixelHeight = height;
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        texture = sdl().CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        texture =
+            sdl().CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
         sdl().SetWindowSize(window, static_cast<int>(std::lround(screen.bounds().width() * zoom)),
-                          static_cast<int>(std::lround(screen.bounds().height() * zoom)));
+                            static_cast<int>(std::lround(screen.bounds().height() * zoom)));
         return texture != nullptr;
     }
 
@@ -131,7 +132,7 @@ struct WindowHost::Impl {
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         sdl().UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
-                          cairo_image_surface_get_stride(surface));
+                            cairo_image_surface_get_stride(surface));
         sdl().RenderClear(sdlRenderer);
         sdl().RenderCopy(sdlRenderer, texture, nullptr, nullptr);
         sdl().RenderPresent(sdlRenderer);
@@ -257,8 +258,8 @@ std::unique_ptr<WindowHost> WindowHost::open(double zoom) {
     impl.zoom = zoom > 0 ? zoom : 1;
     ui::Rect screen = ui::Screen::mainScreen().bounds();
     impl.window = sdl().CreateWindow("QuorexDurel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(std::lround(screen.width() * impl.zoom)),
-                                   static_cast<int>(std::lround(screen.height() * impl.zoom)), SDL_WINDOW_SHOWN);
+                                     static_cast<int>(std::lround(screen.width() * impl.zoom)),
+                                     static_cast<int>(std::lround(screen.height() * impl.zoom)), SDL_WINDOW_SHOWN);
     // The picture is drawn by Cairo; the window only shows it, which the
     // software renderer does without loading a GL driver.
     if (impl.window) impl.sdlRenderer = sdl().CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);

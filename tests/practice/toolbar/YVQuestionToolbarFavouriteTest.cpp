@@ -25,8 +25,7 @@ protected:
         std::size_t before = requestCount("remember/addOrCancelReme");
         host.toolbar->clickButtonWithTag(favouriteTag(screen));
         ASSERT_TRUE(runUntil([&] {
-            return requestCount("remember/addOrCancelReme") > before && networkIdle() &&
-                   statusKind() != Kind::Status;
+            return requestCount("remember/addOrCancelReme") > before && networkIdle() && statusKind() != Kind::Status;
         }));
         drainMainQueue();
         driver.step(0.1);

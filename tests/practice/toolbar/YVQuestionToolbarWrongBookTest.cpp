@@ -43,7 +43,8 @@ protected:
         ui::StatusHUD::dismiss();
         std::size_t before = requestCount("wrong/remove");
         ASSERT_TRUE(driver.tap(host.toolbar->bottomView()->viewWithTag(6)));
-        ASSERT_TRUE(runUntil([&] { return requestCount("wrong/remove") > before && networkIdle() && ui::StatusHUD::isVisible(); }));
+        ASSERT_TRUE(runUntil(
+            [&] { return requestCount("wrong/remove") > before && networkIdle() && ui::StatusHUD::isVisible(); }));
         drainMainQueue();
     }
 };
