@@ -221,7 +221,10 @@ void YVXingCeLianXiDetailViewController::replaceQuestionSlots(std::vector<std::s
     slots.assign(std::move(records));
     questionCount = slots.count();
     currentIndexRow = std::clamp(currentIndexRow, 0L, std::max(0L, questionCount - 1));
-    if (questionCount == 0) showEmpty("错题本里没有题目了");
+    if (questionCount == 0) return showEmpty("错题本里没有题目了");
+    // The removed question's page must go at once: the toolbar already acts on the slot's new question.
+    pager_->reloadData();
+    tubiaoShowWithIndex(currentIndexRow);
 }
 
 std::size_t YVXingCeLianXiDetailViewController::visiblePageIndex() const {

@@ -255,6 +255,30 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, TheWrongQuestionBookOpensAtItsFir
     EXPECT_EQ(requestsOf("ph/getPracticeIndex"), 0u);
 }
 
+TEST_F(YVXingCeLianXiDetailViewControllerTest, AQuestionLeavingTheWrongQuestionBookLeavesThePagesToo) {
+    logIn();
+    fnd::Array wrong;
+    for (const char* id : {"2001", "2002", "2003"})
+        wrong.push_back(fnd::Dictionary{{"questionId", id}, {"funcType", "2"}});
+    server().setNextReply("question/getWrong", SampleReply::withBody(fnd::Dictionary{{"data", wrong}}));
+    auto screen = open(3, [](YVXingCeLianXiDetailViewController& s) { s.setIsFromCuoTiBen(true); });
+    ASSERT_TRUE(started(*screen));
+    auto before = pageShown<YVXuanXiangView>(*screen, 0);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->detail->questionId.integerValue(), 2001);
+
+    // The toolbar's removal of the question shown: the slots that remain, in order.
+    screen->replaceQuestionSlots({screen->slots.recordAt(1), screen->slots.recordAt(2)});
+    screen->pager()->table()->layoutIfNeeded();
+    advance(1);
+
+    EXPECT_EQ(screen->pager()->table()->numberOfRowsInSection(0), 2);
+    auto after = pageShown<YVXuanXiangView>(*screen, 0);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->detail->questionId.integerValue(), 2002)
+        << "the removed question stays on screen while the toolbar acts on the next one";
+}
+
 TEST_F(YVXingCeLianXiDetailViewControllerTest, LeavingSavesThePositionShownAndAFailedSaveSaysSo) {
     logIn();
     server().setNextReply("do/latestNo", accepted());
