@@ -75,8 +75,9 @@ void YVXingCeLianXiDetailViewController::layOut() {
 }
 
 void YVXingCeLianXiDetailViewController::resumed(const YVPracticeResume::Outcome& outcome) {
-    resumed_ = true;
+    // Without a count nothing was shown, and leaving must not save slot 0 over the saved position.
     if (!outcome.counted) return showEmpty("题目加载失败");
+    resumed_ = true;
     questionCount = outcome.questionCount;
     if (!outcome.categoryCounts.isNil()) cateQuestCountArray = outcome.categoryCounts;
     slots.reset(questionCount);

@@ -138,18 +138,20 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, TheLatestNumberWaitsForTheSavedPo
         << "the latest number was asked while the saved position was on its way";
 }
 
+// Without a count the saved position was never shown, so leaving keeps it.
 TEST_F(YVXingCeLianXiDetailViewControllerTest, ACategoryWithoutQuestionsOrWithoutACountShowsANoteAndNoPages) {
     struct Case {
         const char* name;
         SampleReply count;
         const char* note;
+        std::size_t positionsSaved;
     } cases[] = {
         {"empty",
          SampleReply::withBody(fnd::Dictionary{{"data", fnd::Value::array({fnd::Dictionary{{"questionCount", 0}}})}}),
-         "这个考点还没有题目"},
+         "这个考点还没有题目", 1},
         {"refused", SampleReply::withBody(fnd::Dictionary{{"respCode", "2002"}, {"respDesc", "参数错误"}}),
-         "题目加载失败"},
-        {"unreachable", ServerAccessTest::serverDown(), "题目加载失败"},
+         "题目加载失败", 0},
+        {"unreachable", ServerAccessTest::serverDown(), "题目加载失败", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +166,8 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, ACategoryWithoutQuestionsOrWithou
         EXPECT_EQ(screen->toolbarQuestionCount(), 0u);
         navigation->popViewControllerAnimated(false);
         advance(1);
+        waitFor([&] { return requestsOf("ph/updatePracticeIndex") > 0; }, 1);
+        EXPECT_EQ(requestsOf("ph/updatePracticeIndex"), c.positionsSaved);
     }
 }
 
