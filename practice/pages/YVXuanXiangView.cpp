@@ -26,6 +26,9 @@ YVXuanXiangView::YVXuanXiangView(const ui::Rect& frame) : ui::View(frame) {}
 YVXuanXiangView::~YVXuanXiangView() {
     // The counter must not outlive the page it counts for.
     if (timer) timer->invalidate();
+    // A page rebuilt within the 0.3 s (a question read again) drops its
+    // delayed hand-over with it: the choice goes now instead of never.
+    if (handOverPending_) write();
 }
 
 void YVXuanXiangView::setValueForYVXuanXiangView(const YVXingCeDetailPtr& question,
@@ -123,6 +126,7 @@ void YVXuanXiangView::choose(const std::shared_ptr<YVOptionControl>& row) {
     }
     markRows();
     if (detail->isSingleChoice()) fnd::dispatchAfter(kDelay, this, &YVXuanXiangView::createUI);
+    handOverPending_ = true;
     fnd::dispatchAfter(kDelay, this, &YVXuanXiangView::write);
 }
 
@@ -168,6 +172,7 @@ std::vector<int> YVXuanXiangView::chosenPositions() const {
 }
 
 void YVXuanXiangView::write() {
+    handOverPending_ = false;
     if (!detail) return;
     std::vector<int> positions = chosenPositions();
     fnd::Dictionary record;

@@ -8,7 +8,8 @@
 // rest black; no more taps) and reveals the analysis, and hands over the
 // record. Multiple choice: each tap adds or removes an option and hands over
 // a record 0.3 s later; marking waits for "查看解析" (multiple-choice type 3
-// only), which marks, reveals and hands over a record at once.
+// only), which marks, reveals and hands over a record at once. A page that
+// goes away before its record was handed over hands it over as it goes.
 //
 // The practice answer record is a dictionary of five keys:
 //   "categoryId"  the first of the question's `categoryIds`, as held
@@ -100,6 +101,8 @@ private:
 
     long long count_ = 0;
     int index_ = 0;
+    // A choice was made and its record has not been handed over yet.
+    bool handOverPending_ = false;
     bool revealed_ = false;
     YVPageRelayout relayout_;
     std::vector<std::shared_ptr<YVOptionControl>> rows_;

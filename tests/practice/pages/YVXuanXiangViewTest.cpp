@@ -201,6 +201,26 @@ TEST_F(YVXuanXiangViewTest, TheCounterCountsSecondsAndStopsWhenThePageGoesAway) 
     advance(2);
 }
 
+// The screen rebuilds its pages when a question is read again (a note or
+// favourite saved); a choice made just before must still reach the run.
+TEST_F(YVXuanXiangViewTest, APageGoingAwayBeforeTheHandOverHandsTheChoiceOverAsItGoes) {
+    auto page = fill(question("SOROO", "2"));
+    tap(*page, 2);
+    page->removeFromSuperview();
+    page.reset();
+    ASSERT_EQ(sink->records.size(), 1u);
+    EXPECT_EQ(sink->records[0]["userChoice"], fnd::Value("2"));
+    advance(0.5);
+    EXPECT_EQ(sink->records.size(), 1u) << "and only once";
+
+    auto handedOver = fill(question("SOROO", "2"));
+    tap(*handedOver, 0);
+    advance(0.3);
+    handedOver->removeFromSuperview();
+    handedOver.reset();
+    EXPECT_EQ(sink->records.size(), 2u) << "a page whose record went on time hands nothing over again";
+}
+
 TEST_F(YVXuanXiangViewTest, TheRowsStackAsTheirTextsNeedAndPictureOptionsTakeTheirFixedHeight) {
     auto page = fill(question("SORQ", "2"));
     const auto& rows = page->optionRows();
