@@ -3,7 +3,9 @@
 // "<user id>:<category id>" → records) and taken back by the next run of
 // that category, which sends them. A run mirrors its pending answers here as
 // they change, so neither leaving without sending them nor the application's
-// end (even killed) loses them.
+// end (even killed) loses them. The price: a batch the server recorded whose
+// reply the run never read is sent again by the next run, so the server then
+// holds those answers in both runs.
 #pragma once
 
 #include <string>
