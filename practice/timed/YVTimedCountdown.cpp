@@ -137,14 +137,16 @@ void YVTimedCountdown::discardSavedAttempt() {
     startTheBackgroundJob();
 }
 
-// Without a saved time left the attempt ended within its first seconds; the
-// time since its saved start is what it can have used at most.
+// Without a saved time left the attempt ended within its first seconds,
+// before the first save: the time since its saved start, up to one saving
+// interval, is what it can have used (the time the application was not
+// running is no time of the attempt).
 void YVTimedCountdown::restoreSavedAttempt() {
     stop();
     if (auto saved = progress_.remainingSeconds()) {
         daoshu_ = *saved;
     } else if (auto started = progress_.startTime()) {
-        double elapsed = std::max(0.0, fnd::Date::now().timeIntervalSince(*started));
+        double elapsed = std::clamp(fnd::Date::now().timeIntervalSince(*started), 0.0, double{kSaveEvery});
         double left = static_cast<double>(options_.allowedSeconds) - std::floor(elapsed);
         daoshu_ = static_cast<int>(std::clamp(left, 0.0, static_cast<double>(options_.allowedSeconds)));
     } else {

@@ -191,8 +191,8 @@ TEST_F(RestoreTest, DiscardingStartsOverWithNothingSaved) {
 }
 
 // With picks saved but no time yet (the application ended in the first
-// seconds), restoring counts the time since the saved start, never leaves
-// the clock stopped.
+// seconds), restoring counts the time since the saved start, at most the
+// seconds before the first save, and never leaves the clock stopped.
 TEST_F(RestoreTest, RestoringWithoutASavedTimeCountsFromTheSavedStart) {
     struct Case {
         const char* what;
@@ -203,7 +203,7 @@ TEST_F(RestoreTest, RestoringWithoutASavedTimeCountsFromTheSavedStart) {
     const Case cases[] = {
         {"three seconds used", true, 3, 897},
         {"no start known", false, 0, 900},
-        {"longer than allowed", true, 2000, 0},
+        {"ended long ago", true, 2000, 895},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,6 +218,27 @@ TEST_F(RestoreTest, RestoringWithoutASavedTimeCountsFromTheSavedStart) {
         EXPECT_EQ(countdown->daoshu(), c.expected);
         EXPECT_TRUE(countdown->isRunning());
     }
+}
+
+// An attempt that ended within its first seconds (a pick saved, no time
+// yet) and is restored the next day goes on with its time: the hours the
+// application was not running are no time of the attempt, so restoring does
+// not hand it in a second later.
+TEST_F(RestoreTest, RestoringADayLaterWithoutASavedTimeDoesNotHandTheAttemptIn) {
+    auto first = YVTimedCountdown::forTest("43", std::make_shared<ClockScreen>());
+    first->beginAttempt();
+    advance(2);
+    savePick("43", 10011, "2");
+    first.reset();
+    fnd::UserDefaults::resetStandard();
+    advance(24 * 3600);
+
+    auto countdown = YVTimedCountdown::forTest("43", screen);
+    ASSERT_TRUE(countdown->beginAttempt());
+    ASSERT_TRUE(driver.tapAlertButton("恢复"));
+    advance(1);
+    EXPECT_EQ(screen->ranOut, 0) << "not handed in";
+    EXPECT_GE(countdown->daoshu(), 890);
 }
 
 TEST_F(RestoreTest, OnlyTheSameSubjectIsOffered) {
