@@ -115,7 +115,8 @@ void YVTimedCountdown::setHandIn(HandIn state) {
         stop();
         return;
     }
-    if (daoshu_ > 0 && !isPause_) startTheBackgroundJob();
+    auto host = host_.lock();
+    if (daoshu_ > 0 && !isPause_ && (!host || host->countdownMayRun())) startTheBackgroundJob();
 }
 
 void YVTimedCountdown::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView,

@@ -22,8 +22,8 @@
 // status and asks the host to hand in, unless a hand-in is under way or
 // done. The hand-in tells the countdown where it stands: while one is in
 // flight, and once one was accepted, nothing starts the clock again; after a
-// refused or failed one the clock resumes if time is left and the candidate
-// has not paused.
+// refused or failed one the clock resumes if time is left, the candidate has
+// not paused and the host says the clock may run (shown, in front).
 //
 // The host is held weakly; the timer ends with the countdown.
 #pragma once

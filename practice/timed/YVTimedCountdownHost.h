@@ -20,4 +20,8 @@ public:
     // Starting cleared the candidate's pause (papers): the pause button
     // shows "暂停" again.
     virtual void pauseCleared() {}
+    // Whether the clock may run now: the screen is shown and the application
+    // is in front. A refused or failed hand-in resumes the clock only then;
+    // otherwise the screen's return (or the application's) starts it.
+    virtual bool countdownMayRun() const { return true; }
 };

@@ -76,6 +76,7 @@ void YVTimedDetailViewController::viewWillAppear(bool animated) {
     if (auto more = toolbar_ ? toolbar_->moreView() : nullptr) more->setHidden(true);
     services::AnalyticsService::shared().beginLogPageView(analyticsPageName());
     if (!backBtn) addBackButton();
+    shown_ = true;
     start();
 }
 
@@ -92,6 +93,7 @@ void YVTimedDetailViewController::viewWillDisappear(bool animated) {
     services::AnalyticsService::shared().endLogPageView(analyticsPageName());
     ui::Application::sharedApplication()->idleTimerDisabled = false;
     removeBackButton();
+    shown_ = false;
     auto navigation = navigationController();
     if (auto gesture = navigation ? navigation->interactivePopGestureRecognizer() : nullptr) gesture->setEnabled(true);
     stopTimer();
@@ -335,10 +337,12 @@ void YVTimedDetailViewController::startTheBackgroundJob() {
 }
 
 void YVTimedDetailViewController::zanting() {
+    inBackground_ = true;
     if (countdown_) countdown_->zanting();
 }
 
 void YVTimedDetailViewController::start() {
+    inBackground_ = false;
     if (countdown_) countdown_->start();
 }
 

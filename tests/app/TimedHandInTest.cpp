@@ -27,12 +27,14 @@ public:
     std::shared_ptr<YVTimedHandIn> handIn;
     long questionCount = 0;
     int cancelled = 0;
+    bool inFront = true;  // shown, the application in front
 
     void countdownShows(const std::string&) override {}
     void countdownRanOut() override { handIn->jiaojuan(); }
     std::shared_ptr<ui::ViewController> handInScreen() override { return self<TimedScreen>(); }
     long handInQuestionCount() override { return questionCount; }
     void handInCancelled() override { ++cancelled; }
+    bool countdownMayRun() const override { return inFront; }
 };
 
 class TimedHandInTest : public qd::test::LoginFlowTest {
@@ -211,6 +213,34 @@ TEST_F(TimedHandInTest, ARefusedOrFailedHandInKeepsTheProgressAndCanBeRetried) {
     }
     screen->handIn->readyJiaojuan();
     EXPECT_TRUE(runUntil([&] { return reportOnTop<YVChengJiDan_ceshiViewController>() != nullptr; }));
+}
+
+// The application went to the background while a hand-in was on its way;
+// the hand-in fails there. No time of the attempt passes until the
+// application is back, as for any other time in the background.
+TEST_F(TimedHandInTest, AHandInFailingInTheBackgroundLeavesTheClockStoppedUntilTheReturn) {
+    openTest();
+    pick(all());
+    driver.step(3);
+    SampleReply broken;
+    broken.status = 502;
+    broken.raw = "bad gateway";
+    broken.delay = 0.5;
+    server().setNextReply("do/testing", broken);
+    screen->handIn->readyJiaojuan();
+    ASSERT_TRUE(screen->handIn->isInFlight());
+    countdown->zanting();  // the application entered the background
+    screen->inFront = false;
+    ASSERT_TRUE(runUntil([&] { return !screen->handIn->isInFlight(); }));
+    while (driver.hasAlert()) driver.tapAlertButton(0);
+    const int left = countdown->daoshu();
+    driver.step(10);
+    EXPECT_FALSE(countdown->isRunning()) << "still in the background";
+    EXPECT_EQ(countdown->daoshu(), left) << "no time passes in the background";
+    screen->inFront = true;
+    countdown->start();  // back in the foreground
+    driver.step(2);
+    EXPECT_EQ(countdown->daoshu(), left - 2);
 }
 
 TEST_F(TimedHandInTest, WhileOneHandInIsInFlightNoOtherIsSent) {
