@@ -375,6 +375,8 @@ void YVTimedDetailViewController::savedAttemptDiscarded() { pager_->reloadData()
 
 void YVTimedDetailViewController::pauseCleared() {
     if (toolbar_) toolbar_->showPauseState(false);
+    // The pages were built paused, their options closed to picks.
+    pager_->reloadData();
 }
 
 void YVTimedDetailViewController::readyJiaojuan() {

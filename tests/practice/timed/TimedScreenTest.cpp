@@ -10,6 +10,7 @@
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StatusHUD.h"
+#include "practice/pages/YVKaoShiView.h"
 #include "practice/records/YVRemember.h"
 #include "practice/timed/YVKaoShiDetailViewController.h"
 #include "practice/timed/YVSavedProgress.h"
@@ -214,6 +215,35 @@ TEST_F(TimedScreenTest, CancellingTheBackAlertGoesOnWithTheClock) {
     driver.step(3);
     EXPECT_EQ(test->daoshu(), left - 3);
     EXPECT_EQ(top(), test);
+}
+
+// A paper starts its clock again from the back alert's "取消" even when the
+// candidate had paused it, and the pause is over: the page on screen then
+// takes picks again, as it does after the pause button's resume.
+TEST_F(TimedScreenTest, APaperGoingOnFromAPauseByTheBackAlertTakesPicksAgain) {
+    auto paper = openPaper(kPaper);
+    ASSERT_TRUE(paper);
+    ASSERT_FALSE(paper->data.empty());
+    driver.step(1);
+    // The pause button: the clock stops and the page is built again.
+    paper->setIsPause(true);
+    paper->reloadCurrentPage();
+    driver.step(1);
+    paper->back();
+    driver.step(1);
+    ASSERT_TRUE(driver.tapAlertButton("取消"));
+    driver.step(2);
+    ASSERT_FALSE(paper->isPause()) << "starting a paper's clock ends the pause";
+    ASSERT_TRUE(paper->countdown()->isRunning());
+    auto holder = paper->pager()->scrollViewOfPage(paper->currentIndex);
+    ASSERT_TRUE(holder);
+    std::shared_ptr<YVKaoShiView> page;
+    for (const auto& view : holder->subviews())
+        if (auto timed = std::dynamic_pointer_cast<YVKaoShiView>(view)) page = timed;
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->optionRows().empty());
+    for (const auto& row : page->optionRows())
+        EXPECT_TRUE(row->userInteractionEnabled) << "the clock runs: the options take picks";
 }
 
 TEST_F(TimedScreenTest, ReadingOneQuestionAgainTakesOverOnlyAHeldQuestion) {
