@@ -11,7 +11,7 @@ std::optional<YVPaperPages::Request> YVPaperPages::firstPage(int questionType) {
 std::optional<YVPaperPages::Request> YVPaperPages::nextPage(int questionType) {
     Tab& state = tab(questionType);
     if (!state.hasMore || state.pending) return std::nullopt;
-    state.currentPage = static_cast<int>(state.papers.size()) / kPageSize + 1;
+    state.currentPage = state.appliedPage + 1;
     state.pending = Request{questionType, state.currentPage, state.load};
     return state.pending;
 }
@@ -26,6 +26,7 @@ bool YVPaperPages::apply(const Request& request, const fnd::Value& data) {
     for (const auto& row : rows) {
         if (row.isDictionary()) state.papers.push_back(YVKaoshi::withDict(row));
     }
+    state.appliedPage = request.page;
     state.hasMore = rows.size() >= static_cast<std::size_t>(kPageSize);
     return true;
 }

@@ -31,8 +31,8 @@ public:
 
     // The first-page request of a tab, or nothing while that page is in flight.
     std::optional<Request> firstPage(int questionType);
-    // The next-page request of a tab (page = loaded papers / 10 + 1), or
-    // nothing when the tab has no more papers or a request in flight.
+    // The next-page request of a tab (the page after the last one applied),
+    // or nothing when the tab has no more papers or a request in flight.
     std::optional<Request> nextPage(int questionType);
 
     // Applies the "data" of a reply: page 1 replaces the tab's papers, a later
@@ -54,6 +54,9 @@ private:
     struct Tab {
         std::vector<std::shared_ptr<YVKaoshi>> papers;
         int currentPage = 1;
+        // The last page applied; counting papers instead would fall behind
+        // when a page held elements that are no papers.
+        int appliedPage = 0;
         bool hasMore = false;
         unsigned load = 0;
         std::optional<Request> pending;

@@ -129,4 +129,19 @@ TEST(YVPaperPagesTest, ElementsThatAreNoPapersAreSkipped) {
     EXPECT_TRUE(pages.hasMore(kReal)) << "the page still held ten elements";
 }
 
+// A full page of ten elements of which some were no papers still moves the
+// list on to the following page, never back to the page just loaded (which
+// a first page would replace, asking for it again and again).
+TEST(YVPaperPagesTest, AfterAFullPageWithSkippedElementsTheNextPageFollowsIt) {
+    YVPaperPages pages;
+    auto first = pages.firstPage(kReal);
+    fnd::Value data = papersNamed("真题", 9);
+    data.mutableArray().push_back(fnd::Value("坏行"));
+    ASSERT_TRUE(pages.apply(*first, data));
+    ASSERT_TRUE(pages.hasMore(kReal));
+    auto next = pages.nextPage(kReal);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->page, 2);
+}
+
 }  // namespace
