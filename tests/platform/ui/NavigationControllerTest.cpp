@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Log.h"
+#include "platform/ui/BarItemView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Window.h"
 #include "tests/platform/ui/ScreenTestSupport.h"
@@ -141,6 +144,26 @@ TEST_F(NavigationControllerTest, BarShowsTheTopScreensItemsAndHonoursHidingPrefe
     navigation->popViewControllerAnimated(true);
     driver.settle();
     EXPECT_FALSE(navigation->isNavigationBarHidden());
+}
+
+// A titled item reads in its own tint, else the bar's, like the back arrow.
+TEST_F(NavigationControllerTest, AnItemsTitleTakesTheItemsTintElseTheBars) {
+    auto& appearance = ui::NavigationBar::appearance();
+    const auto before = appearance.tintColor;
+    appearance.tintColor = ui::Color::whiteColor();
+    auto plain = ui::BarButtonItem::withTitle("讲解", ui::BarButtonItemStyle::Plain, std::nullopt);
+    auto tinted = ui::BarButtonItem::withTitle("保存", ui::BarButtonItemStyle::Plain, std::nullopt);
+    tinted->tintColor = ui::Color::redColor();
+    b->navigationItem()->rightBarButtonItems = {plain, tinted};
+    navigation->pushViewController(b, false);
+    driver.settle();
+    auto titleColour = [&](const std::string& text) {
+        auto item = std::dynamic_pointer_cast<ui::BarItemView>(driver.viewWithText(text));
+        return item ? std::optional<ui::Color>(item->titleLabel()->textColor()) : std::nullopt;
+    };
+    EXPECT_EQ(titleColour("讲解"), ui::Color::whiteColor());
+    EXPECT_EQ(titleColour("保存"), ui::Color::redColor());
+    appearance.tintColor = before;
 }
 
 TEST_F(NavigationControllerTest, ScreensWithoutExtendedLayoutStartBelowAnOpaqueBar) {
