@@ -56,6 +56,8 @@ void YVXingCeLianXiDetailViewController::viewDidLoad() {
     auto me = self<YVXingCeLianXiDetailViewController>();
     toolbar_ = YVQuestionToolbar::make(YVQuestionToolbar::Screen::Practice, me);
     toolbar_->installInView(view());
+    // Opened from a lesson, the way back to the lessons is the back button.
+    if (!isFromJiangjie) addLessonsButton();
     // It lies over the toolbar while open (the wrong-question book's bar has no item that opens it).
     progressPanel_ = YVProgressPanel::make(std::static_pointer_cast<YVProgressPanelHost>(me));
     progressPanel_->install(view());
@@ -65,6 +67,17 @@ void YVXingCeLianXiDetailViewController::viewDidLoad() {
     auto done = fnd::bindToOwner<const YVPracticeResume::Outcome&>(this, &YVXingCeLianXiDetailViewController::resumed);
     if (fromCuoTiBen) YVPracticeResume::count(categoryIds, questionCount, std::move(done));
     else YVPracticeResume::resume(categoryId, categoryIds, questionCount, std::move(done));
+}
+
+void YVXingCeLianXiDetailViewController::addLessonsButton() {
+    std::weak_ptr<YVQuestionToolbar> toolbar = toolbar_;
+    auto open = ui::TargetAction::block(
+        [toolbar](const fnd::ObjectPtr&) {
+            if (auto bar = toolbar.lock()) bar->jiangjie();
+        },
+        "jiangjie:");
+    seeBtn = ui::BarButtonItem::withTitle("讲解", ui::BarButtonItemStyle::Plain, std::move(open));
+    navigationItem()->setRightBarButtonItem(seeBtn);
 }
 
 void YVXingCeLianXiDetailViewController::layOut() {

@@ -9,7 +9,8 @@
 //   wrong-question book (setIsFromCuoTiBen): questions from
 //     "question/getWrong"; no answers are kept; opens at the first question
 //     and saves no position (a slot of the book is none in the category);
-//   from a lesson (setIsFromJiangjie): as practice.
+//   from a lesson (setIsFromJiangjie): as practice, without the "讲解"
+//     button that otherwise opens the lessons of the question's category.
 //
 // Answers: the practice page hands each answer over; the run (YVPracticeRun)
 // writes it into its question and posts the answers in batches; leaving
@@ -29,6 +30,7 @@
 #include <string>
 
 #include "platform/foundation/Value.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 #include "practice/drill/YVProgressPanel.h"
@@ -146,7 +148,11 @@ public:
 
     static constexpr double kToolbarHeight = 50;
 
+    // The navigation bar's "讲解" (lessons of the question's category); none from a lesson.
+    std::shared_ptr<ui::BarButtonItem> seeBtn;
+
 private:
+    void addLessonsButton();
     void layOut();
     void resumed(const YVPracticeResume::Outcome& outcome);
     void showEmpty(const std::string& text);

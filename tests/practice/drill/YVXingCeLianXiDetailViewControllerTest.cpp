@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/YVKaoDianJiangJieDetailViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
@@ -230,6 +231,26 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, AnAnsweredQuestionComesBackReadOn
     screen->jumpToSlot(0, false);
     EXPECT_TRUE(pageShown<YVDaTiNoAnswerView>(*screen, 0));
     EXPECT_FALSE(pageShown<YVXuanXiangView>(*screen, 0));
+}
+
+// "讲解" in the navigation bar opens the lessons of the question's category;
+// a screen opened from a lesson has none (the lessons are one screen back).
+TEST_F(YVXingCeLianXiDetailViewControllerTest, TheLessonsButtonOpensTheLessonsOfTheQuestionsCategory) {
+    auto screen = open();
+    ASSERT_TRUE(started(*screen));
+    ASSERT_TRUE(screen->seeBtn);
+    EXPECT_EQ(screen->navigationItem()->rightBarButtonItem(), screen->seeBtn);
+    EXPECT_EQ(screen->seeBtn->title, "讲解");
+    screen->seeBtn->perform();
+    advance(1);
+    auto lessons = std::dynamic_pointer_cast<YVKaoDianJiangJieDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(lessons);
+    fnd::Value expected = fnd::Value::array({screen->slots.recordAt(0)->categoryIds.at(0)});
+    EXPECT_EQ(lessons->categoryIds, expected);
+
+    auto fromLesson = open(kCount, [](YVXingCeLianXiDetailViewController& s) { s.setIsFromJiangjie(true); });
+    EXPECT_FALSE(fromLesson->seeBtn);
+    EXPECT_FALSE(fromLesson->navigationItem()->rightBarButtonItem());
 }
 
 TEST_F(YVXingCeLianXiDetailViewControllerTest, TheWrongQuestionBookOpensAtItsFirstQuestionAndKeepsNoAnswers) {
