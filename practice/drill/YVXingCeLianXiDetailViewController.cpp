@@ -114,19 +114,21 @@ std::string YVXingCeLianXiDetailViewController::questionsPath() const {
 
 void YVXingCeLianXiDetailViewController::loadData() {
     long page = currentPage;
+    unsigned generation = slotsGeneration_;
     ui::StatusHUD::showWithStatus("加载中", ui::StatusHUD::MaskType::Clear);
     YVPracticeRequest::post(
         questionsPath(), fnd::Dictionary{{"categoryIds", categoryIds}, {"page", page}, {"size", kPageSizeText}},
-        fnd::bindToOwner<const fnd::Value&>(this, [this, page](const fnd::Value& reply) { pageArrived(page, reply); }),
+        fnd::bindToOwner<const fnd::Value&>(
+            this, [this, page, generation](const fnd::Value& reply) { pageArrived(page, generation, reply); }),
         fnd::bindToOwner<const net::ErrorPtr&>(this, [this](const net::ErrorPtr& error) {
             ui::StatusHUD::dismiss();
             logFailure(questionsPath().c_str(), error);
         }));
 }
 
-void YVXingCeLianXiDetailViewController::pageArrived(long page, const fnd::Value& reply) {
+void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generation, const fnd::Value& reply) {
     ui::StatusHUD::dismiss();
-    if (!YVPracticeRequest::succeeded(reply)) return;
+    if (generation != slotsGeneration_ || !YVPracticeRequest::succeeded(reply)) return;
     slots.fillPage(page, reply["data"]);
     runClock->start();
     pager_->reloadData();
@@ -136,11 +138,13 @@ void YVXingCeLianXiDetailViewController::pageArrived(long page, const fnd::Value
 }
 
 void YVXingCeLianXiDetailViewController::loadNextPageDataWithNextPage(long page) {
+    unsigned generation = slotsGeneration_;
     YVPracticeRequest::post(questionsPath(),
                             fnd::Dictionary{{"categoryIds", categoryIds}, {"page", page}, {"size", kPageSizeText}},
                             fnd::bindToOwner<const fnd::Value&>(this,
-                                                                [this, page](const fnd::Value& reply) {
-                                                                    if (YVPracticeRequest::succeeded(reply))
+                                                                [this, page, generation](const fnd::Value& reply) {
+                                                                    if (generation == slotsGeneration_ &&
+                                                                        YVPracticeRequest::succeeded(reply))
                                                                         slots.fillPage(page, reply["data"]);
                                                                 }),
                             [path = questionsPath()](const net::ErrorPtr& error) { logFailure(path.c_str(), error); });
@@ -233,6 +237,7 @@ std::shared_ptr<YVXingCeDetail> YVXingCeLianXiDetailViewController::toolbarQuest
 
 void YVXingCeLianXiDetailViewController::replaceQuestionSlots(std::vector<std::shared_ptr<YVXingCeDetail>> records) {
     slots.assign(std::move(records));
+    ++slotsGeneration_;
     questionCount = slots.count();
     currentIndexRow = std::clamp(currentIndexRow, 0L, std::max(0L, questionCount - 1));
     if (questionCount == 0) return showEmpty("错题本里没有题目了");

@@ -158,12 +158,16 @@ private:
     void showEmpty(const std::string& text);
     std::string questionsPath() const;
     void loadData();
-    void pageArrived(long page, const fnd::Value& reply);
+    // `generation`: the slots' numbering when the page was asked for.
+    void pageArrived(long page, unsigned generation, const fnd::Value& reply);
     void loadNextPageDataWithNextPage(long page);
     void savePosition();
 
     std::shared_ptr<YVQuestionPager> pager_;
     std::shared_ptr<YVQuestionToolbar> toolbar_;
+    // Grows when a removal renumbers the slots: a page asked for before
+    // holds the old numbering and is dropped.
+    unsigned slotsGeneration_ = 0;
     std::shared_ptr<YVProgressPanel> progressPanel_;
     std::shared_ptr<YVPracticeRun> run_;
     std::shared_ptr<ui::Label> emptyLabel_;

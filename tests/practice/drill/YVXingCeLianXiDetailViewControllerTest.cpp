@@ -280,12 +280,17 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, TheWrongQuestionBookOpensAtItsFir
     EXPECT_EQ(requestsOf("ph/getPracticeIndex"), 0u);
 }
 
-TEST_F(YVXingCeLianXiDetailViewControllerTest, AQuestionLeavingTheWrongQuestionBookLeavesThePagesToo) {
-    logIn();
+// The wrong-question book as "question/getWrong" gives 2001, 2002 and 2003.
+fnd::Value wrongBookPage() {
     fnd::Array wrong;
     for (const char* id : {"2001", "2002", "2003"})
         wrong.push_back(fnd::Dictionary{{"questionId", id}, {"funcType", "2"}});
-    server().setNextReply("question/getWrong", SampleReply::withBody(fnd::Dictionary{{"data", wrong}}));
+    return fnd::Value(fnd::Dictionary{{"data", wrong}});
+}
+
+TEST_F(YVXingCeLianXiDetailViewControllerTest, AQuestionLeavingTheWrongQuestionBookLeavesThePagesToo) {
+    logIn();
+    server().setNextReply("question/getWrong", SampleReply::withBody(wrongBookPage()));
     auto screen = open(3, [](YVXingCeLianXiDetailViewController& s) { s.setIsFromCuoTiBen(true); });
     ASSERT_TRUE(started(*screen));
     auto before = pageShown<YVXuanXiangView>(*screen, 0);
@@ -302,6 +307,27 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, AQuestionLeavingTheWrongQuestionB
     ASSERT_TRUE(after);
     EXPECT_EQ(after->detail->questionId.integerValue(), 2002)
         << "the removed question stays on screen while the toolbar acts on the next one";
+}
+
+// A page asked for before a removal renumbered the slots holds the old
+// numbering: filled in, it would bring the removed question back.
+TEST_F(YVXingCeLianXiDetailViewControllerTest, APageAskedForBeforeARemovalIsDroppedWhenItArrives) {
+    logIn();
+    server().setNextReply("question/getWrong", SampleReply::withBody(wrongBookPage()));
+    auto screen = open(3, [](YVXingCeLianXiDetailViewController& s) { s.setIsFromCuoTiBen(true); });
+    ASSERT_TRUE(started(*screen));
+    SampleReply late = SampleReply::withBody(wrongBookPage());
+    late.delay = 0.5;
+    server().setNextReply("question/getWrong", late);
+    screen->reloadQuestionList();
+    ASSERT_TRUE(waitFor([&] { return requestsOf("question/getWrong") == 2; }));
+    screen->replaceQuestionSlots({screen->slots.recordAt(1), screen->slots.recordAt(2)});
+    ASSERT_TRUE(waitFor([&] { return !ui::StatusHUD::isVisible(); }));
+    drainMainQueue();
+
+    ASSERT_EQ(screen->slots.count(), 2);
+    EXPECT_EQ(screen->slots.recordAt(0)->questionId.integerValue(), 2002);
+    EXPECT_EQ(screen->slots.recordAt(1)->questionId.integerValue(), 2003);
 }
 
 TEST_F(YVXingCeLianXiDetailViewControllerTest, LeavingSavesThePositionShownAndAFailedSaveSaysSo) {
