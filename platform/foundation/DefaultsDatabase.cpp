@@ -32,7 +32,7 @@ bool DefaultsDatabase::isDatabaseFile(const std::filesystem::path& path) {
     return file.read(header, sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0;
 }
 
-std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::path& path) {
+std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::path& path, bool* damaged) {
     // Made owner-only before SQLite sees it; its journal files take the same mode.
     int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
@@ -46,9 +46,16 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
     std::unique_ptr<DefaultsDatabase> database(new DefaultsDatabase(db));
     sqlite3_busy_timeout(db, 2000);
     if (!database->exec("PRAGMA journal_mode=WAL") || !database->exec("PRAGMA synchronous=NORMAL") ||
-        !database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)"))
+        !database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)")) {
+        if (damaged) *damaged = database->lastErrorIsDamage();
         return nullptr;
+    }
     return database;
+}
+
+bool DefaultsDatabase::lastErrorIsDamage() const {
+    int code = sqlite3_errcode(db_) & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 DefaultsDatabase::~DefaultsDatabase() { sqlite3_close(db_); }
@@ -61,9 +68,12 @@ bool DefaultsDatabase::exec(const char* sql) {
     return false;
 }
 
-std::optional<Dictionary> DefaultsDatabase::readAll() {
+std::optional<Dictionary> DefaultsDatabase::readAll(bool* damaged) {
     Statement select(db_, "SELECT key, value FROM defaults ORDER BY rowid");
-    if (!select) return std::nullopt;
+    if (!select) {
+        if (damaged) *damaged = lastErrorIsDamage();
+        return std::nullopt;
+    }
     Dictionary values;
     int step;
     while ((step = sqlite3_step(select.handle)) == SQLITE_ROW) {
@@ -74,7 +84,10 @@ std::optional<Dictionary> DefaultsDatabase::readAll() {
         if (key && !value.isNil()) values.set(key, std::move(value));
         else log("user defaults: an unreadable entry was skipped");
     }
-    if (step != SQLITE_DONE) return std::nullopt;
+    if (step != SQLITE_DONE) {
+        if (damaged) *damaged = lastErrorIsDamage();
+        return std::nullopt;
+    }
     return values;
 }
 

@@ -24,19 +24,24 @@ public:
     // Whether the file starts as an SQLite database does.
     static bool isDatabaseFile(const std::filesystem::path& path);
     // Opens or creates the database (owner-only); nothing when it cannot.
-    static std::unique_ptr<DefaultsDatabase> open(const std::filesystem::path& path);
+    // `damaged` (when given) is set when the file is no database or a
+    // corrupt one, rather than out of reach for now (locked, disk full).
+    static std::unique_ptr<DefaultsDatabase> open(const std::filesystem::path& path, bool* damaged = nullptr);
     ~DefaultsDatabase();
     DefaultsDatabase(const DefaultsDatabase&) = delete;
     DefaultsDatabase& operator=(const DefaultsDatabase&) = delete;
 
-    // Every key whose value can be read; nothing when the table cannot be read.
-    std::optional<Dictionary> readAll();
+    // Every key whose value can be read; nothing when the table cannot be
+    // read (`damaged` as for open).
+    std::optional<Dictionary> readAll(bool* damaged = nullptr);
     // One transaction: each key gets its value, or is removed for nil.
     bool write(const std::vector<std::pair<std::string, Value>>& changes);
 
 private:
     explicit DefaultsDatabase(sqlite3* db) : db_(db) {}
     bool exec(const char* sql);
+    // Whether the last call failed because the file is no database or a corrupt one.
+    bool lastErrorIsDamage() const;
     sqlite3* db_;
 };
 

@@ -71,15 +71,22 @@ void UserDefaults::load() {
         importArchiveFile();
         return;
     }
-    database_ = DefaultsDatabase::open(file_);
-    std::optional<Dictionary> stored = database_ ? database_->readAll() : std::nullopt;
+    bool damaged = false;
+    database_ = DefaultsDatabase::open(file_, &damaged);
+    std::optional<Dictionary> stored = database_ ? database_->readAll(&damaged) : std::nullopt;
     if (stored) {
         values_ = std::move(*stored);
         return;
     }
-    log("user defaults: %@ is damaged; starting empty", file_.string());
     database_.reset();
-    std::filesystem::remove(file_, error);
+    if (!damaged) {
+        // Out of reach for now (locked, disk full): the file keeps what it
+        // holds; this run starts empty and writes its changes when it can.
+        log("user defaults: %@ cannot be read now; starting empty without touching it", file_.string());
+        return;
+    }
+    log("user defaults: %@ is damaged; starting empty", file_.string());
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix, error);
     database_ = DefaultsDatabase::open(file_);
 }
 

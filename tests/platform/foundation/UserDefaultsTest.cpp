@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/db/Database.h"
 #include "platform/foundation/DefaultsDatabase.h"
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/KeyedArchiver.h"
@@ -78,6 +79,43 @@ TEST_F(UserDefaultsTest, ADamagedFileStartsEmptyInsteadOfCrashing) {
     EXPECT_TRUE(UserDefaults::standard().dictionaryRepresentation().empty());
     UserDefaults::standard().setObject("again", "k");
     EXPECT_TRUE(UserDefaults::standard().synchronize());
+}
+
+// A database file SQLite calls corrupt starts over, its journal files with it.
+TEST_F(UserDefaultsTest, ACorruptDatabaseStartsEmptyWithoutItsJournal) {
+    auto file = UserDefaults::standard().file();
+    UserDefaults::resetStandard();
+    std::string garbage("SQLite format 3\0", 16);
+    garbage += std::string(4080, '\x5a');
+    ASSERT_TRUE(fnd::writeFileAtomically(file, garbage));
+    ASSERT_TRUE(fnd::writeFileAtomically(file.string() + "-wal", std::string(64, '\x5a')));
+    EXPECT_TRUE(UserDefaults::standard().dictionaryRepresentation().empty());
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal") &&
+                 std::filesystem::file_size(file.string() + "-wal") == 64);
+    UserDefaults::standard().setObject("again", "k");
+    EXPECT_TRUE(UserDefaults::standard().synchronize());
+    UserDefaults::resetStandard();
+    EXPECT_EQ(UserDefaults::standard().objectForKey("k"), Value("again"));
+}
+
+// A file out of reach for the moment (another connection holds it) is no
+// damaged file: that run starts empty, and what the file holds stays.
+TEST_F(UserDefaultsTest, AFileOutOfReachForNowKeepsWhatItHolds) {
+    auto& defaults = UserDefaults::standard();
+    defaults.setObject("session", "UserLoginTokenKey");
+    ASSERT_TRUE(defaults.synchronize());
+    auto file = defaults.file();
+    UserDefaults::resetStandard();
+    {
+        db::Database holder(file);
+        ASSERT_TRUE(holder.open());
+        ASSERT_TRUE(holder.executeUpdate("PRAGMA locking_mode=EXCLUSIVE"));
+        ASSERT_TRUE(holder.executeUpdate("BEGIN EXCLUSIVE"));
+        UserDefaults blocked(file);
+        EXPECT_TRUE(blocked.objectForKey("UserLoginTokenKey").isNil());
+        EXPECT_TRUE(holder.executeUpdate("COMMIT"));
+    }
+    EXPECT_EQ(UserDefaults(file).objectForKey("UserLoginTokenKey"), Value("session"));
 }
 
 TEST_F(UserDefaultsTest, TheFileIsPrivateToTheUser) {
