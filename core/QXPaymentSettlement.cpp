@@ -18,7 +18,7 @@ void QXPaymentSettlement::arrive(const std::optional<std::string>& orderSn, cons
         return;
     }
     if (!result.success) {
-        if (!order.empty()) settled_.insert(order);
+        // Not settled: a failure is anyone's to claim, and the real result may follow.
         finish(false, result.text, show);
         return;
     }

@@ -2,8 +2,10 @@
 // result from the payment application, or from any URL that claims to be
 // one, is provisional: a success is only announced (and the caller told
 // YES) once the server confirms the order is paid; until it does, the
-// person sees "正在处理中" and the caller NO. Every arrival for an order whose
-// outcome was already settled (or is being confirmed) shows nothing new.
+// person sees "正在处理中" and the caller NO. A failure is shown but settles
+// nothing (any application can claim one), so a later success for the order
+// is still confirmed and shown. Every arrival for an order whose payment was
+// confirmed (or is being confirmed) shows nothing new.
 //
 // One payment at a time: `begin` replaces a pending callback (and a new
 // payment of a settled order takes results for it again). The pending

@@ -272,6 +272,24 @@ TEST_F(QXSystemPayProxyTest, AForgedSafepayReturnIsNotTakenForAPayment) {
     EXPECT_FALSE(outcome.success);
 }
 
+// Any application can open a "safepay" URL: a failure claimed while the
+// candidate pays must not close the order to the real result that follows.
+TEST_F(QXSystemPayProxyTest, AForgedCancelDoesNotHideTheRealPaymentThatFollows) {
+    std::string realReturn;
+    alipay().setReturnRoute([&](const std::string& url, const std::string&) { realReturn = url; });
+    auto& outcome = recorder();
+    pay->handleAlixPayOrder(into(outcome), order(1));
+    ASSERT_TRUE(waitFor([&] { return !realReturn.empty(); }));
+
+    routeURL(AlipayService::returnURL("alipayquorexdurel",
+                                      fnd::Dictionary{{"resultStatus", "6001"}, {"memo", ""}, {"result", ""}}));
+    EXPECT_EQ(takeAlert().second, "用户中途取消");
+    routeURL(realReturn);
+    EXPECT_EQ(takeAlert().second, "订单支付成功");
+    ASSERT_TRUE(outcome.orderSn);
+    EXPECT_EQ(serverOrder(*outcome.orderSn)["payStatus"].integerValue(), 1);
+}
+
 TEST_F(QXSystemPayProxyTest, ASecondArrivalForASettledOrderShowsNothingNew) {
     auto& outcome = recorder();
     pay->handleAlixPayOrder(into(outcome), order(1));
