@@ -60,6 +60,9 @@ fnd::Value storedProfile(const fnd::Value& data) {
     return fnd::Value(std::move(copy));
 }
 
+// The stored session's token; nil when logged out.
+fnd::Value sessionToken() { return fnd::UserDefaults::standard().objectForKey("UserLoginTokenKey"); }
+
 // Writes the profile reply's entries; a value missing from `data` removes its entry.
 void storeProfile(const fnd::Value& data) {
     auto& defaults = fnd::UserDefaults::standard();
@@ -143,10 +146,12 @@ void YVUserCenterViewController::loaduserInfo() {
     auto weak = weakSelf<YVUserCenterViewController>();
     YVNetWorkTool::postHttpResquestWithUrl(
         url, fnd::Value(fnd::Dictionary{{"data", "{}"}}),
-        [weak](const fnd::Value& reply) {
+        [weak, session = sessionToken()](const fnd::Value& reply) {
             long long code = YVAccountRequest::respCodeOf(reply);
             fnd::log("%@: %lld %@", kInfoPath, code, YVAccountRequest::respDescOf(reply));
-            if (code == 0) storeProfile(reply.safeObjectForKey("data"));
+            // A reply that comes after a logout (or another login) is no longer this session's profile.
+            if (code == 0 && !session.isNil() && sessionToken() == session)
+                storeProfile(reply.safeObjectForKey("data"));
             if (auto self = weak.lock()) self->createUI();
         },
         [](const net::ErrorPtr& error) {

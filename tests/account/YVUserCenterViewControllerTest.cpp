@@ -5,6 +5,7 @@
 
 #include "account/YVImgEditViewController.h"
 #include "account/YVUserProfileTexts.h"
+#include "core/WQClient.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Sandbox.h"
@@ -81,6 +82,26 @@ TEST_F(YVUserCenterViewControllerTest, ARefusedReloadShowsTheStoredRecord) {
     auto again = openProfile();
     ASSERT_TRUE(again);
     EXPECT_EQ(rowValue(again, 1), "小考");
+}
+
+TEST_F(YVUserCenterViewControllerTest, AProfileReplyArrivingAfterLogoutLeavesTheUserLoggedOut) {
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    std::size_t before = requestCount("user/info");
+    // The server reads the profile while the session lives; its answer comes late.
+    server().setNextReply("user/info", qd::test::SampleReply::slow(2));
+    screen->loaduserInfo();
+    ASSERT_TRUE(waitFor([&] { return requestCount("user/info") > before; }));
+    WQClient::getInstance()->sendNotification("kUserActiveLogoutNotification");
+    ASSERT_TRUE(YVAppInfo::appInfo()->userId().stringValue().empty());
+    screen.reset();
+
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    drainMainQueue();
+    EXPECT_TRUE(defaults().objectForKey("UserLoginTokenKey").isNil());
+    // Logged out: no user id, no user record.
+    EXPECT_EQ(YVAppInfo::appInfo()->userId().stringValue(), "");
+    EXPECT_TRUE(defaults().objectForKey("UserInfo").isNil()) << defaults().objectForKey("UserInfo").description();
 }
 
 TEST_F(YVUserCenterViewControllerTest, AnAvatarIsScaledCutSquareUploadedAndShownFromTheServer) {
