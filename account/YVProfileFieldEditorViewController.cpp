@@ -33,11 +33,13 @@ void YVProfileFieldEditorViewController::sendFields(const fnd::Value& fields) {
         kSavePath, fields,
         [weak](long long code, const std::string& desc) {
             auto self = weak.lock();
-            if (!self) return;
             if (code != 0) {
                 ui::StatusHUD::showErrorWithStatus(desc);
-            } else {
+            } else if (self) {
                 self->saved(desc);
+            } else {
+                // The editor was left under its "提交中...": the status must not stay up.
+                ui::StatusHUD::dismiss();
             }
         },
         [](const net::ErrorPtr&) { ui::StatusHUD::showErrorWithStatus("请求异常！"); });

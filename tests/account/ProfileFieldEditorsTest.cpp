@@ -212,4 +212,22 @@ TEST_F(ProfileFieldEditorsTest, TheAgeStartsOnTheBirthdayAndSavesThePickedDate) 
     EXPECT_EQ(rowValue(profile, 4), YVUserProfileTexts::ageText(fnd::Value("1991"), fnd::Date::now()));
 }
 
+TEST_F(ProfileFieldEditorsTest, TheAgeSavingStatusGoesWhenTheReplyComesAfterTheEditorWasLeft) {
+    auto editor = openRow<YVNianLingViewController>(4);
+    ASSERT_TRUE(editor);
+    std::size_t saves = requestCount("user/editInfo");
+    server().setNextReply("user/editInfo", qd::test::SampleReply::slow(2));
+    ASSERT_TRUE(driver.tapText("保存"));
+    ASSERT_EQ(status(), "提交中...");
+    ASSERT_TRUE(waitFor([&] { return requestCount("user/editInfo") > saves; }));
+    // The screen stays usable under the status: the candidate goes back before the answer.
+    navigation()->popViewControllerAnimated(false);
+    editor.reset();
+    driver.step(1);
+
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    drainMainQueue();
+    EXPECT_NE(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status) << status();
+}
+
 }  // namespace
