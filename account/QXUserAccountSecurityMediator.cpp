@@ -11,6 +11,8 @@ QD_REGISTER_CLASS(QXUserAccountSecurityMediator);
 
 namespace {
 
+constexpr const char* kActiveLogout = "kUserActiveLogoutNotification";
+constexpr const char* kUnactiveLogout = "kUserUnactiveLogoutNotification";
 constexpr const char* kHandOver = "kPushToUserUserBindTelphoneNumberVcNotification";
 constexpr const char* kBind = "kPushToUserSetUpNewPasswordVcNotification";
 constexpr const char* kCode = "kRequestBindVertifyCodeNotification";
@@ -52,7 +54,7 @@ void QXUserAccountSecurityMediator::onRemove() {
 }
 
 std::vector<std::string> QXUserAccountSecurityMediator::listNotificationInterests() {
-    return {kHandOver, kBind, kCode, kPassword};
+    return {kHandOver, kBind, kCode, kPassword, kActiveLogout, kUnactiveLogout};
 }
 
 void QXUserAccountSecurityMediator::handleNotification(const mvc::Notification& notification) {
@@ -65,6 +67,10 @@ void QXUserAccountSecurityMediator::handleNotification(const mvc::Notification& 
         confirmBind(notification.body());
     } else if (name == kPassword) {
         setUpPassword(notification.body());
+    } else if (name == kActiveLogout || name == kUnactiveLogout) {
+        // The screens keep what was typed between visits, but not for the next user.
+        mBindVc.reset();
+        mPasswordVc.reset();
     }
 }
 

@@ -9,7 +9,9 @@
 // Heard: "kPushToUserUserBindTelphoneNumberVcNotification" (the hand-over),
 // "kPushToUserSetUpNewPasswordVcNotification" (bind),
 // "kRequestBindVertifyCodeNotification" (SMS code),
-// "kSetUpNewPhonePasswordNotification" (the password).
+// "kSetUpNewPhonePasswordNotification" (the password), and the two logout
+// notifications, after which the bind and password screens are made afresh
+// (what they held belonged to the user who left).
 // A bind check that fails or comes back invalid binds nothing: only a valid
 // answer that the phone is free binds at once.
 //

@@ -183,6 +183,21 @@ TEST_F(AccountSecurityFlowTest, AFreePhoneBindsAndThePasswordLeadsToTheOrder) {
     EXPECT_EQ(lastRequestData("up5/user/bindPwd"), dict({{"password", "12345678901234567890"}}));
 }
 
+// The screens keep what was typed between visits of one candidate; after a
+// logout the next candidate gets them empty (the set-password fields too).
+TEST_F(AccountSecurityFlowTest, ALogoutForgetsWhatTheBindingScreensHeld) {
+    handOver("1", dict({{"contact", ""}, {"payType", 4}, {"model", "mock-7"}}));
+    typePhoneAndPictureCode("19912345678");
+    auto earlier = bind;
+    WQClient::getInstance()->sendNotification("kUserActiveLogoutNotification");
+    navigation()->setViewControllers({firstScreen(), details}, false);
+    driver.step(1);
+
+    handOver("1", dict({{"contact", ""}, {"payType", 4}, {"model", "mock-8"}}));
+    EXPECT_NE(bind, earlier);
+    EXPECT_EQ(bind->mpUserPhoneNumberTextField.lock()->text(), "");
+}
+
 TEST_F(AccountSecurityFlowTest, APhoneBoundElsewhereAsksBeforeTakingItOver) {
     handOver("0", dict({{"status", 1}, {"model", "mock-8"}}));
     bindWithServersCode("13800138000");
