@@ -7,10 +7,6 @@
 #include <boost/mp11.hpp>
 #include <string>
 
-#include <string>
-
-#include <string>
-
 #include "platform/foundation/Value.h"
 
 namespace textfields {
@@ -19,15 +15,8 @@ namespace textfields {
 fnd::Value numberAsText(const fnd::Value& value);
 // Text as it is, a number as its decimal text, anything else nil.
 fnd::Value onlyText(const fnd::Value& value);
-// The same as a string: anything else (nil among it) is empty, never "(null)".
-std::string textOrEmpty(const fnd::Value& value);
-
 // What a label shows for an entry: text as it is, a number as its decimal
-// text, anything else (nil among it) the empty text.
-std::string textOrEmpty(const fnd::Value& value);
-
-// What a label shows for an entry: text as it is, a number as its decimal
-// text, anything else (nil among it) the empty text.
+// text, anything else (nil among it) the empty text, never "(null)".
 std::string textOrEmpty(const fnd::Value& value);
 
 // Every public described fnd::Value field of the model passed through the
