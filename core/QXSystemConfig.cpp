@@ -4,6 +4,7 @@
 
 #include "core/JWHTTPSessionManager.h"
 #include "core/QXSimpleAPI.h"
+#include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
 #include "core/YVNetWorkTool.h"
@@ -41,11 +42,12 @@ void showUpdateAlert(const fnd::Value& data, const std::shared_ptr<QXSystemConfi
     fnd::Value appName = data.safeObjectForKey("appName");
     fnd::Value versionDesc = data.safeObjectForKey("versionDesc");
     fnd::Value downloadPath = data.safeObjectForKey("downloadPath");
-    keptDownloadPath() = downloadPath.isNil() ? std::string() : downloadPath.stringValue();
+    keptDownloadPath() = textfields::textOrEmpty(downloadPath);
     bool forced = data.safeObjectForKey("isImportant").integerValue() == 2;
-    auto alert =
-        forced ? ui::AlertView::make(appName.stringValue(), versionDesc.stringValue(), config, "立即更新")
-               : ui::AlertView::make(appName.stringValue(), versionDesc.stringValue(), config, "取消", {"立即更新"});
+    auto alert = forced ? ui::AlertView::make(textfields::textOrEmpty(appName), textfields::textOrEmpty(versionDesc),
+                                              config, "立即更新")
+                        : ui::AlertView::make(textfields::textOrEmpty(appName), textfields::textOrEmpty(versionDesc),
+                                              config, "取消", {"立即更新"});
     alert->tag = forced ? QXSystemConfig::kForcedUpdateAlertTag : QXSystemConfig::kOptionalUpdateAlertTag;
     alert->show();
 }

@@ -1,6 +1,7 @@
 #include "shell/YVAdViewController.h"
 
 #include "core/QXSystemConfig.h"
+#include "core/TextFields.h"
 #include "core/YVNetWorkTool.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
@@ -18,7 +19,7 @@ void YVAdViewController::viewDidLoad() {
 
 void YVAdViewController::loadAdDetail() {
     if (!adModel) return;
-    title = adModel->title.stringValue();
+    title = textfields::textOrEmpty(adModel->title);
     navigationItem()->title = title;
     std::string url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), std::string("ad/info"));
     fnd::Value parameters =
@@ -31,7 +32,7 @@ void YVAdViewController::showDetail(const fnd::Value& reply) {
     if (reply["respCode"].stringValue() != "000") return;
     adModel->type = reply["data"]["type"];
     adModel->content = reply["data"]["content"];
-    web(adModel->type.intValue(), adModel->content.stringValue());
+    web(adModel->type.intValue(), textfields::textOrEmpty(adModel->content));
 }
 
 void YVAdViewController::web(int type, const std::string& content) {

@@ -4,6 +4,7 @@
 
 #include "core/JWHTTPSessionManager.h"
 #include "core/QXAdvertisementProxy.h"
+#include "core/TextFields.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -417,16 +418,16 @@ void YVRootViewController::zixun(const std::optional<std::string>& newestId) {
 
 void YVRootViewController::jianchabanbei(const std::shared_ptr<YVVersion>& version) {
     if (!version) return;
-    appDownloadPath = version->downloadPath.stringValue();
+    appDownloadPath = textfields::textOrEmpty(version->downloadPath);
     std::vector<std::string> others;
     if (version->isImportant.stringValue() == "1") others.push_back("取消");
-    auto alert = ui::AlertView::make("版本更新", version->versionDesc.stringValue(), self<YVRootViewController>(),
-                                     "确定", others);
+    auto alert = ui::AlertView::make("版本更新", textfields::textOrEmpty(version->versionDesc),
+                                     self<YVRootViewController>(), "确定", others);
     alert->show();
 }
 
 void YVRootViewController::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>&, long buttonIndex) {
-    if (buttonIndex == 0) ui::Application::sharedApplication()->openURL(appDownloadPath);
+    if (buttonIndex == 0 && !appDownloadPath.empty()) ui::Application::sharedApplication()->openURL(appDownloadPath);
 }
 
 // --- user-defaults helpers

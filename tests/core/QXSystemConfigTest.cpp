@@ -172,6 +172,18 @@ TEST_F(LaunchChecksTest, AnImportantUpdateHasOneButtonOtherwiseTwo) {
     }
 }
 
+TEST_F(LaunchChecksTest, AnUpdateWithoutNameOrTextShowsNoNullText) {
+    server().setNextReply("version/update",
+                          envelope(dict({{"data", fnd::Value(fnd::Dictionary{{"isImportant", "2"}})}})));
+    runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
+    auto shown = alerts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->title, "");
+    EXPECT_EQ(shown[0]->message, "");
+    shown[0]->dismissWithClickedButtonIndex(0, false);
+    driver.settle();
+}
+
 TEST_F(LaunchChecksTest, TheUpdateButtonOpensTheDownloadPathAndCancelDoesNot) {
     server().loadScenario("force-update");
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
