@@ -1,5 +1,7 @@
 #include "practice/trees/YVCategoryTreeViewController.h"
 
+#include <utility>
+
 #include "practice/drill/YVPracticeRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/NavigationController.h"
@@ -53,9 +55,13 @@ void YVCategoryTreeViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
     auto navigation = navigationController();
     if (auto gesture = navigation ? navigation->interactivePopGestureRecognizer() : nullptr) gesture->setEnabled(true);
+    // The load's status goes with the screen; its late reply leaves the next screen's status alone.
+    if (loading_) ui::StatusHUD::dismiss();
+    loading_ = false;
 }
 
 void YVCategoryTreeViewController::loadTree() {
+    loading_ = true;
     ui::StatusHUD::showWithStatus(
         "加载中...", loadingBlocksTouches() ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
     std::weak_ptr<YVCategoryTreeViewController> weak =
@@ -71,18 +77,19 @@ void YVCategoryTreeViewController::loadTree() {
 }
 
 void YVCategoryTreeViewController::treeArrived(const fnd::Value& reply) {
+    const bool shown = std::exchange(loading_, false);
     auto nodes = YVCategoryReply::nodesOf(reply);
     if (!nodes) {
-        ui::StatusHUD::showErrorWithStatus(nodes.error());
+        if (shown) ui::StatusHUD::showErrorWithStatus(nodes.error());
         return;
     }
-    ui::StatusHUD::dismiss();
+    if (shown) ui::StatusHUD::dismiss();
     bigArray = createArrayForSelfTable(*nodes);
     if (auto tableView = table.lock()) tableView->reloadData();
 }
 
 void YVCategoryTreeViewController::treeFailed(const net::ErrorPtr&) {
-    ui::StatusHUD::showErrorWithStatus(failureText());
+    if (std::exchange(loading_, false)) ui::StatusHUD::showErrorWithStatus(failureText());
 }
 
 std::vector<YVXingCeCategoryPtr> YVCategoryTreeViewController::createArrayForSelfTable(

@@ -89,4 +89,7 @@ private:
     YVCategoryTilePtr makeTile(const YVXingCeCategoryPtr& node, double y);
     void addStackedTiles(const ui::ViewPtr& into, const YVXingCeCategory& row, bool lastRow);
     const YVXingCeCategoryPtr* rowNode(long section, long row) const;
+
+    // A load's "加载中..." shows and the screen has not gone since.
+    bool loading_ = false;
 };

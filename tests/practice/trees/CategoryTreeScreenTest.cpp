@@ -164,6 +164,26 @@ TEST_F(CategoryTreeScreenTest, ARefusedOrUnreadableTreeIsShownAsAnErrorNotAnEmpt
     }
 }
 
+// Its status lets touches through: a candidate can leave before the tree
+// arrives, and the status must not stay on the screens that follow.
+TEST_F(CategoryTreeScreenTest, LeavingTheTestTreeBeforeItArrivesTakesItsStatusAlong) {
+    server().setNextReply("category/testing", SampleReply::slow(1));
+    auto screen = std::dynamic_pointer_cast<YVXingCeCeShiViewController>(
+        ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+            "YVXingCeCeShiViewController"));
+    ASSERT_TRUE(screen);
+    navigation()->pushViewController(screen, false);
+    ASSERT_TRUE(runUntil([&] { return requestCount("category/testing") > 0; }));
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), "加载中...");
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+    screen.reset();
+    EXPECT_FALSE(ui::StatusHUD::isVisible());
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    drainMainQueue();
+    EXPECT_FALSE(ui::StatusHUD::isVisible());
+}
+
 TEST_F(CategoryTreeScreenTest, AFailedReloadKeepsThePreviousTree) {
     auto screen = pushTree<YVXingCeLianXiViewController>("YVXingCeLianXiViewController");
     ASSERT_TRUE(screen);
