@@ -43,10 +43,7 @@ void QXMain_RootNewCell::setData_baseUrl(const QXNewsModelPtr& news, const fnd::
     if (auto view = iconView.lock()) {
         std::string url = textfields::textOrEmpty(news->imagePath);
         auto placeholder = QXSimpleAPI::fetchCacheImageWithUrl(url, kPlaceholderImage);
-        if (url.empty()) {
-            view->setImage(placeholder);
-        } else {
-            netimage::setImageWithURL(view, url, placeholder);
-        }
+        // Also for no address: a reused view must drop the download it started for another row.
+        netimage::setImageWithURL(view, url, placeholder);
     }
 }

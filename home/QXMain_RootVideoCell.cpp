@@ -40,11 +40,8 @@ void QXMain_RootVideoCell::fill(std::size_t position, QXVideoModel& video) {
     if (auto view = at(iconView, position)) {
         auto placeholder = ui::Image::imageNamed(kPlaceholderImage);
         std::string url = textfields::textOrEmpty(video.videoScreenshot);
-        if (url.empty()) {
-            view->setImage(placeholder);
-        } else {
-            netimage::setImageWithURL(view, url, placeholder);
-        }
+        // Also for no address: a reused view must drop the download it started for another row.
+        netimage::setImageWithURL(view, url, placeholder);
     }
     setText(titleLabel, position, textfields::textOrEmpty(video.videoTitle));
     setText(commentLabel, position, textfields::textOrEmpty(video.commentCount));

@@ -427,11 +427,8 @@ void QXMain_RootViewController::scrollView_imageAtIndex_forImageView(JWImageScro
     std::string url = textfields::textOrEmpty(mMainModel->baseKvUrl) +
                       textfields::textOrEmpty(mMainModel->kvAdList[index]->imagePath);
     auto placeholder = QXSimpleAPI::fetchCacheImageWithUrl(url, kBannerPlaceholder);
-    if (url.empty()) {
-        imageView->setImage(placeholder);
-    } else {
-        netimage::setImageWithURL(imageView, url, placeholder);
-    }
+    // Also for no address: a reused view must drop the download it started for another row.
+    netimage::setImageWithURL(imageView, url, placeholder);
 }
 
 void QXMain_RootViewController::scrollView_didDidScrollToPage(JWImageScrollView&, std::size_t page) {

@@ -38,6 +38,17 @@ TEST_F(URLImageTest, ThePlaceholderShowsUntilThePictureArrivesThenTheCacheAnswer
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
+// A reused row's view given no address while the previous row's picture is
+// still on its way must not get that picture when it lands.
+TEST_F(URLImageTest, AnEmptyAddressDropsTheDownloadStillOnItsWay) {
+    auto view = std::make_shared<ui::ImageView>();
+    netimage::setImageWithURL(view, server.urlFor("/pic.png"), placeholder);
+    netimage::setImageWithURL(view, "", placeholder);
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    fnd::RunLoop::main().runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(view->image(), placeholder);
+}
+
 TEST_F(URLImageTest, AFailedLoadOrAnEmptyAddressKeepsThePlaceholder) {
     auto view = std::make_shared<ui::ImageView>();
     netimage::setImageWithURL(view, server.urlFor("/missing.png"), placeholder);
