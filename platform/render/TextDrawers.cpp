@@ -15,8 +15,8 @@ namespace render {
 
 namespace {
 
-constexpr double kFieldPadding = 7;
-constexpr double kClearButtonSize = 15;
+constexpr double kFieldPadding = ui::TextField::kTextPadding;
+constexpr double kClearButtonSize = ui::TextField::kClearButtonSize;
 const ui::Color kPlaceholderColor = ui::Color::white(0.7);
 
 ui::TextAttributes baseAttributes(const ui::Font& font, const ui::Color& color) {
@@ -95,13 +95,12 @@ ui::Rect fieldTextRect(ui::TextField& field) {
     double right = b.maxX() - padding;
     if (const auto& view = field.leftView(); view && !view->isHidden()) left = std::max(left, view->frame().maxX());
     if (const auto& view = field.rightView(); view && !view->isHidden()) right = std::min(right, view->frame().minX());
-    if (field.isClearButtonVisible()) right -= kClearButtonSize + 4;
+    if (field.isClearButtonVisible()) right = std::min(right, field.clearButtonRect().minX() - 4);
     return {left, b.minY(), std::max(0.0, right - left), b.height()};
 }
 
-void drawClearButton(cairo_t* cr, ui::TextField& field, const ui::Rect& textRect) {
-    const ui::Rect b = field.bounds();
-    ui::Rect circle{textRect.maxX() + 4, b.midY() - kClearButtonSize / 2, kClearButtonSize, kClearButtonSize};
+void drawClearButton(cairo_t* cr, ui::TextField& field) {
+    const ui::Rect circle = field.clearButtonRect();
     paint::fillEllipse(cr, circle, ui::Color::white(0.7));
     double arm = kClearButtonSize * 0.2;
     ui::Point c = circle.center();
@@ -113,7 +112,7 @@ void drawTextField(ui::GraphicsContext& context, ui::TextField& field) {
     cairo_t* cr = context.cairo();
     drawFieldBorder(cr, field);
     ui::Rect rect = fieldTextRect(field);
-    if (field.isClearButtonVisible()) drawClearButton(cr, field, rect);
+    if (field.isClearButtonVisible()) drawClearButton(cr, field);
 
     bool empty = field.text().empty();
     ui::AttributedString text = fieldText(field);

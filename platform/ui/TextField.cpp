@@ -74,6 +74,13 @@ bool TextField::showsInMode(TextFieldViewMode mode) const {
 
 bool TextField::isClearButtonVisible() const { return !text_.empty() && showsInMode(clearButtonMode_); }
 
+Rect TextField::clearButtonRect() const {
+    const Rect b = bounds();
+    double right = b.maxX() - (borderStyle() == TextBorderStyle::None ? 0 : kTextPadding);
+    if (rightView_ && !rightView_->isHidden()) right = std::min(right, rightView_->frame().minX());
+    return {right - kClearButtonSize, b.midY() - kClearButtonSize / 2, kClearButtonSize, kClearButtonSize};
+}
+
 void TextField::layoutSubviews() {
     Rect b = bounds();
     if (leftView_) {
@@ -180,8 +187,16 @@ void TextField::didResignFirstResponder() {
 
 void TextField::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) {
     Control::touchesEnded(touches, event);
-    // A tap inside starts editing.
-    if (!touches.empty() && bounds().contains(touches.front()->locationInView(selfPtr()))) becomeFirstResponder();
+    if (touches.empty()) return;
+    const Point at = touches.front()->locationInView(selfPtr());
+    if (!bounds().contains(at)) return;
+    // A tap on the clear button (a little larger than drawn, as a finger is) empties the field.
+    if (isClearButtonVisible() && clearButtonRect().insetBy(-8, -8).contains(at)) {
+        clearText();
+        return;
+    }
+    // Any other tap inside starts editing.
+    becomeFirstResponder();
 }
 
 std::string TextField::displayedText() const {

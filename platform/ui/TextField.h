@@ -81,6 +81,12 @@ public:
     const ViewPtr& rightView() const { return rightView_; }
     void setRightView(ViewPtr view);
     bool isClearButtonVisible() const;
+    // The text's inset from a bordered field's edges, and the clear button's size.
+    static constexpr double kTextPadding = 7;
+    static constexpr double kClearButtonSize = 15;
+    // Where the clear button sits, in the field's coordinates: at the right
+    // end of the text area, left of a right view (drawn there, tapped there).
+    Rect clearButtonRect() const;
 
     bool isEditing() const { return isFirstResponder(); }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/TouchDispatcher.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -177,6 +178,21 @@ TEST_F(TextFieldTest, SecureEntryShowsDotsAndClearButtonFollowsItsMode) {
     field->clearText();
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(notifications.back(), TextField::kTextDidChangeNotification);
+}
+
+// The clear button drawn at the right end of the field empties it when tapped.
+TEST_F(TextFieldTest, TappingTheClearButtonEmptiesTheField) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 100});
+    root->addSubview(field);
+    field->setText("13800138000");
+    field->setClearButtonMode(ui::TextFieldViewMode::WhileEditing);
+    field->becomeFirstResponder();
+    ASSERT_TRUE(field->isClearButtonVisible());
+    ui::TouchDispatcher touches;
+    auto touch = touches.touchDown(root, {192, 15});
+    advance(0.05);
+    touches.touchUp(touch, {192, 15});
+    EXPECT_EQ(field->text(), "");
 }
 
 class ViewRecorder : public ui::TextViewDelegate {
