@@ -135,6 +135,14 @@ void ScrollView::stopScrollAnimation() {
     }
 }
 
+void ScrollView::keepOffsetWithinContent() {
+    if (dragging_) return;
+    Point clamped = clampOffset(contentOffset());
+    if (clamped == contentOffset()) return;
+    stopScrollAnimation();
+    setContentOffset(clamped);
+}
+
 // Each step moves the offset by the step's share of the way, so an offset
 // set by code meanwhile (a carousel re-centring itself) shifts the rest of
 // the motion instead of being undone.

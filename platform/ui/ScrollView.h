@@ -126,6 +126,9 @@ protected:
     std::shared_ptr<ScrollView> selfScrollView() const;
     // Stops any running motion without its completion callbacks.
     void stopScrollAnimation();
+    // After the content shrank under an offset past its end: back inside at
+    // once (any glide stops), unless a finger holds the content.
+    void keepOffsetWithinContent();
 
 private:
     void ensureGestureRecognizers();

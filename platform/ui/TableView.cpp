@@ -123,6 +123,7 @@ void TableView::queryStructure() {
         }
     }
     computeTops();
+    keepOffsetWithinContent();
 }
 
 double TableView::rowHeightFor(const IndexPath& indexPath, bool& automatic) {

@@ -425,4 +425,28 @@ TEST_F(TableViewTest, ControllerClearsSelectionWhenItAppears) {
     EXPECT_FALSE(tableView->indexPathForSelectedRow());
 }
 
+// A list read far down that then holds fewer rows (a new filter, a reply
+// landing while the list still glides) shows its rows, not the empty space
+// past its end.
+TEST_F(TableViewTest, FewerRowsBringTheOffsetBackToTheRows) {
+    struct Case {
+        const char* name;
+        bool gliding;
+    };
+    for (const Case& c : {Case{"at rest", false}, Case{"while gliding", true}}) {
+        SCOPED_TRACE(c.name);
+        rows->fill(100);
+        table->reloadData();
+        table->setContentOffset({0, 2000});
+        table->layoutIfNeeded();
+        if (c.gliding) Finger(root).flick({100, 400}, {100, 100});
+        rows->fill(5);
+        table->reloadData();
+        advance(3);
+        table->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+        EXPECT_EQ(visibleRows(), (std::vector<long>{0, 1, 2, 3, 4}));
+    }
+}
+
 }  // namespace
