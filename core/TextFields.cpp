@@ -15,4 +15,9 @@ std::string textOrEmpty(const fnd::Value& value) {
     return text.isText() ? text.text() : std::string();
 }
 
+std::string countOrZero(const fnd::Value& value) {
+    std::string text = textOrEmpty(value);
+    return text.empty() ? "0" : text;
+}
+
 }  // namespace textfields

@@ -18,6 +18,8 @@ fnd::Value onlyText(const fnd::Value& value);
 // What a label shows for an entry: text as it is, a number as its decimal
 // text, anything else (nil among it) the empty text, never "(null)".
 std::string textOrEmpty(const fnd::Value& value);
+// A count as a label shows it: as textOrEmpty, "0" where that is empty.
+std::string countOrZero(const fnd::Value& value);
 
 // Every public described fnd::Value field of the model passed through the
 // conversion (after the model was filled).

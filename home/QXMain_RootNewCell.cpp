@@ -37,8 +37,9 @@ void QXMain_RootNewCell::setData_baseUrl(const QXNewsModelPtr& news, const fnd::
     model = news;
     if (!news) return;
     setText(titleLabel, textfields::textOrEmpty(news->title));
-    setText(titleTypeLabel, fnd::format("[%@]", news->newsTypeTitle));
-    setText(commentLabel, fnd::format("%@条", news->commentCount));
+    const std::string column = textfields::textOrEmpty(news->newsTypeTitle);
+    setText(titleTypeLabel, column.empty() ? std::string() : "[" + column + "]");
+    setText(commentLabel, textfields::countOrZero(news->commentCount) + "条");
     setText(timeLabel, displayTime(news->createTime));
     if (auto view = iconView.lock()) {
         std::string url = textfields::textOrEmpty(news->imagePath);

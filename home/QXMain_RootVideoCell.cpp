@@ -47,6 +47,6 @@ void QXMain_RootVideoCell::fill(std::size_t position, QXVideoModel& video) {
     setText(commentLabel, position, textfields::textOrEmpty(video.commentCount));
     setText(evaluateLabel, position, fnd::format("%0.1f", static_cast<double>(video.evaluate)));
     setText(durationLabel, position, textfields::textOrEmpty(video.durationFormated()));
-    setText(voteLabel, position, fnd::format("%@次", video.playCount));
+    setText(voteLabel, position, textfields::countOrZero(video.playCount) + "次");
     if (auto control = at(controlView, position)) control->userObject = fnd::Value(models[position]);
 }

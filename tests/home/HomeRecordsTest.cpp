@@ -127,6 +127,11 @@ TEST_F(HomeRecordsTest, NewsRowShowsColumnCommentsAndTimeWithoutSeconds) {
     EXPECT_EQ(time->text(), "2016-05-01 08:30");
     EXPECT_TRUE(icon->image());  // no address: the placeholder, no download
     EXPECT_EQ(cell->model, news);
+
+    // Without a column or a count: nothing and "0", never "(null)".
+    cell->setData_baseUrl(QXJsonModel::modelWithDictionary<QXNewsModel>(fnd::json::parse(R"({"title": "省考"})")), "");
+    EXPECT_EQ(column->text(), "");
+    EXPECT_EQ(comments->text(), "0条");
 }
 
 TEST_F(HomeRecordsTest, VideoRowFillsEachPositionAndHangsTheVideoOnItsTapArea) {
@@ -155,6 +160,7 @@ TEST_F(HomeRecordsTest, VideoRowFillsEachPositionAndHangsTheVideoOnItsTapArea) {
     EXPECT_EQ(cell->evaluateLabel[0].lock()->text(), "4.0");
     EXPECT_EQ(cell->durationLabel[0].lock()->text(), "01:15");
     EXPECT_EQ(cell->evaluateLabel[1].lock()->text(), "3.7");
+    EXPECT_EQ(cell->voteLabel[1].lock()->text(), "0次") << "no play count: 0, never (null)";
     EXPECT_EQ(cell->controlView[0].lock()->userObject.objectAs<QXVideoModel>(), first);
     EXPECT_EQ(cell->controlView[1].lock()->userObject.objectAs<QXVideoModel>(), second);
 }
