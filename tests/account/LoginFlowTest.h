@@ -12,8 +12,10 @@
 #include <string>
 
 #include "account/QXUserConfigCenterModule.h"
+#include "account/QXUserLoginProxy.h"
 #include "account/YVLoginViewController.h"
 #include "core/Module.h"
+#include "core/WQClient.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/ShareService.h"
@@ -89,6 +91,15 @@ protected:
         bool met = waitFor(condition, seconds);
         driver.step(1);
         return met;
+    }
+
+    // Logs the demo account in through the real login proxy.
+    void logIn() {
+        auto proxy = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
+        ASSERT_TRUE(proxy);
+        bool done = false;
+        proxy->loginWithAccount("13800138000", "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
+        ASSERT_TRUE(runUntil([&] { return done; }));
     }
 
     // The requests the server received on a path so far.

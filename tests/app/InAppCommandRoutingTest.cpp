@@ -35,14 +35,6 @@ protected:
         facade->registerProxy(mvc::Proxy::withProxyName<QXMocksProxy>("QXMocksProxy"));
     }
 
-    void logIn() {
-        auto proxy = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
-        ASSERT_TRUE(proxy);
-        bool done = false;
-        proxy->loginWithAccount("13800138000", "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
-        ASSERT_TRUE(runUntil([&] { return done; }));
-    }
-
     void send(const fnd::Value& body) {
         WQClient::getInstance()->sendNotification("kInterceptionRequestionCommandNotification", body);
         driver.step(1);

@@ -45,14 +45,6 @@ protected:
         logIn();
     }
 
-    void logIn() {
-        auto proxy = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
-        ASSERT_TRUE(proxy);
-        bool done = false;
-        proxy->loginWithAccount("13800138000", "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
-        ASSERT_TRUE(runUntil([&] { return done; }));
-    }
-
     // A reply of the server to the older request helper.
     fnd::Value ask(const std::string& path, const std::string& data) {
         fnd::Value reply;

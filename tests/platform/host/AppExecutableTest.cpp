@@ -101,6 +101,9 @@ protected:
     // Whether the application starts as a first run (with the guide over
     // the window); by default the guide counts as seen.
     bool firstRun = false;
+    // Whether the application opens on the tile desktop (the setting
+    // "app.firstScreen") instead of the tab shell.
+    bool onDesktop = false;
     // Starts the application headless (no display in its environment) with
     // its log in a file; the process id.
     pid_t start(std::vector<std::string> arguments) {
@@ -113,9 +116,11 @@ protected:
         std::vector<std::string> environment;
         for (char** e = environ; *e; ++e) {
             std::string entry = *e;
-            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
+            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
+                !(onDesktop && entry.rfind("QD_SETTINGS=", 0) == 0))
                 environment.push_back(entry);
         }
+        if (onDesktop) environment.push_back("QD_SETTINGS=" + desktopSettings().string());
         std::vector<char*> envp;
         for (auto& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
@@ -161,6 +166,11 @@ protected:
         ASSERT_TRUE(defaults.synchronize());
     }
     fs::path log() { return home() / "app.log"; }
+    fs::path desktopSettings() {
+        fs::path settings = home() / "desktop-settings.json";
+        std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
+        return settings;
+    }
     // Where a run leaves its snapshots: QD_RENDER_SNAPSHOTS=<folder> keeps
     // them there, else they go with the test's home.
     fs::path snapshotFolder() {
@@ -360,9 +370,7 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
 TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAdvertisement) {
     SampleServer server;
     serve(server);
-    fs::path settings = home() / "desktop-settings.json";
-    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
-    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    onDesktop = true;
     fs::path shots = snapshotFolder();
     auto shot = snapshotSteps("launch");
     firstRun = true;
@@ -389,7 +397,6 @@ TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAd
                    120),
               0)
         << logText();
-    ::unsetenv("QD_SETTINGS");
     EXPECT_EQ(server.requests("system/startData").count(), 2u);
     EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the cached picture is not fetched again";
     EXPECT_GT(colourCount(shots / "launch-welcome.png"), 4u);
@@ -703,9 +710,7 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
 TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     SampleServer server;
     serve(server);
-    fs::path settings = home() / "desktop-settings.json";
-    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
-    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    onDesktop = true;
     fs::path shots = snapshotFolder();
     auto shot = snapshotSteps("papers");
     // The fourteenth paper: on the second page, in view once the drags end.
@@ -734,7 +739,6 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
         shot("figure") + "tap #questionPicture\nexpect #pictureViewer 5\nwait 1\n" + shot("picture") +
         "tap #pictureViewerPicture\nexpect-not #pictureViewer 5\nwait 0.5\n" + shot("back-on-page") + "quit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
-    ::unsetenv("QD_SETTINGS");
 
     fnd::Value lists = server.requests("subject/list");
     ASSERT_GE(lists.count(), 2u);
@@ -844,9 +848,7 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
 TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
     SampleServer server;
     serve(server);
-    fs::path settings = home() / "desktop-settings.json";
-    std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
-    ::setenv("QD_SETTINGS", settings.c_str(), 1);
+    onDesktop = true;
     fs::path shots = snapshotFolder();
     auto shot = snapshotSteps("paper");
     auto script = writeScript(kLogIn +
@@ -860,7 +862,6 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
                               "expect \"成绩单\" 10\nwait 1\n" +
                               shot("report") + "dump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
-    ::unsetenv("QD_SETTINGS");
 
     ASSERT_EQ(server.requests("subject/part").count() >= 1, true);
     ASSERT_EQ(server.requests("question/exam").count(), 1u);
