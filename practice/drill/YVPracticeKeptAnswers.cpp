@@ -34,13 +34,7 @@ void YVPracticeKeptAnswers::replace(const std::string& categoryId, const fnd::Va
     store(std::move(kept));
 }
 
-fnd::Value YVPracticeKeptAnswers::take(const std::string& categoryId) {
-    fnd::Dictionary kept = stored();
-    const std::string key = entryKey(categoryId);
-    fnd::Value records = kept[key].isArray() ? kept[key] : fnd::Value(fnd::Array{});
-    if (kept.contains(key)) {
-        kept.remove(key);
-        store(std::move(kept));
-    }
-    return records;
+fnd::Value YVPracticeKeptAnswers::recordsOf(const std::string& categoryId) {
+    fnd::Value records = stored()[entryKey(categoryId)];
+    return records.isArray() ? records : fnd::Value(fnd::Array{});
 }

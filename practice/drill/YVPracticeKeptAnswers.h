@@ -1,6 +1,6 @@
 // Practice answers not yet accepted by the server, stored per user and
 // category in the user defaults (key "practiceKeptAnswers", a dictionary
-// "<user id>:<category id>" → records) and taken back by the next run of
+// "<user id>:<category id>" → records) and read back by the next run of
 // that category, which sends them. A run mirrors its pending answers here as
 // they change, so neither leaving without sending them nor the application's
 // end (even killed) loses them. The price: a batch the server recorded whose
@@ -17,6 +17,7 @@ public:
     // Makes the records (an array) exactly what is kept for the signed-in
     // user and the category, nothing when empty; written at once.
     static void replace(const std::string& categoryId, const fnd::Value& records);
-    // The kept records of the category, removed from the store (an empty array when none).
-    static fnd::Value take(const std::string& categoryId);
+    // The kept records of the category (an empty array when none); they stay
+    // stored until replaced.
+    static fnd::Value recordsOf(const std::string& categoryId);
 };

@@ -25,9 +25,9 @@ std::shared_ptr<YVPracticeRun> YVPracticeRun::make(std::string categoryId, std::
 YVPracticeRun::YVPracticeRun(std::string categoryId, std::string categoryName,
                              const std::shared_ptr<YVPracticeRunHost>& host)
     : categoryId_(std::move(categoryId)), categoryName_(std::move(categoryName)), host_(host) {
-    fnd::Value kept = YVPracticeKeptAnswers::take(categoryId_);
+    // They stay stored while pending: this run mirrors them from here on.
+    const fnd::Value kept = YVPracticeKeptAnswers::recordsOf(categoryId_);
     for (const auto& record : kept.array()) pending_.record(record);
-    keepPending();
 }
 
 void YVPracticeRun::keepPending() { YVPracticeKeptAnswers::replace(categoryId_, pending_.records()); }
