@@ -76,7 +76,6 @@ void YVTimedDetailViewController::viewWillAppear(bool animated) {
     if (auto more = toolbar_ ? toolbar_->moreView() : nullptr) more->setHidden(true);
     services::AnalyticsService::shared().beginLogPageView(analyticsPageName());
     if (!backBtn) addBackButton();
-    shown_ = true;
     start();
 }
 
@@ -93,7 +92,6 @@ void YVTimedDetailViewController::viewWillDisappear(bool animated) {
     services::AnalyticsService::shared().endLogPageView(analyticsPageName());
     ui::Application::sharedApplication()->idleTimerDisabled = false;
     removeBackButton();
-    shown_ = false;
     auto navigation = navigationController();
     if (auto gesture = navigation ? navigation->interactivePopGestureRecognizer() : nullptr) gesture->setEnabled(true);
     stopTimer();
@@ -337,13 +335,17 @@ void YVTimedDetailViewController::startTheBackgroundJob() {
 }
 
 void YVTimedDetailViewController::zanting() {
-    inBackground_ = true;
     if (countdown_) countdown_->zanting();
 }
 
 void YVTimedDetailViewController::start() {
-    inBackground_ = false;
     if (countdown_) countdown_->start();
+}
+
+bool YVTimedDetailViewController::countdownMayRun() const {
+    auto app = ui::Application::sharedApplication();
+    const bool inFront = !app || app->applicationState() != ui::ApplicationState::Background;
+    return inFront && (appearance() == Appearance::Appearing || appearance() == Appearance::Appeared);
 }
 
 void YVTimedDetailViewController::stopTimer() {

@@ -131,7 +131,8 @@ public:
     void countdownRanOut() override;
     void savedAttemptDiscarded() override;
     void pauseCleared() override;
-    bool countdownMayRun() const override { return shown_ && !inBackground_; }
+    // Shown (or coming on) with the application in front.
+    bool countdownMayRun() const override;
     std::shared_ptr<ui::ViewController> handInScreen() override { return self<ui::ViewController>(); }
     long handInQuestionCount() override { return static_cast<long>(data.size()); }
     void scrollViewToRow(long row) override;
@@ -203,9 +204,6 @@ private:
     std::shared_ptr<ui::Label> emptyLabel_;
     std::shared_ptr<YVQuestionPager> pager_;
     std::shared_ptr<YVTimedCountdown> countdown_;
-    // Between appearing and disappearing; between the application's zanting and start.
-    bool shown_ = false;
-    bool inBackground_ = false;
     std::shared_ptr<YVTimedHandIn> handIn_;
     std::shared_ptr<YVQuestionToolbar> toolbar_;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/net/ReachabilityManager.h"
 #include "platform/render/Snapshot.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StatusHUD.h"
 #include "practice/pages/YVKaoShiView.h"
@@ -204,6 +205,24 @@ TEST_P(TimedBackTest, ConfirmingTheBackAlertDropsTheAttemptAndLeaves) {
 INSTANTIATE_TEST_SUITE_P(Stacks, TimedBackTest,
                          ::testing::Values(BackCase{"treeBelow", true}, BackCase{"noTreeBelow", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a failed hand-in asks before it starts the clock again.
+TEST_F(TimedScreenTest, TheClockMayRunOnlyWhileTheScreenIsShownAndTheApplicationInFront) {
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    EXPECT_TRUE(test->countdownMayRun());
+    navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    driver.step(1);
+    EXPECT_FALSE(test->countdownMayRun()) << "covered by another screen";
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+    EXPECT_TRUE(test->countdownMayRun());
+    auto app = ui::Application::sharedApplication();
+    app->enterBackground();
+    EXPECT_FALSE(test->countdownMayRun()) << "in the background";
+    app->enterForeground();
+    EXPECT_TRUE(test->countdownMayRun());
+}
 
 TEST_F(TimedScreenTest, CancellingTheBackAlertGoesOnWithTheClock) {
     auto test = openTest();
