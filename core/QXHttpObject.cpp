@@ -24,6 +24,20 @@ std::shared_ptr<QXHttpObject> QXHttpObject::initWihNSError(const net::ErrorPtr& 
     return envelope;
 }
 
+std::shared_ptr<QXHttpObject> QXHttpObject::initWithAnswer(const ServerAnswer& answer, const Mapping& mapping) {
+    if (!hasReply(answer)) return initWihNSError(answer.error().error);
+    const fnd::Value& reply = replyOf(answer);
+    auto envelope = initWihResponseJson(reply);
+    if (mapping) envelope->setData(mapping(reply));
+    return envelope;
+}
+
+std::function<void(const ServerAnswer&)> QXHttpObject::completing(Completion completed, Mapping mapping) {
+    return [completed = std::move(completed), mapping = std::move(mapping)](const ServerAnswer& answer) {
+        if (completed) completed(initWithAnswer(answer, mapping));
+    };
+}
+
 bool QXHttpObject::isValid() const { return respCode.isText() && respCode.text() == "000"; }
 
 std::string QXHttpObject::description() const {

@@ -2,8 +2,10 @@
 // or from a transport error, and hand on to their own callers.
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "core/ServerAnswer.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/Error.h"
@@ -15,6 +17,15 @@ public:
     static std::shared_ptr<QXHttpObject> initWihResponseJson(const fnd::Value& reply);
     // From an error: its code as decimal text and its text; not a success.
     static std::shared_ptr<QXHttpObject> initWihNSError(const net::ErrorPtr& error);
+    // From a request's answer: from its reply, accepted or not, or from its
+    // error; `data` is what `mapping` (when there is one) makes of the reply.
+    using Mapping = std::function<fnd::Value(const fnd::Value& reply)>;
+    static std::shared_ptr<QXHttpObject> initWithAnswer(const ServerAnswer& answer, const Mapping& mapping = nullptr);
+    // The callback of a request that hands its answer's envelope to a
+    // completion, as the proxies and view models do; a completion that is
+    // nothing is not called.
+    using Completion = std::function<void(const std::shared_ptr<QXHttpObject>& envelope)>;
+    static std::function<void(const ServerAnswer&)> completing(Completion completed, Mapping mapping = nullptr);
 
     // The reply's code as it came (the server sends text).
     fnd::Value respCode;

@@ -6,11 +6,11 @@
 #include "platform/net/ReachabilityManager.h"
 #include "platform/ui/StatusHUD.h"
 
-void YVNetWorkTool::postHttpResquestWithUrl(const std::string& url, const fnd::Value& parameters, Success success,
-                                            Failure failure) {
+net::DataTaskPtr YVNetWorkTool::postHttpResquestWithUrl(const std::string& url, const fnd::Value& parameters,
+                                                        Success success, Failure failure) {
     const fnd::Value& data = parameters["data"];
     fnd::Value object = data.isText() ? QXSimpleAPI::jsonConvertObject(data.text()) : fnd::Value();
-    JWHTTPSessionManager::sharedManager()->POST(
+    return JWHTTPSessionManager::sharedManager()->POST(
         url, object,
         [success](const net::DataTaskPtr&, const fnd::Value& reply) {
             if (success) success(reply);

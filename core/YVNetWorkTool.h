@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/foundation/Value.h"
+#include "platform/net/DataTask.h"
 #include "platform/net/Error.h"
 
 class YVNetWorkTool {
@@ -14,9 +15,9 @@ public:
     using Failure = std::function<void(const net::ErrorPtr& error)>;
 
     // Posts the parsed "data" text of the parameters through the shared client
-    // (unparsable or missing "data" posts no parameters).
-    static void postHttpResquestWithUrl(const std::string& url, const fnd::Value& parameters, Success success,
-                                        Failure failure);
+    // (unparsable or missing "data" posts no parameters); the client's task.
+    static net::DataTaskPtr postHttpResquestWithUrl(const std::string& url, const fnd::Value& parameters,
+                                                    Success success, Failure failure);
     // Starts the shared reachability monitor: reachable posts
     // "UIApplicationLaunchOptionsRemoteNotificationKey"; otherwise the error
     // display "网络暂时无法访问".

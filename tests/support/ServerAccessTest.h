@@ -17,6 +17,7 @@
 
 #include "core/JWHTTPSessionManager.h"
 #include "core/QXUserErrorCodeHandleModel.h"
+#include "core/ServerRequest.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/RunLoop.h"
@@ -103,8 +104,11 @@ protected:
     static bool waitFor(const std::function<bool()>& condition, double seconds = 10) {
         return fnd::RunLoop::main().runUntil(condition, seconds);
     }
-    // True once every data task of the session managers has delivered its answer.
-    static bool networkIdle() { return net::NetworkActivityIndicator::shared().activityCount() == 0; }
+    // True once every data task of the session managers has delivered its
+    // answer and every ServerRequest's callback has run (or was dropped).
+    static bool networkIdle() {
+        return net::NetworkActivityIndicator::shared().activityCount() == 0 && ServerRequest::inFlight() == 0;
+    }
     // Runs what is queued on the UI thread now, without waiting for anything else.
     static void drainMainQueue() {
         bool drained = false;

@@ -1,0 +1,57 @@
+// What a post to the product's server answers (ServerRequest): the accepted
+// reply, or why there is none. Callers read the reply's "data" or the text to
+// show; they never read "respCode" themselves.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/Result.h"
+#include "platform/foundation/Value.h"
+#include "platform/net/Error.h"
+
+// An accepted reply: the whole decoded reply dictionary.
+struct ServerReply {
+    fnd::Value reply;
+
+    // The reply's "data" (nothing for a JSON null or when absent).
+    fnd::Value data() const { return reply.safeObjectForKey("data"); }
+    // The reply's "respDesc" as text, "" when it has none.
+    std::string respDesc() const;
+};
+
+// Why a post has no accepted reply.
+struct ServerError {
+    enum class Kind {
+        // The server answered with a code other than success; `reply` holds the answer.
+        Refused,
+        // The code was success but "data" is not of the shape the caller asked for; `reply` holds the answer.
+        Unexpected,
+        // No reply the client could read: no connection, a time-out, an HTTP
+        // status or body the client turns away, a missing or non-numeric
+        // "respCode", a body that could not be encrypted; `error` says which.
+        Failed,
+    };
+
+    Kind kind = Kind::Failed;
+    fnd::Value reply;
+    net::ErrorPtr error;
+
+    bool refused() const { return kind == Kind::Refused; }
+    bool failed() const { return kind == Kind::Failed; }
+    // The reply's "respCode" as an integer (0 when unreadable); for a failure, the error's code.
+    long long code() const;
+    // The reply's "respDesc" as text; "" when it has none, and for a failure.
+    std::string respDesc() const;
+    // The server's text when it gave one, else the fallback (the caller's own wording of the failure).
+    std::string textOr(std::string_view fallback) const;
+    // For the log: the code and the server's text or the error's, never parameters or data.
+    std::string summary() const;
+};
+
+using ServerAnswer = fnd::Result<ServerReply, ServerError>;
+
+// Whether the server's reply could be read, whatever its code (not a Failed answer).
+inline bool hasReply(const ServerAnswer& answer) { return answer || !answer.error().failed(); }
+// The reply the server gave, accepted or not; nothing for a Failed answer.
+inline const fnd::Value& replyOf(const ServerAnswer& answer) { return answer ? answer->reply : answer.error().reply; }

@@ -1,0 +1,93 @@
+#include "core/ServerRequest.h"
+
+#include <atomic>
+#include <memory>
+
+#include "core/QXSimpleAPI.h"
+#include "core/QXSystemConfig.h"
+#include "core/YVNetWorkTool.h"
+#include "platform/foundation/Log.h"
+
+namespace {
+
+std::atomic<int> flying{0};
+
+// One request from its sending until its callback has run, or until its
+// blocks are let go without a call (a reply that never came back from the
+// error-code handler, a cancelled transfer).
+class Flight {
+public:
+    Flight() { ++flying; }
+    ~Flight() { land(); }
+    Flight(const Flight&) = delete;
+    Flight& operator=(const Flight&) = delete;
+
+    void land() {
+        if (!std::exchange(landed_, true)) --flying;
+    }
+
+private:
+    bool landed_ = false;
+};
+
+bool shaped(const fnd::Value& data, ServerRequest::Data expects) {
+    switch (expects) {
+    case ServerRequest::Data::Dictionary: return data.isDictionary();
+    case ServerRequest::Data::Array: return data.isArray();
+    case ServerRequest::Data::Anything: break;
+    }
+    return true;
+}
+
+// The code the reply envelope calls valid: the text "000"; a number reads by its value.
+bool clientAccepts(const fnd::Value& code) {
+    if (code.isText()) return code.text() == "000";
+    return (code.isInteger() || code.isReal()) && code.doubleValue() == 0;
+}
+
+// The old-style form: {"data": the parameters' JSON text}.
+fnd::Value oldStyleFields(const fnd::Value& parameters) {
+    return fnd::Dictionary{{"data", QXSimpleAPI::objectConvertJson(parameters).value_or("{}")}};
+}
+
+}  // namespace
+
+bool ServerRequest::accepted(const fnd::Value& reply, Road road) {
+    if (road == Road::OldStyle) return JWHTTPSessionManager::respCodeOfReply(reply) == 0;
+    return reply.isDictionary() && clientAccepts(reply["respCode"]);
+}
+
+ServerAnswer ServerRequest::answerOf(const fnd::Value& reply, Road road, Data expects) {
+    if (!accepted(reply, road)) return fnd::failure(ServerError{ServerError::Kind::Refused, reply, nullptr});
+    ServerReply accepted{reply};
+    if (!shaped(accepted.data(), expects))
+        return fnd::failure(ServerError{ServerError::Kind::Unexpected, reply, nullptr});
+    return accepted;
+}
+
+int ServerRequest::inFlight() { return flying.load(); }
+
+net::DataTaskPtr ServerRequest::send(Callback callback) const {
+    auto flight = std::make_shared<Flight>();
+    auto deliver = [flight, callback = std::move(callback), path = path](const ServerAnswer& answer) {
+        if (!answer) fnd::log("%@: %@", path, answer.error().summary());
+        if (callback) callback(answer);
+        flight->land();
+    };
+    auto replied = [deliver, road = road, expects = expects](const fnd::Value& reply) {
+        deliver(answerOf(reply, road, expects));
+    };
+    auto failed = [deliver](const net::ErrorPtr& error) {
+        deliver(fnd::failure(ServerError{ServerError::Kind::Failed, {}, error}));
+    };
+
+    if (road == Road::OldStyle) {
+        std::string url = QXSystemConfig::sharedQXSystemConfig()->APIUrl() + path;
+        return YVNetWorkTool::postHttpResquestWithUrl(url, oldStyleFields(parameters), replied, failed);
+    }
+    auto onReply = [replied](const net::DataTaskPtr&, const fnd::Value& reply) { replied(reply); };
+    auto onFailure = [failed](const net::DataTaskPtr&, const net::ErrorPtr& error) { failed(error); };
+    auto client = JWHTTPSessionManager::sharedManager();
+    if (parts) return client->POST(path, parameters, parts, onReply, onFailure);
+    return client->POST(path, parameters, onReply, onFailure);
+}
