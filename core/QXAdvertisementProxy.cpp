@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/JWHTTPSessionManager.h"
 #include "core/NavigationAccess.h"
 #include "core/QXSimpleAPI.h"
 #include "core/QXStartDataModel.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Date.h"
 
 QD_REGISTER_CLASS(QXAdvertisementProxy);
@@ -22,24 +22,21 @@ fnd::Value startDataParameters() { return fnd::Dictionary{{"platform", 2}, {"ver
 }  // namespace
 
 void QXAdvertisementProxy::requestSystemStartDataInfoWithCallback(StartDataCallback callback, bool flag) {
-    std::weak_ptr<QXAdvertisementProxy> weak = weakSelf<QXAdvertisementProxy>();
-    JWHTTPSessionManager::sharedManager()->POST(
-        kStartDataPath, startDataParameters(),
-        [weak, callback](const net::DataTaskPtr&, const fnd::Value& reply) {
-            if (auto self = weak.lock()) self->handleStartData(reply, callback);
-        },
-        [weak, callback, flag](const net::DataTaskPtr&, const net::ErrorPtr& error) {
-            if (weak.expired() || !callback || !flag) return;
-            callback(QXHttpObject::initWihNSError(error), false);
-        });
+    ServerRequest{kStartDataPath, startDataParameters()}.send(this, [this, callback, flag](const ServerAnswer& answer) {
+        if (!hasReply(answer)) {
+            if (callback && flag) callback(QXHttpObject::initWithAnswer(answer), false);
+            return;
+        }
+        handleStartData(answer, callback);
+    });
 }
 
-void QXAdvertisementProxy::handleStartData(const fnd::Value& reply, const StartDataCallback& callback) const {
-    auto envelope = QXHttpObject::initWihResponseJson(reply);
-    if (!envelope->isValid()) {
+void QXAdvertisementProxy::handleStartData(const ServerAnswer& answer, const StartDataCallback& callback) const {
+    if (!answer) {
         NavigationAccess::toastInTheMiddle("请求广告数据无效");
         return;
     }
+    auto envelope = QXHttpObject::initWithAnswer(answer);
     auto startData = QXStartDataModel::modelWithDictionary(envelope->originalData);
     bool needDisplay = false;
     if (startData && startData->ad) needDisplay = checkNeedDispaly(startData->ad->startTime, startData->ad->endTime);
@@ -48,14 +45,8 @@ void QXAdvertisementProxy::handleStartData(const fnd::Value& reply, const StartD
 }
 
 void QXAdvertisementProxy::requsetAdInfoWithAdvertiseId(long long advertiseId, Callback callback) {
-    JWHTTPSessionManager::sharedManager()->POST(
-        kAdInfoPath, fnd::Dictionary{{"id", advertiseId}},
-        [callback](const net::DataTaskPtr&, const fnd::Value& reply) {
-            if (callback) callback(QXHttpObject::initWihResponseJson(reply));
-        },
-        [callback](const net::DataTaskPtr&, const net::ErrorPtr& error) {
-            if (callback) callback(QXHttpObject::initWihNSError(error));
-        });
+    ServerRequest{kAdInfoPath, fnd::Dictionary{{"id", advertiseId}}}.send(
+        QXHttpObject::completing(std::move(callback)));
 }
 
 bool QXAdvertisementProxy::checkNeedDispaly(std::string_view start, std::string_view end) const {

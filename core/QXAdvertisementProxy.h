@@ -34,5 +34,5 @@ public:
     [[nodiscard]] bool checkNeedDispaly(std::string_view start, std::string_view end) const;
 
 private:
-    void handleStartData(const fnd::Value& reply, const StartDataCallback& callback) const;
+    void handleStartData(const ServerAnswer& answer, const StartDataCallback& callback) const;
 };

@@ -1,8 +1,8 @@
 #include "core/QXDebugEncodeCommand.h"
 
-#include "core/JWHTTPSessionManager.h"
 #include "core/JWHTTPSessionManagerResponseSerializer.h"
 #include "core/QXSimpleAPI.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileUtil.h"
 
@@ -14,17 +14,15 @@ fnd::Value QXDebugEncodeCommand::sampleObject() {
 
 void QXDebugEncodeCommand::execute(const mvc::Notification&) {
     auto self = this->self<QXDebugEncodeCommand>();
-    JWHTTPSessionManager::sharedManager()->POST(
-        "api/appInfo/encode", sampleObject(),
-        [self](const net::DataTaskPtr&, const fnd::Value& reply) {
-            // The path is not one of the client's encrypted ones, so the
-            // client hands "data" over as it came; the reply decryption of
-            // those paths reads it.
-            if (!reply["data"].isText()) return;
-            net::ErrorPtr error;
-            fnd::Value plain =
-                JWHTTPSessionManagerResponseSerializer().decodeParametersByEncodedParameters(reply, {}, error);
-            if (!error) self->decoded = plain["data"];
-        },
-        [](const net::DataTaskPtr&, const net::ErrorPtr&) {});
+    // Held by the request until it answers.
+    ServerRequest{"api/appInfo/encode", sampleObject()}.send([self](const ServerAnswer& answer) {
+        // The path is not one of the client's encrypted ones, so the client
+        // hands "data" over as it came; the reply decryption of those paths reads it.
+        const fnd::Value& reply = replyOf(answer);
+        if (!reply["data"].isText()) return;
+        net::ErrorPtr error;
+        fnd::Value plain =
+            JWHTTPSessionManagerResponseSerializer().decodeParametersByEncodedParameters(reply, {}, error);
+        if (!error) self->decoded = plain["data"];
+    });
 }

@@ -2,12 +2,10 @@
 
 #include <mutex>
 
-#include "core/JWHTTPSessionManager.h"
-#include "core/QXSimpleAPI.h"
+#include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
-#include "core/YVNetWorkTool.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -31,11 +29,6 @@ std::string serverRoot() {
 std::string& keptDownloadPath() {
     static std::string path;
     return path;
-}
-
-bool succeeded(const fnd::Value& reply) {
-    auto code = JWHTTPSessionManager::respCodeOfReply(reply);
-    return code && *code == 0;
 }
 
 void showUpdateAlert(const fnd::Value& data, const std::shared_ptr<QXSystemConfig>& config) {
@@ -82,28 +75,20 @@ void QXSystemConfig::unRregisterAllModules() { WQClient::getInstance()->unRregis
 void QXSystemConfig::checkPlatformStatus() {
     fnd::Value version = fnd::Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString");
     fnd::Value parameters(fnd::Dictionary{{"platform", "2"}, {"version", version}});
-    std::string url = fnd::format("%@%@", APIUrl(), "version/checkPlatformStatus");
-    YVNetWorkTool::postHttpResquestWithUrl(
-        url, fnd::Value(fnd::Dictionary{{"data", QXSimpleAPI::objectConvertJson(parameters).value_or("{}")}}),
-        [](const fnd::Value& reply) {
-            if (!succeeded(reply)) return;
-            YVAppInfo::appInfo()->setStatus(reply.safeObjectForKey("status"));
+    ServerRequest{"version/checkPlatformStatus", parameters, ServerRequest::Road::OldStyle}.send(
+        [](const ServerAnswer& answer) {
+            if (!answer) return;
+            YVAppInfo::appInfo()->setStatus(answer->reply.safeObjectForKey("status"));
             fnd::NotificationCenter::defaultCenter().post("kReloadQQWXLogin");
-        },
-        [](const net::ErrorPtr& error) { fnd::log("Error: %@", error ? error->description() : std::string()); });
+        });
 }
 
 void QXSystemConfig::checkVersionUpdate() {
     fnd::Value parameters(
         fnd::Dictionary{{"versionNo", fnd::format("%d", 28)}, {"platform", "2"}, {"channelNo", "100"}});
-    std::weak_ptr<QXSystemConfig> weak = weakSelf<QXSystemConfig>();
-    JWHTTPSessionManager::sharedManager()->POST(
-        "version/update", parameters,
-        [weak](const net::DataTaskPtr&, const fnd::Value& reply) {
-            auto config = weak.lock();
-            if (config && succeeded(reply)) showUpdateAlert(reply.safeObjectForKey("data"), config);
-        },
-        nullptr);
+    ServerRequest{"version/update", parameters}.send(this, [this](const ServerAnswer& answer) {
+        if (answer) showUpdateAlert(answer->data(), self<QXSystemConfig>());
+    });
 }
 
 void QXSystemConfig::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) {

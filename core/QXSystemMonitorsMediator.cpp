@@ -1,7 +1,7 @@
 #include "core/QXSystemMonitorsMediator.h"
 
-#include "core/JWHTTPSessionManager.h"
 #include "core/QXSysytemParameters.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/net/Error.h"
@@ -63,18 +63,8 @@ void QXSystemMonitorsMediator::collectSystemInfo(const fnd::Value& body) {
 }
 
 void QXSystemMonitorsMediator::sendInfoToServer(const fnd::Value& parameters) {
-    std::weak_ptr<QXSystemMonitorsMediator> weak = weakSelf<QXSystemMonitorsMediator>();
-    JWHTTPSessionManager::sharedManager()->POST(
-        kComplaintPath, parameters,
-        [weak](const net::DataTaskPtr&, const fnd::Value& reply) {
-            std::string code = reply.safeObjectForKey("respCode").stringValue();
-            fnd::log("complaint reply code %@", code);
-            if (auto self = weak.lock()) self->showAlertView(code == "000");
-        },
-        [weak](const net::DataTaskPtr&, const net::ErrorPtr& error) {
-            fnd::log("complaint failed: %@", error ? error->localizedDescription() : std::string("unknown error"));
-            if (auto self = weak.lock()) self->showAlertView(false);
-        });
+    ServerRequest{kComplaintPath, parameters}.send(
+        this, [this](const ServerAnswer& answer) { showAlertView(static_cast<bool>(answer)); });
 }
 
 void QXSystemMonitorsMediator::showAlertView(bool succeeded) {

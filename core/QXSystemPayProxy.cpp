@@ -4,6 +4,7 @@
 #include "core/NavigationAccess.h"
 #include "core/QXAlixPayProxy.h"
 #include "core/QXWeChatProxy.h"
+#include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "core/WQClient.h"
 
@@ -31,55 +32,52 @@ std::function<void(bool)> reportTo(QXSystemPayProxy::PayCallback callback, std::
 }  // namespace
 
 void QXSystemPayProxy::handleWeChatPayOrder(PayCallback callback, const fnd::Value& parameters) {
-    JWHTTPSessionManager::sharedManager()->POST(
-        kOrderPath, parameters,
-        [callback](const net::DataTaskPtr&, const fnd::Value& reply) {
-            const std::string respDesc = textfields::textOrEmpty(reply["respDesc"]);
-            const fnd::Value& wechatData = reply["data"]["wechatData"];
-            if (!wechatData.isDictionary() || respDesc == kAlreadyBought) {
-                NavigationAccess::toastInTheMiddle(respDesc);
-                return;
-            }
-            std::optional<std::string> orderSn;
-            if (!wechatData["orderSn"].isNil()) orderSn = textfields::textOrEmpty(wechatData["orderSn"]);
-            if (auto weChat = proxyNamed<QXWeChatProxy>("QXWeChatProxy")) {
-                weChat->handlePayData(wechatData, reportTo(callback, orderSn));
-            }
-        },
-        [](const net::DataTaskPtr&, const net::ErrorPtr&) {
+    ServerRequest{kOrderPath, parameters}.send([callback](const ServerAnswer& answer) {
+        if (!hasReply(answer)) {
             NavigationAccess::toastInTheMiddle("获微信订单失败,请稍后重试!");
-        });
+            return;
+        }
+        const fnd::Value& reply = replyOf(answer);
+        const std::string respDesc = textfields::textOrEmpty(reply["respDesc"]);
+        const fnd::Value& wechatData = reply["data"]["wechatData"];
+        if (!wechatData.isDictionary() || respDesc == kAlreadyBought) {
+            NavigationAccess::toastInTheMiddle(respDesc);
+            return;
+        }
+        std::optional<std::string> orderSn;
+        if (!wechatData["orderSn"].isNil()) orderSn = textfields::textOrEmpty(wechatData["orderSn"]);
+        if (auto weChat = proxyNamed<QXWeChatProxy>("QXWeChatProxy")) {
+            weChat->handlePayData(wechatData, reportTo(callback, orderSn));
+        }
+    });
 }
 
 void QXSystemPayProxy::handleAlixPayOrder(PayCallback callback, const fnd::Value& parameters) {
-    JWHTTPSessionManager::sharedManager()->POST(
-        kOrderPath, parameters,
-        [callback](const net::DataTaskPtr&, const fnd::Value& reply) {
-            const std::string respDesc = textfields::textOrEmpty(reply["respDesc"]);
-            const fnd::Value& order = reply["data"]["aliPayData"];
-            if (respDesc == kAlreadyBought || !order.isText() || order.stringValue().empty()) {
-                NavigationAccess::toastInTheMiddle(respDesc);
-                return;
-            }
-            const std::string text = order.stringValue();
-            if (auto alipay = proxyNamed<QXAlixPayProxy>("QXAlixPayProxy")) {
-                alipay->handlePayData(text, reportTo(callback, orderNumberOfAlipayOrder(text)));
-            }
-        },
-        [](const net::DataTaskPtr&, const net::ErrorPtr&) {
+    ServerRequest{kOrderPath, parameters}.send([callback](const ServerAnswer& answer) {
+        if (!hasReply(answer)) {
             NavigationAccess::toastInTheMiddle("获取支付宝订单失败,请稍后重试!");
-        });
+            return;
+        }
+        const fnd::Value& reply = replyOf(answer);
+        const std::string respDesc = textfields::textOrEmpty(reply["respDesc"]);
+        const fnd::Value& order = reply["data"]["aliPayData"];
+        if (respDesc == kAlreadyBought || !order.isText() || order.stringValue().empty()) {
+            NavigationAccess::toastInTheMiddle(respDesc);
+            return;
+        }
+        const std::string text = order.stringValue();
+        if (auto alipay = proxyNamed<QXAlixPayProxy>("QXAlixPayProxy")) {
+            alipay->handlePayData(text, reportTo(callback, orderNumberOfAlipayOrder(text)));
+        }
+    });
 }
 
 void QXSystemPayProxy::handleUnionPayOrder(PayCallback, const fnd::Value&) {}
 
 void QXSystemPayProxy::handleFreePayOrder(ReplyCallback callback, const fnd::Value& parameters) {
-    JWHTTPSessionManager::sharedManager()->POST(
-        kFreeOrderPath, parameters,
-        [callback](const net::DataTaskPtr&, const fnd::Value& reply) {
-            if (callback) callback(reply);
-        },
-        nullptr);
+    ServerRequest{kFreeOrderPath, parameters}.send([callback](const ServerAnswer& answer) {
+        if (callback && hasReply(answer)) callback(replyOf(answer));
+    });
 }
 
 void QXSystemPayProxy::queryOrderWithOrder(const std::string& orderSn, ReplyCallback callback) {
@@ -107,13 +105,13 @@ void QXSystemPayProxy::confirmThroughFacade(const std::string& orderSn, std::fun
 
 void QXSystemPayProxy::postOrderQuery(const std::string& orderSn, ReplyCallback onReply,
                                       std::function<void()> onFailure) {
-    JWHTTPSessionManager::sharedManager()->POST(
-        kOrderQueryPath, fnd::Dictionary{{"orderSn", orderSn}},
-        [onReply](const net::DataTaskPtr&, const fnd::Value& reply) {
-            if (onReply) onReply(reply);
-        },
-        [onFailure](const net::DataTaskPtr&, const net::ErrorPtr&) {
-            if (onFailure) onFailure();
+    ServerRequest{kOrderQueryPath, fnd::Dictionary{{"orderSn", orderSn}}}.send(
+        [onReply, onFailure](const ServerAnswer& answer) {
+            if (!hasReply(answer)) {
+                if (onFailure) onFailure();
+            } else if (onReply) {
+                onReply(replyOf(answer));
+            }
         });
 }
 

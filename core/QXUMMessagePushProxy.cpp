@@ -1,12 +1,12 @@
 #include "core/QXUMMessagePushProxy.h"
 
-#include "core/JWHTTPSessionManager.h"
 #include "core/MessageDetailPage.h"
 #include "core/MessageWebPage.h"
 #include "core/NavigationAccess.h"
 #include "core/QXUMProxy.h"
 #include "core/QXUserErrorCodeHandleModel.h"
 #include "core/ScreenFactory.h"
+#include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Log.h"
@@ -107,9 +107,7 @@ void QXUMMessagePushProxy::reportRead(const fnd::Value& message) {
     fnd::Value id = message.safeObjectForKey("id");
     // A message without an id cannot be named in the report.
     if (id.isNil()) return;
-    JWHTTPSessionManager::sharedManager()->POST(
-        "sysmsg/editRead", fnd::Value(fnd::Dictionary{{"id", id}}), [](const net::DataTaskPtr&, const fnd::Value&) {},
-        [](const net::DataTaskPtr&, const net::ErrorPtr&) {});
+    ServerRequest{"sysmsg/editRead", fnd::Dictionary{{"id", id}}}.send();
 }
 
 std::shared_ptr<ui::ViewController> QXUMMessagePushProxy::fecthMsgVcWithMap(const fnd::Value& message) {
