@@ -1,24 +1,24 @@
 #include "account/QXUserAccountSecurityProxy.h"
 
-#include "account/QXEnvelopeRequest.h"
+#include "core/ServerRequest.h"
 
 QD_REGISTER_CLASS(QXUserAccountSecurityProxy);
 
 net::DataTaskPtr QXUserAccountSecurityProxy::requestVerifyCodeWithData(const fnd::Value& data, Completion completed) {
-    return QXEnvelopeRequest::post("up5/validateCode/obtain", data, nullptr, std::move(completed));
+    return ServerRequest{"up5/validateCode/obtain", data}.send(QXHttpObject::completing(std::move(completed)));
 }
 
 net::DataTaskPtr QXUserAccountSecurityProxy::requestCheckBindStatusWithData(const std::string& phone,
                                                                             Completion completed) {
-    return QXEnvelopeRequest::post("up5/user/bindCheck", fnd::Value(fnd::Dictionary{{"account", phone}}), nullptr,
-                                   std::move(completed));
+    return ServerRequest{"up5/user/bindCheck", fnd::Dictionary{{"account", phone}}}.send(
+        QXHttpObject::completing(std::move(completed)));
 }
 
 net::DataTaskPtr QXUserAccountSecurityProxy::requestBindAccountWithData(const fnd::Value& data, Completion completed) {
-    return QXEnvelopeRequest::post("up5/user/bind", data, nullptr, std::move(completed));
+    return ServerRequest{"up5/user/bind", data}.send(QXHttpObject::completing(std::move(completed)));
 }
 
 net::DataTaskPtr QXUserAccountSecurityProxy::requestBindPhonePasswdWithData(const fnd::Value& data,
                                                                             Completion completed) {
-    return QXEnvelopeRequest::post("up5/user/bindPwd", data, nullptr, std::move(completed));
+    return ServerRequest{"up5/user/bindPwd", data}.send(QXHttpObject::completing(std::move(completed)));
 }

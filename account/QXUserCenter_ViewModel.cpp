@@ -1,8 +1,8 @@
 #include "account/QXUserCenter_ViewModel.h"
 
-#include "account/QXEnvelopeRequest.h"
 #include "account/QXQuestionModel.h"
 #include "account/QXUserCenterInfoModel.h"
+#include "core/ServerRequest.h"
 
 QD_REGISTER_CLASS(QXUserCenter_ViewModel);
 
@@ -28,12 +28,12 @@ std::shared_ptr<QXUserCenter_ViewModel> QXUserCenter_ViewModel::sharedViewModel(
 }
 
 net::DataTaskPtr QXUserCenter_ViewModel::requestGetUserInfoWithUserId(const std::string& userId, Completion completed) {
-    return QXEnvelopeRequest::post("userInfo/info", fnd::Value(fnd::Dictionary{{"userId", userId}}), userCentreRecord,
-                                   std::move(completed));
+    return ServerRequest{"userInfo/info", fnd::Dictionary{{"userId", userId}}}.send(
+        QXHttpObject::completing(std::move(completed), userCentreRecord));
 }
 
 net::DataTaskPtr QXUserCenter_ViewModel::requestGetQAWithPage(unsigned page, unsigned size, Completion completed) {
     fnd::Dictionary parameters{{"page", static_cast<long long>(page) + 1}, {"size", static_cast<long long>(size)}};
-    return QXEnvelopeRequest::post("index/commonQuestion", fnd::Value(std::move(parameters)), questionList,
-                                   std::move(completed));
+    return ServerRequest{"index/commonQuestion", std::move(parameters)}.send(
+        QXHttpObject::completing(std::move(completed), questionList));
 }

@@ -2,9 +2,9 @@
 
 #include "account/QXUserSessionStore.h"
 #include "account/YVLoginManager.h"
-#include "core/JWHTTPSessionManager.h"
 #include "core/JWHTTPSessionManagerError.h"
 #include "core/QXSimpleAPI.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -52,31 +52,24 @@ void QXUserLoginProxy::thirdPartyLoginWithParameters(const fnd::Value& parameter
 
 void QXUserLoginProxy::postLogin(const std::string& path, const fnd::Value& request, bool refusalsGiveNothing,
                                  Completion completed) {
-    std::weak_ptr<QXUserLoginProxy> weak = weakSelf<QXUserLoginProxy>();
-    JWHTTPSessionManager::sharedManager()->POST(
-        path, request,
-        [weak, request, refusalsGiveNothing, completed](const net::DataTaskPtr&, const fnd::Value& reply) {
-            if (auto proxy = weak.lock()) proxy->handleLoginReply(reply, request, refusalsGiveNothing, completed);
-        },
-        [weak, completed](const net::DataTaskPtr&, const net::ErrorPtr& error) {
-            if (weak.lock() && completed) completed(QXHttpObject::initWihNSError(error));
-        });
+    ServerRequest{path, request}.send(this,
+                                      [this, request, refusalsGiveNothing, completed](const ServerAnswer& answer) {
+                                          handleLoginAnswer(answer, request, refusalsGiveNothing, completed);
+                                      });
 }
 
-void QXUserLoginProxy::handleLoginReply(const fnd::Value& reply, const fnd::Value& request, bool refusalsGiveNothing,
-                                        const Completion& completed) {
-    auto code = JWHTTPSessionManager::respCodeOfReply(reply);
+void QXUserLoginProxy::handleLoginAnswer(const ServerAnswer& answer, const fnd::Value& request,
+                                         bool refusalsGiveNothing, const Completion& completed) {
     if (!completed) return;
-    if (refusalsGiveNothing && code && isRefusedPassword(*code)) {
-        completed(nullptr);
+    if (!answer) {
+        const ServerError& error = answer.error();
+        // The error-code handler tells the user about a refused password.
+        if (refusalsGiveNothing && error.refused() && isRefusedPassword(error.code())) completed(nullptr);
+        else completed(QXHttpObject::initWithAnswer(answer));
         return;
     }
-    auto envelope = QXHttpObject::initWihResponseJson(reply);
-    if (code != 0) {
-        completed(envelope);
-        return;
-    }
-    fnd::Value data = reply.safeObjectForKey("data");
+    auto envelope = QXHttpObject::initWihResponseJson(answer->reply);
+    fnd::Value data = answer->data();
     if (!carriesSession(data)) {
         completed(QXHttpObject::initWihNSError(jwerror::make(jwerror::BadReply, "the login reply carries no session")));
         return;

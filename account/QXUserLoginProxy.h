@@ -60,6 +60,6 @@ public:
 
 private:
     void postLogin(const std::string& path, const fnd::Value& request, bool refusalsGiveNothing, Completion completed);
-    void handleLoginReply(const fnd::Value& reply, const fnd::Value& request, bool refusalsGiveNothing,
-                          const Completion& completed);
+    void handleLoginAnswer(const ServerAnswer& answer, const fnd::Value& request, bool refusalsGiveNothing,
+                           const Completion& completed);
 };

@@ -2,8 +2,8 @@
 
 #include "account/QXUserLoginProxy.h"
 #include "account/QXUserSessionStore.h"
-#include "core/JWHTTPSessionManager.h"
 #include "core/NavigationAccess.h"
+#include "core/ServerRequest.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
@@ -16,9 +16,7 @@ QD_REGISTER_CLASS(QXUserLogoutProxy);
 void QXUserLogoutProxy::userLogout() {
     // Sent before anything is removed, so it carries the session's token;
     // the local session goes whatever the server answers.
-    JWHTTPSessionManager::sharedManager()->POST(
-        "up5/user/logout", fnd::Value(), [](const net::DataTaskPtr&, const fnd::Value&) {},
-        [](const net::DataTaskPtr&, const net::ErrorPtr&) {});
+    ServerRequest{"up5/user/logout"}.send();
     removeCurUserData();
 }
 

@@ -1,7 +1,8 @@
 #include "account/YVBindPhoneViewController.h"
 
-#include "account/YVAccountRequest.h"
+#include "account/YVCodeRequest.h"
 #include "account/YVJudgePhoneNumber.h"
+#include "core/ServerRequest.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsService.h"
@@ -66,7 +67,7 @@ void YVBindPhoneViewController::codeClick(const fnd::ObjectPtr&) {
         ui::StatusHUD::showErrorWithStatus(*problem);
         return;
     }
-    YVAccountRequest::requestCode("3", uType, textOf(nameTF), countdown, nullptr, "请求异常");
+    YVCodeRequest::requestCode("3", uType, textOf(nameTF), countdown, nullptr, "请求异常");
 }
 
 void YVBindPhoneViewController::submit(const fnd::ObjectPtr&) {
@@ -80,20 +81,12 @@ void YVBindPhoneViewController::submit(const fnd::ObjectPtr&) {
         return;
     }
     std::string account = textOf(nameTF);
-    std::weak_ptr<YVBindPhoneViewController> weak = weakSelf<YVBindPhoneViewController>();
     fnd::Value parameters(fnd::Dictionary{{"uType", uType}, {"uName", account}, {"code", code}});
-    YVAccountRequest::postOldStyle(
-        "user/bind", parameters,
-        [weak, account](long long respCode, const std::string& desc) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (respCode != 0) {
-                ui::StatusHUD::showErrorWithStatus(desc);
-                return;
-            }
-            screen->bindSucceeded(account, desc);
-        },
-        nullptr);
+    ServerRequest{"user/bind", parameters, ServerRequest::Road::OldStyle}.send(
+        this, [this, account](const ServerAnswer& answer) {
+            if (answer) bindSucceeded(account, answer->respDesc());
+            else if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        });
 }
 
 void YVBindPhoneViewController::bindSucceeded(const std::string& account, const std::string& desc) {

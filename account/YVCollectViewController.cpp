@@ -1,6 +1,6 @@
 #include "account/YVCollectViewController.h"
 
-#include "account/YVAccountRequest.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -38,20 +38,23 @@ void YVCollectViewController::viewDidLoad() {
 void YVCollectViewController::chooseFolder(const std::string& favoriteId) {
     fnd::Dictionary parameters{
         {"typ", typ}, {"questionId", questionId}, {"moduleId", moduleId}, {"favoriteId", favoriteId}};
-    auto done =
-        fnd::bindToOwner<long long, const std::string&>(this, [this](long long respCode, const std::string& respDesc) {
-            if (respCode != 0) {
-                ui::StatusHUD::showErrorWithStatus(respDesc);
-                return;
+    auto answered = fnd::bindToOwner<const ServerAnswer&>(this, [this](const ServerAnswer& answer) {
+        if (!answer) {
+            ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+            return;
+        }
+        for (const auto* back : {&lianxiDetailVC, &ceshiDetailVC, &kaoshiDetailVC}) {
+            if (auto screen = back->lock()) {
+                screen->loadOneQuestion(questionId);
+                break;
             }
-            for (const auto* back : {&lianxiDetailVC, &ceshiDetailVC, &kaoshiDetailVC}) {
-                if (auto screen = back->lock()) {
-                    screen->loadOneQuestion(questionId);
-                    break;
-                }
-            }
-            if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+        }
+        if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+    });
+    ServerRequest{"remember/addOrCancelReme", fnd::Value(parameters), ServerRequest::Road::OldStyle}.send(
+        [answered](const ServerAnswer& answer) {
+            // A failed transfer is told even after the chooser was left.
+            if (!hasReply(answer)) ui::StatusHUD::showErrorWithStatus("收藏失败");
+            else answered(answer);
         });
-    YVAccountRequest::postOldStyle("remember/addOrCancelReme", fnd::Value(parameters), done,
-                                   [](const net::ErrorPtr&) { ui::StatusHUD::showErrorWithStatus("收藏失败"); });
 }

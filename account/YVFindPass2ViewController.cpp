@@ -1,7 +1,7 @@
 #include "account/YVFindPass2ViewController.h"
 
-#include "account/YVAccountRequest.h"
 #include "account/YVLoginViewController.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
@@ -62,22 +62,17 @@ void YVFindPass2ViewController::submit(const fnd::ObjectPtr&) {
         ui::StatusHUD::showErrorWithStatus("两次密码输入不一致");
         return;
     }
-    std::weak_ptr<YVFindPass2ViewController> weak = weakSelf<YVFindPass2ViewController>();
     fnd::Value parameters(
         fnd::Dictionary{{"uType", uType}, {"uName", uName}, {"uNewPass", textOf(codeTF)}, {"code", code}});
-    YVAccountRequest::postOldStyle(
-        "user/backPass", parameters,
-        [weak](long long respCode, const std::string& desc) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (respCode != 0) {
-                ui::StatusHUD::showErrorWithStatus(desc);
+    ServerRequest{"user/backPass", parameters, ServerRequest::Road::OldStyle}.send(
+        this, [this](const ServerAnswer& answer) {
+            if (!answer) {
+                if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
                 return;
             }
-            ui::StatusHUD::showSuccessWithStatus(desc);
-            screen->returnToLogin();
-        },
-        nullptr);
+            ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+            returnToLogin();
+        });
 }
 
 void YVFindPass2ViewController::returnToLogin() {

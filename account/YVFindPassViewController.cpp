@@ -1,8 +1,9 @@
 #include "account/YVFindPassViewController.h"
 
-#include "account/YVAccountRequest.h"
+#include "account/YVCodeRequest.h"
 #include "account/YVFindPass2ViewController.h"
 #include "account/YVJudgePhoneNumber.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/StatusHUD.h"
@@ -46,7 +47,7 @@ void YVFindPassViewController::codeClick(const fnd::ObjectPtr&) {
 }
 
 void YVFindPassViewController::getYanZhengMa() {
-    YVAccountRequest::requestCode("2", typ, textOf(nameTF), countdown, nullptr, "请检查网络");
+    YVCodeRequest::requestCode("2", typ, textOf(nameTF), countdown, nullptr, "请检查网络");
 }
 
 void YVFindPassViewController::submit(const fnd::ObjectPtr&) {
@@ -65,22 +66,17 @@ void YVFindPassViewController::submit(const fnd::ObjectPtr&) {
     } else {
         typ = fnd::text::utf16Length(account) == 11 ? "1" : "2";
     }
-    std::weak_ptr<YVFindPassViewController> weak = weakSelf<YVFindPassViewController>();
     fnd::Value parameters(fnd::Dictionary{{"uType", typ}, {"uName", account}, {"code", code}});
-    YVAccountRequest::postOldStyle(
-        "user/checkCode", parameters,
-        [weak, code](long long respCode, const std::string& desc) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (respCode != 0) {
-                ui::StatusHUD::showErrorWithStatus(desc);
+    ServerRequest{"user/checkCode", parameters, ServerRequest::Road::OldStyle}.send(
+        this, [this, code](const ServerAnswer& answer) {
+            if (!answer) {
+                if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
                 return;
             }
-            ui::StatusHUD::showSuccessWithStatus(desc);
-            screen->checkedCode = code;
-            screen->performSegueWithIdentifier("findPass2", nullptr);
-        },
-        nullptr);
+            ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+            checkedCode = code;
+            performSegueWithIdentifier("findPass2", nullptr);
+        });
 }
 
 void YVFindPassViewController::prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue,

@@ -1,6 +1,6 @@
 #include "account/YVNotesViewController.h"
 
-#include "account/YVAccountRequest.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -56,16 +56,16 @@ void YVNotesViewController::submit() {
             {"note", text},        {"typ", type}, {"moduleId", moduleId}, {"id", noteID}, {"questionId", questionId},
             {"userChoice", choice}};
     }
-    auto done =
-        fnd::bindToOwner<long long, const std::string&>(this, [this](long long respCode, const std::string& respDesc) {
-            if (respCode != 0) {
-                ui::StatusHUD::showErrorWithStatus(respDesc);
-                return;
-            }
-            accepted();
+    auto answered = fnd::bindToOwner<const ServerAnswer&>(this, [this](const ServerAnswer& answer) {
+        if (answer) accepted();
+        else ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+    });
+    ServerRequest{path, fnd::Value(parameters), ServerRequest::Road::OldStyle}.send(
+        [answered](const ServerAnswer& answer) {
+            // A failed transfer is told even after the editor was left.
+            if (!hasReply(answer)) ui::StatusHUD::showErrorWithStatus("提交失败！");
+            else answered(answer);
         });
-    YVAccountRequest::postOldStyle(path, fnd::Value(parameters), done,
-                                   [](const net::ErrorPtr&) { ui::StatusHUD::showErrorWithStatus("提交失败！"); });
 }
 
 void YVNotesViewController::accepted() {

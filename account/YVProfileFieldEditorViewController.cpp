@@ -1,7 +1,7 @@
 #include "account/YVProfileFieldEditorViewController.h"
 
-#include "account/YVAccountRequest.h"
 #include "account/YVUserCenterViewController.h"
+#include "core/ServerRequest.h"
 #include "core/YVAppInfo.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
@@ -29,20 +29,18 @@ std::shared_ptr<YVUserInfo> YVProfileFieldEditorViewController::storedRecord() {
 
 void YVProfileFieldEditorViewController::sendFields(const fnd::Value& fields) {
     auto weak = weakSelf<YVProfileFieldEditorViewController>();
-    YVAccountRequest::postOldStyle(
-        kSavePath, fields,
-        [weak](long long code, const std::string& desc) {
-            auto self = weak.lock();
-            if (code != 0) {
-                ui::StatusHUD::showErrorWithStatus(desc);
-            } else if (self) {
-                self->saved(desc);
-            } else {
-                // The editor was left under its "提交中...": the status must not stay up.
-                ui::StatusHUD::dismiss();
-            }
-        },
-        [](const net::ErrorPtr&) { ui::StatusHUD::showErrorWithStatus("请求异常！"); });
+    // Not bound to the editor: what the server said is shown even after it was left.
+    ServerRequest{kSavePath, fields, ServerRequest::Road::OldStyle}.send([weak](const ServerAnswer& answer) {
+        auto self = weak.lock();
+        if (!answer) {
+            ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "请求异常！" : answer.error().respDesc());
+        } else if (self) {
+            self->saved(answer->respDesc());
+        } else {
+            // The editor was left under its "提交中...": the status must not stay up.
+            ui::StatusHUD::dismiss();
+        }
+    });
 }
 
 void YVProfileFieldEditorViewController::saved(const std::string& respDesc) {

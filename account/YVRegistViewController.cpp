@@ -1,8 +1,9 @@
 #include "account/YVRegistViewController.h"
 
-#include "account/YVAccountRequest.h"
+#include "account/YVCodeRequest.h"
 #include "account/YVJudgePhoneNumber.h"
 #include "account/YVWebShowViewController.h"
+#include "core/ServerRequest.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Text.h"
@@ -141,7 +142,7 @@ void YVRegistViewController::yanzhengma(const fnd::ObjectPtr&) {
 
 void YVRegistViewController::getYanZhengMa() {
     // Only a taken account's refusal is told; other refusals stay silent, as they always have.
-    YVAccountRequest::requestCode(
+    YVCodeRequest::requestCode(
         "1", typ, textOf(nameTF), countdown, [](long long code) { return code == 997; }, kNetworkFailure);
 }
 
@@ -168,22 +169,14 @@ void YVRegistViewController::regist(const fnd::ObjectPtr&) {
                                           {"code", textOf(codeTF)},
                                           {"password", textOf(passTF)},
                                           {"versionNo", versionNo()}});
-    std::weak_ptr<YVRegistViewController> weak = weakSelf<YVRegistViewController>();
-    YVAccountRequest::post(
-        "user/reg", parameters,
-        [weak](long long code, const std::string& desc) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (code != 0) {
-                ui::StatusHUD::showErrorWithStatus(desc);
-                return;
-            }
-            ui::StatusHUD::showSuccessWithStatus(desc);
-            if (auto navigation = screen->navigationController()) navigation->popViewControllerAnimated(true);
-        },
-        [weak](const net::ErrorPtr&) {
-            if (weak.lock()) ui::StatusHUD::showErrorWithStatus(kNetworkFailure);
-        });
+    ServerRequest{"user/reg", parameters}.send(this, [this](const ServerAnswer& answer) {
+        if (!answer) {
+            ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? kNetworkFailure : answer.error().respDesc());
+            return;
+        }
+        ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+        if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+    });
 }
 
 void YVRegistViewController::tongyi(const fnd::ObjectPtr&) {

@@ -1,7 +1,7 @@
 #include "account/YVReviseViewController.h"
 
-#include "account/YVAccountRequest.h"
 #include "account/YVLoginManager.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Image.h"
@@ -73,22 +73,14 @@ void YVReviseViewController::submit(const fnd::ObjectPtr&) {
         ui::StatusHUD::showErrorWithStatus(*problem);
         return;
     }
-    std::weak_ptr<YVReviseViewController> weak = weakSelf<YVReviseViewController>();
     fnd::Value parameters(fnd::Dictionary{{"uNewPass", fresh}, {"password", old}});
-    YVAccountRequest::post(
-        "user/editPass", parameters,
-        [weak, fresh](long long code, const std::string& desc) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (code != 0) {
-                ui::StatusHUD::showErrorWithStatus(desc);
-                return;
-            }
-            rememberNewPassword(fresh);
-            ui::StatusHUD::showSuccessWithStatus(desc);
-            if (auto navigation = screen->navigationController()) navigation->popViewControllerAnimated(true);
-        },
-        [weak](const net::ErrorPtr&) {
-            if (weak.lock()) ui::StatusHUD::showErrorWithStatus("网络请求失败");
-        });
+    ServerRequest{"user/editPass", parameters}.send(this, [this, fresh](const ServerAnswer& answer) {
+        if (!answer) {
+            ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "网络请求失败" : answer.error().respDesc());
+            return;
+        }
+        rememberNewPassword(fresh);
+        ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+        if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+    });
 }

@@ -2,13 +2,10 @@
 
 #include <fstream>
 
-#include "account/YVAccountRequest.h"
 #include "account/YVUserProfileTexts.h"
 #include "account/YVZhangHuSafeTableViewCell.h"
-#include "core/JWHTTPSessionManager.h"
-#include "core/QXSystemConfig.h"
+#include "core/ServerRequest.h"
 #include "core/YVAppInfo.h"
-#include "core/YVNetWorkTool.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -142,20 +139,14 @@ void YVUserCenterViewController::viewWillDisappear(bool animated) {
 }
 
 void YVUserCenterViewController::loaduserInfo() {
-    std::string url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), kInfoPath);
-    auto weak = weakSelf<YVUserCenterViewController>();
-    YVNetWorkTool::postHttpResquestWithUrl(
-        url, fnd::Value(fnd::Dictionary{{"data", "{}"}}),
-        [weak, session = sessionToken()](const fnd::Value& reply) {
-            long long code = YVAccountRequest::respCodeOf(reply);
-            fnd::log("%@: %lld %@", kInfoPath, code, YVAccountRequest::respDescOf(reply));
+    auto show = fnd::bindToOwner<>(this, &YVUserCenterViewController::createUI);
+    // Not bound to the screen: the profile is kept even when the screen was left.
+    ServerRequest{kInfoPath, fnd::Dictionary{}, ServerRequest::Road::OldStyle}.send(
+        [show, session = sessionToken()](const ServerAnswer& answer) {
+            if (!hasReply(answer)) return;
             // A reply that comes after a logout (or another login) is no longer this session's profile.
-            if (code == 0 && !session.isNil() && sessionToken() == session)
-                storeProfile(reply.safeObjectForKey("data"));
-            if (auto self = weak.lock()) self->createUI();
-        },
-        [](const net::ErrorPtr& error) {
-            fnd::log("%@ failed: %@", kInfoPath, error ? error->localizedDescription() : std::string());
+            if (answer && !session.isNil() && sessionToken() == session) storeProfile(answer->data());
+            show();
         });
 }
 
@@ -311,28 +302,16 @@ std::string YVUserCenterViewController::uploadPath() { return uploadPathVariable
 
 void YVUserCenterViewController::onPostData() {
     std::string path = uploadPath();
-    auto weak = weakSelf<YVUserCenterViewController>();
-    JWHTTPSessionManager::sharedManager()->POST(
-        kUploadPath, fnd::Value(fnd::Dictionary{{"type", type}}),
-        [path](net::MultipartFormData& form) {
-            if (auto error = form.appendPartWithFileURL(path, "files[]")) {
-                fnd::logWarning("%@: the picture could not be read: %@", kUploadPath, error->localizedDescription());
-            }
-        },
-        [weak](const net::DataTaskPtr&, const fnd::Value& reply) {
-            long long code = YVAccountRequest::respCodeOf(reply);
-            std::string desc = YVAccountRequest::respDescOf(reply);
-            fnd::log("%@: %lld %@", kUploadPath, code, desc);
-            auto self = weak.lock();
-            if (!self) return;
-            if (code != 0) {
-                ui::StatusHUD::showErrorWithStatus(desc);
-            } else {
-                self->loaduserInfo();
-            }
-        },
-        [weak](const net::DataTaskPtr&, const net::ErrorPtr& error) {
-            fnd::log("%@ failed: %@", kUploadPath, error ? error->localizedDescription() : std::string());
-            if (weak.lock()) ui::StatusHUD::showErrorWithStatus("网络较差上传失败");
-        });
+    ServerRequest upload{kUploadPath, fnd::Dictionary{{"type", type}}};
+    upload.parts = [path](net::MultipartFormData& form) {
+        if (auto error = form.appendPartWithFileURL(path, "files[]")) {
+            fnd::logWarning("%@: the picture could not be read: %@", kUploadPath, error->localizedDescription());
+        }
+    };
+    upload.send(this, [this](const ServerAnswer& answer) {
+        if (answer) loaduserInfo();
+        else
+            ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "网络较差上传失败"
+                                                                       : answer.error().respDesc());
+    });
 }
