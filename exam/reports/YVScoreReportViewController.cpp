@@ -1,7 +1,6 @@
 #include "exam/reports/YVScoreReportViewController.h"
 
-#include "core/JWHTTPSessionManager.h"
-#include "practice/drill/YVPracticeRequest.h"
+#include "core/ServerRequest.h"
 #include "exam/reports/YVScoreFigures.h"
 #include "platform/ui/StatusHUD.h"
 #include "shell/PlaceholderContent.h"
@@ -29,32 +28,17 @@ void YVScoreReportViewController::showFigures() {
 void YVScoreReportViewController::load() {
     loading = true;
     ui::StatusHUD::showWithStatus(kLoading, ui::StatusHUD::MaskType::Clear);
-    std::weak_ptr<YVScoreReportViewController> weak =
-        std::static_pointer_cast<YVScoreReportViewController>(shared_from_this());
-    YVPracticeRequest::post(
-        loadPath(), fnd::Value(loadParameters()),
-        [weak](const fnd::Value& reply) {
-            if (auto report = weak.lock()) report->arrived(reply);
-        },
-        [weak](const net::ErrorPtr& error) {
-            if (auto report = weak.lock()) report->failed(error);
-        });
+    ServerRequest{loadPath(), fnd::Value(loadParameters()), ServerRequest::Road::OldStyle}.send(
+        this, &YVScoreReportViewController::arrived);
 }
 
-void YVScoreReportViewController::arrived(const fnd::Value& reply) {
+void YVScoreReportViewController::arrived(const ServerAnswer& answer) {
     loading = false;
-    auto code = JWHTTPSessionManager::respCodeOfReply(reply);
-    if (!code || *code != 0) {
-        std::string text = reply.safeObjectForKey("respDesc").stringValue();
-        ui::StatusHUD::showErrorWithStatus(text.empty() ? kFailure : text);
+    if (!answer) {
+        ui::StatusHUD::showErrorWithStatus(answer.error().textOr(kFailure));
         return;
     }
     ui::StatusHUD::dismiss();
-    loaded = reply.safeObjectForKey("data");
+    loaded = answer->data();
     showFigures();
-}
-
-void YVScoreReportViewController::failed(const net::ErrorPtr&) {
-    loading = false;
-    ui::StatusHUD::showErrorWithStatus(kFailure);
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/ServerAnswer.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/Error.h"
 #include "platform/ui/ViewController.h"
@@ -42,6 +43,5 @@ protected:
 
 private:
     void load();
-    void arrived(const fnd::Value& reply);
-    void failed(const net::ErrorPtr& error);
+    void arrived(const ServerAnswer& answer);
 };

@@ -1,18 +1,18 @@
 #include "practice/drill/YVPracticeRequest.h"
 
-#include "core/QXSimpleAPI.h"
-#include "core/QXSystemConfig.h"
-#include "core/YVNetWorkTool.h"
-#include "platform/foundation/Format.h"
+#include "core/ServerRequest.h"
 
 void YVPracticeRequest::post(const std::string& path, const fnd::Value& parameters, Reply reply, Failure failure) {
-    fnd::Dictionary form;
-    form.set("data", QXSimpleAPI::objectConvertJson(parameters).value_or("{}"));
-    std::string url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), path);
-    YVNetWorkTool::postHttpResquestWithUrl(url, fnd::Value(form), std::move(reply), std::move(failure));
+    ServerRequest{path, parameters, ServerRequest::Road::OldStyle}.send(
+        [reply = std::move(reply), failure = std::move(failure)](const ServerAnswer& answer) {
+            if (!hasReply(answer)) {
+                if (failure) failure(answer.error().error);
+            } else if (reply) {
+                reply(replyOf(answer));
+            }
+        });
 }
 
 bool YVPracticeRequest::succeeded(const fnd::Value& reply) {
-    fnd::Value code = reply.safeObjectForKey("respCode");
-    return !code.isNil() && code.integerValue() == 0;
+    return ServerRequest::accepted(reply, ServerRequest::Road::OldStyle);
 }

@@ -1,9 +1,7 @@
-// One request of the question-practice screens (and the score reports they
-// open) through the older request helper:
-// the API base URL followed by the path, the parameters as JSON text in the
-// form field "data" ("{}" when they cannot be written). Exactly one block
-// runs, on the main thread; the reply is handed over whatever its
-// "respCode" says, and `succeeded` tells the accepted ones apart.
+// The older practice form of a post, kept only for the timed screens until
+// they move onto ServerRequest; new code posts through ServerRequest.
+// Exactly one block runs, on the main thread; the reply is handed over
+// whatever its "respCode" says, and `succeeded` tells the accepted ones apart.
 #pragma once
 
 #include <functional>
@@ -17,7 +15,8 @@ public:
     using Reply = std::function<void(const fnd::Value& reply)>;
     using Failure = std::function<void(const net::ErrorPtr& error)>;
 
+    // By the old-style road.
     static void post(const std::string& path, const fnd::Value& parameters, Reply reply, Failure failure);
-    // "respCode" present and reading as the integer 0.
+    // Whether the old-style road accepts the reply.
     static bool succeeded(const fnd::Value& reply);
 };

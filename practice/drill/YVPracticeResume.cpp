@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/foundation/Log.h"
-#include "practice/drill/YVPracticeRequest.h"
+#include "core/ServerRequest.h"
 
 YVPracticeResume::YVPracticeResume(fnd::Value categoryIds, long questionCount, Done done)
     : categoryIds_(std::move(categoryIds)), done_(std::move(done)) {
@@ -22,14 +21,14 @@ void YVPracticeResume::count(const fnd::Value& categoryIds, long questionCount, 
 }
 
 void YVPracticeResume::askSavedPosition(const std::string& categoryId) {
+    // Each step holds the resume until it answers.
     auto self = this->self<YVPracticeResume>();
-    YVPracticeRequest::post(
-        "ph/getPracticeIndex", fnd::Dictionary{{"categoryId", categoryId}},
-        [self](const fnd::Value& reply) {
-            long long saved = reply["data"].integerValue();
+    ServerRequest{"ph/getPracticeIndex", fnd::Dictionary{{"categoryId", categoryId}}, ServerRequest::Road::OldStyle}
+        .send([self](const ServerAnswer& answer) {
+            // Whatever the code, the position is the reply's data; -1 (or none) is the start.
+            long long saved = replyOf(answer)["data"].integerValue();
             self->savedPositionAnswered(saved == -1 ? 0 : static_cast<long>(saved));
-        },
-        [self](const net::ErrorPtr&) { self->savedPositionAnswered(0); });
+        });
 }
 
 void YVPracticeResume::savedPositionAnswered(long slot) {
@@ -39,15 +38,9 @@ void YVPracticeResume::savedPositionAnswered(long slot) {
 
 void YVPracticeResume::askLatestNo() {
     auto self = this->self<YVPracticeResume>();
-    YVPracticeRequest::post(
-        "do/latestNo", fnd::Dictionary{{"categoryIds", categoryIds_}},
-        [self](const fnd::Value& reply) {
-            self->outcome_.startSlot = YVPracticeRequest::succeeded(reply) ? self->savedSlot_ : 0;
-            self->askCountIfNeeded();
-        },
-        [self](const net::ErrorPtr& error) {
-            fnd::logWarning("do/latestNo failed: %@", error ? error->localizedDescription() : std::string());
-            self->outcome_.startSlot = 0;
+    ServerRequest{"do/latestNo", fnd::Dictionary{{"categoryIds", categoryIds_}}, ServerRequest::Road::OldStyle}.send(
+        [self](const ServerAnswer& answer) {
+            self->outcome_.startSlot = answer ? self->savedSlot_ : 0;
             self->askCountIfNeeded();
         });
 }
@@ -55,24 +48,19 @@ void YVPracticeResume::askLatestNo() {
 void YVPracticeResume::askCountIfNeeded() {
     if (outcome_.questionCount > 0) return finish();
     auto self = this->self<YVPracticeResume>();
-    YVPracticeRequest::post(
-        "category/questionCount", fnd::Dictionary{{"categoryIds", categoryIds_}},
-        [self](const fnd::Value& reply) {
-            const fnd::Value& counts = reply["data"];
-            if (!YVPracticeRequest::succeeded(reply) || !counts.isArray()) {
+    ServerRequest{"category/questionCount", fnd::Dictionary{{"categoryIds", categoryIds_}},
+                  ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
+        .send([self](const ServerAnswer& answer) {
+            if (!answer) {
                 self->outcome_.counted = false;
             } else {
+                fnd::Value counts = answer->data();
                 long sum = 0;
                 for (const auto& element : counts.array())
                     sum += static_cast<long>(element["questionCount"].integerValue());
                 self->outcome_.questionCount = std::max(0L, sum);
                 self->outcome_.categoryCounts = counts;
             }
-            self->finish();
-        },
-        [self](const net::ErrorPtr& error) {
-            fnd::logWarning("category/questionCount failed: %@", error ? error->localizedDescription() : std::string());
-            self->outcome_.counted = false;
             self->finish();
         });
 }

@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "core/ScreenFactory.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Date.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/OwnerBound.h"
 #include "practice/drill/AnswerAnalysisPage.h"
 #include "practice/drill/YVPracticeKeptAnswers.h"
-#include "practice/drill/YVPracticeRequest.h"
 #include "practice/drill/YVPracticeRunPayload.h"
 
 namespace {
@@ -69,34 +67,23 @@ void YVPracticeRun::postPending(bool alertWhenAccepted) {
     Post sending{pending_.snapshot(), alertWhenAccepted};
     fnd::Value payload = YVPracticeRunPayload::make(sending.sent, doId_, categoryId_, clock);
     inFlight_ = true;
-    YVPracticeRequest::post("do/practice", payload,
-                            fnd::bindToOwner<const fnd::Value&>(
-                                this, [this, sending](const fnd::Value& reply) { postArrived(sending, reply); }),
-                            fnd::bindToOwner<const net::ErrorPtr&>(this, [this](const net::ErrorPtr& error) {
-                                fnd::logWarning("do/practice failed: %@",
-                                                error ? error->localizedDescription() : std::string("?"));
-                                postFailed(kNoConnection);
-                            }));
+    ServerRequest{"do/practice", payload, ServerRequest::Road::OldStyle}.send(
+        this, [this, sending](const ServerAnswer& answer) { postAnswered(sending, answer); });
 }
 
-void YVPracticeRun::postArrived(const Post& sent, const fnd::Value& reply) {
+void YVPracticeRun::postAnswered(const Post& sent, const ServerAnswer& answer) {
     inFlight_ = false;
-    if (!YVPracticeRequest::succeeded(reply)) {
-        std::string message = reply.safeObjectForKey("respDesc").stringValue();
-        afterPost(false, message.empty() ? "答题记录提交失败" : message);
+    if (!answer) {
+        const ServerError& error = answer.error();
+        afterPost(false, error.failed() ? std::string(kNoConnection) : error.textOr("答题记录提交失败"));
         return;
     }
-    std::string id = reply["data"].safeObjectForKey("id").stringValue();
+    std::string id = answer->data().safeObjectForKey("id").stringValue();
     if (!id.empty()) doId_ = id;
     pending_.removeSent(sent.sent);
     keepPending();
     if (sent.alertWhenAccepted && !leaving_) showLastQuestionAlert();
     afterPost(true, {});
-}
-
-void YVPracticeRun::postFailed(const std::string& message) {
-    inFlight_ = false;
-    afterPost(false, message);
 }
 
 void YVPracticeRun::afterPost(bool accepted, const std::string& message) {
@@ -167,18 +154,15 @@ void YVPracticeRun::leaveKeepingAnswers(bool keep) {
 }
 
 void YVPracticeRun::showAnalysis() {
-    YVPracticeRequest::post(
-        "question/getHistory", fnd::Value(fnd::Dictionary{{"id", doId_}, {"moduleId", "1"}}),
-        fnd::bindToOwner<const fnd::Value&>(this, &YVPracticeRun::historyArrived), [](const net::ErrorPtr& error) {
-            fnd::logWarning("question/getHistory failed: %@", error ? error->localizedDescription() : std::string("?"));
-        });
+    ServerRequest{"question/getHistory", fnd::Dictionary{{"id", doId_}, {"moduleId", "1"}},
+                  ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
+        .send(this, &YVPracticeRun::historyArrived);
 }
 
-void YVPracticeRun::historyArrived(const fnd::Value& reply) {
-    const fnd::Value& list = reply["data"];
-    if (!YVPracticeRequest::succeeded(reply) || !list.isArray()) return;
+void YVPracticeRun::historyArrived(const ServerAnswer& answer) {
+    if (!answer) return;
     std::vector<YVXingCeDetailPtr> questions;
-    for (const auto& element : list.array()) questions.push_back(YVXingCeDetail::withDict(element));
+    for (const auto& element : answer->data().array()) questions.push_back(YVXingCeDetail::withDict(element));
     auto screen = screens::makeScene("Main", "YVChengJiJieXiViewController");
     auto* page = dynamic_cast<AnswerAnalysisPage*>(screen.get());
     auto host = host_.lock();

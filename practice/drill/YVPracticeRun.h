@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ServerAnswer.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/Error.h"
@@ -77,15 +78,14 @@ private:
     // Stores what is pending now for the next run of the category.
     void keepPending();
     void postPending(bool alertWhenAccepted);
-    void postArrived(const Post& post, const fnd::Value& reply);
-    void postFailed(const std::string& message);
+    void postAnswered(const Post& post, const ServerAnswer& answer);
     void afterPost(bool accepted, const std::string& message);
     void continueLeaving();
     void showLastQuestionAlert();
     void showLeavingAlert(const std::string& message);
     void leaveKeepingAnswers(bool keep);
     void showAnalysis();
-    void historyArrived(const fnd::Value& reply);
+    void historyArrived(const ServerAnswer& answer);
 
     std::string categoryId_;
     std::string categoryName_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/JWHTTPSessionManager.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Object.h"
@@ -10,7 +10,7 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/drill/YVPracticeRequest.h"
+#include "practice/drill/YVOneQuestionRequest.h"
 #include "practice/pages/YVDaTiNoAnswerView.h"
 #include "practice/pages/YVQuestionLook.h"
 #include "practice/pages/YVXuanXiangView.h"
@@ -25,10 +25,6 @@ constexpr const char* kPageSizeText = "10";
 constexpr double kPageViewHeight = 5000;
 // How far ahead of the slot shown a page is fetched.
 constexpr long kPrefetchDistance = 5;
-
-void logFailure(const char* path, const net::ErrorPtr& error) {
-    fnd::logWarning("%@ failed: %@", path, error ? error->localizedDescription() : std::string());
-}
 
 }  // namespace
 
@@ -116,20 +112,20 @@ void YVXingCeLianXiDetailViewController::loadData() {
     long page = currentPage;
     unsigned generation = slotsGeneration_;
     ui::StatusHUD::showWithStatus("加载中", ui::StatusHUD::MaskType::Clear);
-    YVPracticeRequest::post(
-        questionsPath(), fnd::Dictionary{{"categoryIds", categoryIds}, {"page", page}, {"size", kPageSizeText}},
-        fnd::bindToOwner<const fnd::Value&>(
-            this, [this, page, generation](const fnd::Value& reply) { pageArrived(page, generation, reply); }),
-        fnd::bindToOwner<const net::ErrorPtr&>(this, [this](const net::ErrorPtr& error) {
-            ui::StatusHUD::dismiss();
-            logFailure(questionsPath().c_str(), error);
-        }));
+    pageRequest(page).send(
+        this, [this, page, generation](const ServerAnswer& answer) { pageArrived(page, generation, answer); });
 }
 
-void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generation, const fnd::Value& reply) {
+ServerRequest YVXingCeLianXiDetailViewController::pageRequest(long page) const {
+    return ServerRequest{questionsPath(),
+                         fnd::Dictionary{{"categoryIds", categoryIds}, {"page", page}, {"size", kPageSizeText}},
+                         ServerRequest::Road::OldStyle};
+}
+
+void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generation, const ServerAnswer& answer) {
     ui::StatusHUD::dismiss();
-    if (generation != slotsGeneration_ || !YVPracticeRequest::succeeded(reply)) return;
-    slots.fillPage(page, reply["data"]);
+    if (generation != slotsGeneration_ || !answer) return;
+    slots.fillPage(page, answer->reply["data"]);
     runClock->start();
     pager_->reloadData();
     pager_->table()->layoutIfNeeded();
@@ -139,15 +135,9 @@ void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generat
 
 void YVXingCeLianXiDetailViewController::loadNextPageDataWithNextPage(long page) {
     unsigned generation = slotsGeneration_;
-    YVPracticeRequest::post(questionsPath(),
-                            fnd::Dictionary{{"categoryIds", categoryIds}, {"page", page}, {"size", kPageSizeText}},
-                            fnd::bindToOwner<const fnd::Value&>(this,
-                                                                [this, page, generation](const fnd::Value& reply) {
-                                                                    if (generation == slotsGeneration_ &&
-                                                                        YVPracticeRequest::succeeded(reply))
-                                                                        slots.fillPage(page, reply["data"]);
-                                                                }),
-                            [path = questionsPath()](const net::ErrorPtr& error) { logFailure(path.c_str(), error); });
+    pageRequest(page).send(this, [this, page, generation](const ServerAnswer& answer) {
+        if (generation == slotsGeneration_ && answer) slots.fillPage(page, answer->reply["data"]);
+    });
 }
 
 // --- the pager
@@ -211,20 +201,13 @@ void YVXingCeLianXiDetailViewController::lianxiPlistFileWrite(const fnd::Value& 
 }
 
 void YVXingCeLianXiDetailViewController::loadOneQuestion(const std::string& questionId) {
-    auto manager = JWHTTPSessionManager::sharedManager();
-    if (!manager) return;
-    std::weak_ptr<YVXingCeLianXiDetailViewController> weak = self<YVXingCeLianXiDetailViewController>();
-    manager->POST(
-        "question/getOne", fnd::Dictionary{{"questionId", questionId}},
-        [weak](const net::DataTaskPtr&, const fnd::Value& reply) {
-            auto screen = weak.lock();
-            if (!screen || !YVPracticeRequest::succeeded(reply) || !reply["data"].isDictionary()) return;
-            auto fresh = YVXingCeDetail::withDict(reply["data"]);
-            long shown = screen->slots.refreshNoteAndFavourite(*fresh).value_or(0);
-            screen->pager_->reloadData();
-            screen->tubiaoShowWithIndex(shown);
-        },
-        [](const net::DataTaskPtr&, const net::ErrorPtr& error) { logFailure("question/getOne", error); });
+    YVOneQuestionRequest::make(questionId).send(this, [this](const ServerAnswer& answer) {
+        if (!answer) return;
+        auto fresh = YVXingCeDetail::withDict(answer->data());
+        long shown = slots.refreshNoteAndFavourite(*fresh).value_or(0);
+        pager_->reloadData();
+        tubiaoShowWithIndex(shown);
+    });
 }
 
 void YVXingCeLianXiDetailViewController::tubiaoShowWithIndex(long index) {
@@ -281,14 +264,11 @@ void YVXingCeLianXiDetailViewController::savePosition() {
     // Before the start is known the slot shown is no position: saving it would lose the saved one.
     // A slot of the wrong-question book is no position in the category's practice either.
     if (!resumed_ || fromCuoTiBen) return;
-    YVPracticeRequest::post(
-        "ph/updatePracticeIndex", fnd::Dictionary{{"categoryId", categoryId}, {"index", currentIndexRow}},
-        [](const fnd::Value& reply) {
-            if (!YVPracticeRequest::succeeded(reply)) ui::StatusHUD::showErrorWithStatus("上传失败！");
-        },
-        [](const net::ErrorPtr& error) {
-            logFailure("ph/updatePracticeIndex", error);
-            ui::StatusHUD::showErrorWithStatus("上传失败！");
+    // Told even after the screen went.
+    ServerRequest{"ph/updatePracticeIndex", fnd::Dictionary{{"categoryId", categoryId}, {"index", currentIndexRow}},
+                  ServerRequest::Road::OldStyle}
+        .send([](const ServerAnswer& answer) {
+            if (!answer) ui::StatusHUD::showErrorWithStatus("上传失败！");
         });
 }
 

@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ServerRequest.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Label.h"
@@ -159,7 +160,8 @@ private:
     std::string questionsPath() const;
     void loadData();
     // `generation`: the slots' numbering when the page was asked for.
-    void pageArrived(long page, unsigned generation, const fnd::Value& reply);
+    ServerRequest pageRequest(long page) const;
+    void pageArrived(long page, unsigned generation, const ServerAnswer& answer);
     void loadNextPageDataWithNextPage(long page);
     void savePosition();
 

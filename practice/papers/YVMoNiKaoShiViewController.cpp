@@ -1,6 +1,6 @@
 #include "practice/papers/YVMoNiKaoShiViewController.h"
 
-#include "practice/drill/YVPracticeRequest.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -133,14 +133,11 @@ void YVMoNiKaoShiViewController::scrollToTop() {
 
 void YVMoNiKaoShiViewController::send(const YVPaperPages::Request& request) {
     fnd::Dictionary body{{"questionType", request.questionType}, {"page", request.page}, {"size", "10"}};
-    std::weak_ptr<YVMoNiKaoShiViewController> weak = self<YVMoNiKaoShiViewController>();
-    YVPracticeRequest::post(
-        "subject/list", fnd::Value(std::move(body)),
-        [weak, request](const fnd::Value& reply) {
-            if (auto screen = weak.lock()) screen->arrived(request, reply);
-        },
-        [weak, request](const net::ErrorPtr&) {
-            if (auto screen = weak.lock()) screen->failedToArrive(request);
+    ServerRequest{"subject/list", fnd::Value(std::move(body)), ServerRequest::Road::OldStyle}.send(
+        this, [this, request](const ServerAnswer& answer) {
+            // A refusal is a page without papers.
+            if (hasReply(answer)) arrived(request, replyOf(answer));
+            else failedToArrive(request);
         });
 }
 

@@ -1,12 +1,14 @@
 // Reading a tree reply ("category/practice", "category/testing"): success
-// only for a reply whose "respCode" is 0 and whose "data" is a list; the
-// nodes are its dictionary elements, in order. Anything else is a failure
-// with a message for the user: the reply's "respDesc" when it has one.
+// only for an accepted answer whose "data" is a list; the nodes are its
+// dictionary elements, in order. A refusal is a failure with the reply's
+// "respDesc" (when it has one) as the message for the user; anything else
+// is a failure with a general message.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/ServerAnswer.h"
 #include "platform/foundation/Result.h"
 #include "platform/foundation/Value.h"
 #include "practice/records/YVXingCeCategory.h"
@@ -14,5 +16,7 @@
 class YVCategoryReply {
 public:
     using Nodes = fnd::Result<std::vector<YVXingCeCategoryPtr>, std::string>;
+    static Nodes nodesOf(const ServerAnswer& answer);
+    // A reply as it came back by the older road.
     static Nodes nodesOf(const fnd::Value& reply);
 };

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "practice/drill/YVPracticeRequest.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PanGestureRecognizer.h"
@@ -64,21 +64,17 @@ void YVCategoryTreeViewController::loadTree() {
     loading_ = true;
     ui::StatusHUD::showWithStatus(
         "加载中...", loadingBlocksTouches() ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
-    std::weak_ptr<YVCategoryTreeViewController> weak =
-        std::static_pointer_cast<YVCategoryTreeViewController>(shared_from_this());
-    YVPracticeRequest::post(
-        treePath(), fnd::Dictionary{},
-        [weak](const fnd::Value& reply) {
-            if (auto screen = weak.lock()) screen->treeArrived(reply);
-        },
-        [weak](const net::ErrorPtr& error) {
-            if (auto screen = weak.lock()) screen->treeFailed(error);
-        });
+    ServerRequest{treePath(), fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Array}.send(
+        this, &YVCategoryTreeViewController::treeArrived);
 }
 
-void YVCategoryTreeViewController::treeArrived(const fnd::Value& reply) {
+void YVCategoryTreeViewController::treeArrived(const ServerAnswer& answer) {
     const bool shown = std::exchange(loading_, false);
-    auto nodes = YVCategoryReply::nodesOf(reply);
+    if (!hasReply(answer)) {
+        if (shown) ui::StatusHUD::showErrorWithStatus(failureText());
+        return;
+    }
+    auto nodes = YVCategoryReply::nodesOf(answer);
     if (!nodes) {
         if (shown) ui::StatusHUD::showErrorWithStatus(nodes.error());
         return;
@@ -86,10 +82,6 @@ void YVCategoryTreeViewController::treeArrived(const fnd::Value& reply) {
     if (shown) ui::StatusHUD::dismiss();
     bigArray = createArrayForSelfTable(*nodes);
     if (auto tableView = table.lock()) tableView->reloadData();
-}
-
-void YVCategoryTreeViewController::treeFailed(const net::ErrorPtr&) {
-    if (std::exchange(loading_, false)) ui::StatusHUD::showErrorWithStatus(failureText());
 }
 
 std::vector<YVXingCeCategoryPtr> YVCategoryTreeViewController::createArrayForSelfTable(

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ServerAnswer.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/Error.h"
 #include "platform/ui/OutletTable.h"
@@ -45,8 +46,7 @@ public:
     // Loads the tree from the server.
     void loadTree();
     // A tree reply (success or refusal) and a transport failure.
-    void treeArrived(const fnd::Value& reply);
-    void treeFailed(const net::ErrorPtr& error);
+    void treeArrived(const ServerAnswer& answer);
     std::vector<YVXingCeCategoryPtr> createArrayForSelfTable(const std::vector<YVXingCeCategoryPtr>& flat) const;
 
     // Taps: a header tile, a row tile and a run button; each sender's tag is its category's id.
