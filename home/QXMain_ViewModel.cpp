@@ -1,6 +1,6 @@
 #include "home/QXMain_ViewModel.h"
 
-#include "account/QXEnvelopeRequest.h"
+#include "core/ServerRequest.h"
 #include "home/QXMainModel.h"
 
 QD_REGISTER_CLASS(QXMain_ViewModel);
@@ -11,8 +11,7 @@ std::shared_ptr<QXMain_ViewModel> QXMain_ViewModel::sharedViewModel() {
 }
 
 net::DataTaskPtr QXMain_ViewModel::requestGetIndexWithCompleted(Completion completed) {
-    return QXEnvelopeRequest::post(
-        "index/newIndex", fnd::Value(fnd::Dictionary{}),
-        [](const fnd::Value& reply) { return fnd::Value(QXMainModel::modelWithData(reply["data"])); },
-        std::move(completed));
+    return ServerRequest{"index/newIndex", fnd::Dictionary{}}.send(QXHttpObject::completing(
+        std::move(completed),
+        [](const fnd::Value& reply) { return fnd::Value(QXMainModel::modelWithData(reply["data"])); }));
 }

@@ -1,7 +1,7 @@
 #include "mocks/QXMocksProxy.h"
 
-#include "core/JWHTTPSessionManager.h"
 #include "core/NavigationAccess.h"
+#include "core/ServerRequest.h"
 #include "mocks/QXOnlineMockModel.h"
 #include "platform/ui/Toast.h"
 #include "shell/UIViewActivityAdditions.h"
@@ -20,18 +20,17 @@ ui::ViewPtr navigationView() {
 
 void QXMocksProxy::requestOnlineExamInfoWithSubjectId(long long subjectId, Callback callback) {
     makeLoadingActivity(navigationView(), std::string("正在加载..."));
-    JWHTTPSessionManager::sharedManager()->POST(
-        "onlineExam/info", fnd::Value(fnd::Dictionary{{"subjectInfoId", fnd::Value(subjectId)}}),
-        [callback](const net::DataTaskPtr&, const fnd::Value& reply) {
-            hideLoadingActivity(navigationView());
-            auto record =
-                QXOnlineMockModel::initWithDict(reply.safeObjectForKey("data").safeObjectForKey("subjectInfo"));
-            if (callback) callback(record);
-        },
-        [callback](const net::DataTaskPtr&, const net::ErrorPtr&) {
+    ServerRequest{"onlineExam/info", fnd::Dictionary{{"subjectInfoId", fnd::Value(subjectId)}}}.send(
+        [callback](const ServerAnswer& answer) {
             auto view = navigationView();
             hideLoadingActivity(view);
-            if (view) ui::makeToast(view, "请求详情数据失败", 1.0, ui::ToastPosition::Center);
-            if (callback) callback(nullptr);
+            if (!hasReply(answer)) {
+                if (view) ui::makeToast(view, "请求详情数据失败", 1.0, ui::ToastPosition::Center);
+                if (callback) callback(nullptr);
+                return;
+            }
+            auto record = QXOnlineMockModel::initWithDict(
+                replyOf(answer).safeObjectForKey("data").safeObjectForKey("subjectInfo"));
+            if (callback) callback(record);
         });
 }

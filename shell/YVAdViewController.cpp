@@ -1,11 +1,7 @@
 #include "shell/YVAdViewController.h"
 
-#include "core/QXSystemConfig.h"
+#include "core/ServerRequest.h"
 #include "core/TextFields.h"
-#include "core/YVNetWorkTool.h"
-#include "platform/foundation/Format.h"
-#include "platform/foundation/Json.h"
-#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Screen.h"
 #include "platform/web/URLRequest.h"
 
@@ -21,17 +17,15 @@ void YVAdViewController::loadAdDetail() {
     if (!adModel) return;
     title = textfields::textOrEmpty(adModel->title);
     navigationItem()->title = title;
-    std::string url = fnd::format("%@%@", QXSystemConfig::sharedQXSystemConfig()->APIUrl(), std::string("ad/info"));
-    fnd::Value parameters =
-        fnd::Dictionary{{"data", fnd::json::write(fnd::Dictionary{{"id", adModel->adid}}).value_or("{}")}};
-    YVNetWorkTool::postHttpResquestWithUrl(
-        url, parameters, fnd::bindToOwner<const fnd::Value&>(this, &YVAdViewController::showDetail), nullptr);
+    ServerRequest{"ad/info", fnd::Dictionary{{"id", adModel->adid}}, ServerRequest::Road::OldStyle}.send(
+        this, &YVAdViewController::showDetail);
 }
 
-void YVAdViewController::showDetail(const fnd::Value& reply) {
-    if (reply["respCode"].stringValue() != "000") return;
-    adModel->type = reply["data"]["type"];
-    adModel->content = reply["data"]["content"];
+void YVAdViewController::showDetail(const ServerAnswer& answer) {
+    if (!answer) return;
+    const fnd::Value& data = answer->reply["data"];
+    adModel->type = data["type"];
+    adModel->content = data["content"];
     web(adModel->type.intValue(), textfields::textOrEmpty(adModel->content));
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ServerAnswer.h"
 #include "core/YVAdModel.h"
 #include "platform/ui/ViewController.h"
 #include "platform/web/WebView.h"
@@ -27,5 +28,5 @@ public:
     static constexpr double kWebHeight = 480;
 
 private:
-    void showDetail(const fnd::Value& reply);
+    void showDetail(const ServerAnswer& answer);
 };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/JWHTTPSessionManager.h"
 #include "core/QXAdvertisementProxy.h"
+#include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/Format.h"
@@ -359,14 +359,9 @@ void YVRootViewController::goToAdWebView() {
 
 void YVRootViewController::loadAdvertisement() {
     fnd::Value parameters = fnd::Dictionary{{"platform", 2}, {"versionNo", 28}, {"channelNo", "1"}};
-    auto owner = weakSelf<YVRootViewController>();
-    JWHTTPSessionManager::sharedManager()->POST(
-        "system/startData", parameters,
-        [owner](const net::DataTaskPtr&, const fnd::Value& reply) {
-            auto desktop = owner.lock();
-            if (desktop && reply["respCode"].stringValue() == "000") desktop->HandleSystemdata(reply["data"]);
-        },
-        nullptr);
+    ServerRequest{"system/startData", parameters}.send(this, [this](const ServerAnswer& answer) {
+        if (answer) HandleSystemdata(answer->reply["data"]);
+    });
 }
 
 void YVRootViewController::HandleSystemdata(const fnd::Value& data) {
