@@ -129,13 +129,13 @@ TEST_F(InAppCommandRoutingTest, AnEmptyOrMissingCommandDoesNothing) {
 }
 
 TEST_F(InAppCommandRoutingTest, AnOnlineMockCommandOpensTheMocksDetails) {
-    route(banner("http://onlie_exam_info|123"));
+    route(banner("http://onlie_exam_info|41020"));
     ASSERT_TRUE(runUntil([&] { return fnd::isKindOf<QXOnlineMockDetailsViewController>(top()); }));
-    EXPECT_EQ(lastRequest("onlineExam/info")["data"]["subjectInfoId"], fnd::Value(123));
+    EXPECT_EQ(lastRequest("onlineExam/info")["data"]["subjectInfoId"], fnd::Value(41020));
     auto details = std::dynamic_pointer_cast<QXOnlineMockDetailsViewController>(top());
     ASSERT_TRUE(details->mOnlineMockModel);
-    EXPECT_EQ(details->mOnlineMockModel->questionSubjectId, 123);
-    EXPECT_TRUE(shows("2027年国考行测全真模拟（第三期）"));
+    EXPECT_EQ(details->mOnlineMockModel->questionSubjectId, 41020);
+    EXPECT_TRUE(shows("2027国考行测全真模考（第三期）"));
     EXPECT_FALSE(loadingBoxShown());
 }
 

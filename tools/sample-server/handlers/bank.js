@@ -11,6 +11,7 @@ const bank = require('../bank');
 const { leavesBelow } = require('../bank/categories');
 const studyrecords = require('./studyrecords');
 const exam = require('./exam');
+const onlineExam = require('./onlineexam');
 
 const NOT_LOGGED_IN = { respCode: '1', respDesc: '你还未登录' };
 const BAD_PARAMS = { respCode: '2002', respDesc: '参数错误' };
@@ -123,6 +124,9 @@ function wrongQuestions(ctx) {
 }
 
 function oneQuestion(ctx) {
+  // A question of the online mock papers is answered in their form.
+  const mock = onlineExam.oneQuestion(ctx);
+  if (mock) return mock;
   const question = bank.BY_QUESTION.get(text(ctx.params?.questionId));
   if (!question) return { body: NO_QUESTION };
   return ok(withAnswer(elementFor(ctx, question), userState(ctx)?.answers[question.questionId]));

@@ -1,6 +1,6 @@
 'use strict';
 // Timed tests and papers: a paper's questions ("question/exam") and parts
-// ("subject/part"), and the hand-ins of tests ("do/testing") and papers
+// ("subject/part"; an online mock's parts come from onlineexam.js), and the hand-ins of tests ("do/testing") and papers
 // ("do/exam"), graded against the bank. A hand-in is kept as the user's
 // record, so the score report can load its questions with the answers
 // given (historyOf, for "question/getHistory"); a paper's score also goes to
@@ -12,6 +12,7 @@ const bank = require('../bank');
 const papers = require('../bank/papers');
 const grading = require('../bank/grading');
 const paperList = require('./papers');
+const onlineExam = require('./onlineexam');
 
 const NOT_LOGGED_IN = { respCode: '1', respDesc: '你还未登录' };
 const BAD_PARAMS = { respCode: '2002', respDesc: '参数错误' };
@@ -49,6 +50,8 @@ function examQuestions(ctx) {
 }
 
 function paperParts(ctx) {
+  const mockParts = onlineExam.partsOf(ctx.params?.id);
+  if (mockParts) return ok(mockParts);
   const paper = papers.paperOf(ctx.params?.id);
   if (!paper) return { body: text(ctx.params?.id) === '' ? BAD_PARAMS : NO_PAPER };
   return ok(paper.parts);

@@ -26,11 +26,9 @@ const ALIPAY_PARTNER = '2088000000000001';
 const WECHAT_PARTNER = '1900000001';
 const CHINA_OFFSET_MS = 8 * 60 * 60 * 1000;
 
-// Mock exams (itemType 3) and video courses (itemType 1); prices in yuan.
+// Mock exams (itemType 3, the online mocks' sign-ups) and video courses (itemType 1); prices in yuan.
 const GOODS = [
-  { itemId: 2027001, itemType: 3, name: '2027国考行测全真模考（第一期）', price: 0 },
-  { itemId: 2027002, itemType: 3, name: '2027国考申论万人模考', price: 9.9 },
-  { itemId: 2027003, itemType: 3, name: '2027省考联考行测冲刺模考', price: 19.9 },
+  ...require('../bank/online-mocks').goods(),
   { itemId: 5101, itemType: 1, name: '行测数量关系秒杀技巧（12课时）', price: 68 },
   { itemId: 5102, itemType: 1, name: '申论大作文高分写作（8课时）', price: 98 },
 ];

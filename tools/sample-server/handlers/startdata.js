@@ -98,7 +98,7 @@ function startImage(ctx, days) {
     showVersion: LATEST_BUILD,
     startTime: chinaTime(chinaDayStart(now, -1)),
     endTime: chinaTime(chinaDayStart(now, days) - 1000),
-    cmd: 'http://onlie_exam_info?id=2027001',
+    cmd: 'http://onlie_exam_info|41018',
     imgList: [pictureUrl(ctx, ADS[0])],
   };
 }

@@ -19,12 +19,12 @@ describe('links and messages', () => {
   const logIn = () => demoSession(base);
 
   it('gives one online mock by its subject id and refuses an unknown one', async () => {
-    const reply = await post('onlineExam/info', { subjectInfoId: 123 });
+    const reply = await post('onlineExam/info', { subjectInfoId: 41020 });
     assert.equal(reply.respCode, '000');
-    assert.equal(reply.data.subjectInfo.questionSubjectId, 123);
+    assert.equal(reply.data.subjectInfo.questionSubjectId, 41020);
     assert.ok(reply.data.subjectInfo.startTime > Date.now());
-    assert.equal((await post('onlineExam/info', { subjectInfoId: 999 })).respCode, '404');
-    assert.equal((await post('onlineExam/info', {})).respCode, '404');
+    assert.equal((await post('onlineExam/info', { subjectInfoId: 999 })).respCode, '2004');
+    assert.equal((await post('onlineExam/info', {})).respCode, '2004');
   });
 
   it('opens the lessons only for a candidate signed up to the course', async () => {

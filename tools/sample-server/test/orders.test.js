@@ -29,7 +29,7 @@ describe('orders and start data', () => {
 
     const before = await post('order/info', { orderSn }, headers);
     assert.equal(before.data.order.payStatus, 0);
-    assert.equal(before.data.order.goodsName, '2027国考申论万人模考');
+    assert.equal(before.data.order.goodsName, '2027国考行测万人模考');
 
     const notice = { channel: 'alipay', out_trade_no: orderSn, trade_status: 'TRADE_SUCCESS' };
     assert.equal((await post('pay/notify', notice)).respCode, '000');
