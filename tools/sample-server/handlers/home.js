@@ -16,7 +16,7 @@ const PICTURES = fs
 // `cmd` is an in-app command: a prefix, then "|" and its argument.
 const BANNERS = [
   { kvAdId: 1, imagePath: 'banner-1', title: '2027国考备考全攻略', cmd: 'http://open|web/page', linkUrl: '' },
-  { kvAdId: 2, imagePath: 'banner-2', title: '省考模考大赛火热报名中', cmd: 'http://video|502', linkUrl: '' },
+  { kvAdId: 2, imagePath: 'banner-2', title: '省考模考大赛火热报名中', cmd: 'http://onlie_exam_info|41017', linkUrl: '' },
   { kvAdId: 3, imagePath: 'banner-3', title: '每日一练，稳步提分', cmd: 'http://news|1003', linkUrl: '' },
   { kvAdId: 4, imagePath: 'banner-4', title: '申论写作直播课每周三开讲', cmd: 'http://news|1002', linkUrl: '' },
 ];
