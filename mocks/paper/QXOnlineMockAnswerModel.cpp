@@ -1,0 +1,3 @@
+#include "mocks/paper/QXOnlineMockAnswerModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockAnswerModel);

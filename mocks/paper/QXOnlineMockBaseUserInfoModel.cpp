@@ -1,0 +1,3 @@
+#include "mocks/paper/QXOnlineMockBaseUserInfoModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockBaseUserInfoModel);

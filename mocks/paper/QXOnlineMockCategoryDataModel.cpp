@@ -1,0 +1,3 @@
+#include "mocks/paper/QXOnlineMockCategoryDataModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockCategoryDataModel);

@@ -1,0 +1,3 @@
+#include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockExaminationDatasModel);

@@ -1,0 +1,3 @@
+#include "mocks/paper/QXOnlineMockExaminationPapersModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockExaminationPapersModel);

@@ -1,0 +1,3 @@
+#include "mocks/paper/QXOnlineMockMaterialsModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockMaterialsModel);

@@ -1,0 +1,3 @@
+#include "mocks/paper/QXOnlineMockNoteModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockNoteModel);

@@ -1,0 +1,3 @@
+#include "mocks/paper/QXOnlineMockRemeberModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockRemeberModel);

@@ -1,0 +1,3 @@
+#include "mocks/paper/QXOnlineMockTitleModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockTitleModel);
