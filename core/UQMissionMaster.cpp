@@ -40,6 +40,10 @@ void UQMissionMaster::fire() {
 
 void UQMissionMaster::stop() { _mpTimer->shutDown(); }
 
+void UQMissionMaster::pause() { _mpTimer->pause(); }
+
+void UQMissionMaster::resume() { _mpTimer->resume(); }
+
 void UQMissionMaster::setTriggerInterval(double interval) {
     mTriggerInterval = interval;
     if (!_mpTimer->working()) return;

@@ -37,6 +37,11 @@ public:
     void fire();
     // Stops ticking; missions and their counts stay.
     void stop();
+    // Holds the ticking with the part of the interval left, which resume
+    // gives back; nothing on a stopped scheduler (a stop ends a pause).
+    void pause();
+    void resume();
+    bool paused() const { return _mpTimer->paused(); }
     // Takes effect at once when ticking; does not start a stopped scheduler.
     void setTriggerInterval(double interval);
     double triggerInterval() const { return mTriggerInterval; }

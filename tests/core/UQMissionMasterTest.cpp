@@ -53,6 +53,28 @@ TEST_F(UQMissionMasterTest, MissionsRunWhenTheirCountReachesThePeriod) {
     EXPECT_EQ(runs, (std::vector<std::string>{"b_2.5@3:3.0", "b_2.5@6:3.0"}));
 }
 
+TEST_F(UQMissionMasterTest, APauseKeepsThePartOfTheTickLeftAndAStopEndsIt) {
+    master->registerMission("a", noting("a"), 1.0);
+    master->fire();
+    advance(0.4);
+    master->pause();
+    EXPECT_TRUE(master->paused());
+    advance(5.0);
+    EXPECT_TRUE(runs.empty());
+    master->resume();
+    advance(0.5);
+    EXPECT_TRUE(runs.empty()) << "0.6 s of the tick were left";
+    advance(0.1);
+    EXPECT_EQ(runs.size(), 1u);
+
+    master->pause();
+    master->stop();
+    master->resume();
+    advance(3.0);
+    EXPECT_EQ(runs.size(), 1u) << "a stopped scheduler stays stopped";
+    EXPECT_FALSE(master->working());
+}
+
 TEST_F(UQMissionMasterTest, EveryTickMissionsSeeOneSecondAndZeroPeriodsRunAtTheFirstTick) {
     master->registerMission("a", noting("a"), 1.0);
     master->registerMission("z", noting("z", false), -1.0);
