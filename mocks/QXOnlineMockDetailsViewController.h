@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "mocks/QXOnlineMockModel.h"
+#include "mocks/lists/QXOnlineMockModel.h"
 #include "shell/QXUViewController.h"
 
 class QXOnlineMockDetailsViewController : public QXUViewController {

@@ -10,7 +10,7 @@
 #include "live/QXClientCommandProxy.h"
 #include "live/QXLive_LessonListViewController.h"
 #include "mocks/QXMocksDetailsMediator.h"
-#include "mocks/QXMocksProxy.h"
+#include "mocks/lists/QXMocksProxy.h"
 #include "mocks/QXOnlineMockDetailsViewController.h"
 #include "tests/account/LoginFlowTest.h"
 #include "video/QXVideoModel.h"

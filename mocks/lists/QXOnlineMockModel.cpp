@@ -1,4 +1,4 @@
-#include "mocks/QXOnlineMockModel.h"
+#include "mocks/lists/QXOnlineMockModel.h"
 
 QD_REGISTER_CLASS(QXOnlineMockModel);
 
