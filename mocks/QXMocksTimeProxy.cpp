@@ -1,3 +1,0 @@
-#include "mocks/QXMocksTimeProxy.h"
-
-QD_REGISTER_CLASS(QXMocksTimeProxy);
