@@ -9,6 +9,7 @@
 
 #include "core/QXDataBaseProxy.h"
 #include "mocks/QXMocksModule.h"
+#include "mocks/hall/QXMocksExamHallProxy.h"
 #include "mocks/lists/QXMocksProxy.h"
 #include "tests/account/LoginFlowTest.h"
 
@@ -33,6 +34,9 @@ protected:
 
     static std::shared_ptr<QXMocksProxy> lists() {
         return WQClient::getInstance()->retrieveProxyAs<QXMocksProxy>("QXMocksProxy");
+    }
+    static std::shared_ptr<QXMocksExamHallProxy> hall() {
+        return WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
     }
 
     // Whether a view shows the text now (a toast, a label).

@@ -1,3 +1,0 @@
-#include "mocks/QXMocksExamHallProxy.h"
-
-QD_REGISTER_CLASS(QXMocksExamHallProxy);

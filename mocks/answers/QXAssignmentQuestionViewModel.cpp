@@ -1,0 +1,3 @@
+#include "mocks/answers/QXAssignmentQuestionViewModel.h"
+
+QD_REGISTER_CLASS(QXAssignmentQuestionViewModel);

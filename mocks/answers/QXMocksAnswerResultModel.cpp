@@ -1,0 +1,3 @@
+#include "mocks/answers/QXMocksAnswerResultModel.h"
+
+QD_REGISTER_CLASS(QXMocksAnswerResultModel);

@@ -1,0 +1,140 @@
+// The data side of the exam hall, registered on the facade as
+// "QXMocksExamHallProxy":
+//   - the paper of an online mock: from the local mock database when it was
+//     fetched before, else "onlineExam/startExam" for the questions then
+//     "subject/part" for the parts, stored before the callback;
+//   - the candidate's answers, one record per question index, kept per user
+//     and subject in memory and in the database: every recorded answer is
+//     committed to the database before its call returns, so a kill of the
+//     process the instant after loses nothing;
+//   - when the exam first started (per user, in the user defaults, written out at once);
+//   - the hand-in payload and its post ("onlineExam/handInExam");
+//   - one question fetched again ("question/getOne") and favourites
+//     ("remember/add", "remember/cancel") under the loading box, with their toasts.
+//
+// Answers and papers belong to the user logged in when a call is made: after
+// a login change the next user sees, hands in and saves only their own.
+// A reply that is not a success (another "respCode", a "data" of the wrong
+// kind, a failed transfer) is a failure: the paper fetch calls back with
+// nothing, a favourite with false, the hand-in with the failure.
+//
+// Everything runs on the UI thread; callbacks run there, never inside the
+// call except where said.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "mocks/QXMocksRequest.h"
+#include "mocks/answers/QXMocksUserAnswerViewModel.h"
+#include "mocks/hall/QXMocksLocalDatabase.h"
+#include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
+#include "platform/mvc/Proxy.h"
+#include "platform/ui/ViewController.h"
+
+class QXMocksExamHallProxy : public mvc::Proxy {
+public:
+    using PaperCallback = std::function<void(const QXOnlineMockExaminationDatasModelPtr& paper)>;
+    using QuestionCallback = std::function<void(const QXOnlineMockExaminationPapersModelPtr& question)>;
+    using HandInCallback = std::function<void(const QXMocksReply& reply)>;
+    using FlagCallback = std::function<void(bool succeeded)>;
+
+    // Makes the two tables (through the database proxy) and the empty maps.
+    void initializeProxy() override;
+
+    // ---- the paper ------------------------------------------------------------------
+    // The paper from the database (called back at once), else fetched and
+    // stored, then called back; nothing when it cannot be had.
+    void requestDataArrayModelWithSubjectId(long long subjectId, PaperCallback callback);
+    // The stored paper, read afresh; nothing without one.
+    QXOnlineMockExaminationDatasModelPtr getOnlineExaminationDatasModelWithSubjectId(long long subjectId);
+    // The stored paper's parts; nothing without a stored paper.
+    std::optional<std::vector<QXOnlineMockMaterialsModelPtr>> getMaterialsArrayWithSubjectId(long long subjectId);
+    // Stores the paper under its subject (replacing the one stored). True once committed.
+    bool insertDataHolderModelToDB(const QXOnlineMockExaminationDatasModelPtr& paper);
+
+    // ---- answers --------------------------------------------------------------------
+    // Records the answer under its index (replacing one recorded before),
+    // the paper's saved answers loaded first. True once the paper's answers
+    // are committed to the database.
+    bool setAnswerMapViewModelWithId(long long subjectId, const QXMocksUserAnswerViewModelPtr& record);
+    // Brings a recorded answer's seconds up to date. True once committed;
+    // false for a question without an answer.
+    bool setAnswerTimeWithId(long long subjectId, long long index, long long seconds);
+    // The paper's answers, loaded from the database on first use; nothing
+    // for a paper without answers.
+    std::optional<QXMocksAnswerMap> getAnswerMapViewModelWithId(long long subjectId);
+    // Writes the paper's answers now (they are written at each record anyway).
+    bool forcedSaveAnswerWithSubjectId(long long subjectId);
+    // Stores the map as the paper's answers; nothing for an empty one.
+    bool insertAnswerToDBWithId(long long subjectId, const QXMocksAnswerMap& dataMap);
+    // The answers as stored; nothing without.
+    std::optional<QXMocksAnswerMap> fetchSelectedAnswerWithId(long long subjectId);
+
+    // ---- times ----------------------------------------------------------------------
+    // Keeps the first start of the exam: stores the time unless one above
+    // 100000 is stored, and writes it out at once.
+    void setStartExamUnixTime(unsigned long long seconds, long long subjectId);
+    // The kept start, 0 when none.
+    unsigned long long getStartExamUnixTimeWithSubjectId(long long subjectId) const;
+    // The times of the current visit (set by the exam hall).
+    void setStartExamUnixTime(unsigned long long seconds) { startExamUnixTime = seconds; }
+    void setEndExamUnixTime(unsigned long long seconds) { endExamUnixTime = seconds; }
+    unsigned long long startExamUnixTime = 0;
+    unsigned long long endExamUnixTime = 0;
+
+    // ---- hand-in --------------------------------------------------------------------
+    // The payload of the subject's hand-in now.
+    fnd::Dictionary answerParameters(long long subjectId);
+    // Posts the hand-in and calls back with the reply's data or the failure;
+    // a subject below 1 posts nothing and never calls back.
+    void userAssignmentWithParameters(long long subjectId, HandInCallback callback);
+
+    // ---- questions and favourites ----------------------------------------------------
+    // The question as the server has it now; nothing (after a toast) when it cannot be had.
+    void userGetOneQuestionDetails(long long questionId, QuestionCallback callback);
+    void userCollectionQuestionContent(const fnd::Value& parameters, FlagCallback callback);
+    void userCancelCollectionQuestionContent(const fnd::Value& parameters, FlagCallback callback);
+
+    // ---- the store ------------------------------------------------------------------
+    // The current user's store key of the subject; nothing when it is refused.
+    std::optional<long long> getModuleSubjectId(long long subjectId) const;
+    // Whether the named table ("t_OnlineMock" or "t_OnlineMockAnswer") has
+    // the current user's row of the subject; false for any other name.
+    bool hasDataWithTableName(std::string_view tableName, long long subjectId);
+
+    // The hall screen on show (held weakly).
+    std::shared_ptr<ui::ViewController> topHallVC() const { return topHallVC_.lock(); }
+    void setTopHallVC(const std::shared_ptr<ui::ViewController>& screen) { topHallVC_ = screen; }
+
+private:
+    using Owner = QXMocksLocalDatabase::Owner;
+    using Mock = std::pair<long long, long long>;  // user, subject
+
+    static Owner ownerOf(long long subjectId);
+    QXMocksLocalDatabase& database();
+    bool writeAnswers(const Owner& owner, const QXMocksAnswerMap& answers);
+    std::optional<QXMocksAnswerMap> readAnswers(const Owner& owner);
+    // The owner's answers in memory, loaded first when they are not there yet.
+    QXMocksAnswerMap* answersInMemory(const Owner& owner);
+    QXOnlineMockExaminationDatasModelPtr readPaper(const Owner& owner);
+    bool writePaper(const Owner& owner, const QXOnlineMockExaminationDatasModelPtr& paper);
+
+    // The two steps of a fetch, and the paper made from their answers.
+    void requestMaterialWithId(const Owner& owner, fnd::Array questions, PaperCallback callback);
+    QXOnlineMockExaminationDatasModelPtr executeSplitAdapterData(const fnd::Array& questions,
+                                                                 std::vector<QXOnlineMockMaterialsModelPtr> parts,
+                                                                 long long subjectId) const;
+    void postFavourite(std::string_view path, const fnd::Value& parameters, const char* done, const char* refused,
+                       const char* failed, FlagCallback callback);
+
+    std::unique_ptr<QXMocksLocalDatabase> mDatabase;
+    std::map<Mock, QXMocksAnswerMap> mAllAnswerViewModelMap;
+    std::weak_ptr<ui::ViewController> topHallVC_;
+};

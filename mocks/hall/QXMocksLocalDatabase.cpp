@@ -1,0 +1,102 @@
+#include "mocks/hall/QXMocksLocalDatabase.h"
+
+#include <charconv>
+
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+
+namespace {
+
+struct TableText {
+    const char* name;
+    const char* blobColumn;
+    const char* description;  // written with a new row
+};
+
+TableText textOf(QXMocksLocalDatabase::Table table) {
+    if (table == QXMocksLocalDatabase::Table::Papers) return {"t_OnlineMock", "DataModel", "在线模考"};
+    return {"t_OnlineMockAnswer", "DataAnswerMap", "在线模考答案数据"};
+}
+
+std::string pairText(const QXMocksLocalDatabase::Owner& owner) {
+    return std::to_string(owner.userId) + "/" + std::to_string(owner.subjectId);
+}
+
+// The statements of a table, made from its fixed names only.
+std::string selectSql(const TableText& t) {
+    return fnd::format("SELECT %@ FROM %@ WHERE SubjectId = ? AND TIPS = ? ORDER BY id DESC LIMIT 1",
+                       std::string(t.blobColumn), std::string(t.name));
+}
+std::string updateSql(const TableText& t) {
+    return fnd::format("UPDATE %@ SET %@ = ? WHERE SubjectId = ? AND TIPS = ?", std::string(t.name),
+                       std::string(t.blobColumn));
+}
+std::string insertSql(const TableText& t) {
+    return fnd::format("INSERT INTO %@ (SubjectId, %@, DESC, TIPS) VALUES (?, ?, ?, ?)", std::string(t.name),
+                       std::string(t.blobColumn));
+}
+
+}  // namespace
+
+std::optional<long long> QXMocksLocalDatabase::storeKey(const Owner& owner) {
+    if (owner.userId < 0 || owner.subjectId < 0) return std::nullopt;
+    std::string text = fnd::format("%lu0%d0%ld", owner.userId, 16, owner.subjectId);
+    long long key = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return key;
+}
+
+std::optional<QXMocksLocalDatabase::Table> QXMocksLocalDatabase::tableNamed(std::string_view name) {
+    if (name == "t_OnlineMock") return Table::Papers;
+    if (name == "t_OnlineMockAnswer") return Table::Answers;
+    return std::nullopt;
+}
+
+QXMocksLocalDatabase::QXMocksLocalDatabase(std::filesystem::path file) : file_(std::move(file)) {}
+
+db::Database* QXMocksLocalDatabase::connection() {
+    if (database_ && database_->isOpen()) return database_.get();
+    if (failed_ || file_.empty()) return nullptr;
+    database_ = db::Database::databaseWithPath(file_);
+    // The journal mode stays with the file; the sync level belongs to the connection.
+    if (!database_->open() || !database_->executeUpdate("PRAGMA journal_mode=WAL") ||
+        !database_->executeUpdate("PRAGMA synchronous=NORMAL")) {
+        fnd::log("mock database: cannot open %@: %@", file_.string(), database_->lastErrorMessage());
+        database_->close();
+        failed_ = true;
+        return nullptr;
+    }
+    return database_.get();
+}
+
+bool QXMocksLocalDatabase::hasRow(Table table, const Owner& owner) { return read(table, owner).has_value(); }
+
+std::optional<fnd::Data> QXMocksLocalDatabase::read(Table table, const Owner& owner) {
+    auto key = storeKey(owner);
+    db::Database* database = key ? connection() : nullptr;
+    if (!database) return std::nullopt;
+    auto rows = database->executeQuery(selectSql(textOf(table)), {fnd::Value(*key), fnd::Value(pairText(owner))});
+    if (!rows || !rows->next()) return std::nullopt;
+    auto blob = rows->dataForColumn(0);
+    rows->close();
+    return blob ? blob : fnd::Data();
+}
+
+bool QXMocksLocalDatabase::write(Table table, const Owner& owner, const fnd::Data& blob) {
+    auto key = storeKey(owner);
+    db::Database* database = key ? connection() : nullptr;
+    if (!database) return false;
+    const TableText t = textOf(table);
+    const fnd::Value pair(pairText(owner));
+    if (!database->beginTransaction()) return false;
+    bool written = database->executeUpdate(updateSql(t), {fnd::Value(blob), fnd::Value(*key), pair});
+    if (written && database->changes() == 0) {
+        written = database->executeUpdate(insertSql(t),
+                                          {fnd::Value(*key), fnd::Value(blob), fnd::Value(t.description), pair});
+    }
+    if (written && database->commit()) return true;
+    fnd::log("mock database: a write to %@ failed: %@", std::string(t.name), database->lastErrorMessage());
+    database->rollback();
+    return false;
+}

@@ -1,0 +1,76 @@
+// The local mock database: the two tables of "QXDS.db" (the file of the
+// database proxy "QXDataBaseProxy"), one row per user and subject in each:
+// `t_OnlineMock` holds a paper's archive (`DataModel`), `t_OnlineMockAnswer`
+// the archive of its answer map (`DataAnswerMap`).
+//
+// Rows. `SubjectId` holds the store key: the decimal digits of the user id,
+// "0", "16", "0" and the subject id read as one integer (user 123 and subject
+// 45 give 1230160045). The key alone is ambiguous (user 1 with subject
+// 501607 and user 101605 with subject 7 give the same one), so a row also
+// names its exact pair in `TIPS` ("<user>/<subject>") and is found by both.
+// A pair whose key would not fit in 64 bits (or a negative id) has no row:
+// it is refused and nothing is read or written for it.
+//
+// Durability. One connection stays open for the run, in write-ahead-log mode
+// without waiting for the disk: each write is one transaction, whole or
+// absent, and once a write has returned it survives the process being
+// killed the moment after (a power cut may lose the last ones, never the
+// file). A write costs what its row costs, whatever else the file holds.
+//
+// Everything runs on the UI thread. When the file cannot be opened, reads
+// give nothing and writes answer false.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/db/Database.h"
+#include "platform/foundation/Value.h"
+
+class QXMocksLocalDatabase {
+public:
+    enum class Table { Papers, Answers };
+
+    // The statements that make the tables, exactly.
+    static constexpr const char* kCreatePapers =
+        "CREATE TABLE IF NOT EXISTS t_OnlineMock (id INTEGER PRIMARY KEY AUTOINCREMENT,SubjectId INTEGER,DataModel "
+        "BLOB, DESC TEXT,TIPS TEXT)";
+    static constexpr const char* kCreateAnswers =
+        "CREATE TABLE IF NOT EXISTS t_OnlineMockAnswer (id INTEGER PRIMARY KEY AUTOINCREMENT,SubjectId INTEGER, "
+        "DataAnswerMap BLOB, DESC TEXT,TIPS TEXT)";
+
+    // One user's subject.
+    struct Owner {
+        long long userId = 0;
+        long long subjectId = 0;
+    };
+
+    // The store key of the pair ("%lu0%d0%ld" of user, 16, subject), nothing
+    // when it is negative or would not fit in 64 bits.
+    static std::optional<long long> storeKey(const Owner& owner);
+    // "t_OnlineMock" or "t_OnlineMockAnswer"; nothing for any other name.
+    static std::optional<Table> tableNamed(std::string_view name);
+
+    explicit QXMocksLocalDatabase(std::filesystem::path file);
+    QXMocksLocalDatabase(const QXMocksLocalDatabase&) = delete;
+    QXMocksLocalDatabase& operator=(const QXMocksLocalDatabase&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+    // Whether the table has the owner's row.
+    bool hasRow(Table table, const Owner& owner);
+    // The owner's blob, nothing when there is no row (or no file).
+    std::optional<fnd::Data> read(Table table, const Owner& owner);
+    // Replaces or inserts the owner's blob in one transaction. True once committed.
+    bool write(Table table, const Owner& owner, const fnd::Data& blob);
+
+private:
+    // The open connection, opened (write-ahead log) on first use; nothing when it cannot be.
+    db::Database* connection();
+
+    std::filesystem::path file_;
+    std::shared_ptr<db::Database> database_;
+    bool failed_ = false;
+};
