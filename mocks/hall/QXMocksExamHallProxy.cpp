@@ -6,6 +6,7 @@
 #include "core/NavigationAccess.h"
 #include "core/QXDataBaseProxy.h"
 #include "core/QXSimpleAPI.h"
+#include "core/ServerRequest.h"
 #include "core/WQClient.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
 #include "mocks/hall/QXMocksHandInPayload.h"
@@ -128,36 +129,36 @@ void QXMocksExamHallProxy::requestDataArrayModelWithSubjectId(long long subjectI
         if (callback) callback(stored);
         return;
     }
-    QXMocksPost("onlineExam/startExam", fnd::Value(fnd::Dictionary{{"subjectId", subjectId}}),
-                fnd::bindToOwner<QXMocksReply>(this, [this, owner, callback](const QXMocksReply& reply) {
-                    if (!reply || !reply->isArray() || reply->count() == 0) {
-                        if (callback) callback(nullptr);
-                        return;
-                    }
-                    requestMaterialWithId(owner, reply->array(), callback);
-                }));
+    ServerRequest{"onlineExam/startExam", fnd::Dictionary{{"subjectId", subjectId}}, ServerRequest::Road::Client,
+                  ServerRequest::Data::Array}
+        .send(this, [this, owner, callback](const ServerAnswer& answer) {
+            if (!answer || answer->data().count() == 0) {
+                if (callback) callback(nullptr);
+                return;
+            }
+            requestMaterialWithId(owner, answer->data().array(), callback);
+        });
 }
 
 void QXMocksExamHallProxy::requestMaterialWithId(const Owner& owner, fnd::Array questions, PaperCallback callback) {
-    QXMocksPost("subject/part", fnd::Value(fnd::Dictionary{{"id", owner.subjectId}}),
-                fnd::bindToOwner<QXMocksReply>(
-                    this, [this, owner, questions = std::move(questions), callback](const QXMocksReply& reply) {
-                        // Without its parts the paper is not kept (a kept paper is never
-                        // fetched again): the next entry asks for both again.
-                        bool partsRead = reply && (reply->isNil() || reply->isArray());
-                        if (!partsRead) {
-                            if (callback) callback(nullptr);
-                            return;
-                        }
-                        std::vector<QXOnlineMockMaterialsModelPtr> parts;
-                        for (const auto& entry : reply->array()) {
-                            if (auto part = QXJsonModel::modelWithDictionary<QXOnlineMockMaterialsModel>(entry))
-                                parts.push_back(part);
-                        }
-                        auto paper = executeSplitAdapterData(questions, std::move(parts), owner.subjectId);
-                        if (paper) writePaper(owner, paper);
-                        if (callback) callback(paper);
-                    }));
+    ServerRequest{"subject/part", fnd::Dictionary{{"id", owner.subjectId}}}.send(
+        this, [this, owner, questions = std::move(questions), callback](const ServerAnswer& answer) {
+            // Without its parts the paper is not kept (a kept paper is never
+            // fetched again): the next entry asks for both again.
+            fnd::Value list = answer ? answer->data() : fnd::Value();
+            if (!answer || !(list.isNil() || list.isArray())) {
+                if (callback) callback(nullptr);
+                return;
+            }
+            std::vector<QXOnlineMockMaterialsModelPtr> parts;
+            for (const auto& entry : list.array()) {
+                if (auto part = QXJsonModel::modelWithDictionary<QXOnlineMockMaterialsModel>(entry))
+                    parts.push_back(part);
+            }
+            auto paper = executeSplitAdapterData(questions, std::move(parts), owner.subjectId);
+            if (paper) writePaper(owner, paper);
+            if (callback) callback(paper);
+        });
 }
 
 QXOnlineMockExaminationDatasModelPtr QXMocksExamHallProxy::executeSplitAdapterData(
@@ -277,26 +278,26 @@ fnd::Dictionary QXMocksExamHallProxy::answerParameters(long long subjectId) {
 
 void QXMocksExamHallProxy::userAssignmentWithParameters(long long subjectId, HandInCallback callback) {
     if (subjectId < 1) return;
-    QXMocksPost("onlineExam/handInExam", fnd::Value(answerParameters(subjectId)),
-                [callback = std::move(callback)](const QXMocksReply& reply) {
-                    if (callback) callback(reply);
-                });
+    ServerRequest{"onlineExam/handInExam", answerParameters(subjectId)}.send(
+        [callback = std::move(callback)](const ServerAnswer& answer) {
+            if (callback) callback(answer);
+        });
 }
 
 // ---- questions and favourites -------------------------------------------------------------
 
 void QXMocksExamHallProxy::userGetOneQuestionDetails(long long questionId, QuestionCallback callback) {
-    QXMocksPost("question/getOne", fnd::Value(fnd::Dictionary{{"questionId", questionId}}),
-                [callback = std::move(callback)](const QXMocksReply& reply) {
-                    if (!reply) {
-                        NavigationAccess::toastInTheMiddle("解析指定题目数据失败");
-                        if (callback) callback(nullptr);
-                        return;
-                    }
-                    auto question = QXJsonModel::modelWithDictionary<QXOnlineMockExaminationPapersModel>(*reply);
-                    if (!question) NavigationAccess::toastInTheMiddle("解析指定题目数据异常");
-                    if (callback) callback(question);
-                });
+    ServerRequest{"question/getOne", fnd::Dictionary{{"questionId", questionId}}}.send(
+        [callback = std::move(callback)](const ServerAnswer& answer) {
+            if (!answer) {
+                NavigationAccess::toastInTheMiddle("解析指定题目数据失败");
+                if (callback) callback(nullptr);
+                return;
+            }
+            auto question = QXJsonModel::modelWithDictionary<QXOnlineMockExaminationPapersModel>(answer->data());
+            if (!question) NavigationAccess::toastInTheMiddle("解析指定题目数据异常");
+            if (callback) callback(question);
+        });
 }
 
 void QXMocksExamHallProxy::userCollectionQuestionContent(const fnd::Value& parameters, FlagCallback callback) {
@@ -310,10 +311,11 @@ void QXMocksExamHallProxy::userCancelCollectionQuestionContent(const fnd::Value&
 void QXMocksExamHallProxy::postFavourite(std::string_view path, const fnd::Value& parameters, const char* done,
                                          const char* refused, const char* failed, FlagCallback callback) {
     makeLoadingActivity(navigationView(), std::string("加载中..."));
-    QXMocksPost(path, parameters, [done, refused, failed, callback = std::move(callback)](const QXMocksReply& reply) {
-        hideLoadingActivity(navigationView());
-        bool succeeded = reply.ok();
-        if (callback) callback(succeeded);
-        NavigationAccess::toastInTheMiddle(succeeded ? done : reply.error().refused ? refused : failed);
-    });
+    ServerRequest{std::string(path), parameters}.send(
+        [done, refused, failed, callback = std::move(callback)](const ServerAnswer& answer) {
+            hideLoadingActivity(navigationView());
+            bool succeeded = answer.ok();
+            if (callback) callback(succeeded);
+            NavigationAccess::toastInTheMiddle(succeeded ? done : answer.error().refused() ? refused : failed);
+        });
 }

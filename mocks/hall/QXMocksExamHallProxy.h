@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "mocks/QXMocksRequest.h"
+#include "core/ServerAnswer.h"
 #include "mocks/answers/QXMocksUserAnswerViewModel.h"
 #include "mocks/hall/QXMocksLocalDatabase.h"
 #include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
@@ -42,7 +42,7 @@ class QXMocksExamHallProxy : public mvc::Proxy {
 public:
     using PaperCallback = std::function<void(const QXOnlineMockExaminationDatasModelPtr& paper)>;
     using QuestionCallback = std::function<void(const QXOnlineMockExaminationPapersModelPtr& question)>;
-    using HandInCallback = std::function<void(const QXMocksReply& reply)>;
+    using HandInCallback = std::function<void(const ServerAnswer& answer)>;
     using FlagCallback = std::function<void(bool succeeded)>;
 
     // Makes the two tables (through the database proxy) and the empty maps.
@@ -92,8 +92,9 @@ public:
     // ---- hand-in --------------------------------------------------------------------
     // The payload of the subject's hand-in now.
     fnd::Dictionary answerParameters(long long subjectId);
-    // Posts the hand-in and calls back with the reply's data or the failure;
-    // a subject below 1 posts nothing and never calls back.
+    // Posts the hand-in and calls back with the server's answer (its "data"
+    // holds the score's publication) or the failure; a subject below 1 posts
+    // nothing and never calls back.
     void userAssignmentWithParameters(long long subjectId, HandInCallback callback);
 
     // ---- questions and favourites ----------------------------------------------------

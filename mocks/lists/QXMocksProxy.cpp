@@ -1,6 +1,7 @@
 #include "mocks/lists/QXMocksProxy.h"
 
 #include "core/NavigationAccess.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/OwnerBound.h"
 #include "practice/records/YVKaoshi.h"
 #include "shell/UIViewActivityAdditions.h"
@@ -75,38 +76,36 @@ void QXMocksProxy::requestPaperList(ListCallback callback) {
     int pageIndex = mIndex;
     fnd::Value parameters(fnd::Dictionary{
         {"questionType", mCurModes}, {"page", static_cast<long long>(mPages[pageIndex].curPage)}, {"size", "10"}});
-    QXMocksPost(mTailStrURL, parameters,
-                fnd::bindToOwner<QXMocksReply>(
-                    this, [this, pageIndex, callback = std::move(callback)](const QXMocksReply& reply) {
-                        deliver(pageIndex, reply, false, callback);
-                    }));
+    ServerRequest{mTailStrURL, parameters}.send(
+        this, [this, pageIndex, callback = std::move(callback)](const ServerAnswer& answer) {
+            deliver(pageIndex, answer, false, callback);
+        });
 }
 
 void QXMocksProxy::requestOnlineExamDataWithPage(ListCallback callback) {
     int pageIndex = mIndex;
     fnd::Value parameters(fnd::Dictionary{{"page", static_cast<long long>(mPages[pageIndex].curPage)}, {"size", "10"}});
-    QXMocksPost(kOnlineMockListPath, parameters,
-                fnd::bindToOwner<QXMocksReply>(
-                    this, [this, pageIndex, callback = std::move(callback)](const QXMocksReply& reply) {
-                        deliver(pageIndex, reply, true, callback);
-                    }));
+    ServerRequest{kOnlineMockListPath, parameters}.send(
+        this, [this, pageIndex, callback = std::move(callback)](const ServerAnswer& answer) {
+            deliver(pageIndex, answer, true, callback);
+        });
 }
 
-void QXMocksProxy::deliver(int pageIndex, const QXMocksReply& reply, bool onlineMocks, const ListCallback& callback) {
-    ListReply answer;
-    if (!reply) {
-        answer.message = reply.error().refused && !reply.error().message.empty() ? reply.error().message : kFailed;
+void QXMocksProxy::deliver(int pageIndex, const ServerAnswer& answer, bool onlineMocks, const ListCallback& callback) {
+    ListReply reply;
+    if (!answer) {
+        reply.message = answer.error().refused() ? answer.error().textOr(kFailed) : kFailed;
     } else {
-        auto rows = onlineMocks ? parseOnlineMockData(*reply) : parseData(*reply);
+        auto rows = onlineMocks ? parseOnlineMockData(answer->data()) : parseData(answer->data());
         if (!rows) {
-            answer.message = rows.error();
+            reply.message = rows.error();
         } else {
-            answer = {true, *rows, kRefreshed};
-            if (onlineMocks) saveExamTime(answer.list);
+            reply = {true, *rows, kRefreshed};
+            if (onlineMocks) saveExamTime(reply.list);
         }
     }
-    setLastDataCount(answer.list ? answer.list->size() : 0, pageIndex);
-    if (callback) callback(answer);
+    setLastDataCount(reply.list ? reply.list->size() : 0, pageIndex);
+    if (callback) callback(reply);
 }
 
 fnd::Result<std::optional<fnd::Array>, std::string> QXMocksProxy::parseData(const fnd::Value& data) {
@@ -145,20 +144,19 @@ void QXMocksProxy::setLastDataCount(std::size_t count, int pageIndex) {
 
 void QXMocksProxy::requestOnlineExamInfoWithSubjectId(long long subjectId, Callback callback) {
     makeLoadingActivity(navigationView(), std::string("正在加载..."));
-    QXMocksPost("onlineExam/info", fnd::Value(fnd::Dictionary{{"subjectInfoId", subjectId}}),
-                [callback = std::move(callback)](const QXMocksReply& reply) {
-                    hideLoadingActivity(navigationView());
-                    // A reply without the record gives one of zeros; a record
-                    // of another kind, a refusal or a failed transfer, nothing.
-                    auto absentOrRecord = [](const fnd::Value& value) {
-                        return value.isNil() || value.isNull() || value.isDictionary();
-                    };
-                    fnd::Value record = reply ? reply->safeObjectForKey("subjectInfo") : fnd::Value();
-                    if (!reply || !absentOrRecord(*reply) || !absentOrRecord(record)) {
-                        NavigationAccess::toastInTheMiddle("请求详情数据失败");
-                        if (callback) callback(nullptr);
-                        return;
-                    }
-                    if (callback) callback(QXOnlineMockModel::initWithDict(record));
-                });
+    ServerRequest{"onlineExam/info", fnd::Dictionary{{"subjectInfoId", subjectId}}}.send(
+        [callback = std::move(callback)](const ServerAnswer& answer) {
+            hideLoadingActivity(navigationView());
+            // A reply without the record gives one of zeros; a record of
+            // another kind, a refusal or a failed transfer, nothing.
+            auto absentOrRecord = [](const fnd::Value& value) { return value.isNil() || value.isDictionary(); };
+            fnd::Value data = answer ? answer->data() : fnd::Value();
+            fnd::Value record = data.safeObjectForKey("subjectInfo");
+            if (!answer || !absentOrRecord(data) || !absentOrRecord(record)) {
+                NavigationAccess::toastInTheMiddle("请求详情数据失败");
+                if (callback) callback(nullptr);
+                return;
+            }
+            if (callback) callback(QXOnlineMockModel::initWithDict(record));
+        });
 }

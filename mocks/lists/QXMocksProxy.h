@@ -27,7 +27,7 @@
 #include <string>
 
 #include "core/OnlineExamInfoSource.h"
-#include "mocks/QXMocksRequest.h"
+#include "core/ServerAnswer.h"
 #include "mocks/lists/QXOnlineMockModel.h"
 #include "platform/mvc/Proxy.h"
 #include "platform/ui/ViewController.h"
@@ -82,7 +82,7 @@ private:
     bool checkWhetherPageTurning();
     void requestOnlineExamDataWithPage(ListCallback callback);
     void requestPaperList(ListCallback callback);
-    void deliver(int pageIndex, const QXMocksReply& reply, bool onlineMocks, const ListCallback& callback);
+    void deliver(int pageIndex, const ServerAnswer& answer, bool onlineMocks, const ListCallback& callback);
 
     int mIndex = 0;
     std::array<Page, kPageCount> mPages{};

@@ -332,11 +332,11 @@ TEST_F(QXMocksExamHallProxyTest, TheHandInPostsWhatWasAnsweredAndTheTimeUsed) {
 
     auto now = [] { return static_cast<long long>(std::floor(fnd::Date::now().since1970)); };
     long long handedInAt = now();
-    std::optional<QXMocksReply> reply;
-    hall()->userAssignmentWithParameters(kOpenMock, [&](const QXMocksReply& r) { reply = r; });
+    std::optional<ServerAnswer> reply;
+    hall()->userAssignmentWithParameters(kOpenMock, [&](const ServerAnswer& r) { reply = r; });
     ASSERT_TRUE(runUntil([&] { return reply.has_value(); }));
     ASSERT_TRUE(*reply);
-    EXPECT_EQ((**reply)["examScore"]["isExamScorePublish"], fnd::Value(false));
+    EXPECT_EQ((*reply)->data()["examScore"]["isExamScorePublish"], fnd::Value(false));
     fnd::Value received = server().state()["handlers"]["onlineexam"]["lastHandIn"];
     EXPECT_EQ(received["uid"], fnd::Value("10001"));
     const fnd::Value& summary = received["doQuestion"];
@@ -362,16 +362,16 @@ TEST_F(QXMocksExamHallProxyTest, TheHandInPostsWhatWasAnsweredAndTheTimeUsed) {
 
     // A second hand-in is refused: a failure with the server's word.
     reply.reset();
-    hall()->userAssignmentWithParameters(kOpenMock, [&](const QXMocksReply& r) { reply = r; });
+    hall()->userAssignmentWithParameters(kOpenMock, [&](const ServerAnswer& r) { reply = r; });
     ASSERT_TRUE(runUntil([&] { return reply.has_value(); }));
     ASSERT_FALSE(*reply);
-    EXPECT_TRUE(reply->error().refused);
-    EXPECT_EQ(reply->error().message, "您已交卷，请勿重复提交");
+    EXPECT_TRUE(reply->error().refused());
+    EXPECT_EQ(reply->error().respDesc(), "您已交卷，请勿重复提交");
 
     // Subject 0 posts nothing and never calls back.
     std::size_t posted = server().requests("onlineExam/handInExam").count();
     bool called = false;
-    hall()->userAssignmentWithParameters(0, [&](const QXMocksReply&) { called = true; });
+    hall()->userAssignmentWithParameters(0, [&](const ServerAnswer&) { called = true; });
     drainMainQueue();
     EXPECT_FALSE(called);
     EXPECT_EQ(server().requests("onlineExam/handInExam").count(), posted);
