@@ -7,6 +7,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Layout.h"
 
 QD_REGISTER_CLASS_AS(ui::View, "View");
 
@@ -32,6 +33,16 @@ void distribute(double delta, double (&parts)[3], const bool (&flexible)[3]) {
     for (int i = 0; i < 3; ++i) {
         if (!flexible[i]) continue;
         parts[i] += total > 0 ? delta * parts[i] / total : delta / count;
+    }
+}
+
+// An arranged view changed what its superview's layout measures: that view
+// lays out again, and so does every view with a layout around it.
+void tellLayoutsAbove(const View& view) {
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
+        auto layout = Layout::of(*parent);
+        if (!layout || layout->isApplying()) return;
+        parent->setNeedsLayout();
     }
 }
 
@@ -98,6 +109,7 @@ void View::setTransform(const AffineTransform& transform) {
 void View::sizeDidChange(Size oldSize) {
     if (autoresizesSubviews) resizeSubviews(oldSize);
     setNeedsLayout();
+    tellLayoutsAbove(*this);
     boundsSizeDidChange(oldSize);
 }
 
@@ -172,8 +184,11 @@ void View::setAlpha(double alpha) {
 }
 
 void View::setHidden(bool hidden) {
+    const bool changed = hidden_ != hidden;
     hidden_ = hidden;
     markDisplayChanged();
+    // A hidden view takes no room in its superview's layout.
+    if (changed) tellLayoutsAbove(*this);
 }
 
 void View::setBackgroundColor(std::optional<Color> color) {
@@ -415,13 +430,14 @@ void View::scheduleLayoutPass() {
 void View::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
+        if (auto layout = Layout::of(*this)) layout->applyTo(*this);
         layoutSubviews();
     }
     forEachCopy(subviews_, [](const ViewPtr& view) { view->layoutIfNeeded(); });
 }
 
 Size View::sizeThatFits(Size size) const {
-    (void)size;
+    if (auto layout = Layout::of(*this)) return layout->sizeThatFits(*this, size);
     return bounds_.size;
 }
 
