@@ -162,11 +162,12 @@ ui::ViewPtr YVCategoryTreeViewController::tableView_viewForHeaderInSection(const
     if (!tile) return nullptr;
     tile->addTarget(std::static_pointer_cast<YVCategoryTreeViewController>(shared_from_this()),
                     &YVCategoryTreeViewController::sectionClick, ui::ControlEvent::TouchUpInside);
+    // A top-level category keeps the top-level icons and lines whether or not it has children.
     if (open.isOpen(idOf(*top))) {
-        tile->SetWithImageName(kTopOpen, true, top->childArray.empty());
+        tile->SetWithImageName(kTopOpen, true, false);
         if (auto lower = lines().unfoldedHeaderLower) tile->placeLowerLine(*lower);
     } else {
-        tile->SetWithImageName(top->hasChildren() ? kTopClosed : kLeaf, true, true);
+        tile->SetWithImageName(kTopClosed, true, true);
         tile->setBottomShown(true);
     }
     return tile;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/render/Snapshot.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StatusHUD.h"
 #include "practice/timed/YVXingCeCeShiDetailViewController.h"
@@ -129,6 +130,38 @@ TEST_F(CategoryTreeScreenTest, FoldingASectionAgainFoldsItsRowsToo) {
     tapTile("判断推理");
     EXPECT_FALSE(screen->open.isOpen(301));
     EXPECT_DOUBLE_EQ(screen->tableView_heightForRowAtIndexPath(screen->table.lock(), ui::IndexPath(2, 0)), 105.0);
+}
+
+TEST_F(CategoryTreeScreenTest, ATopLevelCategoryShowsTheTopLevelIconsAndLinesWithOrWithoutChildren) {
+    auto screen = pushTree<YVXingCeLianXiViewController>("YVXingCeLianXiViewController");
+    ASSERT_TRUE(screen);
+    // A section without children beside the bank's first one.
+    screen->bigArray.push_back(YVXingCeCategory::withDict(
+        fnd::Value(fnd::Dictionary{{"id", 60}, {"pid", 1}, {"name", "申论基础"}, {"questionCount", 4}})));
+    auto table = screen->table.lock();
+    struct Case {
+        long section;
+        bool unfold;
+        const char* icon;
+        bool lowerShown;
+    } cases[] = {
+        {0, false, "content_分级一级关.png", false},
+        {5, false, "content_分级一级关.png", false},  // not the third level's icon
+        {0, true, "content_分级一级开.png", true},
+        {5, true, "content_分级一级开.png", true},  // the lower line although nothing hangs below
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "section " << c.section << (c.unfold ? " unfolded" : " folded"));
+        long long id = screen->bigArray.at(static_cast<std::size_t>(c.section))->id1.integerValue();
+        if (screen->open.isOpen(id) != c.unfold) screen->open.flip(id);
+        auto tile =
+            std::dynamic_pointer_cast<YVCategoryTile>(screen->tableView_viewForHeaderInSection(table, c.section));
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->levelIcon()->image(), ui::Image::imageNamed(c.icon));
+        EXPECT_TRUE(tile->upperLine()->isHidden());
+        EXPECT_EQ(!tile->lowerLine()->isHidden(), c.lowerShown);
+        if (!c.unfold) EXPECT_FALSE(tile->bottomImage()->isHidden()) << "the bottom image closes a folded section";
+    }
 }
 
 TEST_F(CategoryTreeScreenTest, TheTestTreeOpensATimedTestOnTheLeavesWithModuleTwo) {
