@@ -6,31 +6,21 @@
 
 namespace {
 
-// The mark and the lettered circle stand level with the middle of the
-// text's first line (a 17-point line is about 27 points tall with its margin).
 constexpr double kMarkX = 15;
-constexpr double kMarkY = 4.5;
-constexpr double kMarkSize = 18;
-constexpr double kLetterX = 38;
-constexpr double kLetterY = 2.5;
-constexpr double kLetterSize = 22;
-constexpr double kLetterFontSize = 13;
+constexpr double kLetterX = 40;
+constexpr double kPartSize = 18;
 
 }  // namespace
 
 YVOptionControl::YVOptionControl(const ui::Rect& frame, double textWidth) : ui::Control(frame), textWidth_(textWidth) {
-    imgView = std::make_shared<ui::ImageView>(ui::Rect{kMarkX, kMarkY, kMarkSize, kMarkSize});
+    imgView = std::make_shared<ui::ImageView>(ui::Rect{kMarkX, 0, kPartSize, kPartSize});
     imgView->setImage(ui::Image::imageNamed("content_题号-已做_pressed.png"));
 
-    tihaoLabel = std::make_shared<ui::Label>(ui::Rect{kLetterX, kLetterY, kLetterSize, kLetterSize});
+    tihaoLabel = std::make_shared<ui::Label>(ui::Rect{kLetterX, 0, kPartSize, kPartSize});
     tihaoLabel->setText("A");
-    tihaoLabel->setFont(YVQuestionLook::font(kLetterFontSize));
-    tihaoLabel->setTextAlignment(ui::TextAlignment::Center);
-    // The letter sits in a circle of its own colour (the page colours both).
-    tihaoLabel->layer().setCornerRadius(kLetterSize / 2);
-    tihaoLabel->layer().setBorderWidth(1);
+    tihaoLabel->setFont(YVQuestionLook::font(YVQuestionLook::kTextSize));
 
-    timuLabel = std::make_shared<ui::Label>(ui::Rect{kTextX, 0, textWidth, kMarkSize});
+    timuLabel = std::make_shared<ui::Label>(ui::Rect{kTextX, 0, textWidth, kPartSize});
     timuLabel->setNumberOfLines(0);
     timuLabel->setLineBreakMode(ui::LineBreakMode::WordWrapping);
     timuLabel->setFont(YVQuestionLook::font(YVQuestionLook::kTextSize));

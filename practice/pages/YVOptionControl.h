@@ -3,8 +3,8 @@
 // picture, mark and colours, and attaches its own action (touch up inside).
 // A tap anywhere on the row, its picture included, reaches that action.
 //
-//   imgView     the mark at the left (15, 4.5, 18, 18)
-//   tihaoLabel  the option letter in a circle (38, 2.5, 22, 22), "A" at first
+//   imgView     the mark at the left (15, 0, 18, 18)
+//   tihaoLabel  the option letter (40, 0, 18, 18) at 17 points, "A" at first
 //   timuLabel   the option text (65, 0, textWidth, 18), any number of lines
 //   egoImgBtn   the option picture (65, 0, textWidth, 140); takes no touches
 //

@@ -26,7 +26,6 @@ ui::Color YVOptionLook::color(YVOptionState state) {
 void YVOptionLook::apply(YVOptionControl& row, YVOptionState state, bool singleChoice) {
     ui::Color colour = color(state);
     row.tihaoLabel->setTextColor(colour);
-    row.tihaoLabel->layer().setBorderColor(colour);
     row.timuLabel->setTextColor(colour);
     row.imgView->setImage(ui::Image::imageNamed(markImageName(state, singleChoice)));
 }

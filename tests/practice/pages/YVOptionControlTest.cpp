@@ -25,6 +25,11 @@ TEST_F(YVOptionControlTest, ANewRowShowsTheLetterAAndThePressedMark) {
         ASSERT_EQ(row->subviews().size(), 4u);
         EXPECT_EQ(row->subviews()[0], row->imgView);
         EXPECT_EQ(row->subviews()[3], row->egoImgBtn);
+        // The mark, then the plain letter in the text's size.
+        EXPECT_EQ(row->imgView->frame(), (ui::Rect{15, 0, 18, 18}));
+        EXPECT_EQ(row->tihaoLabel->frame(), (ui::Rect{40, 0, 18, 18}));
+        EXPECT_EQ(row->tihaoLabel->font().pointSize, 17);
+        EXPECT_EQ(row->tihaoLabel->layer().borderWidth(), 0) << "no ring around the letter";
         EXPECT_EQ(row->timuLabel->numberOfLines(), 0);
         EXPECT_FALSE(row->egoImgBtn->userInteractionEnabled);
         // On a 320-point screen all three are as wide.
