@@ -50,14 +50,18 @@ std::string YVAppInfo::date(const fnd::Value& milliseconds) const {
 }
 
 ui::Size YVAppInfo::sizeWithImage(const ui::ImagePtr& image) const {
-    return image ? sizeForImageSize(image->size()) : ui::Size{0, 0};
+    return image ? sizeForImageSize(image->size()) : ui::Size{kWideWidth, kTallHeight};
 }
 
 ui::Size YVAppInfo::sizeForImageSize(ui::Size imageSize) {
     const double w = imageSize.width;
     const double h = imageSize.height;
-    if (!(w > 0) || !(h > 0)) return {0, 0};
-    // A ratio of exactly 2 takes the wide road too, so its height keeps the proportions.
-    if (w >= 2 * h) return {kWideWidth, static_cast<float>(kWideWidth * h / w)};
+    // Nothing to measure: the box a picture that has not arrived holds.
+    if (!(w > 0) || !(h > 0)) return {kWideWidth, kTallHeight};
+    // Wider than 2.5 : 1, the width 300 keeps the height under 120. Between
+    // 2 : 1 and 2.5 : 1 the width 300 would make the picture taller than the
+    // 120 points the pages keep for it and cover what follows, so those take
+    // the height 120 as the narrower ones do, proportions kept.
+    if (w > kWideWidth / kTallHeight * h) return {kWideWidth, static_cast<float>(kWideWidth * h / w)};
     return {static_cast<float>(kTallHeight * w / h), kTallHeight};
 }

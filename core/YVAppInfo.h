@@ -36,10 +36,11 @@ public:
     // Milliseconds since 1970 (anything with a number value) as local "yyyy-MM-dd".
     std::string date(const fnd::Value& milliseconds) const;
 
-    // The display size of a picture inside a question: wide pictures (width at
-    // least twice the height) take the width 300, others the height 120, the
-    // other side keeping the proportions, rounded to single precision. A
-    // picture without area (or none) gets {0, 0}.
+    // The display size of a picture inside a question, within the 300 × 120
+    // box the pages keep for it: pictures more than 2.5 times as wide as high
+    // take the width 300, others the height 120, the other side keeping the
+    // proportions, rounded to single precision. No picture, or one without
+    // area, gets the box itself.
     ui::Size sizeWithImage(const ui::ImagePtr& image) const;
     static ui::Size sizeForImageSize(ui::Size imageSize);
 };

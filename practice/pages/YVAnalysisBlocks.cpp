@@ -68,7 +68,7 @@ double analysisBlock(YVAnalysisBlocks::Result& result, const YVXingCeDetail& que
     for (const std::string& segment : YVAnalysisBlocks::segments(textOf(question.questionResolve))) {
         if (YVAnalysisBlocks::isPictureSegment(segment)) {
             y += 10;
-            auto picture = YVQuestionPicture::imageView(path + segment, y, pictureArrived);
+            auto picture = YVQuestionPicture::imageView(path + segment, {4, y}, pictureArrived);
             block->addSubview(picture);
             y += picture->frame().size.height;
             height += 10 + picture->frame().size.height;

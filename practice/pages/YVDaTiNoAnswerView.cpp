@@ -49,7 +49,6 @@ void YVDaTiNoAnswerView::layOut() {
     header.numberText = fnd::format("%lld", row_ + 1);
     header.count = count_;
     header.typeText = YVQuestionHeader::typeText(*detail);
-    header.pictureArrived = fnd::bindToOwner<>(this, &YVDaTiNoAnswerView::pictureArrived);
     auto drawn = YVQuestionHeader::build(*this, *detail, header);
     const std::weak_ptr<YVDianJiViewDelegate> opener = self<YVDaTiNoAnswerView>();
     for (const auto& picture : drawn.pictures) YVDianJiView::openOnTap(picture, opener);

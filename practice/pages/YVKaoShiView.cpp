@@ -74,7 +74,8 @@ void YVKaoShiView::layOut() {
     header.typeText = YVQuestionHeader::typeText(*detail);
     header.textWidth = width - kTextMargins;
     header.gapBelow = false;
-    header.pictureArrived = fnd::bindToOwner<>(this, &YVKaoShiView::pictureArrived);
+    header.firstPictureWidth = width - 2 * YVQuestionHeader::kPictureX;
+    header.laterPictureWidth = width;
     auto drawn = YVQuestionHeader::build(*this, *detail, header);
     timuHeight = drawn.height;
     materialStr = drawn.materialStr;
@@ -159,10 +160,6 @@ void YVKaoShiView::restoreChoice() {
         if (auto index = YVAnswerChoice::partIndexOfOption(*detail, position))
             chooseArray.push_back(questionTitleAnswers[*index]);
     }
-}
-
-void YVKaoShiView::pictureArrived() {
-    if (detail) relayout_.request(this, [this] { layOut(); });
 }
 
 void YVKaoShiView::daojisshi() {

@@ -16,8 +16,8 @@
 //
 // A page filled for a question that already has a saved answer starts from
 // that choice (read with the same rule), so a further tap adds to it. A
-// picture that arrives after filling lays the page out again, choice kept;
-// a tap on a header picture opens it full screen (YVDianJiView).
+// header picture keeps its 120-point slot whatever arrives, so the page does
+// not move; a tap on it opens it full screen (YVDianJiView).
 //
 // Set `isPause`, `scrollView`, `delegate`, `subjectId` and `cateGoryName`
 // before filling; after filling `timuHeight` + `xuanxiangHeight` is the
@@ -38,7 +38,6 @@
 #include "platform/ui/View.h"
 #include "practice/pages/DaTiControl1.h"
 #include "practice/pages/YVDianJiView.h"
-#include "practice/pages/YVPageRelayout.h"
 #include "practice/pages/YVKaoShiViewDelegate.h"
 #include "practice/records/YVXingCeDetail.h"
 
@@ -91,11 +90,9 @@ private:
     void restoreChoice();
     void writeAnswer();
     std::vector<int> chosenPositions() const;
-    void pictureArrived();
 
     long long count_ = 0;
     long long number_ = 0;
-    YVPageRelayout relayout_;
     std::vector<std::shared_ptr<DaTiControl1>> rows_;
     std::vector<std::shared_ptr<netimage::URLImageButton>> pictures_;
     // Single-choice rows already picked stay disabled.

@@ -20,19 +20,21 @@ public:
                 result_.materialStr = content;
             } else {
                 if (!drawn_) {
-                    headerText("", true);
-                    picture(content);
+                    headerText("", true, true);
+                    picture(content, options_.firstPictureWidth);
                 }
                 lastWasText_ = false;
             }
         } else if (part.isStem()) {
             if (part.isText()) {
-                if (!drawn_) headerText(content, false);
+                if (!drawn_) headerText(content, true, false);
                 else addText(YVQuestionText::block(content), false);
                 lastWasText_ = true;
             } else {
-                if (!drawn_) headerText("", options_.whiteBeforeStemPicture);
-                picture(content);
+                // The header before a stem picture carries no material.
+                double width = drawn_ ? options_.laterPictureWidth : options_.firstPictureWidth;
+                if (!drawn_) headerText("", false, options_.whiteBeforeStemPicture);
+                picture(content, width);
                 lastWasText_ = false;
             }
         }
@@ -44,11 +46,13 @@ public:
     }
 
 private:
-    // The number, count and type, then the material text so far and the stem.
-    void headerText(const std::string& stem, bool white) {
+    // The number, count and type, then the material text so far (when
+    // `withMaterial`) and the stem, in one text.
+    void headerText(const std::string& stem, bool withMaterial, bool white) {
         std::string html = fnd::format("%@/%lld [%@] ", options_.numberText, options_.count, options_.typeText);
-        if (!result_.materialStr.empty()) html += "<div>" + result_.materialStr + "</div>";
-        if (!stem.empty()) html += result_.materialStr.empty() ? stem : "<div>" + stem + "</div>";
+        const std::string material = withMaterial ? result_.materialStr : std::string();
+        if (!material.empty()) html += "<div>" + material + "</div>";
+        if (!stem.empty()) html += material.empty() ? stem : "<div>" + stem + "</div>";
         addText(YVQuestionText::header(options_.numberText, html), white);
         drawn_ = true;
     }
@@ -60,11 +64,13 @@ private:
         y_ += view->frame().size.height;
     }
 
-    void picture(const std::string& url) {
-        auto button = YVQuestionPicture::button(url, y_, options_.pictureArrived);
+    // The slot is 120 high whatever arrives, so the page never moves.
+    void picture(const std::string& url, double width) {
+        auto button =
+            YVQuestionPicture::button(url, {YVQuestionHeader::kPictureX, y_, width, YVQuestionPicture::kSlotHeight});
         page_.addSubview(button);
         result_.pictures.push_back(button);
-        y_ += button->frame().size.height + kPictureGap;
+        y_ += YVQuestionPicture::kSlotHeight + kPictureGap;
     }
 
     ui::View& page_;

@@ -10,13 +10,15 @@
 //   stem text         the first header: header text (number, type, the
 //                     material text so far and the stem); later ones: the
 //                     text alone
-//   stem picture      the first header: header text (number, type, the
-//                     material text so far), then the picture; later ones:
-//                     the picture alone
+//   stem picture      the first header: header text (number and type, no
+//                     material), then the picture; later ones: the picture
+//                     alone
 //
 // Texts are read as HTML into read-only text views at (4, y, width, h), 312
 // points wide unless the page asks for another width; pictures are
-// YVQuestionPicture buttons. Drawing starts at the page's `top`. The header
+// YVQuestionPicture buttons in a slot at (10, y, width, 120), 300 wide
+// unless the page asks for others; y grows by 120 + 10 whatever arrives, so
+// the page does not move when a picture comes. Drawing starts at `top`. The header
 // text that stands before a material picture has a white background, and on
 // pages that ask for it also the one before a stem picture. The height is
 // y + 20 after a text and y + 10 otherwise (also when nothing was drawn), or
@@ -26,19 +28,20 @@
 // stem: a passage shared by several questions must be readable with each.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/netimage/URLImage.h"
 #include "platform/ui/View.h"
+#include "practice/pages/YVQuestionPicture.h"
 #include "practice/records/YVXingCeDetail.h"
 
 class YVQuestionHeader {
 public:
     static constexpr double kTextX = 4;
     static constexpr double kTextWidth = 312;
+    static constexpr double kPictureX = 10;
 
     struct Options {
         std::string numberText;
@@ -48,8 +51,10 @@ public:
         double top = 0;
         double textWidth = kTextWidth;
         bool gapBelow = true;
-        // Told when a picture that was not cached has arrived.
-        std::function<void()> pictureArrived;
+        // The width of the picture slot of the header, and of the stem
+        // pictures drawn after it.
+        double firstPictureWidth = YVQuestionPicture::kMaxWidth;
+        double laterPictureWidth = YVQuestionPicture::kMaxWidth;
     };
 
     struct Result {

@@ -3,62 +3,57 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/YVAppInfo.h"
+
 namespace {
 
-ui::Rect centred(ui::Size size, double y) {
-    return {YVQuestionPicture::kCentreX - size.width / 2, y, size.width, size.height};
+ui::Rect around(ui::Point centre, ui::Size size) {
+    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
 }
 
 }  // namespace
 
-ui::Size YVQuestionPicture::displaySize(const ui::ImagePtr& image, double maxWidth, double maxHeight) {
-    if (!image || image->size().width <= 0 || image->size().height <= 0) return {maxWidth, kSlotHeight};
-    ui::Size size = image->size();
-    double factor = std::min(1.0, maxWidth / size.width);
-    if (maxHeight > 0) factor = std::min(factor, maxHeight / size.height);
-    return {size.width * factor, size.height * factor};
+ui::Size YVQuestionPicture::displaySize(const ui::ImagePtr& image) {
+    return YVAppInfo::sizeForImageSize(image ? image->size() : ui::Size{});
 }
 
-ui::ImagePtr YVQuestionPicture::fitted(const ui::ImagePtr& image, double maxWidth, double maxHeight) {
-    if (!image || image->pixelWidth() <= 0) return image;
-    ui::Size size = displaySize(image, maxWidth, maxHeight);
+ui::ImagePtr YVQuestionPicture::scaled(const ui::ImagePtr& image, ui::Size size) {
+    if (!image || image->pixelWidth() <= 0 || !(size.width > 0)) return image;
     if (size == image->size()) return image;
     return std::make_shared<ui::Image>(image->pixelWidth(), image->pixelHeight(), image->pixels(),
                                        image->pixelWidth() / size.width);
 }
 
-std::shared_ptr<netimage::URLImageButton> YVQuestionPicture::button(const std::string& url, double y,
-                                                                    std::function<void()> arrived) {
+std::shared_ptr<netimage::URLImageButton> YVQuestionPicture::button(const std::string& url, const ui::Rect& slot) {
     auto button = std::make_shared<netimage::URLImageButton>();
-    button->setFrame(centred({kMaxWidth, kSlotHeight}, y));
+    button->setFrame(slot);
     button->setPlaceholderImage(ui::Image::imageNamed(kPlaceholder));
-    auto inCall = std::make_shared<bool>(true);
     std::weak_ptr<netimage::URLImageButton> weak = button;
-    button->onImageLoaded = [weak, y, inCall, arrived](const ui::ImagePtr& image) {
+    button->onImageLoaded = [weak](const ui::ImagePtr& image) {
         auto target = weak.lock();
         if (!target || !image) return;
-        ui::ImagePtr shown = fitted(image);
-        target->setImage(shown, ui::ControlState::Normal);
-        target->setFrame(centred(shown->size(), y));
-        if (!*inCall && arrived) arrived();
+        ui::Size size = displaySize(image);
+        target->setImage(scaled(image, size), ui::ControlState::Normal);
+        // Around its centre, which is the slot's: the page does not move.
+        target->setFrame(around(target->frame().center(), size));
     };
     button->setImageURL(url);
-    *inCall = false;
     return button;
 }
 
-std::shared_ptr<ui::ImageView> YVQuestionPicture::imageView(const std::string& url, double y,
+std::shared_ptr<ui::ImageView> YVQuestionPicture::imageView(const std::string& url, ui::Point origin,
                                                             std::function<void()> arrived) {
-    auto view = std::make_shared<ui::ImageView>(centred({kMaxWidth, kSlotHeight}, y));
+    auto view = std::make_shared<ui::ImageView>(ui::Rect{origin, displaySize(nullptr)});
     auto inCall = std::make_shared<bool>(true);
     std::weak_ptr<ui::ImageView> weak = view;
-    netimage::setImageWithURL(view, url, nullptr, [weak, y, inCall, arrived](const ui::ImagePtr& image) {
+    netimage::setImageWithURL(view, url, nullptr, [weak, inCall, arrived](const ui::ImagePtr& image) {
         auto target = weak.lock();
         if (!target || !image) return;
-        ui::ImagePtr shown = fitted(image);
-        target->setImage(shown);
-        target->setFrame(centred(shown->size(), y));
-        if (!*inCall && arrived) arrived();
+        ui::Size size = displaySize(image);
+        target->setImage(scaled(image, size));
+        bool resized = !(target->frame().size == size);
+        target->setFrame({target->frame().origin, size});
+        if (resized && !*inCall && arrived) arrived();
     });
     *inCall = false;
     return view;
@@ -68,8 +63,11 @@ void YVQuestionPicture::fitIntoButton(netimage::URLImageButton& button) {
     std::weak_ptr<netimage::URLImageButton> weak = button.self<netimage::URLImageButton>();
     button.onImageLoaded = [weak](const ui::ImagePtr& image) {
         auto target = weak.lock();
-        if (!target || !image) return;
+        if (!target || !image || !(image->size().width > 0) || !(image->size().height > 0)) return;
+        // Within the button's box, never larger than the picture itself.
         ui::Size box = target->bounds().size;
-        target->setImage(fitted(image, box.width, box.height), ui::ControlState::Normal);
+        ui::Size own = image->size();
+        double factor = std::min({1.0, box.width / own.width, box.height / own.height});
+        target->setImage(scaled(image, {own.width * factor, own.height * factor}), ui::ControlState::Normal);
     };
 }

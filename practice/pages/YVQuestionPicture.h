@@ -1,8 +1,11 @@
 // Pictures inside questions (stems, material tables, figures, analyses),
-// shown so that they can be read: as wide as they are, but never wider than
-// the page's picture width, keeping their proportions, and centred on the
-// page. Until a picture has arrived it holds a 300 × 120 slot with the
-// placeholder; a picture that cannot be loaded keeps that slot.
+// at the size YVAppInfo gives a question picture: within a 300 × 120 box,
+// proportions kept. A header picture stands in a slot 120 points high that
+// the page keeps whatever arrives: the placeholder fills the slot until the
+// picture comes, which then takes its size around the slot's centre, so
+// nothing on the page moves. An analysis picture stands at its place in the
+// analysis with the box's size until it arrives, then takes its own size
+// and tells the page, whose blocks below it move.
 #pragma once
 
 #include <functional>
@@ -21,21 +24,19 @@ public:
     static constexpr double kCentreX = 160;
     static constexpr const char* kPlaceholder = "image_advert_default-640.png";
 
-    // The size the picture is shown at: its own size in points, made
-    // smaller to fit the width (and the height, when given); the slot's
-    // size without a picture.
-    static ui::Size displaySize(const ui::ImagePtr& image, double maxWidth = kMaxWidth, double maxHeight = 0);
-    // The same pixels at the scale that shows them at displaySize.
-    static ui::ImagePtr fitted(const ui::ImagePtr& image, double maxWidth = kMaxWidth, double maxHeight = 0);
+    // The size the picture is shown at (`sizeWithImage:`); the box without one.
+    static ui::Size displaySize(const ui::ImagePtr& image);
+    // The same pixels at the scale that shows them at `size`.
+    static ui::ImagePtr scaled(const ui::ImagePtr& image, ui::Size size);
     // Shows the pictures an option button loads within its own bounds.
     static void fitIntoButton(netimage::URLImageButton& button);
 
-    // A picture button for a header picture at the top `y`: loads the
-    // address (a cached picture at once, inside the call) and then takes the
-    // picture's size around the centre line; `arrived` runs when a picture
-    // that was not cached has come in, so the page can lay out again.
-    static std::shared_ptr<netimage::URLImageButton> button(const std::string& url, double y,
-                                                            std::function<void()> arrived);
-    // An image view for an analysis picture, laid out the same way.
-    static std::shared_ptr<ui::ImageView> imageView(const std::string& url, double y, std::function<void()> arrived);
+    // A header picture button in `slot`: loads the address (a cached
+    // picture at once, inside the call) and then takes the picture's size
+    // around the slot's centre.
+    static std::shared_ptr<netimage::URLImageButton> button(const std::string& url, const ui::Rect& slot);
+    // An analysis picture with its top left at `origin`; `arrived` runs when
+    // a picture that was not cached has come in and changed its size.
+    static std::shared_ptr<ui::ImageView> imageView(const std::string& url, ui::Point origin,
+                                                    std::function<void()> arrived);
 };

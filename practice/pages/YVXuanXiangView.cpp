@@ -66,7 +66,6 @@ void YVXuanXiangView::layOut() {
     header.count = count_;
     header.typeText = YVQuestionHeader::typeText(*detail);
     header.whiteBeforeStemPicture = true;
-    header.pictureArrived = fnd::bindToOwner<>(this, &YVXuanXiangView::pictureArrived);
     auto drawn = YVQuestionHeader::build(*this, *detail, header);
     const std::weak_ptr<YVDianJiViewDelegate> opener = self<YVXuanXiangView>();
     for (const auto& picture : drawn.pictures) YVDianJiView::openOnTap(picture, opener);

@@ -60,34 +60,37 @@ TEST_F(YVAppInfoTest, SettersStoreAndSynchronise) {
     EXPECT_EQ(info->status(), fnd::Value(""));
 }
 
-TEST_F(YVAppInfoTest, PictureSizesTakeWidth300WhenWideElseHeight120) {
+TEST_F(YVAppInfoTest, PictureSizesStayWithinThe300By120Box) {
     struct Row {
         ui::Size image;
         ui::Size shown;
     } rows[] = {
         {{600, 200}, {300, 100}},
-        // Exactly twice as wide keeps its proportions.
-        {{400, 200}, {300, 150}},
         {{200, 200}, {120, 120}},
         {{100, 300}, {40, 120}},
         {{700, 3}, {300, static_cast<float>(300.0 * 3 / 700)}},
         {{100, 70}, {static_cast<float>(120.0 * 100 / 70), 120}},
-        // No area: no division by zero.
-        {{100, 0}, {0, 0}},
-        {{0, 100}, {0, 0}},
-        {{0, 0}, {0, 0}},
+        // From twice to 2.5 times as wide the height stays 120, so the
+        // picture does not reach into what the page places below it.
+        {{400, 200}, {240, 120}},
+        {{440, 200}, {264, 120}},
+        {{500, 200}, {300, 120}},
+        {{501, 200}, {300, static_cast<float>(300.0 * 200 / 501)}},
+        // No area: the box, and no division by zero.
+        {{100, 0}, {300, 120}},
+        {{0, 100}, {300, 120}},
+        {{0, 0}, {300, 120}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.image.width << "x" << row.image.height);
         ui::Size shown = YVAppInfo::sizeForImageSize(row.image);
         EXPECT_EQ(shown.width, row.shown.width);
         EXPECT_EQ(shown.height, row.shown.height);
+        EXPECT_LE(shown.height, 120);
     }
     auto image = ui::Image::imageWithColor(ui::Color::redColor(), {600, 200});
-    ui::Size fromImage = info->sizeWithImage(image);
-    EXPECT_EQ(fromImage.width, 300);
-    EXPECT_EQ(fromImage.height, 100);
-    EXPECT_EQ(info->sizeWithImage(nullptr).width, 0);
+    EXPECT_EQ(info->sizeWithImage(image), (ui::Size{300, 100}));
+    EXPECT_EQ(info->sizeWithImage(nullptr), (ui::Size{300, 120})) << "a picture that has not arrived";
 }
 
 TEST_F(YVAppInfoTest, DateFormatsMillisecondsAsLocalYearMonthDay) {

@@ -1,6 +1,6 @@
 // Questions of the sample server's bank whose material or options are
 // pictures (a table, a chart, figures): the pictures come over HTTP after
-// the page was filled, and the page makes room for them. With
+// the page was filled, into the slots the page kept for them. With
 // QD_RENDER_SNAPSHOTS=<folder> the screens are kept there to look at.
 #include <gtest/gtest.h>
 
@@ -47,10 +47,11 @@ protected:
     std::shared_ptr<ui::Window> window;
 };
 
-TEST_F(QuestionPicturesTest, AMaterialTableArrivesAtItsReadableSizeAndTheOptionsMoveBelowIt) {
+TEST_F(QuestionPicturesTest, AMaterialTableArrivesInItsSlotAndNothingBelowItMoves) {
     auto page = openCategory("4012");
     ASSERT_TRUE(page);
-    // The table is 600 pixels wide: shown 300 points wide, its height in proportion.
+    const double header = page->timuHeight;
+    const double firstRow = page->optionRows().front()->frame().minY();
     auto placeholder = ui::Image::imageNamed(YVQuestionPicture::kPlaceholder);
     auto table = [&]() -> std::shared_ptr<netimage::URLImageButton> {
         for (const auto& view : page->subviews())
@@ -63,11 +64,15 @@ TEST_F(QuestionPicturesTest, AMaterialTableArrivesAtItsReadableSizeAndTheOptions
         return shown && shown != placeholder;
     })) << "the table did not arrive";
     drainMainQueue();
+    // Within the 300 × 120 slot, around its centre; the page has not moved.
     ui::Rect frame = table()->frame();
-    EXPECT_EQ(frame.size.width, 300);
-    EXPECT_NE(frame.size.height, 120) << "the slot's height";
-    EXPECT_GE(page->timuHeight, frame.maxY() + 10);
-    EXPECT_EQ(page->optionRows().front()->frame().minY(), page->timuHeight);
+    EXPECT_LE(frame.size.width, 300);
+    EXPECT_LE(frame.size.height, 120);
+    EXPECT_TRUE(frame.size.width == 300 || frame.size.height == 120) << "as large as the slot allows";
+    EXPECT_EQ(frame.midX(), 160);
+    EXPECT_EQ(page->timuHeight, header);
+    EXPECT_EQ(page->optionRows().front()->frame().minY(), firstRow);
+    EXPECT_LE(frame.maxY() + 10, page->timuHeight);
     keep("bank-table-question.png");
 
     page->optionRows().at(2)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
@@ -81,7 +86,6 @@ TEST_F(QuestionPicturesTest, FigureOptionsShowTheirPicturesInTheRows) {
     ASSERT_TRUE(page);
     ASSERT_EQ(page->optionRows().size(), 4u);
     auto placeholder = ui::Image::imageNamed(YVQuestionPicture::kPlaceholder);
-    // Rows are made again when a picture of the stem arrives: ask the row shown now.
     ASSERT_TRUE(waitFor([&] {
         auto shown = page->optionRows().front()->egoImgBtn->imageForState(ui::ControlState::Normal);
         return shown && shown != placeholder;

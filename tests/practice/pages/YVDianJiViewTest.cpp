@@ -157,7 +157,7 @@ TEST_F(YVDianJiViewTest, APagePictureOpensTheViewerWhereItStandsInTheScrolledPag
     auto page = std::make_shared<ui::ScrollView>(ui::Rect{0, 64, 320, 504});
     page->setContentSize({320, 2000});
     window->addSubview(page);
-    auto button = YVQuestionPicture::button(url, 300, nullptr);
+    auto button = YVQuestionPicture::button(url, {10, 300, 300, 120});
     page->addSubview(button);
     YVDianJiView::openOnTap(button, opener);
     page->setContentOffset({0, 200});

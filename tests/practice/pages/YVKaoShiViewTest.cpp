@@ -198,6 +198,25 @@ TEST_F(YVKaoShiViewTest, TheCaptionPushesTheHeaderDownAndTheScrollViewHoldsThePa
     EXPECT_EQ(header.rfind("3/20 [单选题]", 0), 0u) << header;
 }
 
+TEST_F(YVKaoShiViewTest, StemPicturesTakeSlotsAcrossTheScreenWithoutTheMaterialInFront) {
+    // Material text, two stem pictures (not cached: they keep their slots), options.
+    fnd::Array parts;
+    parts.push_back(fnd::Dictionary{{"id", 1}, {"functionType", 0}, {"contentType", 1}, {"content", "<p>材料一</p>"}});
+    for (int id : {2, 3})
+        parts.push_back(fnd::Dictionary{
+            {"id", id}, {"functionType", 1}, {"contentType", 2}, {"content", "http://127.0.0.1:9/t.png"}});
+    parts.push_back(fnd::Dictionary{{"id", 4}, {"functionType", 2}, {"contentType", 1}, {"content", "甲"}});
+    auto page = fill(YVXingCeDetail::withDict(
+        fnd::Value(fnd::Dictionary{{"questionId", "7001"}, {"funcType", "2"}, {"questionTitleAnswers", parts}})));
+    ASSERT_EQ(page->pictures().size(), 2u);
+    auto header = texts(*page).front();
+    EXPECT_EQ(header.find("材料一"), std::string::npos) << header;
+    double top = page->pictures()[0]->frame().minY();
+    EXPECT_EQ(page->pictures()[0]->frame(), (ui::Rect{10, top, 300, 120}));
+    EXPECT_EQ(page->pictures()[1]->frame(), (ui::Rect{10, top + 130, 320, 120}));
+    EXPECT_EQ(page->timuHeight, top + 2 * 130);
+}
+
 TEST_F(YVKaoShiViewTest, APausedPageTakesNoTaps) {
     auto page = fill(question("SORO", "2"), {}, true);
     for (const auto& row : page->optionRows()) EXPECT_FALSE(row->userInteractionEnabled);

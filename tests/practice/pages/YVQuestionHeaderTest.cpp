@@ -77,15 +77,51 @@ TEST_F(YVQuestionHeaderTest, TheHeaderTextCarriesNumberTypeMaterialAndStemInTheN
     EXPECT_EQ(result.height, view->frame().maxY() + 20);
 }
 
-TEST_F(YVQuestionHeaderTest, PicturesAreShownReadablyAndCentred) {
-    // 600 × 300 pixels: as wide as the picture width allows, proportions kept.
-    auto result = build(question("TO", "2"));
-    ASSERT_EQ(result.pictures.size(), 1u);
-    ui::Rect frame = result.pictures[0]->frame();
-    EXPECT_EQ(frame.size.width, 300);
-    EXPECT_EQ(frame.size.height, 150);
-    EXPECT_EQ(frame.midX(), 160);
-    EXPECT_EQ(result.height, frame.maxY() + 10 + 10);
+TEST_F(YVQuestionHeaderTest, OnlyTheHeaderBeforeAStemPictureGoesWithoutTheMaterial) {
+    struct Case {
+        const char* kinds;
+        bool materialInHeader;
+    } cases[] = {
+        {"MSO", true},   // material and stem in one text
+        {"MPSO", true},  // the header before the material's picture
+        {"MTO", false},  // the header before a stem picture
+        {"MTSO", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kinds);
+        page = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 5000});
+        auto result = build(question(c.kinds, "2"));
+        std::string header = textAt(0);
+        EXPECT_EQ(header.find("第一产业增加值") != std::string::npos, c.materialInHeader) << header;
+        EXPECT_NE(result.materialStr.find("第一产业"), std::string::npos) << "the material is still collected";
+    }
+}
+
+TEST_F(YVQuestionHeaderTest, APictureTakesItsSizeInItsSlotAndTheHeaderGrowsBy130WhateverArrives) {
+    struct Case {
+        int width, height;  // pixels
+        ui::Size shown;
+    } cases[] = {
+        {900, 300, {300, 100}},  // more than 2.5 times as wide: 300 wide
+        {600, 300, {240, 120}},  // twice as wide: 120 high, so it stays in its slot
+        {200, 400, {60, 120}},   // tall: 120 high
+        {40, 40, {120, 120}},    // small: grown to 120 high
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        page = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 5000});
+        auto stemPicture = question("TO", "2");
+        cachePicture(pictureURL('T', 101), c.width, c.height);
+        auto result = build(stemPicture);
+        ASSERT_EQ(result.pictures.size(), 1u);
+        ui::Rect frame = result.pictures[0]->frame();
+        double slotTop = page->subviews().at(0)->frame().maxY();
+        EXPECT_EQ(frame.size, c.shown);
+        // Centred in the slot (10, top, 300, 120).
+        EXPECT_EQ(frame.midX(), 160);
+        EXPECT_EQ(frame.midY(), slotTop + 60);
+        EXPECT_EQ(result.height, slotTop + 120 + 10 + 10);
+    }
     // The header text before a stem picture is white on this page.
     EXPECT_EQ(page->subviews().at(0)->backgroundColor(), ui::Color::whiteColor());
 }
@@ -97,7 +133,9 @@ TEST_F(YVQuestionHeaderTest, APictureNotYetHereHoldsItsSlotAndNothingDrawnGivesT
              {"functionType", 1}, {"contentType", 2}, {"content", "http://127.0.0.1:9/missing.png"}}})}};
     auto result = build(YVXingCeDetail::withDict(fnd::Value(parts)));
     ASSERT_EQ(result.pictures.size(), 1u);
-    EXPECT_EQ(result.pictures[0]->frame().size, (ui::Size{300, 120}));
+    double slotTop = page->subviews().at(0)->frame().maxY();
+    EXPECT_EQ(result.pictures[0]->frame(), (ui::Rect{10, slotTop, 300, 120}));
+    EXPECT_EQ(result.height, slotTop + 120 + 10 + 10);
 
     page = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 5000});
     EXPECT_EQ(build(question("", "2")).height, 10);
