@@ -8,6 +8,7 @@ namespace ui {
 
 void VStackLayout::addView(const std::shared_ptr<View>& view, Item item) {
     if (!view) return;
+    // Drops this view's earlier entry and those of views gone.
     removeView(view);
     entries_.push_back({view, item});
     if (auto container = container_.lock()) {
@@ -59,6 +60,7 @@ double VStackLayout::contentHeight(const View& container) const {
     for (const auto& [view, item] : visible(container)) {
         if (!first) y += spacing;
         first = false;
+        y += item.spaceBefore;
         y += item.slotHeight ? *item.slotHeight : heightOf(*view, item, widthOf(*view, item, containerWidth));
         y += item.spaceAfter;
     }
@@ -76,6 +78,7 @@ void VStackLayout::apply(View& container) {
     for (const auto& [view, item] : visible(container)) {
         if (!first) y += spacing;
         first = false;
+        y += item.spaceBefore;
         const double width = widthOf(*view, item, containerWidth);
         const double height = heightOf(*view, item, width);
         double x = view->frame().origin.x;

@@ -17,6 +17,9 @@
 //     ui::Layout::install(form, stack);
 //     stack->addView(titleLabel, {.alignment = ui::VStackLayout::Alignment::Fill, .fitting = true});
 //     stack->addView(picture, {.slotHeight = 120, .spaceAfter = 10});
+//
+// The room an arranged view takes is measured, not read back from where it
+// stands, so a stack measures its content (contentHeight) before placing it.
 #pragma once
 
 #include <memory>
@@ -44,7 +47,9 @@ public:
         bool fitting = false;
         // The room the item takes whatever its view measures; the view is centred in it.
         std::optional<double> slotHeight = std::nullopt;
-        // Room below the item, on top of the spacing (also below the last item).
+        // Room above and below the item, on top of the spacing (also above
+        // the first item and below the last).
+        double spaceBefore = 0;
         double spaceAfter = 0;
     };
 
@@ -62,8 +67,8 @@ public:
     void removeView(const std::shared_ptr<View>& view);
     std::vector<std::shared_ptr<View>> arrangedViews() const;
 
-    // Where the next view would go: the bottom of the last visible item
-    // with its room below it, from the top of the container.
+    // The height the content needs: the bottom of the last visible item
+    // with its room below it and the bottom inset.
     double contentHeight(const View& container) const;
 
     Size sizeThatFits(const View& container, Size size) const override;

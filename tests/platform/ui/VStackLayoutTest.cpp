@@ -31,8 +31,7 @@ protected:
 
     // Runs the layout passes the changes asked for, as the run loop would.
     static void runLayoutPasses() {
-        while (fnd::RunLoop::main().drain()) {
-        }
+        while (fnd::RunLoop::main().drain()) {}
     }
 };
 
@@ -46,8 +45,8 @@ TEST_F(VStackLayoutTest, ViewsStandTopToBottomWithInsetsSpacingAndTheirAlignment
         {"own x and width", {}, {4, 500, 100, 40}, {4, 10, 100, 40}},
         {"fill", {.alignment = Alignment::Fill}, {0, 0, 50, 30}, {20, 10 + 40 + 8, 270, 30}},
         {"centre", {.alignment = Alignment::Centre}, {0, 0, 100, 20}, {110, 88 + 8, 100, 20}},
-        {"room below", {.spaceAfter = 13}, {0, 0, 10, 10}, {0, 124, 10, 10}},
-        {"slot", {.slotHeight = 120}, {10, 0, 300, 60}, {10, 147 + 8 + 30, 300, 60}},
+        {"room around", {.spaceBefore = 5, .spaceAfter = 13}, {0, 0, 10, 10}, {0, 129, 10, 10}},
+        {"slot", {.slotHeight = 120}, {10, 0, 300, 60}, {10, 152 + 8 + 30, 300, 60}},
     };
     std::vector<std::shared_ptr<View>> views;
     for (const auto& c : cases) {
@@ -61,8 +60,8 @@ TEST_F(VStackLayoutTest, ViewsStandTopToBottomWithInsetsSpacingAndTheirAlignment
         EXPECT_EQ(views[i]->frame(), cases[i].placed);
     }
     // The slot's bottom, then the bottom inset.
-    EXPECT_EQ(stack->contentHeight(*container), 155 + 120 + 5);
-    EXPECT_EQ(container->sizeThatFits({0, 0}).height, 280);
+    EXPECT_EQ(stack->contentHeight(*container), 160 + 120 + 5);
+    EXPECT_EQ(container->sizeThatFits({0, 0}).height, 285);
 }
 
 TEST_F(VStackLayoutTest, AFittingItemTakesTheHeightItsTextNeedsAtItsWidth) {
@@ -96,8 +95,16 @@ TEST_F(VStackLayoutTest, AViewThatChangesItsSizeOrShowsOrHidesMovesWhatFollows) 
         std::function<void()> change;
         double lastTop;
     } steps[] = {
-        {"a picture arrives smaller", [&] { picture->setFrame({0, 0, 300, 100}); }, 294},
-        {"the slot keeps its room", [&] { inSlot->setFrame({0, 0, 120, 120 - 60}); }, 294},
+        {"a picture arrives smaller",
+         [&] {
+             picture->setFrame({0, 0, 300, 100});
+         },
+         294},
+        {"the slot keeps its room",
+         [&] {
+             inSlot->setFrame({0, 0, 120, 120 - 60});
+         },
+         294},
         {"hidden: no room", [&] { top->setHidden(true); }, 294 - 48},
         {"shown again", [&] { top->setHidden(false); }, 294},
         {"taken out", [&] { picture->removeFromSuperview(); }, 294 - 108},
