@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "practice/pages/YVOptionList.h"
+#include "practice/pages/YVPageBlock.h"
 #include "practice/pages/YVQuestionLook.h"
 #include "practice/pages/YVQuestionPicture.h"
 #include "practice/pages/YVQuestionText.h"
@@ -15,6 +16,9 @@ constexpr double kStripHeight = 27;
 constexpr double kTextSize = 17;
 constexpr double kInfoSize = 16;
 constexpr double kCaptionSize = 15;
+constexpr double kPictureGap = 10;
+// The analysis counts 40 beyond its segments: the strip's 27 above them and 13 below.
+constexpr double kAnalysisBelow = 13;
 
 std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
 
@@ -31,61 +35,43 @@ std::shared_ptr<ui::Label> label(const std::string& text, const ui::Rect& frame,
     return view;
 }
 
-// A block with the strip picture "22" and its caption along the top.
-std::shared_ptr<ui::View> stripBlock(const std::string& caption, double top) {
+// The strip picture "22" and its caption along the top of a block.
+void addStrip(ui::View& block, const std::string& caption) {
     const double width = YVQuestionLook::screenWidth();
-    auto block = std::make_shared<ui::View>(ui::Rect{0, top, width, kStripHeight});
     auto strip = std::make_shared<ui::ImageView>(ui::Rect{0, 0, width, kStripHeight});
     strip->setImage(ui::Image::imageNamed("22"));
-    block->addSubview(strip);
-    block->addSubview(label(caption, {10, 3, width, 21}, kCaptionSize));
+    block.addSubview(strip);
+    block.addSubview(label(caption, {10, 3, width, 21}, kCaptionSize));
+}
+
+std::shared_ptr<ui::View> noteBlock(const YVXingCeDetail& question) {
+    if (!question.note1 || !question.note1->hasNote()) return nullptr;
+    std::string note = fnd::format("  %@", question.note1->note.stringValue());
+    double h = YVOptionList::sizeForString(note, kTextSize, 300).height;
+    auto block = std::make_shared<ui::View>(ui::Rect{0, 0, YVQuestionLook::screenWidth(), h + 40 + 21});
+    addStrip(*block, "我的笔记");
+    block->addSubview(label(note, {10, 40, 300, h}, kTextSize, 0));
     return block;
 }
 
-void setHeight(ui::View& view, double height) {
-    ui::Rect frame = view.frame();
-    frame.size.height = height;
-    view.setFrame(frame);
-}
-
-double noteBlock(YVAnalysisBlocks::Result& result, const YVXingCeDetail& question, double top) {
-    if (!question.note1 || !question.note1->hasNote()) return 0;
-    std::string note = fnd::format("  %@", question.note1->note.stringValue());
-    double h = YVOptionList::sizeForString(note, kTextSize, 300).height;
-    auto block = stripBlock("我的笔记", top);
-    block->addSubview(label(note, {10, 40, 300, h}, kTextSize, 0));
-    setHeight(*block, h + 40 + 21);
-    result.views.push_back(block);
-    return h + 40 + 21;
-}
-
-double analysisBlock(YVAnalysisBlocks::Result& result, const YVXingCeDetail& question, double top,
-                     const std::function<void()>& pictureArrived) {
-    auto block = stripBlock("题目解析", top);
-    double y = kStripHeight;
-    double height = 0;
+std::shared_ptr<ui::View> analysisBlock(const YVXingCeDetail& question) {
+    auto block = YVPageBlock::make({kStripHeight, 0, kAnalysisBelow, 0});
+    addStrip(*block.view, "题目解析");
     std::string path = textOf(question.path);
     for (const std::string& segment : YVAnalysisBlocks::segments(textOf(question.questionResolve))) {
         if (YVAnalysisBlocks::isPictureSegment(segment)) {
-            y += 10;
-            auto picture = YVQuestionPicture::imageView(path + segment, {4, y}, pictureArrived);
-            block->addSubview(picture);
-            y += picture->frame().size.height;
-            height += 10 + picture->frame().size.height;
+            block.stack->addView(YVQuestionPicture::imageView(path + segment, {4, 0}), {.spaceBefore = kPictureGap});
         } else {
             auto text = YVQuestionText::textView(
-                YVQuestionText::plain(segment, kTextSize, YVQuestionLook::analysisColor()), 4, y, 312);
-            block->addSubview(text);
-            y += text->frame().size.height;
-            height += text->frame().size.height;
+                YVQuestionText::plain(segment, kTextSize, YVQuestionLook::analysisColor()), 4, 0, 312);
+            block.stack->addView(text);
         }
-        setHeight(*block, y + 25);
     }
-    result.views.push_back(block);
-    return height + 40;
+    block.view->setFrame({0, 0, YVQuestionLook::screenWidth(), block.height()});
+    return block.view;
 }
 
-double infoBlock(YVAnalysisBlocks::Result& result, const YVXingCeDetail& question, double top) {
+std::shared_ptr<ui::View> infoBlock(const YVXingCeDetail& question) {
     const double width = YVQuestionLook::screenWidth();
     std::string source =
         fnd::format("%@ 第%@题", orDash(textOf(question.subjectTitle)), textOf(question.subjectQuestionNo));
@@ -93,7 +79,7 @@ double infoBlock(YVAnalysisBlocks::Result& result, const YVXingCeDetail& questio
     double h1 = YVOptionList::sizeForString(source, kInfoSize, 250).height;
     double h2 = YVOptionList::sizeForString(point, kInfoSize, 250).height;
     double height = 45 + h1 + 14 + h2 + 15;
-    auto block = std::make_shared<ui::View>(ui::Rect{0, top, width, height});
+    auto block = std::make_shared<ui::View>(ui::Rect{0, 0, width, height});
     auto rule = std::make_shared<ui::ImageView>(ui::Rect{10, 0, 300, 0.5});
     rule->setImage(ui::Image::imageNamed("line.png"));
     block->addSubview(rule);
@@ -104,20 +90,20 @@ double infoBlock(YVAnalysisBlocks::Result& result, const YVXingCeDetail& questio
     block->addSubview(label(source, {50, 45, 250, h1}, kInfoSize, 0));
     block->addSubview(label("考点", {10, 45 + h1 + 14, 35, 19}, kInfoSize));
     block->addSubview(label(point, {50, 45 + h1 + 14, 250, h2}, kInfoSize, 0));
-    result.views.push_back(block);
-    return height;
+    return block;
 }
 
 }  // namespace
 
-YVAnalysisBlocks::Result YVAnalysisBlocks::build(ui::View& page, const YVXingCeDetail& question, double top,
-                                                 const std::function<void()>& pictureArrived) {
-    Result result;
-    result.bijiHeight = noteBlock(result, question, top);
-    result.jiexiHeight = analysisBlock(result, question, top + result.bijiHeight, pictureArrived);
-    result.yongshiHeight = infoBlock(result, question, top + result.bijiHeight + result.jiexiHeight);
-    for (const auto& view : result.views) page.addSubview(view);
-    return result;
+YVAnalysisBlocks::Result YVAnalysisBlocks::build(const YVXingCeDetail& question) {
+    return {noteBlock(question), analysisBlock(question), infoBlock(question)};
+}
+
+std::vector<std::shared_ptr<ui::View>> YVAnalysisBlocks::Result::views() const {
+    std::vector<std::shared_ptr<ui::View>> blocks;
+    for (const auto& block : {note, analysis, info})
+        if (block) blocks.push_back(block);
+    return blocks;
 }
 
 std::vector<std::string> YVAnalysisBlocks::segments(const std::string& questionResolve) {

@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Format.h"
-#include "platform/foundation/OwnerBound.h"
 #include "practice/pages/DaTiControl3.h"
 #include "practice/pages/YVAnalysisBlocks.h"
 #include "practice/pages/YVOptionList.h"
+#include "practice/pages/YVPageBlock.h"
 #include "practice/pages/YVQuestionHeader.h"
 #include "practice/pages/YVQuestionLook.h"
 #include "practice/records/YVAnswerChoice.h"
-
-namespace {
-constexpr double kStartHeight = 5000;
-}
 
 YVDaTiNoAnswerView::YVDaTiNoAnswerView(const ui::Rect& frame) : ui::View(frame) {}
 
@@ -25,7 +20,6 @@ void YVDaTiNoAnswerView::setValueForYVXuanXiangView(const YVXingCeDetailPtr& que
     if (!question) return;
     detail = question;
     scrollView = scroll;
-    if (scroll) scroll->setContentSize({YVQuestionLook::screenWidth(), kStartHeight});
     count_ = count;
     row_ = row;
     layOut();
@@ -44,38 +38,46 @@ YVOptionState YVDaTiNoAnswerView::stateOfOption(const YVXingCeDetail& question, 
 void YVDaTiNoAnswerView::layOut() {
     auto drawnBefore = subviews();
     for (const auto& view : drawnBefore) view->removeFromSuperview();
+    auto stack = YVPageBlock::stackPage(self<YVDaTiNoAnswerView>());
 
     YVQuestionHeader::Options header;
     header.numberText = fnd::format("%lld", row_ + 1);
     header.count = count_;
     header.typeText = YVQuestionHeader::typeText(*detail);
-    auto drawn = YVQuestionHeader::build(*this, *detail, header);
+    auto drawn = YVQuestionHeader::build(*detail, header);
     const std::weak_ptr<YVDianJiViewDelegate> opener = self<YVDaTiNoAnswerView>();
     for (const auto& picture : drawn.pictures) YVDianJiView::openOnTap(picture, opener);
-    timuHeight = static_cast<float>(drawn.height);
+    headerBlock_ = drawn.block.view;
+    stack->addView(headerBlock_);
     materialStr = drawn.materialStr;
 
     YVOptionList::Options options;
-    options.top = timuHeight;
     options.makeRow = [](const ui::Rect& frame) { return DaTiControl3::withFrame(frame); };
-    auto list = YVOptionList::build(*this, *detail, options);
+    auto list = YVOptionList::build(*detail, options);
     rows_ = list.rows;
-    xuanxiangHeight = static_cast<float>(list.height);
+    optionBlock_ = list.block.view;
+    stack->addView(optionBlock_);
     const bool single = detail->isSingleChoice();
     int position = 0;
     for (const auto& row : rows_) YVOptionLook::apply(*row, stateOfOption(*detail, *row->answer, position++), single);
 
-    auto blocks = YVAnalysisBlocks::build(*this, *detail, timuHeight + xuanxiangHeight,
-                                          fnd::bindToOwner<>(this, &YVDaTiNoAnswerView::pictureArrived));
-    bijiHeight = static_cast<float>(blocks.bijiHeight);
-    jiexiHeight = static_cast<float>(blocks.jiexiHeight);
-    yongshiHeight = static_cast<float>(blocks.yongshiHeight);
+    analysis_ = YVAnalysisBlocks::build(*detail);
+    for (const auto& block : analysis_.views()) stack->addView(block);
+    layoutIfNeeded();
+}
+
+void YVDaTiNoAnswerView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    auto heightOf = [](const std::shared_ptr<ui::View>& block) {
+        return block ? static_cast<float>(block->frame().size.height) : 0.0f;
+    };
+    timuHeight = heightOf(headerBlock_);
+    xuanxiangHeight = heightOf(optionBlock_);
+    bijiHeight = heightOf(analysis_.note);
+    jiexiHeight = heightOf(analysis_.analysis);
+    yongshiHeight = heightOf(analysis_.info);
     if (auto scroll = scrollView.lock()) {
         scroll->setContentSize(
             {YVQuestionLook::screenWidth(), timuHeight + xuanxiangHeight + bijiHeight + jiexiHeight + yongshiHeight});
     }
-}
-
-void YVDaTiNoAnswerView::pictureArrived() {
-    if (detail) relayout_.request(this, [this] { layOut(); });
 }

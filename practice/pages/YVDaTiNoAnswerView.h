@@ -12,6 +12,11 @@
 //   other       neither                                           black
 // so every option the candidate chose wrongly is red, not only the first of
 // a multiple answer, and an empty answer marks nothing red.
+//
+// The page stacks its blocks (YVPageBlock): header, options, note, analysis
+// and information; the five heights are the blocks' heights, and the page's
+// height and its scroll view's content size follow them, also when an
+// analysis picture arrives.
 #pragma once
 
 #include <memory>
@@ -20,7 +25,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "practice/pages/YVDianJiView.h"
-#include "practice/pages/YVPageRelayout.h"
+#include "practice/pages/YVAnalysisBlocks.h"
 #include "practice/pages/YVOptionControl.h"
 #include "practice/pages/YVOptionLook.h"
 #include "practice/records/YVXingCeDetail.h"
@@ -48,12 +53,17 @@ public:
 
     const std::vector<std::shared_ptr<YVOptionControl>>& optionRows() const { return rows_; }
 
+protected:
+    // Reads the blocks' heights back and gives them to the scroll view.
+    void layoutSubviews() override;
+
 private:
     void layOut();
-    void pictureArrived();
 
     long long count_ = 0;
     long long row_ = 0;
-    YVPageRelayout relayout_;
+    std::shared_ptr<ui::View> headerBlock_;
+    std::shared_ptr<ui::View> optionBlock_;
+    YVAnalysisBlocks::Result analysis_;
     std::vector<std::shared_ptr<YVOptionControl>> rows_;
 };

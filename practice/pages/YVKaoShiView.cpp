@@ -7,6 +7,7 @@
 #include "platform/foundation/OwnerBound.h"
 #include "practice/pages/YVOptionList.h"
 #include "practice/pages/YVOptionLook.h"
+#include "practice/pages/YVPageBlock.h"
 #include "practice/pages/YVQuestionHeader.h"
 #include "practice/pages/YVQuestionLook.h"
 #include "practice/pages/YVSavedAnswers.h"
@@ -57,6 +58,7 @@ void YVKaoShiView::layOut() {
     for (const auto& view : drawnBefore) view->removeFromSuperview();
     rows_.clear();
     const double width = YVQuestionLook::screenWidth();
+    auto stack = YVPageBlock::stackPage(self<YVKaoShiView>());
 
     YVQuestionHeader::Options header;
     if (!cateGoryName.empty()) {
@@ -76,7 +78,8 @@ void YVKaoShiView::layOut() {
     header.gapBelow = false;
     header.firstPictureWidth = width - 2 * YVQuestionHeader::kPictureX;
     header.laterPictureWidth = width;
-    auto drawn = YVQuestionHeader::build(*this, *detail, header);
+    auto drawn = YVQuestionHeader::build(*detail, header);
+    stack->addView(drawn.block.view);
     timuHeight = drawn.height;
     materialStr = drawn.materialStr;
     pictures_ = drawn.pictures;
@@ -84,9 +87,9 @@ void YVKaoShiView::layOut() {
     for (const auto& picture : pictures_) YVDianJiView::openOnTap(picture, opener);
 
     YVOptionList::Options options;
-    options.top = timuHeight;
     options.makeRow = [](const ui::Rect& frame) { return DaTiControl1::withFrame(frame); };
-    auto list = YVOptionList::build(*this, *detail, options);
+    auto list = YVOptionList::build(*detail, options);
+    stack->addView(list.block.view);
     auto me = self<YVKaoShiView>();
     for (const auto& row : list.rows) {
         auto timedRow = std::static_pointer_cast<DaTiControl1>(row);
@@ -97,6 +100,7 @@ void YVKaoShiView::layOut() {
     }
     xuanxiangHeight = list.height;
     markRows();
+    layoutIfNeeded();
     if (auto scroll = scrollView.lock()) scroll->setContentSize({width, timuHeight + xuanxiangHeight});
 }
 

@@ -7,22 +7,20 @@
 namespace {
 
 constexpr double kTextRowPadding = 12;
-constexpr double kTextRowGap = 25;
 constexpr double kPictureRowHeight = 152;
-constexpr double kPictureRowStep = 165;
 constexpr double kMaxMeasureHeight = 2000;
 
 }  // namespace
 
-YVOptionList::Result YVOptionList::build(ui::View& page, const YVXingCeDetail& question, const Options& options) {
+YVOptionList::Result YVOptionList::build(const YVXingCeDetail& question, const Options& options) {
     Result result;
+    result.block = YVPageBlock::make();
     const double width = YVQuestionLook::screenWidth();
     const bool single = question.isSingleChoice();
     int counter = 1;
     for (const auto& part : question.questionTitleAnswers) {
         if (!part || !part->isOption()) continue;
-        double top = options.top + result.height;
-        auto row = options.makeRow({0, top, width, YVOptionControl::kRowHeight});
+        auto row = options.makeRow({0, 0, width, YVOptionControl::kRowHeight});
         row->answer = part;
         YVOptionLook::apply(*row, YVOptionState::NotChosen, single);
         if (std::string letter = YVOptionLook::letter(counter); !letter.empty()) row->tihaoLabel->setText(letter);
@@ -34,20 +32,21 @@ YVOptionList::Result YVOptionList::build(ui::View& page, const YVXingCeDetail& q
             row->timuLabel->setText(content);
             row->timuLabel->setFrame({YVOptionControl::kTextX, 0, row->textWidth(), h});
             if (options.hidePictureOfTextOption) row->egoImgBtn->setHidden(true);
-            row->setFrame({0, top, width, h + kTextRowPadding});
-            result.height += h + kTextRowGap;
+            row->setFrame({0, 0, width, h + kTextRowPadding});
         } else {
             row->timuLabel->setText("");
             row->timuLabel->setFrame({YVOptionControl::kTextX, 0, row->textWidth(), 0});
             row->egoImgBtn->setImageURL(content);
             row->egoImgBtn->setHidden(false);
-            row->setFrame({0, top, width, kPictureRowHeight});
-            result.height += kPictureRowStep;
+            row->setFrame({0, 0, width, kPictureRowHeight});
         }
-        page.addSubview(row);
+        result.block.stack->addView(row, {.spaceAfter = kRowGap});
         result.rows.push_back(row);
         ++counter;
     }
+    result.height = result.block.height();
+    result.block.view->setFrame({0, 0, width, result.height});
+    result.block.view->layoutIfNeeded();
     return result;
 }
 

@@ -1,10 +1,11 @@
-// The options of a question page, one row per option part in the order of
-// the parts, stacked from `top`:
+// The options of a question page: a page block (YVPageBlock) with one row
+// per option part in the order of the parts, stacked with 13 points below
+// each row:
 //
 //   text option     the text at (65, 0, 245, h), h its measured height at
-//                   17 points; the row (0, top + o, W, h + 12); o grows by h + 25
+//                   17 points; the row (0, o, W, h + 12); o grows by h + 25
 //   picture option  no text, the picture button shown; the row
-//                   (0, top + o, W, 152); o grows by 165
+//                   (0, o, W, 152); o grows by 165
 //
 // The first five rows get the letters "A" to "E"; later rows keep the
 // letter they were made with. Every row starts not chosen; the rows are
@@ -15,16 +16,18 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/View.h"
 #include "practice/pages/YVOptionControl.h"
+#include "practice/pages/YVPageBlock.h"
 #include "practice/records/YVXingCeDetail.h"
 
 class YVOptionList {
 public:
     using RowFactory = std::function<std::shared_ptr<YVOptionControl>(const ui::Rect& frame)>;
 
+    // The room below each row.
+    static constexpr double kRowGap = 13;
+
     struct Options {
-        double top = 0;
         RowFactory makeRow;
         // The practice page hides a text option's picture button; the other
         // pages leave it as made, without an address, so it shows nothing.
@@ -32,12 +35,14 @@ public:
     };
 
     struct Result {
+        // The rows' block, laid out; a page may add more below them and adds it to its stack.
+        YVPageBlock block;
         // The final offset o.
         double height = 0;
         std::vector<std::shared_ptr<YVOptionControl>> rows;
     };
 
-    static Result build(ui::View& page, const YVXingCeDetail& question, const Options& options);
+    static Result build(const YVXingCeDetail& question, const Options& options);
 
     // `sizeForString:withFontSize:withWidth:` — the text's size in the page
     // font within width × 2000.

@@ -10,8 +10,9 @@ constexpr double kPictureGap = 10;
 
 class HeaderPass {
 public:
-    HeaderPass(ui::View& page, const YVQuestionHeader::Options& options)
-        : page_(page), options_(options), y_(options.top) {}
+    explicit HeaderPass(const YVQuestionHeader::Options& options) : options_(options) {
+        result_.block = YVPageBlock::make({options.top, 0, 0, 0});
+    }
 
     void part(const YVQuestionTitleAnswer& part) {
         std::string content = part.content.stringValue();
@@ -41,7 +42,11 @@ public:
     }
 
     YVQuestionHeader::Result finish() {
-        result_.height = y_ + (!options_.gapBelow ? 0 : lastWasText_ ? 20 : 10);
+        auto& block = result_.block;
+        block.stack->insets.bottom = !options_.gapBelow ? 0 : lastWasText_ ? 20 : 10;
+        result_.height = block.height();
+        block.view->setFrame({0, 0, block.view->frame().size.width, result_.height});
+        block.view->layoutIfNeeded();
         return std::move(result_);
     }
 
@@ -58,34 +63,29 @@ private:
     }
 
     void addText(ui::AttributedString text, bool white) {
-        auto view = YVQuestionText::textView(std::move(text), YVQuestionHeader::kTextX, y_, options_.textWidth);
+        auto view = YVQuestionText::textView(std::move(text), YVQuestionHeader::kTextX, 0, options_.textWidth);
         if (white) view->setBackgroundColor(ui::Color::whiteColor());
-        page_.addSubview(view);
-        y_ += view->frame().size.height;
+        result_.block.stack->addView(view);
     }
 
     // The slot is 120 high whatever arrives, so the page never moves.
     void picture(const std::string& url, double width) {
         auto button =
-            YVQuestionPicture::button(url, {YVQuestionHeader::kPictureX, y_, width, YVQuestionPicture::kSlotHeight});
-        page_.addSubview(button);
+            YVQuestionPicture::button(url, {YVQuestionHeader::kPictureX, 0, width, YVQuestionPicture::kSlotHeight});
+        result_.block.stack->addView(button, {.slotHeight = YVQuestionPicture::kSlotHeight, .spaceAfter = kPictureGap});
         result_.pictures.push_back(button);
-        y_ += YVQuestionPicture::kSlotHeight + kPictureGap;
     }
 
-    ui::View& page_;
     const YVQuestionHeader::Options& options_;
     YVQuestionHeader::Result result_;
-    double y_;
     bool drawn_ = false;
     bool lastWasText_ = false;
 };
 
 }  // namespace
 
-YVQuestionHeader::Result YVQuestionHeader::build(ui::View& page, const YVXingCeDetail& question,
-                                                 const Options& options) {
-    HeaderPass pass(page, options);
+YVQuestionHeader::Result YVQuestionHeader::build(const YVXingCeDetail& question, const Options& options) {
+    HeaderPass pass(options);
     for (const auto& part : question.questionTitleAnswers)
         if (part) pass.part(*part);
     return pass.finish();

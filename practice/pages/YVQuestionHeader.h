@@ -14,15 +14,16 @@
 //                     material), then the picture; later ones: the picture
 //                     alone
 //
-// Texts are read as HTML into read-only text views at (4, y, width, h), 312
-// points wide unless the page asks for another width; pictures are
-// YVQuestionPicture buttons in a slot at (10, y, width, 120), 300 wide
-// unless the page asks for others; y grows by 120 + 10 whatever arrives, so
-// the page does not move when a picture comes. Drawing starts at `top`. The header
-// text that stands before a material picture has a white background, and on
-// pages that ask for it also the one before a stem picture. The height is
-// y + 20 after a text and y + 10 otherwise (also when nothing was drawn), or
-// y itself on pages that leave no gap under the header.
+// The header is a page block (YVPageBlock) whose stack holds, from `top`
+// down: texts read as HTML into read-only text views at x 4 and their
+// fitting height, 312 points wide unless the page asks for another width;
+// pictures as YVQuestionPicture buttons in a slot 120 high at x 10, 300
+// wide unless the page asks for others, with 10 below it whatever arrives,
+// so the page does not move when a picture comes. The header text that
+// stands before a material picture has a white background, and on pages
+// that ask for it also the one before a stem picture. Below the last part
+// the header keeps 20 after a text and 10 otherwise (10 in all when nothing
+// was drawn), or nothing on pages that leave no gap under the header.
 //
 // A question whose only material is text shows that text in front of its
 // stem: a passage shared by several questions must be readable with each.
@@ -34,6 +35,7 @@
 
 #include "platform/netimage/URLImage.h"
 #include "platform/ui/View.h"
+#include "practice/pages/YVPageBlock.h"
 #include "practice/pages/YVQuestionPicture.h"
 #include "practice/records/YVXingCeDetail.h"
 
@@ -58,6 +60,8 @@ public:
     };
 
     struct Result {
+        // The header's block, laid out; the page adds it to its stack.
+        YVPageBlock block;
         double height = 0;
         // The text material collected while drawing.
         std::string materialStr;
@@ -65,7 +69,7 @@ public:
         std::vector<std::shared_ptr<netimage::URLImageButton>> pictures;
     };
 
-    static Result build(ui::View& page, const YVXingCeDetail& question, const Options& options);
+    static Result build(const YVXingCeDetail& question, const Options& options);
 
     // "单选题" for a single-choice question, else "多选题".
     static std::string typeText(const YVXingCeDetail& question);

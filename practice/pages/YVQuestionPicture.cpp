@@ -41,21 +41,16 @@ std::shared_ptr<netimage::URLImageButton> YVQuestionPicture::button(const std::s
     return button;
 }
 
-std::shared_ptr<ui::ImageView> YVQuestionPicture::imageView(const std::string& url, ui::Point origin,
-                                                            std::function<void()> arrived) {
+std::shared_ptr<ui::ImageView> YVQuestionPicture::imageView(const std::string& url, ui::Point origin) {
     auto view = std::make_shared<ui::ImageView>(ui::Rect{origin, displaySize(nullptr)});
-    auto inCall = std::make_shared<bool>(true);
     std::weak_ptr<ui::ImageView> weak = view;
-    netimage::setImageWithURL(view, url, nullptr, [weak, inCall, arrived](const ui::ImagePtr& image) {
+    netimage::setImageWithURL(view, url, nullptr, [weak](const ui::ImagePtr& image) {
         auto target = weak.lock();
         if (!target || !image) return;
         ui::Size size = displaySize(image);
         target->setImage(scaled(image, size));
-        bool resized = !(target->frame().size == size);
         target->setFrame({target->frame().origin, size});
-        if (resized && !*inCall && arrived) arrived();
     });
-    *inCall = false;
     return view;
 }
 

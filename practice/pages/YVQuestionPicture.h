@@ -4,11 +4,10 @@
 // the page keeps whatever arrives: the placeholder fills the slot until the
 // picture comes, which then takes its size around the slot's centre, so
 // nothing on the page moves. An analysis picture stands at its place in the
-// analysis with the box's size until it arrives, then takes its own size
-// and tells the page, whose blocks below it move.
+// analysis with the box's size until it arrives, then takes its own size,
+// and what its stack places below it moves.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,8 +34,7 @@ public:
     // picture at once, inside the call) and then takes the picture's size
     // around the slot's centre.
     static std::shared_ptr<netimage::URLImageButton> button(const std::string& url, const ui::Rect& slot);
-    // An analysis picture with its top left at `origin`; `arrived` runs when
-    // a picture that was not cached has come in and changed its size.
-    static std::shared_ptr<ui::ImageView> imageView(const std::string& url, ui::Point origin,
-                                                    std::function<void()> arrived);
+    // An analysis picture with its top left at `origin`, the box's size
+    // until it arrives; then its own size, which lays out its stack again.
+    static std::shared_ptr<ui::ImageView> imageView(const std::string& url, ui::Point origin);
 };

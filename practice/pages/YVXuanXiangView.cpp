@@ -7,9 +7,9 @@
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Image.h"
 #include "practice/pages/DaTiControl.h"
-#include "practice/pages/YVAnalysisBlocks.h"
 #include "practice/pages/YVOptionList.h"
 #include "practice/pages/YVOptionLook.h"
+#include "practice/pages/YVPageBlock.h"
 #include "practice/pages/YVQuestionHeader.h"
 #include "practice/pages/YVQuestionLook.h"
 #include "practice/records/YVAnswerChoice.h"
@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double kDelay = 0.3;
-constexpr double kStartHeight = 5000;
 
 }  // namespace
 
@@ -40,10 +39,7 @@ void YVXuanXiangView::setValueForYVXuanXiangView(const YVXingCeDetailPtr& questi
     daojisshi();
     detail = question;
     scrollView = scroll;
-    if (scroll) {
-        scroll->setContentSize({YVQuestionLook::screenWidth(), kStartHeight});
-        scroll->setBackgroundColor(ui::Color::whiteColor());
-    }
+    if (scroll) scroll->setBackgroundColor(ui::Color::whiteColor());
     questionTitleAnswers = question->questionTitleAnswers;
     count_ = count;
     index_ = index;
@@ -56,45 +52,55 @@ void YVXuanXiangView::setValueForYVXuanXiangView(const YVXingCeDetailPtr& questi
 void YVXuanXiangView::layOut() {
     auto drawnBefore = subviews();
     for (const auto& view : drawnBefore) view->removeFromSuperview();
+    stack_ = YVPageBlock::stackPage(self<YVXuanXiangView>());
     rows_.clear();
-    analysisViews_.clear();
+    analysis_ = {};
     analysisButton_.reset();
-    bijiHeight = jiexiHeight = yongshiHeight = 0;
 
     YVQuestionHeader::Options header;
     header.numberText = fnd::format("%d", index_ + 1);
     header.count = count_;
     header.typeText = YVQuestionHeader::typeText(*detail);
     header.whiteBeforeStemPicture = true;
-    auto drawn = YVQuestionHeader::build(*this, *detail, header);
+    auto drawn = YVQuestionHeader::build(*detail, header);
     const std::weak_ptr<YVDianJiViewDelegate> opener = self<YVXuanXiangView>();
     for (const auto& picture : drawn.pictures) YVDianJiView::openOnTap(picture, opener);
-    timuHeight = drawn.height;
+    headerBlock_ = drawn.block.view;
+    stack_->addView(headerBlock_);
     materialStr = drawn.materialStr;
 
     YVOptionList::Options options;
-    options.top = timuHeight;
     options.makeRow = [](const ui::Rect& frame) { return DaTiControl::withFrame(frame); };
     options.hidePictureOfTextOption = true;
-    auto list = YVOptionList::build(*this, *detail, options);
+    auto list = YVOptionList::build(*detail, options);
     rows_ = list.rows;
     auto me = self<YVXuanXiangView>();
     for (const auto& row : rows_) row->addTarget(me, &YVXuanXiangView::choose, ui::ControlEvent::TouchUpInside);
-    double offset = list.height;
     if (detail->funcType.integerValue() == 3) {
-        analysisButton_ = std::make_shared<ui::Button>(ui::Rect{235, timuHeight + offset, 75, 30});
+        analysisButton_ = std::make_shared<ui::Button>(ui::Rect{235, 0, 75, 30});
         analysisButton_->setTitle("查看解析", ui::ControlState::Normal);
         analysisButton_->setTitleColor(ui::Color::whiteColor(), ui::ControlState::Normal);
         analysisButton_->titleLabel()->setFont(YVQuestionLook::font(15));
         analysisButton_->setBackgroundImage(ui::Image::imageNamed("查看解析"), ui::ControlState::Normal);
         analysisButton_->accessibilityIdentifier = "chakanJieXi";
         analysisButton_->addTarget(me, &YVXuanXiangView::chakanJieXi, ui::ControlEvent::TouchUpInside);
-        addSubview(analysisButton_);
-        offset += 30 + 15;
+        list.block.stack->addView(analysisButton_, {.spaceAfter = 15});
     }
-    xuanxiangHeight = offset;
+    optionBlock_ = list.block.view;
+    stack_->addView(optionBlock_);
     markRows();
     if (revealed_) showAnalysis();
+    layoutIfNeeded();
+}
+
+void YVXuanXiangView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    auto heightOf = [](const std::shared_ptr<ui::View>& block) { return block ? block->frame().size.height : 0.0; };
+    timuHeight = heightOf(headerBlock_);
+    xuanxiangHeight = heightOf(optionBlock_);
+    bijiHeight = heightOf(analysis_.note);
+    jiexiHeight = heightOf(analysis_.analysis);
+    yongshiHeight = heightOf(analysis_.info);
     updateContentSize();
 }
 
@@ -140,18 +146,14 @@ void YVXuanXiangView::createUI() {
     revealed_ = true;
     markRows();
     showAnalysis();
-    updateContentSize();
+    layoutIfNeeded();
 }
 
 void YVXuanXiangView::showAnalysis() {
     // A second reveal replaces the blocks of the first.
-    for (const auto& view : analysisViews_) view->removeFromSuperview();
-    auto blocks = YVAnalysisBlocks::build(*this, *detail, timuHeight + xuanxiangHeight,
-                                          fnd::bindToOwner<>(this, &YVXuanXiangView::pictureArrived));
-    analysisViews_ = blocks.views;
-    bijiHeight = blocks.bijiHeight;
-    jiexiHeight = blocks.jiexiHeight;
-    yongshiHeight = blocks.yongshiHeight;
+    for (const auto& block : analysis_.views()) block->removeFromSuperview();
+    analysis_ = YVAnalysisBlocks::build(*detail);
+    for (const auto& block : analysis_.views()) stack_->addView(block);
 }
 
 std::vector<int> YVXuanXiangView::chosenPositions() const {
@@ -204,10 +206,6 @@ void YVXuanXiangView::updateContentSize() {
         scroll->setContentSize(
             {YVQuestionLook::screenWidth(), timuHeight + xuanxiangHeight + bijiHeight + jiexiHeight + yongshiHeight});
     }
-}
-
-void YVXuanXiangView::pictureArrived() {
-    if (detail) relayout_.request(this, [this] { layOut(); });
 }
 
 void YVXuanXiangView::daojisshi() {

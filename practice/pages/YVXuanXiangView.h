@@ -25,8 +25,12 @@
 // with the same rule; positions naming no option are skipped).
 //
 // `miao` counts seconds on a repeating 1.0 s timer from filling; the timer
-// stops with `zanting` and when the page goes away. Pictures that arrive
-// after filling lay the page out again with its state.
+// stops with `zanting` and when the page goes away.
+//
+// The page stacks its blocks (YVPageBlock): header, options (with
+// "查看解析"), then, once revealed, note, analysis and information; the five
+// heights are the blocks' heights, and the page's height and its scroll
+// view's content size follow them, also when an analysis picture arrives.
 #pragma once
 
 #include <memory>
@@ -38,8 +42,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
+#include "practice/pages/YVAnalysisBlocks.h"
 #include "practice/pages/YVDianJiView.h"
-#include "practice/pages/YVPageRelayout.h"
+#include "platform/ui/VStackLayout.h"
 #include "practice/pages/YVOptionControl.h"
 #include "practice/pages/YVPracticeAnswerSink.h"
 #include "practice/records/YVXingCeDetail.h"
@@ -88,15 +93,17 @@ public:
     // The "查看解析" button (multiple-choice type 3 only).
     const std::shared_ptr<ui::Button>& analysisButton() const { return analysisButton_; }
 
+protected:
+    // Reads the blocks' heights back and gives them to the scroll view.
+    void layoutSubviews() override;
+
 private:
-    // Draws the header, the options in their current state and, once
-    // revealed, the analysis; sets the scroll view's content size.
+    // Draws the header and the options in their current state.
     void layOut();
     void markRows();
     void showAnalysis();
     void restoreChoice();
     void updateContentSize();
-    void pictureArrived();
     std::vector<int> chosenPositions() const;
 
     long long count_ = 0;
@@ -104,8 +111,10 @@ private:
     // A choice was made and its record has not been handed over yet.
     bool handOverPending_ = false;
     bool revealed_ = false;
-    YVPageRelayout relayout_;
+    std::shared_ptr<ui::VStackLayout> stack_;
+    std::shared_ptr<ui::View> headerBlock_;
+    std::shared_ptr<ui::View> optionBlock_;
     std::vector<std::shared_ptr<YVOptionControl>> rows_;
     std::shared_ptr<ui::Button> analysisButton_;
-    std::vector<std::shared_ptr<ui::View>> analysisViews_;
+    YVAnalysisBlocks::Result analysis_;
 };

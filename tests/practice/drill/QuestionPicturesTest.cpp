@@ -53,9 +53,11 @@ TEST_F(QuestionPicturesTest, AMaterialTableArrivesInItsSlotAndNothingBelowItMove
     const double header = page->timuHeight;
     const double firstRow = page->optionRows().front()->frame().minY();
     auto placeholder = ui::Image::imageNamed(YVQuestionPicture::kPlaceholder);
+    // The header's picture, in the header block at the top of the page.
     auto table = [&]() -> std::shared_ptr<netimage::URLImageButton> {
-        for (const auto& view : page->subviews())
-            if (auto button = std::dynamic_pointer_cast<netimage::URLImageButton>(view)) return button;
+        for (const auto& block : page->subviews())
+            for (const auto& view : block->subviews())
+                if (auto button = std::dynamic_pointer_cast<netimage::URLImageButton>(view)) return button;
         return nullptr;
     };
     ASSERT_TRUE(waitFor([&] {

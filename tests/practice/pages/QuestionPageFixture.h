@@ -95,6 +95,22 @@ public:
         return YVOptionState::NotChosen;
     }
 
+    // The views of the class inside the view, depth first.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> descendantsOfClass(const ui::View& view) {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& child : view.subviews()) {
+            if (auto match = std::dynamic_pointer_cast<T>(child)) found.push_back(match);
+            for (auto& inner : descendantsOfClass<T>(*child)) found.push_back(std::move(inner));
+        }
+        return found;
+    }
+
+    // Where the view stands on the page (pages stack their parts in blocks).
+    static ui::Rect onPage(const ui::View& view, const std::shared_ptr<ui::View>& page) {
+        return view.convertRectToView(view.bounds(), page);
+    }
+
     // The texts of the view and everything inside it, depth first.
     static std::vector<std::string> texts(const ui::View& view) {
         std::vector<std::string> result;

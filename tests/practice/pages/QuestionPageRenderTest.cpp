@@ -36,7 +36,7 @@ TEST_F(QuestionPageRenderTest, AMarkedPageShowsTheRightOptionGreenAndTheWrongPic
     keep(*image, "practice-page-marked.png");
 
     auto rowRect = [&](std::size_t i) {
-        ui::Rect frame = page->optionRows().at(i)->frame();
+        ui::Rect frame = qd::test::QuestionPageTest::onPage(*page->optionRows().at(i), page);
         return ui::Rect{0, 64 + frame.minY(), 320, frame.size.height};
     };
     EXPECT_GT(shareOf(*image, rowRect(1), YVQuestionLook::rightColor()), 0.01);

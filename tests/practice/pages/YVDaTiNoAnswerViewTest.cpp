@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/ImageView.h"
 #include "tests/practice/pages/QuestionPageFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -25,6 +29,17 @@ protected:
 
     std::shared_ptr<ui::ScrollView> scroll = scrollView();
 };
+
+// The analysis pictures inside the page: image views at x 4.
+std::vector<std::shared_ptr<ui::ImageView>> analysisPictures(const ui::ViewPtr& view) {
+    std::vector<std::shared_ptr<ui::ImageView>> found;
+    for (const auto& child : view->subviews()) {
+        auto image = std::dynamic_pointer_cast<ui::ImageView>(child);
+        if (image && image->frame().minX() == 4) found.push_back(image);
+        for (auto& inner : analysisPictures(child)) found.push_back(std::move(inner));
+    }
+    return found;
+}
 
 TEST_F(YVDaTiNoAnswerViewTest, OptionsAreMarkedFromTheRecordedAnswer) {
     struct Case {
@@ -103,6 +118,45 @@ TEST_F(YVDaTiNoAnswerViewTest, AQuestionWithoutPartsOrNoteStillShowsItsAnalysis)
     EXPECT_EQ(page->xuanxiangHeight, 0);
     EXPECT_EQ(page->bijiHeight, 0);
     EXPECT_GT(page->jiexiHeight, 0);
+}
+
+TEST_F(YVDaTiNoAnswerViewTest, AnAnalysisPictureArrivingLaterMovesTheInformationBelowIt) {
+    qd::test::LoopbackHttpServer server;
+    auto png = ui::Image::imageWithColor(ui::Color::grayColor(), {900, 300})->pngData();
+    qd::test::LoopbackHttpServer::Reply reply;
+    reply.contentType = "image/png";
+    reply.body.assign(png.begin(), png.end());
+    server.setReply("/bank/late.png", reply);
+    fnd::Dictionary analysis{{"path", server.urlFor("/bank/")},
+                             {"questionResolve", "先求基期￥￥late.png￥￥再比较。￥￥missing.png"}};
+    auto page = fill(question("SORO", "2", analysis));
+    auto pictures = analysisPictures(page);
+    ASSERT_EQ(pictures.size(), 2u);
+    // Until they arrive both hold the 300 × 120 box, 10 below what stands above.
+    for (const auto& picture : pictures) EXPECT_EQ(picture->frame().size, (ui::Size{300, 120}));
+    const double before = page->jiexiHeight;
+    const double pageBefore = page->frame().size.height;
+
+    ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return pictures[0]->image() != nullptr; }, 10));
+    while (fnd::RunLoop::main().drain()) {}
+    EXPECT_EQ(pictures[0]->frame().size, (ui::Size{300, 100}));
+    EXPECT_EQ(pictures[1]->frame().size, (ui::Size{300, 120})) << "a picture that cannot come keeps the box";
+    EXPECT_EQ(page->jiexiHeight, before - 20);
+    EXPECT_EQ(page->frame().size.height, pageBefore - 20);
+    EXPECT_FLOAT_EQ(
+        static_cast<float>(scroll->contentSize().height),
+        page->timuHeight + page->xuanxiangHeight + page->bijiHeight + page->jiexiHeight + page->yongshiHeight);
+    // The information block stands right below the analysis, where it moved.
+    std::function<ui::ViewPtr(const ui::ViewPtr&)> used = [&](const ui::ViewPtr& view) -> ui::ViewPtr {
+        if (view->visibleText() == "用时") return view;
+        for (const auto& child : view->subviews())
+            if (auto found = used(child)) return found;
+        return nullptr;
+    };
+    auto usedLabel = used(page);
+    ASSERT_TRUE(usedLabel);
+    EXPECT_EQ(onPage(*usedLabel, page).minY() - 15,
+              page->timuHeight + page->xuanxiangHeight + page->bijiHeight + page->jiexiHeight);
 }
 
 }  // namespace

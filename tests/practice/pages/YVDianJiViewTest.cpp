@@ -164,9 +164,10 @@ TEST_F(YVDianJiViewTest, APagePictureOpensTheViewerWhereItStandsInTheScrolledPag
     ASSERT_TRUE(driver.tap(button));
     auto viewers = driver.viewsOfClass<YVDianJiView>();
     ASSERT_EQ(viewers.size(), 1u);
-    EXPECT_FLOAT_EQ(viewers[0]->height, 100);  // 300 on the page, 200 scrolled away
+    // 300 × 100 in the middle of its slot at 300 on the page, 200 scrolled away.
+    EXPECT_FLOAT_EQ(viewers[0]->height, 110);
     ui::Rect start = onScreen(*viewers[0]);
-    EXPECT_NEAR(start.origin.y, 164, 0.01);
+    EXPECT_NEAR(start.origin.y, 174, 0.01);
     EXPECT_EQ(viewers[0]->delegate.lock(), opener);
 }
 
@@ -198,8 +199,9 @@ TEST_F(YVDianJiViewTest, TheQuestionPagesOpenTheirPicturesAndTakeTheViewerBack) 
         window->addSubview(scroll);
         auto page = c.fill(scroll);
         std::vector<std::shared_ptr<netimage::URLImageButton>> pictures;
-        for (const auto& view : page->subviews())
-            if (auto picture = std::dynamic_pointer_cast<netimage::URLImageButton>(view)) pictures.push_back(picture);
+        // The material and the stem picture: the option's picture takes no touches of its own.
+        for (const auto& picture : descendantsOfClass<netimage::URLImageButton>(*page))
+            if (picture->userInteractionEnabled) pictures.push_back(picture);
         ASSERT_EQ(pictures.size(), 2u) << "the material and the stem picture";
         for (const auto& picture : pictures) {
             EXPECT_EQ(picture->accessibilityIdentifier, "questionPicture");

@@ -190,7 +190,7 @@ TEST_F(YVKaoShiViewTest, TheCaptionPushesTheHeaderDownAndTheScrollViewHoldsThePa
     auto plain = fill(question("SORO", "2"));
     auto captioned = fill(question("SORO", "2"), "言语理解与表达");
     EXPECT_EQ(captioned->timuHeight, plain->timuHeight + 23);
-    EXPECT_EQ(captioned->optionRows()[0]->frame().origin.y, captioned->timuHeight);
+    EXPECT_EQ(onPage(*captioned->optionRows()[0], captioned).minY(), captioned->timuHeight);
     EXPECT_EQ(texts(*captioned).front(), "言语理解与表达");
     EXPECT_EQ(scroll->contentSize().height, captioned->timuHeight + captioned->xuanxiangHeight);
     // The header shows the number as given and the count.
@@ -211,9 +211,9 @@ TEST_F(YVKaoShiViewTest, StemPicturesTakeSlotsAcrossTheScreenWithoutTheMaterialI
     ASSERT_EQ(page->pictures().size(), 2u);
     auto header = texts(*page).front();
     EXPECT_EQ(header.find("材料一"), std::string::npos) << header;
-    double top = page->pictures()[0]->frame().minY();
-    EXPECT_EQ(page->pictures()[0]->frame(), (ui::Rect{10, top, 300, 120}));
-    EXPECT_EQ(page->pictures()[1]->frame(), (ui::Rect{10, top + 130, 320, 120}));
+    double top = onPage(*page->pictures()[0], page).minY();
+    EXPECT_EQ(onPage(*page->pictures()[0], page), (ui::Rect{10, top, 300, 120}));
+    EXPECT_EQ(onPage(*page->pictures()[1], page), (ui::Rect{10, top + 130, 320, 120}));
     EXPECT_EQ(page->timuHeight, top + 2 * 130);
 }
 

@@ -21,7 +21,9 @@ protected:
         options.count = 10;
         options.typeText = YVQuestionHeader::typeText(*question);
         options.whiteBeforeStemPicture = true;
-        return YVQuestionHeader::build(*page, *question, options);
+        auto result = YVQuestionHeader::build(*question, options);
+        page = result.block.view;
+        return result;
     }
 
     // "T" text view, "P" picture, in the order drawn.
@@ -36,7 +38,8 @@ protected:
         return std::static_pointer_cast<ui::TextView>(page->subviews().at(index))->text();
     }
 
-    std::shared_ptr<ui::View> page = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 5000});
+    // The header's block, once built.
+    std::shared_ptr<ui::View> page;
 };
 
 TEST_F(YVQuestionHeaderTest, PartsLandInTheirPlaces) {
@@ -53,7 +56,6 @@ TEST_F(YVQuestionHeaderTest, PartsLandInTheirPlaces) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kinds);
-        page = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 5000});
         build(question(c.kinds, "2"));
         EXPECT_EQ(shapes(), c.shapes);
     }
@@ -89,7 +91,6 @@ TEST_F(YVQuestionHeaderTest, OnlyTheHeaderBeforeAStemPictureGoesWithoutTheMateri
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kinds);
-        page = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 5000});
         auto result = build(question(c.kinds, "2"));
         std::string header = textAt(0);
         EXPECT_EQ(header.find("第一产业增加值") != std::string::npos, c.materialInHeader) << header;
@@ -109,7 +110,6 @@ TEST_F(YVQuestionHeaderTest, APictureTakesItsSizeInItsSlotAndTheHeaderGrowsBy130
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        page = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 5000});
         auto stemPicture = question("TO", "2");
         cachePicture(pictureURL('T', 101), c.width, c.height);
         auto result = build(stemPicture);
@@ -137,7 +137,6 @@ TEST_F(YVQuestionHeaderTest, APictureNotYetHereHoldsItsSlotAndNothingDrawnGivesT
     EXPECT_EQ(result.pictures[0]->frame(), (ui::Rect{10, slotTop, 300, 120}));
     EXPECT_EQ(result.height, slotTop + 120 + 10 + 10);
 
-    page = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 5000});
     EXPECT_EQ(build(question("", "2")).height, 10);
 }
 

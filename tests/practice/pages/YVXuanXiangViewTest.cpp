@@ -225,10 +225,10 @@ TEST_F(YVXuanXiangViewTest, TheRowsStackAsTheirTextsNeedAndPictureOptionsTakeThe
     auto page = fill(question("SORQ", "2"));
     const auto& rows = page->optionRows();
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0]->frame().origin.y, page->timuHeight);
+    EXPECT_EQ(onPage(*rows[0], page).minY(), page->timuHeight);
     double h = rows[0]->timuLabel->frame().size.height;
     EXPECT_EQ(rows[0]->frame().size.height, h + 12);
-    EXPECT_EQ(rows[1]->frame().origin.y, page->timuHeight + h + 25);
+    EXPECT_EQ(onPage(*rows[1], page).minY(), page->timuHeight + h + 25);
     EXPECT_TRUE(rows[0]->egoImgBtn->isHidden());
     EXPECT_FALSE(rows[2]->egoImgBtn->isHidden());
     EXPECT_EQ(rows[2]->frame().size.height, 152);
