@@ -6,11 +6,18 @@
 #include "platform/foundation/Text.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/OutletTable.h"
+#include "platform/ui/VStackLayout.h"
 
 QD_REGISTER_SCREEN(QXUserSetUpNewPasswordViewController);
 QD_REGISTER_OUTLETS(QXUserSetUpNewPasswordViewController);
 
 namespace {
+
+// With the usual one-line heading the form stands where it always did: the
+// passwords at 45, the button at 166.
+constexpr double kFormTop = 10;
+constexpr double kBelowHeading = 16;
+constexpr double kAboveButton = 20;
 
 std::string textOf(const std::weak_ptr<ui::TextField>& field) {
     auto strong = field.lock();
@@ -24,6 +31,7 @@ void QXUserSetUpNewPasswordViewController::outlets(ui::OutletTable<QXUserSetUpNe
         .outlet("mpFirstPasswordTF", &QXUserSetUpNewPasswordViewController::mpFirstPasswordTF)
         .outlet("mpSecondPasswordTF", &QXUserSetUpNewPasswordViewController::mpSecondPasswordTF)
         .outlet("mpRightFlagIcon", &QXUserSetUpNewPasswordViewController::mpRightFlagIcon)
+        .outlet("mpConfirmButton", &QXUserSetUpNewPasswordViewController::mpConfirmButton)
         .action("onTextChange", &QXUserSetUpNewPasswordViewController::onTextChange)
         .action("onConfirm:", &QXUserSetUpNewPasswordViewController::onConfirm);
 }
@@ -32,6 +40,7 @@ void QXUserSetUpNewPasswordViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
     title = "设置手机登录密码";
     navigationItem()->title = title;
+    stackForm();
     if (auto second = mpSecondPasswordTF.lock()) {
         second->addTarget(
             ui::TargetAction(self<QXUserSetUpNewPasswordViewController>(), "onTextChange",
@@ -42,11 +51,29 @@ void QXUserSetUpNewPasswordViewController::viewDidLoad() {
     }
 }
 
+// The heading names the bound number and takes the lines it needs; the
+// passwords and the button stand below it, however many that is.
+void QXUserSetUpNewPasswordViewController::stackForm() {
+    auto heading = mpHeadTitleLabel.lock();
+    auto first = mpFirstPasswordTF.lock();
+    auto passwords = first ? first->superview() : nullptr;
+    auto button = mpConfirmButton.lock();
+    if (!heading || !passwords || !button) return;
+    heading->setNumberOfLines(0);
+    auto stack = std::make_shared<ui::VStackLayout>(ui::EdgeInsets{kFormTop, 0, 0, 0});
+    ui::Layout::install(view(), stack);
+    stack->addView(heading, {.fitting = true});
+    stack->addView(passwords, {.spaceBefore = kBelowHeading});
+    stack->addView(button, {.spaceBefore = kAboveButton});
+}
+
 void QXUserSetUpNewPasswordViewController::viewWillAppear(bool animated) {
     QXUViewController::viewWillAppear(animated);
     refreshFlag(true);
     if (auto heading = mpHeadTitleLabel.lock()) {
         heading->setText(fnd::format("当前账号已经成功绑定手机号%@", phoneNumberString));
+        // Measured again with its text.
+        view()->setNeedsLayout();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -36,9 +37,11 @@ public:
     std::weak_ptr<ui::TextField> mpFirstPasswordTF;
     std::weak_ptr<ui::TextField> mpSecondPasswordTF;
     std::weak_ptr<ui::ImageView> mpRightFlagIcon;
+    std::weak_ptr<ui::Button> mpConfirmButton;
 
     static void outlets(ui::OutletTable<QXUserSetUpNewPasswordViewController>& table);
 
 private:
+    void stackForm();
     void refreshFlag(bool hideWhenEmpty);
 };

@@ -11,6 +11,7 @@
 #include "platform/foundation/Format.h"
 #include "mocks/QXOnlineMockDetailsViewController.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Storyboard.h"
 #include "tests/account/AccountFormTest.h"
 #include "tests/account/NotificationRecorder.h"
 
@@ -147,6 +148,41 @@ TEST_F(AccountSecurityFlowTest, ACodeReplyWithoutACodeClearsTheCountdownAtOnce) 
     EXPECT_EQ(codeButtonTitle(), "获取验证码");
     EXPECT_EQ(bind->mSMSCodeButton->frame().width(), 84);
     EXPECT_FALSE(mediator->mUQMissionMaster->hasMission("19912345678"));
+}
+
+TEST_F(AccountSecurityFlowTest, ThePasswordFormStandsBelowItsHeadingHoweverManyLinesItTakes) {
+    struct Case {
+        const char* phone;
+        int lines;
+        double passwordsTop;
+    } cases[] = {
+        {"19912345678", 1, 45},  // where the form always stood
+        {"19912345678，可用此手机号和新密码登录本应用及网页版", 2, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phone);
+        auto password = std::dynamic_pointer_cast<QXUserSetUpNewPasswordViewController>(
+            ui::Storyboard::storyboardWithName("QXUserAccountSecurity")
+                ->instantiateViewControllerWithIdentifier("QXUserSetUpNewPasswordViewController"));
+        ASSERT_TRUE(password);
+        password->setPhoneNumberString(c.phone);
+        navigation()->pushViewController(password, false);
+        driver.step(1);
+        password->view()->layoutIfNeeded();
+        auto heading = password->mpHeadTitleLabel.lock();
+        auto passwords = password->mpFirstPasswordTF.lock()->superview();
+        auto button = password->mpConfirmButton.lock();
+        ASSERT_TRUE(heading && passwords && button);
+        // The whole text shows, on the lines it needs; the form follows it.
+        const double line = heading->sizeThatFits({1000, 0}).height;
+        EXPECT_EQ(heading->frame().height(), heading->sizeThatFits({heading->frame().width(), 0}).height);
+        EXPECT_EQ(heading->frame().height() > line, c.lines > 1);
+        EXPECT_EQ(passwords->frame().minY(), heading->frame().maxY() + 16);
+        if (c.passwordsTop > 0) EXPECT_EQ(passwords->frame().minY(), c.passwordsTop);
+        EXPECT_EQ(button->frame().minY(), passwords->frame().maxY() + 20);
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 TEST_F(AccountSecurityFlowTest, AFreePhoneBindsAndThePasswordLeadsToTheOrder) {
