@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* kInfoPath = "user/info";
 constexpr const char* kUploadPath = "user/uploadUserIcon";
+constexpr const char* kLoadFailed = "个人资料加载失败";
 constexpr const char* kPictureName = "123";
 constexpr long kRowCount = 7;
 
@@ -141,11 +142,18 @@ void YVUserCenterViewController::viewWillDisappear(bool animated) {
 void YVUserCenterViewController::loaduserInfo() {
     auto show = fnd::bindToOwner<>(this, &YVUserCenterViewController::createUI);
     // Not bound to the screen: the profile is kept even when the screen was left.
-    ServerRequest{kInfoPath, fnd::Dictionary{}, ServerRequest::Road::OldStyle}.send(
+    // Only a record replaces the stored one: a "data" that is missing or of
+    // another kind would write nothing over the user id and end the session.
+    ServerRequest{kInfoPath, fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Dictionary}.send(
         [show, session = sessionToken()](const ServerAnswer& answer) {
-            if (!hasReply(answer)) return;
-            // A reply that comes after a logout (or another login) is no longer this session's profile.
-            if (answer && !session.isNil() && sessionToken() == session) storeProfile(answer->data());
+            if (!answer) {
+                const ServerError& error = answer.error();
+                fnd::logWarning("%@: %@", kInfoPath, error.summary());
+                ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr(kLoadFailed) : kLoadFailed);
+            } else if (!session.isNil() && sessionToken() == session) {
+                // A reply that comes after a logout (or another login) is no longer this session's profile.
+                storeProfile(answer->data());
+            }
             show();
         });
 }
@@ -312,6 +320,6 @@ void YVUserCenterViewController::onPostData() {
         if (answer) loaduserInfo();
         else
             ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "网络较差上传失败"
-                                                                       : answer.error().respDesc());
+                                                                       : answer.error().textOr("网络较差上传失败"));
     });
 }
