@@ -3,6 +3,8 @@
 // the photo library to the server and back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "account/YVImgEditViewController.h"
 #include "account/YVUserProfileTexts.h"
 #include "core/WQClient.h"
@@ -168,6 +170,23 @@ TEST_F(YVUserCenterViewControllerTest, AnAvatarIsScaledCutSquareUploadedAndShown
     ASSERT_TRUE(runUntil([&] { return !screen->userImgView->imageURL().empty(); }));
     EXPECT_EQ(screen->userImgView->imageURL(), YVAppInfo::appInfo()->userInfo()["iconName"].stringValue());
     EXPECT_NE(screen->userImgView->imageURL().find("user/picture"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(fnd::sandbox::documents() / "123.jpg")) << "no copy once the server has it";
+}
+
+// Until the server has it, the picture waits in Documents for its owner's eyes only.
+TEST_F(YVUserCenterViewControllerTest, ARefusedAvatarStaysReadableByItsOwnerOnly) {
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    server().setNextReply(
+        "user/uploadUserIcon",
+        qd::test::SampleReply::withBody(fnd::json::parse(R"({"respCode": "991", "respDesc": "图片太大"})")));
+    pickFirstPicture("profileAvatar");
+    driver.step(1.0);
+    ASSERT_TRUE(runUntil([&] { return showsError("图片太大"); }));
+    auto picture = fnd::sandbox::documents() / "123.jpg";
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_EQ(std::filesystem::status(picture).permissions() & std::filesystem::perms::mask,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(YVUserCenterViewControllerTest, ABackgroundGoesThroughTheCropScreenAtItsRatio) {
