@@ -33,7 +33,9 @@ void YVProfileFieldEditorViewController::sendFields(const fnd::Value& fields) {
     ServerRequest{kSavePath, fields, ServerRequest::Road::OldStyle}.send([weak](const ServerAnswer& answer) {
         auto self = weak.lock();
         if (!answer) {
-            ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "请求异常！" : answer.error().respDesc());
+            // A refusal without a text still says that the save failed.
+            ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "请求异常！"
+                                                                       : answer.error().textOr("请求异常！"));
         } else if (self) {
             self->saved(answer->respDesc());
         } else {

@@ -1,12 +1,14 @@
 #include "account/YVUserCenterViewController.h"
 
-#include <fstream>
+#include <filesystem>
+#include <string_view>
 
 #include "account/YVUserProfileTexts.h"
 #include "account/YVZhangHuSafeTableViewCell.h"
 #include "core/ServerRequest.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr const char* kInfoPath = "user/info";
 constexpr const char* kUploadPath = "user/uploadUserIcon";
+constexpr const char* kLoadFailed = "个人资料加载失败";
 constexpr const char* kPictureName = "123";
 constexpr long kRowCount = 7;
 
@@ -141,11 +144,18 @@ void YVUserCenterViewController::viewWillDisappear(bool animated) {
 void YVUserCenterViewController::loaduserInfo() {
     auto show = fnd::bindToOwner<>(this, &YVUserCenterViewController::createUI);
     // Not bound to the screen: the profile is kept even when the screen was left.
-    ServerRequest{kInfoPath, fnd::Dictionary{}, ServerRequest::Road::OldStyle}.send(
+    // Only a record replaces the stored one: a "data" that is missing or of
+    // another kind would write nothing over the user id and end the session.
+    ServerRequest{kInfoPath, fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Dictionary}.send(
         [show, session = sessionToken()](const ServerAnswer& answer) {
-            if (!hasReply(answer)) return;
-            // A reply that comes after a logout (or another login) is no longer this session's profile.
-            if (answer && !session.isNil() && sessionToken() == session) storeProfile(answer->data());
+            if (!answer) {
+                const ServerError& error = answer.error();
+                fnd::logWarning("%@: %@", kInfoPath, error.summary());
+                ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr(kLoadFailed) : kLoadFailed);
+            } else if (!session.isNil() && sessionToken() == session) {
+                // A reply that comes after a logout (or another login) is no longer this session's profile.
+                storeProfile(answer->data());
+            }
             show();
         });
 }
@@ -293,9 +303,10 @@ void YVUserCenterViewController::saveImage(const ui::ImagePtr& image, const std:
     uploadPathVariable() = path.string();
     fnd::log("===new fullPathToFile===%@", path.string());
     fnd::log("===new FileName===%@", path.filename().string());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) fnd::logWarning("the picture could not be written to %@", path.string());
+    // The candidate's picture: readable by them alone, and only until the server has it.
+    std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!fnd::writeFileAtomically(path, content, /*ownerOnly=*/true))
+        fnd::logWarning("the picture could not be written to %@", path.string());
 }
 
 std::string YVUserCenterViewController::uploadPath() { return uploadPathVariable(); }
@@ -308,10 +319,16 @@ void YVUserCenterViewController::onPostData() {
             fnd::logWarning("%@: the picture could not be read: %@", kUploadPath, error->localizedDescription());
         }
     };
-    upload.send(this, [this](const ServerAnswer& answer) {
-        if (answer) loaduserInfo();
-        else
+    auto reload = fnd::bindToOwner<>(this, &YVUserCenterViewController::loaduserInfo);
+    // Not bound to the screen: the copy goes once the server has the picture, also when the screen was left.
+    upload.send([reload, path](const ServerAnswer& answer) {
+        if (!answer) {
             ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "网络较差上传失败"
-                                                                       : answer.error().respDesc());
+                                                                       : answer.error().textOr("网络较差上传失败"));
+            return;
+        }
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        reload();
     });
 }

@@ -33,6 +33,15 @@ std::shared_ptr<QXMainModel> QXMainModel::modelWithData(const fnd::Value& data) 
     return QXJsonModel::modelWithDictionary<QXMainModel>(data);
 }
 
+bool QXMainModel::isFeed(const fnd::Value& data) {
+    if (!data.isDictionary()) return false;
+    for (const char* list : {"kvAdList", "recommendNewsColumnList", "recommendNewsList", "recommendShowVideoList"}) {
+        const fnd::Value& entry = data.safeObjectForKey(list);
+        if (!entry.isNil() && !entry.isArray()) return false;
+    }
+    return true;
+}
+
 const std::vector<QXMainModel::VideoRow>& QXMainModel::recommendShowVideos() {
     _recommendShowVideos.clear();
     const auto& videos = recommendShowVideoList;

@@ -28,6 +28,10 @@ public:
     // The feed of a reply's "data" (or of the cached copy); nothing when it
     // is not a dictionary.
     static std::shared_ptr<QXMainModel> modelWithData(const fnd::Value& data);
+    // Whether a reply's "data" is a feed worth keeping: a dictionary whose
+    // lists, where present, are lists. A refresh that brings anything else
+    // must not replace the feed kept for the next start.
+    static bool isFeed(const fnd::Value& data);
 
     // The videos in table rows of one or two, made afresh on every read: an
     // odd count puts the first video in a row of its own, the rest go in

@@ -29,6 +29,7 @@ namespace {
 
 constexpr const char* kPageName = "desktop";
 constexpr const char* kCacheKey = "QX_HOME_JSON_INFO";
+constexpr const char* kNoFeedText = "首页加载失败";
 constexpr const char* kBannerPlaceholder = "默认图_kv";
 constexpr const char* kPlayCountNotification = "QX_NEED_RELOAD_VIDEO_PLAY_COUNT";
 constexpr double kStatusBarHeight = 20;
@@ -192,11 +193,16 @@ void QXMain_RootViewController::requestGetIndexData() {
 }
 
 void QXMain_RootViewController::receiveIndex(const std::shared_ptr<QXHttpObject>& envelope) {
-    if (envelope && envelope->isValid()) {
-        mMainModel = envelope->data.objectAs<QXMainModel>();
+    auto feed = envelope && envelope->isValid() ? envelope->data.objectAs<QXMainModel>() : nullptr;
+    if (feed) {
+        mMainModel = feed;
         auto& defaults = fnd::UserDefaults::standard();
         defaults.setObject(envelope->originalData, kCacheKey);
         defaults.synchronize();
+    } else if (envelope && envelope->isValid()) {
+        // Accepted but no feed: the feed on screen and the one kept for an offline start stay.
+        fnd::logWarning("index/newIndex: the reply holds no feed");
+        showHUDWithText(kNoFeedText);
     } else if (envelope) {
         showHUDWithText(textfields::textOrEmpty(envelope->respDesc));
     }

@@ -11,7 +11,9 @@ std::shared_ptr<QXMain_ViewModel> QXMain_ViewModel::sharedViewModel() {
 }
 
 net::DataTaskPtr QXMain_ViewModel::requestGetIndexWithCompleted(Completion completed) {
-    return ServerRequest{"index/newIndex", fnd::Dictionary{}}.send(QXHttpObject::completing(
-        std::move(completed),
-        [](const fnd::Value& reply) { return fnd::Value(QXMainModel::modelWithData(reply["data"])); }));
+    return ServerRequest{"index/newIndex", fnd::Dictionary{}}.send(
+        QXHttpObject::completing(std::move(completed), [](const fnd::Value& reply) {
+            const fnd::Value& data = reply["data"];
+            return QXMainModel::isFeed(data) ? fnd::Value(QXMainModel::modelWithData(data)) : fnd::Value();
+        }));
 }

@@ -2,7 +2,8 @@
 // "index/newIndex" with no parameters. The completion (never called when it
 // is nothing) gets one envelope on the UI thread: from the reply whatever its
 // code (a refusal comes back through the error-code road), with `data` a
-// QXMainModel of the reply's "data" (nil when that is no dictionary) and
+// QXMainModel of the reply's "data" (nil when that is no feed:
+// QXMainModel::isFeed) and
 // `originalData` the raw "data"; or from the transport error. Callers test
 // `isValid` before they use either. No state.
 #pragma once

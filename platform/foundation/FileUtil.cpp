@@ -57,7 +57,10 @@ int removeAtomicWriteLeftovers(const std::filesystem::path& path) {
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool ownerOnly) {
     std::error_code error;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    // A folder made for a private file is private too.
+    if (path.has_parent_path() && std::filesystem::create_directories(path.parent_path(), error) && ownerOnly)
+        std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
     auto temporary = temporaryBeside(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
     if (fd < 0) return false;

@@ -11,7 +11,8 @@ namespace fnd {
 std::optional<std::string> readFile(const std::filesystem::path& path);
 // Writes to a temporary file beside the target, flushes it to disk, then
 // renames it over the target: readers see the old or the new file, never a
-// part. Creates missing parent folders. `ownerOnly` makes the file 0600.
+// part. Creates missing parent folders. `ownerOnly` makes the file 0600 (and
+// a parent folder it had to make 0700).
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool ownerOnly = false);
 // Removes the temporary files that atomic writes of `path` left behind when
 // the process died before the rename. Call it when the owner of the file

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "platform/foundation/Settings.h"
 
@@ -37,9 +38,19 @@ Home currentHome() {
     return *gHome;
 }
 
+constexpr auto kOwnerOnly = std::filesystem::perms::owner_all;
+
+void ownerOnly(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::permissions(folder, kOwnerOnly, std::filesystem::perm_options::replace, error);
+}
+
+// The folder, made if missing; one this call made is its owner's alone.
+// Its parent is one of ours (made before through another of these) or a
+// folder of the person's (an XDG root), which keeps its own rights.
 std::filesystem::path ensured(std::filesystem::path folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (std::filesystem::create_directories(folder, error)) ownerOnly(folder);
     return folder;
 }
 
@@ -57,21 +68,39 @@ void resetHome() {
     gHome.reset();
 }
 
-std::filesystem::path documents() { return ensured(home() / "Documents"); }
-std::filesystem::path library() { return ensured(home() / "Library"); }
-std::filesystem::path preferences() { return ensured(home() / "Library" / "Preferences"); }
-std::filesystem::path temporary() { return ensured(home() / "tmp"); }
+std::filesystem::path documents() { return ensured(ensured(home()) / "Documents"); }
+std::filesystem::path library() { return ensured(ensured(home()) / "Library"); }
+std::filesystem::path preferences() { return ensured(library() / "Preferences"); }
+std::filesystem::path temporary() { return ensured(ensured(home()) / "tmp"); }
 
 std::filesystem::path caches() {
     Home current = currentHome();
-    return ensured(current.explicitlyChosen ? current.path / "Library" / "Caches"
-                                            : xdgFolder("XDG_CACHE_HOME", ".cache"));
+    return current.explicitlyChosen ? ensured(library() / "Caches") : ensured(xdgFolder("XDG_CACHE_HOME", ".cache"));
 }
 
 std::filesystem::path logs() {
     Home current = currentHome();
-    return ensured(current.explicitlyChosen ? current.path / "Library" / "Logs"
-                                            : xdgFolder("XDG_STATE_HOME", ".local/state"));
+    return current.explicitlyChosen ? ensured(library() / "Logs")
+                                    : ensured(xdgFolder("XDG_STATE_HOME", ".local/state"));
+}
+
+void restrictAccess() {
+    Home current = currentHome();
+    std::vector<std::filesystem::path> folders{current.path,
+                                               current.path / "Documents",
+                                               current.path / "Library",
+                                               current.path / "Library" / "Preferences",
+                                               current.path / "Library" / "Caches",
+                                               current.path / "Library" / "Logs",
+                                               current.path / "tmp"};
+    if (!current.explicitlyChosen) {
+        folders.push_back(xdgFolder("XDG_CACHE_HOME", ".cache"));
+        folders.push_back(xdgFolder("XDG_STATE_HOME", ".local/state"));
+    }
+    for (const auto& folder : folders) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error)) ownerOnly(folder);
+    }
 }
 
 }  // namespace fnd::sandbox

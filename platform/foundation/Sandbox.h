@@ -19,12 +19,19 @@ void setHome(std::filesystem::path home);
 // environment again).
 void resetHome();
 
-// Each is created when first asked for.
+// Each is created when first asked for, readable by its owner only (0700):
+// what the application keeps is its user's alone.
 std::filesystem::path documents();
 std::filesystem::path library();
 std::filesystem::path caches();
 std::filesystem::path logs();
 std::filesystem::path preferences();
 std::filesystem::path temporary();
+
+// Makes the home and the folders above readable by their owner only where
+// they already exist (made by an earlier version, or by hand): call it at
+// start, once the home is chosen. Folders of others (the XDG roots) are not
+// touched.
+void restrictAccess();
 
 }  // namespace fnd::sandbox

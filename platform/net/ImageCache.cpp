@@ -58,13 +58,30 @@ double now() { return fnd::RunLoop::main().now(); }
 
 bool isExpired(double storedAt, double at, double maxAge) { return at - storedAt > maxAge; }
 
-// Removes the entries of the folder stored more than maxAge before `at`, and unreadable files.
+constexpr auto kOwnerOnlyFolder = std::filesystem::perms::owner_all;
+constexpr auto kOwnerOnlyFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+// Pictures the candidate looked at are theirs alone: an entry (or the
+// folder) that an older version left readable by others is closed.
+void restrictAccess(const std::filesystem::path& path, std::filesystem::perms wanted) {
+    std::error_code error;
+    auto status = std::filesystem::status(path, error);
+    if (error || (status.permissions() & std::filesystem::perms::mask) == wanted) return;
+    std::filesystem::permissions(path, wanted, std::filesystem::perm_options::replace, error);
+}
+
+// Removes the entries of the folder stored more than maxAge before `at`, and
+// unreadable files; the entries kept are left readable by their owner only.
 void removeExpiredEntries(const std::filesystem::path& folder, double at, double maxAge) {
     std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return;
+    restrictAccess(folder, kOwnerOnlyFolder);
     for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
         auto bytes = fnd::readFile(file.path());
         auto entry = bytes ? decodeEntry(*bytes) : std::nullopt;
-        if (!entry || isExpired(entry->storedAt, at, maxAge)) std::filesystem::remove(file.path(), error);
+        std::error_code removeError;
+        if (!entry || isExpired(entry->storedAt, at, maxAge)) std::filesystem::remove(file.path(), removeError);
+        else restrictAccess(file.path(), kOwnerOnlyFile);
     }
 }
 
@@ -118,7 +135,7 @@ void ImageCache::storeImageData(const fnd::Data& data, std::string_view key, boo
     keepInMemory(std::string(key), data, storedAt);
     if (!toDisk) return;
     io_->async([path = defaultCachePathForKey(key), bytes = encodeEntry(key, data, storedAt)] {
-        fnd::writeFileAtomically(path, bytes);
+        fnd::writeFileAtomically(path, bytes, /*ownerOnly=*/true);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
@@ -32,6 +33,12 @@ CredentialStore& CredentialStore::shared() {
 }
 
 std::filesystem::path CredentialStore::path() { return fnd::sandbox::library() / "credentials.json"; }
+
+int CredentialStore::removeLeftovers() {
+    int removed = fnd::removeAtomicWriteLeftovers(path());
+    if (removed > 0) fnd::log("credentials: removed %d unfinished writes", removed);
+    return removed;
+}
 
 CredentialBackend& CredentialStore::backend() {
     // The home can change (tests, --home): each home has its own secrets.

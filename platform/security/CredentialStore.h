@@ -26,6 +26,10 @@ public:
 
     // The file, under the current application home.
     static std::filesystem::path path();
+    // Removes what a write of the file cut short by a kill left beside it
+    // (a copy of every secret, the password among them), whichever store
+    // holds the secrets now. Call it at start; gives how many went.
+    static int removeLeftovers();
 
     // False when the secret cannot be stored.
     bool set(std::string_view key, std::string_view secret);

@@ -1,6 +1,10 @@
 #include "platform/web/WebEngine.h"
 
 #include <dlfcn.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <string>
 
 #include <filesystem>
 #include <vector>
@@ -13,6 +17,20 @@ namespace {
 
 constexpr const char* kModuleName = "libqd_webengine.so";
 constexpr const char* kEntryName = "qd_web_engine_create";
+
+// The engine's garbage collector stops its threads with a signal, SIGUSR1
+// unless its environment names another, and installs its handler over any
+// other: the application's background signal (SIGUSR1) would then land in
+// the collector and crash the process. The collector gets a real-time
+// signal of its own instead, named before the engine is loaded (it reads
+// the setting once, as it starts); its web processes inherit it.
+int collectorSignal() { return SIGRTMIN + 4; }
+
+// Set while the library loads, before any thread runs (setenv is not safe
+// beside another thread's getenv), so that every way to the engine has it.
+[[maybe_unused]] const bool collectorSignalNamed = [] {
+    return ::setenv("JSC_SIGNAL_FOR_GC", std::to_string(collectorSignal()).c_str(), 1) == 0;
+}();
 
 // Where the module may be: where the build put it, then beside this library
 // (an installed copy).

@@ -25,6 +25,7 @@ constexpr const char* kPageSizeText = "10";
 constexpr double kPageViewHeight = 5000;
 // How far ahead of the slot shown a page is fetched.
 constexpr long kPrefetchDistance = 5;
+constexpr const char* kLoadFailed = "题目加载失败";
 
 }  // namespace
 
@@ -42,12 +43,9 @@ void YVXingCeLianXiDetailViewController::viewDidLoad() {
     pager_->table()->accessibilityIdentifier = "questionPager";
     view()->addSubview(pager_->table());
 
-    emptyLabel_ = std::make_shared<ui::Label>();
-    emptyLabel_->setTextAlignment(ui::TextAlignment::Center);
-    emptyLabel_->setTextColor(ui::Color::grayColor());
-    emptyLabel_->setFont(YVQuestionLook::font(16));
-    emptyLabel_->setHidden(true);
-    view()->addSubview(emptyLabel_);
+    failureView_ = YVLoadFailureView::make({});
+    failureView_->onRetry = fnd::bindToOwner<>(this, &YVXingCeLianXiDetailViewController::retryLoading);
+    view()->addSubview(failureView_);
 
     auto me = self<YVXingCeLianXiDetailViewController>();
     toolbar_ = YVQuestionToolbar::make(YVQuestionToolbar::Screen::Practice, me);
@@ -59,7 +57,10 @@ void YVXingCeLianXiDetailViewController::viewDidLoad() {
     progressPanel_->install(view());
     if (!fromCuoTiBen) run_ = YVPracticeRun::make(categoryId, categoryName, me);
     layOut();
+    startRun();
+}
 
+void YVXingCeLianXiDetailViewController::startRun() {
     auto done = fnd::bindToOwner<const YVPracticeResume::Outcome&>(this, &YVXingCeLianXiDetailViewController::resumed);
     if (fromCuoTiBen) YVPracticeResume::count(categoryIds, questionCount, std::move(done));
     else YVPracticeResume::resume(categoryId, categoryIds, questionCount, std::move(done));
@@ -80,12 +81,12 @@ void YVXingCeLianXiDetailViewController::layOut() {
     ui::Rect bounds = view()->bounds();
     double pagesHeight = std::max(0.0, bounds.height() - YVQuestionToolbar::kHeight);
     pager_->setFrame({0, 0, bounds.width(), pagesHeight}, pagesHeight);
-    emptyLabel_->setFrame({0, 120, bounds.width(), 30});
+    failureView_->setFrame({0, 120, bounds.width(), 80});
 }
 
 void YVXingCeLianXiDetailViewController::resumed(const YVPracticeResume::Outcome& outcome) {
     // Without a count nothing was shown, and leaving must not save slot 0 over the saved position.
-    if (!outcome.counted) return showEmpty("题目加载失败");
+    if (!outcome.counted) return showLoadFailure(kLoadFailed);
     resumed_ = true;
     questionCount = outcome.questionCount;
     if (!outcome.categoryCounts.isNil()) cateQuestCountArray = outcome.categoryCounts;
@@ -97,9 +98,20 @@ void YVXingCeLianXiDetailViewController::resumed(const YVPracticeResume::Outcome
 }
 
 void YVXingCeLianXiDetailViewController::showEmpty(const std::string& text) {
-    emptyLabel_->setText(text);
-    emptyLabel_->setHidden(false);
+    failureView_->showNote(text);
     pager_->reloadData();
+}
+
+void YVXingCeLianXiDetailViewController::showLoadFailure(const std::string& text) {
+    failureView_->showFailure(text);
+    pager_->reloadData();
+}
+
+void YVXingCeLianXiDetailViewController::retryLoading() {
+    // Without a start there is nothing to page yet: the run starts again;
+    // with one, the page the candidate is on is asked for again.
+    if (resumed_) loadData();
+    else startRun();
 }
 
 std::string YVXingCeLianXiDetailViewController::questionsPath() const {
@@ -119,13 +131,24 @@ void YVXingCeLianXiDetailViewController::loadData() {
 ServerRequest YVXingCeLianXiDetailViewController::pageRequest(long page) const {
     return ServerRequest{questionsPath(),
                          fnd::Dictionary{{"categoryIds", categoryIds}, {"page", page}, {"size", kPageSizeText}},
-                         ServerRequest::Road::OldStyle};
+                         ServerRequest::Road::OldStyle, ServerRequest::Data::Array};
 }
 
 void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generation, const ServerAnswer& answer) {
     ui::StatusHUD::dismiss();
-    if (generation != slotsGeneration_ || !answer) return;
+    if (generation != slotsGeneration_) return;
+    if (!answer) {
+        const ServerError& error = answer.error();
+        fnd::logWarning("%@ page %ld: %@", questionsPath(), page, error.summary());
+        return showLoadFailure(error.refused() ? error.textOr(kLoadFailed) : kLoadFailed);
+    }
     slots.fillPage(page, answer->reply["data"]);
+    // A page that brought no question for the slot shown would leave it blank.
+    if (YVPracticeSlots::pageOfSlot(currentIndexRow) == page && !slots.isLoaded(currentIndexRow)) {
+        fnd::logWarning("%@ page %ld: no question for slot %ld", questionsPath(), page, currentIndexRow);
+        return showLoadFailure(kLoadFailed);
+    }
+    failureView_->hide();
     runClock->start();
     pager_->reloadData();
     pager_->table()->layoutIfNeeded();
@@ -175,6 +198,8 @@ void YVXingCeLianXiDetailViewController::questionPager_didSettleOnPage(YVQuestio
         loadData();
         return;
     }
+    // Back on a question that is there: a failure of another page no longer applies.
+    failureView_->hide();
     long ahead = index + kPrefetchDistance;
     if (slots.isSlot(ahead) && !slots.isLoaded(ahead)) loadNextPageDataWithNextPage(YVPracticeSlots::pageOfSlot(ahead));
 }

@@ -40,6 +40,7 @@
 #include "practice/drill/YVPracticeRunHost.h"
 #include "practice/drill/YVPracticeRunClock.h"
 #include "practice/drill/YVPracticeSlots.h"
+#include "practice/pages/YVLoadFailureView.h"
 #include "practice/pages/YVPracticeAnswerSink.h"
 #include "practice/pages/YVQuestionPager.h"
 #include "practice/toolbar/YVQuestionToolbar.h"
@@ -99,8 +100,10 @@ public:
     void back();
 
     const std::shared_ptr<YVQuestionPager>& pager() const { return pager_; }
-    // The note under the pages when there is nothing to page through.
-    const std::shared_ptr<ui::Label>& emptyLabel() const { return emptyLabel_; }
+    // The note under the pages when there is nothing to page through, with
+    // "重新加载" when loading failed.
+    const std::shared_ptr<YVLoadFailureView>& failureView() const { return failureView_; }
+    const std::shared_ptr<ui::Label>& emptyLabel() const { return failureView_->label(); }
 
     // --- YVPracticeAnswerSink
     bool isFromCuoTiBen() const override { return fromCuoTiBen; }
@@ -155,8 +158,11 @@ public:
 private:
     void addLessonsButton();
     void layOut();
+    void startRun();
     void resumed(const YVPracticeResume::Outcome& outcome);
     void showEmpty(const std::string& text);
+    void showLoadFailure(const std::string& text);
+    void retryLoading();
     std::string questionsPath() const;
     void loadData();
     // `generation`: the slots' numbering when the page was asked for.
@@ -172,7 +178,7 @@ private:
     unsigned slotsGeneration_ = 0;
     std::shared_ptr<YVProgressPanel> progressPanel_;
     std::shared_ptr<YVPracticeRun> run_;
-    std::shared_ptr<ui::Label> emptyLabel_;
+    std::shared_ptr<YVLoadFailureView> failureView_;
     // The start is known (the resume answered): only then is there a position to save.
     bool resumed_ = false;
 };

@@ -23,6 +23,7 @@ constexpr long kMockTitleTag = 2;
 constexpr long kSpinnerTag = 1;
 constexpr long kLoadingTextTag = 2;
 constexpr const char* kSelectedTitle = "#23ACC4";
+constexpr const char* kRefusedText = "加载失败！";
 
 bool isTab(long tag) { return tag == YVPaperPages::kReal || tag == YVPaperPages::kMock; }
 
@@ -135,9 +136,11 @@ void YVMoNiKaoShiViewController::send(const YVPaperPages::Request& request) {
     fnd::Dictionary body{{"questionType", request.questionType}, {"page", request.page}, {"size", "10"}};
     ServerRequest{"subject/list", fnd::Value(std::move(body)), ServerRequest::Road::OldStyle}.send(
         this, [this, request](const ServerAnswer& answer) {
-            // A refusal is a page without papers.
+            // A refusal is a page without papers, and the candidate reads why.
             if (hasReply(answer)) arrived(request, replyOf(answer));
             else failedToArrive(request);
+            if (!answer && answer.error().refused())
+                ui::StatusHUD::showErrorWithStatus(answer.error().textOr(kRefusedText));
         });
 }
 

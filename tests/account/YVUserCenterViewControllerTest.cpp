@@ -3,6 +3,8 @@
 // the photo library to the server and back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "account/YVImgEditViewController.h"
 #include "account/YVUserProfileTexts.h"
 #include "core/WQClient.h"
@@ -84,6 +86,49 @@ TEST_F(YVUserCenterViewControllerTest, ARefusedReloadShowsTheStoredRecord) {
     EXPECT_EQ(rowValue(again, 1), "小考");
 }
 
+// A reload that brings no record (a "000" without a dictionary under
+// "data", a refusal, a server error, a body that is no reply) says so and
+// leaves the stored record, and with it the session, as it was.
+TEST_F(YVUserCenterViewControllerTest, AReloadWithoutARecordShowsWhyAndKeepsTheStoredOne) {
+    auto withRaw = [](int status, const std::string& raw) {
+        qd::test::SampleReply reply;
+        reply.status = status;
+        reply.raw = raw;
+        return reply;
+    };
+    auto withBody = [](const char* json) { return qd::test::SampleReply::withBody(fnd::json::parse(json)); };
+    const struct {
+        const char* what;
+        qd::test::SampleReply reply;
+        const char* shown;
+    } cases[] = {
+        {"no data", withBody(R"({"respCode": "000", "respDesc": "成功"})"), "个人资料加载失败"},
+        {"null data", withBody(R"({"respCode": "000", "respDesc": "成功", "data": null})"), "个人资料加载失败"},
+        {"text data", withBody(R"({"respCode": "000", "respDesc": "成功", "data": "10001"})"), "个人资料加载失败"},
+        {"list data", withBody(R"({"respCode": "000", "respDesc": "成功", "data": [{"userId": 2}]})"),
+         "个人资料加载失败"},
+        {"refusal", withBody(R"({"respCode": "2", "respDesc": "服务器繁忙"})"), "服务器繁忙"},
+        {"server error", withRaw(500, "<html>500</html>"), "个人资料加载失败"},
+        {"cut body", withRaw(200, R"({"respCode": "000", "data": {"userId": 2, "nick)"), "个人资料加载失败"},
+    };
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::StatusHUD::dismiss();
+        std::size_t before = requestCount("user/info");
+        server().setNextReply("user/info", c.reply);
+        screen->loaduserInfo();
+        ASSERT_TRUE(runUntil([&] { return requestCount("user/info") > before && networkIdle(); }));
+        drainMainQueue();
+        EXPECT_TRUE(showsError(c.shown)) << status();
+        EXPECT_EQ(defaults().objectForKey("UserID"), fnd::Value("10001"));
+        EXPECT_EQ(defaults().objectForKey("UserInfo")["nickname"], fnd::Value("小考"));
+        EXPECT_EQ(YVAppInfo::appInfo()->userId().stringValue(), "10001");
+        EXPECT_EQ(rowValue(screen, 1), "小考");
+    }
+}
+
 TEST_F(YVUserCenterViewControllerTest, AProfileReplyArrivingAfterLogoutLeavesTheUserLoggedOut) {
     auto screen = openProfile();
     ASSERT_TRUE(screen);
@@ -125,6 +170,23 @@ TEST_F(YVUserCenterViewControllerTest, AnAvatarIsScaledCutSquareUploadedAndShown
     ASSERT_TRUE(runUntil([&] { return !screen->userImgView->imageURL().empty(); }));
     EXPECT_EQ(screen->userImgView->imageURL(), YVAppInfo::appInfo()->userInfo()["iconName"].stringValue());
     EXPECT_NE(screen->userImgView->imageURL().find("user/picture"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(fnd::sandbox::documents() / "123.jpg")) << "no copy once the server has it";
+}
+
+// Until the server has it, the picture waits in Documents for its owner's eyes only.
+TEST_F(YVUserCenterViewControllerTest, ARefusedAvatarStaysReadableByItsOwnerOnly) {
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    server().setNextReply(
+        "user/uploadUserIcon",
+        qd::test::SampleReply::withBody(fnd::json::parse(R"({"respCode": "991", "respDesc": "图片太大"})")));
+    pickFirstPicture("profileAvatar");
+    driver.step(1.0);
+    ASSERT_TRUE(runUntil([&] { return showsError("图片太大"); }));
+    auto picture = fnd::sandbox::documents() / "123.jpg";
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_EQ(std::filesystem::status(picture).permissions() & std::filesystem::perms::mask,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(YVUserCenterViewControllerTest, ABackgroundGoesThroughTheCropScreenAtItsRatio) {

@@ -5,7 +5,9 @@
 // command sent without a gate, and reported plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,42 @@ TEST_F(HomeScreenTest, FailedRefreshKeepsTheCachedFeedAndSaysWhy) {
     EXPECT_EQ(defaults().objectForKey(kCacheKey)["recommendNewsList"].array().size(), 2u);
     EXPECT_FALSE(ui::Driver().visibleTexts().empty());
 }
+
+// An accepted reply whose "data" is no feed (missing, a text, a list, or
+// with a list entry of another kind): the feed on screen and the one kept
+// for an offline start stay, and the candidate is told the refresh failed.
+struct ReplyWithoutAFeed {
+    const char* name;
+    const char* body;
+};
+
+void PrintTo(const ReplyWithoutAFeed& reply, std::ostream* out) { *out << reply.body; }
+
+class HomeReplyWithoutAFeedTest : public HomeScreenTest, public ::testing::WithParamInterface<ReplyWithoutAFeed> {};
+
+TEST_P(HomeReplyWithoutAFeedTest, KeepsTheCachedFeedAndSaysTheRefreshFailed) {
+    defaults().setObject(feed(1, 1, 2, 0), kCacheKey);
+    qd::test::SampleReply reply;
+    reply.raw = GetParam().body;
+    server().setNextReply("index/newIndex", reply);
+    launch();
+    waitForRefresh();
+    EXPECT_EQ(newsRows(), 2);
+    EXPECT_EQ(defaults().objectForKey(kCacheKey)["recommendNewsList"].array().size(), 2u);
+    EXPECT_EQ(defaults().objectForKey(kCacheKey)["kvAdList"].array().size(), 1u);
+    auto texts = ui::Driver().visibleTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "首页加载失败"), texts.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HomeReplyWithoutAFeedTest,
+    ::testing::Values(
+        ReplyWithoutAFeed{"NoData", R"({"respCode": "000", "respDesc": "成功"})"},
+        ReplyWithoutAFeed{"Text", R"({"respCode": "000", "respDesc": "成功", "data": "首页"})"},
+        ReplyWithoutAFeed{"List", R"({"respCode": "000", "respDesc": "成功", "data": [1, 2]})"},
+        ReplyWithoutAFeed{"NewsNotAList", R"({"respCode": "000", "data": {"recommendNewsList": "资讯"}})"},
+        ReplyWithoutAFeed{"BannersNotAList", R"({"respCode": "000", "data": {"kvAdList": {"imagePath": "b"}}})"}),
+    [](const ::testing::TestParamInfo<ReplyWithoutAFeed>& info) { return std::string(info.param.name); });
 
 TEST_F(HomeScreenTest, HeaderFollowsTheBannerAndColumnCounts) {
     launch(feed(0, 0, 0, 0), 0);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -86,6 +87,47 @@ TEST_F(BundleSettingsTest, TheDefaultHomeSpreadsOverTheXdgFolders) {
     fnd::sandbox::resetHome();
     EXPECT_EQ(fnd::sandbox::caches(), home() / "chosen" / "Library" / "Caches") << "a chosen home holds everything";
     for (const auto& v : variables) ::unsetenv(v.name);
+}
+
+std::filesystem::perms modeOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+// The folders the application makes are its user's alone, whatever the
+// process's file mask; those an earlier version made are closed at start;
+// folders of the person's (the XDG roots) keep their rights.
+TEST_F(BundleSettingsTest, TheApplicationsFoldersAreItsOwnersAlone) {
+    constexpr auto kOwnerOnly = std::filesystem::perms::owner_all;
+    mode_t mask = ::umask(022);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        ::setenv(variable, (home() / "xdg").c_str(), 1);
+    fnd::sandbox::resetHome();
+    for (const auto& folder :
+         {fnd::sandbox::documents(), fnd::sandbox::library(), fnd::sandbox::preferences(), fnd::sandbox::caches(),
+          fnd::sandbox::logs(), fnd::sandbox::temporary(), fnd::sandbox::home()})
+        EXPECT_EQ(modeOf(folder), kOwnerOnly) << folder;
+    EXPECT_NE(modeOf(home() / "xdg"), kOwnerOnly) << "not ours";
+
+    // A chosen home whose folders an older version made open to others.
+    auto chosen = home() / "chosen";
+    for (const char* folder : {"Documents", "Library/Preferences", "Library/Caches/images", "tmp"})
+        std::filesystem::create_directories(chosen / folder);
+    fnd::sandbox::setHome(chosen);
+    fnd::sandbox::restrictAccess();
+    for (const char* folder : {"", "Documents", "Library", "Library/Preferences", "Library/Caches", "tmp"})
+        EXPECT_EQ(modeOf(chosen / folder), kOwnerOnly) << folder;
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) ::unsetenv(variable);
+    ::umask(mask);
+}
+
+// A private file's folder, when the write has to make it, is private too.
+TEST_F(BundleSettingsTest, APrivateFileIsItsOwnersAloneAndSoIsTheFolderMadeForIt) {
+    mode_t mask = ::umask(022);
+    auto file = home() / "made" / "secret.json";
+    ASSERT_TRUE(fnd::writeFileAtomically(file, "{}", /*ownerOnly=*/true));
+    EXPECT_EQ(modeOf(file), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(modeOf(file.parent_path()), std::filesystem::perms::owner_all);
+    ::umask(mask);
 }
 
 TEST_F(BundleSettingsTest, AtomicWritesReplaceWholeFilesAndReportFailure) {

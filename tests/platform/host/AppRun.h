@@ -52,6 +52,14 @@ public:
     // Runs the script to its end; the exit code, or -1 when the run ended
     // otherwise or outlived the seconds (it is killed then).
     int runScript(const std::string& steps, double seconds) {
+        pid_t pid = start(steps);
+        return pid < 0 ? -1 : waitForExit(pid, seconds);
+    }
+
+    // Starts the run of the script and gives its process id (-1 when it did
+    // not start), for a test that acts on the process while it runs.
+    // `extraEnvironment`: entries ("NAME=value") added to the test's own.
+    pid_t start(const std::string& steps, const std::vector<std::string>& extraEnvironment = {}) {
         std::filesystem::path script = folder_ / "steps.txt";
         std::ofstream(script) << steps;
         std::vector<std::string> arguments{QD_APP_EXECUTABLE, "--headless", "--home",   (folder_ / "app").string(),
@@ -65,6 +73,7 @@ public:
             if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
                 environment.push_back(entry);
         }
+        environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
         std::vector<char*> envp;
         for (auto& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
@@ -75,7 +84,12 @@ public:
         pid_t pid = -1;
         int spawned = posix_spawn(&pid, QD_APP_EXECUTABLE, &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return -1;
+        return spawned == 0 ? pid : -1;
+    }
+
+    // The exit code of a started run, or -1 when it ended otherwise or
+    // outlived the seconds (it is killed then).
+    static int waitForExit(pid_t pid, double seconds) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -87,6 +101,16 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Waits (real time, at most the seconds) until the run's log holds the text.
+    bool logShows(const std::string& text, double seconds) const {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (logText().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
 
     std::string logText() const { return fnd::readFile(log()).value_or(""); }

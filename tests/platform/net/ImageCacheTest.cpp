@@ -31,6 +31,33 @@ TEST_F(ImageCacheTest, PruningInTheBackgroundRemovesOnlyExpiredAndUnreadableEntr
     EXPECT_FALSE(std::filesystem::exists(folder / "stray"));
 }
 
+// Pictures the candidate looked at are theirs alone: new entries, and those
+// an older version left open, which the pass at start closes.
+TEST_F(ImageCacheTest, EntriesAreReadableByTheirOwnerOnly) {
+    constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    auto modeOf = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+    };
+    auto folder = fnd::sandbox::caches() / "images";
+    auto cache = std::make_shared<net::ImageCache>(folder);
+    const fnd::Data bytes{'j', 'p', 'g'};
+    cache->storeImageData(bytes, "http://127.0.0.1/new.jpg");
+    cache->storeImageData(bytes, "http://127.0.0.1/old.jpg");
+    cache->waitForPendingWrites();
+    auto fresh = cache->defaultCachePathForKey("http://127.0.0.1/new.jpg");
+    EXPECT_EQ(modeOf(fresh), kOwnerOnly);
+    EXPECT_EQ(modeOf(folder), std::filesystem::perms::owner_all);
+
+    auto older = cache->defaultCachePathForKey("http://127.0.0.1/old.jpg");
+    std::filesystem::permissions(older, std::filesystem::perms(0644));
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    cache->cleanDiskInBackground();
+    cache->waitForPendingWrites();
+    EXPECT_EQ(modeOf(older), kOwnerOnly);
+    EXPECT_EQ(modeOf(folder), std::filesystem::perms::owner_all);
+    EXPECT_EQ(cache->imageDataFromDiskCache("http://127.0.0.1/old.jpg"), bytes) << "kept, only closed";
+}
+
 TEST_F(ImageCacheTest, TheDiskSizeIsTheFileSizesAndClearingTakesWritesStillUnderWay) {
     auto folder = fnd::sandbox::caches() / "images";
     auto cache = std::make_shared<net::ImageCache>(folder);

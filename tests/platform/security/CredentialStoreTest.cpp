@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <sys/stat.h>
 
 #include "platform/foundation/FileUtil.h"
@@ -101,6 +103,28 @@ TEST_F(CredentialStoreTest, TemporaryFilesOfWritesCutShortAreRemoved) {
     ASSERT_TRUE(fnd::writeFileAtomically(orphan, R"({"PassWord":"half-written"})", true));
     ASSERT_TRUE(sec::CredentialStore::shared().set("PassWord", "p"));
     EXPECT_FALSE(std::filesystem::exists(orphan));
+}
+
+// At start, before any write: the copies of writes a kill cut short go,
+// the file itself and other files beside it stay.
+TEST_F(CredentialStoreTest, LeftoversOfWritesCutShortGoAtStart) {
+    ASSERT_TRUE(sec::CredentialStore::shared().set("PassWord", "p"));
+    auto file = sec::CredentialStore::path();
+    std::vector<std::filesystem::path> orphans;
+    for (const char* mark : {".tmp4242", ".tmp1"}) {
+        auto orphan = file;
+        orphan += mark;
+        ASSERT_TRUE(fnd::writeFileAtomically(orphan, R"({"PassWord":"half-written"})", true));
+        orphans.push_back(orphan);
+    }
+    auto other = file;
+    other += ".tmpnotes";
+    ASSERT_TRUE(fnd::writeFileAtomically(other, "kept", true));
+
+    EXPECT_EQ(sec::CredentialStore::removeLeftovers(), 2);
+    for (const auto& orphan : orphans) EXPECT_FALSE(std::filesystem::exists(orphan)) << orphan;
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_EQ(sec::CredentialStore::shared().get("PassWord"), "p");
 }
 
 TEST_F(CredentialStoreTest, ADamagedFileReadsAsEmpty) {

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SignalSource.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/SessionManager.h"
 #include "platform/render/Snapshot.h"
@@ -294,6 +296,36 @@ TEST_F(WebViewTest, TheScrollViewScrollsThePage) {
     ASSERT_GT(webView->contentHeight(), 900);
     webView->scrollView()->setContentOffset({0, 300});
     ASSERT_TRUE(waitFor([&] { return webView->stringByEvaluatingJavaScriptFromString("window.scrollY") == "300"; }));
+}
+
+// The application's background signal (SIGUSR1) stays its own once the
+// engine is loaded: the engine's collector, which would take it over, has a
+// signal of its own, and still collects with it.
+TEST_F(WebViewTest, TheBackgroundSignalStaysTheApplicationsOnceTheEngineIsLoaded) {
+    int heard = 0;
+    fnd::SignalSource::install(SIGUSR1, [&] { ++heard; });
+    struct sigaction ours {};
+    ASSERT_EQ(::sigaction(SIGUSR1, nullptr, &ours), 0);
+    webView->loadHTMLString("<p>x</p>");
+    ASSERT_TRUE(waitForFinish(1));
+    ASSERT_TRUE(engineMapped());
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(SIGUSR1, nullptr, &now), 0);
+    // Checked before raising: with the engine's handler in place the signal would end the process.
+    ASSERT_EQ(reinterpret_cast<void*>(now.sa_handler), reinterpret_cast<void*>(ours.sa_handler))
+        << "the engine took the background signal over";
+    ::raise(SIGUSR1);
+    ASSERT_TRUE(waitFor([&] { return heard == 1; }));
+    // Garbage made and collected on the engine's side: its collector stops threads with its own signal.
+    std::optional<web::ScriptResult> collected;
+    webView->evaluateJavaScript(
+        "(function(){var kept=0;for(var r=0;r<40;r++){var a=[];for(var i=0;i<20000;i++)a.push({i:i,s:'x'+i});"
+        "kept+=a.length;}return kept;})()",
+        [&](const web::ScriptResult& result) { collected = result; });
+    ASSERT_TRUE(waitFor([&] { return collected.has_value(); }));
+    EXPECT_EQ(collected->value, "800000");
+    ::raise(SIGUSR1);
+    ASSERT_TRUE(waitFor([&] { return heard == 2; }));
 }
 
 }  // namespace

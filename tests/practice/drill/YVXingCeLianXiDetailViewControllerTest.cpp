@@ -9,6 +9,7 @@
 #include "account/YVKaoDianJiangJieDetailViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Driver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
@@ -170,6 +171,75 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, ACategoryWithoutQuestionsOrWithou
         waitFor([&] { return requestsOf("ph/updatePracticeIndex") > 0; }, 1);
         EXPECT_EQ(requestsOf("ph/updatePracticeIndex"), c.positionsSaved);
     }
+}
+
+// A page of questions that does not come (a refusal, a server error, a body
+// that is empty, cut or no reply, "data" of another kind or a huge text, a
+// list without the question shown) says so where the question would be,
+// with "重新加载", which asks for the page again and shows its questions.
+TEST_F(YVXingCeLianXiDetailViewControllerTest, AFailedPageSaysWhyAndOffersToLoadItAgain) {
+    auto raw = [](int status, std::string body) {
+        SampleReply reply;
+        reply.status = status;
+        reply.raw = std::move(body);
+        return reply;
+    };
+    auto data = [](fnd::Value value) { return SampleReply::withBody(fnd::Dictionary{{"data", std::move(value)}}); };
+    std::string huge;
+    for (int i = 0; i < 2 * 1024 * 1024 / 3; ++i) huge += "题";
+    struct Case {
+        const char* name;
+        SampleReply reply;
+        const char* shown;
+    } cases[] = {
+        {"refused", SampleReply::withBody(fnd::Dictionary{{"respCode", "2002"}, {"respDesc", "服务器繁忙"}}),
+         "服务器繁忙"},
+        {"refused without a text", SampleReply::withBody(fnd::Dictionary{{"respCode", "2002"}, {"respDesc", ""}}),
+         "题目加载失败"},
+        {"server error", ServerAccessTest::serverDown(), "题目加载失败"},
+        {"empty body", raw(200, ""), "题目加载失败"},
+        {"cut body", raw(200, R"({"respCode": "000", "data": [{"questionId": 20)"), "题目加载失败"},
+        {"data of another kind", data(fnd::Dictionary{{"questionId", 2001}}), "题目加载失败"},
+        {"huge text", data(huge), "题目加载失败"},
+        {"no question", data(fnd::Value::array({})), "题目加载失败"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().reset();
+        server().setNextReply("question/practice", c.reply);
+        auto screen = open();
+        ASSERT_TRUE(waitFor([&] { return !screen->failureView()->isHidden(); }));
+        EXPECT_EQ(screen->emptyLabel()->text(), c.shown);
+        EXPECT_FALSE(screen->failureView()->retryButton()->isHidden());
+        EXPECT_FALSE(screen->slots.isLoaded(0));
+        advance(1);
+        EXPECT_FALSE(ui::StatusHUD::isVisible()) << "no loading text left up";
+
+        ASSERT_TRUE(ui::Driver().tapIdentifier(YVLoadFailureView::kRetryIdentifier));
+        advance(0.5);
+        ASSERT_TRUE(started(*screen));
+        drainMainQueue();
+        EXPECT_TRUE(screen->failureView()->isHidden());
+        EXPECT_EQ(requestsOf("question/practice"), 2u);
+        EXPECT_EQ(pageAsked(1), fnd::Value(1));
+        EXPECT_TRUE(pageShown<YVXuanXiangView>(*screen, 0));
+        navigation->popViewControllerAnimated(false);
+        advance(1);
+    }
+}
+
+// Without a count there is nothing to page through: "重新加载" starts the run again.
+TEST_F(YVXingCeLianXiDetailViewControllerTest, AFailedCountOffersToStartAgain) {
+    server().setNextReply("category/questionCount", ServerAccessTest::serverDown());
+    auto screen = open(0);
+    ASSERT_TRUE(waitFor([&] { return !screen->failureView()->isHidden(); }));
+    EXPECT_EQ(screen->emptyLabel()->text(), "题目加载失败");
+    ASSERT_TRUE(ui::Driver().tapIdentifier(YVLoadFailureView::kRetryIdentifier));
+    advance(0.5);
+    ASSERT_TRUE(started(*screen));
+    EXPECT_EQ(screen->slots.count(), kCount);
+    EXPECT_EQ(requestsOf("category/questionCount"), 2u);
+    EXPECT_TRUE(screen->failureView()->isHidden());
 }
 
 TEST_F(YVXingCeLianXiDetailViewControllerTest, SettlingLoadsAPageInFullOrFetchesTheOneFiveAheadOnce) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/foundation/Json.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/StatusHUD.h"
 #include "practice/papers/YVKaoshiHomeCell.h"
@@ -233,6 +234,37 @@ TEST_F(PaperListScreenTest, ARefusalOrUnreadableDataOnTheFirstPageEmptiesTheTab)
     screen->myTableViewLoadDataAgain();
     ASSERT_TRUE(runUntil([&] { return screen->zhentiArray().empty(); }));
     EXPECT_EQ(rows(*screen), 0);
+}
+
+// A refusal says why, on the first page and on a later one, in the server's
+// words or, when it gave none, as a failure.
+TEST_F(PaperListScreenTest, ARefusalShowsTheServersText) {
+    const struct {
+        bool nextPage;
+        const char* reply;
+        const char* shown;
+    } cases[] = {
+        {false, R"({"respCode": "2", "respDesc": "服务器繁忙"})", "服务器繁忙"},
+        {true, R"({"respCode": "2", "respDesc": "服务器繁忙"})", "服务器繁忙"},
+        {false, R"({"respCode": "2", "respDesc": ""})", "加载失败！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        auto screen = pushLoadedList();
+        ASSERT_TRUE(screen);
+        ui::StatusHUD::dismiss();
+        driver.step(1);
+        std::size_t before = listRequests();
+        server().setNextReply("subject/list", SampleReply::withBody(fnd::json::parse(c.reply)));
+        if (c.nextPage) revealLoadingRow(*screen);
+        else screen->myTableViewLoadDataAgain();
+        // Read at once: the error goes by itself after a moment of the run loop's clock.
+        ASSERT_TRUE(runUntil([] { return ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Error; }, 10));
+        EXPECT_EQ(ui::StatusHUD::currentStatus(), c.shown);
+        EXPECT_GT(listRequests(), before);
+        navigation()->popToRootViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 TEST_F(PaperListScreenTest, AFailedNextPageLeavesTheLoadingRowToAskAgain) {
