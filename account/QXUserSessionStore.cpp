@@ -1,6 +1,7 @@
 #include "account/QXUserSessionStore.h"
 
 #include "account/YVLoginManager.h"
+#include "core/JWHTTPSessionManager.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -29,6 +30,8 @@ void QXUserSessionStore::removeSession() {
     auto& defaults = fnd::UserDefaults::standard();
     fnd::UserDefaults::Batch batch(defaults);
     for (const char* key : kSessionKeys) defaults.removeObjectForKey(key);
+    // Tokens of this user's cached replies go with the session.
+    JWHTTPSessionManager::forgetCacheTokens();
 
     fnd::Value record = YVLoginManager::loginRead();
     if (!record.isDictionary()) record = fnd::Value(fnd::Dictionary{});

@@ -14,7 +14,7 @@ public:
     // Removes every session entry (the account name, the remembered password
     // and the last social login's details stay) and writes the login-type
     // record again as {"loginType": ""}, with the stored session cookie left
-    // as empty data; all in one write.
+    // as empty data, and every stored cache token; all in one write.
     static void removeSession();
     // True when a token is stored without the user record and user id that
     // come with it.

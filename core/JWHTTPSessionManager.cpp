@@ -13,6 +13,7 @@
 #include "core/QXSystemConfig.h"
 #include "core/QXUserErrorCodeHandleModel.h"
 #include "core/WQClient.h"
+#include "core/YVAppInfo.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/KeyedArchiver.h"
@@ -95,7 +96,19 @@ std::string JWHTTPSessionManager::cacheTokenKey(std::string_view url, const fnd:
     // (passwords among them) by trying values.
     auto key = sec::CredentialStore::shared().installationKey(kCacheTokenKeyName);
     if (!key) return fnd::format("%@_uncached_cacheToken", url);
-    return fnd::format("%@_%@_cacheToken", url, sec::hmacSha256Hex(*key, json));
+    std::string user = YVAppInfo::appInfo()->userId().stringValue();
+    std::string owned = user.empty() ? json : user + "\n" + json;
+    return fnd::format("%@_%@_cacheToken", url, sec::hmacSha256Hex(*key, owned));
+}
+
+void JWHTTPSessionManager::forgetCacheTokens() {
+    constexpr std::string_view suffix = "_cacheToken";
+    auto& defaults = fnd::UserDefaults::standard();
+    std::vector<std::string> tokens;
+    for (const auto& entry : defaults.dictionaryRepresentation()) {
+        if (entry.first.ends_with(suffix)) tokens.push_back(entry.first);
+    }
+    for (const auto& name : tokens) defaults.removeObjectForKey(name);
 }
 
 std::optional<long long> JWHTTPSessionManager::respCodeOfReply(const fnd::Value& reply) {

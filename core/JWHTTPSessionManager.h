@@ -80,8 +80,12 @@ public:
 
     void invalidateAndCancelAllSession() {}
 
-    // The user-defaults key of a request's cache token.
+    // The user-defaults key of a request's cache token. The signed-in user
+    // is part of the keyed digest: a token the server gave one account is
+    // never sent for another.
     static std::string cacheTokenKey(std::string_view url, const fnd::Value& parameters);
+    // Removes every stored cache token (a logout), without synchronising.
+    static void forgetCacheTokens();
     // The integer value of a reply's "respCode"; nothing when the reply is no
     // dictionary or its code is missing or not a number (or a text of one).
     static std::optional<long long> respCodeOfReply(const fnd::Value& reply);

@@ -1,5 +1,8 @@
 #include "core/YVPlistFileManager.h"
 
+#include <optional>
+
+#include "core/YVAppInfo.h"
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
@@ -14,6 +17,29 @@ std::string firstKey(const fnd::Value& entry) {
 
 long long idValue(const fnd::Value& id) { return id.integerValue(); }
 bool sameId(const std::string& key, long long id) { return fnd::Value(key).integerValue() == id; }
+
+// The three paper stores key each entry "<subject>@<user>": one device is
+// shared by accounts, and one account's picks must never reach another's
+// paper. An entry without "@" was written before entries had owners; who
+// wrote it is not known, so it is offered to nobody.
+constexpr char kOwnerMark = '@';
+
+std::string currentUser() { return YVAppInfo::appInfo()->userId().stringValue(); }
+
+std::string ownedKey(const std::string& subjectKey, const std::string& user) { return subjectKey + kOwnerMark + user; }
+
+// The subject part of an entry key owned by the user; nothing for another
+// user's entry or an entry without owner.
+std::optional<std::string> subjectOf(const std::string& key, const std::string& user) {
+    auto mark = key.rfind(kOwnerMark);
+    if (mark == std::string::npos || key.compare(mark + 1, std::string::npos, user) != 0) return std::nullopt;
+    return key.substr(0, mark);
+}
+
+bool ownedMatch(const std::string& key, const std::string& user, long long id) {
+    auto subject = subjectOf(key, user);
+    return subject && sameId(*subject, id);
+}
 
 fnd::Value readStore(const char* key) {
     fnd::Data data = fnd::UserDefaults::standard().dataForKey(key);
@@ -38,7 +64,21 @@ fnd::Array entriesOf(const char* key) {
     return stored.isArray() ? stored.array() : fnd::Array{};
 }
 
-// The entries whose first key does not name the id.
+// The user's entries of a paper store, keyed by subject alone as the
+// readers know them; nothing when the store was never written.
+fnd::Value ownedView(const char* key) {
+    fnd::Value stored = readStore(key);
+    if (!stored.isArray()) return stored;
+    const std::string user = currentUser();
+    fnd::Array mine;
+    for (const auto& entry : stored.array()) {
+        auto subject = subjectOf(firstKey(entry), user);
+        if (subject) mine.push_back(fnd::Value(fnd::Dictionary{{*subject, entry.dictionary().begin()->second}}));
+    }
+    return fnd::Value(std::move(mine));
+}
+
+// The entries whose first key does not name the id (answer lists: question ids).
 fnd::Array without(const fnd::Array& entries, long long id) {
     fnd::Array kept;
     for (const auto& entry : entries)
@@ -46,14 +86,28 @@ fnd::Array without(const fnd::Array& entries, long long id) {
     return kept;
 }
 
-// The stored entries without the new entry's id, then the new entry.
+// The store's entries but the user's entry of the subject.
+fnd::Array withoutOwned(const fnd::Array& entries, const std::string& user, long long id) {
+    fnd::Array kept;
+    for (const auto& entry : entries)
+        if (!ownedMatch(firstKey(entry), user, id)) kept.push_back(entry);
+    return kept;
+}
+
+// The stored entries without the user's entry of the subject, then the new
+// entry {subject: value} under the user's key.
 void moveToEnd(const char* key, const fnd::Value& entry) {
-    fnd::Array entries = without(entriesOf(key), idValue(fnd::Value(firstKey(entry))));
-    entries.push_back(entry);
+    const std::string subjectKey = firstKey(entry);
+    if (subjectKey.empty()) return;
+    const std::string user = currentUser();
+    fnd::Array entries = withoutOwned(entriesOf(key), user, idValue(fnd::Value(subjectKey)));
+    entries.push_back(fnd::Value(fnd::Dictionary{{ownedKey(subjectKey, user), entry.dictionary().begin()->second}}));
     writeStore(key, std::move(entries));
 }
 
-void removeId(const char* key, const fnd::Value& id) { writeStore(key, without(entriesOf(key), idValue(id))); }
+void removeId(const char* key, const fnd::Value& id) {
+    writeStore(key, withoutOwned(entriesOf(key), currentUser(), idValue(id)));
+}
 
 // The subject's answer list with the item put at its end instead of its earlier answer.
 fnd::Value withAnswer(const fnd::Value& answers, const fnd::Value& item) {
@@ -66,35 +120,36 @@ fnd::Value withAnswer(const fnd::Value& answers, const fnd::Value& item) {
 
 void YVPlistFileManager::kaoshiPlistFileWrite(const fnd::Value& answerItem, const fnd::Value& subjectId) {
     const long long subject = idValue(subjectId);
-    const std::string subjectKey = subjectId.stringValue();
+    const std::string user = currentUser();
     fnd::Array entries = entriesOf(kKaoshiPlist);
     fnd::Array updated;
     for (const auto& entry : entries) {
         std::string key = firstKey(entry);
-        if (!sameId(key, subject)) continue;
+        if (!ownedMatch(key, user, subject)) continue;
         updated.push_back(fnd::Value(fnd::Dictionary{{key, withAnswer(entry[key], answerItem)}}));
     }
     if (updated.empty()) {
-        entries.push_back(fnd::Value(fnd::Dictionary{{subjectKey, fnd::Value(fnd::Array{answerItem})}}));
+        entries.push_back(
+            fnd::Value(fnd::Dictionary{{ownedKey(subjectId.stringValue(), user), fnd::Value(fnd::Array{answerItem})}}));
         updated = std::move(entries);
     } else {
-        for (const auto& entry : without(entries, subject)) updated.push_back(entry);
+        for (const auto& entry : withoutOwned(entries, user, subject)) updated.push_back(entry);
     }
     writeStore(kKaoshiPlist, std::move(updated));
 }
 
-fnd::Value YVPlistFileManager::kaoshiPlistFileRead() { return readStore(kKaoshiPlist); }
+fnd::Value YVPlistFileManager::kaoshiPlistFileRead() { return ownedView(kKaoshiPlist); }
 
 void YVPlistFileManager::removeKaoshiPlistofSubjectId(const fnd::Value& subjectId) {
     removeId(kKaoshiPlist, subjectId);
 }
 
 void YVPlistFileManager::kaoshiTimeWrite(const fnd::Value& entry) { moveToEnd(kKaoshiTimePlist, entry); }
-fnd::Value YVPlistFileManager::kaoshiTimeRead() { return readStore(kKaoshiTimePlist); }
+fnd::Value YVPlistFileManager::kaoshiTimeRead() { return ownedView(kKaoshiTimePlist); }
 void YVPlistFileManager::kaoshiTimeRemove(const fnd::Value& subjectId) { removeId(kKaoshiTimePlist, subjectId); }
 
 void YVPlistFileManager::kaoshiStartTime(const fnd::Value& entry) { moveToEnd(kKaoshiStartTimeKey, entry); }
-fnd::Value YVPlistFileManager::kaoshiStartTimeRead() { return readStore(kKaoshiStartTimeKey); }
+fnd::Value YVPlistFileManager::kaoshiStartTimeRead() { return ownedView(kKaoshiStartTimeKey); }
 void YVPlistFileManager::kaoshiStartTimeRemove(const fnd::Value& subjectId) {
     removeId(kKaoshiStartTimeKey, subjectId);
 }

@@ -4,6 +4,13 @@
 // store of news items read. Each store is one user-defaults entry holding
 // the archive of an array of one-entry dictionaries {id: value}.
 //
+// The three paper stores belong to accounts: each entry is stored under
+// "<subject id>@<user id>" of the user logged in when it was written, and
+// every call sees and changes only the entries of the user logged in now,
+// keyed by subject id alone. So one account never sees, restores or hands in
+// another's picks, and a logout keeps a user's entries for their return. An
+// entry without "@" (written before entries had owners) is nobody's.
+//
 // Ids are matched by their integer value (the text "12" and the number 12
 // name the same subject), except in the news store, where they are text.
 // Every write and remove archives the whole array, stores it and

@@ -1,5 +1,6 @@
 #include "home/QXMainModel.h"
 
+#include "core/ReplyLists.h"
 #include "core/TextFields.h"
 
 QD_REGISTER_CLASS(QXMainModel);
@@ -8,10 +9,10 @@ namespace {
 
 // The objects of a list entry mapped into records of one class.
 template <class T>
-std::vector<std::shared_ptr<T>> mapList(const fnd::Value& list) {
+std::vector<std::shared_ptr<T>> mapList(const fnd::Value& list, std::string_view what) {
     std::vector<std::shared_ptr<T>> records;
     if (!list.isArray()) return records;
-    for (const auto& entry : list.array()) {
+    for (const auto& entry : ReplyLists::capped(list.array(), ReplyLists::kFeedRows, what)) {
         if (auto record = QXJsonModel::modelWithDictionary<T>(entry)) records.push_back(record);
     }
     return records;
@@ -22,10 +23,11 @@ std::vector<std::shared_ptr<T>> mapList(const fnd::Value& list) {
 bool QXMainModel::initWithDictionary(const fnd::Value& dictionary) {
     if (!QXJsonModel::initWithDictionary(dictionary)) return false;
     textfields::convertDescribedFields(*this, textfields::onlyText);
-    kvAdList = mapList<QXKvAdModel>(dictionary["kvAdList"]);
-    recommendNewsColumnList = mapList<QXNewsColumnModel>(dictionary["recommendNewsColumnList"]);
-    recommendNewsList = mapList<QXNewsModel>(dictionary["recommendNewsList"]);
-    recommendShowVideoList = mapList<QXVideoModel>(dictionary["recommendShowVideoList"]);
+    kvAdList = mapList<QXKvAdModel>(dictionary["kvAdList"], "kvAdList");
+    recommendNewsColumnList =
+        mapList<QXNewsColumnModel>(dictionary["recommendNewsColumnList"], "recommendNewsColumnList");
+    recommendNewsList = mapList<QXNewsModel>(dictionary["recommendNewsList"], "recommendNewsList");
+    recommendShowVideoList = mapList<QXVideoModel>(dictionary["recommendShowVideoList"], "recommendShowVideoList");
     return true;
 }
 

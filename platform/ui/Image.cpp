@@ -57,7 +57,25 @@ std::vector<std::uint32_t> pixelsOf(cairo_surface_t* surface, int& width, int& h
     return pixels;
 }
 
+// Width and height from a PNG's IHDR chunk, which the format puts first.
+std::optional<std::pair<int, int>> pngSize(const fnd::Data& data) {
+    if (data.size() < 24 || std::memcmp(data.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto word = [&](std::size_t at) {
+        return std::uint32_t(data[at]) << 24 | std::uint32_t(data[at + 1]) << 16 | std::uint32_t(data[at + 2]) << 8 |
+               std::uint32_t(data[at + 3]);
+    };
+    std::uint32_t width = word(16), height = word(20);
+    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF) return std::nullopt;
+    return std::make_pair(static_cast<int>(width), static_cast<int>(height));
+}
+
+bool withinBudget(long long width, long long height) {
+    return width > 0 && height > 0 && width * height <= Image::kMostPixels;
+}
+
 ImagePtr decodePng(const fnd::Data& data, double scale) {
+    auto size = pngSize(data);
+    if (!size || !withinBudget(size->first, size->second)) return nullptr;
     ByteReader reader{&data};
     cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readBytes, &reader);
     ImagePtr image;
@@ -82,7 +100,37 @@ void onJpegError(j_common_ptr info) {
     std::longjmp(error->jump, 1);
 }
 
-ImagePtr decodeJpeg(const fnd::Data& data, double scale) {
+// The decoder's own reduction (1, 2, 4 or 8) that still covers the pixels
+// the picture is shown at; 1 when no size is given.
+unsigned reductionFor(JDIMENSION width, JDIMENSION height, Size fit) {
+    if (fit.width <= 0 || fit.height <= 0) return 1;
+    for (unsigned denominator : {8u, 4u, 2u}) {
+        if ((width + denominator - 1) / denominator >= fit.width &&
+            (height + denominator - 1) / denominator >= fit.height)
+            return denominator;
+    }
+    return 1;
+}
+
+// Reads the header only; nothing when it is no JPEG header.
+std::optional<std::pair<int, int>> jpegSize(const fnd::Data& data) {
+    jpeg_decompress_struct info{};
+    JpegError error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = onJpegError;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    auto size = std::make_pair(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    jpeg_destroy_decompress(&info);
+    return size;
+}
+
+ImagePtr decodeJpeg(const fnd::Data& data, double scale, Size fit) {
     jpeg_decompress_struct info{};
     JpegError error{};
     info.err = jpeg_std_error(&error.manager);
@@ -91,6 +139,7 @@ ImagePtr decodeJpeg(const fnd::Data& data, double scale) {
     std::vector<std::uint32_t> pixels;
     std::vector<unsigned char> row;
     int width = 0, height = 0;
+    unsigned reduction = 1;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         return nullptr;
@@ -98,6 +147,15 @@ ImagePtr decodeJpeg(const fnd::Data& data, double scale) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    // A few hundred bytes can claim 30000 × 30000: the header decides
+    // before anything is allocated for the pixels.
+    if (!withinBudget(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
+    reduction = reductionFor(info.image_width, info.image_height, fit);
+    info.scale_num = 1;
+    info.scale_denom = reduction;
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     width = static_cast<int>(info.output_width);
@@ -115,7 +173,8 @@ ImagePtr decodeJpeg(const fnd::Data& data, double scale) {
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return Image::fromPixels(width, height, std::move(pixels), scale);
+    // The reduced picture keeps its size in points.
+    return Image::fromPixels(width, height, std::move(pixels), scale / reduction);
 }
 
 bool isPng(const fnd::Data& data) {
@@ -177,10 +236,19 @@ ImagePtr Image::imageWithColor(const Color& color, Size size, double scale) {
     return context.image();
 }
 
-ImagePtr Image::imageWithData(const fnd::Data& data, double scale) {
+ImagePtr Image::imageWithData(const fnd::Data& data, double scale) { return imageWithData(data, scale, Size{0, 0}); }
+
+ImagePtr Image::imageWithData(const fnd::Data& data, double scale, Size fitPixels) {
+    if (scale <= 0) scale = 1;
     if (isPng(data)) return decodePng(data, scale);
-    if (isJpeg(data)) return decodeJpeg(data, scale);
+    if (isJpeg(data)) return decodeJpeg(data, scale, fitPixels);
     return nullptr;
+}
+
+std::optional<std::pair<int, int>> Image::pixelSizeOfData(const fnd::Data& data) {
+    if (isPng(data)) return pngSize(data);
+    if (isJpeg(data)) return jpegSize(data);
+    return std::nullopt;
 }
 
 ImagePtr Image::imageWithContentsOfFile(const std::filesystem::path& path) {

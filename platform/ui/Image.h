@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/Object.h"
@@ -32,8 +33,22 @@ public:
     static ImagePtr imageNamed(std::string_view name);
     // Forgets the cache of imageNamed (tests change the resources folder).
     static void clearNamedCache();
-    // `imageWithData:` — PNG or JPEG bytes (told apart by their signature).
+    // The most pixels a picture may have: a header claiming more (a few
+    // hundred bytes can claim 30000 × 30000) is refused before anything is
+    // decoded, as a picture that does not decode.
+    static constexpr long long kMostPixels = 4096LL * 4096LL;
+
+    // `imageWithData:` — PNG or JPEG bytes (told apart by their signature);
+    // nothing for other bytes, damaged ones, or more pixels than kMostPixels.
     static ImagePtr imageWithData(const fnd::Data& data, double scale = 1);
+    // The same, decoded no larger than needed to cover `fitPixels` (JPEG:
+    // the decoder's 1/2, 1/4 or 1/8 steps); the scale shrinks by the same
+    // factor, so the size in points stays. A zero size decodes in full.
+    // Safe on any thread.
+    static ImagePtr imageWithData(const fnd::Data& data, double scale, Size fitPixels);
+    // Width and height in pixels from the header alone; nothing when the
+    // bytes are no PNG or JPEG header.
+    static std::optional<std::pair<int, int>> pixelSizeOfData(const fnd::Data& data);
     static ImagePtr imageWithContentsOfFile(const std::filesystem::path& path);
     // An image of the pixels given (premultiplied ARGB, width × height).
     static ImagePtr fromPixels(int width, int height, std::vector<std::uint32_t> pixels, double scale = 1);

@@ -230,6 +230,10 @@ void YVMoNiKaoShiViewController::tableView_didSelectRowAtIndexPath(const Table& 
     // The loading row has no paper behind it.
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= papers.size()) return;
     const auto& paper = *papers[static_cast<std::size_t>(indexPath.row)];
+    if (!YVPaperOpening::allowedSeconds(paper.doTime)) {
+        ui::StatusHUD::showErrorWithStatus(YVPaperOpening::kUnusablePaper);
+        return;
+    }
     auto sender = std::make_shared<YVPaperOpening>(paper, currrntType);
     performSegueWithIdentifier("monikaoshitodetail", sender);
 }

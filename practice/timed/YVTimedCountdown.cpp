@@ -29,6 +29,8 @@ std::shared_ptr<YVTimedCountdown> YVTimedCountdown::forPaper(std::string subject
                                               host);
 }
 
+bool YVTimedCountdown::hasRun() const { return options_.allowedSeconds > 0 && secondsUsed() > 0; }
+
 YVTimedCountdown::YVTimedCountdown(Options options, const std::shared_ptr<YVTimedCountdownHost>& host)
     : options_(std::move(options)), progress_(options_.subjectId), host_(host) {}
 
@@ -40,6 +42,8 @@ std::string YVTimedCountdown::labelText(int seconds) { return fnd::format("%d:%0
 
 bool YVTimedCountdown::beginAttempt() {
     daoshu_ = options_.allowedSeconds;
+    // No time, no attempt: nothing is saved, offered, counted or handed in.
+    if (options_.allowedSeconds <= 0) return false;
     startTheBackgroundJob();
     if (progress_.hasAnswers()) {
         stop();
@@ -54,7 +58,7 @@ bool YVTimedCountdown::beginAttempt() {
 }
 
 void YVTimedCountdown::startTheBackgroundJob() {
-    if (isRunning()) return;
+    if (isRunning() || options_.allowedSeconds <= 0) return;
     if (handIn_ != HandIn::None) return;
     if (isPause_) {
         if (!options_.startClearsPause) return;
@@ -105,6 +109,9 @@ void YVTimedCountdown::show() {
 }
 
 void YVTimedCountdown::ranOut() {
+    // A hand-in at time-up is for an attempt that has run; anything else
+    // would post a blank paper the candidate never saw.
+    if (!hasRun()) return;
     ui::StatusHUD::showWithStatus(options_.timeUpStatus, ui::StatusHUD::MaskType::Clear);
     if (auto host = host_.lock()) host->countdownRanOut();
 }

@@ -25,6 +25,9 @@
 // refused or failed one the clock resumes if time is left, the candidate has
 // not paused and the host says the clock may run (shown, in front).
 //
+// Without an allowed time (0 or less) there is no attempt: the clock never
+// starts, nothing is saved or offered, and no time-up hand-in goes out.
+//
 // The host is held weakly; the timer ends with the countdown.
 #pragma once
 
@@ -97,6 +100,8 @@ public:
     int allowedSeconds() const { return options_.allowedSeconds; }
     // Seconds of the attempt used so far.
     int secondsUsed() const { return options_.allowedSeconds - daoshu_; }
+    // Whether the attempt had time and used some of it.
+    bool hasRun() const;
     const YVSavedProgress& progress() const { return progress_; }
 
 private:

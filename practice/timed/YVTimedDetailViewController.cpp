@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "account/YVFuXiViewController.h"
+#include "core/ReplyLists.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
@@ -149,7 +150,8 @@ fnd::Result<fnd::Value, std::string> YVTimedDetailViewController::dictionaryOf(c
 void YVTimedDetailViewController::questionsLoaded(const fnd::Value& questionDictionaries) {
     ui::StatusHUD::dismiss();
     data.clear();
-    for (const auto& element : questionDictionaries.array())
+    for (const auto& element :
+         ReplyLists::capped(questionDictionaries.array(), ReplyLists::kPaperQuestions, "timed questions"))
         if (element.isDictionary()) data.push_back(YVXingCeDetail::withDict(element));
     pager_->reloadData();
     if (data.empty()) {

@@ -1,5 +1,6 @@
 #include "practice/trees/YVCategoryReply.h"
 
+#include "core/ReplyLists.h"
 #include "core/ServerRequest.h"
 
 namespace {
@@ -18,7 +19,7 @@ YVCategoryReply::Nodes YVCategoryReply::nodesOf(const ServerAnswer& answer) {
         return fnd::failure(error.refused() ? error.textOr(kUnreadable) : std::string(kUnreadable));
     }
     std::vector<YVXingCeCategoryPtr> nodes;
-    for (const auto& element : answer->data().array()) {
+    for (const auto& element : ReplyLists::capped(answer->data().array(), ReplyLists::kTreeNodes, "category tree")) {
         if (element.isDictionary()) nodes.push_back(YVXingCeCategory::withDict(element));
     }
     return nodes;

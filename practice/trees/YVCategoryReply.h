@@ -1,6 +1,6 @@
 // Reading a tree reply ("category/practice", "category/testing"): success
 // only for an accepted answer whose "data" is a list; the nodes are its
-// dictionary elements, in order. A refusal is a failure with the reply's
+// dictionary elements, in order, at most ReplyLists::kTreeNodes of them. A refusal is a failure with the reply's
 // "respDesc" (when it has one) as the message for the user; anything else
 // is a failure with a general message.
 #pragma once

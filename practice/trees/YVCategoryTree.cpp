@@ -1,18 +1,31 @@
 #include "practice/trees/YVCategoryTree.h"
 
+#include <unordered_map>
+
 #include "platform/foundation/Format.h"
 
 namespace {
 
 constexpr long long kTopLevelParent = 1;
 
-std::vector<YVXingCeCategoryPtr> childrenOf(const std::vector<YVXingCeCategoryPtr>& flat, const fnd::Value& id) {
-    std::vector<YVXingCeCategoryPtr> children;
-    for (const auto& node : flat) {
-        if (node->pid.integerValue() == id.integerValue()) children.push_back(node);
+// The nodes of the flat list by their parent's id, each list in reply
+// order: made once, so finding a node's children is one lookup and the
+// tree is built in time linear in the nodes (a scan per node made 100 000
+// nodes take minutes).
+class ChildIndex {
+public:
+    explicit ChildIndex(const std::vector<YVXingCeCategoryPtr>& flat) {
+        byParent_.reserve(flat.size());
+        for (const auto& node : flat) byParent_[node->pid.integerValue()].push_back(node);
     }
-    return children;
-}
+    std::vector<YVXingCeCategoryPtr> childrenOf(const fnd::Value& id) const {
+        auto found = byParent_.find(id.integerValue());
+        return found == byParent_.end() ? std::vector<YVXingCeCategoryPtr>{} : found->second;
+    }
+
+private:
+    std::unordered_map<long long, std::vector<YVXingCeCategoryPtr>> byParent_;
+};
 
 long long sum(const std::vector<YVXingCeCategoryPtr>& nodes, fnd::Value YVXingCeCategory::*field) {
     long long total = 0;
@@ -23,10 +36,9 @@ long long sum(const std::vector<YVXingCeCategoryPtr>& nodes, fnd::Value YVXingCe
 fnd::Value countText(long long count) { return fnd::format("%lld", count); }
 
 // The second-level copy K' of `child` with its children and figures.
-YVXingCeCategoryPtr secondLevel(const std::vector<YVXingCeCategoryPtr>& flat, const YVXingCeCategoryPtr& child,
-                                YVCategoryTree::Kind kind) {
+YVXingCeCategoryPtr secondLevel(const ChildIndex& index, const YVXingCeCategoryPtr& child, YVCategoryTree::Kind kind) {
     auto copy = child->copyWithoutChildren();
-    auto grandchildren = childrenOf(flat, child->id1);
+    auto grandchildren = index.childrenOf(child->id1);
     if (kind == YVCategoryTree::Kind::Practice) {
         long long done = sum(grandchildren, &YVXingCeCategory::userDoCount);
         long long right = sum(grandchildren, &YVXingCeCategory::userDoRightCount);
@@ -59,12 +71,12 @@ void takeName(YVCategoryTree::Run& run, const YVXingCeCategoryPtr& node) {
 
 std::vector<YVXingCeCategoryPtr> YVCategoryTree::build(const std::vector<YVXingCeCategoryPtr>& flat, Kind kind) {
     std::vector<YVXingCeCategoryPtr> tree;
-    for (const auto& top : flat) {
-        if (top->pid.integerValue() != kTopLevelParent) continue;
+    const ChildIndex index(flat);
+    for (const auto& top : index.childrenOf(fnd::Value(kTopLevelParent))) {
         auto finalTop = top->copyWithoutChildren();
-        auto children = childrenOf(flat, top->id1);
+        auto children = index.childrenOf(top->id1);
         std::vector<YVXingCeCategoryPtr> second;
-        for (const auto& child : children) second.push_back(secondLevel(flat, child, kind));
+        for (const auto& child : children) second.push_back(secondLevel(index, child, kind));
         if (kind == Kind::Practice) {
             finalTop->userDoCount = countText(sum(second, &YVXingCeCategory::userDoCount));
             finalTop->userDoRightCount = countText(sum(second, &YVXingCeCategory::userDoRightCount));

@@ -139,8 +139,9 @@ TEST_F(SettingsScreenTest, TheSizeIsTheCachesFileSizesAndTheSavedAnswersAndArriv
 }
 
 TEST_F(SettingsScreenTest, ClearingDropsTheCacheAndEveryUnfinishedPaperTogetherButKeepsTheSession) {
-    storeUnfinishedPaper();
+    // The paper is the logged-in candidate's own: the stores keep each account's apart.
     fnd::UserDefaults::standard().setObject(fnd::Value("10001"), "UserID");
+    storeUnfinishedPaper();
     writeCacheFile("a", 3 * kMiB);
     open();
     EXPECT_EQ(screen->cache, "3.00M");

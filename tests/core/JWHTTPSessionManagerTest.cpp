@@ -382,6 +382,29 @@ TEST_F(JWHTTPSessionManagerTest, ASuccessfulPostStoresItsTokenAndTheNextOneSends
     EXPECT_EQ(header(lastRequest("version/update"), "cachetoken"), "t-1");
 }
 
+// One device, two accounts: a token the server issued to one is never sent
+// for the other, stays for its owner's return, and a logout forgets them all.
+TEST_F(JWHTTPSessionManagerTest, ATokenIssuedToOneAccountIsSentOnlyForThatAccount) {
+    fnd::Value parameters = dict({{"versionNo", "28"}});
+    defaults().setObject("10001", "UserID");
+    server().setNextReply("version/update", replyWith(dict({{"cacheToken", "token-of-a"}})));
+    ASSERT_TRUE(post("version/update", parameters)->succeeded);
+
+    defaults().setObject(10002, "UserID");
+    post("version/update", parameters);
+    EXPECT_EQ(header(lastRequest("version/update"), "cachetoken"), std::nullopt) << "B gets none of A's tokens";
+
+    defaults().setObject(10001, "UserID");  // the same id, stored as a number this time
+    post("version/update", parameters);
+    EXPECT_EQ(header(lastRequest("version/update"), "cachetoken"), "token-of-a");
+
+    defaults().setObject("unrelated", "a_cacheToken_note");
+    JWHTTPSessionManager::forgetCacheTokens();
+    post("version/update", parameters);
+    EXPECT_EQ(header(lastRequest("version/update"), "cachetoken"), std::nullopt) << "forgotten";
+    EXPECT_EQ(defaults().objectForKey("a_cacheToken_note"), fnd::Value("unrelated")) << "only tokens go";
+}
+
 TEST_F(JWHTTPSessionManagerTest, TheTokenIsStoredBeforeTheSuccessBlockRuns) {
     fnd::Value parameters = dict({{"versionNo", "28"}});
     server().setNextReply("version/update", replyWith(dict({{"cacheToken", "t-2"}})));

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/foundation/Format.h"
+#include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -97,6 +98,55 @@ TEST_F(YVPlistFileManagerTest, IdsMatchByIntegerValueExceptInTheNewsStore) {
     M::zixunPlistWrite(entry(fnd::Value("1"), fnd::Value("b")));   // another text: appended
     M::zixunPlistWrite(entry(fnd::Value("01"), fnd::Value("c")));  // same text: replaced in place
     EXPECT_EQ(ids(M::zixunPlistRead()), "01=c,1=b");
+}
+
+// Two accounts on one device: each sees only its own unfinished papers, a
+// logout keeps them for the owner's return, and an entry written before
+// entries had owners is offered to nobody. The file keeps its shape: one
+// array of one-entry dictionaries per store.
+TEST_F(YVPlistFileManagerTest, EachAccountSeesOnlyItsOwnUnfinishedPapers) {
+    auto& defaults = fnd::UserDefaults::standard();
+    auto as = [&](const fnd::Value& user) { defaults.setObject(user, "UserID"); };
+    // An entry of an older build, keyed by subject alone.
+    defaults.setObject(*fnd::archivedDataWithRootObject(
+                           fnd::Value(fnd::Array{entry(fnd::Value(31001), fnd::Value(fnd::Array{answer(9, "Z")}))})),
+                       M::kKaoshiPlist);
+
+    as("10001");
+    EXPECT_EQ(describe(M::kaoshiPlistFileRead()), "") << "the older entry is nobody's";
+    M::kaoshiPlistFileWrite(answer(1, "A"), fnd::Value("31001"));
+    M::kaoshiTimeWrite(entry(fnd::Value("31001"), fnd::Value("7000")));
+    M::kaoshiStartTime(entry(fnd::Value("31001"), fnd::Value(1700000000)));
+    EXPECT_EQ(describe(M::kaoshiPlistFileRead()), "31001:1=A");
+
+    as(fnd::Value());  // logged out
+    EXPECT_EQ(describe(M::kaoshiPlistFileRead()), "");
+    EXPECT_EQ(ids(M::kaoshiTimeRead()), "");
+
+    as(10002);
+    EXPECT_EQ(describe(M::kaoshiPlistFileRead()), "");
+    EXPECT_EQ(ids(M::kaoshiTimeRead()), "");
+    EXPECT_EQ(ids(M::kaoshiStartTimeRead()), "");
+    M::kaoshiPlistFileWrite(answer(2, "B"), fnd::Value(31001));
+    M::kaoshiTimeWrite(entry(fnd::Value(31001), fnd::Value("6500")));
+    EXPECT_EQ(describe(M::kaoshiPlistFileRead()), "31001:2=B");
+    M::removeKaoshiPlistofSubjectId(fnd::Value(31001));
+    M::kaoshiTimeRemove(fnd::Value(31001));
+    EXPECT_EQ(describe(M::kaoshiPlistFileRead()), "");
+
+    as(10001);  // A again (the id as a number now): everything as A left it
+    EXPECT_EQ(describe(M::kaoshiPlistFileRead()), "31001:1=A");
+    EXPECT_EQ(ids(M::kaoshiTimeRead()), "31001=7000");
+    EXPECT_EQ(ids(M::kaoshiStartTimeRead()), "31001=1700000000");
+
+    fnd::Value stored = fnd::unarchiveObjectWithData(defaults.dataForKey(M::kKaoshiPlist));
+    ASSERT_TRUE(stored.isArray());
+    for (const auto& element : stored.array()) {
+        ASSERT_TRUE(element.isDictionary());
+        EXPECT_EQ(element.dictionary().size(), 1u);
+        EXPECT_TRUE(element.dictionary().begin()->second.isArray());
+    }
+    EXPECT_EQ(describe(stored), "31001:9=Z|31001@10001:1=A");
 }
 
 TEST_F(YVPlistFileManagerTest, StoresNeverWrittenReadAsNothing) {

@@ -137,6 +137,7 @@ int portFromLine(const std::string& line) {
 fnd::Value SampleReply::toValue() const {
     fnd::Dictionary reply;
     if (raw) reply.set("raw", *raw);
+    else if (rawBase64) reply.set("rawBase64", *rawBase64);
     else if (!json.isNil()) reply.set("json", json);
     else reply.set("body", body.isNil() ? fnd::Value(fnd::Dictionary{}) : body);
     if (status != 200) reply.set("status", status);

@@ -29,6 +29,8 @@ namespace qd::test {
 struct SampleReply {
     fnd::Value body;
     std::optional<std::string> raw;
+    // Bytes sent exactly as given (a picture), as Base64.
+    std::optional<std::string> rawBase64;
     fnd::Value json;
     int status = 200;
     std::string contentType;                                   // empty: application/json

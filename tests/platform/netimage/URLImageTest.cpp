@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/ImageLoader.h"
 #include "platform/netimage/URLImage.h"
+#include "tests/support/PictureBomb.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -67,6 +69,49 @@ TEST_F(URLImageTest, ALatePictureForAnEarlierAddressIsDropped) {
     netimage::setImageWithURL(view, "", placeholder);
     fnd::RunLoop::main().runUntil([] { return false; }, 0.6);
     EXPECT_EQ(view->image(), placeholder);
+}
+
+// A downloaded picture whose header claims 30000 × 30000 (which once ended
+// the process) or 8000 × 8000 (which froze it for seconds) stays the
+// placeholder, from the download and from the cache alike.
+TEST_F(URLImageTest, APictureBombKeepsThePlaceholder) {
+    for (auto [width, height] : {std::pair{30000, 30000}, std::pair{8000, 8000}}) {
+        const std::string path = "/bomb-" + std::to_string(width) + ".jpg";
+        fnd::Data bomb = qd::test::jpegClaiming(width, height);
+        server.setReply(path, {200, "image/jpeg", std::string(bomb.begin(), bomb.end()), {}, 0});
+        auto view = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 300, 120});
+        bool completed = false;
+        netimage::setImageWithURL(view, server.urlFor(path), placeholder,
+                                  [&](const ui::ImagePtr&) { completed = true; });
+        // The loader caches a download and answers its waiters in one turn.
+        ASSERT_TRUE(waitFor(
+            [&] { return net::ImageLoader::sharedLoader()->cachedDataForURL(server.urlFor(path)).has_value(); }));
+        EXPECT_EQ(view->image(), placeholder) << width;
+        EXPECT_FALSE(completed) << width;
+
+        auto again = std::make_shared<ui::ImageView>();
+        netimage::setImageWithURL(again, server.urlFor(path), placeholder,
+                                  [&](const ui::ImagePtr&) { completed = true; });
+        EXPECT_EQ(again->image(), placeholder) << "from the cache, " << width;
+        EXPECT_FALSE(completed);
+    }
+}
+
+// A downloaded picture is decoded after the download's turn (off the UI
+// thread) and no larger than the view shows it: 320 × 240 pixels into a
+// 20 × 15-point view on a two-pixel-per-point screen decode as 40 × 30.
+TEST_F(URLImageTest, ADownloadedPictureIsDecodedAtTheSizeItIsShown) {
+    fnd::Data jpeg = ui::Image::imageWithColor(ui::Color::redColor(), {320, 240})->jpegData(0.8);
+    server.setReply("/large.jpg", {200, "image/jpeg", std::string(jpeg.begin(), jpeg.end()), {}, 0});
+    auto view = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 20, 15});
+    ui::ImagePtr loaded;
+    netimage::setImageWithURL(view, server.urlFor("/large.jpg"), placeholder,
+                              [&](const ui::ImagePtr& image) { loaded = image; });
+    ASSERT_TRUE(waitFor([&] { return loaded != nullptr; }));
+    EXPECT_EQ(view->image(), loaded);
+    EXPECT_EQ(loaded->pixelWidth(), 40);
+    EXPECT_EQ(loaded->pixelHeight(), 30);
+    EXPECT_DOUBLE_EQ(loaded->size().width, 320) << "its size in points stays";
 }
 
 class Listener : public netimage::URLImageButton::Delegate {

@@ -7,6 +7,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/ui/ImageContext.h"
 #include "platform/ui/ImageView.h"
+#include "tests/support/PictureBomb.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -83,6 +84,51 @@ TEST_F(ImageTest, PngAndJpegRoundTrip) {
     EXPECT_EQ(Image::imageWithData(fnd::Data{'G', 'I', 'F'}), nullptr);
     EXPECT_EQ(Image::imageWithData(fnd::Data(png.begin(), png.begin() + 20)), nullptr);
     EXPECT_EQ(Image::imageWithData(fnd::Data(jpeg.begin(), jpeg.begin() + 10)), nullptr);
+}
+
+// A few hundred bytes claiming 8000 × 8000 froze a page for seconds, and
+// 30000 × 30000 ended the process: the header is read first and a picture
+// over the pixel budget is refused as one that does not decode.
+TEST_F(ImageTest, APictureClaimingMoreThanThePixelBudgetIsRefusedFromItsHeader) {
+    const std::pair<int, int> claims[] = {{8000, 8000}, {20000, 20000}, {30000, 30000}, {4097, 4096}, {65000, 260}};
+    for (auto [width, height] : claims) {
+        for (bool jpeg : {true, false}) {
+            fnd::Data bytes = jpeg ? qd::test::jpegClaiming(width, height) : qd::test::pngClaiming(width, height);
+            EXPECT_LT(bytes.size(), 1024u);
+            auto claimed = Image::pixelSizeOfData(bytes);
+            ASSERT_TRUE(claimed) << width << "x" << height;
+            EXPECT_EQ(*claimed, std::make_pair(width, height)) << (jpeg ? "jpeg " : "png ") << width;
+            EXPECT_EQ(Image::imageWithData(bytes), nullptr) << (jpeg ? "jpeg " : "png ") << width << "x" << height;
+        }
+    }
+    EXPECT_EQ(Image::pixelSizeOfData(fnd::Data{'G', 'I', 'F', '8', '9', 'a'}), std::nullopt);
+    EXPECT_EQ(Image::pixelSizeOfData(fnd::Data{0xFF, 0xD8, 0xFF}), std::nullopt) << "a header cut short";
+    auto within = Image::imageWithData(qd::test::jpegClaiming(8, 8));
+    ASSERT_TRUE(within) << "an honest picture still decodes";
+    EXPECT_EQ(within->pixelWidth(), 8);
+}
+
+// A picture shown small is decoded small: the JPEG decoder's own 1/2, 1/4
+// and 1/8 steps, the largest that still covers the shown pixels, with the
+// size in points unchanged.
+TEST_F(ImageTest, AJpegDecodesNoLargerThanThePixelsItIsShownAt) {
+    fnd::Data bytes = Image::imageWithColor(Color::greenColor(), {64, 48})->jpegData(0.8);
+    struct Case {
+        ui::Size fit;
+        int pixelWidth;
+        int pixelHeight;
+    };
+    const Case cases[] = {{{0, 0}, 64, 48},   {{64, 48}, 64, 48}, {{32, 10}, 32, 24},
+                          {{16, 12}, 16, 12}, {{1, 1}, 8, 6},     {{100, 1}, 64, 48}};
+    for (const auto& c : cases) {
+        auto image = Image::imageWithData(bytes, 1, c.fit);
+        ASSERT_TRUE(image) << c.fit.width;
+        EXPECT_EQ(image->pixelWidth(), c.pixelWidth) << c.fit.width << "x" << c.fit.height;
+        EXPECT_EQ(image->pixelHeight(), c.pixelHeight) << c.fit.width << "x" << c.fit.height;
+        EXPECT_DOUBLE_EQ(image->size().width, 64) << c.fit.width;
+        EXPECT_DOUBLE_EQ(image->size().height, 48) << c.fit.width;
+        EXPECT_TRUE(near(image->colorAtPixel(c.pixelWidth / 2, c.pixelHeight / 2), Color::greenColor(), 0.1));
+    }
 }
 
 TEST_F(ImageTest, ImageNamedFindsResourcesWithAndWithoutExtension) {

@@ -13,7 +13,8 @@ namespace {
 
 class YVSavedAnswersTest : public qd::test::PlatformTest {
 protected:
-    // Writes the store as an older build or a damaged write may have left it.
+    // Writes the store as a damaged write may have left it; entries are keyed
+    // "<subject>@<user>", and nobody is logged in here.
     static void storeElements(fnd::Array elements) {
         auto data = fnd::archivedDataWithRootObject(fnd::Value(std::move(elements)));
         ASSERT_TRUE(data);
@@ -27,9 +28,9 @@ protected:
 };
 
 TEST_F(YVSavedAnswersTest, TheLastElementOfASubjectIsItsAnswersForEveryReader) {
-    storeElements({fnd::Value(fnd::Dictionary{{"12", fnd::Value::array({item("1", "0"), item("2", "1")})}}),
-                   fnd::Value(fnd::Dictionary{{"13", fnd::Value::array({item("1", "3")})}}),
-                   fnd::Value(fnd::Dictionary{{"012", fnd::Value::array({item("2", "2")})}}), fnd::Value("damaged")});
+    storeElements({fnd::Value(fnd::Dictionary{{"12@", fnd::Value::array({item("1", "0"), item("2", "1")})}}),
+                   fnd::Value(fnd::Dictionary{{"13@", fnd::Value::array({item("1", "3")})}}),
+                   fnd::Value(fnd::Dictionary{{"012@", fnd::Value::array({item("2", "2")})}}), fnd::Value("damaged")});
     EXPECT_EQ(YVSavedAnswers::itemsOf(fnd::Value(12)).size(), 1u);
     EXPECT_EQ(YVSavedAnswers::entryFor(fnd::Value("12"), fnd::Value(2))["userChoice"], fnd::Value("2"));
     EXPECT_TRUE(YVSavedAnswers::entryFor(fnd::Value(12), fnd::Value(1)).isNil());
@@ -39,7 +40,7 @@ TEST_F(YVSavedAnswersTest, TheLastElementOfASubjectIsItsAnswersForEveryReader) {
 
 TEST_F(YVSavedAnswersTest, ASubjectWithAnEmptiedListStillHasItsList) {
     EXPECT_FALSE(YVSavedAnswers::hasItems(fnd::Value(40)));
-    storeElements({fnd::Value(fnd::Dictionary{{"40", fnd::Value(fnd::Array{})}})});
+    storeElements({fnd::Value(fnd::Dictionary{{"40@", fnd::Value(fnd::Array{})}})});
     EXPECT_TRUE(YVSavedAnswers::hasItems(fnd::Value("40")));
     EXPECT_TRUE(YVSavedAnswers::itemsOf(fnd::Value(40)).empty());
     EXPECT_FALSE(YVSavedAnswers::hasItems(fnd::Value(41)));

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/Json.h"
 #include "platform/render/Snapshot.h"
@@ -200,6 +201,39 @@ TEST_F(PaperListScreenTest, TheLoadingRowOpensNothing) {
     screen->tableView_didSelectRowAtIndexPath(table, ui::IndexPath(10, 0));
     driver.step(1);
     EXPECT_EQ(top(), screen);
+}
+
+// A row whose allowed time is missing, 0, text or null would start a
+// countdown from 0 and hand the paper in blank a second later: the list
+// refuses it and opens nothing; a usable row beside them still opens.
+TEST_F(PaperListScreenTest, APaperWithoutAUsableTimeIsRefusedAndOpensNothing) {
+    const std::vector<fnd::Value> unusable{
+        fnd::Value(),   fnd::Value(nullptr),           "0", 0, "", "九十分钟", "90分钟", "-5400", -5400, 5400.5,
+        "999999999999", fnd::Value(fnd::Array{"5400"})};
+    fnd::Array rows;
+    for (std::size_t n = 0; n <= unusable.size(); ++n) {
+        fnd::Dictionary row{{"questionSubjectId", std::to_string(41000 + n)},
+                            {"questionSubjectTitle", "试卷" + std::to_string(n)}};
+        // The last row is the usable one.
+        fnd::Value time = n < unusable.size() ? unusable[n] : fnd::Value(" 5400 ");
+        if (!time.isNil()) row.set("doTime", time);
+        rows.push_back(fnd::Value(std::move(row)));
+    }
+    server().setNextReply("subject/list", SampleReply::withBody(fnd::Dictionary{{"data", fnd::Value(rows)}}));
+    auto screen = pushList();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(runUntil([&] { return screen->zhentiArray().size() == rows.size(); }));
+    for (std::size_t n = 0; n < unusable.size(); ++n) {
+        ui::StatusHUD::dismiss();
+        EXPECT_FALSE(openPaper(*screen, static_cast<long>(n))) << "row " << n;
+        EXPECT_EQ(top(), screen) << "row " << n;
+        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Error) << "row " << n;
+        EXPECT_EQ(ui::StatusHUD::currentStatus(), "试卷信息有误") << "row " << n;
+    }
+    auto paper = openPaper(*screen, static_cast<long>(unusable.size()));
+    ASSERT_TRUE(paper);
+    EXPECT_EQ(paper->doTime, 5400);
+    EXPECT_EQ(requestCount("do/exam"), 0u);
 }
 
 TEST_F(PaperListScreenTest, ComingBackReloadsTheFirstPageOfTheTabLastShown) {

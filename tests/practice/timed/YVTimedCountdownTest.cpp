@@ -96,18 +96,28 @@ TEST_F(YVTimedCountdownTest, StartingAPaperClearsThePauseAndShowsThePauseButtonA
     EXPECT_EQ(screen->pauseShownAgain, 1);
 }
 
-TEST_F(YVTimedCountdownTest, APaperWithoutTimeHandsItselfInOnTheFirstTick) {
-    auto countdown = YVTimedCountdown::forPaper("8", 0, screen);
-    countdown->beginAttempt();
-    advance(1);
-    EXPECT_EQ(screen->ranOut, 1);
-    EXPECT_EQ(screen->label(), "0:00");
-    EXPECT_EQ(savedTime("8"), 0);
-    EXPECT_EQ(ui::StatusHUD::currentStatus(), "考试计时结束，正在交卷...");
-    advance(5);
-    EXPECT_EQ(screen->ranOut, 1) << "the clock stops at 0";
-    countdown->start();
-    EXPECT_FALSE(countdown->isRunning());
+// A countdown from nothing would reach 0 on its first tick and hand in a
+// paper the candidate never saw: without time there is no attempt at all.
+TEST_F(YVTimedCountdownTest, APaperWithoutTimeNeverStartsItsClockNorHandsIn) {
+    for (int allowed : {0, -30}) {
+        savePick("8", 1, "0");
+        auto countdown = YVTimedCountdown::forPaper("8", allowed, screen);
+        EXPECT_FALSE(countdown->beginAttempt()) << "no restore offer either";
+        EXPECT_FALSE(countdown->isRunning());
+        advance(3);
+        countdown->start();
+        countdown->startTheBackgroundJob();
+        countdown->setPaused(false);
+        countdown->setHandIn(YVTimedCountdown::HandIn::None);
+        advance(3);
+        EXPECT_FALSE(countdown->isRunning()) << allowed;
+        EXPECT_EQ(screen->ranOut, 0) << allowed;
+        EXPECT_TRUE(screen->shown.empty()) << allowed;
+        EXPECT_FALSE(countdown->hasRun());
+        EXPECT_FALSE(savedTime("8")) << "nothing saved for an attempt that has not run";
+        EXPECT_FALSE(YVSavedProgress("8").startTime());
+        EXPECT_NE(ui::StatusHUD::currentStatus(), "考试计时结束，正在交卷...");
+    }
 }
 
 TEST_F(YVTimedCountdownTest, TimeUpWhileAHandInIsUnderWayHandsNothingInAgain) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/ReplyLists.h"
 #include "platform/foundation/Json.h"
 #include "practice/trees/YVCategoryFigures.h"
 #include "practice/trees/YVCategoryFolds.h"
@@ -204,6 +207,36 @@ TEST(YVCategoryReplyTest, ARefusalOrDataOfTheWrongTypeIsAFailureWithItsMessage) 
             EXPECT_EQ(nodes->size(), c.nodes) << c.json;
         }
     }
+}
+
+// A reply of 100 000 nodes once held the UI thread for minutes: the nodes
+// past the bound are cut, the first ones kept in order.
+TEST(YVCategoryReplyTest, AReplyBeyondTheBoundIsCutToItsFirstNodes) {
+    for (std::size_t count : {ReplyLists::kTreeNodes, ReplyLists::kTreeNodes + 1, std::size_t{100000}}) {
+        fnd::Array nodes;
+        for (std::size_t n = 0; n < count; ++n)
+            nodes.push_back(fnd::Dictionary{{"id", static_cast<long long>(n + 2)}, {"pid", 1}});
+        auto read =
+            YVCategoryReply::nodesOf(fnd::Value(fnd::Dictionary{{"respCode", "000"}, {"data", fnd::Value(nodes)}}));
+        ASSERT_TRUE(read) << count;
+        ASSERT_EQ(read->size(), std::min(count, ReplyLists::kTreeNodes)) << count;
+        EXPECT_EQ(read->front()->id1.integerValue(), 2);
+        EXPECT_EQ(read->back()->id1.integerValue(),
+                  static_cast<long long>(std::min(count, ReplyLists::kTreeNodes) + 1));
+    }
+}
+
+// The index by parent keeps what the scan gave: children in list order,
+// parents named by text or number alike, a node under an id that is also a
+// top-level parent's.
+TEST(YVCategoryTreeTest, ChildrenKeepTheListOrderWhateverTheParentsSpelling) {
+    auto tree = YVCategoryTree::build(flat(R"([{"id":5,"pid":1},{"id":52,"pid":"5"},{"id":6,"pid":1},
+        {"id":51,"pid":5},{"id":521,"pid":52},{"id":53,"pid":" 5"},{"id":61,"pid":6}])"),
+                                      Kind::Practice);
+    EXPECT_EQ(ids(tree), (std::vector<long long>{5, 6}));
+    EXPECT_EQ(ids(tree[0]->childArray), (std::vector<long long>{52, 51, 53}));
+    EXPECT_EQ(ids(tree[0]->childArray[0]->childArray), (std::vector<long long>{521}));
+    EXPECT_EQ(ids(tree[1]->childArray), (std::vector<long long>{61}));
 }
 
 }  // namespace
