@@ -1,11 +1,13 @@
 #include "platform/ui/Storyboard.h"
 
 #include <map>
+#include <vector>
 
 #include "platform/ui/InterfaceError.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PropertyAppliers.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/StoryboardParts.h"
 
 namespace ui {
 
@@ -18,13 +20,24 @@ std::map<std::string, std::shared_ptr<Storyboard>>& cache() {
 
 }  // namespace
 
-bool Storyboard::exists(const std::string& name) { return interface::descriptionExists("storyboards", name); }
+bool Storyboard::exists(const std::string& name) {
+    return interface::descriptionExists("storyboards", name) || !interface::storyboardPartFiles(name).empty();
+}
 
 std::shared_ptr<Storyboard> Storyboard::storyboardWithName(const std::string& name) {
     if (auto it = cache().find(name); it != cache().end()) return it->second;
     std::string file = name + ".json";
-    auto json = interface::readFile(interface::descriptionPath("storyboards", name).string(), file);
-    auto storyboard = std::make_shared<Storyboard>(interface::parseStoryboard(file, json));
+    std::vector<interface::StoryboardPart> parts;
+    auto folderParts = interface::storyboardPartFiles(name);
+    // The folder alone may hold a storyboard; without either, the missing main file is the error.
+    if (interface::descriptionExists("storyboards", name) || folderParts.empty()) {
+        parts.push_back({file, interface::readFile(interface::descriptionPath("storyboards", name).string(), file)});
+    }
+    for (const auto& path : folderParts) {
+        std::string partFile = name + "/" + path.filename().string();
+        parts.push_back({partFile, interface::readFile(path.string(), partFile)});
+    }
+    auto storyboard = std::make_shared<Storyboard>(interface::parseStoryboard(file, parts));
     cache()[name] = storyboard;
     return storyboard;
 }
