@@ -3,6 +3,7 @@
 #include "account/QXAccountSecurityScreens.h"
 #include "core/NavigationAccess.h"
 #include "core/QXSimpleAPI.h"
+#include "core/ScreenFactory.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Format.h"
 #include "shell/QXUScreen.h"
@@ -82,16 +83,15 @@ std::shared_ptr<QXUserAccountSecurityProxy> QXUserAccountSecurityMediator::proxy
 
 std::shared_ptr<QXUserBindPhoneViewController> QXUserAccountSecurityMediator::fetchBindVc() {
     if (!mBindVc) {
-        mBindVc = std::dynamic_pointer_cast<QXUserBindPhoneViewController>(
-            qxu::instantiateScene(kStoryboard, "QXUserBindPhoneViewController"));
+        mBindVc = screens::instantiate<QXUserBindPhoneViewController>(kStoryboard, "QXUserBindPhoneViewController");
     }
     return mBindVc;
 }
 
 std::shared_ptr<QXUserSetUpNewPasswordViewController> QXUserAccountSecurityMediator::fetchPasswordVc() {
     if (!mPasswordVc) {
-        mPasswordVc = std::dynamic_pointer_cast<QXUserSetUpNewPasswordViewController>(
-            qxu::instantiateScene(kStoryboard, "QXUserSetUpNewPasswordViewController"));
+        mPasswordVc = screens::instantiate<QXUserSetUpNewPasswordViewController>(
+            kStoryboard, "QXUserSetUpNewPasswordViewController");
     }
     return mPasswordVc;
 }

@@ -1,14 +1,13 @@
 #include "account/QXUserLoginMediator.h"
 
 #include "core/NavigationAccess.h"
+#include "core/ScreenFactory.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/ShareService.h"
-#include "platform/ui/InterfaceError.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/Toast.h"
 #include "shell/UIViewActivityAdditions.h"
 
@@ -58,15 +57,7 @@ std::string sexOf(const std::string& platform, const fnd::Value& gender) {
     return gender.isText() && gender.text() == "女" ? "2" : "1";
 }
 
-std::shared_ptr<ui::ViewController> regionChooser() {
-    try {
-        return ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
-            "YVKaoQuViewController");
-    } catch (const ui::InterfaceError& error) {
-        fnd::log("QXUserLoginMediator: %@", std::string(error.what()));
-        return nullptr;
-    }
-}
+std::shared_ptr<ui::ViewController> regionChooser() { return screens::instantiate("Main", "YVKaoQuViewController"); }
 
 }  // namespace
 

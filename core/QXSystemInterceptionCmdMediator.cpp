@@ -84,7 +84,7 @@ void QXSystemInterceptionCmdMediator::route(const fnd::Value& banner) {
 }
 
 void QXSystemInterceptionCmdMediator::onLogin() {
-    screens::pushOnCurrentNavigation(screens::makeScene("Main", "YVLoginViewController"), true);
+    screens::pushOnCurrentNavigation(screens::instantiate("Main", "YVLoginViewController"), true);
 }
 
 void QXSystemInterceptionCmdMediator::openBrowser(const std::string& argument) {
@@ -107,7 +107,7 @@ void QXSystemInterceptionCmdMediator::openVideo(const std::string& videoId) {
     if (videoId.empty()) return;
     if (nobodyLoggedIn()) return onLogin();
     auto model = fnd::ClassRegistry::shared().createAs<QXJsonModel>("QXVideoModel");
-    auto screen = screens::makeScene("QXVideo", "QXVideo_DetailViewController");
+    auto screen = screens::instantiate("QXVideo", "QXVideo_DetailViewController");
     auto page = dynamic_cast<VideoDetailPage*>(screen.get());
     if (!model || !page) return;
     model->initWithDictionary(fnd::Value(fnd::Dictionary{{"videoId", fnd::Value(videoId)}}));
@@ -119,7 +119,7 @@ void QXSystemInterceptionCmdMediator::openVideo(const std::string& videoId) {
 void QXSystemInterceptionCmdMediator::openNews(const std::string& newsId) {
     if (newsId.empty()) return;
     if (nobodyLoggedIn()) return onLogin();
-    auto screen = screens::makeScene("Main", "YVZiXunDetailViewController");
+    auto screen = screens::instantiate("Main", "YVZiXunDetailViewController");
     auto page = dynamic_cast<NewsArticlePage*>(screen.get());
     if (!page) return;
     page->setNewsId(newsId);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/QXAdvertisementProxy.h"
+#include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "core/YVAppInfo.h"
@@ -103,7 +104,7 @@ void YVRootViewController::viewWillAppear(bool animated) {
     auto info = YVAppInfo::appInfo();
     if (info->userId().stringValue().empty()) {
         if (navigation) navigation->setNavigationBarHidden(false, false);
-        qxu::pushScene(*this, "Main", "YVLoginViewController", false);
+        screens::pushScene(*this, "Main", "YVLoginViewController", false);
     }
     if (auto badge = messageImgView.lock()) badge->setHidden(info->sysMsgCount().intValue() < 1);
     services::AnalyticsService::shared().beginLogPageView(kPageName);
@@ -287,7 +288,7 @@ void YVRootViewController::login() {
 
 void YVRootViewController::regist() {
     login();
-    qxu::pushScene(*this, "Main", "YVRegistViewController", true);
+    screens::pushScene(*this, "Main", "YVRegistViewController", true);
 }
 
 // --- welcome advertisement
