@@ -1,6 +1,7 @@
 #include "platform/netimage/URLImage.h"
 
 #include "platform/foundation/Object.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/net/ImageLoader.h"
 
 QD_REGISTER_CLASS_AS(netimage::URLImageButton, "URLImageButton");
@@ -26,18 +27,16 @@ void loadInto(const std::shared_ptr<View>& view, const std::string& url, std::fu
     auto marker = std::make_shared<LoadingURL>();
     marker->url = url;
     view->setAssociatedObject(&kLoadingURLKey, marker);
-    std::weak_ptr<View> weak = view;
     net::ImageLoader::sharedLoader()->loadImageWithURL(
         url, 0,
-        [weak, url, apply = std::move(apply)](const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType,
-                                              const std::string&) {
-            auto target = weak.lock();
-            if (!target) return;
-            auto current = std::dynamic_pointer_cast<LoadingURL>(target->associatedObject(&kLoadingURLKey));
-            if (!current || current->url != url) return;
-            if (error) return;
-            if (auto image = Image::imageWithData(data)) apply(image);
-        });
+        fnd::bindToOwner<const fnd::Data&, const net::ErrorPtr&, net::ImageCacheType, const std::string&>(
+            view, [target = view.get(), url, apply = std::move(apply)](
+                      const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType, const std::string&) {
+                auto current = std::dynamic_pointer_cast<LoadingURL>(target->associatedObject(&kLoadingURLKey));
+                if (!current || current->url != url) return;
+                if (error) return;
+                if (auto image = Image::imageWithData(data)) apply(image);
+            }));
 }
 
 }  // namespace
@@ -50,13 +49,12 @@ void setImageWithURL(const std::shared_ptr<ImageView>& view, const std::string& 
         view->setAssociatedObject(&kLoadingURLKey, nullptr);
         return;
     }
-    std::weak_ptr<ImageView> weak = view;
-    loadInto(view, url, [weak, completion = std::move(completion)](const ImagePtr& image) {
-        auto target = weak.lock();
-        if (!target) return;
-        target->setImage(image);
-        if (completion) completion(image);
-    });
+    loadInto(view, url,
+             fnd::bindToOwner<const ImagePtr&>(
+                 view, [target = view.get(), completion = std::move(completion)](const ImagePtr& image) {
+                     target->setImage(image);
+                     if (completion) completion(image);
+                 }));
 }
 
 void URLImageButton::setPlaceholderImage(ImagePtr image) {
@@ -68,14 +66,11 @@ void URLImageButton::setImageURL(std::string url) {
     url_ = std::move(url);
     setImage(placeholder_, ControlState::Normal);
     if (url_.empty()) return;
-    std::weak_ptr<URLImageButton> weak = self<URLImageButton>();
-    loadInto(self<View>(), url_, [weak](const ImagePtr& image) {
-        auto button = weak.lock();
-        if (!button) return;
-        button->setImage(image, ControlState::Normal);
-        if (button->onImageLoaded) button->onImageLoaded(image);
-        if (auto listener = button->delegate.lock()) listener->imageButtonLoadedImage(*button);
-    });
+    loadInto(self<View>(), url_, fnd::bindToOwner<const ImagePtr&>(this, [this](const ImagePtr& image) {
+                 setImage(image, ControlState::Normal);
+                 if (onImageLoaded) onImageLoaded(image);
+                 if (auto listener = delegate.lock()) listener->imageButtonLoadedImage(*this);
+             }));
 }
 
 }  // namespace netimage

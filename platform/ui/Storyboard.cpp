@@ -3,11 +3,12 @@
 #include <map>
 #include <vector>
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/InterfaceError.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PropertyAppliers.h"
-#include "platform/ui/TabBarController.h"
 #include "platform/ui/StoryboardParts.h"
+#include "platform/ui/TabBarController.h"
 
 namespace ui {
 
@@ -84,17 +85,16 @@ void Storyboard::loadSceneView(ViewController& controller) {
     auto instance = interface::instantiate(*scene->content, controller.shared_from_this());
     if (!controller.isViewLoaded())
         controller.setView(std::dynamic_pointer_cast<View>(instance.topLevelObjects.front()));
-    std::weak_ptr<ViewController> weakController = controller.self<ViewController>();
     for (const auto& segue : scene->segues) {
         auto control = std::dynamic_pointer_cast<Control>(instance.objectsById[segue.trigger]);
         if (!control) continue;
         std::string identifier = segue.identifier;
-        control->addTarget(TargetAction::block(
-                               [weakController, identifier](const fnd::ObjectPtr& sender) {
-                                   if (auto owner = weakController.lock())
-                                       owner->performSegueWithIdentifier(identifier, sender);
-                               },
-                               "segue:" + identifier),
+        control->addTarget(TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(
+                                                   &controller,
+                                                   [&controller, identifier](const fnd::ObjectPtr& sender) {
+                                                       controller.performSegueWithIdentifier(identifier, sender);
+                                                   }),
+                                               "segue:" + identifier),
                            ControlEvent::TouchUpInside);
     }
     instance.topLevelObjects.erase(instance.topLevelObjects.begin());
