@@ -216,10 +216,9 @@ void YVRootViewController::placePanel(float x) {
 }
 
 void YVRootViewController::animatePanel(bool open) {
-    auto owner = weakSelf<YVRootViewController>();
-    ui::View::animateWithDuration(kPanelAnimation, [owner, open] {
-        if (auto desktop = owner.lock()) desktop->placePanel(open ? static_cast<float>(kPanelWidth) : 0);
-    });
+    ui::View::animateWithDuration(kPanelAnimation, fnd::bindToOwner(this, [this, open] {
+                                      placePanel(open ? static_cast<float>(kPanelWidth) : 0);
+                                  }));
 }
 
 void YVRootViewController::handleGesture(const std::shared_ptr<ui::PanGestureRecognizer>& recognizer) {
