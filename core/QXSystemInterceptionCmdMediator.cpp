@@ -11,6 +11,7 @@
 #include "core/VideoDetailPage.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/Application.h"
 
@@ -144,10 +145,10 @@ void QXSystemInterceptionCmdMediator::openLiveCourse(const std::string& courseId
         std::dynamic_pointer_cast<LiveCourseInfoSource>(WQClient::getInstance()->retrieveProxy("QXClientCommandProxy"));
     if (!source) return;
     long long id = fnd::Value(courseId).integerValue();
-    source->requestLiveCourseInfoWithId(id, [weak = weakSelf<QXSystemInterceptionCmdMediator>(),
-                                             courseId](const std::shared_ptr<QXHttpObject>& envelope) {
-        if (auto self = weak.lock()) self->showLiveCourse(courseId, envelope);
-    });
+    source->requestLiveCourseInfoWithId(id, fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
+                                                this, [this, courseId](const std::shared_ptr<QXHttpObject>& envelope) {
+                                                    showLiveCourse(courseId, envelope);
+                                                }));
 }
 
 void QXSystemInterceptionCmdMediator::showLiveCourse(const std::string& courseId,
