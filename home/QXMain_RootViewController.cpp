@@ -248,7 +248,8 @@ void QXMain_RootViewController::layoutColumnButtons(std::size_t columns) {
         button->setTitle(textfields::textOrEmpty(mMainModel->recommendNewsColumnList[i]->newsName),
                          ui::ControlState::Normal);
         button->tag = kColumnButtonTagBase + static_cast<long>(i);
-        button->addTarget(me, &QXMain_RootViewController::onZiXun1, ui::ControlEvent::TouchUpInside);
+        button->addTarget(me, &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onZiXun1>,
+                          ui::ControlEvent::TouchUpInside);
         button->setHidden(false);
     }
     for (std::size_t i = 0; i < titleTypeDotViews.size(); ++i) {
