@@ -114,6 +114,7 @@ TEST_F(StoryboardTest, ScenesComeWithTheirControllerPropertiesViewsAndOutlets) {
     auto name = login->nameTF.lock();
     ASSERT_TRUE(name);
     EXPECT_EQ(name->placeholder(), "请输入手机号码/邮箱");
+    EXPECT_EQ(name->borderStyle(), ui::TextBorderStyle::RoundedRect);
     EXPECT_EQ(name->tag, 7);
     EXPECT_EQ(name->delegate.lock().get(), static_cast<ui::TextFieldDelegate*>(login.get()));
     ASSERT_EQ(login->buttons.size(), 2u);
