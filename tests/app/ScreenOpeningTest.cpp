@@ -52,7 +52,8 @@ std::vector<SceneEntry> shippedScenes() {
         auto text = fnd::readFile(path.string());
         EXPECT_TRUE(text) << path;
         if (!text) continue;
-        for (const auto& scene : fnd::json::parse(*text)["scenes"].array()) {
+        auto description = fnd::json::parse(*text);
+        for (const auto& scene : description["scenes"].array()) {
             scenes.push_back(
                 {storyboard, path.filename().string(), scene["id"].stringValue(), scene["class"].stringValue()});
         }
@@ -94,7 +95,8 @@ TEST_F(ScreenOpeningTest, EveryNibLoadsWithItsOwnerClass) {
         SCOPED_TRACE(name);
         auto text = fnd::readFile(entry.path().string());
         ASSERT_TRUE(text);
-        auto ownerClass = fnd::json::parse(*text)["owner"];
+        auto description = fnd::json::parse(*text);
+        fnd::Value ownerClass = description["owner"];
         fnd::ObjectPtr owner;
         if (ownerClass.isText()) {
             owner = fnd::ClassRegistry::shared().create(ownerClass.text());
