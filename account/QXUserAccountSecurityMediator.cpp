@@ -3,8 +3,10 @@
 #include "account/QXAccountSecurityScreens.h"
 #include "core/NavigationAccess.h"
 #include "core/QXSimpleAPI.h"
+#include "core/ScreenFactory.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/OwnerBoundAnswer.h"
 #include "shell/QXUScreen.h"
 
 QD_REGISTER_CLASS(QXUserAccountSecurityMediator);
@@ -82,16 +84,15 @@ std::shared_ptr<QXUserAccountSecurityProxy> QXUserAccountSecurityMediator::proxy
 
 std::shared_ptr<QXUserBindPhoneViewController> QXUserAccountSecurityMediator::fetchBindVc() {
     if (!mBindVc) {
-        mBindVc = std::dynamic_pointer_cast<QXUserBindPhoneViewController>(
-            qxu::instantiateScene(kStoryboard, "QXUserBindPhoneViewController"));
+        mBindVc = screens::instantiate<QXUserBindPhoneViewController>(kStoryboard, "QXUserBindPhoneViewController");
     }
     return mBindVc;
 }
 
 std::shared_ptr<QXUserSetUpNewPasswordViewController> QXUserAccountSecurityMediator::fetchPasswordVc() {
     if (!mPasswordVc) {
-        mPasswordVc = std::dynamic_pointer_cast<QXUserSetUpNewPasswordViewController>(
-            qxu::instantiateScene(kStoryboard, "QXUserSetUpNewPasswordViewController"));
+        mPasswordVc = screens::instantiate<QXUserSetUpNewPasswordViewController>(
+            kStoryboard, "QXUserSetUpNewPasswordViewController");
     }
     return mPasswordVc;
 }
@@ -108,24 +109,23 @@ void QXUserAccountSecurityMediator::requestCode(const fnd::Value& body) {
     mUQMissionMaster->removeMission(mLastMissionName);
     mUQMissionMaster->stop();
     gTickCount = 0;
-    std::weak_ptr<QXUserAccountSecurityMediator> weak = weakSelf<QXUserAccountSecurityMediator>();
-    mUQMissionMaster->registerMission(name, UQMission::withBlock([weak](double) {
-                                          auto mediator = weak.lock();
-                                          return mediator && mediator->countdownTick();
-                                      }),
-                                      1.0);
+    // A mission whose mediator is gone answers "stop".
+    mUQMissionMaster->registerMission(
+        name,
+        UQMission::withBlock(fnd::bindToOwnerOr<double>(this, false, &QXUserAccountSecurityMediator::countdownTick)),
+        1.0);
     mUQMissionMaster->fire();
     mLastMissionName = name;
     if (auto securityProxy = proxy()) {
-        securityProxy->requestVerifyCodeWithData(body, [weak](const std::shared_ptr<QXHttpObject>& envelope) {
-            auto mediator = weak.lock();
-            if (!mediator) return;
-            fnd::Value code = envelope->originalData["code"];
-            if (code.isNil() || code.isNull() || code.stringValue().empty()) {
-                accountsecurity::showToast("获取验证码失败,请重试!");
-                mediator->clearCountdown();
-            }
-        });
+        securityProxy->requestVerifyCodeWithData(
+            body, fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
+                      this, [this](const std::shared_ptr<QXHttpObject>& envelope) {
+                          fnd::Value code = envelope->originalData["code"];
+                          if (code.isNil() || code.isNull() || code.stringValue().empty()) {
+                              accountsecurity::showToast("获取验证码失败,请重试!");
+                              clearCountdown();
+                          }
+                      }));
     }
     if (mBindBehaviorType == 1 && !body["text"].isNil()) mOrderInfoMap.mutableDictionary().set("contact", body["text"]);
 }
@@ -162,16 +162,14 @@ void QXUserAccountSecurityMediator::clearCountdown() {
 
 void QXUserAccountSecurityMediator::confirmBind(const fnd::Value& body) {
     mBindInfoMap = body;
-    std::weak_ptr<QXUserAccountSecurityMediator> weak = weakSelf<QXUserAccountSecurityMediator>();
-    checkPhoneBindStatus(body["account"].stringValue(), [weak, body](bool bound, const std::string& phone) {
-        auto mediator = weak.lock();
-        if (!mediator) return;
-        if (bound) {
-            mediator->showTipsWithPhoneNumber(phone);
-        } else {
-            mediator->bindPhoneNumber(body);
-        }
-    });
+    checkPhoneBindStatus(body["account"].stringValue(), fnd::bindToOwner<bool, const std::string&>(
+                                                            this, [this, body](bool bound, const std::string& phone) {
+                                                                if (bound) {
+                                                                    showTipsWithPhoneNumber(phone);
+                                                                } else {
+                                                                    bindPhoneNumber(body);
+                                                                }
+                                                            }));
 }
 
 void QXUserAccountSecurityMediator::checkPhoneBindStatus(
@@ -207,17 +205,15 @@ void QXUserAccountSecurityMediator::alertView_clickedButtonAtIndex(const std::sh
 void QXUserAccountSecurityMediator::bindPhoneNumber(const fnd::Value& bindInfo) {
     auto securityProxy = proxy();
     if (!securityProxy) return;
-    std::weak_ptr<QXUserAccountSecurityMediator> weak = weakSelf<QXUserAccountSecurityMediator>();
-    securityProxy->requestBindAccountWithData(bindInfo,
-                                              [weak, bindInfo](const std::shared_ptr<QXHttpObject>& envelope) {
-                                                  auto mediator = weak.lock();
-                                                  if (!mediator) return;
-                                                  if (!envelope->isValid()) {
-                                                      accountsecurity::showToast("绑定手机号失败,请稍后重试!");
-                                                      return;
-                                                  }
-                                                  mediator->onBindPhoneNumberWitgInfoMap(bindInfo);
-                                              });
+    securityProxy->requestBindAccountWithData(
+        bindInfo, fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
+                      this, [this, bindInfo](const std::shared_ptr<QXHttpObject>& envelope) {
+                          if (!envelope->isValid()) {
+                              accountsecurity::showToast("绑定手机号失败,请稍后重试!");
+                              return;
+                          }
+                          onBindPhoneNumberWitgInfoMap(bindInfo);
+                      }));
 }
 
 void QXUserAccountSecurityMediator::onBindPhoneNumberWitgInfoMap(const fnd::Value& infoMap) {
@@ -230,17 +226,16 @@ void QXUserAccountSecurityMediator::onBindPhoneNumberWitgInfoMap(const fnd::Valu
 void QXUserAccountSecurityMediator::setUpPassword(const fnd::Value& password) {
     auto securityProxy = proxy();
     if (!securityProxy) return;
-    std::weak_ptr<QXUserAccountSecurityMediator> weak = weakSelf<QXUserAccountSecurityMediator>();
-    securityProxy->requestBindPhonePasswdWithData(fnd::Value(fnd::Dictionary{{"password", password}}),
-                                                  [weak](const std::shared_ptr<QXHttpObject>& envelope) {
-                                                      auto mediator = weak.lock();
-                                                      if (!mediator) return;
-                                                      if (!envelope->isValid()) {
-                                                          accountsecurity::showToast("设置新手机密码失败,请稍后重试!");
-                                                          return;
-                                                      }
-                                                      mediator->resumeSignUp();
-                                                  });
+    securityProxy->requestBindPhonePasswdWithData(
+        fnd::Value(fnd::Dictionary{{"password", password}}),
+        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
+            this, [this](const std::shared_ptr<QXHttpObject>& envelope) {
+                if (!envelope->isValid()) {
+                    accountsecurity::showToast("设置新手机密码失败,请稍后重试!");
+                    return;
+                }
+                resumeSignUp();
+            }));
 }
 
 void QXUserAccountSecurityMediator::resumeSignUp() {

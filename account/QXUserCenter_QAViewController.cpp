@@ -2,6 +2,7 @@
 
 #include "account/QXUserCenter_QACell.h"
 #include "account/QXUserCenter_ViewModel.h"
+#include "core/ScreenFactory.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TemplateCellHeightCache.h"
@@ -125,4 +126,4 @@ void QXUserCenter_QAViewController::onDismiss() {
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }
 
-void QXUserCenter_QAViewController::onPostQA() { qxu::pushScene(*this, "Main", "YVFeedbackViewController", true); }
+void QXUserCenter_QAViewController::onPostQA() { screens::pushScene(*this, "Main", "YVFeedbackViewController", true); }

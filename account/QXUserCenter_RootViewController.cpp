@@ -5,6 +5,7 @@
 
 #include "account/QXUserCenter_ViewModel.h"
 #include "account/YVFuXiViewController.h"
+#include "core/ScreenFactory.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
 #include "platform/ui/NavigationController.h"
@@ -138,8 +139,7 @@ long QXUserCenter_RootViewController::tableView_numberOfRowsInSection(const ui::
 
 void QXUserCenter_RootViewController::openReviewCentre(long typeId) {
     auto navigation = navigationController();
-    auto screen =
-        std::dynamic_pointer_cast<YVFuXiViewController>(qxu::instantiateScene("Main", "YVFuXiViewController"));
+    auto screen = screens::instantiate<YVFuXiViewController>("Main", "YVFuXiViewController");
     if (!navigation || !screen) return;
     screen->setTypeId(fnd::Value(typeId));
     navigation->pushViewController(screen, true);
@@ -152,15 +152,15 @@ void QXUserCenter_RootViewController::tableView_didSelectRowAtIndexPath(const ui
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(section.size())) return;
     const std::string& title = section[static_cast<std::size_t>(indexPath.row)];
     const std::map<std::string, std::function<void()>> actions{
-        {"个人资料", [this] { qxu::pushScene(*this, "Main", "YVUserCenterViewController", true); }},
-        {"系统设置", [this] { qxu::pushScene(*this, "Main", "YVEditViewController", true); }},
-        {"系统消息", [this] { qxu::pushScene(*this, "QXSystemMsgMain", "QXSystemMsgMainViewController", true); }},
+        {"个人资料", [this] { screens::pushScene(*this, "Main", "YVUserCenterViewController", true); }},
+        {"系统设置", [this] { screens::pushScene(*this, "Main", "YVEditViewController", true); }},
+        {"系统消息", [this] { screens::pushScene(*this, "QXSystemMsgMain", "QXSystemMsgMainViewController", true); }},
         {"我的笔记", [this] { openReviewCentre(1); }},
         {"错题本", [this] { openReviewCentre(3); }},
         {"答题历史", [this] { openReviewCentre(4); }},
         {"我的收藏", [this] { openReviewCentre(2); }},
         // A video class the account folder does not link: made by its name, as newThis would.
-        {"我的点评", [this] { qxu::pushScene(*this, "QXVideo", "QXVideo_MyCommentViewController", true); }},
+        {"我的点评", [this] { screens::pushScene(*this, "QXVideo", "QXVideo_MyCommentViewController", true); }},
         {"退出登录", [] { WQClient::getInstance()->sendNotification("kUserActiveLogoutNotification"); }},
     };
     if (auto it = actions.find(title); it != actions.end()) it->second();

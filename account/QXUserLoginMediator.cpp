@@ -1,14 +1,14 @@
 #include "account/QXUserLoginMediator.h"
 
 #include "core/NavigationAccess.h"
+#include "core/ScreenFactory.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/ShareService.h"
-#include "platform/ui/InterfaceError.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/Toast.h"
 #include "shell/UIViewActivityAdditions.h"
 
@@ -58,15 +58,7 @@ std::string sexOf(const std::string& platform, const fnd::Value& gender) {
     return gender.isText() && gender.text() == "女" ? "2" : "1";
 }
 
-std::shared_ptr<ui::ViewController> regionChooser() {
-    try {
-        return ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
-            "YVKaoQuViewController");
-    } catch (const ui::InterfaceError& error) {
-        fnd::log("QXUserLoginMediator: %@", std::string(error.what()));
-        return nullptr;
-    }
-}
+std::shared_ptr<ui::ViewController> regionChooser() { return screens::instantiate("Main", "YVKaoQuViewController"); }
 
 }  // namespace
 
@@ -102,23 +94,24 @@ void QXUserLoginMediator::userNormalLogin(const fnd::Value& body) {
 void QXUserLoginMediator::thirdPartyLoginWithType(const std::string& platform) {
     const std::string page = mPageViewIdMap[platform].stringValue();
     services::AnalyticsService::shared().beginLogPageView(page);
-    std::weak_ptr<QXUserLoginMediator> weak = weakSelf<QXUserLoginMediator>();
     auto& share = services::ShareService::shared();
+    // The first answer comes whether or not the mediator lives (the page view ends); the second is bound to it.
+    std::weak_ptr<QXUserLoginMediator> weak = weakSelf<QXUserLoginMediator>();
     share.authorize(platform, nullptr, [weak, platform, page](const services::ServiceResponse& authorisation) {
         services::AnalyticsService::shared().endLogPageView(page);
         // A refused or cancelled authorisation ends the road without a word.
         if (!authorisation.succeeded()) return;
         services::ShareService::shared().requestUserInfo(
-            platform, [weak, platform](const services::ServiceResponse& info) {
-                auto mediator = weak.lock();
-                if (!mediator) return;
-                fnd::Value parameters = info.succeeded() ? thirdPartyParameters(platform, info.data) : fnd::Value();
-                if (parameters.isNil()) {
-                    toastInTheMiddle(fnd::format("%@登录失败 错误码:%d", platform, info.responseCode));
-                    return;
-                }
-                mediator->thirdPartyLogin(parameters);
-            });
+            platform, fnd::bindToOwner<const services::ServiceResponse&>(
+                          weak, [mediator = weak.lock().get(), platform](const services::ServiceResponse& info) {
+                              fnd::Value parameters =
+                                  info.succeeded() ? thirdPartyParameters(platform, info.data) : fnd::Value();
+                              if (parameters.isNil()) {
+                                  toastInTheMiddle(fnd::format("%@登录失败 错误码:%d", platform, info.responseCode));
+                                  return;
+                              }
+                              mediator->thirdPartyLogin(parameters);
+                          }));
     });
 }
 

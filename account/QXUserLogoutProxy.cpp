@@ -3,13 +3,12 @@
 #include "account/QXUserLoginProxy.h"
 #include "account/QXUserSessionStore.h"
 #include "core/NavigationAccess.h"
+#include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/HTTPCookieStorage.h"
-#include "platform/ui/InterfaceError.h"
-#include "platform/ui/Storyboard.h"
 
 QD_REGISTER_CLASS(QXUserLogoutProxy);
 
@@ -44,13 +43,7 @@ void QXUserLogoutProxy::showLoginOverFirstScreen() {
     auto access = NavigationAccess::current();
     auto navigation = access ? access->curNavigationController() : nullptr;
     if (!navigation || navigation->viewControllers().empty()) return;
-    std::shared_ptr<ui::ViewController> login;
-    try {
-        login = ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
-            "YVLoginViewController");
-    } catch (const ui::InterfaceError& error) {
-        fnd::log("QXUserLogoutProxy: %@", std::string(error.what()));
-        return;
-    }
+    auto login = screens::instantiate("Main", "YVLoginViewController");
+    if (!login) return;
     navigation->setViewControllers({navigation->viewControllers().front(), login}, true);
 }

@@ -19,6 +19,7 @@ fnd::Value nameForCode(const fnd::Value& code, const char* one, const char* two)
 bool QXUserModel::initWithDictionary(const fnd::Value& dictionary) {
     if (!QXJsonModel::initWithDictionary(dictionary)) return false;
     textfields::convertDescribedFields(*this, textfields::onlyText);
+    textfields::convertDescribedFields(static_cast<QXUserFields&>(*this), textfields::onlyText);
     return true;
 }
 

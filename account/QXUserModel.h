@@ -4,40 +4,16 @@
 // (nil when absent); numbers the server sends are read as their text.
 #pragma once
 
+#include "account/QXUserFields.h"
 #include "core/QXJsonModel.h"
 
-class QXUserModel : public QXJsonModel {
+class QXUserModel : public QXJsonModel, public QXUserFields {
 public:
-    fnd::Value userName;
-    fnd::Value password;  // not used by the client
-    fnd::Value userId;
     fnd::Value nickName;  // the display name the rows and views show
     fnd::Value headUrl;   // avatar picture address
-    fnd::Value background;
-    fnd::Value sex;  // "1" male, "2" female
     fnd::Value intro;
-    fnd::Value type;  // "1" ordinary user, "2" teacher
-    fnd::Value thirdPartyId;
-    fnd::Value thirdPartyType;
-    fnd::Value iconName;
-    fnd::Value telphone;
-    fnd::Value email;
-    fnd::Value education;
-    fnd::Value purpose;
-    fnd::Value integration;
-    fnd::Value createDateTime;
-    fnd::Value isUpdate;
-    fnd::Value status;
-    fnd::Value remark;
+    fnd::Value type;      // "1" ordinary user, "2" teacher
     fnd::Value nickname;  // a display name under the lower-case key
-    fnd::Value versionNo;
-    fnd::Value trade;
-    fnd::Value deviceId;
-    fnd::Value telphoneStatus;
-    fnd::Value emailStatus;
-    fnd::Value birthday;
-    fnd::Value basicWorkExp;
-    fnd::Value basicWorkYear;
 
     // Reads the entries as text: a number becomes its decimal text, anything
     // that is neither text nor number (null, objects, lists) is left out.
@@ -49,10 +25,5 @@ public:
     fnd::Value typeName() const;
 
     QD_DESCRIBED_CODING(QXUserModel)
-    BOOST_DESCRIBE_CLASS(QXUserModel, (QXJsonModel),
-                         (userName, password, userId, nickName, headUrl, background, sex, intro, type, thirdPartyId,
-                          thirdPartyType, iconName, telphone, email, education, purpose, integration, createDateTime,
-                          isUpdate, status, remark, nickname, versionNo, trade, deviceId, telphoneStatus, emailStatus,
-                          birthday, basicWorkExp, basicWorkYear),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(QXUserModel, (QXJsonModel, QXUserFields), (nickName, headUrl, intro, type, nickname), (), ())
 };

@@ -3,10 +3,9 @@
 #include "account/YVLoginViewController.h"
 #include "core/NavigationAccess.h"
 #include "core/QXUserErrorCodeHandleModel.h"
+#include "core/ScreenFactory.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/InterfaceError.h"
-#include "platform/ui/Storyboard.h"
 
 QD_REGISTER_CLASS(QXUserRequestErrorCodeMediator);
 
@@ -63,11 +62,5 @@ void QXUserRequestErrorCodeMediator::pushLoginScreen() {
     auto navigation = NavigationAccess::current();
     auto stack = navigation ? navigation->curNavigationController() : nullptr;
     if (!stack) return;
-    try {
-        auto login = ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
-            "YVLoginViewController");
-        stack->pushViewController(login, true);
-    } catch (const ui::InterfaceError& error) {
-        fnd::log("QXUserRequestErrorCodeMediator: %@", std::string(error.what()));
-    }
+    if (auto login = screens::instantiate("Main", "YVLoginViewController")) stack->pushViewController(login, true);
 }

@@ -16,12 +16,9 @@ void YVAccountFormViewController::viewDidLoad() {
 void YVAccountFormViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
     if (!observesTextChanges) return;
-    std::weak_ptr<YVAccountFormViewController> weak = weakSelf<YVAccountFormViewController>();
     fnd::NotificationCenter::defaultCenter().addObserver(self<YVAccountFormViewController>(),
                                                          ui::TextField::kTextDidChangeNotification,
-                                                         [weak](const fnd::Notification&) {
-                                                             if (auto screen = weak.lock()) screen->change();
-                                                         });
+                                                         &YVAccountFormViewController::change);
 }
 
 void YVAccountFormViewController::viewWillDisappear(bool animated) {

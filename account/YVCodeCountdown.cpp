@@ -11,10 +11,7 @@ YVCodeCountdown::~YVCodeCountdown() { stop(); }
 void YVCodeCountdown::start() {
     stop();
     daojishu = kSeconds;
-    std::weak_ptr<YVCodeCountdown> weak = weak_from_this();
-    timer_ = fnd::Timer::scheduled(1.0, true, [weak](fnd::Timer&) {
-        if (auto countdown = weak.lock()) countdown->daoshu();
-    });
+    timer_ = fnd::Timer::scheduled(1.0, true, this, &YVCodeCountdown::daoshu);
     if (auto button = button_.lock()) {
         button->setEnabled(false);
         button->setBackgroundImage(ui::Image::imageNamed("验证码重获"), ui::ControlState::Normal);

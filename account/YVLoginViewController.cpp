@@ -60,12 +60,8 @@ YVLoginViewController::~YVLoginViewController() { fnd::NotificationCenter::defau
 
 void YVLoginViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    std::weak_ptr<YVLoginViewController> weak = weakSelf<YVLoginViewController>();
     fnd::NotificationCenter::defaultCenter().addObserver(self<YVLoginViewController>(), kReloadNotification,
-                                                         [weak](const fnd::Notification&) {
-                                                             if (auto screen = weak.lock())
-                                                                 screen->reloadReloadQQWXLogin();
-                                                         });
+                                                         &YVLoginViewController::reloadReloadQQWXLogin);
     edgesForExtendedLayout = ui::RectEdge::None;
     title = "QuorexDurel";
     navigationItem()->title = title;

@@ -3,6 +3,7 @@
 #include "account/YVUserCenterViewController.h"
 #include "core/ServerRequest.h"
 #include "core/YVAppInfo.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -13,12 +14,8 @@
 void YVProfileFieldEditorViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     edgesForExtendedLayout = ui::RectEdge::None;
-    auto weak = weakSelf<YVProfileFieldEditorViewController>();
     auto save = ui::TargetAction::block(
-        [weak](const fnd::ObjectPtr&) {
-            if (auto self = weak.lock()) self->save();
-        },
-        saveSelector());
+        fnd::bindToOwner<const fnd::ObjectPtr&>(this, &YVProfileFieldEditorViewController::save), saveSelector());
     auto saveItem = ui::BarButtonItem::withTitle("保存", ui::BarButtonItemStyle::Plain, std::move(save));
     navigationItem()->setRightBarButtonItem(saveItem);
 }

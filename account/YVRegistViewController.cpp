@@ -3,6 +3,7 @@
 #include "account/YVCodeRequest.h"
 #include "account/YVJudgePhoneNumber.h"
 #include "account/YVWebShowViewController.h"
+#include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/Bundle.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/StatusHUD.h"
-#include "platform/ui/Storyboard.h"
 #include "shell/HexColor.h"
 
 QD_REGISTER_UI_CLASS(YVRegistViewController);
@@ -186,8 +186,7 @@ void YVRegistViewController::tongyi(const fnd::ObjectPtr&) {
 
 void YVRegistViewController::read(const fnd::ObjectPtr&) {
     auto navigation = navigationController();
-    auto page = std::dynamic_pointer_cast<YVWebShowViewController>(
-        ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier("YVWebShowViewController"));
+    auto page = screens::instantiate<YVWebShowViewController>("Main", "YVWebShowViewController");
     if (!navigation || !page) return;
     page->setIsFromYonghuxieyi(true);
     navigation->pushViewController(page, true);

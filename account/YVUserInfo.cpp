@@ -11,6 +11,7 @@ std::shared_ptr<YVUserInfo> YVUserInfo::withDict(const fnd::Value& dictionary) {
 }
 
 void YVUserInfo::initWithDict(const fnd::Value& dictionary) {
-    boost::mp11::mp_for_each<boost::describe::describe_members<YVUserInfo, boost::describe::mod_public>>(
+    constexpr unsigned kAllFields = boost::describe::mod_public | boost::describe::mod_inherited;
+    boost::mp11::mp_for_each<boost::describe::describe_members<YVUserInfo, kAllFields>>(
         [&](auto member) { this->*member.pointer = dictionary.safeObjectForKey(member.name); });
 }

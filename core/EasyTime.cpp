@@ -12,10 +12,7 @@ void EasyTime::runWithTimeInterval(double interval, Callback block) {
 
 void EasyTime::startTime() {
     if (isRunning()) return;
-    std::weak_ptr<EasyTime> weak = weakSelf<EasyTime>();
-    _mpTimer = fnd::Timer::scheduled(mInterval, true, [weak](fnd::Timer&) {
-        if (auto self = weak.lock()) self->loopFunc();
-    });
+    _mpTimer = fnd::Timer::scheduled(mInterval, true, this, &EasyTime::loopFunc);
 }
 
 void EasyTime::loopFunc() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 
 void QXPaymentSettlement::begin(std::optional<std::string> orderSn, Callback callback) {
     // Paying an order again (after a cancel, say) opens it to results once more.
@@ -27,14 +28,11 @@ void QXPaymentSettlement::arrive(const std::optional<std::string>& orderSn, cons
         return;
     }
     settled_.insert(order);
-    std::weak_ptr<QXPaymentSettlement> weak = weakSelf<QXPaymentSettlement>();
-    confirm_(order, [weak, order, text = result.text, show](bool paid) {
-        auto self = weak.lock();
-        if (!self) return;
-        // An order the server has not seen paid may be confirmed by a later arrival.
-        if (!paid) self->settled_.erase(order);
-        self->finish(paid, paid ? text : kUnconfirmed, show);
-    });
+    confirm_(order, fnd::bindToOwner<bool>(this, [this, order, text = result.text, show](bool paid) {
+                 // An order the server has not seen paid may be confirmed by a later arrival.
+                 if (!paid) settled_.erase(order);
+                 finish(paid, paid ? text : kUnconfirmed, show);
+             }));
 }
 
 void QXPaymentSettlement::finish(bool success, const std::string& text, const Show& show) {

@@ -11,6 +11,7 @@
 #include "core/VideoDetailPage.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/Application.h"
 
@@ -84,7 +85,7 @@ void QXSystemInterceptionCmdMediator::route(const fnd::Value& banner) {
 }
 
 void QXSystemInterceptionCmdMediator::onLogin() {
-    screens::pushOnCurrentNavigation(screens::makeScene("Main", "YVLoginViewController"), true);
+    screens::pushOnCurrentNavigation(screens::instantiate("Main", "YVLoginViewController"), true);
 }
 
 void QXSystemInterceptionCmdMediator::openBrowser(const std::string& argument) {
@@ -107,7 +108,7 @@ void QXSystemInterceptionCmdMediator::openVideo(const std::string& videoId) {
     if (videoId.empty()) return;
     if (nobodyLoggedIn()) return onLogin();
     auto model = fnd::ClassRegistry::shared().createAs<QXJsonModel>("QXVideoModel");
-    auto screen = screens::makeScene("QXVideo", "QXVideo_DetailViewController");
+    auto screen = screens::instantiate("QXVideo", "QXVideo_DetailViewController");
     auto page = dynamic_cast<VideoDetailPage*>(screen.get());
     if (!model || !page) return;
     model->initWithDictionary(fnd::Value(fnd::Dictionary{{"videoId", fnd::Value(videoId)}}));
@@ -119,7 +120,7 @@ void QXSystemInterceptionCmdMediator::openVideo(const std::string& videoId) {
 void QXSystemInterceptionCmdMediator::openNews(const std::string& newsId) {
     if (newsId.empty()) return;
     if (nobodyLoggedIn()) return onLogin();
-    auto screen = screens::makeScene("Main", "YVZiXunDetailViewController");
+    auto screen = screens::instantiate("Main", "YVZiXunDetailViewController");
     auto page = dynamic_cast<NewsArticlePage*>(screen.get());
     if (!page) return;
     page->setNewsId(newsId);
@@ -144,10 +145,10 @@ void QXSystemInterceptionCmdMediator::openLiveCourse(const std::string& courseId
         std::dynamic_pointer_cast<LiveCourseInfoSource>(WQClient::getInstance()->retrieveProxy("QXClientCommandProxy"));
     if (!source) return;
     long long id = fnd::Value(courseId).integerValue();
-    source->requestLiveCourseInfoWithId(id, [weak = weakSelf<QXSystemInterceptionCmdMediator>(),
-                                             courseId](const std::shared_ptr<QXHttpObject>& envelope) {
-        if (auto self = weak.lock()) self->showLiveCourse(courseId, envelope);
-    });
+    source->requestLiveCourseInfoWithId(id, fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
+                                                this, [this, courseId](const std::shared_ptr<QXHttpObject>& envelope) {
+                                                    showLiveCourse(courseId, envelope);
+                                                }));
 }
 
 void QXSystemInterceptionCmdMediator::showLiveCourse(const std::string& courseId,

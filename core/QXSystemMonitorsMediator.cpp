@@ -4,6 +4,7 @@
 #include "core/ServerRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/net/Error.h"
 #include "platform/ui/AlertView.h"
 
@@ -50,16 +51,13 @@ fnd::Value QXSystemMonitorsMediator::snapshotParameters(const fnd::Value& body) 
 
 void QXSystemMonitorsMediator::collectSystemInfo(const fnd::Value& body) {
     fnd::Value parameters = snapshotParameters(body);
-    std::weak_ptr<QXSystemMonitorsMediator> weak = weakSelf<QXSystemMonitorsMediator>();
-    QXSysytemParameters::curNetSpeed(
-        [weak, parameters](const std::string& download, const std::string& upload) mutable {
-            auto self = weak.lock();
-            if (!self) return;
+    QXSysytemParameters::curNetSpeed(fnd::bindToOwner<const std::string&, const std::string&>(
+        this, [this, parameters](const std::string& download, const std::string& upload) mutable {
             fnd::Dictionary& complete = parameters.mutableDictionary();
             if (!download.empty()) complete.set("downStream", fnd::Value(download));
             if (!upload.empty()) complete.set("upStream", fnd::Value(upload));
-            self->sendInfoToServer(parameters);
-        });
+            sendInfoToServer(parameters);
+        }));
 }
 
 void QXSystemMonitorsMediator::sendInfoToServer(const fnd::Value& parameters) {

@@ -87,7 +87,7 @@ void QXUMMessagePushProxy::openMessage(const fnd::Value& message) {
         if (!address.empty()) ui::Application::sharedApplication()->openURL(address);
         return;
     }
-    auto screen = screens::makeScene("Main", "YVWebShowViewController");
+    auto screen = screens::instantiate("Main", "YVWebShowViewController");
     auto page = dynamic_cast<MessageWebPage*>(screen.get());
     if (!page) return;
     page->setId1(textfields::textOrEmpty(message.safeObjectForKey("id")));
@@ -112,7 +112,7 @@ void QXUMMessagePushProxy::reportRead(const fnd::Value& message) {
 
 std::shared_ptr<ui::ViewController> QXUMMessagePushProxy::fecthMsgVcWithMap(const fnd::Value& message) {
     // A new screen for every message: the same screen is never on the stack twice.
-    auto screen = screens::makeScene("Main", "YVMessageDetailViewController");
+    auto screen = screens::instantiate("Main", "YVMessageDetailViewController");
     auto page = dynamic_cast<MessageDetailPage*>(screen.get());
     if (!page) return nullptr;
     page->setDic(message);

@@ -7,6 +7,7 @@
 #include "core/QXSystemConfig.h"
 #include "core/QXUMProxy.h"
 #include "core/QXWeChatProxy.h"
+#include "core/ScreenFactory.h"
 #include "core/WQClient.h"
 #include "core/YVNetWorkTool.h"
 #include "platform/foundation/Log.h"
@@ -16,9 +17,7 @@
 #include "platform/net/ReachabilityManager.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/InterfaceError.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 
 QD_REGISTER_CLASS(YVAppDelegate);
@@ -41,12 +40,7 @@ void chooseFirstScreen(const std::shared_ptr<ui::Window>& window) {
     auto navigation =
         window ? std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController()) : nullptr;
     if (scene.empty() || !navigation) return;
-    try {
-        navigation->setViewControllers(
-            {ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(scene)}, false);
-    } catch (const ui::InterfaceError&) {
-        fnd::log("app.firstScreen: no scene %@ in Main", scene);
-    }
+    if (auto first = screens::instantiate("Main", scene)) navigation->setViewControllers({first}, false);
 }
 
 }  // namespace

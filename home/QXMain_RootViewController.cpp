@@ -5,6 +5,7 @@
 #include "account/YVZiXunViewController.h"
 #include "core/NavigationAccess.h"
 #include "core/QXSimpleAPI.h"
+#include "core/ScreenFactory.h"
 #include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
@@ -60,16 +61,18 @@ void QXMain_RootViewController::outlets(ui::OutletTable<QXMain_RootViewControlle
         .outlet("commandView", &QXMain_RootViewController::commandView)
         .outlet("titleTypeButtons", &QXMain_RootViewController::titleTypeButtons)
         .outlet("titleTypeDotViews", &QXMain_RootViewController::titleTypeDotViews)
-        .action("onSearch:", &QXMain_RootViewController::onSearch)
         .action("onLogin:", &QXMain_RootViewController::onLogin)
-        .action("onZiXun:", &QXMain_RootViewController::onZiXun)
-        .action("onZiXun1:", &QXMain_RootViewController::onZiXun1)
-        .action("onXingCeLianXi:", &QXMain_RootViewController::onXingCeLianXi)
-        .action("onXingCeCeShi:", &QXMain_RootViewController::onXingCeCeShi)
-        .action("onMoNiKaoShi:", &QXMain_RootViewController::onMoNiKaoShi)
-        .action("onKaoDianJiangJie:", &QXMain_RootViewController::onKaoDianJiangJie)
-        .action("onUserCenter:", &QXMain_RootViewController::onUserCenter)
-        .action("onVideo:", &QXMain_RootViewController::onVideo)
+        // Every other way out of the feed (the banner aside) opens the login screen instead while nobody is logged in.
+        .action("onSearch:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onSearch>)
+        .action("onZiXun:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onZiXun>)
+        .action("onZiXun1:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onZiXun1>)
+        .action("onXingCeLianXi:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onXingCeLianXi>)
+        .action("onXingCeCeShi:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onXingCeCeShi>)
+        .action("onMoNiKaoShi:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onMoNiKaoShi>)
+        .action("onKaoDianJiangJie:",
+                &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onKaoDianJiangJie>)
+        .action("onUserCenter:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onUserCenter>)
+        .action("onVideo:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onVideo>)
         .action("login", &QXMain_RootViewController::login)
         .action("regist", &QXMain_RootViewController::regist);
 }
@@ -120,7 +123,7 @@ void QXMain_RootViewController::viewWillDisappear(bool animated) {
 
 bool QXMain_RootViewController::needLogin() {
     if (!fnd::UserDefaults::standard().stringForKey("UserLoginTokenKey").value_or("").empty()) return false;
-    qxu::pushScene(*this, "Main", "YVLoginViewController", false);
+    screens::pushScene(*this, "Main", "YVLoginViewController", false);
     return true;
 }
 
@@ -160,13 +163,13 @@ void QXMain_RootViewController::login() {
 
 void QXMain_RootViewController::regist() {
     login();
-    qxu::pushScene(*this, "Main", "YVRegistViewController", true);
+    screens::pushScene(*this, "Main", "YVRegistViewController", true);
 }
 
-bool QXMain_RootViewController::loginGate(const fnd::ObjectPtr& sender) {
-    if (!textfields::textOrEmpty(YVAppInfo::appInfo()->userId()).empty()) return false;
-    onLogin(sender);
-    return true;
+template <void (QXMain_RootViewController::*open)(const fnd::ObjectPtr&)>
+void QXMain_RootViewController::afterLogin(const fnd::ObjectPtr& sender) {
+    if (textfields::textOrEmpty(YVAppInfo::appInfo()->userId()).empty()) return onLogin(sender);
+    (this->*open)(sender);
 }
 
 // ------------------------------------------------------------------- refresh
@@ -251,7 +254,8 @@ void QXMain_RootViewController::layoutColumnButtons(std::size_t columns) {
         button->setTitle(textfields::textOrEmpty(mMainModel->recommendNewsColumnList[i]->newsName),
                          ui::ControlState::Normal);
         button->tag = kColumnButtonTagBase + static_cast<long>(i);
-        button->addTarget(me, &QXMain_RootViewController::onZiXun1, ui::ControlEvent::TouchUpInside);
+        button->addTarget(me, &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onZiXun1>,
+                          ui::ControlEvent::TouchUpInside);
         button->setHidden(false);
     }
     for (std::size_t i = 0; i < titleTypeDotViews.size(); ++i) {
@@ -275,59 +279,50 @@ void QXMain_RootViewController::reloadVideoPlayCount(const fnd::Notification& no
 // ------------------------------------------------------------------- actions
 
 void QXMain_RootViewController::onLogin(const fnd::ObjectPtr&) {
-    qxu::pushScene(*this, "Main", "YVLoginViewController", true);
+    screens::pushScene(*this, "Main", "YVLoginViewController", true);
 }
 
-void QXMain_RootViewController::onSearch(const fnd::ObjectPtr& sender) {
-    if (loginGate(sender)) return;
+void QXMain_RootViewController::onSearch(const fnd::ObjectPtr&) {
     auto search = newThis<QXSearch_RootViewController>();
     if (!search) return;
     search->fd_prefersNavigationBarHidden = true;
     if (auto navigation = navigationController()) navigation->pushViewController(search, true);
 }
 
-void QXMain_RootViewController::onZiXun(const fnd::ObjectPtr& sender) {
-    if (loginGate(sender)) return;
-    qxu::pushScene(*this, "Main", "YVZiXunViewController", true);
+void QXMain_RootViewController::onZiXun(const fnd::ObjectPtr&) {
+    screens::pushScene(*this, "Main", "YVZiXunViewController", true);
 }
 
 void QXMain_RootViewController::onZiXun1(const fnd::ObjectPtr& sender) {
-    if (loginGate(sender)) return;
     auto button = std::dynamic_pointer_cast<ui::View>(sender);
     const long index = button ? button->tag - kColumnButtonTagBase : -1;
     if (!mMainModel || index < 0 || index >= static_cast<long>(mMainModel->recommendNewsColumnList.size())) return;
-    auto news =
-        std::dynamic_pointer_cast<YVZiXunViewController>(qxu::instantiateScene("Main", "YVZiXunViewController"));
+    auto news = screens::instantiate<YVZiXunViewController>("Main", "YVZiXunViewController");
     if (!news) return;
     news->setPageSelectedId(mMainModel->recommendNewsColumnList[static_cast<std::size_t>(index)]->newsTypeId);
     if (auto navigation = navigationController()) navigation->pushViewController(news, true);
 }
 
 // The practice and test trees are scenes of "Main" that the question bank supplies.
-void QXMain_RootViewController::onXingCeLianXi(const fnd::ObjectPtr& sender) {
-    if (loginGate(sender)) return;
-    qxu::pushScene(*this, "Main", "YVXingCeLianXiViewController", true);
+void QXMain_RootViewController::onXingCeLianXi(const fnd::ObjectPtr&) {
+    screens::pushScene(*this, "Main", "YVXingCeLianXiViewController", true);
 }
 
-void QXMain_RootViewController::onXingCeCeShi(const fnd::ObjectPtr& sender) {
-    if (loginGate(sender)) return;
-    qxu::pushScene(*this, "Main", "YVXingCeCeShiViewController", true);
+void QXMain_RootViewController::onXingCeCeShi(const fnd::ObjectPtr&) {
+    screens::pushScene(*this, "Main", "YVXingCeCeShiViewController", true);
 }
 
-void QXMain_RootViewController::onMoNiKaoShi(const fnd::ObjectPtr& sender) {
-    if (loginGate(sender)) return;
+void QXMain_RootViewController::onMoNiKaoShi(const fnd::ObjectPtr&) {
     if (auto navigation = navigationController()) {
         navigation->pushViewController(std::make_shared<QXMocksMainTabViewController>(), true);
     }
 }
 
-void QXMain_RootViewController::onKaoDianJiangJie(const fnd::ObjectPtr& sender) {
-    if (loginGate(sender)) return;
-    qxu::pushScene(*this, "Main", "YVKaoDianJiangJieViewController", true);
+void QXMain_RootViewController::onKaoDianJiangJie(const fnd::ObjectPtr&) {
+    screens::pushScene(*this, "Main", "YVKaoDianJiangJieViewController", true);
 }
 
-void QXMain_RootViewController::onUserCenter(const fnd::ObjectPtr& sender) {
-    if (loginGate(sender)) return;
+void QXMain_RootViewController::onUserCenter(const fnd::ObjectPtr&) {
     auto centre = newThis<QXUserCenter_RootViewController>();
     if (!centre) return;
     centre->setUserId(textfields::textOrEmpty(YVAppInfo::appInfo()->userId()));
@@ -335,7 +330,6 @@ void QXMain_RootViewController::onUserCenter(const fnd::ObjectPtr& sender) {
 }
 
 void QXMain_RootViewController::onVideo(const fnd::ObjectPtr& sender) {
-    if (loginGate(sender)) return;
     auto control = std::dynamic_pointer_cast<QXUControl>(sender);
     auto video = control ? control->userObject.objectAs<QXVideoModel>() : nullptr;
     auto detail = newThis<QXVideo_DetailViewController>();
@@ -392,7 +386,8 @@ ui::TableViewCellPtr QXMain_RootViewController::tableView_cellForRowAtIndexPath(
         auto me = self<QXMain_RootViewController>();
         for (const auto& area : videos->controlView) {
             if (auto control = area.lock()) {
-                control->addTarget(me, &QXMain_RootViewController::onVideo, ui::ControlEvent::TouchUpInside);
+                control->addTarget(me, &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onVideo>,
+                                   ui::ControlEvent::TouchUpInside);
             }
         }
     }
@@ -411,10 +406,14 @@ void QXMain_RootViewController::tableView_didSelectRowAtIndexPath(const ui::Tabl
                                                                   const ui::IndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     if (indexPath.section != kNewsSection || !mMainModel) return;
-    if (loginGate(nullptr)) return;
-    const auto& news = mMainModel->recommendNewsList.at(static_cast<std::size_t>(indexPath.row));
-    auto detail = std::dynamic_pointer_cast<YVZiXunDetailViewController>(
-        qxu::instantiateScene("Main", "YVZiXunDetailViewController"));
+    afterLogin<&QXMain_RootViewController::onNews>(
+        mMainModel->recommendNewsList.at(static_cast<std::size_t>(indexPath.row)));
+}
+
+void QXMain_RootViewController::onNews(const fnd::ObjectPtr& sender) {
+    auto news = std::dynamic_pointer_cast<QXNewsModel>(sender);
+    if (!news) return;
+    auto detail = screens::instantiate<YVZiXunDetailViewController>("Main", "YVZiXunDetailViewController");
     if (!detail) return;
     detail->setNewsId(textfields::textOrEmpty(news->newsId));
     detail->setName(textfields::textOrEmpty(news->title));

@@ -69,7 +69,7 @@ public:
     void updateUserInterface();
     void reloadVideoPlayCount(const fnd::Notification& notification);
 
-    // --- actions
+    // --- actions (each opener below but onLogin is reached through afterLogin)
     void onLogin(const fnd::ObjectPtr& sender);
     void onSearch(const fnd::ObjectPtr& sender);
     void onZiXun(const fnd::ObjectPtr& sender);
@@ -80,6 +80,12 @@ public:
     void onKaoDianJiangJie(const fnd::ObjectPtr& sender);
     void onUserCenter(const fnd::ObjectPtr& sender);
     void onVideo(const fnd::ObjectPtr& sender);
+    // A news row's article; the sender is the row's QXNewsModel.
+    void onNews(const fnd::ObjectPtr& sender);
+    // The login gate, written once: the opener while someone is logged in,
+    // else the login screen.
+    template <void (QXMain_RootViewController::*open)(const fnd::ObjectPtr&)>
+    void afterLogin(const fnd::ObjectPtr& sender);
 
     // --- table
     long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override;
@@ -114,8 +120,6 @@ public:
     static void outlets(ui::OutletTable<QXMain_RootViewController>& table);
 
 private:
-    // True (after opening the login screen) when nobody is logged in.
-    bool loginGate(const fnd::ObjectPtr& sender);
     void layoutHeader(std::size_t banners);
     void layoutColumnButtons(std::size_t columns);
     // Fills a cell of the row as the table and the height measure both need.

@@ -12,13 +12,9 @@ void EasyObserver::startUpListen(Handler block, std::vector<std::string> list) {
 void EasyObserver::registerObserver(std::vector<std::string> list) {
     removeRegisteredObserver();
     if (list.empty()) return;
-    auto self = weakSelf<EasyObserver>();
     for (const auto& name : list) {
-        fnd::NotificationCenter::defaultCenter().addObserver(shared_from_this(), name,
-                                                             [self](const fnd::Notification& notification) {
-                                                                 if (auto observer = self.lock())
-                                                                     observer->handNotification(notification);
-                                                             });
+        fnd::NotificationCenter::defaultCenter().addObserver(self<EasyObserver>(), name,
+                                                             &EasyObserver::handNotification);
     }
     mNotificationList = std::move(list);
 }

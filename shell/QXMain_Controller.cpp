@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ScreenFactory.h"
 #include "core/YVAppInfo.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
@@ -155,5 +156,5 @@ void QXMain_Controller::setNavigationItemForTab(long tag, const std::shared_ptr<
 }
 
 void QXMain_Controller::onLogin(const fnd::ObjectPtr&) {
-    qxu::pushScene(*this, "Main", "YVLoginViewController", false);
+    screens::pushScene(*this, "Main", "YVLoginViewController", false);
 }

@@ -1,39 +1,23 @@
 #include "shell/QXUScreen.h"
 
-#include "platform/ui/InterfaceError.h"
-#include "platform/ui/NavigationController.h"
+#include "core/ScreenFactory.h"
 
 namespace qxu {
 
 std::string storyboardNameForClass(const std::string& className) { return className.substr(0, className.find('_')); }
 
+// The older spellings of the one way to open a screen (core/ScreenFactory.h).
 std::shared_ptr<ui::ViewController> instantiateFromStoryboard(const std::string& className) {
-    return instantiateScene(storyboardNameForClass(className), className);
+    return screens::instantiate(storyboardNameForClass(className), className);
 }
 
 std::shared_ptr<ui::ViewController> instantiateScene(const std::string& storyboardName, const std::string& identifier) {
-    if (!ui::Storyboard::exists(storyboardName)) {
-        fnd::log("no storyboard %@ for the scene %@", storyboardName, identifier);
-        return nullptr;
-    }
-    try {
-        return ui::Storyboard::storyboardWithName(storyboardName)->instantiateViewControllerWithIdentifier(identifier);
-    } catch (const ui::InterfaceError& error) {
-        fnd::log("scene %@: %@", identifier, std::string(error.what()));
-        return nullptr;
-    }
+    return screens::instantiate(storyboardName, identifier);
 }
 
 std::shared_ptr<ui::ViewController> pushScene(const ui::ViewController& from, const std::string& storyboardName,
                                               const std::string& identifier, bool animated) {
-    auto navigation = from.navigationController();
-    if (!navigation) {
-        fnd::log("pushScene: %@ is on no navigation stack", identifier);
-        return nullptr;
-    }
-    auto screen = instantiateScene(storyboardName, identifier);
-    if (screen) navigation->pushViewController(screen, animated);
-    return screen;
+    return screens::pushScene(from, storyboardName, identifier, animated);
 }
 
 void showHUDIndeterminateWithText(const ui::ViewPtr& view, const std::string& text) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/QXAdvertisementProxy.h"
+#include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "core/YVAppInfo.h"
@@ -103,7 +104,7 @@ void YVRootViewController::viewWillAppear(bool animated) {
     auto info = YVAppInfo::appInfo();
     if (info->userId().stringValue().empty()) {
         if (navigation) navigation->setNavigationBarHidden(false, false);
-        qxu::pushScene(*this, "Main", "YVLoginViewController", false);
+        screens::pushScene(*this, "Main", "YVLoginViewController", false);
     }
     if (auto badge = messageImgView.lock()) badge->setHidden(info->sysMsgCount().intValue() < 1);
     services::AnalyticsService::shared().beginLogPageView(kPageName);
@@ -215,10 +216,9 @@ void YVRootViewController::placePanel(float x) {
 }
 
 void YVRootViewController::animatePanel(bool open) {
-    auto owner = weakSelf<YVRootViewController>();
-    ui::View::animateWithDuration(kPanelAnimation, [owner, open] {
-        if (auto desktop = owner.lock()) desktop->placePanel(open ? static_cast<float>(kPanelWidth) : 0);
-    });
+    ui::View::animateWithDuration(kPanelAnimation, fnd::bindToOwner(this, [this, open] {
+                                      placePanel(open ? static_cast<float>(kPanelWidth) : 0);
+                                  }));
 }
 
 void YVRootViewController::handleGesture(const std::shared_ptr<ui::PanGestureRecognizer>& recognizer) {
@@ -287,7 +287,7 @@ void YVRootViewController::login() {
 
 void YVRootViewController::regist() {
     login();
-    qxu::pushScene(*this, "Main", "YVRegistViewController", true);
+    screens::pushScene(*this, "Main", "YVRegistViewController", true);
 }
 
 // --- welcome advertisement

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/net/HTTPResponseSerializer.h"
 
 namespace net {
@@ -71,15 +72,14 @@ std::uint64_t ImageLoader::loadImageWithURL(std::string_view urlText, unsigned o
 }
 
 void ImageLoader::startDownload(const std::string& url) {
-    std::weak_ptr<ImageLoader> weak = self<ImageLoader>();
     downloads_[url].task = session_->GET(
         url, {},
-        [weak, url](const DataTaskPtr& task, const fnd::Value& reply) {
-            if (auto loader = weak.lock()) loader->finishDownload(url, task, reply, nullptr);
-        },
-        [weak, url](const DataTaskPtr& task, const ErrorPtr& error) {
-            if (auto loader = weak.lock()) loader->finishDownload(url, task, {}, error);
-        });
+        fnd::bindToOwner<const DataTaskPtr&, const fnd::Value&>(
+            this, [this, url](const DataTaskPtr& task,
+                              const fnd::Value& reply) { finishDownload(url, task, reply, nullptr); }),
+        fnd::bindToOwner<const DataTaskPtr&, const ErrorPtr&>(
+            this,
+            [this, url](const DataTaskPtr& task, const ErrorPtr& error) { finishDownload(url, task, {}, error); }));
 }
 
 void ImageLoader::finishDownload(const std::string& url, const DataTaskPtr& task, const fnd::Value& reply,

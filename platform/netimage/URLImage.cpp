@@ -5,6 +5,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Object.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/net/ImageLoader.h"
 #include "platform/ui/Screen.h"
 
@@ -57,31 +58,31 @@ void loadInto(const std::shared_ptr<View>& view, const std::string& url, std::fu
     const ui::Size fit = shownPixels(*view);
     net::ImageLoader::sharedLoader()->loadImageWithURL(
         url, 0,
-        [weak, url, fit, apply = std::move(apply)](const fnd::Data& data, const net::ErrorPtr& error,
-                                                   net::ImageCacheType cacheType, const std::string&) {
-            auto target = weak.lock();
-            if (!target || !stillLoading(target, url) || error) return;
-            // Bytes that are no picture, or more of one than any screen shows, stay the placeholder.
-            auto size = Image::pixelSizeOfData(data);
-            if (!size) return;
-            if (1LL * size->first * size->second > Image::kMostPixels) {
-                fnd::logWarning("picture refused: its header claims %d x %d pixels", size->first, size->second);
-                return;
-            }
-            if (cacheType != net::ImageCacheType::None && 1LL * size->first * size->second <= kInlinePixels) {
-                if (auto image = Image::imageWithData(data, 1, fit)) apply(image);
-                return;
-            }
-            // The block goes back to the UI thread even without a picture:
-            // whatever `apply` holds is let go there, never on the queue.
-            decodingQueue().async([weak, url, fit, apply, data]() mutable {
-                ImagePtr image = Image::imageWithData(data, 1, fit);
-                fnd::dispatchAsyncMain([weak, url, apply = std::move(apply), image] {
-                    auto target = weak.lock();
-                    if (image && target && stillLoading(target, url)) apply(image);
+        fnd::bindToOwner<const fnd::Data&, const net::ErrorPtr&, net::ImageCacheType, const std::string&>(
+            view,
+            [weak, target = view.get(), url, fit, apply = std::move(apply)](
+                const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType cacheType, const std::string&) {
+                if (!stillLoading(target->self<View>(), url) || error) return;
+                // Bytes that are no picture, or more of one than any screen shows, stay the placeholder.
+                auto size = Image::pixelSizeOfData(data);
+                if (!size) return;
+                if (1LL * size->first * size->second > Image::kMostPixels) {
+                    fnd::logWarning("picture refused: its header claims %d x %d pixels", size->first, size->second);
+                    return;
+                }
+                if (cacheType != net::ImageCacheType::None && 1LL * size->first * size->second <= kInlinePixels) {
+                    if (auto image = Image::imageWithData(data, 1, fit)) apply(image);
+                    return;
+                }
+                // The block goes back to the UI thread even without a picture:
+                // whatever `apply` holds is let go there, never on the queue.
+                decodingQueue().async([weak, url, fit, apply, data]() mutable {
+                    ImagePtr image = Image::imageWithData(data, 1, fit);
+                    fnd::dispatchAsyncMain(weak, [weak, url, apply = std::move(apply), image] {
+                        if (auto target = weak.lock(); image && stillLoading(target, url)) apply(image);
+                    });
                 });
-            });
-        });
+            }));
 }
 
 }  // namespace
@@ -94,13 +95,12 @@ void setImageWithURL(const std::shared_ptr<ImageView>& view, const std::string& 
         view->setAssociatedObject(&kLoadingURLKey, nullptr);
         return;
     }
-    std::weak_ptr<ImageView> weak = view;
-    loadInto(view, url, [weak, completion = std::move(completion)](const ImagePtr& image) {
-        auto target = weak.lock();
-        if (!target) return;
-        target->setImage(image);
-        if (completion) completion(image);
-    });
+    loadInto(view, url,
+             fnd::bindToOwner<const ImagePtr&>(
+                 view, [target = view.get(), completion = std::move(completion)](const ImagePtr& image) {
+                     target->setImage(image);
+                     if (completion) completion(image);
+                 }));
 }
 
 void URLImageButton::setPlaceholderImage(ImagePtr image) {
@@ -112,14 +112,11 @@ void URLImageButton::setImageURL(std::string url) {
     url_ = std::move(url);
     setImage(placeholder_, ControlState::Normal);
     if (url_.empty()) return;
-    std::weak_ptr<URLImageButton> weak = self<URLImageButton>();
-    loadInto(self<View>(), url_, [weak](const ImagePtr& image) {
-        auto button = weak.lock();
-        if (!button) return;
-        button->setImage(image, ControlState::Normal);
-        if (button->onImageLoaded) button->onImageLoaded(image);
-        if (auto listener = button->delegate.lock()) listener->imageButtonLoadedImage(*button);
-    });
+    loadInto(self<View>(), url_, fnd::bindToOwner<const ImagePtr&>(this, [this](const ImagePtr& image) {
+                 setImage(image, ControlState::Normal);
+                 if (onImageLoaded) onImageLoaded(image);
+                 if (auto listener = delegate.lock()) listener->imageButtonLoadedImage(*this);
+             }));
 }
 
 }  // namespace netimage

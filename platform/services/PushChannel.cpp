@@ -12,6 +12,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 
 namespace services {
 
@@ -78,10 +79,8 @@ std::shared_ptr<PushChannel> PushChannel::open(const std::string& address, Deliv
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     auto channel = std::make_shared<PushChannel>(fd, std::move(delivery));
-    std::weak_ptr<PushChannel> weak = channel;
-    channel->source_ = fnd::RunLoop::main().addFileSource(fd, fnd::FileEvents::Readable, [weak](short) {
-        if (auto strong = weak.lock()) strong->readable();
-    });
+    channel->source_ = fnd::RunLoop::main().addFileSource(fd, fnd::FileEvents::Readable,
+                                                          fnd::bindToOwner<short>(channel, &PushChannel::readable));
     fnd::log("push channel open to %@", address);
     return channel;
 }

@@ -9,6 +9,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SignalSource.h"
 #include "platform/ui/Storyboard.h"
@@ -129,15 +130,9 @@ void Application::receiveRemoteNotification(const fnd::Value& userInfo) {
 }
 
 void Application::installSignalHandlers() {
-    std::weak_ptr<Application> weakApp = self<Application>();
-    auto on = [weakApp](void (Application::*event)()) {
-        return [weakApp, event] {
-            if (auto app = weakApp.lock()) ((*app).*event)();
-        };
-    };
-    fnd::SignalSource::install(SIGUSR1, on(&Application::enterBackground));
-    fnd::SignalSource::install(SIGUSR2, on(&Application::enterForeground));
-    fnd::SignalSource::install(SIGTERM, on(&Application::terminate));
+    fnd::SignalSource::install(SIGUSR1, fnd::bindToOwner(this, &Application::enterBackground));
+    fnd::SignalSource::install(SIGUSR2, fnd::bindToOwner(this, &Application::enterForeground));
+    fnd::SignalSource::install(SIGTERM, fnd::bindToOwner(this, &Application::terminate));
 }
 
 // --- windows

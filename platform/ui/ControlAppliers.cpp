@@ -130,6 +130,11 @@ void addTextInputAppliers(PropertyAppliers& appliers) {
             v.setClearButtonMode(static_cast<TextFieldViewMode>(
                 c.choice(value, "clearButtonMode", {"never", "whileEditing", "unlessEditing", "always"})));
         }));
+    appliers.add<TextField>(
+        "borderStyle", Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
+            v.setBorderStyle(
+                static_cast<TextBorderStyle>(c.choice(value, "borderStyle", {"none", "line", "bezel", "roundedRect"})));
+        }));
     appliers.add<TextField>("delegate",
                             Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext& c) {
                                 v.delegate = std::dynamic_pointer_cast<TextFieldDelegate>(c.object(value, "delegate"));

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TargetAction.h"
@@ -155,18 +156,16 @@ void DatePicker::buildColumns() {
     }
     columns_.clear();
     builtMode_ = datePickerMode;
-    auto weak = weakSelf<DatePicker>();
     for (DatePickerComponent component : components()) {
         Column column{component, sideRow(component, "previous"), std::make_shared<Label>(), sideRow(component, "next")};
         column.current->setTextAlignment(TextAlignment::Center);
         column.current->setFont(Font::boldSystemFontOfSize(17));
         for (auto [button, steps] : {std::pair{column.previous, -1}, std::pair{column.next, 1}}) {
-            button->addTarget(TargetAction::block(
-                                  [weak, component, steps = steps](const fnd::ObjectPtr&) {
-                                      if (auto self = weak.lock()) self->stepComponent(component, steps);
-                                  },
-                                  steps < 0 ? "previousRow:" : "nextRow:"),
-                              ControlEvent::TouchUpInside);
+            button->addTarget(
+                TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(
+                                        this, [this, component, steps = steps] { stepComponent(component, steps); }),
+                                    steps < 0 ? "previousRow:" : "nextRow:"),
+                ControlEvent::TouchUpInside);
         }
         addSubview(column.previous);
         addSubview(column.current);

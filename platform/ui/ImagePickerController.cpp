@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CropView.h"
 #include "platform/ui/FileDialog.h"
@@ -52,12 +53,7 @@ ImagePtr thumbnail(const ImagePtr& picture, double side) {
 
 template <class Owner>
 TargetAction action(const std::shared_ptr<Owner>& owner, void (Owner::*method)(), std::string selector) {
-    std::weak_ptr<Owner> weak = owner;
-    return TargetAction::block(
-        [weak, method](const fnd::ObjectPtr&) {
-            if (auto strong = weak.lock()) ((*strong).*method)();
-        },
-        std::move(selector));
+    return TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(owner, method), std::move(selector));
 }
 
 }  // namespace
@@ -140,9 +136,7 @@ void ImagePickerController::buildGrid() {
         cell->setImage(thumbnail(picture, side), ControlState::Normal);
         cell->accessibilityIdentifier = fnd::format("ImagePicker.photo.%d", int(i));
         cell->addTarget(TargetAction::block(
-                            [weak, picture](const fnd::ObjectPtr&) {
-                                if (auto self = weak.lock()) self->choosePicture(picture);
-                            },
+                            fnd::bindToOwner<const fnd::ObjectPtr&>(this, [this, picture] { choosePicture(picture); }),
                             "choosePicture:"),
                         ControlEvent::TouchUpInside);
         grid_->addSubview(cell);
@@ -153,16 +147,17 @@ void ImagePickerController::buildGrid() {
 }
 
 void ImagePickerController::chooseFile() {
-    auto weak = weakSelf<ImagePickerController>();
-    FileDialog::choosePicture("选择图片", PhotoLibrary::folder(), [weak](std::optional<std::filesystem::path> chosen) {
-        auto self = weak.lock();
-        if (!self || !chosen) return;
-        if (ImagePtr picture = Image::imageWithContentsOfFile(*chosen)) {
-            self->choosePicture(picture);
-        } else {
-            fnd::logWarning("image picker: not a picture: %@", chosen->filename().string());
-        }
-    });
+    FileDialog::choosePicture("选择图片", PhotoLibrary::folder(),
+                              fnd::bindToOwner<std::optional<std::filesystem::path>>(
+                                  this, [this](std::optional<std::filesystem::path> chosen) {
+                                      if (!chosen) return;
+                                      if (ImagePtr picture = Image::imageWithContentsOfFile(*chosen)) {
+                                          choosePicture(picture);
+                                      } else {
+                                          fnd::logWarning("image picker: not a picture: %@",
+                                                          chosen->filename().string());
+                                      }
+                                  }));
 }
 
 void ImagePickerController::choosePicture(const ImagePtr& picture) {

@@ -10,6 +10,7 @@
 #include "platform/ui/InterfaceError.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/PropertyAppliers.h"
+#include "platform/ui/StoryboardParts.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 
@@ -263,6 +264,18 @@ bool descriptionExists(const std::string& folder, const std::string& name) {
     return !name.empty() && std::filesystem::is_regular_file(descriptionPath(folder, name), error);
 }
 
+std::vector<std::filesystem::path> storyboardPartFiles(const std::string& name) {
+    std::vector<std::filesystem::path> files;
+    auto folder = descriptionPath("storyboards", name).replace_extension();
+    std::error_code error;
+    if (name.empty() || !std::filesystem::is_directory(folder, error)) return files;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error) && it->path().extension() == ".json") files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 fnd::Value readFile(const std::string& path, const std::string& file) {
     auto text = fnd::readFile(path);
     if (!text) throw InterfaceError(file, path, "cannot read");
@@ -272,19 +285,35 @@ fnd::Value readFile(const std::string& path, const std::string& file) {
 }
 
 std::shared_ptr<const StoryboardDescription> parseStoryboard(const std::string& file, const fnd::Value& json) {
-    Parser parser(file);
+    return parseStoryboard(file, std::vector<StoryboardPart>{{file, json}});
+}
+
+std::shared_ptr<const StoryboardDescription> parseStoryboard(const std::string& file,
+                                                             const std::vector<StoryboardPart>& parts) {
     auto storyboard = std::make_shared<StoryboardDescription>();
     storyboard->file = file;
-    for (const auto& sceneJson : json["scenes"].array()) {
-        auto scene = parseScene(parser, sceneJson);
-        if (storyboard->scene(scene->identifier)) parser.fail(scene->identifier, "duplicate scene");
-        if (sceneJson["initial"].boolValue()) storyboard->initialScene = scene->identifier;
-        storyboard->scenes.push_back(std::move(scene));
+    std::string initialFrom;
+    for (const auto& part : parts) {
+        Parser parser(part.file);
+        std::string initial;
+        for (const auto& sceneJson : part.json["scenes"].array()) {
+            auto scene = parseScene(parser, sceneJson);
+            if (storyboard->scene(scene->identifier)) parser.fail(scene->identifier, "duplicate scene");
+            if (sceneJson["initial"].boolValue()) initial = scene->identifier;
+            storyboard->scenes.push_back(std::move(scene));
+        }
+        if (part.json["initialScene"].isText()) initial = part.json["initialScene"].text();
+        if (initial.empty()) continue;
+        // Two parts naming the first screen would make it depend on the order the files are read in.
+        if (!initialFrom.empty()) parser.fail(initial, "a second initial scene (the first is in " + initialFrom + "):");
+        storyboard->initialScene = initial;
+        initialFrom = part.file;
     }
-    if (json["initialScene"].isText()) storyboard->initialScene = json["initialScene"].text();
+    Parser parser(file);
     if (!storyboard->initialScene.empty() && !storyboard->scene(storyboard->initialScene)) {
         parser.fail(storyboard->initialScene, "unknown initial scene");
     }
+    // Segues and related screens may lead into another part of the same storyboard.
     for (const auto& scene : storyboard->scenes) {
         for (const auto& segue : scene->segues) {
             if (!storyboard->scene(segue.destination)) parser.fail(segue.destination, "unknown segue destination");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/foundation/OwnerBound.h"
+#include "platform/foundation/OwnerBoundAnswer.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/ScrollAnimation.h"
@@ -194,12 +194,10 @@ void ScrollView::installGestureRecognizers() {
     // A move along an axis this view cannot scroll is left to the views
     // further out: a vertical page inside a sideways pager lets the pager
     // take a sideways swipe.
-    pan_->mayBegin = [weak](PanGestureRecognizer& pan) {
-        auto self = weak.lock();
-        if (!self) return false;
-        Point move = pan.translationInView(self);
-        return std::abs(move.x) >= std::abs(move.y) ? self->scrollsHorizontally() : self->scrollsVertically();
-    };
+    pan_->mayBegin = fnd::bindToOwnerOr<PanGestureRecognizer&>(weak, false, [this](PanGestureRecognizer& pan) {
+        Point move = pan.translationInView(selfScrollView());
+        return std::abs(move.x) >= std::abs(move.y) ? scrollsHorizontally() : scrollsVertically();
+    });
     pan_->addTarget(TargetAction::block(
         [weak, weakPan](const fnd::ObjectPtr&) {
             auto self = weak.lock();

@@ -1,10 +1,13 @@
 #include "platform/ui/Storyboard.h"
 
 #include <map>
+#include <vector>
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/InterfaceError.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PropertyAppliers.h"
+#include "platform/ui/StoryboardParts.h"
 #include "platform/ui/TabBarController.h"
 
 namespace ui {
@@ -18,13 +21,24 @@ std::map<std::string, std::shared_ptr<Storyboard>>& cache() {
 
 }  // namespace
 
-bool Storyboard::exists(const std::string& name) { return interface::descriptionExists("storyboards", name); }
+bool Storyboard::exists(const std::string& name) {
+    return interface::descriptionExists("storyboards", name) || !interface::storyboardPartFiles(name).empty();
+}
 
 std::shared_ptr<Storyboard> Storyboard::storyboardWithName(const std::string& name) {
     if (auto it = cache().find(name); it != cache().end()) return it->second;
     std::string file = name + ".json";
-    auto json = interface::readFile(interface::descriptionPath("storyboards", name).string(), file);
-    auto storyboard = std::make_shared<Storyboard>(interface::parseStoryboard(file, json));
+    std::vector<interface::StoryboardPart> parts;
+    auto folderParts = interface::storyboardPartFiles(name);
+    // The folder alone may hold a storyboard; without either, the missing main file is the error.
+    if (interface::descriptionExists("storyboards", name) || folderParts.empty()) {
+        parts.push_back({file, interface::readFile(interface::descriptionPath("storyboards", name).string(), file)});
+    }
+    for (const auto& path : folderParts) {
+        std::string partFile = name + "/" + path.filename().string();
+        parts.push_back({partFile, interface::readFile(path.string(), partFile)});
+    }
+    auto storyboard = std::make_shared<Storyboard>(interface::parseStoryboard(file, parts));
     cache()[name] = storyboard;
     return storyboard;
 }
@@ -71,17 +85,16 @@ void Storyboard::loadSceneView(ViewController& controller) {
     auto instance = interface::instantiate(*scene->content, controller.shared_from_this());
     if (!controller.isViewLoaded())
         controller.setView(std::dynamic_pointer_cast<View>(instance.topLevelObjects.front()));
-    std::weak_ptr<ViewController> weakController = controller.self<ViewController>();
     for (const auto& segue : scene->segues) {
         auto control = std::dynamic_pointer_cast<Control>(instance.objectsById[segue.trigger]);
         if (!control) continue;
         std::string identifier = segue.identifier;
-        control->addTarget(TargetAction::block(
-                               [weakController, identifier](const fnd::ObjectPtr& sender) {
-                                   if (auto owner = weakController.lock())
-                                       owner->performSegueWithIdentifier(identifier, sender);
-                               },
-                               "segue:" + identifier),
+        control->addTarget(TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(
+                                                   &controller,
+                                                   [&controller, identifier](const fnd::ObjectPtr& sender) {
+                                                       controller.performSegueWithIdentifier(identifier, sender);
+                                                   }),
+                                               "segue:" + identifier),
                            ControlEvent::TouchUpInside);
     }
     instance.topLevelObjects.erase(instance.topLevelObjects.begin());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/TableView.h"
 
@@ -11,12 +12,8 @@ void TableSwipeToDelete::install(const std::shared_ptr<TableView>& table) {
     table_ = table;
     recognizer_ = std::make_shared<PanGestureRecognizer>();
     recognizer_->delegate = shared_from_this();
-    std::weak_ptr<TableSwipeToDelete> weak = shared_from_this();
     recognizer_->addTarget(TargetAction::block(
-        [weak](const fnd::ObjectPtr&) {
-            if (auto self = weak.lock()) self->handle();
-        },
-        "handleSwipe:"));
+        fnd::bindToOwner<const fnd::ObjectPtr&>(this, &TableSwipeToDelete::handle), "handleSwipe:"));
     table->addGestureRecognizer(recognizer_);
 }
 
@@ -61,10 +58,7 @@ void TableSwipeToDelete::handle() {
     std::string title = d ? d->tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(table, *path) : "删除";
     if (d) d->tableView_willBeginEditingRowAtIndexPath(table, *path);
     row_ = path;
-    std::weak_ptr<TableSwipeToDelete> weak = shared_from_this();
-    cell->showDeleteConfirmation({}, title, [weak] {
-        if (auto self = weak.lock()) self->commit();
-    });
+    cell->showDeleteConfirmation({}, title, fnd::bindToOwner(this, &TableSwipeToDelete::commit));
 }
 
 void TableSwipeToDelete::commit() {

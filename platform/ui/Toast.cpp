@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -48,9 +49,7 @@ void fadeOutAndRemove(const std::weak_ptr<View>& weakToast) {
     View::animateWithDuration(
         ToastStyle::shared().fadeDuration, 0, AnimationOption::CurveEaseIn | AnimationOption::BeginFromCurrentState,
         [toast] { toast->setAlpha(0); },
-        [weakToast](bool) {
-            if (auto gone = weakToast.lock()) gone->removeFromSuperview();
-        });
+        fnd::bindToOwner<bool>(weakToast, [view = toast.get()] { view->removeFromSuperview(); }));
 }
 
 }  // namespace

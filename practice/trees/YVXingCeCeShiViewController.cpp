@@ -1,5 +1,6 @@
 #include "practice/trees/YVXingCeCeShiViewController.h"
 
+#include "core/ScreenFactory.h"
 #include "platform/ui/NavigationController.h"
 #include "practice/timed/YVXingCeCeShiDetailViewController.h"
 #include "shell/QXUScreen.h"
@@ -22,8 +23,7 @@ YVCategoryTreeViewController::Lines YVXingCeCeShiViewController::lines() const {
 
 void YVXingCeCeShiViewController::openRun(const YVCategoryTree::Run& run) {
     auto navigation = navigationController();
-    auto test = std::dynamic_pointer_cast<YVXingCeCeShiDetailViewController>(
-        qxu::instantiateScene("Main", "YVXingCeCeShiDetailViewController"));
+    auto test = screens::instantiate<YVXingCeCeShiDetailViewController>("Main", "YVXingCeCeShiDetailViewController");
     if (!navigation || !test) return;
     test->setCategoryIds(fnd::Value(run.categoryIds));
     test->setCateGoryId(categoryId);

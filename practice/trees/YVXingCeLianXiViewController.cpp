@@ -1,5 +1,6 @@
 #include "practice/trees/YVXingCeLianXiViewController.h"
 
+#include "core/ScreenFactory.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
@@ -35,8 +36,7 @@ YVCategoryTreeViewController::Lines YVXingCeLianXiViewController::lines() const 
 void YVXingCeLianXiViewController::openRun(const YVCategoryTree::Run& run) {
     if (run.found) currentQuestCount = static_cast<int>(run.questionCount);
     auto navigation = navigationController();
-    auto practice =
-        fnd::ClassRegistry::shared().createAs<YVXingCeLianXiDetailViewController>("YVXingCeLianXiDetailViewController");
+    auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>("YVXingCeLianXiDetailViewController");
     if (!navigation || !practice) return;
     practice->setCategoryIds(fnd::Value(run.categoryIds));
     practice->setCategoryId(categoryId);

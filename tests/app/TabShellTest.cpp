@@ -298,13 +298,13 @@ TEST_F(TabShellTest, SearchAsksForALoginWhileNobodyIsLoggedIn) {
     advance(1);
     EXPECT_EQ(stackClasses(), (std::vector<std::string>{"QXMain_Controller", "YVLoginViewController"}));
 
-    // Logged in: the search screen, which has no scene yet, so nothing is pushed.
+    // Logged in: the search screen of the storyboard "QXSearch".
     navigation()->popViewControllerAnimated(false);
     defaults().setObject("9", "UserID");
     advance(1);
     shell()->navigationItem()->rightBarButtonItem()->perform();
     advance(1);
-    EXPECT_EQ(stackClasses(), std::vector<std::string>{"QXMain_Controller"});
+    EXPECT_EQ(stackClasses(), (std::vector<std::string>{"QXMain_Controller", "QXSearch_RootViewController"}));
 }
 
 TEST_F(TabShellTest, TheLiveTabsButtonOpensTheUsersCourses) {

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/OwnerBoundAnswer.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Timer.h"
 #include "tests/support/TestEnvironment.h"
@@ -33,6 +34,7 @@ public:
 struct PlainOwner : std::enable_shared_from_this<PlainOwner> {
     int calls = 0;
     void call() { ++calls; }
+    bool keepGoing(double elapsed) { return ++calls < 3 && elapsed >= 0; }
 };
 
 class OwnerBoundTest : public qd::test::PlatformTest {
@@ -113,6 +115,27 @@ TEST_F(OwnerBoundTest, ObserverCanBeAMemberFunctionWithOrWithoutTheNotification)
     center.removeObserver(counter.get(), "A");
     center.post("A");
     EXPECT_EQ(counter->names, "A;?;");
+}
+
+// The answering form: the owner's answer while it lives, the given one after
+// (a mission that answers "stop" once its owner is gone ends instead of
+// running on), and any callable or member function, with or without the arguments.
+TEST_F(OwnerBoundTest, AnAnsweringBlockAnswersForItsOwnerAndGivesTheFallbackOnceItIsGone) {
+    auto owner = std::make_shared<PlainOwner>();
+    auto member = fnd::bindToOwnerOr<double>(owner, false, &PlainOwner::keepGoing);
+    auto lambda = fnd::bindToOwnerOr<int>(owner.get(), std::string("gone"),
+                                          [](int n) { return std::string(static_cast<std::size_t>(n), 'x'); });
+    auto noArguments = fnd::bindToOwnerOr<int>(std::weak_ptr<PlainOwner>(owner), -1, [] { return 7; });
+    EXPECT_TRUE(member(1.0));
+    EXPECT_TRUE(member(1.0));
+    EXPECT_FALSE(member(1.0));
+    EXPECT_EQ(owner->calls, 3);
+    EXPECT_EQ(lambda(2), "xx");
+    EXPECT_EQ(noArguments(5), 7);
+    owner.reset();
+    EXPECT_FALSE(member(1.0));
+    EXPECT_EQ(lambda(2), "gone");
+    EXPECT_EQ(noArguments(5), -1);
 }
 
 }  // namespace

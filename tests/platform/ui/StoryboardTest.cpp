@@ -114,6 +114,7 @@ TEST_F(StoryboardTest, ScenesComeWithTheirControllerPropertiesViewsAndOutlets) {
     auto name = login->nameTF.lock();
     ASSERT_TRUE(name);
     EXPECT_EQ(name->placeholder(), "请输入手机号码/邮箱");
+    EXPECT_EQ(name->borderStyle(), ui::TextBorderStyle::RoundedRect);
     EXPECT_EQ(name->tag, 7);
     EXPECT_EQ(name->delegate.lock().get(), static_cast<ui::TextFieldDelegate*>(login.get()));
     ASSERT_EQ(login->buttons.size(), 2u);
@@ -284,6 +285,74 @@ TEST_F(StoryboardTest, NumbersOutsideTheirFieldsRangeAreRefused) {
     auto view = ui::Storyboard::storyboardWithName("Good")->instantiateViewControllerWithIdentifier("s")->view();
     EXPECT_EQ(view->tag, 7);
     EXPECT_EQ(view->autoresizingMask, 63u);
+}
+
+// A storyboard written as <name>.json plus a folder of parts reads as one:
+// scenes of every file, segues and stacks across files, one initial scene.
+TEST_F(StoryboardTest, AStoryboardSplitIntoFilesReadsAsOne) {
+    auto folder = home() / "resources" / "storyboards";
+    std::filesystem::create_directories(folder / "Split");
+    useResources(home() / "resources");
+    std::ofstream(folder / "Split.json")
+        << R"({"initialScene": "nav", "scenes": [{"id": "nav", "class": "NavigationController", "viewControllers": ["first"]}]})";
+    std::ofstream(folder / "Split" / "a.json")
+        << R"({"scenes": [{"id": "first", "class": "RecordingScreen", "view": {"class": "View", "subviews": [)"
+           R"({"class": "Button", "id": "go"}]}, "segues": [{"id": "on", "kind": "push", "destination": "second", "from": "go"}]}]})";
+    std::ofstream(folder / "Split" / "b.json") << R"({"scenes": [{"id": "second", "class": "RecordingScreen"}]})";
+    std::ofstream(folder / "Split" / "notes.txt") << "not a part";
+
+    EXPECT_TRUE(ui::Storyboard::exists("Split"));
+    auto storyboard = ui::Storyboard::storyboardWithName("Split");
+    auto navigation =
+        std::dynamic_pointer_cast<ui::NavigationController>(storyboard->instantiateInitialViewController());
+    ASSERT_TRUE(navigation);
+    ASSERT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_EQ(navigation->viewControllers()[0]->className(), "RecordingScreen");
+    EXPECT_TRUE(storyboard->instantiateViewControllerWithIdentifier("second"));
+
+    // A folder alone is a storyboard too.
+    std::filesystem::create_directories(folder / "OnlyParts");
+    std::ofstream(folder / "OnlyParts" / "x.json") << R"({"scenes": [{"id": "x", "class": "RecordingScreen"}]})";
+    EXPECT_TRUE(ui::Storyboard::exists("OnlyParts"));
+    EXPECT_TRUE(ui::Storyboard::storyboardWithName("OnlyParts")->instantiateViewControllerWithIdentifier("x"));
+    EXPECT_FALSE(ui::Storyboard::exists("Nowhere"));
+}
+
+struct SplitFault {
+    const char* what;
+    const char* part;  // the second part's JSON; the first holds the scene "a" and the initial scene
+    const char* file;  // the file the error names
+    const char* name;
+};
+
+const SplitFault kSplitFaults[] = {
+    {"a scene identifier in two files", R"({"scenes": [{"id": "a", "class": "RecordingScreen"}]})", "Parts/2.json",
+     "a"},
+    {"a second initial scene", R"({"initialScene": "b", "scenes": [{"id": "b", "class": "RecordingScreen"}]})",
+     "Parts/2.json", "b"},
+    {"a segue to a scene of no file",
+     R"({"scenes": [{"id": "b", "class": "RecordingScreen", "segues": [{"id": "s", "destination": "ghost"}]}]})",
+     "Parts.json", "ghost"},
+    {"a bad class in a part", R"({"scenes": [{"id": "b", "class": "NoSuchScreen"}]})", "Parts/2.json", "NoSuchScreen"},
+};
+
+TEST_F(StoryboardTest, AFaultInOnePartNamesThatFile) {
+    auto folder = home() / "resources" / "storyboards";
+    std::filesystem::create_directories(folder / "Parts");
+    useResources(home() / "resources");
+    std::ofstream(folder / "Parts" / "1.json")
+        << R"({"initialScene": "a", "scenes": [{"id": "a", "class": "RecordingScreen"}]})";
+    for (const auto& fault : kSplitFaults) {
+        std::ofstream(folder / "Parts" / "2.json") << fault.part;
+        ui::Storyboard::clearCache();
+        try {
+            ui::Storyboard::storyboardWithName("Parts");
+            ADD_FAILURE() << fault.what << ": loaded";
+        } catch (const ui::InterfaceError& error) {
+            EXPECT_EQ(error.file(), fault.file) << fault.what << ": " << error.what();
+            EXPECT_EQ(error.name(), fault.name) << fault.what << ": " << error.what();
+        }
+    }
 }
 
 }  // namespace
