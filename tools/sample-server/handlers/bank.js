@@ -140,7 +140,7 @@ function testingQuestions(ctx) {
   const ids = categoryIdsOf(ctx.params);
   const questions = bank.questionsIn(ids).slice(0, TEST_SIZE);
   if (questions.length === 0) return { body: NO_QUESTION };
-  return ok({ subjectId: String(900000 + ids[0]), questionInfos: questions.map((q) => bank.element(q, pictureUrl(ctx))) });
+  return ok({ subjectId: String(900000 + ids[0]), questionInfos: questions.map((q) => elementFor(ctx, q)) });
 }
 
 // ---- positions and runs -------------------------------------------------------
