@@ -132,8 +132,9 @@ function oneQuestion(ctx) {
   return ok(withAnswer(elementFor(ctx, question), userState(ctx)?.answers[question.questionId]));
 }
 
+// One element per category asked, in the order asked; the client sums them.
 function questionCount(ctx) {
-  return ok([{ questionCount: bank.questionsIn(categoryIdsOf(ctx.params)).length }]);
+  return ok(categoryIdsOf(ctx.params).map((id) => ({ categoryId: String(id), questionCount: bank.questionsIn([id]).length })));
 }
 
 function testingQuestions(ctx) {

@@ -62,6 +62,15 @@ describe('question bank', () => {
     assert.equal(second.data.length, 0, 'ten questions in the tables leaf');
   });
 
+  it('counts the questions of each category asked, one element each', async () => {
+    const reply = await post('category/questionCount', { categoryIds: [1011, 4012, 999] });
+    assert.deepEqual(reply.data, [
+      { categoryId: '1011', questionCount: bank.questionsIn([1011]).length },
+      { categoryId: '4012', questionCount: 10 },
+      { categoryId: '999', questionCount: 0 },
+    ]);
+  });
+
   it('records a practice run for the signed-in user and shows it in the tree and the history', async () => {
     const headers = await signIn();
     const [first, second] = (await post('question/practice', { categoryIds: [2011], page: 1, size: '10' }, headers)).data;
