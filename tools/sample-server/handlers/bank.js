@@ -261,7 +261,8 @@ const ROUTES = {
   'do/practice': practiceRun,
 };
 
-const PICTURE_PATHS = Object.keys(bank.SVGS).map((name) => PICTURE_PREFIX + name);
+const PICTURE_PATHS = [...Object.keys(bank.SVGS), ...bank.ANALYSIS_PICTURES.map((name) => `${name}.png`)]
+  .map((name) => PICTURE_PREFIX + name);
 
 module.exports = {
   paths: [...Object.keys(ROUTES), ...PICTURE_PATHS],
