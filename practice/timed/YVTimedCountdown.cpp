@@ -40,6 +40,8 @@ std::string YVTimedCountdown::labelText(int seconds) { return fnd::format("%d:%0
 
 bool YVTimedCountdown::beginAttempt() {
     daoshu_ = options_.allowedSeconds;
+    // The time shows from the start, also under the restore offer (not the label's "0:00").
+    show();
     startTheBackgroundJob();
     if (progress_.hasAnswers()) {
         stop();
@@ -153,5 +155,6 @@ void YVTimedCountdown::restoreSavedAttempt() {
     } else {
         daoshu_ = options_.allowedSeconds;
     }
+    show();
     startTheBackgroundJob();
 }

@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +92,21 @@ std::size_t colourCount(const fs::path& png) {
     }
     cairo_surface_destroy(surface);
     return colours.size();
+}
+
+// The seconds the timed screens' clock (#remainingTime, "m:ss") showed in
+// each `dump` of the log, in order.
+std::vector<int> remainingTimesDumped(const std::string& log) {
+    std::vector<int> seconds;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("#remainingTime") == std::string::npos) continue;
+        auto open = line.find('"');
+        int minutes = 0, rest = 0;
+        if (open != std::string::npos && std::sscanf(line.c_str() + open + 1, "%d:%d", &minutes, &rest) == 2)
+            seconds.push_back(minutes * 60 + rest);
+    }
+    return seconds;
 }
 
 class AppExecutableTest : public PlatformTest {
@@ -699,6 +716,33 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     EXPECT_LE(details.count(), std::min<std::size_t>(done + 1, pickLines.size()));
     for (const auto& entry : details.array())
         EXPECT_EQ(entry["userChoice"].stringValue(), "1") << fnd::json::write(entry).value_or("");
+}
+
+// A timed test killed within its first seconds, before the first time was
+// saved: the next start shows the allowed time under the "自动保存" offer,
+// and "恢复" goes on from the allowed time less the time since the saved
+// start (at most one saving interval) with the clock running.
+TEST_F(AppExecutableTest, ATestKilledInItsFirstSecondsIsRestoredWithItsClockRunning) {
+    SampleServer server;
+    serve(server);
+    std::string steps = kLogIn + kOpenTheTimedTest + "tap #option2\nexpect #timedPage2 5\nwait 600\n";
+    const auto lines = std::count(steps.begin(), steps.end(), '\n');
+    pid_t pid = start({"--script", writeScript(steps).string()});
+    // The pick is done once the last step starts.
+    ASSERT_TRUE(logContains(fnd::format("script line %ld:", static_cast<long>(lines)), 120)) << logText();
+    kill(pid, SIGKILL);
+    EXPECT_EQ(wait(pid, 30), -1) << "killed, not ended";
+
+    auto again = writeScript(kOpenTheTimedTest +
+                             "expect \"自动保存\" 10\ndump\ntap \"恢复\"\nexpect-not \"自动保存\" 5\ndump\n"
+                             "expect \"14:50\" 20\ndump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", again.string()}), 180), 0) << logText();
+    std::vector<int> shown = remainingTimesDumped(logText());
+    ASSERT_EQ(shown.size(), 3u) << logText();
+    EXPECT_EQ(shown[0], 900) << "the allowed time under the offer, not \"0:00\"";
+    EXPECT_GE(shown[1], 895) << "at most one saving interval counted";
+    EXPECT_LE(shown[1], 900);
+    EXPECT_LE(shown[2], 890) << "the clock runs after \"恢复\"";
 }
 
 // A candidate on the older desktop logs in, opens the paper list from its
