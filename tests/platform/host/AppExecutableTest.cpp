@@ -646,8 +646,8 @@ TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
                               "tap 272,323\n"
                               "expect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
                               shot("first") + "tap #option2\nexpect #timedPage2 5\nwait 1\n" + shot("second") +
-                              "tap #option1\nwait 1\nbackground\nwait 2\nforeground\nwait 1\n" + shot("back") +
-                              "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
+                              "tap #option1\nwait 1\ndump\nbackground\nwait 2\nforeground\nwait 3\ndump\n" +
+                              shot("back") + "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
                               "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\n" + shot("open") +
                               "tap \"确定\"\nexpect \"成绩单\" 10\nwait 1\n" + shot("report") + "dump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
@@ -659,6 +659,14 @@ TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     EXPECT_EQ(sent["doQuestionDetails"].count(), 2u) << "the two picks, and nothing else";
     EXPECT_EQ(sent["doQuestion"]["moduleId"].stringValue(), "2");
     EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), 2);
+    // The clock shown before the background and three seconds after coming
+    // back: it ran on after the background (two seconds at least), and the
+    // two seconds in the background were no time of the test.
+    std::vector<int> shown = remainingTimesDumped(logText());
+    ASSERT_GE(shown.size(), 2u) << logText();
+    EXPECT_GE(shown[0] - shown[1], 2) << shown[0] << " then " << shown[1];
+    EXPECT_LE(shown[0] - shown[1], 4) << shown[0] << " then " << shown[1];
+    EXPECT_GE(sent["doQuestion"]["doTime"].integerValue(), 900 - shown[1]) << "the time used, as the clock showed it";
 }
 
 // The steps from the desktop to the timed test of 实词辨析 on the test tree.
