@@ -125,8 +125,9 @@ protected:
     // its log in a file; the process id.
     pid_t start(std::vector<std::string> arguments) {
         if (!firstRun) markGuideSeen();
-        arguments.insert(arguments.begin(), {QD_APP_EXECUTABLE, "--headless", "--home", (home() / appHome).string(),
-                                             "--api-base", apiBase});
+        const std::string executable = appExecutable();
+        arguments.insert(arguments.begin(),
+                         {executable, "--headless", "--home", (home() / appHome).string(), "--api-base", apiBase});
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -146,9 +147,15 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t pid = -1;
-        EXPECT_EQ(posix_spawn(&pid, QD_APP_EXECUTABLE, &actions, nullptr, argv.data(), envp.data()), 0);
+        EXPECT_EQ(posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
         return pid;
+    }
+    // The executable this build made, or the one QD_APP_EXECUTABLE names (an
+    // optimised build's, to run these cases against it).
+    static std::string appExecutable() {
+        const char* chosen = std::getenv("QD_APP_EXECUTABLE");
+        return chosen && *chosen ? chosen : QD_APP_EXECUTABLE;
     }
     // The exit code, or -1 when it ended otherwise or did not end within the time.
     int wait(pid_t pid, double seconds) {
