@@ -39,14 +39,14 @@ struct WayBackCase {
     std::size_t landsOn;       // index in the stack of where back leads
 };
 
-class PaperReportWayBackTest : public qd::test::PlatformTest,
-                               public ::testing::WithParamInterface<WayBackCase> {
+class PaperReportWayBackTest : public qd::test::PlatformTest, public ::testing::WithParamInterface<WayBackCase> {
 protected:
     // The stack, the paper's screen on it, then the report as the hand-in opens it.
     std::shared_ptr<YVChengJiDanViewController> openReport(const std::vector<Below>& below, bool afterHandIn) {
         for (Below kind : below) {
-            screens.push_back(kind == Below::PaperList ? std::shared_ptr<ui::ViewController>(std::make_shared<PaperList>())
-                                                       : std::make_shared<Screen>());
+            screens.push_back(kind == Below::PaperList
+                                  ? std::shared_ptr<ui::ViewController>(std::make_shared<PaperList>())
+                                  : std::make_shared<Screen>());
         }
         navigation = ui::NavigationController::withRootViewController(screens.front());
         window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
