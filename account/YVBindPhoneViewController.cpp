@@ -34,7 +34,7 @@ void YVBindPhoneViewController::viewDidLoad() {
     // The form gives no feedback while typing.
     observesTextChanges = false;
     YVAccountFormViewController::viewDidLoad();
-    countdown = std::make_shared<YVCodeCountdown>(codeBtn, codeLabel);
+    countdown = std::make_shared<YVCodeCountdown>(codeBtn, codeLabel, YVCodeCountdown::Finish::LabelStaysGrey);
     bool phone = isPhoneMode();
     if (auto icon = imgView.lock()) {
         icon->setImage(ui::Image::imageNamed(phone ? "content_账户手机.png" : "content_账户邮箱.png"));

@@ -3,8 +3,8 @@
 #include "platform/foundation/Format.h"
 #include "platform/ui/Image.h"
 
-YVCodeCountdown::YVCodeCountdown(std::weak_ptr<ui::Button> button, std::weak_ptr<ui::Label> label)
-    : button_(std::move(button)), label_(std::move(label)) {}
+YVCodeCountdown::YVCodeCountdown(std::weak_ptr<ui::Button> button, std::weak_ptr<ui::Label> label, Finish finish)
+    : button_(std::move(button)), label_(std::move(label)), finish_(finish) {}
 
 YVCodeCountdown::~YVCodeCountdown() { stop(); }
 
@@ -26,7 +26,7 @@ void YVCodeCountdown::reset(std::optional<bool> enabled) {
     stop();
     if (auto label = label_.lock()) {
         label->setText("获取验证码");
-        label->setTextColor(ui::Color::whiteColor());
+        if (finish_ == Finish::LabelTurnsWhite) label->setTextColor(ui::Color::whiteColor());
     }
     if (auto button = button_.lock()) {
         if (enabled) button->setEnabled(*enabled);

@@ -3,6 +3,9 @@
 // down from 59 on a repeating 1.0 s timer of the main run loop (default
 // mode), the first tick at once; at 0 the button is enabled again and reads
 // "获取验证码". The timer holds the countdown weakly and ends with it.
+//
+// Registration and recovery turn the label white again at 0; the binding
+// screen's label reads "获取验证码" but stays dark grey (`Finish::LabelStaysGrey`).
 #pragma once
 
 #include <memory>
@@ -16,7 +19,11 @@ class YVCodeCountdown : public std::enable_shared_from_this<YVCodeCountdown> {
 public:
     static constexpr int kSeconds = 60;
 
-    YVCodeCountdown(std::weak_ptr<ui::Button> button, std::weak_ptr<ui::Label> label);
+    // The label's colour once the countdown reaches 0.
+    enum class Finish { LabelTurnsWhite, LabelStaysGrey };
+
+    YVCodeCountdown(std::weak_ptr<ui::Button> button, std::weak_ptr<ui::Label> label,
+                    Finish finish = Finish::LabelTurnsWhite);
     ~YVCodeCountdown();
 
     // Starts from 60 (a running countdown starts over).
@@ -36,5 +43,6 @@ public:
 private:
     std::weak_ptr<ui::Button> button_;
     std::weak_ptr<ui::Label> label_;
+    Finish finish_;
     std::shared_ptr<fnd::Timer> timer_;
 };

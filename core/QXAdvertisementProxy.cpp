@@ -14,7 +14,6 @@ QD_REGISTER_CLASS(QXAdvertisementProxy);
 namespace {
 
 constexpr const char* kStartDataPath = "system/startData";
-constexpr const char* kAdInfoPath = "ad/info";
 constexpr std::string_view kWindowFormat = "yyyy-MM-dd HH:mm:ss";
 
 fnd::Value startDataParameters() { return fnd::Dictionary{{"platform", 2}, {"versionNo", 28}, {"channelNo", "1"}}; }
@@ -45,7 +44,9 @@ void QXAdvertisementProxy::handleStartData(const ServerAnswer& answer, const Sta
 }
 
 void QXAdvertisementProxy::requsetAdInfoWithAdvertiseId(long long advertiseId, Callback callback) {
-    ServerRequest{kAdInfoPath, fnd::Dictionary{{"id", advertiseId}}}.send(
+    // One advertisement is asked of the start-data path itself, by its id
+    // (the older detail screen's "ad/info" is another road).
+    ServerRequest{kStartDataPath, fnd::Dictionary{{"id", advertiseId}}}.send(
         QXHttpObject::completing(std::move(callback)));
 }
 

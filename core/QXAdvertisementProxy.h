@@ -10,8 +10,8 @@
 // transport failure calls back (with the error's envelope) only when `flag`
 // asks for it. Replies that arrive after the proxy is gone do nothing.
 //
-// `requsetAdInfoWithAdvertiseId` asks "ad/info" for one advertisement and
-// always hands the outcome on as an envelope.
+// `requsetAdInfoWithAdvertiseId` posts "system/startData" with {"id": n}
+// for one advertisement and always hands the outcome on as an envelope.
 //
 // `checkNeedDispaly`: both ends of the window are included; each end is read
 // as a local "yyyy-MM-dd HH:mm:ss" text (an unreadable one counts as 0).

@@ -3,7 +3,6 @@
 #include "account/QXUserCenter_RootViewController.h"
 #include "account/YVZiXunDetailViewController.h"
 #include "account/YVZiXunViewController.h"
-#include "core/NavigationAccess.h"
 #include "core/QXSimpleAPI.h"
 #include "core/ScreenFactory.h"
 #include "core/TextFields.h"
@@ -20,7 +19,6 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Screen.h"
 #include "shell/YVFirstRunGuide.h"
-#include "shell/YVYinDaoTuView.h"
 #include "video/QXVideo_DetailViewController.h"
 
 QD_REGISTER_SCREEN(QXMain_RootViewController);
@@ -33,7 +31,6 @@ constexpr const char* kCacheKey = "QX_HOME_JSON_INFO";
 constexpr const char* kNoFeedText = "首页加载失败";
 constexpr const char* kBannerPlaceholder = "默认图_kv";
 constexpr const char* kPlayCountNotification = "QX_NEED_RELOAD_VIDEO_PLAY_COUNT";
-constexpr double kStatusBarHeight = 20;
 
 enum Section : long { kNewsSection = 0, kVideoTitleSection = 1, kVideoSection = 2, kSectionCount = 3 };
 
@@ -72,9 +69,7 @@ void QXMain_RootViewController::outlets(ui::OutletTable<QXMain_RootViewControlle
         .action("onKaoDianJiangJie:",
                 &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onKaoDianJiangJie>)
         .action("onUserCenter:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onUserCenter>)
-        .action("onVideo:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onVideo>)
-        .action("login", &QXMain_RootViewController::login)
-        .action("regist", &QXMain_RootViewController::regist);
+        .action("onVideo:", &QXMain_RootViewController::afterLogin<&QXMain_RootViewController::onVideo>);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -128,41 +123,14 @@ bool QXMain_RootViewController::needLogin() {
 }
 
 bool QXMain_RootViewController::needGuide() {
+    // The guide still over the window from an earlier appearance is not laid twice.
+    if (guide && guide->isShowing()) return false;
     if (!YVFirstRunGuide::beginIfDue()) return false;
-    loadWelcomeImg();
-    return true;
+    guide = YVFirstRunGuide::show(fnd::bindToOwner(this, &QXMain_RootViewController::openRegistration));
+    return guide != nullptr;
 }
 
-void QXMain_RootViewController::loadWelcomeImg() {
-    auto guide = YVYinDaoTuView::loadMainNib();
-    auto navigation = NavigationAccess::current();
-    auto window = navigation ? navigation->curWindows() : nullptr;
-    if (!guide || !window) {
-        fnd::log("loadWelcomeImg: no guide view or no window");
-        return;
-    }
-    ui::Rect screen = ui::Screen::mainScreen().bounds();
-    guide->setFrame({0, kStatusBarHeight, screen.width(), screen.height() - kStatusBarHeight});
-    window->addSubview(guide);
-    guide->createScroll();
-    auto me = self<QXMain_RootViewController>();
-    if (auto button = guide->loginBtn.lock()) {
-        button->addTarget(me, &QXMain_RootViewController::login, ui::ControlEvent::TouchUpInside);
-    }
-    if (auto button = guide->registBtn.lock()) {
-        button->addTarget(me, &QXMain_RootViewController::regist, ui::ControlEvent::TouchUpInside);
-    }
-    mpGuideMapView = guide;
-}
-
-void QXMain_RootViewController::login() {
-    if (mpGuideMapView) mpGuideMapView->removeFromSuperview();
-    mpGuideMapView = nullptr;
-    YVFirstRunGuide::finish();
-}
-
-void QXMain_RootViewController::regist() {
-    login();
+void QXMain_RootViewController::openRegistration() {
     screens::pushScene(*this, "Main", "YVRegistViewController", true);
 }
 

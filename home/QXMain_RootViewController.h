@@ -28,6 +28,7 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/View.h"
 #include "shell/JWImageScrollView.h"
+#include "shell/YVFirstRunGuide.h"
 #include "shell/QXUTableViewController.h"
 
 class QXMain_RootViewController : public QXUTableViewController,
@@ -49,14 +50,11 @@ public:
     // Pushes the login scene, unanimated, when "UserLoginTokenKey" holds no
     // text (absent or empty); whether it did.
     bool needLogin();
-    // Shows the guide when it is due (YVFirstRunGuide); whether it did.
+    // Shows the guide when it is due and not already showing
+    // (YVFirstRunGuide); whether it laid it now.
     bool needGuide();
-    // Covers the window below the status bar with the guide pages.
-    void loadWelcomeImg();
-    // Leaving the guide by its login button: it goes away and the first run is over.
-    void login();
-    // As login, then the registration scene of "Main".
-    void regist();
+    // The guide's register button: the registration scene of "Main".
+    void openRegistration();
 
     // --- refresh
     void setupRefresHeaderControll();
@@ -104,7 +102,7 @@ public:
     void scrollView_didTappedImageAtIndex(JWImageScrollView& scrollView, std::size_t index) override;
 
     QXMainModelPtr mMainModel;
-    std::shared_ptr<ui::View> mpGuideMapView;
+    std::shared_ptr<YVFirstRunGuide> guide;
 
     std::shared_ptr<ui::View> headerView;
     std::weak_ptr<JWImageScrollView> scrollView;

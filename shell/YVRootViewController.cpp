@@ -33,7 +33,6 @@ namespace {
 constexpr const char* kPageName = "desktop";
 constexpr double kHeaderHeight = 64;
 constexpr double kTileHeight = 100;
-constexpr double kStatusBarHeight = 20;
 constexpr float kPanelAnimation = 0.3f;
 constexpr double kWelcomeFade = 1.0;
 
@@ -75,9 +74,7 @@ void YVRootViewController::outlets(ui::OutletTable<YVRootViewController>& table)
         .action("gotokaodianjiangjie:", &YVRootViewController::gotokaodianjiangjie)
         .action("gotomonikaoshi:", &YVRootViewController::gotomonikaoshi)
         .action("gotoZixun:", &YVRootViewController::gotoZixun)
-        .action("leftBtnClick:", &YVRootViewController::leftBtnClick)
-        .action("login", &YVRootViewController::login)
-        .action("regist", &YVRootViewController::regist);
+        .action("leftBtnClick:", &YVRootViewController::leftBtnClick);
 }
 
 YVRootViewController::~YVRootViewController() {
@@ -90,7 +87,7 @@ void YVRootViewController::viewDidLoad() {
     // The header stands in for the navigation bar, also when a pushed screen comes back.
     fd_prefersNavigationBarHidden = true;
     initProperty();
-    if (YVFirstRunGuide::beginIfDue()) loadWelcomeImg();
+    if (YVFirstRunGuide::beginIfDue()) showGuide();
     else showCachedWelcome();
     loadAdvertisement();
     ViewController::viewDidLoad();
@@ -259,36 +256,11 @@ void YVRootViewController::initProperty() {
     adNewCacheKey = "adNewCacheKey";
 }
 
-void YVRootViewController::loadWelcomeImg() {
-    yindao = YVYinDaoTuView::loadMainNib();
-    auto delegate = ui::Application::sharedApplication()->delegate();
-    auto window = delegate ? delegate->window : nullptr;
-    if (!yindao || !window) {
-        fnd::log("loadWelcomeImg: no guide or no window");
-        yindao = nullptr;
-        return;
-    }
-    ui::Rect screen = ui::Screen::mainScreen().bounds();
-    yindao->setFrame({0, kStatusBarHeight, screen.width(), screen.height() - kStatusBarHeight});
-    window->addSubview(yindao);
-    yindao->createScroll();
-    auto self = this->self<YVRootViewController>();
-    if (auto button = yindao->loginBtn.lock())
-        button->addTarget(self, &YVRootViewController::login, ui::ControlEvent::TouchUpInside);
-    if (auto button = yindao->registBtn.lock())
-        button->addTarget(self, &YVRootViewController::regist, ui::ControlEvent::TouchUpInside);
+void YVRootViewController::showGuide() {
+    guide = YVFirstRunGuide::show(fnd::bindToOwner(this, &YVRootViewController::openRegistration));
 }
 
-void YVRootViewController::login() {
-    if (yindao) yindao->removeFromSuperview();
-    yindao = nullptr;
-    YVFirstRunGuide::finish();
-}
-
-void YVRootViewController::regist() {
-    login();
-    screens::pushScene(*this, "Main", "YVRegistViewController", true);
-}
+void YVRootViewController::openRegistration() { screens::pushScene(*this, "Main", "YVRegistViewController", true); }
 
 // --- welcome advertisement
 

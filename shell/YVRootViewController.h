@@ -29,8 +29,8 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/ViewController.h"
+#include "shell/YVFirstRunGuide.h"
 #include "shell/YVWelcomeView.h"
-#include "shell/YVYinDaoTuView.h"
 
 class YVRootViewController : public ui::ViewController,
                              public ui::GestureRecognizerDelegate,
@@ -63,11 +63,9 @@ public:
     // --- launch flow
     void initProperty();
     // Lays the guide over the window; its buttons are the way in.
-    void loadWelcomeImg();
-    // Leaving the guide: it goes and the first run is recorded.
-    void login();
-    // As login, then the registration screen.
-    void regist();
+    void showGuide();
+    // The guide's register button: the registration screen.
+    void openRegistration();
     void welcomeImgViewShow(const ui::ImagePtr& image);
     void adTimer();
     void dismissWelcomeView();
@@ -90,7 +88,7 @@ public:
 
     float beginX = 0;
     ui::Rect viewRect;
-    std::shared_ptr<YVYinDaoTuView> yindao;
+    std::shared_ptr<YVFirstRunGuide> guide;
     int timerCount = 0;
     std::shared_ptr<fnd::Timer> timer;
     std::shared_ptr<YVAdModel> adModel;

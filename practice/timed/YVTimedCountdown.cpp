@@ -44,6 +44,8 @@ bool YVTimedCountdown::beginAttempt() {
     daoshu_ = options_.allowedSeconds;
     // No time, no attempt: nothing is saved, offered, counted or handed in.
     if (options_.allowedSeconds <= 0) return false;
+    // The time shows from the start, also under the restore offer (not the label's "0:00").
+    show();
     startTheBackgroundJob();
     if (progress_.hasAnswers()) {
         stop();
@@ -160,5 +162,6 @@ void YVTimedCountdown::restoreSavedAttempt() {
     } else {
         daoshu_ = options_.allowedSeconds;
     }
+    show();
     startTheBackgroundJob();
 }

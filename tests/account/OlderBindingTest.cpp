@@ -167,8 +167,10 @@ TEST_F(OlderBindingTest, TheResendCountdownRunsOnTheClockAndStopsWhenTheScreenGo
     advance(left - 1);
     EXPECT_EQ(label->text(), "1s后重发");
     EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(label->textColor(), ui::Color::darkGrayColor());
     advance(1);
     EXPECT_EQ(label->text(), "获取验证码");
+    EXPECT_EQ(label->textColor(), ui::Color::darkGrayColor()) << "only registration and recovery turn it white";
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(screen->countdown->running());
 

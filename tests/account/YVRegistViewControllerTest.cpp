@@ -97,6 +97,7 @@ TEST_F(YVRegistViewControllerTest, ACodeStartsASixtySecondCountdown) {
     EXPECT_FALSE(codeButtonEnabled());
     driver.step(1);
     EXPECT_EQ(codeLabel(), "获取验证码");
+    EXPECT_EQ(screen->codeLabel.lock()->textColor(), ui::Color::whiteColor());
     EXPECT_TRUE(codeButtonEnabled());
 }
 

@@ -17,6 +17,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "shell/QXMain_Controller.h"
+#include "shell/YVFirstRunGuide.h"
+#include "shell/YVYinDaoTuView.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -71,8 +73,10 @@ protected:
         recordLiveScreens();
     }
 
-    void launch(const fnd::Value& token = "tok-1") {
+    // A later start (the first-run guide left before) unless `firstRun`.
+    void launch(const fnd::Value& token = "tok-1", bool firstRun = false) {
         defaults().setObject(token, "UserLoginTokenKey");
+        if (!firstRun) YVFirstRunGuide::finish();
         delegate = std::make_shared<ui::ApplicationDelegate>();
         ui::Application::sharedApplication()->launch(delegate, {});
         advance(1);
@@ -113,6 +117,14 @@ protected:
     void post(fnd::Value userInfo) {
         fnd::NotificationCenter::defaultCenter().post("QX_NEED_RELOAD_SELECT_TABBAR_INDEX", nullptr, userInfo);
         advance(1);
+    }
+
+    // The guide pages laid over the window.
+    std::size_t guidesOnWindow() {
+        auto subviews = delegate->window->subviews();
+        return std::count_if(subviews.begin(), subviews.end(), [](const auto& view) {
+            return std::dynamic_pointer_cast<YVYinDaoTuView>(view) != nullptr;
+        });
     }
 
     std::shared_ptr<ui::ApplicationDelegate> delegate;
@@ -317,12 +329,26 @@ TEST_F(TabShellTest, TheLiveTabsButtonOpensTheUsersCourses) {
 }
 
 TEST_F(TabShellTest, TheFirstRunSwitchesTheFolderChoiceOnOnceAndRecordsLeavingTheGuide) {
-    launch();
+    launch("tok-1", true);
     EXPECT_EQ(defaults().objectForKey("ISEnableChooseCollectField"), fnd::Value("1"));
     EXPECT_TRUE(defaults().objectForKey("isFirst").isNil()) << "recorded when the guide is left, not before";
 
     auto home = std::dynamic_pointer_cast<QXMain_RootViewController>(shell()->homeViewController());
-    home->login();  // the guide's login button
+    ASSERT_TRUE(home->guide && home->guide->isShowing());
+    // A choice made in the settings while the guide is still due survives the
+    // home screen's next appearance, which lays no second guide.
+    // (The guide covers the tab bar: the tabs change as a banner's command changes them.)
+    defaults().setObject("0", "ISEnableChooseCollectField");
+    post(fnd::Value(fnd::Dictionary{{"TABBAR_INDEX", 1}}));
+    post(fnd::Value(fnd::Dictionary{{"TABBAR_INDEX", 0}}));
+    EXPECT_EQ(shownTab(), home);
+    EXPECT_FALSE(home->needGuide());
+    EXPECT_EQ(defaults().objectForKey("ISEnableChooseCollectField"), fnd::Value("0"));
+    EXPECT_EQ(guidesOnWindow(), 1u);
+
+    defaults().setObject("1", "ISEnableChooseCollectField");
+    ASSERT_TRUE(ui::Driver().tap(home->guide->pages()->loginBtn.lock()));
+    EXPECT_EQ(guidesOnWindow(), 0u);
     EXPECT_EQ(defaults().objectForKey("isFirst"), fnd::Value(fnd::Dictionary{{"11", "11"}}));
 
     // Later appearances leave the switch as the settings set it.

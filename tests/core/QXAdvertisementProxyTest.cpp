@@ -154,7 +154,9 @@ TEST_F(QXAdvertisementProxyTest, OneAdvertisementComesBackAsAnEnvelopeAndUnknown
     EXPECT_TRUE(envelopes[0]->isValid());
     EXPECT_EQ(envelopes[0]->originalData["type"], fnd::Value("1"));
     EXPECT_FALSE(envelopes[0]->originalData["content"].stringValue().empty());
-    EXPECT_EQ(lastRequest("ad/info")["data"], fnd::Value(fnd::Dictionary{{"id", 3}}));
+    EXPECT_EQ(lastRequest(kStartData)["data"], fnd::Value(fnd::Dictionary{{"id", 3}}));
+    EXPECT_EQ(envelopes[0]->originalData["id"], fnd::Value(3)) << "that advertisement, not the start data";
+    EXPECT_EQ(server().requests("ad/info").count(), 0u);
 
     proxy->requsetAdInfoWithAdvertiseId(404040, keep);
     ASSERT_TRUE(waitFor([&] { return envelopes.size() == 2; }));
@@ -162,7 +164,7 @@ TEST_F(QXAdvertisementProxyTest, OneAdvertisementComesBackAsAnEnvelopeAndUnknown
     EXPECT_EQ(envelopes[1]->respDesc, fnd::Value("广告不存在或已下线"));
 
     proxy->requsetAdInfoWithAdvertiseId(3, nullptr);  // a missing callback is skipped
-    waitFor([&] { return server().requests("ad/info").count() == 3; }, 3);
+    waitFor([&] { return server().requests(kStartData).count() == 3; }, 3);
     drainMainQueue();
 }
 

@@ -146,8 +146,9 @@ struct DueCase {
     const char* name;
     fnd::Value isFirst;
     fnd::Value seen;
+    fnd::Value folderChoiceBefore;  // "ISEnableChooseCollectField" as stored before
     bool due;
-    fnd::Value folderChoiceAfter;  // "ISEnableChooseCollectField" after beginIfDue, from "0"
+    fnd::Value folderChoiceAfter;  // and after beginIfDue
 };
 
 class FirstRunGuideTest : public qd::test::PlatformTest, public ::testing::WithParamInterface<DueCase> {};
@@ -157,7 +158,7 @@ TEST_P(FirstRunGuideTest, DecidesFromTheFirstRunKeyAndTheMarker) {
     auto& defaults = fnd::UserDefaults::standard();
     defaults.setObject(c.isFirst, "isFirst");
     defaults.setObject(c.seen, "guideSeen");
-    defaults.setObject("0", "ISEnableChooseCollectField");
+    defaults.setObject(c.folderChoiceBefore, "ISEnableChooseCollectField");
     EXPECT_EQ(YVFirstRunGuide::isDue(), c.due);
     EXPECT_EQ(YVFirstRunGuide::beginIfDue(), c.due);
     EXPECT_EQ(defaults.objectForKey("ISEnableChooseCollectField"), c.folderChoiceAfter);
@@ -169,13 +170,16 @@ TEST_P(FirstRunGuideTest, DecidesFromTheFirstRunKeyAndTheMarker) {
     EXPECT_FALSE(YVFirstRunGuide::isDue());
 }
 
-INSTANTIATE_TEST_SUITE_P(Installations, FirstRunGuideTest,
-                         ::testing::Values(DueCase{"FirstRun", fnd::Value(), fnd::Value(), true, fnd::Value("1")},
-                                           DueCase{"RecordedByABuildWithoutTheGuide",
-                                                   fnd::Value(fnd::Dictionary{{"11", "11"}}), fnd::Value(), true,
-                                                   fnd::Value("0")},
-                                           DueCase{"GuideLeftBefore", fnd::Value(fnd::Dictionary{{"11", "11"}}),
-                                                   fnd::Value("1"), false, fnd::Value("0")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Installations, FirstRunGuideTest,
+    ::testing::Values(DueCase{"FirstRun", fnd::Value(), fnd::Value(), fnd::Value(), true, fnd::Value("1")},
+                      // The candidate switched it off in the settings while the guide was due.
+                      DueCase{"FirstRunAfterAChoice", fnd::Value(), fnd::Value(), fnd::Value("0"), true,
+                              fnd::Value("0")},
+                      DueCase{"RecordedByABuildWithoutTheGuide", fnd::Value(fnd::Dictionary{{"11", "11"}}),
+                              fnd::Value(), fnd::Value("0"), true, fnd::Value("0")},
+                      DueCase{"GuideLeftBefore", fnd::Value(fnd::Dictionary{{"11", "11"}}), fnd::Value("1"),
+                              fnd::Value("0"), false, fnd::Value("0")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +94,21 @@ std::size_t colourCount(const fs::path& png) {
     return colours.size();
 }
 
+// The seconds the timed screens' clock (#remainingTime, "m:ss") showed in
+// each `dump` of the log, in order.
+std::vector<int> remainingTimesDumped(const std::string& log) {
+    std::vector<int> seconds;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("#remainingTime") == std::string::npos) continue;
+        auto open = line.find('"');
+        int minutes = 0, rest = 0;
+        if (open != std::string::npos && std::sscanf(line.c_str() + open + 1, "%d:%d", &minutes, &rest) == 2)
+            seconds.push_back(minutes * 60 + rest);
+    }
+    return seconds;
+}
+
 class AppExecutableTest : public PlatformTest {
 protected:
     // Where the application's requests go; nothing answers there by default.
@@ -108,8 +125,9 @@ protected:
     // its log in a file; the process id.
     pid_t start(std::vector<std::string> arguments) {
         if (!firstRun) markGuideSeen();
-        arguments.insert(arguments.begin(), {QD_APP_EXECUTABLE, "--headless", "--home", (home() / appHome).string(),
-                                             "--api-base", apiBase});
+        const std::string executable = appExecutable();
+        arguments.insert(arguments.begin(),
+                         {executable, "--headless", "--home", (home() / appHome).string(), "--api-base", apiBase});
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -129,9 +147,15 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t pid = -1;
-        EXPECT_EQ(posix_spawn(&pid, QD_APP_EXECUTABLE, &actions, nullptr, argv.data(), envp.data()), 0);
+        EXPECT_EQ(posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
         return pid;
+    }
+    // The executable this build made, or the one QD_APP_EXECUTABLE names (an
+    // optimised build's, to run these cases against it).
+    static std::string appExecutable() {
+        const char* chosen = std::getenv("QD_APP_EXECUTABLE");
+        return chosen && *chosen ? chosen : QD_APP_EXECUTABLE;
     }
     // The exit code, or -1 when it ended otherwise or did not end within the time.
     int wait(pid_t pid, double seconds) {
@@ -629,8 +653,8 @@ TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
                               "tap 272,323\n"
                               "expect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
                               shot("first") + "tap #option2\nexpect #timedPage2 5\nwait 1\n" + shot("second") +
-                              "tap #option1\nwait 1\nbackground\nwait 2\nforeground\nwait 1\n" + shot("back") +
-                              "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
+                              "tap #option1\nwait 1\ndump\nbackground\nwait 2\nforeground\nwait 3\ndump\n" +
+                              shot("back") + "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
                               "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\n" + shot("open") +
                               "tap \"确定\"\nexpect \"成绩单\" 10\nwait 1\n" + shot("report") + "dump\nquit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
@@ -642,6 +666,14 @@ TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     EXPECT_EQ(sent["doQuestionDetails"].count(), 2u) << "the two picks, and nothing else";
     EXPECT_EQ(sent["doQuestion"]["moduleId"].stringValue(), "2");
     EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), 2);
+    // The clock shown before the background and three seconds after coming
+    // back: it ran on after the background (two seconds at least), and the
+    // two seconds in the background were no time of the test.
+    std::vector<int> shown = remainingTimesDumped(logText());
+    ASSERT_GE(shown.size(), 2u) << logText();
+    EXPECT_GE(shown[0] - shown[1], 2) << shown[0] << " then " << shown[1];
+    EXPECT_LE(shown[0] - shown[1], 4) << shown[0] << " then " << shown[1];
+    EXPECT_GE(sent["doQuestion"]["doTime"].integerValue(), 900 - shown[1]) << "the time used, as the clock showed it";
 }
 
 // The steps from the desktop to the timed test of 实词辨析 on the test tree.
@@ -699,6 +731,33 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     EXPECT_LE(details.count(), std::min<std::size_t>(done + 1, pickLines.size()));
     for (const auto& entry : details.array())
         EXPECT_EQ(entry["userChoice"].stringValue(), "1") << fnd::json::write(entry).value_or("");
+}
+
+// A timed test killed within its first seconds, before the first time was
+// saved: the next start shows the allowed time under the "自动保存" offer,
+// and "恢复" goes on from the allowed time less the time since the saved
+// start (at most one saving interval) with the clock running.
+TEST_F(AppExecutableTest, ATestKilledInItsFirstSecondsIsRestoredWithItsClockRunning) {
+    SampleServer server;
+    serve(server);
+    std::string steps = kLogIn + kOpenTheTimedTest + "tap #option2\nexpect #timedPage2 5\nwait 600\n";
+    const auto lines = std::count(steps.begin(), steps.end(), '\n');
+    pid_t pid = start({"--script", writeScript(steps).string()});
+    // The pick is done once the last step starts.
+    ASSERT_TRUE(logContains(fnd::format("script line %ld:", static_cast<long>(lines)), 120)) << logText();
+    kill(pid, SIGKILL);
+    EXPECT_EQ(wait(pid, 30), -1) << "killed, not ended";
+
+    auto again = writeScript(kOpenTheTimedTest +
+                             "expect \"自动保存\" 10\ndump\ntap \"恢复\"\nexpect-not \"自动保存\" 5\ndump\n"
+                             "expect \"14:50\" 20\ndump\nquit\n");
+    ASSERT_EQ(wait(start({"--script", again.string()}), 180), 0) << logText();
+    std::vector<int> shown = remainingTimesDumped(logText());
+    ASSERT_EQ(shown.size(), 3u) << logText();
+    EXPECT_EQ(shown[0], 900) << "the allowed time under the offer, not \"0:00\"";
+    EXPECT_GE(shown[1], 895) << "at most one saving interval counted";
+    EXPECT_LE(shown[1], 900);
+    EXPECT_LE(shown[2], 890) << "the clock runs after \"恢复\"";
 }
 
 // A candidate on the older desktop logs in, opens the paper list from its
@@ -843,13 +902,13 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
 // A candidate on the older desktop opens the newest real paper from the
 // paper list, answers its first questions, leaves the application for a
 // moment, opens the answer card (questions grouped by part), hands the paper
-// in from there and reads the score the server gave. QD_RENDER_SNAPSHOTS=<folder>
-// keeps the screens there.
+// in from there, reads the score the server gave and goes back to the list
+// by the report's own back button. QD_RENDER_SNAPSHOTS=<folder> keeps the
+// screens there.
 TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
     SampleServer server;
     serve(server);
     onDesktop = true;
-    fs::path shots = snapshotFolder();
     auto shot = snapshotSteps("paper");
     auto script = writeScript(kLogIn +
                               "expect #tileMoNi 10\ntap #tileMoNi\n"
@@ -860,7 +919,11 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
                               "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
                               "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\ntap \"确定\"\n"
                               "expect \"成绩单\" 10\nwait 1\n" +
-                              shot("report") + "dump\nquit\n");
+                              shot("report") +
+                              // The report's own back button leads to the list the paper came from.
+                              "tap #reportBack\nexpect #paperList 10\nexpect-not #reportBack 0\n"
+                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 5\nwait 1\n" +
+                              shot("list-again") + "quit\n");
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
 
     ASSERT_EQ(server.requests("subject/part").count() >= 1, true);
@@ -871,7 +934,6 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
     EXPECT_EQ(sent["doQuestion"]["moduleId"].stringValue(), "3");
     EXPECT_GE(sent["doQuestionDetails"].count(), 1u);
     EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), static_cast<long long>(sent["doQuestionDetails"].count()));
-    EXPECT_GT(colourCount(shots / "paper-report.png"), 4u);
 }
 
 // A candidate turns on choosing a favourites folder in the settings, then

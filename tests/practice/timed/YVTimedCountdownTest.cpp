@@ -37,8 +37,9 @@ TEST_F(YVTimedCountdownTest, TicksEverySecondAndSavesAtMultiplesOfFive) {
     EXPECT_FALSE(countdown->beginAttempt());
     EXPECT_TRUE(YVSavedProgress("901011").startTime().has_value());
 
+    EXPECT_EQ(screen->shown, std::vector<std::string>{"15:00"}) << "the allowed time shows at once";
     advance(0.5);
-    EXPECT_TRUE(screen->shown.empty()) << "the first tick comes a second after starting";
+    EXPECT_EQ(screen->shown.size(), 1u) << "the first tick comes a second after starting";
     advance(0.5);
     EXPECT_EQ(screen->label(), "14:59");
     EXPECT_FALSE(savedTime("901011")) << "the starting value is never saved";
@@ -173,10 +174,12 @@ TEST_F(RestoreTest, RestoringGoesOnFromTheSavedTime) {
     EXPECT_FALSE(countdown->isRunning()) << "the offer stops the clock";
     ASSERT_TRUE(driver.hasAlert());
     EXPECT_TRUE(driver.viewWithText("自动保存"));
+    EXPECT_EQ(screen->label(), "15:00") << "under the offer a time, not the label's empty \"0:00\"";
 
     auto started = YVSavedProgress("901011").startTime();
     ASSERT_TRUE(driver.tapAlertButton("恢复"));
     EXPECT_EQ(countdown->daoshu(), 895);
+    EXPECT_EQ(screen->label(), "14:55") << "the restored time shows at once";
     EXPECT_TRUE(countdown->isRunning());
     EXPECT_EQ(YVSavedProgress("901011").answers().size(), 2u);
     EXPECT_EQ(YVSavedProgress("901011").startTime(), started) << "the first start stays the attempt's start";

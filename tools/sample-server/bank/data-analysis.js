@@ -101,6 +101,7 @@ const questions = [
   express({ stem: '2023年，该地区快递业务量同比增长约：', options: ['12.5%', '14.2%', pct(e23[1] / e22[1] - 1), '18.9%'], answer: 2,
     analysis: `增长率=（现期量-基期量）÷基期量=（${e23[1]}-${e22[1]}）÷${e22[1]}≈${pct(e23[1] / e22[1] - 1)}。` + RIGHT(2) }),
   express({ stem: '2020—2023年，该地区快递业务量同比增量最大的年份是：', options: ['2020年', '2021年', '2022年', '2023年'], answer: 3,
+    analysisPicture: { lead: '逐年作差，业务量见表中第二列：', name: 'table-express' },
     analysis: `各年增量依次为：2020年${e20[1] - e19[1]}亿件，2021年${e21[1] - e20[1]}亿件，2022年${e22[1] - e21[1]}亿件，`
       + `2023年${e23[1] - e22[1]}亿件，2023年最大。` + RIGHT(3) }),
   express({ stem: '2022年，该地区快递平均单价（业务收入÷业务量）约为多少元/件？', options: ['10.5', (e22[2] / e22[1]).toFixed(1), '11.5', '12.0'], answer: 1,
@@ -113,6 +114,7 @@ const questions = [
     analysis: `A项，${e21[2]}÷${e20[2]}-1=${pct(e21[2] / e20[2] - 1, 0)}，正确；B项，2023年单价${(e23[2] / e23[1]).toFixed(1)}元低于2019年的${(e19[2] / e19[1]).toFixed(1)}元，错误；`
       + `C项，2022年增速${pct(e22[1] / e21[1] - 1, 0)}低于2021年的${pct(e21[1] / e20[1] - 1, 0)}，错误；D项，业务收入逐年上升，错误。` + RIGHT(0) }),
   industry({ stem: '2023年，表中营业收入利润率（利润总额÷营业收入）最高的行业是：', options: ['电子信息', '汽车制造', '医药制造', '食品加工'], answer: 2,
+    analysisPicture: { lead: '用表中第四列除以第二列：', name: 'table-industry' },
     analysis: `各行业利润率：电子信息288÷3600=8%，汽车制造196÷2800=7%，医药制造180÷1200=15%，纺织服装45÷900=5%，`
       + '食品加工120÷1500=8%，医药制造最高。' + RIGHT(2) }),
   industry({ stem: '2022年，电子信息行业营业收入约为多少亿元？', options: ['3168', String(Math.round(lastYear(3600, 12))), '3260', '3312'], answer: 1,
@@ -132,6 +134,7 @@ const questions = [
   cars({ stem: '2023年第二季度，该市新能源汽车销量环比增长：', options: ['20%', pct(4.0 / 3.2 - 1, 0), '30%', '35%'], answer: 1,
     analysis: `环比增长率=（4.0-3.2）÷3.2=${pct(4.0 / 3.2 - 1, 0)}。注意图中所给为同比增速，不能直接使用。` + RIGHT(1) }),
   cars({ stem: '2022年，该市新能源汽车全年销量约为多少万辆？', options: ['12.8', (carsLast.reduce((a, b) => a + b, 0)).toFixed(1), '14.4', '15.2'], answer: 1,
+    analysisPicture: { lead: '图中柱高为2023年销量，柱下为同比增速：', name: 'chart-cars' },
     analysis: `分别求各季度基期量：3.2÷1.25=${carsLast[0].toFixed(2)}，4.0÷1.3≈${carsLast[1].toFixed(2)}，4.8÷1.2=${carsLast[2].toFixed(2)}，`
       + `6.0÷1.5=${carsLast[3].toFixed(2)}，合计约${carsLast.reduce((a, b) => a + b, 0).toFixed(1)}万辆。` + RIGHT(1) }),
   cars({ stem: '2023年下半年，该市新能源汽车销量占全年的比重约为：', options: ['52%', '56%', pct((4.8 + 6.0) / carsTotal, 0), '64%'], answer: 2,

@@ -32,12 +32,17 @@ function questionsIn(categoryIds) {
 
 const PICTURE_NAMES = new Set([...Object.keys(figures.pictures), ...Object.keys(dataAnalysis.pictures)]);
 
-// The PNG of a picture, or null.
+// The names of the analysis pictures: their addresses end in ".png", as the
+// analysis text names them.
+const ANALYSIS_PICTURES = [...new Set(QUESTIONS.filter((q) => q.analysisPicture).map((q) => q.analysisPicture.name))];
+
+// The PNG of a picture (by name, or an analysis picture by file name), or null.
 function picture(name) {
-  if (!PICTURE_NAMES.has(name)) return null;
-  return fs.readFileSync(path.join(PICTURE_DIR, `${name}.png`));
+  const bare = name.endsWith('.png') && ANALYSIS_PICTURES.includes(name.slice(0, -4)) ? name.slice(0, -4) : name;
+  if (!PICTURE_NAMES.has(bare)) return null;
+  return fs.readFileSync(path.join(PICTURE_DIR, `${bare}.png`));
 }
 
 const SVGS = { ...figures.pictures, ...dataAnalysis.pictures };
 
-module.exports = { CATEGORIES, BY_ID, QUESTIONS, BY_QUESTION, questionsIn, element, picture, SVGS };
+module.exports = { CATEGORIES, BY_ID, QUESTIONS, BY_QUESTION, questionsIn, element, picture, SVGS, ANALYSIS_PICTURES };

@@ -7,6 +7,10 @@
 //   stemParts  several stem texts instead of one
 //   stemPicture, optionPictures   picture names (served by bank/picture/<name>)
 //   answer     an option index, or a list of them for a multiple-choice question
+//   analysisPicture  { lead, name }: the analysis opens with the lead text and
+//              the picture, as the product's server writes one: "path" is the
+//              pictures' address prefix and `questionResolve` names the file
+//              between "￥￥" marks ("lead￥￥name.png￥￥analysis")
 const { BY_ID } = require('./categories');
 
 const SUBJECT_TITLE = 'QuorexDurel行测题库·专项练习';
@@ -40,6 +44,7 @@ function define(questionId, number, q) {
     optionPictures: q.optionPictures,
     answers,
     analysis: q.analysis,
+    analysisPicture: q.analysisPicture,
   };
 }
 
@@ -69,8 +74,10 @@ function element(stored, pictureUrl) {
     isRight: '',
     doTime: '0',
     userChoice: '',
-    path: '',
-    questionResolve: stored.analysis,
+    path: stored.analysisPicture ? pictureUrl('') : '',
+    questionResolve: stored.analysisPicture
+      ? `${stored.analysisPicture.lead}￥￥${stored.analysisPicture.name}.png￥￥${stored.analysis}`
+      : stored.analysis,
     subjectTitle: SUBJECT_TITLE,
     subjectQuestionNo: String(stored.subjectQuestionNo),
     questionTitleAnswers: parts,

@@ -132,15 +132,16 @@ function oneQuestion(ctx) {
   return ok(withAnswer(elementFor(ctx, question), userState(ctx)?.answers[question.questionId]));
 }
 
+// One element per category asked, in the order asked; the client sums them.
 function questionCount(ctx) {
-  return ok([{ questionCount: bank.questionsIn(categoryIdsOf(ctx.params)).length }]);
+  return ok(categoryIdsOf(ctx.params).map((id) => ({ categoryId: String(id), questionCount: bank.questionsIn([id]).length })));
 }
 
 function testingQuestions(ctx) {
   const ids = categoryIdsOf(ctx.params);
   const questions = bank.questionsIn(ids).slice(0, TEST_SIZE);
   if (questions.length === 0) return { body: NO_QUESTION };
-  return ok({ subjectId: String(900000 + ids[0]), questionInfos: questions.map((q) => bank.element(q, pictureUrl(ctx))) });
+  return ok({ subjectId: String(900000 + ids[0]), questionInfos: questions.map((q) => elementFor(ctx, q)) });
 }
 
 // ---- positions and runs -------------------------------------------------------
@@ -260,7 +261,8 @@ const ROUTES = {
   'do/practice': practiceRun,
 };
 
-const PICTURE_PATHS = Object.keys(bank.SVGS).map((name) => PICTURE_PREFIX + name);
+const PICTURE_PATHS = [...Object.keys(bank.SVGS), ...bank.ANALYSIS_PICTURES.map((name) => `${name}.png`)]
+  .map((name) => PICTURE_PREFIX + name);
 
 module.exports = {
   paths: [...Object.keys(ROUTES), ...PICTURE_PATHS],

@@ -13,6 +13,7 @@ const papers = require('../bank/papers');
 const grading = require('../bank/grading');
 const paperList = require('./papers');
 const onlineExam = require('./onlineexam');
+const studyrecords = require('./studyrecords');
 
 const NOT_LOGGED_IN = { respCode: '1', respDesc: '你还未登录' };
 const BAD_PARAMS = { respCode: '2002', respDesc: '参数错误' };
@@ -46,7 +47,10 @@ function testOf(subjectId) {
 function examQuestions(ctx) {
   const paper = papers.paperOf(ctx.params?.subjectId);
   if (!paper) return { body: text(ctx.params?.subjectId) === '' ? BAD_PARAMS : NO_PAPER };
-  return ok(papers.elementsOf(paper, pictureUrl(ctx)));
+  // Each question with the session user's own note and favourite records.
+  return ok(papers.elementsOf(paper, pictureUrl(ctx)).map((element) => ({
+    ...element, ...studyrecords.questionRecords(ctx, element.questionId),
+  })));
 }
 
 function paperParts(ctx) {

@@ -37,6 +37,7 @@ const REGION_NAMES = {
 };
 
 const EMOJI = /\p{Extended_Pictographic}/u;
+const SHANGHAI_OFFSET_MS = 8 * 60 * 60 * 1000;
 const DATE = /^(\d{4})-(\d{2})-(\d{2})$/;
 
 function regionRecord(region) {
@@ -73,14 +74,16 @@ function info(ctx) {
   return ok('操作成功', profileOf(account));
 }
 
-// Whether the text is a real calendar date not after the server's today.
+// Whether the text is a real calendar date not after the server's today in
+// Shanghai time (the candidates' day): between 00:00 and 08:00 there the UTC
+// date is still yesterday's.
 function isPastDate(value, now) {
   const match = DATE.exec(value);
   if (!match) return false;
   const [year, month, day] = match.slice(1).map(Number);
   const date = new Date(Date.UTC(year, month - 1, day));
   const real = date.getUTCFullYear() === year && date.getUTCMonth() === month - 1 && date.getUTCDate() === day;
-  return real && year >= 1900 && date.getTime() <= now;
+  return real && year >= 1900 && date.getTime() <= now + SHANGHAI_OFFSET_MS;
 }
 
 function codeIn(value, first, last) {

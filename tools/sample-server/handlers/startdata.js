@@ -2,7 +2,8 @@
 // What the application shows first: the start data ("system/startData") with
 // the current launch advertisement and its display window, the newest news id
 // and, for a client older than the current release, the offered update; one
-// advertisement's detail ("ad/info"); and the advertisement's picture
+// advertisement's detail ("ad/info", and "system/startData" carrying an
+// "id", as the start-data service asks for one); and the advertisement's picture
 // ("ad/picture?id=N", a PNG this server serves itself).
 //
 // Display windows are "yyyy-MM-dd HH:mm:ss" in China time (UTC+8), as the
@@ -105,6 +106,7 @@ function startImage(ctx, days) {
 
 function startData(ctx) {
   const params = ctx.params ?? {};
+  if (Object.hasOwn(params, 'id')) return adInfo(ctx);
   const data = {
     newStatus: true,
     maxNewsId: NEWEST_NEWS_ID,

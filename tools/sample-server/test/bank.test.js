@@ -62,6 +62,31 @@ describe('question bank', () => {
     assert.equal(second.data.length, 0, 'ten questions in the tables leaf');
   });
 
+  it('serves analyses with pictures: the address prefix in "path", the file between "￥￥" marks', async () => {
+    const reply = await post('question/practice', { categoryIds: ['4012', '4013'], page: 1, size: '20' });
+    const withPictures = reply.data.filter((q) => q.questionResolve.includes('￥￥'));
+    assert.ok(withPictures.length >= 2);
+    for (const q of withPictures) {
+      const [lead, file, rest] = q.questionResolve.split('￥￥');
+      assert.ok(lead.length > 0 && /故正确答案为[ABCD]+。$/.test(rest), q.questionId);
+      assert.match(file, /^[\w-]+\.png$/);
+      const picture = await fetch(`${q.path}${file}`);
+      assert.equal(picture.status, 200, `${q.path}${file}`);
+      assert.equal(picture.headers.get('content-type'), 'image/png');
+    }
+    const plain = reply.data.filter((q) => !q.questionResolve.includes('￥￥'));
+    assert.ok(plain.length > 0 && plain.every((q) => q.path === ''));
+  });
+
+  it('counts the questions of each category asked, one element each', async () => {
+    const reply = await post('category/questionCount', { categoryIds: [1011, 4012, 999] });
+    assert.deepEqual(reply.data, [
+      { categoryId: '1011', questionCount: bank.questionsIn([1011]).length },
+      { categoryId: '4012', questionCount: 10 },
+      { categoryId: '999', questionCount: 0 },
+    ]);
+  });
+
   it('records a practice run for the signed-in user and shows it in the tree and the history', async () => {
     const headers = await signIn();
     const [first, second] = (await post('question/practice', { categoryIds: [2011], page: 1, size: '10' }, headers)).data;

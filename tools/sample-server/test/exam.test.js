@@ -37,6 +37,27 @@ describe('timed tests and papers', () => {
     }
   });
 
+  it("sends the user's own note and favourite with a test's and a paper's questions", async () => {
+    const headers = await signIn();
+    const paper = papers.papersOf(11)[0];
+    const testId = (await post('question/testing', { categoryIds: ['1011'] }, headers)).data.questionInfos[0].questionId;
+    const paperId = (await post('question/exam', { subjectId: paper.subjectId }, headers)).data[0].questionId;
+    for (const id of [testId, paperId]) {
+      await post('remember/addOrCancelReme', { typ: '0', questionId: id, moduleId: '2', favoriteId: '' }, headers);
+      await post('note/operateNote', { typ: '0', questionId: id, note: '留意干扰项', id: '', moduleId: '2', userChoice: '' }, headers);
+    }
+    const replies = [
+      (await post('question/testing', { categoryIds: ['1011'] }, headers)).data.questionInfos[0],
+      (await post('question/exam', { subjectId: paper.subjectId }, headers)).data[0],
+    ];
+    for (const reply of replies) {
+      assert.equal(reply.note.note, '留意干扰项', reply.questionId);
+      assert.ok(Number(reply.remember.id) > 0, reply.questionId);
+    }
+    const anonymous = (await post('question/exam', { subjectId: paper.subjectId })).data[0];
+    assert.deepEqual([anonymous.note, anonymous.remember], [{}, {}], "another's records stay theirs");
+  });
+
   it('refuses unknown papers and missing ids', async () => {
     const cases = [
       ['question/exam', { subjectId: '1' }, '2004'],

@@ -73,6 +73,8 @@ describe('orders and start data', () => {
       ['pay/notify', { channel: 'alipay', out_trade_no: 'QX0', trade_status: 'TRADE_SUCCESS' }, {}, '404'],
       ['ad/info', { id: 'x' }, {}, '400'],
       ['ad/info', { id: 77 }, {}, '404'],
+      ['system/startData', { id: 'x' }, {}, '400'],
+      ['system/startData', { id: 77 }, {}, '404'],
     ];
     for (const [apiPath, params, given, code] of refusals) {
       assert.equal((await post(apiPath, params, given)).respCode, code, `${apiPath} ${JSON.stringify(params)}`);
@@ -87,5 +89,13 @@ describe('orders and start data', () => {
     assert.equal((await post('system/startData', { versionNo: 27 })).data.version.versionName, '3.2.0');
     const picture = await fetch(data.ad.adImage);
     assert.equal(picture.headers.get('content-type'), 'image/png');
+  });
+
+  it('answers the start data carrying an id with that advertisement alone', async () => {
+    const ad = (await post('system/startData', { id: 3 })).data;
+    assert.equal(ad.id, 3);
+    assert.equal(ad.title, '2027国考笔试冲刺密训班 限时八折');
+    assert.equal(ad.ad, undefined);
+    assert.equal(ad.maxNewsId, undefined);
   });
 });

@@ -73,6 +73,23 @@ describe('profile', () => {
     });
   }
 
+  // Shanghai is UTC+8: from 00:00 to 08:00 there the UTC date is still yesterday's.
+  for (const [name, hour] of [['in the small hours', 1], ['in the afternoon', 15]]) {
+    it(`takes today's date in Shanghai as a birthday ${name} and refuses tomorrow's`, async () => {
+      const offset = 8 * 3600 * 1000;
+      const { json } = await control(base, 'POST', 'clock', { advance: 0 });
+      const shanghai = json.now + offset;
+      const nextMidnight = shanghai - (shanghai % 86400000) + 86400000;
+      const target = nextMidnight + hour * 3600 * 1000;
+      await control(base, 'POST', 'clock', { advance: (target - shanghai) / 1000 });
+      const today = new Date(target).toISOString().slice(0, 10);
+      const tomorrow = new Date(target + 86400000).toISOString().slice(0, 10);
+      assert.equal((await edit({ birthday: tomorrow })).respCode, '992');
+      assert.equal((await edit({ birthday: today })).respCode, '000');
+      assert.equal((await info()).birthday, today);
+    });
+  }
+
   it('keeps an uploaded avatar and serves it back at the address the profile carries', async () => {
     const reply = await upload('1', PNG);
     assert.equal(reply.respCode, '000');
