@@ -31,12 +31,14 @@ function(qd_link_whole target)
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
-# One GoogleTest executable per test folder; every case is its own ctest test
-# (and so its own process: singletons start fresh in each).
+# One GoogleTest executable per test folder; its cases run in batches of a
+# few dozen per process (cmake/QDTestBatches.cmake). Fixtures give every case
+# a fresh platform; a case that needs a process of its own says so in its
+# name ("...OwnProcess").
 #
-#   qd_test(<target> LIBS <libraries...>)
+#   qd_test(<target> LIBS <libraries...> [DEPS <libraries...>] [TIMEOUT <seconds per batch>])
 function(qd_test target)
-  cmake_parse_arguments(ARG "" "" "LIBS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a test folder whose first test is still being written
@@ -45,6 +47,9 @@ function(qd_test target)
     ${PROJECT_SOURCE_DIR}/tests/support/timing/CaseTimingListener.cpp)
   qd_link_whole(${target} ${ARG_LIBS})
   target_link_libraries(${target} PRIVATE qd_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-    PROPERTIES ENVIRONMENT "QD_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  if(ARG_TIMEOUT)
+    qd_test_batches(${target} TIMEOUT ${ARG_TIMEOUT})
+  else()
+    qd_test_batches(${target})
+  endif()
 endfunction()
