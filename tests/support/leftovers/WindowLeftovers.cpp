@@ -1,0 +1,24 @@
+// Compiled into the test programs that link the toolkit: a window still
+// visible after a case would take the next case's touches and draw over its
+// snapshots.
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+#include "tests/support/Leftovers.h"
+
+namespace {
+
+const bool gRegistered = qd::test::leftovers::add({
+    "windows",
+    [] {
+        auto windows = ui::Application::sharedApplication()->windows();
+        if (windows.empty()) return std::string();
+        std::string names;
+        for (const auto& window : windows) names += (names.empty() ? "" : ", ") + window->className();
+        return std::to_string(windows.size()) + " still visible (" + names + ")";
+    },
+    [] {
+        for (const auto& window : ui::Application::sharedApplication()->windows()) window->setHidden(true);
+    },
+});
+
+}  // namespace
