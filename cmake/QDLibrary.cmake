@@ -36,9 +36,10 @@ endfunction()
 # a fresh platform; a case that needs a process of its own says so in its
 # name ("...OwnProcess").
 #
-#   qd_test(<target> LIBS <libraries...> [DEPS <libraries...>] [TIMEOUT <seconds per batch>])
+#   qd_test(<target> LIBS <libraries...> [DEPS <libraries...>] [TIMEOUT <seconds per batch>]
+#           [BATCH_SIZE <cases per process>])
 function(qd_test target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;BATCH_SIZE" "LIBS;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a test folder whose first test is still being written
@@ -53,11 +54,13 @@ function(qd_test target)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/leftovers/WindowLeftovers.cpp)
   endif()
   target_link_libraries(${target} PRIVATE qd_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  if(ARG_TIMEOUT)
-    qd_test_batches(${target} TIMEOUT ${ARG_TIMEOUT})
-  else()
-    qd_test_batches(${target})
-  endif()
+  set(batch_options)
+  foreach(option TIMEOUT BATCH_SIZE)
+    if(ARG_${option})
+      list(APPEND batch_options ${option} ${ARG_${option}})
+    endif()
+  endforeach()
+  qd_test_batches(${target} ${batch_options})
 endfunction()
 
 # Sets <out> to TRUE when one of the libraries is <library> or links it, directly or further down.

@@ -5,8 +5,11 @@
 # ctest starts, from the program's own list of cases, so a new test file or
 # case joins a batch without any edit here.
 #
-#   qd_test_batches(<target> [TIMEOUT <seconds>])
+#   qd_test_batches(<target> [TIMEOUT <seconds>] [BATCH_SIZE <cases>])
 #
+# BATCH_SIZE caps a program whose cases are slow (each runs the application):
+# before a run has noted their durations, which then keep a batch to about
+# 30 s, they would otherwise queue up two dozen deep in one process.
 # TIMEOUT bounds one batch (ctest kills it past that); a case that gives no
 # verdict within QD_CASE_TIMEOUT seconds (300 by default) is named as hung by
 # the launcher, which goes on with the rest of the batch.
@@ -16,9 +19,12 @@ set(QD_TEST_BATCH_TIMEOUT 900 CACHE STRING "Seconds a batch of cases may take be
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(qd_test_batches target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;BATCH_SIZE" "" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${QD_TEST_BATCH_TIMEOUT})
+  endif()
+  if(NOT ARG_BATCH_SIZE)
+    set(ARG_BATCH_SIZE ${QD_TEST_BATCH_SIZE})
   endif()
   set(batches ${PROJECT_SOURCE_DIR}/tests/support/batches)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches_include.cmake)
@@ -27,7 +33,7 @@ function(qd_test_batches target)
 "if(EXISTS [==[$<TARGET_FILE:${target}>]==])
   execute_process(COMMAND [==[${Python3_EXECUTABLE}]==] [==[${batches}/plan_batches.py]==]
     [==[$<TARGET_FILE:${target}>]==] ${target} [==[${CMAKE_CURRENT_BINARY_DIR}]==]
-    ${QD_TEST_BATCH_SIZE} ${ARG_TIMEOUT} [==[${batches}/run_batch.py]==]
+    ${ARG_BATCH_SIZE} ${ARG_TIMEOUT} [==[${batches}/run_batch.py]==]
     [==[QD_RESOURCES=${PROJECT_SOURCE_DIR}/resources]==]
     RESULT_VARIABLE planned ERROR_VARIABLE plan_error)
   if(planned EQUAL 0)

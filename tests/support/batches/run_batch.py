@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs one batch of a test program's cases in as few processes as it can.
 
-    run_batch.py PROGRAM CASE_FILE
+    run_batch.py PROGRAM CASE_FILE [DURATIONS_FILE]
 
 CASE_FILE names the cases, one "Suite.Case" a line (plan_batches.py writes
 it). They run in one process. Every case still gets a verdict of its own:
@@ -16,6 +16,8 @@ it). They run in one process. Every case still gets a verdict of its own:
 
 The batch passes only when every case passed. With QD_TEST_VERDICTS=<file>
 each case's verdict is appended to the file ("<program> <case> <verdict>").
+Each case's duration is appended to DURATIONS_FILE ("<case> <ms>"), from
+which the next plan keeps slow cases apart.
 """
 
 import os
@@ -27,7 +29,8 @@ import time
 from pathlib import Path
 
 RUN = re.compile(r"^\[ RUN      \] (\S+)")
-ENDED = re.compile(r"^\[ +(OK|FAILED|SKIPPED) +\] (\S+) \(\d+ ms\)")
+DURATIONS_FILE = None
+ENDED = re.compile(r"^\[ +(OK|FAILED|SKIPPED) +\] (\S+) \((\d+) ms\)")
 
 
 class Outcome:
@@ -40,6 +43,13 @@ class Outcome:
 
 def case_timeout():
     return float(os.environ.get("QD_CASE_TIMEOUT", "300"))
+
+
+def note_duration(case, milliseconds):
+    """Appended as each case ends, so that a batch ctest had to kill still leaves what it learnt."""
+    if DURATIONS_FILE:
+        with open(DURATIONS_FILE, "a", encoding="utf-8") as file:
+            file.write(f"{case} {milliseconds}\n")
 
 
 def run(program, cases):
@@ -81,6 +91,7 @@ def run(program, cases):
                 outcome.tail.append(line)
             if ended and ended.group(2) == current:
                 outcome.verdicts[current] = ended.group(1)
+                note_duration(current, int(ended.group(3)))
                 current = None
                 last_progress = time.monotonic()
     process.stdout.close()
@@ -101,6 +112,8 @@ def record(program, verdicts):
 
 def main():
     program, case_file = sys.argv[1:3]
+    global DURATIONS_FILE
+    DURATIONS_FILE = sys.argv[3] if len(sys.argv) > 3 else None
     cases = [line.strip() for line in Path(case_file).read_text().splitlines() if line.strip()]
     verdicts, output = {}, {}
     left = list(cases)

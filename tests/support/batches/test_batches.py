@@ -75,16 +75,19 @@ class LauncherTest(unittest.TestCase):
 
 class PlanTest(unittest.TestCase):
     def test_batches(self):
+        slow = {f"Slow.Case{i}": 20 for i in range(4)}
         table = [
-            # (suites with their case counts, batch size, batch sizes planned)
-            ([("A", 3), ("B", 3), ("C", 3)], 6, [6, 3]),
-            ([("A", 2), ("Big", 13), ("C", 1)], 5, [2, 5, 5, 4]),
-            ([("A", 5)], 5, [5]),
+            # (suites with their case counts, batch size, durations of the last run, batch sizes planned)
+            ([("A", 3), ("B", 3), ("C", 3)], 6, {}, [6, 3]),
+            ([("A", 2), ("Big", 13), ("C", 1)], 5, {}, [2, 5, 5, 4]),
+            ([("A", 5)], 5, {}, [5]),
+            # Slow cases are kept to about 30 seconds a batch, fast ones still fill theirs.
+            ([("A", 2), ("Slow", 4), ("C", 3)], 24, slow, [2, 1, 1, 1, 4]),
         ]
-        for suites, size, sizes in table:
+        for suites, size, durations, sizes in table:
             with self.subTest(suites=suites, size=size):
                 listed = [(suite, [f"Case{i}" for i in range(count)]) for suite, count in suites]
-                batches = plan_batches.plan(listed, size)
+                batches = plan_batches.plan(listed, size, durations)
                 self.assertEqual([len(batch) for batch in batches], sizes)
                 self.assertEqual(sum(batches, []), [(s, c) for s, cases in listed for c in cases])
 
