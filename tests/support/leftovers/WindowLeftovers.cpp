@@ -2,6 +2,7 @@
 // visible after a case would take the next case's touches and draw over its
 // snapshots.
 #include "platform/ui/Application.h"
+#include "platform/ui/OverlayWindow.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Leftovers.h"
 
@@ -21,6 +22,9 @@ const bool gRegistered = qd::test::leftovers::add({
         return std::to_string(windows.size()) + " still visible (" + names + ")";
     },
     [] {
+        // Alerts and sheets still shown go from the overlay window's list too,
+        // or the next case would find them under its own.
+        for (const auto& overlay : ui::OverlayWindow::overlays()) ui::OverlayWindow::remove(overlay);
         for (const auto& window : ui::Application::sharedApplication()->windows()) window->setHidden(true);
     },
 });
