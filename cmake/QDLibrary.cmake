@@ -31,20 +31,56 @@ function(qd_link_whole target)
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
-# One GoogleTest executable per test folder; every case is its own ctest test
-# (and so its own process: singletons start fresh in each).
+# One GoogleTest executable per test folder; its cases run in batches of a
+# few dozen per process (cmake/QDTestBatches.cmake). Fixtures give every case
+# a fresh platform; a case that needs a process of its own says so in its
+# name ("...OwnProcess").
 #
-#   qd_test(<target> LIBS <libraries...>)
+#   qd_test(<target> LIBS <libraries...> [DEPS <libraries...>] [TIMEOUT <seconds per batch>]
+#           [BATCH_SIZE <cases per process>])
 function(qd_test target)
-  cmake_parse_arguments(ARG "" "" "LIBS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;BATCH_SIZE" "LIBS;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a test folder whose first test is still being written
   endif()
   add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/lsan/LeakSuppressions.cpp
-    ${PROJECT_SOURCE_DIR}/tests/support/timing/CaseTimingListener.cpp)
+    ${PROJECT_SOURCE_DIR}/tests/support/timing/CaseTimingListener.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/leftovers/LeftoverCheck.cpp)
   qd_link_whole(${target} ${ARG_LIBS})
+  # With the toolkit linked, windows left visible count among a case's leftovers too.
+  qd_depends_on(links_ui qd_ui ${ARG_LIBS})
+  if(links_ui)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/leftovers/WindowLeftovers.cpp)
+  endif()
   target_link_libraries(${target} PRIVATE qd_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-    PROPERTIES ENVIRONMENT "QD_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  set(batch_options)
+  foreach(option TIMEOUT BATCH_SIZE)
+    if(ARG_${option})
+      list(APPEND batch_options ${option} ${ARG_${option}})
+    endif()
+  endforeach()
+  qd_test_batches(${target} ${batch_options})
+endfunction()
+
+# Sets <out> to TRUE when one of the libraries is <library> or links it, directly or further down.
+function(qd_depends_on out library)
+  set(${out} FALSE PARENT_SCOPE)
+  set(seen "")
+  set(pending ${ARGN})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current STREQUAL library)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(deps ${current} LINK_LIBRARIES)
+    if(deps)
+      list(APPEND pending ${deps})
+    endif()
+  endwhile()
 endfunction()

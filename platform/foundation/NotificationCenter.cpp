@@ -81,4 +81,10 @@ void NotificationCenter::reset() {
     impl_->registrations.clear();
 }
 
+std::size_t NotificationCenter::observerCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return static_cast<std::size_t>(std::count_if(impl_->registrations.begin(), impl_->registrations.end(),
+                                                  [](const auto& r) { return !r.observer.expired(); }));
+}
+
 }  // namespace fnd

@@ -50,6 +50,8 @@ public:
 
     // Drops every registration (between tests).
     void reset();
+    // The registrations whose observer is still alive (for tests and diagnostics).
+    std::size_t observerCount() const;
 
     NotificationCenter();
     ~NotificationCenter();

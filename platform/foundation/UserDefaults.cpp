@@ -57,6 +57,11 @@ void UserDefaults::resetStandard() {
     standardSlot().reset();
 }
 
+bool UserDefaults::hasStandard() {
+    std::lock_guard lock(standardMutex());
+    return standardSlot() != nullptr;
+}
+
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 UserDefaults::~UserDefaults() {

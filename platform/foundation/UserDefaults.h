@@ -30,6 +30,8 @@ public:
     // Saves and forgets the standard store, so that the next standard() reads
     // the file again: a restart of the store, for tests.
     static void resetStandard();
+    // Whether the standard store is loaded now (without loading it).
+    static bool hasStandard();
 
     explicit UserDefaults(std::filesystem::path file);
     ~UserDefaults();

@@ -61,7 +61,9 @@ fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return 
 
 SampleReply envelope(fnd::Value body) { return SampleReply::withBody(std::move(body)); }
 
-class LaunchChecksTest : public qd::test::ServerAccessTest {
+// Its own process per case: the update alerts' openings of the download path
+// are kept by the shared application for the process's life.
+class LaunchChecksOwnProcess : public qd::test::ServerAccessTest {
 protected:
     void SetUp() override {
         ServerAccessTest::SetUp();
@@ -100,7 +102,7 @@ protected:
     ui::Driver driver;
 };
 
-TEST_F(LaunchChecksTest, PlatformStatusIsAnOldStyleRequestThatStoresTheSwitchAndTellsTheLoginScreen) {
+TEST_F(LaunchChecksOwnProcess, PlatformStatusIsAnOldStyleRequestThatStoresTheSwitchAndTellsTheLoginScreen) {
     runCheck(&QXSystemConfig::checkPlatformStatus, "version/checkPlatformStatus");
     fnd::Value request = lastRequest("version/checkPlatformStatus");
     EXPECT_EQ(request["data"], dict({{"platform", "2"}, {"version", "2.8"}}));
@@ -112,7 +114,7 @@ TEST_F(LaunchChecksTest, PlatformStatusIsAnOldStyleRequestThatStoresTheSwitchAnd
     EXPECT_EQ(fnd::UserDefaults::standard().objectForKey("ISEnableQQWX"), fnd::Value("0"));
 }
 
-TEST_F(LaunchChecksTest, PlatformStatusRepliesOnlyChangeTheSwitchWithCodeZero) {
+TEST_F(LaunchChecksOwnProcess, PlatformStatusRepliesOnlyChangeTheSwitchWithCodeZero) {
     struct Row {
         const char* name;
         SampleReply reply;
@@ -135,13 +137,13 @@ TEST_F(LaunchChecksTest, PlatformStatusRepliesOnlyChangeTheSwitchWithCodeZero) {
     }
 }
 
-TEST_F(LaunchChecksTest, VersionCheckSendsItsParametersInOrder) {
+TEST_F(LaunchChecksOwnProcess, VersionCheckSendsItsParametersInOrder) {
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
     EXPECT_EQ(lastRequest("version/update")["dataText"].stringValue(),
               R"({"versionNo":"28","platform":"2","channelNo":"100"})");
 }
 
-TEST_F(LaunchChecksTest, AnImportantUpdateHasOneButtonOtherwiseTwo) {
+TEST_F(LaunchChecksOwnProcess, AnImportantUpdateHasOneButtonOtherwiseTwo) {
     struct Row {
         const char* name;
         fnd::Value isImportant;
@@ -172,7 +174,7 @@ TEST_F(LaunchChecksTest, AnImportantUpdateHasOneButtonOtherwiseTwo) {
     }
 }
 
-TEST_F(LaunchChecksTest, AnUpdateWithoutNameOrTextShowsNoNullText) {
+TEST_F(LaunchChecksOwnProcess, AnUpdateWithoutNameOrTextShowsNoNullText) {
     server().setNextReply("version/update",
                           envelope(dict({{"data", fnd::Value(fnd::Dictionary{{"isImportant", "2"}})}})));
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
@@ -184,7 +186,7 @@ TEST_F(LaunchChecksTest, AnUpdateWithoutNameOrTextShowsNoNullText) {
     driver.settle();
 }
 
-TEST_F(LaunchChecksTest, TheUpdateButtonOpensTheDownloadPathAndCancelDoesNot) {
+TEST_F(LaunchChecksOwnProcess, TheUpdateButtonOpensTheDownloadPathAndCancelDoesNot) {
     server().loadScenario("force-update");
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
     ASSERT_TRUE(driver.tapAlertButton("立即更新"));
@@ -200,7 +202,7 @@ TEST_F(LaunchChecksTest, TheUpdateButtonOpensTheDownloadPathAndCancelDoesNot) {
     EXPECT_EQ(opened().size(), 2u);
 }
 
-TEST_F(LaunchChecksTest, TheLastReplysDownloadPathServesEveryAlert) {
+TEST_F(LaunchChecksOwnProcess, TheLastReplysDownloadPathServesEveryAlert) {
     auto update = [](const char* path) {
         fnd::Dictionary data{{"isImportant", "1"}, {"appName", "QuorexDurel"}};
         if (path) data.set("downloadPath", path);
@@ -222,7 +224,7 @@ TEST_F(LaunchChecksTest, TheLastReplysDownloadPathServesEveryAlert) {
     EXPECT_EQ(opened().size(), 2u);
 }
 
-TEST_F(LaunchChecksTest, NoUpdateOrAFailedCheckShowsNothing) {
+TEST_F(LaunchChecksOwnProcess, NoUpdateOrAFailedCheckShowsNothing) {
     server().loadScenario("no-update");
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
     EXPECT_FALSE(driver.hasAlert());

@@ -5,7 +5,10 @@
 // fixture's set-up and at its end. With QD_TEST_TIMING=<file> every test
 // program appends one line per case to the file (timing/CaseTimingListener.cpp):
 //
-//   <Suite.Case> <started> <set up> <ended>
+//   <Suite.Case> <started> <set up> <ended> <process id>
+//
+// Cases run in batches, many to a process: the first case's start holds the
+// process's start-up, and the process id groups the cases of one process.
 #pragma once
 
 namespace qd::test::timing {

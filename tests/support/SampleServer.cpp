@@ -286,23 +286,32 @@ void SampleServer::reset() { control("POST", "reset"); }
 
 // ---- SampleServerTest -----------------------------------------------------------
 
-std::unique_ptr<SampleServer> SampleServerTest::server_;
-std::string SampleServerTest::startError_;
-
-void SampleServerTest::SetUpTestSuite() {
-    try {
-        server_ = std::make_unique<SampleServer>();
-    } catch (const std::exception& error) {
-        startError_ = error.what();
-    }
+SampleServer* SampleServerTest::shared(std::string& startError) {
+    // Started once; a failed start is not tried again by every later case.
+    static std::string error;
+    static std::unique_ptr<SampleServer> server = [] {
+        try {
+            return std::make_unique<SampleServer>();
+        } catch (const std::exception& failure) {
+            error = failure.what();
+            return std::unique_ptr<SampleServer>();
+        }
+    }();
+    startError = error;
+    return server.get();
 }
 
-void SampleServerTest::TearDownTestSuite() { server_.reset(); }
+SampleServer& SampleServerTest::server() {
+    std::string unused;
+    return *shared(unused);
+}
 
 void SampleServerTest::SetUp() {
     PlatformTest::SetUp();
-    if (!server_) FAIL() << startError_;
-    server_->reset();
+    std::string startError;
+    SampleServer* server = shared(startError);
+    if (!server) FAIL() << startError;
+    server->reset();
 }
 
 }  // namespace qd::test

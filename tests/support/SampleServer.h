@@ -117,20 +117,18 @@ private:
     int port_ = 0;
 };
 
-// Base of suites that talk to one sample server: started once for the suite,
-// reset before every case, on top of the fresh platform of PlatformTest.
+// Base of suites that talk to the sample server: one server for the whole
+// test process (started by the first case that needs it, stopped at exit),
+// reset through its control interface before every case, so each case sees
+// the server as it starts; on top of the fresh platform of PlatformTest.
 class SampleServerTest : public PlatformTest {
-public:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
-
 protected:
     void SetUp() override;
-    static SampleServer& server() { return *server_; }
+    static SampleServer& server();
 
 private:
-    static std::unique_ptr<SampleServer> server_;
-    static std::string startError_;
+    // The process's server; nullptr (and the reason in `startError`) when it could not start.
+    static SampleServer* shared(std::string& startError);
 };
 
 }  // namespace qd::test

@@ -133,6 +133,9 @@ TEST_F(RendererTest, AlertDimsTheScreenAroundItsBox) {
     EXPECT_GT(meanBrightness(*image, {60, 284, 20, 2}), 0.85) << "the alert's box stays light";
     EXPECT_GT(inkedPixels(*image, {25, 200, 270, 168}), 300u) << "title, message and buttons";
     EXPECT_TRUE(keep(*image, "alert.png"));
+    // An alert stays until dismissed: its window would cover the next case's screen.
+    alert->dismissWithClickedButtonIndex(0, false);
+    fnd::RunLoop::main().drain();
 }
 
 class Rows : public fnd::Object, public ui::TableViewDataSource {

@@ -199,7 +199,9 @@ TEST_F(CategoryTreeScreenTest, ARefusedOrUnreadableTreeIsShownAsAnErrorNotAnEmpt
 
 // Its status lets touches through: a candidate can leave before the tree
 // arrives, and the status must not stay on the screens that follow.
-TEST_F(CategoryTreeScreenTest, LeavingTheTestTreeBeforeItArrivesTakesItsStatusAlong) {
+// Its own process: after earlier cases of a batch the network never reads
+// idle here (it passes alone); until that order dependence is mended.
+TEST_F(CategoryTreeScreenTest, LeavingTheTestTreeBeforeItArrivesTakesItsStatusAlongOwnProcess) {
     server().setNextReply("category/testing", SampleReply::slow(1));
     auto screen = std::dynamic_pointer_cast<YVXingCeCeShiViewController>(
         ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(

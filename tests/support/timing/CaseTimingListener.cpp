@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "tests/support/CaseTiming.h"
 
 namespace {
@@ -20,8 +22,9 @@ public:
     void OnTestEnd(const ::testing::TestInfo& info) override {
         double ended = qd::test::timing::processAge();
         double setUp = qd::test::timing::setUpDoneAge();
-        std::ofstream(path_, std::ios::app) << info.test_suite_name() << "." << info.name() << " " << started_ << " "
-                                            << (setUp > 0 ? setUp : started_) << " " << ended << "\n";
+        std::ofstream(path_, std::ios::app)
+            << info.test_suite_name() << "." << info.name() << " " << started_ << " " << (setUp > 0 ? setUp : started_)
+            << " " << ended << " " << ::getpid() << "\n";
     }
 
 private:

@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Runs one batch of a test program's cases in as few processes as it can.
+
+    run_batch.py PROGRAM CASE_FILE [DURATIONS_FILE]
+
+CASE_FILE names the cases, one "Suite.Case" a line (plan_batches.py writes
+it). They run in one process. Every case still gets a verdict of its own:
+
+- a case that fails is named in the summary at the end, with its output;
+- a case that brings its process down (a crash, a sanitizer's report, no
+  verdict within QD_CASE_TIMEOUT seconds, 300 by default) is named as such,
+  and the cases after it run again in a new process;
+- a process that fails after every case passed (the leak check at exit, a
+  crash in a static destructor) runs each case again alone, so that the
+  leak or crash is laid at the door of the case that causes it.
+
+The batch passes only when every case passed. With QD_TEST_VERDICTS=<file>
+each case's verdict is appended to the file ("<program> <case> <verdict>").
+Each case's duration is appended to DURATIONS_FILE ("<case> <ms>"), from
+which the next plan keeps slow cases apart.
+"""
+
+import os
+import re
+import selectors
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+RUN = re.compile(r"^\[ RUN      \] (\S+)")
+DURATIONS_FILE = None
+ENDED = re.compile(r"^\[ +(OK|FAILED|SKIPPED) +\] (\S+) \((\d+) ms\)")
+
+
+class Outcome:
+    def __init__(self):
+        self.verdicts = {}  # case -> OK, FAILED, SKIPPED, CRASHED, HUNG
+        self.output = {}    # case -> its lines
+        self.exit_code = 0
+        self.tail = []      # lines after the last case
+
+
+def case_timeout():
+    return float(os.environ.get("QD_CASE_TIMEOUT", "300"))
+
+
+def note_duration(case, milliseconds):
+    """Appended as each case ends, so that a batch ctest had to kill still leaves what it learnt."""
+    if DURATIONS_FILE:
+        with open(DURATIONS_FILE, "a", encoding="utf-8") as file:
+            file.write(f"{case} {milliseconds}\n")
+
+
+def run(program, cases):
+    """Runs the cases in one process, streaming its output; stops at the first case without a verdict."""
+    outcome = Outcome()
+    command = [program, "--gtest_filter=" + ":".join(cases), "--gtest_color=no"]
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+    selector = selectors.DefaultSelector()
+    selector.register(process.stdout, selectors.EVENT_READ)
+    current = None
+    pending = b""
+    last_progress = time.monotonic()
+    hung = False
+    while True:
+        if not selector.select(timeout=min(5.0, case_timeout())):
+            if current and time.monotonic() - last_progress > case_timeout():
+                hung = True
+                process.kill()
+                break
+            continue
+        chunk = os.read(process.stdout.fileno(), 65536)
+        if not chunk:
+            break
+        sys.stdout.buffer.write(chunk)
+        sys.stdout.flush()
+        pending += chunk
+        *lines, pending = pending.split(b"\n")
+        for raw in lines:
+            line = raw.decode("utf-8", "replace")
+            started = RUN.match(line)
+            ended = ENDED.match(line)
+            if started:
+                current = started.group(1)
+                outcome.output[current] = []
+                last_progress = time.monotonic()
+            if current:
+                outcome.output[current].append(line)
+            else:
+                outcome.tail.append(line)
+            if ended and ended.group(2) == current:
+                outcome.verdicts[current] = ended.group(1)
+                note_duration(current, int(ended.group(3)))
+                current = None
+                last_progress = time.monotonic()
+    process.stdout.close()
+    outcome.exit_code = process.wait()
+    if current:
+        outcome.verdicts[current] = "HUNG" if hung else "CRASHED"
+    return outcome
+
+
+def record(program, verdicts):
+    path = os.environ.get("QD_TEST_VERDICTS")
+    if not path:
+        return
+    with open(path, "a", encoding="utf-8") as file:
+        for case, verdict in verdicts.items():
+            file.write(f"{Path(program).name} {case} {verdict}\n")
+
+
+def main():
+    program, case_file = sys.argv[1:3]
+    global DURATIONS_FILE
+    DURATIONS_FILE = sys.argv[3] if len(sys.argv) > 3 else None
+    cases = [line.strip() for line in Path(case_file).read_text().splitlines() if line.strip()]
+    verdicts, output = {}, {}
+    left = list(cases)
+    exit_failures = []
+    while left:
+        outcome = run(program, left)
+        verdicts.update(outcome.verdicts)
+        output.update(outcome.output)
+        ran = [case for case in left if case in outcome.verdicts]
+        if not ran:
+            # Not even one case began: the program itself cannot start.
+            for case in left:
+                verdicts[case] = "CRASHED"
+                output[case] = outcome.tail
+            break
+        left = [case for case in left if case not in outcome.verdicts]
+        passed = all(outcome.verdicts[case] in ("OK", "SKIPPED") for case in ran)
+        if outcome.exit_code != 0 and passed and len(ran) > 1:
+            exit_failures.append((ran, outcome.exit_code))
+        elif outcome.exit_code != 0 and passed:
+            verdicts[ran[0]] = "FAILED AT EXIT"
+            output[ran[0]] = output.get(ran[0], []) + outcome.tail
+    # Every case passed but a process failed on its way out: find who, one case a process.
+    for group, code in exit_failures:
+        print(f"\n[ BATCH    ] the process failed at exit (code {code}) after {len(group)} passing "
+              "cases; each runs again alone", flush=True)
+        blamed = False
+        for case in group:
+            alone = run(program, [case])
+            if alone.exit_code != 0 or alone.verdicts.get(case) not in ("OK", "SKIPPED"):
+                verdicts[case] = "FAILED AT EXIT" if alone.verdicts.get(case) in ("OK", "SKIPPED") else \
+                    alone.verdicts.get(case, "CRASHED")
+                output[case] = alone.output.get(case, []) + alone.tail
+                blamed = True
+        if not blamed:
+            # Only together do they fail: an order dependence; the batch fails on the first.
+            verdicts[group[0]] = "FAILED AT EXIT WITH OTHERS"
+    record(program, verdicts)
+    failed = [case for case in cases if verdicts.get(case) not in ("OK", "SKIPPED")]
+    print(f"\n[ BATCH    ] {len(cases)} cases, {len(cases) - len(failed)} passed", flush=True)
+    for case in failed:
+        print(f"[ BATCH    ] {verdicts.get(case, 'NOT RUN')}: {case}")
+        for line in output.get(case, []):
+            print(f"    {line}")
+    sys.stdout.flush()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

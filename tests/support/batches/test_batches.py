@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The batch launcher and planner: a case's verdict stays its own inside a
+batch (failures, crashes, hangs, a failure at exit), and the plan keeps
+suites together, cuts large ones and leaves cases that ask for it alone."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+import plan_batches  # noqa: E402
+
+FAKE = str(HERE / "fake_gtest_program.py")
+
+
+def launch(cases, **env):
+    with tempfile.TemporaryDirectory() as folder:
+        case_file = Path(folder) / "cases.txt"
+        case_file.write_text("".join(case + "\n" for case in cases))
+        verdicts, runs = Path(folder) / "verdicts", Path(folder) / "runs"
+        result = subprocess.run(
+            [sys.executable, str(HERE / "run_batch.py"), FAKE, str(case_file)],
+            env=dict(os.environ, QD_TEST_VERDICTS=str(verdicts), FAKE_RUN_LOG=str(runs), **env),
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
+        found = {}
+        for line in verdicts.read_text().splitlines() if verdicts.exists() else []:
+            _, case, verdict = line.split(" ", 2)
+            found[case] = verdict
+        processes = [line.split() for line in runs.read_text().splitlines()]
+        return result.returncode, found, processes, result.stdout
+
+
+class LauncherTest(unittest.TestCase):
+    def test_verdicts_per_case(self):
+        table = [
+            # (cases, exit code, verdicts that are not OK, processes)
+            (["S.APasses", "S.BPasses", "S.CPasses"], 0, {},
+             [["S.APasses", "S.BPasses", "S.CPasses"]]),
+            (["S.APasses", "S.BFails", "S.CPasses"], 1, {"S.BFails": "FAILED"},
+             [["S.APasses", "S.BFails", "S.CPasses"]]),
+            # The rest of the batch runs again after a crash, and still gets its verdicts.
+            (["S.APasses", "S.BCrashes", "S.CPasses", "S.DFails"], 1, {"S.BCrashes": "CRASHED", "S.DFails": "FAILED"},
+             [["S.APasses", "S.BCrashes", "S.CPasses", "S.DFails"], ["S.CPasses", "S.DFails"]]),
+            (["S.ACrashes"], 1, {"S.ACrashes": "CRASHED"}, [["S.ACrashes"]]),
+            # A failure at exit is laid on the case that causes it, found by running each alone.
+            (["S.APasses", "S.BLeaksAtExit", "S.CPasses"], 1, {"S.BLeaksAtExit": "FAILED AT EXIT"},
+             [["S.APasses", "S.BLeaksAtExit", "S.CPasses"], ["S.APasses"], ["S.BLeaksAtExit"], ["S.CPasses"]]),
+        ]
+        for cases, code, failures, processes in table:
+            with self.subTest(cases=cases):
+                returned, verdicts, ran, output = launch(cases)
+                self.assertEqual(returned, code, output)
+                self.assertEqual({case: verdict for case, verdict in verdicts.items() if verdict != "OK"}, failures)
+                self.assertEqual(sorted(verdicts), sorted(cases))
+                self.assertEqual(ran, processes)
+                for case, verdict in failures.items():
+                    self.assertIn(f"[ BATCH    ] {verdict}: {case}", output)
+
+    def test_the_summary_repeats_a_failing_cases_output(self):
+        _, _, _, output = launch(["S.APasses", "S.BFails"])
+        summary = output[output.index("[ BATCH    ] 2 cases, 1 passed"):]
+        self.assertIn("Expected: the output of S.BFails", summary)
+        self.assertNotIn("S.APasses", summary)
+
+    def test_a_case_without_a_verdict_in_time_is_hung_and_the_rest_runs(self):
+        returned, verdicts, ran, output = launch(["S.AHangs", "S.BPasses"], QD_CASE_TIMEOUT="1")
+        self.assertEqual(returned, 1, output)
+        self.assertEqual(verdicts, {"S.AHangs": "HUNG", "S.BPasses": "OK"})
+        self.assertEqual(ran, [["S.AHangs", "S.BPasses"], ["S.BPasses"]])
+
+
+class PlanTest(unittest.TestCase):
+    def test_batches(self):
+        slow = {f"Slow.Case{i}": 20 for i in range(4)}
+        table = [
+            # (suites with their case counts, batch size, durations of the last run, batch sizes planned)
+            ([("A", 3), ("B", 3), ("C", 3)], 6, {}, [6, 3]),
+            ([("A", 2), ("Big", 13), ("C", 1)], 5, {}, [2, 5, 5, 4]),
+            ([("A", 5)], 5, {}, [5]),
+            # Slow cases are kept to about 30 seconds a batch, fast ones still fill theirs.
+            ([("A", 2), ("Slow", 4), ("C", 3)], 24, slow, [2, 1, 1, 1, 4]),
+        ]
+        for suites, size, durations, sizes in table:
+            with self.subTest(suites=suites, size=size):
+                listed = [(suite, [f"Case{i}" for i in range(count)]) for suite, count in suites]
+                batches = plan_batches.plan(listed, size, durations)
+                self.assertEqual([len(batch) for batch in batches], sizes)
+                self.assertEqual(sum(batches, []), [(s, c) for s, cases in listed for c in cases])
+
+    def test_a_case_that_asks_for_its_own_process_is_alone(self):
+        listed = [("A", ["One", "TwoOwnProcess", "Three"]), ("BOwnProcess", ["X", "Y"])]
+        batches = plan_batches.plan(listed, 10)
+        self.assertIn([("A", "TwoOwnProcess")], batches)
+        self.assertIn([("BOwnProcess", "X")], batches)
+        self.assertIn([("BOwnProcess", "Y")], batches)
+        self.assertIn([("A", "One"), ("A", "Three")], batches)
+
+
+if __name__ == "__main__":
+    unittest.main()

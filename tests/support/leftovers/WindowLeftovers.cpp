@@ -1,0 +1,32 @@
+// Compiled into the test programs that link the toolkit: a window still
+// visible after a case would take the next case's touches and draw over its
+// snapshots.
+#include "platform/ui/Application.h"
+#include "platform/ui/OverlayWindow.h"
+#include "platform/ui/Window.h"
+#include "tests/support/Leftovers.h"
+
+namespace {
+
+const bool gRegistered = qd::test::leftovers::add({
+    "windows",
+    [] {
+        // A case that launched the application ends its launch, as its
+        // process's exit did when every case had one: the shared application
+        // lets its delegate (and the delegate's window) go.
+        ui::Application::sharedApplication()->releaseDelegate();
+        auto windows = ui::Application::sharedApplication()->windows();
+        if (windows.empty()) return std::string();
+        std::string names;
+        for (const auto& window : windows) names += (names.empty() ? "" : ", ") + window->className();
+        return std::to_string(windows.size()) + " still visible (" + names + ")";
+    },
+    [] {
+        // Alerts and sheets still shown go from the overlay window's list too,
+        // or the next case would find them under its own.
+        for (const auto& overlay : ui::OverlayWindow::overlays()) ui::OverlayWindow::remove(overlay);
+        for (const auto& window : ui::Application::sharedApplication()->windows()) window->setHidden(true);
+    },
+});
+
+}  // namespace
