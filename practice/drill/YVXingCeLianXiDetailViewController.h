@@ -135,8 +135,9 @@ public:
 
     // --- YVPracticeRunHost
     std::vector<YVXingCeDetailPtr> practiceRunQuestions() override { return slots.loadedRecords(); }
-    double practiceRunStartTime() override { return runClock->startDate().since1970; }
-    long long practiceRunDoTime() override { return runClock->elapsed(); }
+    YVPracticeRunPayload::Clock practiceRunClock() override {
+        return {.startTime = runClock->startDate().since1970, .doTime = runClock->elapsed()};
+    }
     void practiceRunBackToFirstQuestion() override;
     void practiceRunPushScreen(const std::shared_ptr<ui::ViewController>& screen) override;
     void practiceRunLeave() override;
