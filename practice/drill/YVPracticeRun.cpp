@@ -59,10 +59,7 @@ void YVPracticeRun::postPending(bool alertWhenAccepted) {
     if (pending_.empty()) return;
     auto host = host_.lock();
     YVPracticeRunPayload::Clock clock;
-    if (host) {
-        clock.startTime = host->practiceRunStartTime();
-        clock.doTime = host->practiceRunDoTime();
-    }
+    if (host) clock = host->practiceRunClock();
     clock.endTime = fnd::Date::now().since1970;
     Post sending{pending_.snapshot(), alertWhenAccepted};
     fnd::Value payload = YVPracticeRunPayload::make(sending.sent, doId_, categoryId_, clock);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/ViewController.h"
+#include "practice/drill/YVPracticeRunPayload.h"
 #include "practice/records/YVXingCeDetail.h"
 
 class YVPracticeRunHost {
@@ -18,10 +19,10 @@ public:
     // The question records loaded so far, in any order; slots not loaded yet may be left out.
     virtual std::vector<YVXingCeDetailPtr> practiceRunQuestions() = 0;
 
-    // The screen's run clock: when it last started (seconds since 1970) and
-    // the seconds it has counted since (7200 less the seconds left).
-    virtual double practiceRunStartTime() = 0;
-    virtual long long practiceRunDoTime() = 0;
+    // The screen's run clock: when it last started (`startTime`, seconds
+    // since 1970) and the seconds it has counted since (`doTime`, 7200 less
+    // the seconds left); the run sets the end itself.
+    virtual YVPracticeRunPayload::Clock practiceRunClock() = 0;
 
     // "好" on the last-question alert: the first question of the category is shown.
     virtual void practiceRunBackToFirstQuestion() = 0;

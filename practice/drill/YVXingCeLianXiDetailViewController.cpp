@@ -48,8 +48,7 @@ void YVXingCeLianXiDetailViewController::viewDidLoad() {
     view()->addSubview(failureView_);
 
     auto me = self<YVXingCeLianXiDetailViewController>();
-    toolbar_ = YVQuestionToolbar::make(YVQuestionToolbar::Screen::Practice, me);
-    toolbar_->installInView(view());
+    makeToolbar();
     // Opened from a lesson, the way back to the lessons is the back button.
     if (!isFromJiangjie) addLessonsButton();
     // It lies over the toolbar while open (the wrong-question book's bar has no item that opens it).
@@ -66,11 +65,45 @@ void YVXingCeLianXiDetailViewController::startRun() {
     else YVPracticeResume::resume(categoryId, categoryIds, questionCount, std::move(done));
 }
 
+YVQuestionActions::Rules YVXingCeLianXiDetailViewController::questionActionRules() {
+    YVQuestionActions::Rules rules;
+    rules.moduleId = "1";
+    rules.offlineAlertWithoutQuestion = true;
+    rules.noteCarriesChoice = true;
+    return rules;
+}
+
+void YVXingCeLianXiDetailViewController::makeToolbar() {
+    actions_ = YVQuestionActions::make(questionActionRules(), self<YVQuestionActionsHost>());
+    auto act = [this](void (YVQuestionActions::*action)()) { return fnd::bindToOwner<>(actions_, action); };
+    // The screen's own buttons pass the same entry checks as the actions.
+    auto own = [this](void (YVXingCeLianXiDetailViewController::*action)()) {
+        return actions_->guarded(fnd::bindToOwner<>(this, action));
+    };
+    std::vector<YVBarItem> items;
+    // In the wrong-question book the delete button comes first and there is no progress panel.
+    if (fromCuoTiBen)
+        items.push_back({"delete", "footer_删除", "", "删除", "toolbarButton6",
+                         fnd::bindToOwner<>(this, &YVXingCeLianXiDetailViewController::removeFromWrongBook)});
+    items.push_back({"note", "footer_笔记.png", "footer_笔记_pressed.png", "笔记", "toolbarButton1",
+                     act(&YVQuestionActions::note)});
+    items.push_back({"favourite", "footer_收藏.png", "footer_收藏_pressed.png", "收藏", "toolbarButton2",
+                     act(&YVQuestionActions::favourite)});
+    if (!fromCuoTiBen)
+        items.push_back({"progress", "footer_进度.png", "", "进度", "toolbarButton3",
+                         own(&YVXingCeLianXiDetailViewController::showProgressPanel)});
+    items.push_back({"share", "footer_分享.png", "", "分享", "toolbarButton4", act(&YVQuestionActions::share)});
+    items.push_back({"report", "footer_纠错.png", "", "纠错", "toolbarButton5", act(&YVQuestionActions::reportError)});
+    toolbar_ = YVButtonBar::make(std::move(items));
+    toolbar_->accessibilityIdentifier = "questionToolbar";
+    toolbar_->placeAlongBottom(view());
+}
+
 void YVXingCeLianXiDetailViewController::addLessonsButton() {
-    std::weak_ptr<YVQuestionToolbar> toolbar = toolbar_;
+    std::weak_ptr<YVQuestionActions> actions = actions_;
     auto open = ui::TargetAction::block(
-        [toolbar](const fnd::ObjectPtr&) {
-            if (auto bar = toolbar.lock()) bar->jiangjie();
+        [actions](const fnd::ObjectPtr&) {
+            if (auto questionActions = actions.lock()) questionActions->openLessons();
         },
         "jiangjie:");
     seeBtn = ui::BarButtonItem::withTitle("讲解", ui::BarButtonItemStyle::Plain, std::move(open));
@@ -79,7 +112,7 @@ void YVXingCeLianXiDetailViewController::addLessonsButton() {
 
 void YVXingCeLianXiDetailViewController::layOut() {
     ui::Rect bounds = view()->bounds();
-    double pagesHeight = std::max(0.0, bounds.height() - YVQuestionToolbar::kHeight);
+    double pagesHeight = std::max(0.0, bounds.height() - YVButtonBar::kButtonHeight);
     pager_->setFrame({0, 0, bounds.width(), pagesHeight}, pagesHeight);
     failureView_->setFrame({0, 120, bounds.width(), 80});
 }
@@ -236,11 +269,50 @@ void YVXingCeLianXiDetailViewController::loadOneQuestion(const std::string& ques
 }
 
 void YVXingCeLianXiDetailViewController::tubiaoShowWithIndex(long index) {
-    if (toolbar_ && index >= 0) toolbar_->tubiaoShowWithIndex(static_cast<std::size_t>(index));
+    auto record = toolbar_ && slots.isSlot(index) ? slots.recordAt(index) : nullptr;
+    if (!record) return;
+    toolbar_->setLit("note", YVQuestionActions::hasNote(*record));
+    toolbar_->setLit("favourite", YVQuestionActions::isFavourite(*record));
 }
 
-std::shared_ptr<YVXingCeDetail> YVXingCeLianXiDetailViewController::toolbarQuestionAt(std::size_t index) const {
-    return slots.recordAt(static_cast<long>(index));
+YVXingCeDetailPtr YVXingCeLianXiDetailViewController::questionOnScreen() {
+    if (slots.count() == 0) return nullptr;
+    if (!slots.isSlot(currentIndexRow)) currentIndexRow = 0;
+    return slots.recordAt(currentIndexRow);
+}
+
+void YVXingCeLianXiDetailViewController::removeFromWrongBook() {
+    if (!fromCuoTiBen || !actions_) return;
+    actions_->removeFromWrongBook(
+        fnd::bindToOwner<const fnd::Value&>(this, &YVXingCeLianXiDetailViewController::questionLeftWrongBook),
+        fnd::bindToOwner<>(this, &YVXingCeLianXiDetailViewController::loadData));
+}
+
+void YVXingCeLianXiDetailViewController::questionLeftWrongBook(const fnd::Value& removedId) {
+    std::vector<std::shared_ptr<YVXingCeDetail>> kept;
+    for (long i = 0; i < slots.count(); ++i) {
+        auto slot = slots.recordAt(i);
+        if (slot && slot->questionId.integerValue() == removedId.integerValue()) continue;
+        kept.push_back(std::move(slot));
+    }
+    const long remaining = static_cast<long>(kept.size());
+    replaceQuestionSlots(std::move(kept));
+    if (remaining == 0) {
+        if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+        return;
+    }
+    // The removed question may have been the last one: both the page shown
+    // and the current position stay inside the shorter list.
+    const long page = std::min(static_cast<long>(visiblePageIndex()), remaining - 1);
+    if (currentIndexRow >= remaining) currentIndexRow = page;
+    tubiaoShowWithIndex(page);
+    auto shown = slots.recordAt(page);
+    if (shown && shown->questionId.integerValue() != 0) return;
+    // The page now on screen has not been loaded yet.
+    pager_->reloadData();
+    currentPage = currentIndexRow / 10 + 1;
+    loadData();
+    ui::StatusHUD::showWithStatus("加载中", ui::StatusHUD::MaskType::Clear);
 }
 
 void YVXingCeLianXiDetailViewController::replaceQuestionSlots(std::vector<std::shared_ptr<YVXingCeDetail>> records) {

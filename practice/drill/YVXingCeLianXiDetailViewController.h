@@ -14,8 +14,10 @@
 //
 // Answers: the practice page hands each answer over; the run (YVPracticeRun)
 // writes it into its question and posts the answers in batches; leaving
-// goes through the run, which sends what is pending first. The question
-// toolbar (YVQuestionToolbar) lies along the bottom.
+// goes through the run, which sends what is pending first. Its button bar
+// lies along the bottom: note, favourite, progress, share and error report
+// (in the wrong-question book: delete, note, favourite, share, error
+// report); the question actions (YVQuestionActions) do what they say.
 //
 // Slots and pages: one slot per question (YVPracticeSlots), filled ten at a
 // time. Coming to rest on an unloaded slot loads its page in full (the run
@@ -43,14 +45,15 @@
 #include "practice/pages/YVLoadFailureView.h"
 #include "practice/pages/YVPracticeAnswerSink.h"
 #include "practice/pages/YVQuestionPager.h"
-#include "practice/toolbar/YVQuestionToolbar.h"
-#include "practice/toolbar/YVQuestionToolbarHost.h"
+#include "practice/toolbar/YVButtonBar.h"
+#include "practice/toolbar/YVQuestionActions.h"
+#include "practice/toolbar/YVQuestionActionsHost.h"
 
 class YVXingCeLianXiDetailViewController : public ui::ViewController,
                                            public YVPracticeAnswerSink,
                                            public YVQuestionPagerOwner,
                                            public YVPracticeRunHost,
-                                           public YVQuestionToolbarHost,
+                                           public YVQuestionActionsHost,
                                            public YVProgressPanelHost {
 public:
     // --- inputs, read when the view loads
@@ -82,7 +85,9 @@ public:
     std::shared_ptr<YVPracticeRunClock> runClock = std::make_shared<YVPracticeRunClock>();
     // The run the answers go to (none in the wrong-question book).
     const std::shared_ptr<YVPracticeRun>& run() const { return run_; }
-    const std::shared_ptr<YVQuestionToolbar>& toolbar() const { return toolbar_; }
+    // The bar along the bottom and the actions its buttons call.
+    const std::shared_ptr<YVButtonBar>& toolbar() const { return toolbar_; }
+    const std::shared_ptr<YVQuestionActions>& actions() const { return actions_; }
     const std::shared_ptr<YVProgressPanel>& progressPanel() const { return progressPanel_; }
     // Answers handed over and not yet accepted by the server.
     fnd::Value datiArray() const;
@@ -92,6 +97,16 @@ public:
     void loadOneQuestion(const std::string& questionId) override;
     // Shows the note and favourite state of a slot in the toolbar.
     void tubiaoShowWithIndex(long index);
+    // Opens the progress panel over the pages (the bar's 进度).
+    void showProgressPanel();
+    // The bar's 删除: the question leaves the wrong-question book.
+    void removeFromWrongBook();
+    // After a question left the wrong-question book: the slots that remain (in
+    // order, renumbered), one question fewer, the pages reloaded.
+    void replaceQuestionSlots(std::vector<std::shared_ptr<YVXingCeDetail>> records);
+    // Asks the server again for the page `currentPage` ("question/getWrong" in
+    // the wrong-question book, else "question/practice").
+    void reloadQuestionList() { loadData(); }
     // Moves to a slot (the progress panel's jump, the last question's way
     // back): scrolls there and loads its page in full when it is not loaded.
     void jumpToSlot(long index, bool animated);
@@ -123,26 +138,22 @@ public:
 
     // --- YVPracticeRunHost
     std::vector<YVXingCeDetailPtr> practiceRunQuestions() override { return slots.loadedRecords(); }
-    double practiceRunStartTime() override { return runClock->startDate().since1970; }
-    long long practiceRunDoTime() override { return runClock->elapsed(); }
+    YVPracticeRunPayload::Clock practiceRunClock() override {
+        return {.startTime = runClock->startDate().since1970, .doTime = runClock->elapsed()};
+    }
     void practiceRunBackToFirstQuestion() override;
     void practiceRunPushScreen(const std::shared_ptr<ui::ViewController>& screen) override;
     void practiceRunLeave() override;
 
-    // --- YVQuestionToolbarHost
-    std::shared_ptr<ui::ViewController> toolbarScreen() override { return self<ui::ViewController>(); }
-    std::size_t toolbarQuestionCount() const override { return static_cast<std::size_t>(slots.count()); }
-    std::shared_ptr<YVXingCeDetail> toolbarQuestionAt(std::size_t index) const override;
-    std::size_t toolbarCurrentIndex() const override { return static_cast<std::size_t>(currentIndexRow); }
-    void setToolbarCurrentIndex(std::size_t index) override { currentIndexRow = static_cast<long>(index); }
+    // What the question actions send and show on this screen.
+    static YVQuestionActions::Rules questionActionRules();
+
+    // --- YVQuestionActionsHost
+    std::shared_ptr<ui::ViewController> questionScreen() override { return self<ui::ViewController>(); }
+    // The slot shown; a position past the questions goes back to the first.
+    YVXingCeDetailPtr questionOnScreen() override;
     void stopTimer() override { runClock->stop(); }
     void resumeTimer() override { runClock->resume(); }
-    void showProgressPanel() override;
-    void replaceQuestionSlots(std::vector<std::shared_ptr<YVXingCeDetail>> records) override;
-    std::size_t visiblePageIndex() const override;
-    void reloadPageTable() override { pager_->reloadData(); }
-    void setCurrentPage(long page) override { currentPage = page; }
-    void reloadQuestionList() override { loadData(); }
 
     // --- view controller
     void viewDidLoad() override;
@@ -170,9 +181,16 @@ private:
     void pageArrived(long page, unsigned generation, const ServerAnswer& answer);
     void loadNextPageDataWithNextPage(long page);
     void savePosition();
+    void makeToolbar();
+    // The accepted removal: the slots without the question, the screen left
+    // when nothing remains, else the page shown (loaded first when it is not there yet).
+    void questionLeftWrongBook(const fnd::Value& removedId);
+    // The page the pager shows now (its offset divided by the page width), before any clamping.
+    std::size_t visiblePageIndex() const;
 
     std::shared_ptr<YVQuestionPager> pager_;
-    std::shared_ptr<YVQuestionToolbar> toolbar_;
+    std::shared_ptr<YVButtonBar> toolbar_;
+    std::shared_ptr<YVQuestionActions> actions_;
     // Grows when a removal renumbers the slots: a page asked for before
     // holds the old numbering and is dropped.
     unsigned slotsGeneration_ = 0;

@@ -25,9 +25,6 @@ YVXuanXiangView::YVXuanXiangView(const ui::Rect& frame) : ui::View(frame) {}
 YVXuanXiangView::~YVXuanXiangView() {
     // The counter must not outlive the page it counts for.
     if (timer) timer->invalidate();
-    // A page rebuilt within the 0.3 s (a question read again) drops its
-    // delayed hand-over with it: the choice goes now instead of never.
-    if (handOverPending_) write();
 }
 
 void YVXuanXiangView::setValueForYVXuanXiangView(const YVXingCeDetailPtr& question,
@@ -130,9 +127,10 @@ void YVXuanXiangView::choose(const std::shared_ptr<YVOptionControl>& row) {
         chooseArray.push_back(part);
     }
     markRows();
+    // The pick is the run's as soon as the tap is handled, so that a kill or
+    // a page rebuilt in the next instant loses nothing; only the marking waits.
+    write();
     if (detail->isSingleChoice()) fnd::dispatchAfter(kDelay, this, &YVXuanXiangView::createUI);
-    handOverPending_ = true;
-    fnd::dispatchAfter(kDelay, this, &YVXuanXiangView::write);
 }
 
 void YVXuanXiangView::chakanJieXi() {
@@ -173,7 +171,6 @@ std::vector<int> YVXuanXiangView::chosenPositions() const {
 }
 
 void YVXuanXiangView::write() {
-    handOverPending_ = false;
     if (!detail) return;
     std::vector<int> positions = chosenPositions();
     fnd::Dictionary record;

@@ -3,13 +3,12 @@
 // or wrong, reveals the note, the analysis and the time, source and exam
 // point, and hands a practice answer record to the screen behind it.
 //
-// Single choice (`funcType` 2): a tap chooses that option only; 0.3 s later
-// the page marks every option (right ones green, chosen wrong ones red, the
-// rest black; no more taps) and reveals the analysis, and hands over the
-// record. Multiple choice: each tap adds or removes an option and hands over
-// a record 0.3 s later; marking waits for "查看解析" (multiple-choice type 3
-// only), which marks, reveals and hands over a record at once. A page that
-// goes away before its record was handed over hands it over as it goes.
+// Every tap hands the record over at once. Single choice (`funcType` 2): a
+// tap chooses that option only; 0.3 s later the page marks every option
+// (right ones green, chosen wrong ones red, the rest black; no more taps) and
+// reveals the analysis. Multiple choice: each tap adds or removes an option;
+// marking waits for "查看解析" (multiple-choice type 3 only), which marks,
+// reveals and hands over a record at once.
 //
 // The practice answer record is a dictionary of five keys:
 //   "categoryId"  the first of the question's `categoryIds`, as held
@@ -108,8 +107,6 @@ private:
 
     long long count_ = 0;
     int index_ = 0;
-    // A choice was made and its record has not been handed over yet.
-    bool handOverPending_ = false;
     bool revealed_ = false;
     std::shared_ptr<ui::VStackLayout> stack_;
     std::shared_ptr<ui::View> headerBlock_;

@@ -12,32 +12,19 @@ void YVKaoShiDetailViewController::loadData() { loadpart(); }
 
 void YVKaoShiDetailViewController::loadpart() {
     ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
-    post(
-        "subject/part", fnd::Dictionary{{"id", subjectId}},
-        [this](const fnd::Value& reply) {
-            auto parts = listOf(reply);
-            if (!parts) {
-                ui::StatusHUD::showErrorWithStatus(parts.error());
-                return;
-            }
-            cateGoryArray = *parts;
+    load(
+        "subject/part", fnd::Dictionary{{"id", subjectId}}, ServerRequest::Data::Array,
+        [this](const fnd::Value& parts) {
+            cateGoryArray = parts;
             loadQuestions();
         },
-        [](const net::ErrorPtr&) { ui::StatusHUD::showErrorWithStatus("加载失败！"); });
+        "加载失败！");
 }
 
 void YVKaoShiDetailViewController::loadQuestions() {
-    post(
-        "question/exam", fnd::Dictionary{{"subjectId", subjectId}},
-        [this](const fnd::Value& reply) {
-            auto questions = listOf(reply);
-            if (!questions) {
-                ui::StatusHUD::showErrorWithStatus(questions.error());
-                return;
-            }
-            questionsLoaded(*questions);
-        },
-        [](const net::ErrorPtr&) { ui::StatusHUD::showErrorWithStatus("加载失败"); });
+    load(
+        "question/exam", fnd::Dictionary{{"subjectId", subjectId}}, ServerRequest::Data::Array,
+        [this](const fnd::Value& questions) { questionsLoaded(questions); }, "加载失败");
 }
 
 long YVKaoShiDetailViewController::pageNumber(long row) const {

@@ -11,6 +11,14 @@
 
 class YVKaoShiDetailViewController : public YVTimedDetailViewController {
 public:
+    YVQuestionActions::Rules questionActionRules() const override {
+        YVQuestionActions::Rules rules;
+        rules.moduleId = moduleId;
+        rules.shareTexts = YVQuestionShare::Screen::Timed;
+        rules.clockStandsForShare = true;
+        rules.favouriteShowsProgress = true;
+        return rules;
+    }
     void setSubjectId(const std::string& id) { subjectId = id; }
     void setDoTime(int seconds) { doTime = seconds; }
 
@@ -23,7 +31,6 @@ public:
     long pageNumber(long row) const override;
     // "partName categoryName" of the first part whose numbers hold row + 1.
     std::string pageCaption(long row) const override;
-    std::string paperModuleId() const override { return moduleId; }
     // "取消" on the open-questions alert: the question's page is built again.
     void handInCancelled() override { reloadCurrentPage(); }
 
@@ -34,7 +41,6 @@ protected:
     void leaveAfterDiscard() override;
     bool redrawsIconsOnNext() const override { return true; }
     std::string oneQuestionFailureText() const override { return "加载失败！"; }
-    YVQuestionToolbar::Screen toolbarKind() const override { return YVQuestionToolbar::Screen::Paper; }
     std::shared_ptr<YVTimedCountdown> makeCountdown() override;
     std::shared_ptr<YVTimedHandIn> makeHandIn() override;
     void prepareCard(YVAnswerCardViewController& card) override;

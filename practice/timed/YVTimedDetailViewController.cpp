@@ -1,10 +1,7 @@
 #include "practice/timed/YVTimedDetailViewController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
-#include "account/YVFuXiViewController.h"
 #include "core/ReplyLists.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -17,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StatusHUD.h"
@@ -25,7 +23,7 @@
 #include "practice/pages/YVKaoShiView.h"
 #include "practice/pages/YVQuestionLook.h"
 #include "platform/ui/StoryboardSegue.h"
-#include "practice/drill/YVPracticeRequest.h"
+#include "practice/drill/YVOneQuestionRequest.h"
 
 QD_REGISTER_OUTLETS(YVTimedDetailViewController);
 
@@ -33,8 +31,6 @@ namespace {
 
 constexpr double kToolbarHeight = 50;
 constexpr double kPageHeight = 5000;
-// A pan shorter than this is a flick of one page.
-constexpr double kFlickSeconds = 0.15;
 
 double screenWidth() { return ui::Screen::mainScreen().bounds().size.width; }
 
@@ -54,8 +50,7 @@ void YVTimedDetailViewController::viewDidLoad() {
     rect_ = view()->frame();
     currentIndex = 0;
     makePager();
-    toolbar_ = YVQuestionToolbar::make(toolbarKind(), self<YVQuestionToolbarHost>());
-    toolbar_->installInView(view());
+    makeToolbar();
     showRemainingTimeInTheBar();
     loadData();
 }
@@ -69,12 +64,62 @@ void YVTimedDetailViewController::makePager() {
     view()->insertSubviewAtIndex(pager_->table(), 0);
 }
 
+void YVTimedDetailViewController::makeToolbar() {
+    actions_ = YVQuestionActions::make(questionActionRules(), self<YVQuestionActionsHost>());
+    // The screen's own buttons pass the same entry checks as the actions.
+    auto own = [this](void (YVTimedDetailViewController::*action)()) {
+        return actions_->guarded(fnd::bindToOwner<>(this, action));
+    };
+    auto act = [this](void (YVQuestionActions::*action)()) { return fnd::bindToOwner<>(actions_, action); };
+    toolbar_ = YVButtonBar::make({
+        {"card", "footer_答题卡.png", "", "答题卡", "toolbarButton1",
+         own(&YVTimedDetailViewController::showAnswerCard)},
+        {"pause", "footer_暂停.png", "", "暂停", "toolbarButton2", own(&YVTimedDetailViewController::togglePause)},
+        {"handIn", "footer_交卷.png", "", "交卷", "toolbarButton3", own(&YVTimedDetailViewController::readyJiaojuan)},
+        {"note", "footer_笔记.png", "footer_笔记_pressed.png", "笔记", "toolbarButton4", act(&YVQuestionActions::note)},
+        {"more", "footer_更多.png", "", "更多", "toolbarButton5", own(&YVTimedDetailViewController::toggleMoreView)},
+    });
+    toolbar_->accessibilityIdentifier = "questionToolbar";
+    morePanel_ = YVButtonBar::make(
+        {
+            {"favourite", "footer_收藏.png", "footer_收藏_pressed.png", "收藏", "toolbarButton6",
+             act(&YVQuestionActions::favourite)},
+            {"share", "footer_分享.png", "", "分享", "toolbarButton7", act(&YVQuestionActions::share)},
+            {"report", "footer_纠错.png", "", "纠错", "toolbarButton8", act(&YVQuestionActions::reportError)},
+        },
+        YVButtonBar::Axis::Vertical);
+    makeMoreView();
+    toolbar_->placeAlongBottom(view());
+}
+
+void YVTimedDetailViewController::makeMoreView() {
+    // The ground above the bar takes a tap beside the panel and closes it;
+    // the panel stands on it above the bar's right end.
+    const ui::Rect bounds = view()->bounds();
+    const double above = bounds.size.height - kToolbarHeight;
+    moreView_ = std::make_shared<ui::Control>(ui::Rect{0, 0, bounds.size.width, above});
+    moreView_->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;
+    moreView_->setBackgroundColor(ui::Color::clearColor());
+    moreView_->accessibilityIdentifier = "toolbarMoreGround";
+    moreView_->setHidden(true);
+    moreView_->addTarget(self<YVTimedDetailViewController>(), &YVTimedDetailViewController::moreControlClick,
+                         ui::ControlEvent::TouchUpInside);
+    const ui::Size panel = morePanel_->frame().size;
+    morePanel_->setFrame(ui::Rect{bounds.size.width - panel.width, above - panel.height, panel.width, panel.height});
+    morePanel_->autoresizingMask = ui::Autoresizing::FlexibleLeftMargin | ui::Autoresizing::FlexibleTopMargin;
+    morePanel_->setBackgroundColor(ui::Color::whiteColor());
+    morePanel_->layer().setBorderWidth(0.5);
+    morePanel_->layer().setBorderColor(ui::Color::lightGrayColor());
+    morePanel_->accessibilityIdentifier = "toolbarMoreView";
+    moreView_->addSubview(morePanel_);
+    view()->addSubview(moreView_);
+}
+
 void YVTimedDetailViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
-    auto bottom = toolbar_ ? toolbar_->bottomView() : nullptr;
-    if (bottom && ui::Screen::mainScreen().bounds().size.height == 480)
-        bottom->setFrame({0, 366, screenWidth(), kToolbarHeight});
-    if (auto more = toolbar_ ? toolbar_->moreView() : nullptr) more->setHidden(true);
+    if (toolbar_ && ui::Screen::mainScreen().bounds().size.height == 480)
+        toolbar_->setFrame({0, 366, screenWidth(), kToolbarHeight});
+    if (moreView_) moreView_->setHidden(true);
     services::AnalyticsService::shared().beginLogPageView(analyticsPageName());
     if (!backBtn) addBackButton();
     start();
@@ -120,31 +165,23 @@ void YVTimedDetailViewController::removeBackButton() {
 
 // ---- loading ----------------------------------------------------------------------
 
-void YVTimedDetailViewController::post(const std::string& path, const fnd::Value& parameters,
-                                       std::function<void(const fnd::Value&)> success,
-                                       std::function<void(const net::ErrorPtr&)> failure) {
-    YVPracticeRequest::post(path, parameters, fnd::bindToOwner<const fnd::Value&>(this, std::move(success)),
-                            fnd::bindToOwner<const net::ErrorPtr&>(this, std::move(failure)));
-}
-
-namespace {
-
-fnd::Result<fnd::Value, std::string> dataOf(const fnd::Value& reply, bool wantList) {
-    std::string message = reply.safeObjectForKey("respDesc").stringValue();
-    if (!YVPracticeRequest::succeeded(reply)) return fnd::failure(message.empty() ? "加载失败" : message);
-    const fnd::Value& data = reply.safeObjectForKey("data");
-    if (wantList ? !data.isArray() : !data.isDictionary()) return fnd::failure(std::string("加载失败"));
-    return data;
-}
-
-}  // namespace
-
-fnd::Result<fnd::Value, std::string> YVTimedDetailViewController::listOf(const fnd::Value& reply) {
-    return dataOf(reply, true);
-}
-
-fnd::Result<fnd::Value, std::string> YVTimedDetailViewController::dictionaryOf(const fnd::Value& reply) {
-    return dataOf(reply, false);
+void YVTimedDetailViewController::load(const std::string& path, const fnd::Value& parameters, ServerRequest::Data shape,
+                                       std::function<void(const fnd::Value& data)> arrived,
+                                       const std::string& failedText) {
+    ServerRequest{path, parameters, ServerRequest::Road::OldStyle, shape}.send(
+        this, [path, arrived = std::move(arrived), failedText](const ServerAnswer& answer) {
+            if (answer) {
+                arrived(answer->data());
+                return;
+            }
+            const ServerError& error = answer.error();
+            if (!error.failed()) {
+                ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr("加载失败") : "加载失败");
+                return;
+            }
+            fnd::logWarning("%@ failed: %@", path, error.summary());
+            if (!failedText.empty()) ui::StatusHUD::showErrorWithStatus(failedText);
+        });
 }
 
 void YVTimedDetailViewController::questionsLoaded(const fnd::Value& questionDictionaries) {
@@ -239,59 +276,36 @@ void YVTimedDetailViewController::requestData() {
     tubiaoShowWithIndex(currentIndex);
 }
 
-void YVTimedDetailViewController::handleGesture(const std::shared_ptr<ui::PanGestureRecognizer>& recognizer) {
-    auto tableView = table();
-    if (isPause() || data.empty() || !recognizer || !tableView) return;
-    const double t = recognizer->translationInView(view()).x;
-    switch (recognizer->state()) {
-    case ui::GestureRecognizerState::Began:
-        y_ = tableView->contentOffset().y;
-        moveStartDate_ = fnd::Date::now();
-        break;
-    case ui::GestureRecognizerState::Changed: tableView->setContentOffset({0, y_ - t}, false); break;
-    case ui::GestureRecognizerState::Ended: {
-        double held = fnd::Date::now().timeIntervalSince(moveStartDate_);
-        if (held > kFlickSeconds) {
-            requestData();
-            break;
-        }
-        double moved = y_ - tableView->contentOffset().y;
-        const long last = static_cast<long>(data.size()) - 1;
-        if (moved < 0) currentIndex = std::min(currentIndex + 1, last);
-        if (moved > 0) currentIndex = std::max(currentIndex - 1, 0L);
-        scrollToQuestion(currentIndex, true);
-        break;
-    }
-    default: break;
-    }
-}
-
 void YVTimedDetailViewController::tubiaoShowWithIndex(long index) {
     // Nothing to draw for a position outside the questions.
     if (index < 0 || index >= static_cast<long>(data.size()) || !toolbar_) return;
-    toolbar_->tubiaoShowWithIndex(static_cast<std::size_t>(index));
+    const auto& record = data[static_cast<std::size_t>(index)];
+    if (!record) return;
+    toolbar_->setLit("note", YVQuestionActions::hasNote(*record));
+    morePanel_->setLit("favourite", YVQuestionActions::isFavourite(*record));
 }
 
 // ---- one question again ---------------------------------------------------------
 
 void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId) {
-    post(
-        "question/getOne", fnd::Dictionary{{"questionId", questionId}},
-        [this](const fnd::Value& reply) { oneQuestionArrived(reply); },
-        [this](const net::ErrorPtr& error) {
-            std::string text = oneQuestionFailureText();
-            if (text.empty()) fnd::logWarning("question/getOne failed: %@", error ? error->localizedDescription() : "");
-            else ui::StatusHUD::showErrorWithStatus(text);
-        });
+    YVOneQuestionRequest::make(questionId).send(this, [this](const ServerAnswer& answer) {
+        if (answer) {
+            oneQuestionArrived(answer->data());
+            return;
+        }
+        const ServerError& error = answer.error();
+        if (!error.failed()) {
+            ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr("加载失败") : "加载失败");
+            return;
+        }
+        std::string text = oneQuestionFailureText();
+        if (text.empty()) fnd::logWarning("question/getOne failed: %@", error.summary());
+        else ui::StatusHUD::showErrorWithStatus(text);
+    });
 }
 
-void YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& reply) {
-    auto fresh = dictionaryOf(reply);
-    if (!fresh) {
-        ui::StatusHUD::showErrorWithStatus(fresh.error());
-        return;
-    }
-    auto question = YVXingCeDetail::withDict(*fresh);
+void YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& fresh) {
+    auto question = YVXingCeDetail::withDict(fresh);
     auto held = std::find_if(data.begin(), data.end(), [&](const YVXingCeDetailPtr& record) {
         return record->questionId.integerValue() == question->questionId.integerValue();
     });
@@ -378,7 +392,7 @@ void YVTimedDetailViewController::countdownRanOut() {
 void YVTimedDetailViewController::savedAttemptDiscarded() { pager_->reloadData(); }
 
 void YVTimedDetailViewController::pauseCleared() {
-    if (toolbar_) toolbar_->showPauseState(false);
+    showPauseState(false);
     // The pages were built paused, their options closed to picks.
     pager_->reloadData();
 }
@@ -401,8 +415,10 @@ void YVTimedDetailViewController::showAnswerCard() {
 void YVTimedDetailViewController::prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue,
                                                   const fnd::ObjectPtr& sender) {
     ui::ViewController::prepareForSegue(segue, sender);
-    auto navigation =
-        segue ? std::dynamic_pointer_cast<ui::NavigationController>(segue->destinationViewController()) : nullptr;
+    // Only the answer cards' own segues take the questions: another segue's
+    // destination is no card of this attempt, whatever class it has.
+    if (!segue || (segue->identifier() != "ceshi_datika" && segue->identifier() != "datika")) return;
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(segue->destinationViewController());
     if (!navigation || navigation->viewControllers().empty()) return;
     auto card = std::dynamic_pointer_cast<YVAnswerCardViewController>(navigation->viewControllers().front());
     if (!card) return;
@@ -411,12 +427,33 @@ void YVTimedDetailViewController::prepareForSegue(const std::shared_ptr<ui::Stor
     prepareCard(*card);
 }
 
-std::shared_ptr<YVXingCeDetail> YVTimedDetailViewController::toolbarQuestionAt(std::size_t index) const {
-    return index < data.size() ? data[index] : nullptr;
+YVXingCeDetailPtr YVTimedDetailViewController::questionOnScreen() {
+    if (data.empty()) return nullptr;
+    if (currentIndex < 0 || currentIndex >= static_cast<long>(data.size()))
+        currentIndex = static_cast<long>(data.size()) - 1;
+    return data[static_cast<std::size_t>(currentIndex)];
 }
 
-void YVTimedDetailViewController::setToolbarCurrentIndex(std::size_t index) {
-    if (index < data.size()) currentIndex = static_cast<long>(index);
+void YVTimedDetailViewController::togglePause() {
+    const bool paused = !isPause();
+    setIsPause(paused);
+    services::AnalyticsService::shared().event(analyticsPageName() + (paused ? "_stop" : "_restart"));
+    showPauseState(paused);
+    if (paused) stopTimer();
+    else startTheBackgroundJob();
+    reloadCurrentPage();
+}
+
+void YVTimedDetailViewController::showPauseState(bool paused) {
+    if (toolbar_) toolbar_->setLook("pause", paused ? "footer_开始.png" : "footer_暂停.png", paused ? "开始" : "暂停");
+}
+
+void YVTimedDetailViewController::toggleMoreView() {
+    if (moreView_) moreView_->setHidden(!moreView_->isHidden());
+}
+
+void YVTimedDetailViewController::moreControlClick(const std::shared_ptr<ui::Control>&) {
+    if (moreView_) moreView_->setHidden(true);
 }
 
 void YVTimedDetailViewController::reloadCurrentPage() { pager_->reloadData(); }

@@ -7,7 +7,13 @@
 // `questionsLoaded`, which shows the first page and begins the attempt: the
 // countdown (YVTimedCountdown) starts and offers a saved attempt back, and
 // the hand-in (YVTimedHandIn) stands ready for the toolbar, the answer card
-// and the time-up. Where the twins differ (numbers and captions of the
+// and the time-up.
+//
+// The bar along the bottom holds 答题卡, 暂停/开始, 交卷, 笔记 and 更多; 更多
+// shows or hides `moreView`, which holds the panel of 收藏, 分享 and 纠错 above
+// the bar's right end and closes by itself when tapped beside the panel
+// (`moreControlClick`). The question actions (YVQuestionActions) do what
+// their buttons say. Where the twins differ (numbers and captions of the
 // pages, where the back alert leaves to, the answer-card segue, texts of
 // failures, the countdown and hand-in they make) a virtual function answers.
 //
@@ -22,16 +28,14 @@
 #include <vector>
 
 #include "core/QXCountdownScreen.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Date.h"
-#include "platform/foundation/Result.h"
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/Value.h"
-#include "platform/net/Error.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
-#include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 #include "practice/pages/YVKaoShiViewDelegate.h"
@@ -43,8 +47,10 @@
 #include "practice/timed/YVTimedCountdownHost.h"
 #include "practice/timed/YVTimedHandIn.h"
 #include "practice/timed/YVTimedHandInHost.h"
-#include "practice/toolbar/YVQuestionToolbar.h"
-#include "practice/toolbar/YVQuestionToolbarHost.h"
+#include "platform/ui/Control.h"
+#include "practice/toolbar/YVButtonBar.h"
+#include "practice/toolbar/YVQuestionActions.h"
+#include "practice/toolbar/YVQuestionActionsHost.h"
 
 class YVTimedDetailViewController : public ui::ViewController,
                                     public QXCountdownScreen,
@@ -53,7 +59,7 @@ class YVTimedDetailViewController : public ui::ViewController,
                                     public YVTimedCountdownHost,
                                     public YVTimedHandInHost,
                                     public YVAnswerCardHost,
-                                    public YVQuestionToolbarHost,
+                                    public YVQuestionActionsHost,
                                     public YVKaoShiViewDelegate {
 public:
     // The alerts' tags: the network alert of `next`, the back alert (the
@@ -76,10 +82,15 @@ public:
     // Position in `data` of the page on screen.
     long currentIndex = 0;
 
-    // The countdown and hand-in of the attempt (none until the questions are there), the toolbar.
+    // The countdown and hand-in of the attempt (none until the questions are there).
     const std::shared_ptr<YVTimedCountdown>& countdown() const { return countdown_; }
     const std::shared_ptr<YVTimedHandIn>& handIn() const { return handIn_; }
-    const std::shared_ptr<YVQuestionToolbar>& toolbar() const { return toolbar_; }
+    // The bar along the bottom, the "more" panel's ground and its buttons, and
+    // the actions their buttons call.
+    const std::shared_ptr<YVButtonBar>& toolbar() const { return toolbar_; }
+    const std::shared_ptr<ui::Control>& moreView() const { return moreView_; }
+    const std::shared_ptr<YVButtonBar>& morePanel() const { return morePanel_; }
+    const std::shared_ptr<YVQuestionActions>& actions() const { return actions_; }
     // Seconds left; 0 before the attempt began.
     int daoshu() const { return countdown_ ? countdown_->daoshu() : 0; }
     // The hand-in was accepted: the countdown no longer restarts by itself.
@@ -100,9 +111,6 @@ public:
     void next() override;
     // Takes the page under the table's offset as the current question.
     void requestData();
-    // A pan over the screen moves the pages; a short one (0.15 s or less)
-    // flicks one page on or back.
-    void handleGesture(const std::shared_ptr<ui::PanGestureRecognizer>& recognizer);
     // Shows the page at the position (held within the questions there are).
     void scrollToQuestion(long index, bool animated);
     // Redraws the toolbar's note and favourite icons for the question at the position.
@@ -116,13 +124,24 @@ public:
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 
     // --- the countdown (the application delegate, the toolbar)
-    void startTheBackgroundJob() override;
+    // Starts the countdown unless it is running (the resume button).
+    void startTheBackgroundJob();
     void zanting() override;
     void start() override;
     void stopTimer() override;
     void resumeTimer() override;
-    bool isPause() const override { return countdown_ && countdown_->isPause(); }
-    void setIsPause(bool paused) override;
+    // `isPause`: paused by the candidate with the bar's pause button.
+    bool isPause() const { return countdown_ && countdown_->isPause(); }
+    void setIsPause(bool paused);
+    // The bar's pause button: pauses or resumes (analytics "<page>_stop" or
+    // "<page>_restart"), shows the state and rebuilds the page on screen.
+    void togglePause();
+    // The pause button's picture and caption: "开始" while paused, "暂停" while running.
+    void showPauseState(bool paused);
+    // 更多: shows `moreView` when hidden and hides it when shown.
+    void toggleMoreView();
+    // A tap on `moreView` beside its buttons: the panel closes.
+    void moreControlClick(const std::shared_ptr<ui::Control>& sender);
     // The saved answers, time and start time of the subject go.
     void discardSavedProgress();
 
@@ -137,13 +156,13 @@ public:
     long handInQuestionCount() override { return static_cast<long>(data.size()); }
     void scrollViewToRow(long row) override;
     void readyJiaojuan() override;
-    std::shared_ptr<ui::ViewController> toolbarScreen() override { return self<ui::ViewController>(); }
-    std::size_t toolbarQuestionCount() const override { return data.size(); }
-    std::shared_ptr<YVXingCeDetail> toolbarQuestionAt(std::size_t index) const override;
-    std::size_t toolbarCurrentIndex() const override { return static_cast<std::size_t>(currentIndex); }
-    void setToolbarCurrentIndex(std::size_t index) override;
-    void reloadCurrentPage() override;
-    void showAnswerCard() override;
+    std::shared_ptr<ui::ViewController> questionScreen() override { return self<ui::ViewController>(); }
+    // The question shown; a position past the questions stays on the last.
+    YVXingCeDetailPtr questionOnScreen() override;
+    // Rebuilds the page on screen, so that it draws the paused or running state.
+    void reloadCurrentPage();
+    // The answer card (segue "ceshi_datika" or "datika").
+    void showAnswerCard();
     // The answer card gets the questions, the subject and this screen.
     void prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue, const fnd::ObjectPtr& sender) override;
 
@@ -154,6 +173,8 @@ public:
     void questionPager_didSettleOnPage(YVQuestionPager& pager, long index) override;
 
     // What the twins answer differently.
+    // What the question actions send and show on this screen.
+    virtual YVQuestionActions::Rules questionActionRules() const = 0;
     // The number a page shows and its caption ("" for none).
     virtual long pageNumber(long row) const = 0;
     virtual std::string pageCaption(long /*row*/) const { return {}; }
@@ -170,40 +191,41 @@ protected:
     virtual bool redrawsIconsOnNext() const = 0;
     // What a failed refresh of one question shows ("" logs it only).
     virtual std::string oneQuestionFailureText() const = 0;
-    virtual YVQuestionToolbar::Screen toolbarKind() const = 0;
     // The attempt's countdown and hand-in, made once the subject is known.
     virtual std::shared_ptr<YVTimedCountdown> makeCountdown() = 0;
     virtual std::shared_ptr<YVTimedHandIn> makeHandIn() = 0;
     // What the twins' cards need beyond the questions and the subject.
     virtual void prepareCard(YVAnswerCardViewController& card) = 0;
 
-    // Posts the request; both answers come back only while the screen lives.
-    void post(const std::string& path, const fnd::Value& parameters, std::function<void(const fnd::Value&)> success,
-              std::function<void(const net::ErrorPtr&)> failure);
-    // The reply's "data" when "respCode" is an integer 0 and "data" is a
-    // list (or a dictionary); else the error text for the candidate.
-    static fnd::Result<fnd::Value, std::string> listOf(const fnd::Value& reply);
-    static fnd::Result<fnd::Value, std::string> dictionaryOf(const fnd::Value& reply);
+    // Loads by the old-style road the reply's "data" of the shape asked for
+    // and hands it over while the screen lives. A refusal shows the server's
+    // text ("加载失败" when it has none), data of another shape "加载失败", and a
+    // failed transfer `failedText` ("" logs it only).
+    void load(const std::string& path, const fnd::Value& parameters, ServerRequest::Data shape,
+              std::function<void(const fnd::Value& data)> arrived, const std::string& failedText);
 
     // The questions arrived: pages, then the attempt begins (countdown and restore offer).
     void questionsLoaded(const fnd::Value& questionDictionaries);
 
 private:
     void makePager();
+    void makeToolbar();
+    void makeMoreView();
     // The remaining time stands at the right of the navigation bar.
     void showRemainingTimeInTheBar();
     void addBackButton();
     void removeBackButton();
     ui::ViewPtr makePage(long row, const std::shared_ptr<ui::ScrollView>& holder);
-    void oneQuestionArrived(const fnd::Value& reply);
+    void oneQuestionArrived(const fnd::Value& question);
     void showEmptyPaper();
 
     ui::Rect rect_;
-    double y_ = 0;
-    fnd::Date moveStartDate_;
     std::shared_ptr<ui::Label> emptyLabel_;
     std::shared_ptr<YVQuestionPager> pager_;
     std::shared_ptr<YVTimedCountdown> countdown_;
     std::shared_ptr<YVTimedHandIn> handIn_;
-    std::shared_ptr<YVQuestionToolbar> toolbar_;
+    std::shared_ptr<YVQuestionActions> actions_;
+    std::shared_ptr<YVButtonBar> toolbar_;
+    std::shared_ptr<ui::Control> moreView_;
+    std::shared_ptr<YVButtonBar> morePanel_;
 };

@@ -1,8 +1,7 @@
 #include "practice/timed/YVTimedHandIn.h"
 
-#include "core/JWHTTPSessionManager.h"
 #include "core/ScreenFactory.h"
-#include "practice/drill/YVPracticeRequest.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/NavigationController.h"
@@ -147,27 +146,22 @@ void YVTimedHandIn::send() {
     fnd::Value body = handInBody(countdown_->progress().answerEntries(), endDate_);
     ui::StatusHUD::showWithStatus(
         kSending, kind_ == Kind::Paper ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
+    // The hand-in ends whether or not its screen is still there: the answer holds it.
     auto self = this->self<YVTimedHandIn>();
     fnd::Value sent = body["doQuestion"];
-    YVPracticeRequest::post(
-        path(), body, [self, sent](const fnd::Value& reply) { self->replied(reply, sent); },
-        [self](const net::ErrorPtr&) { self->failed(kTransportFailure); });
+    ServerRequest{path(), body, ServerRequest::Road::OldStyle}.send(
+        [self, sent](const ServerAnswer& answer) { self->replied(answer, sent); });
 }
 
-void YVTimedHandIn::replied(const fnd::Value& reply, const fnd::Value& sent) {
-    auto code = JWHTTPSessionManager::respCodeOfReply(reply);
-    if (!code) {
-        failed(kTransportFailure);
-        return;
-    }
-    if (*code != 0) {
-        std::string text = reply.safeObjectForKey("respDesc").stringValue();
-        failed(text.empty() ? kTransportFailure : text);
+void YVTimedHandIn::replied(const ServerAnswer& answer, const fnd::Value& sent) {
+    if (!answer) {
+        const ServerError& error = answer.error();
+        failed(error.refused() ? error.textOr(kTransportFailure) : std::string(kTransportFailure));
         return;
     }
     setState(HandIn::Accepted);
     countdown_->progress().clear();
-    openReport(reply.safeObjectForKey("data"), sent);
+    openReport(answer->data(), sent);
 }
 
 void YVTimedHandIn::failed(const std::string& text) {

@@ -31,9 +31,9 @@
 #include <memory>
 #include <string>
 
+#include "core/ServerAnswer.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Object.h"
-#include "platform/net/Error.h"
 #include "platform/ui/AlertView.h"
 #include "practice/timed/YVTimedCountdown.h"
 #include "practice/timed/YVTimedHandInHost.h"
@@ -74,7 +74,7 @@ public:
 
 private:
     void send();
-    void replied(const fnd::Value& reply, const fnd::Value& sent);
+    void replied(const ServerAnswer& answer, const fnd::Value& sent);
     void failed(const std::string& text);
     void openReport(const fnd::Value& data, const fnd::Value& sent);
     void resumeIfTimeLeft();

@@ -2,7 +2,6 @@
 
 #include "practice/timed/YVDaTiKa_ceshiViewController.h"
 
-#include "account/YVFuXiViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
@@ -10,26 +9,23 @@
 
 QD_REGISTER_UI_CLASS(YVXingCeCeShiDetailViewController);
 
+namespace {
+
+constexpr const char* kReviewCentre = "YVFuXiViewController";
+
+}  // namespace
+
 void YVXingCeCeShiDetailViewController::loadData() {
     ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::None);
-    post(
-        "question/testing", fnd::Dictionary{{"categoryIds", categoryIds}},
-        [this](const fnd::Value& reply) { testArrived(reply); },
-        [](const net::ErrorPtr& error) {
-            // Not a loading text that stays for ever: the candidate sees it failed and can go back.
-            fnd::logWarning("question/testing failed: %@", error ? error->localizedDescription() : "");
-            ui::StatusHUD::showErrorWithStatus("加载失败");
-        });
+    // A failure is not a loading text that stays for ever: the candidate sees it failed and can go back.
+    load(
+        "question/testing", fnd::Dictionary{{"categoryIds", categoryIds}}, ServerRequest::Data::Dictionary,
+        [this](const fnd::Value& test) { testArrived(test); }, "加载失败");
 }
 
-void YVXingCeCeShiDetailViewController::testArrived(const fnd::Value& reply) {
-    auto test = dictionaryOf(reply);
-    if (!test) {
-        ui::StatusHUD::showErrorWithStatus(test.error());
-        return;
-    }
-    subjectId = (*test).safeObjectForKey("subjectId").stringValue();
-    const fnd::Value& questions = (*test).safeObjectForKey("questionInfos");
+void YVXingCeCeShiDetailViewController::testArrived(const fnd::Value& test) {
+    subjectId = test.safeObjectForKey("subjectId").stringValue();
+    const fnd::Value& questions = test.safeObjectForKey("questionInfos");
     questionsLoaded(questions.isArray() ? questions : fnd::Value(fnd::Array{}));
 }
 
@@ -37,7 +33,8 @@ void YVXingCeCeShiDetailViewController::leaveAfterDiscard() {
     auto navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers()) {
-        if (fnd::isKindOf<YVXingCeCeShiViewController>(screen) || fnd::isKindOf<YVFuXiViewController>(screen)) {
+        // The review centre lives above practice: it is known by its class name.
+        if (fnd::isKindOf<YVXingCeCeShiViewController>(screen) || (screen && screen->className() == kReviewCentre)) {
             navigation->popToViewController(screen, true);
             return;
         }

@@ -11,6 +11,13 @@
 
 class YVXingCeCeShiDetailViewController : public YVTimedDetailViewController {
 public:
+    YVQuestionActions::Rules questionActionRules() const override {
+        YVQuestionActions::Rules rules;
+        rules.moduleId = "2";
+        rules.shareTexts = YVQuestionShare::Screen::Timed;
+        rules.clockStandsForShare = true;
+        return rules;
+    }
     // The categories to test: ids as the tree's reply gave them.
     void setCategoryIds(const fnd::Value& ids) { categoryIds = ids; }
     void setCateGoryId(const std::string& id) { cateGoryId = id; }
@@ -27,11 +34,10 @@ protected:
     void leaveAfterDiscard() override;
     bool redrawsIconsOnNext() const override { return false; }
     std::string oneQuestionFailureText() const override { return {}; }
-    YVQuestionToolbar::Screen toolbarKind() const override { return YVQuestionToolbar::Screen::Test; }
     std::shared_ptr<YVTimedCountdown> makeCountdown() override;
     std::shared_ptr<YVTimedHandIn> makeHandIn() override;
     void prepareCard(YVAnswerCardViewController& card) override;
 
 private:
-    void testArrived(const fnd::Value& reply);
+    void testArrived(const fnd::Value& test);
 };

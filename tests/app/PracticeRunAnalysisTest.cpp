@@ -21,8 +21,7 @@ class RunScreen : public ui::ViewController, public YVPracticeRunHost {
 public:
     std::vector<YVXingCeDetailPtr> questions;
     std::vector<YVXingCeDetailPtr> practiceRunQuestions() override { return questions; }
-    double practiceRunStartTime() override { return 1700000000; }
-    long long practiceRunDoTime() override { return 30; }
+    YVPracticeRunPayload::Clock practiceRunClock() override { return {.startTime = 1700000000, .doTime = 30}; }
     void practiceRunBackToFirstQuestion() override {}
     void practiceRunPushScreen(const std::shared_ptr<ui::ViewController>& screen) override {
         if (auto navigation = navigationController()) navigation->pushViewController(screen, true);

@@ -31,8 +31,7 @@ public:
     std::vector<std::shared_ptr<ui::ViewController>> pushed;
 
     std::vector<YVXingCeDetailPtr> practiceRunQuestions() override { return questions; }
-    double practiceRunStartTime() override { return 1700000000.4; }
-    long long practiceRunDoTime() override { return 125; }
+    YVPracticeRunPayload::Clock practiceRunClock() override { return {.startTime = 1700000000.4, .doTime = 125}; }
     void practiceRunBackToFirstQuestion() override { ++backToFirst; }
     void practiceRunPushScreen(const std::shared_ptr<ui::ViewController>& screen) override { pushed.push_back(screen); }
     void practiceRunLeave() override { ++leaves; }

@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "account/YVKaoDianJiangJieDetailViewController.h"
+#include "records/YVKaoDianJiangJieDetailViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
+#include "practice/drill/YVPracticeKeptAnswers.h"
 #include "practice/pages/YVDaTiNoAnswerView.h"
 #include "practice/pages/YVXuanXiangView.h"
 #include "practice/records/YVXingCeDetail.h"
@@ -165,7 +166,7 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, ACategoryWithoutQuestionsOrWithou
         EXPECT_EQ(screen->slots.count(), 0);
         EXPECT_EQ(screen->pager()->numberOfPages(), 0);
         EXPECT_EQ(requestsOf("question/practice"), 0u);
-        EXPECT_EQ(screen->toolbarQuestionCount(), 0u);
+        EXPECT_FALSE(screen->questionOnScreen()) << "the question actions find nothing to act on";
         navigation->popViewControllerAnimated(false);
         advance(1);
         waitFor([&] { return requestsOf("ph/updatePracticeIndex") > 0; }, 1);
@@ -292,6 +293,10 @@ TEST_F(YVXingCeLianXiDetailViewControllerTest, AnAnsweredQuestionComesBackReadOn
     auto page = pageShown<YVXuanXiangView>(*screen, 0);
     ASSERT_TRUE(page);
     page->optionRows().at(1)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    // Kept the instant the tap is handled: a kill before the page marks the pick loses nothing.
+    fnd::Value kept = YVPracticeKeptAnswers::recordsOf(kCategory);
+    ASSERT_EQ(kept.count(), 1u);
+    EXPECT_EQ(kept.at(0)["userChoice"], fnd::Value("1"));
     advance(0.3);
     ASSERT_EQ(screen->datiArray().count(), 1u);
     EXPECT_EQ(screen->datiArray().at(0)["userChoice"], fnd::Value("1"));

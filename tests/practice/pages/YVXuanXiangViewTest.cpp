@@ -94,17 +94,18 @@ TEST_F(YVXuanXiangViewTest, MarkingAndTheRecordFollowTheOptionPositionsWhateverC
     }
 }
 
-TEST_F(YVXuanXiangViewTest, ASingleChoiceIsMarkedAndRecordedThreeTenthsOfASecondAfterTheTap) {
+// A kill in the 0.3 s between the tap and the marking must not lose the pick.
+TEST_F(YVXuanXiangViewTest, ASingleChoiceIsRecordedAtTheTapAndMarkedThreeTenthsOfASecondLater) {
     auto page = fill(question("SOROO", "2"));
     tap(*page, 1);
     EXPECT_EQ(states(*page), (std::vector<S>{S::NotChosen, S::Chosen, S::NotChosen, S::NotChosen}));
-    EXPECT_TRUE(sink->records.empty());
+    ASSERT_EQ(sink->records.size(), 1u) << "the pick is handed over before the clock moves";
+    EXPECT_EQ(sink->records[0]["userChoice"], fnd::Value("1"));
     EXPECT_FALSE(page->isRevealed());
 
     advance(0.3);
     EXPECT_TRUE(page->isRevealed());
-    ASSERT_EQ(sink->records.size(), 1u);
-    EXPECT_EQ(sink->records[0]["userChoice"], fnd::Value("1"));
+    EXPECT_EQ(sink->records.size(), 1u) << "and only once";
     for (const auto& row : page->optionRows()) EXPECT_FALSE(row->userInteractionEnabled);
     // The analysis stands below the options and the scroll view reaches its end.
     EXPECT_GT(page->jiexiHeight, 0);
@@ -117,8 +118,9 @@ TEST_F(YVXuanXiangViewTest, AMultipleChoiceIsRecordedAfterEveryTapAndMarkedOnlyO
     auto page = fill(question("SRORO", "3"));
     ASSERT_TRUE(page->analysisButton());
     tap(*page, 2);
-    advance(0.3);
+    ASSERT_EQ(sink->records.size(), 1u);
     tap(*page, 0);
+    ASSERT_EQ(sink->records.size(), 2u);
     advance(0.3);
     ASSERT_EQ(sink->records.size(), 2u);
     EXPECT_EQ(sink->records[0]["userChoice"], fnd::Value("2"));
@@ -188,6 +190,7 @@ TEST_F(YVXuanXiangViewTest, TheCounterCountsSecondsAndStopsWhenThePageGoesAway) 
     advance(3);
     EXPECT_EQ(page->miao, 3);
     tap(*page, 1);
+    EXPECT_EQ(sink->records.back()["doTime"].integerValue(), 3);
     advance(0.3);
     EXPECT_EQ(page->detail->doTime, fnd::Value("3"));
     EXPECT_EQ(sink->records.back()["doTime"].integerValue(), 3);
@@ -203,7 +206,7 @@ TEST_F(YVXuanXiangViewTest, TheCounterCountsSecondsAndStopsWhenThePageGoesAway) 
 
 // The screen rebuilds its pages when a question is read again (a note or
 // favourite saved); a choice made just before must still reach the run.
-TEST_F(YVXuanXiangViewTest, APageGoingAwayBeforeTheHandOverHandsTheChoiceOverAsItGoes) {
+TEST_F(YVXuanXiangViewTest, APageGoingAwayRightAfterATapHasHandedTheChoiceOverOnce) {
     auto page = fill(question("SOROO", "2"));
     tap(*page, 2);
     page->removeFromSuperview();

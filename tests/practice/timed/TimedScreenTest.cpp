@@ -10,9 +10,12 @@
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
+#include "platform/ui/StoryboardSegue.h"
 #include "practice/pages/YVKaoShiView.h"
 #include "practice/records/YVRemember.h"
+#include "practice/timed/YVAnswerCardViewController.h"
 #include "practice/timed/YVKaoShiDetailViewController.h"
 #include "practice/timed/YVSavedProgress.h"
 #include "practice/timed/YVXingCeCeShiDetailViewController.h"
@@ -263,6 +266,23 @@ TEST_F(TimedScreenTest, APaperGoingOnFromAPauseByTheBackAlertTakesPicksAgain) {
     ASSERT_FALSE(page->optionRows().empty());
     for (const auto& row : page->optionRows())
         EXPECT_TRUE(row->userInteractionEnabled) << "the clock runs: the options take picks";
+}
+
+// Only the answer cards' segues hand a card the attempt's questions and subject.
+TEST_F(TimedScreenTest, OnlyTheAnswerCardSeguesHandTheCardTheQuestions) {
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    for (const char* identifier : {"ceshi_datika", "datika", "other", ""}) {
+        SCOPED_TRACE(identifier);
+        auto card = scene<YVAnswerCardViewController>("YVDaTiKa_ceshiViewController");
+        ASSERT_TRUE(card);
+        auto holder = ui::NavigationController::withRootViewController(card);
+        test->prepareForSegue(std::make_shared<ui::StoryboardSegue>(identifier, test, holder, ui::SegueKind::Modal),
+                              nullptr);
+        const bool cardSegue = std::string(identifier) == "ceshi_datika" || std::string(identifier) == "datika";
+        EXPECT_EQ(card->data.size(), cardSegue ? test->data.size() : 0u);
+        EXPECT_EQ(card->subjectId, cardSegue ? fnd::Value(kTest) : fnd::Value());
+    }
 }
 
 TEST_F(TimedScreenTest, ReadingOneQuestionAgainTakesOverOnlyAHeldQuestion) {

@@ -1,21 +1,21 @@
-// The roads from the toolbar through the note editor and the folder chooser
+// The roads from the question actions through the note editor and the folder chooser
 // to the server and back: what is saved, the question screen asked to read
 // the question again (notes and favourites, not error reports), the way
 // back, and a refusal that keeps the editor open.
 #include <gtest/gtest.h>
 
-#include "account/YVCollectViewController.h"
-#include "account/YVNotesViewController.h"
+#include "records/YVCollectViewController.h"
+#include "records/YVNotesViewController.h"
 #include "tests/practice/toolbar/ToolbarTest.h"
 
 namespace {
 
-using Screen = YVQuestionToolbar::Screen;
+using Screen = qd::test::QuestionScreen;
 
 struct EditorCase {
     const char* name;
     Screen screen;
-    long tag;
+    void (YVQuestionActions::*action)();
     const char* typed;  // nothing for the folder chooser
     const char* path;
     const char* stored;  // where the server keeps it, under the user's records or the corrections
@@ -25,10 +25,14 @@ struct EditorCase {
 void PrintTo(const EditorCase& c, std::ostream* os) { *os << c.name; }
 
 const EditorCase kCases[] = {
-    {"practiceNote", Screen::Practice, 1, "注意转折关系", "note/operateNote", "notes", true},
-    {"paperNote", Screen::Paper, 4, "易混词", "note/operateNote", "notes", true},
-    {"testErrorReport", Screen::Test, 8, "答案有误", "correct/addCorr", "corrections", false},
-    {"paperFolder", Screen::Paper, 6, nullptr, "remember/addOrCancelReme", "favourites", true},
+    {"practiceNote", Screen::Practice, &YVQuestionActions::note, "注意转折关系", "note/operateNote", "notes", true},
+    {"paperNote", Screen::Paper, &YVQuestionActions::note, "易混词", "note/operateNote", "notes", true},
+    {"testErrorReport", Screen::Test, &YVQuestionActions::reportError, "答案有误", "correct/addCorr", "corrections",
+     false},
+    {"practiceErrorReport", Screen::Practice, &YVQuestionActions::reportError, "选项重复", "correct/addCorr",
+     "corrections", false},
+    {"paperFolder", Screen::Paper, &YVQuestionActions::favourite, nullptr, "remember/addOrCancelReme", "favourites",
+     true},
 };
 
 class StudyRecordEditorsTest : public qd::test::ToolbarTest, public testing::WithParamInterface<EditorCase> {};
@@ -39,7 +43,7 @@ TEST_P(StudyRecordEditorsTest, SavesAndComesBackToTheQuestion) {
     auto host = open(c.screen);
     host->records[0]->userChoice = fnd::Value("2");
     const std::string questionId = host->records[0]->questionId.stringValue();
-    host->toolbar->clickButtonWithTag(c.tag);
+    ((*host->actions).*c.action)();
     driver.step(1);
 
     if (c.typed) {
@@ -53,7 +57,9 @@ TEST_P(StudyRecordEditorsTest, SavesAndComesBackToTheQuestion) {
         ASSERT_TRUE(driver.tapText("默认收藏夹"));
     }
     ASSERT_TRUE(runUntil([&] { return top() == host && (ui::StatusHUD::isVisible() || !host->calls.empty()); }));
-    if (c.typed) EXPECT_EQ(status(), "提交成功！");
+    if (c.typed) {
+        EXPECT_EQ(status(), "提交成功！");
+    }
     EXPECT_EQ(host->calls,
               c.reread ? std::vector<std::string>{"loadOneQuestion " + questionId} : std::vector<std::string>{});
 
@@ -61,9 +67,11 @@ TEST_P(StudyRecordEditorsTest, SavesAndComesBackToTheQuestion) {
     EXPECT_EQ(sent["questionId"].stringValue(), questionId);
     EXPECT_EQ(sent["typ"].stringValue(), "0");
     if (std::string(c.stored) == "corrections") {
-        fnd::Value filed = server().state()["handlers"]["studyrecords"]["corrections"].at(0);
+        fnd::Value corrections = server().state()["handlers"]["studyrecords"]["corrections"];
+        ASSERT_GT(corrections.count(), 0u);
+        fnd::Value filed = corrections.at(corrections.count() - 1);
         EXPECT_EQ(filed["correct"].stringValue(), c.typed);
-        EXPECT_EQ(filed["moduleId"].stringValue(), "2");
+        EXPECT_EQ(filed["moduleId"].stringValue(), c.screen == Screen::Practice ? "1" : "2");
     } else {
         fnd::Value saved = studyRecords()[c.stored][questionId];
         ASSERT_FALSE(saved.isNil());
@@ -82,7 +90,7 @@ class StudyRecordEditorRefusalTest : public qd::test::ToolbarTest {};
 
 TEST_F(StudyRecordEditorRefusalTest, ARefusedNoteShowsTheServersTextAndTheEditorStays) {
     auto host = open(Screen::Practice);
-    host->toolbar->clickButtonWithTag(1);
+    host->actions->note();
     driver.step(1);
     auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
     ASSERT_TRUE(editor);

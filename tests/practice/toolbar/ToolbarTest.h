@@ -1,8 +1,9 @@
-// Base of the toolbar's suites: the application's client against the sample
-// server with the demo account logged in through the real login proxy (so
-// favourites, notes and removals are the server's, per user), the network
-// reported reachable, and a host screen on a navigation stack in a key
-// window, over records of real bank questions.
+// Base of the question actions' and bars' suites: the application's client
+// against the sample server with the demo account logged in through the real
+// login proxy (so favourites, notes and removals are the server's, per user),
+// the network reported reachable, and a screen on a navigation stack in a
+// key window: a host of the actions over records of real bank questions, or
+// a real question screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,9 +21,10 @@
 #include "platform/ui/Driver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Storyboard.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
-#include "tests/practice/toolbar/ToolbarHostScreen.h"
+#include "tests/practice/toolbar/ActionsHostScreen.h"
 #include "tests/support/ServerAccessTest.h"
 
 namespace qd::test {
@@ -67,19 +69,92 @@ protected:
 
     // The host screen pushed over a first screen, its view loaded, holding
     // the first `count` questions of a leaf as the server gives them.
-    std::shared_ptr<ToolbarHostScreen> open(YVQuestionToolbar::Screen kind, bool wrongBook = false,
-                                            std::size_t count = 3) {
-        auto host = std::make_shared<ToolbarHostScreen>(kind, wrongBook);
+    std::shared_ptr<ActionsHostScreen> open(QuestionScreen kind, std::size_t count = 3,
+                                            const std::string& paperModuleId = "3") {
+        auto host = std::make_shared<ActionsHostScreen>(kind);
+        host->moduleId = paperModuleId;
         const fnd::Value questions = bankQuestions(count);
         for (const auto& element : questions.array()) host->records.push_back(YVXingCeDetail::withDict(element));
-        host->questionCount = static_cast<long>(host->records.size());
+        show(host);
+        return host;
+    }
+
+    // The screen pushed over a first screen in a fresh window.
+    void show(const std::shared_ptr<ui::ViewController>& screen) {
         window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
         navigation = ui::NavigationController::withRootViewController(std::make_shared<ui::ViewController>());
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
-        navigation->pushViewController(host, false);
+        navigation->pushViewController(screen, false);
         driver.step(1);
-        return host;
+    }
+
+    // The practice screen of the leaf 实词辨析 (its wrong-question book when
+    // `wrongBook`, of `count` questions), pushed and started.
+    std::shared_ptr<YVXingCeLianXiDetailViewController> openPractice(bool wrongBook = false, long count = 0) {
+        auto screen = std::make_shared<YVXingCeLianXiDetailViewController>();
+        screen->setCategoryIds(fnd::Value::array({"1011"}));
+        screen->setCategoryId("1011");
+        screen->setCategoryName("实词辨析");
+        screen->setQuestionCount(count);
+        screen->setIsFromCuoTiBen(wrongBook);
+        show(screen);
+        EXPECT_TRUE(runUntil([&] { return screen->slots.isLoaded(screen->currentIndexRow); }));
+        return screen;
+    }
+
+    // Answers the leaf's first `count` questions wrongly, so that the demo
+    // user's wrong-question book holds them.
+    void answerWrongly(std::size_t count) {
+        fnd::Array details;
+        const fnd::Value questions = bankQuestions(count);
+        for (const auto& element : questions.array()) {
+            auto record = YVXingCeDetail::withDict(element);
+            auto options = record->optionParts();
+            std::size_t wrong = 0;
+            while (wrong < options.size() && options[wrong]->isRight.integerValue() == 1) ++wrong;
+            details.push_back(fnd::Dictionary{{"categoryId", "1011"},
+                                              {"questionId", record->questionId},
+                                              {"userChoice", std::to_string(wrong)},
+                                              {"isRight", 0},
+                                              {"doTime", 5}});
+        }
+        auto run = post("do/practice", fnd::Dictionary{{"doQuestion", fnd::Dictionary{{"id", ""}, {"moduleId", "1"}}},
+                                                       {"doQuestionDetails", details}});
+        EXPECT_EQ(run->reply["respCode"].integerValue(), 0);
+    }
+
+    template <class Screen>
+    std::shared_ptr<Screen> scene(const std::string& identifier) {
+        return std::dynamic_pointer_cast<Screen>(
+            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(identifier));
+    }
+
+    // The timed test of 实词辨析 (five questions), pushed and loaded.
+    std::shared_ptr<YVXingCeCeShiDetailViewController> openTimedTest() {
+        auto test = scene<YVXingCeCeShiDetailViewController>("YVXingCeCeShiDetailViewController");
+        EXPECT_TRUE(test);
+        if (!test) return nullptr;
+        test->setCategoryIds(fnd::Value(fnd::Array{1011LL}));
+        test->setModuleId("2");
+        test->setQuestionSubjectTitle("实词辨析");
+        show(test);
+        EXPECT_TRUE(runUntil([&] { return !test->data.empty(); }));
+        return test;
+    }
+
+    // The first real paper (120 questions), pushed and loaded.
+    std::shared_ptr<YVKaoShiDetailViewController> openPaper() {
+        auto paper = scene<YVKaoShiDetailViewController>("YVKaoShiDetailViewController");
+        EXPECT_TRUE(paper);
+        if (!paper) return nullptr;
+        paper->setSubjectId("31001");
+        paper->setModuleId("3");
+        paper->setDoTime(7200);
+        paper->setQuestionSubjectTitle("真题");
+        show(paper);
+        EXPECT_TRUE(runUntil([&] { return !paper->data.empty(); }));
+        return paper;
     }
 
     // Question elements of the leaf 实词辨析, as "question/practice" gives them.

@@ -1,3 +1,3 @@
-#include "account/YVKaoDianJiangJieViewController.h"
+#include "records/YVKaoDianJiangJieViewController.h"
 
 QD_REGISTER_CLASS(YVKaoDianJiangJieViewController);

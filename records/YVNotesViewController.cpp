@@ -1,4 +1,4 @@
-#include "account/YVNotesViewController.h"
+#include "records/YVNotesViewController.h"
 
 #include "core/ServerRequest.h"
 #include "platform/foundation/OwnerBound.h"
@@ -70,13 +70,6 @@ void YVNotesViewController::submit() {
 
 void YVNotesViewController::accepted() {
     ui::StatusHUD::showSuccessWithStatus("提交成功！");
-    if (!isCorr) {
-        for (const auto* back : {&lianxiDetailVC, &ceshiDetailVC, &kaoshiDetailVC}) {
-            if (auto screen = back->lock()) {
-                screen->loadOneQuestion(questionId);
-                break;
-            }
-        }
-    }
+    if (auto screen = questionScreen.lock(); screen && !isCorr) screen->loadOneQuestion(questionId);
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }

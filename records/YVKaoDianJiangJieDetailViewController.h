@@ -8,14 +8,15 @@
 
 #include "platform/foundation/Value.h"
 #include "platform/ui/ViewController.h"
+#include "practice/toolbar/YVLessonsPage.h"
 
-class YVKaoDianJiangJieDetailViewController : public ui::ViewController {
+class YVKaoDianJiangJieDetailViewController : public ui::ViewController, public YVLessonsPage {
 public:
-    void setCategoryIds(const fnd::Value& ids) { categoryIds = ids; }
-    void setTitleName(const std::string& value) { titleName = value; }
+    void setCategoryIds(const fnd::Value& ids) override { categoryIds = ids; }
+    void setTitleName(const std::string& value) override { titleName = value; }
     // True hides the lesson screen's own way into a practice run.
-    void setIsfromLianxi(bool value) { isfromLianxi = value; }
-    void setModuleId(const std::string& value) { moduleId = value; }  // "5" from practice
+    void setIsfromLianxi(bool value) override { isfromLianxi = value; }
+    void setModuleId(const std::string& value) override { moduleId = value; }  // "5" from practice
 
     void viewDidLoad() override;
 

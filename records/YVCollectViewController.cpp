@@ -1,4 +1,4 @@
-#include "account/YVCollectViewController.h"
+#include "records/YVCollectViewController.h"
 
 #include "core/ServerRequest.h"
 #include "platform/foundation/OwnerBound.h"
@@ -43,12 +43,7 @@ void YVCollectViewController::chooseFolder(const std::string& favoriteId) {
             ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
             return;
         }
-        for (const auto* back : {&lianxiDetailVC, &ceshiDetailVC, &kaoshiDetailVC}) {
-            if (auto screen = back->lock()) {
-                screen->loadOneQuestion(questionId);
-                break;
-            }
-        }
+        if (auto screen = questionScreen.lock()) screen->loadOneQuestion(questionId);
         if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
     });
     ServerRequest{"remember/addOrCancelReme", fnd::Value(parameters), ServerRequest::Road::OldStyle}.send(

@@ -1,7 +1,6 @@
 // The exam-point lessons, the scene "YVKaoDianJiangJieViewController" of the
 // storyboard "Main", pushed with no setter. For now the least screen titled
-// "考点讲解"; the lesson tree comes with the study records. The class lives
-// here because every scene of "Main" must be linked wherever "Main" loads.
+// "考点讲解"; the lesson tree comes with the study records.
 #pragma once
 
 #include "platform/ui/ViewController.h"

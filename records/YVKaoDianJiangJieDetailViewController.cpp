@@ -1,4 +1,4 @@
-#include "account/YVKaoDianJiangJieDetailViewController.h"
+#include "records/YVKaoDianJiangJieDetailViewController.h"
 
 #include "platform/ui/OutletTable.h"
 

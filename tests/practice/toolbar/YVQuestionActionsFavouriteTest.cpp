@@ -1,29 +1,24 @@
-// Favourites from the toolbar against the sample server: added directly or
+// Favourites from the question actions against the sample server: added directly or
 // through the folder chooser, cancelled by the favourite's id, refusals and
 // transport failures shown as each screen shows them, and the record left
 // alone until the screen reads the question again.
 #include <gtest/gtest.h>
 
-#include "account/YVCollectViewController.h"
-#include "platform/ui/ImageView.h"
+#include "records/YVCollectViewController.h"
 #include "tests/practice/toolbar/ToolbarTest.h"
 
 namespace {
 
-using Screen = YVQuestionToolbar::Screen;
+using Screen = qd::test::QuestionScreen;
 using Kind = ui::StatusHUD::Kind;
 
 class ToolbarFavouriteTest : public qd::test::ToolbarTest {
 protected:
-    static long favouriteTag(Screen screen) { return screen == Screen::Practice ? 2 : 6; }
-    static ui::ViewPtr favouriteContainer(const qd::test::ToolbarHostScreen& host) {
-        return host.toolbar->moreView() ? host.toolbar->moreView() : host.toolbar->bottomView();
-    }
-    // Taps the favourite button and waits until the request's answer has been handled.
-    void tapFavourite(qd::test::ToolbarHostScreen& host, Screen screen) {
+    // Files or drops the favourite and waits until the request's answer has been handled.
+    void tapFavourite(qd::test::ActionsHostScreen& host) {
         ui::StatusHUD::dismiss();
         std::size_t before = requestCount("remember/addOrCancelReme");
-        host.toolbar->clickButtonWithTag(favouriteTag(screen));
+        host.actions->favourite();
         ASSERT_TRUE(runUntil([&] {
             return requestCount("remember/addOrCancelReme") > before && networkIdle() && statusKind() != Kind::Status;
         }));
@@ -36,14 +31,10 @@ protected:
 TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavouritesId) {
     for (Screen screen : {Screen::Practice, Screen::Test, Screen::Paper}) {
         SCOPED_TRACE(static_cast<int>(screen));
-        auto host = open(screen);
-        host->moduleId = "3";
+        auto host = open(screen, 3, "3");
         const std::string questionId = host->records[0]->questionId.stringValue();
-        auto icon =
-            std::dynamic_pointer_cast<ui::ImageView>(favouriteContainer(*host)->viewWithTag(10 + favouriteTag(screen)));
-        ASSERT_TRUE(icon);
 
-        tapFavourite(*host, screen);
+        tapFavourite(*host);
         EXPECT_EQ(statusKind(), Kind::Success);
         EXPECT_EQ(status(), "已收藏到“默认收藏夹”");
         fnd::Value sent = lastRequestData("remember/addOrCancelReme");
@@ -51,18 +42,16 @@ TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavourites
         EXPECT_EQ(sent, fnd::Value(fnd::Dictionary{
                             {"typ", "0"}, {"questionId", questionId}, {"moduleId", moduleId}, {"favoriteId", ""}}));
         EXPECT_EQ(host->calls, std::vector<std::string>{"loadOneQuestion " + questionId});
-        EXPECT_EQ(icon->image(), ui::Image::imageNamed("footer_收藏.png"))
-            << "unchanged until the question is read again";
+        EXPECT_FALSE(YVQuestionActions::isFavourite(*host->records[0])) << "unchanged until the question is read again";
         fnd::Value favourite = favouriteOnServer(questionId);
         ASSERT_FALSE(favourite.isNil());
 
         // The screen read the question again: now it is a favourite.
         host->records[0]->remember = YVRemember::withDict(favourite);
-        host->toolbar->tubiaoShowWithIndex(0);
-        EXPECT_EQ(icon->image(), ui::Image::imageNamed("footer_收藏_pressed.png"));
+        EXPECT_TRUE(YVQuestionActions::isFavourite(*host->records[0]));
         host->calls.clear();
 
-        tapFavourite(*host, screen);
+        tapFavourite(*host);
         EXPECT_EQ(status(), "取消收藏！");
         EXPECT_EQ(lastRequestData("remember/addOrCancelReme")["id"], favourite["id"]);
         EXPECT_TRUE(lastRequestData("remember/addOrCancelReme")["favoriteId"].isNil());
@@ -104,12 +93,12 @@ TEST_P(ToolbarFavouriteFailureTest, ShowsWhatTheScreenShowsAndLeavesTheRecord) {
     const std::string questionId = host->records[0]->questionId.stringValue();
     if (*c.rememberId) host->records[0]->remember->id1 = fnd::Value(c.rememberId);
     if (c.text == std::string("该题已收藏")) {
-        tapFavourite(*host, c.screen);  // the server holds it now; the record does not know yet
+        tapFavourite(*host);  // the server holds it now; the record does not know yet
         host->calls.clear();
     }
     if (c.transportFailure) server().setNextReply("remember/addOrCancelReme", serverDown());
 
-    tapFavourite(*host, c.screen);
+    tapFavourite(*host);
     EXPECT_EQ(statusKind(), c.kind);
     EXPECT_EQ(status(), c.text);
     EXPECT_TRUE(host->calls.empty()) << "nothing to read again";
@@ -122,16 +111,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, ToolbarFavouriteFailureTest, testing::ValuesIn
 
 TEST_F(ToolbarFavouriteTest, TheFolderChooserTakesOverWhenFoldersAreOn) {
     fnd::UserDefaults::standard().setInteger(1, "ISEnableChooseCollectField");
-    auto host = open(Screen::Paper);
-    host->moduleId = "4";
-    host->toolbar->clickButtonWithTag(6);
+    auto host = open(Screen::Paper, 3, "4");
+    host->actions->favourite();
     driver.step(1);
     auto chooser = std::dynamic_pointer_cast<YVCollectViewController>(top());
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->typ, "0");
     EXPECT_EQ(chooser->questionId, host->records[0]->questionId.stringValue());
     EXPECT_EQ(chooser->moduleId, "4");
-    EXPECT_EQ(chooser->kaoshiDetailVC.lock(), std::static_pointer_cast<YVOneQuestionLoader>(host));
+    EXPECT_EQ(chooser->questionScreen.lock(), std::static_pointer_cast<YVOneQuestionLoader>(host));
     EXPECT_EQ(requestCount("remember/addOrCancelReme"), 0u);
 }
 

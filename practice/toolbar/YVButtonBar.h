@@ -1,0 +1,79 @@
+// A bar of buttons made from a list of items: each an icon over a caption,
+// lit or not, and one callback. The question screens list their items (the
+// practice bar, the timed bar and its "more" panel) and the bar lays them out
+// in order, 64 × 50 points each, side by side or one above the other; it
+// knows nothing of the screen it serves.
+//
+// A lit item shows its lit icon and a #23ACC4 caption, an unlit one its icon
+// and a black caption. A screen names an item by its key when it changes it
+// later (`setLit`, `setLook`).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+struct YVBarItem {
+    // How the screen names the item later.
+    std::string key;
+    std::string icon;
+    // The icon while lit; "" keeps `icon`.
+    std::string litIcon;
+    std::string caption;
+    // The button's accessibility identifier, for scripts and tests.
+    std::string identifier;
+    // What a tap does; bound to its owner by the screen that lists the item.
+    std::function<void()> action;
+};
+
+class YVButtonBar : public ui::View {
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    static constexpr double kButtonWidth = 64;
+    static constexpr double kButtonHeight = 50;
+
+    // The bar at the origin, as large as its buttons need.
+    static std::shared_ptr<YVButtonBar> make(std::vector<YVBarItem> items, Axis axis = Axis::Horizontal);
+
+    // Lays the bar along the bottom of the view, as wide as it and 50 high,
+    // white under a hairline, its buttons from the left.
+    void placeAlongBottom(const ui::ViewPtr& view);
+
+    // Lights the item (nothing for an unknown key).
+    void setLit(std::string_view key, bool lit);
+    bool isLit(std::string_view key) const;
+    // Gives the item another icon and caption (the pause button's "暂停" and "开始").
+    void setLook(std::string_view key, const std::string& icon, const std::string& caption);
+
+    // The items' captions in order, as they read on screen.
+    std::vector<std::string> captions() const;
+    std::shared_ptr<ui::Button> buttonFor(std::string_view key) const;
+    std::shared_ptr<ui::ImageView> iconFor(std::string_view key) const;
+    std::shared_ptr<ui::Label> captionFor(std::string_view key) const;
+
+    explicit YVButtonBar(const ui::Rect& frame);
+
+private:
+    struct Slot {
+        YVBarItem item;
+        bool lit = false;
+        std::shared_ptr<ui::Button> button;
+        std::shared_ptr<ui::ImageView> icon;
+        std::shared_ptr<ui::Label> caption;
+    };
+
+    void addSlot(YVBarItem item, const ui::Point& origin);
+    void show(const Slot& slot);
+    const Slot* slotFor(std::string_view key) const;
+    Slot* slotFor(std::string_view key);
+
+    std::vector<Slot> slots_;
+};

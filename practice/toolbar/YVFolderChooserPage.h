@@ -1,0 +1,21 @@
+// The favourite-folder chooser as a question screen opens it: the
+// storyboard "Main" scene "stoayboardId_collect" (records/) answers this, so
+// practice code sets it up without linking the study records. Set before it
+// is shown.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/YVOneQuestionLoader.h"
+
+class YVFolderChooserPage {
+public:
+    virtual ~YVFolderChooserPage() = default;
+    // "0" for a question.
+    virtual void setTyp(const std::string& typ) = 0;
+    virtual void setQuestionId(const std::string& questionId) = 0;
+    virtual void setModuleId(const std::string& moduleId) = 0;
+    // The screen that reads the question again once it is filed.
+    virtual void setQuestionScreen(const std::weak_ptr<YVOneQuestionLoader>& screen) = 0;
+};
