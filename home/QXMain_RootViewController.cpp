@@ -5,6 +5,7 @@
 #include "account/YVZiXunViewController.h"
 #include "core/QXSimpleAPI.h"
 #include "core/ScreenFactory.h"
+#include "platform/ui/NavigationController.h"
 #include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
