@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -92,6 +94,38 @@ TEST_F(RunLoopTest, InvalidateInsideTheBlockStopsTheTimerAndReleasesItsCaptures)
     advance(5);
     EXPECT_EQ(ticks, 2);
     EXPECT_TRUE(watch.expired());
+}
+
+// A block that runs the loop (a driver settling the screen, a nested wait)
+// does not meet its own timer in there: a one-shot timer is still valid
+// until its block returns, and would otherwise run again inside itself.
+TEST_F(RunLoopTest, ATimerWhoseBlockRunsTheLoopIsNotFiredAgainInsideIt) {
+    struct Case {
+        const char* name;
+        bool repeats;
+        std::function<void()> nested;
+    };
+    const Case cases[] = {
+        {"one-shot, drain", false, [this] { loop().drain(); }},
+        {"one-shot, advance", false, [this] { loop().advance(0.5); }},
+        {"one-shot, runUntil", false, [this] { (void)loop().runUntil([] { return false; }, 0.01); }},
+        {"repeating, drain", true, [this] { loop().drain(); }},
+    };
+    for (const auto& c : cases) {
+        int runs = 0;
+        int depth = 0, deepest = 0;
+        auto timer = Timer::scheduled(1.0, c.repeats, [&](Timer&) {
+            ++runs;
+            deepest = std::max(deepest, ++depth);
+            c.nested();
+            --depth;
+        });
+        advance(1.0);
+        EXPECT_EQ(runs, 1) << c.name;
+        EXPECT_EQ(deepest, 1) << c.name << ": the block ran inside itself";
+        EXPECT_EQ(timer->isValid(), c.repeats) << c.name;
+        timer->invalidate();
+    }
 }
 
 TEST_F(RunLoopTest, TimersDueTogetherFireInTheOrderTheyWereScheduled) {
