@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -195,10 +200,39 @@ TEST_F(RunLoopTest, SerialQueueKeepsOrder) {
 }
 
 TEST_F(RunLoopTest, StopEndsRunFromAnotherThread) {
-    std::thread stopper([] { fnd::dispatchAsyncMain([] { RunLoop::main().stop(); }); });
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool running = false, returned = false;
+    // The worker stops the loop from its own thread once the loop runs: a
+    // stop that does not wake the sleeping loop leaves run() asleep.
+    std::thread stopper([&] {
+        fnd::dispatchAsyncMain([&] {
+            std::lock_guard lock(mutex);
+            running = true;
+            changed.notify_all();
+        });
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return running; });
+        lock.unlock();
+        RunLoop::main().stop();
+    });
+    // Nothing else could end the run without hiding the fault, so a run
+    // that never returns ends the test program with the failure named.
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (changed.wait_for(lock, std::chrono::seconds(60), [&] { return returned; })) return;
+        std::fprintf(stderr, "RunLoopTest: run() did not return within 60 s of a stop from another thread\n");
+        std::_Exit(1);
+    });
     loop().run();
+    {
+        std::lock_guard lock(mutex);
+        returned = true;
+        changed.notify_all();
+    }
     stopper.join();
-    SUCCEED();
+    watchdog.join();
+    EXPECT_TRUE(running) << "the loop ran the worker's block before it stopped";
 }
 
 TEST(RunLoopSystemClock, RunFiresTimersInRealTime) {
