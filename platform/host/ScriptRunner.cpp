@@ -136,13 +136,11 @@ void ScriptRunner::pollExpectation(const ScriptStep& step, double deadline) {
     std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
     waitTimer_ = fnd::Timer::make(kExpectInterval, true, [weak, step, deadline](fnd::Timer& timer) {
         auto runner = weak.lock();
-        if (!runner) return;
+        if (!runner || runner->waitTimer_.get() != &timer) return timer.invalidate();
         bool held = runner->holds(step);
         if (!held && fnd::RunLoop::main().now() < deadline) return;
-        timer.invalidate();
-        runner->waitTimer_.reset();
+        runner->endWait(timer);
         if (!held) return runner->fail(step);
-        runner->runSteps();
     });
     fnd::RunLoop::main().addTimer(waitTimer_, fnd::RunLoopModes::common());
 }
@@ -160,13 +158,25 @@ void ScriptRunner::wait(double seconds) {
     auto& loop = fnd::RunLoop::main();
     if (loop.manualClock()) return driver_.step(seconds);
     std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
-    waitTimer_ = fnd::Timer::make(seconds, false, [weak](fnd::Timer&) {
+    waitTimer_ = fnd::Timer::make(seconds, false, [weak](fnd::Timer& timer) {
         auto runner = weak.lock();
-        if (!runner) return;
-        runner->waitTimer_.reset();
-        runner->runSteps();
+        if (!runner || runner->waitTimer_.get() != &timer) return;
+        runner->endWait(timer);
     });
     loop.addTimer(waitTimer_, fnd::RunLoopModes::common());
+}
+
+void ScriptRunner::endWait(fnd::Timer& timer) {
+    timer.invalidate();
+    waitTimer_.reset();
+    if (done_) return;
+    // The next steps run after the timer's block has returned, never inside
+    // it: a step runs the loop (a tap settles the screen, an expect polls),
+    // and nothing of this wait may still be firing then.
+    std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
+    fnd::RunLoop::main().post([weak] {
+        if (auto runner = weak.lock()) runner->runSteps();
+    });
 }
 
 void ScriptRunner::fail(const ScriptStep& step) {

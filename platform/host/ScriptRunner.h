@@ -66,6 +66,9 @@ private:
     bool expect(const ScriptStep& step);
     bool holds(const ScriptStep& step) const;
     void pollExpectation(const ScriptStep& step, double deadline);
+    // Ends the wait or poll of the timer (the runner's own) and carries on
+    // with the next step once the timer's block has returned.
+    void endWait(fnd::Timer& timer);
     static void setNetwork(const std::string& state);
     void fail(const ScriptStep& step);
     void finish(int exitCode, bool quit);

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
@@ -221,6 +222,44 @@ TEST_F(AppExecutableTest, RefusesBadScriptsAndOptions) {
     EXPECT_NE(logText().find("script line 2 failed: tap \"没有这个按钮\""), std::string::npos) << logText();
     EXPECT_NE(logText().find("visible texts: \""), std::string::npos) << logText();
     EXPECT_GT(colourCount(home() / "steps.txt.line-2.png"), 3u);
+}
+
+// The run-loop time of a step's log line, in seconds of the day ("…12:00:01.250 … script line 2:").
+double stepLoggedAt(const std::string& log, int line) {
+    auto at = log.find(fnd::format("script line %d:", line));
+    if (at == std::string::npos) return -1;
+    auto lineStart = log.rfind('\n', at);
+    lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+    int hours = 0, minutes = 0;
+    double seconds = 0;
+    if (std::sscanf(log.c_str() + lineStart, "%*d-%*d-%*d %d:%d:%lf", &hours, &minutes, &seconds) != 3) return -1;
+    return hours * 3600.0 + minutes * 60.0 + seconds;
+}
+
+// A wait ends before the next step begins: the step after it runs in full
+// (an expect that never holds fails; a second wait lasts its own seconds).
+TEST_F(AppExecutableTest, AStepAfterAWaitRunsInFull) {
+    struct Case {
+        const char* script;
+        int exitCode;
+        int failedLine;  // 0: none
+    };
+    const Case cases[] = {
+        {"expect #loginButton 20\nwait 0.5\nexpect \"不存在的文字\" 1\nquit\n", 1, 3},
+        {"expect #loginButton 20\nwait 0.3\nexpect-not #loginButton 1\nquit\n", 1, 3},
+        {"expect #loginButton 20\nwait 0.2\nwait 0.3\nexpect \"不存在的文字\" 1\nquit\n", 1, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wait(start({"--script", writeScript(c.script).string()}), 120), c.exitCode) << c.script << logText();
+        EXPECT_NE(logText().find(fnd::format("script line %d failed", c.failedLine)), std::string::npos)
+            << c.script << logText();
+    }
+    // The second wait lasts its own seconds.
+    ASSERT_EQ(wait(start({"--script", writeScript("wait 0.2\nwait 2\nquit\n").string()}), 120), 0) << logText();
+    double second = stepLoggedAt(logText(), 2), quit = stepLoggedAt(logText(), 3);
+    ASSERT_GE(second, 0) << logText();
+    ASSERT_GE(quit, 0) << logText();
+    EXPECT_GE(quit - second + (quit < second ? 86400 : 0), 2.0 - 0.01) << logText();
 }
 
 TEST_F(AppExecutableTest, EndsCleanlyOnSigterm) {
