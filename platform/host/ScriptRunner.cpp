@@ -64,9 +64,9 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     auto app = ui::Application::sharedApplication();
     bool ok = true;
     switch (step.kind) {
-    case Kind::TapText: ok = driver_.tapText(step.text); break;
-    case Kind::TapIdentifier: ok = driver_.tapIdentifier(step.text); break;
-    case Kind::TapPoint: ok = driver_.tapPoint(step.from); break;
+    case Kind::TapText:
+    case Kind::TapIdentifier:
+    case Kind::TapPoint: ok = tap(step); break;
     case Kind::Drag: {
         int moves = std::max(2, static_cast<int>(std::ceil(step.seconds * 60)));
         ok = driver_.drag(step.from, step.to, moves, step.seconds / moves);
@@ -95,6 +95,32 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     return ok;
 }
 
+ui::Driver::TapOutcome ScriptRunner::tapOnce(const ScriptStep& step) {
+    using Kind = ScriptStep::Kind;
+    if (step.kind == Kind::TapPoint) return driver_.tapPointChecked(step.from);
+    auto view = step.kind == Kind::TapText ? driver_.viewOnScreenWithText(step.text)
+                                           : driver_.viewOnScreenWithAccessibilityIdentifier(step.text);
+    return driver_.tapChecked(view);
+}
+
+bool ScriptRunner::tap(const ScriptStep& step) {
+    using Outcome = ui::Driver::TapOutcome;
+    auto& loop = fnd::RunLoop::main();
+    const double deadline = loop.now() + kTapRetrySeconds;
+    for (;;) {
+        Outcome outcome = tapOnce(step);
+        if (outcome != Outcome::Lost) return outcome == Outcome::Landed;
+        // The screen changed under the finger (a row reloaded away, a screen
+        // coming in): the touch did nothing, so tap again once it settles.
+        if (loop.now() >= deadline) {
+            fnd::log("script line %d: the screen kept changing under the tap", step.line);
+            return false;
+        }
+        fnd::log("script line %d: the screen changed under the tap; tapping again", step.line);
+        driver_.step(kExpectInterval);
+    }
+}
+
 bool ScriptRunner::pressKey(ScriptStep::Key key) {
     using Key = ScriptStep::Key;
     switch (key) {
@@ -109,10 +135,10 @@ bool ScriptRunner::pressKey(ScriptStep::Key key) {
 bool ScriptRunner::holds(const ScriptStep& step) const {
     using Kind = ScriptStep::Kind;
     switch (step.kind) {
-    case Kind::ExpectText: return driver_.viewWithText(step.text) != nullptr;
-    case Kind::ExpectIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) != nullptr;
-    case Kind::ExpectNotText: return driver_.viewWithText(step.text) == nullptr;
-    case Kind::ExpectNotIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) == nullptr;
+    case Kind::ExpectText: return driver_.viewOnScreenWithText(step.text) != nullptr;
+    case Kind::ExpectIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) != nullptr;
+    case Kind::ExpectNotText: return driver_.viewOnScreenWithText(step.text) == nullptr;
+    case Kind::ExpectNotIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) == nullptr;
     default: return true;
     }
 }

@@ -33,6 +33,9 @@ namespace host {
 class ScriptRunner : public fnd::Object {
 public:
     static constexpr double kExpectInterval = 0.05;
+    // How long a tap goes on tapping again while the screen changes under
+    // the finger (each try's touch cancelled, doing nothing) before it fails.
+    static constexpr double kTapRetrySeconds = 5;
 
     explicit ScriptRunner(std::vector<ScriptStep> steps);
     ~ScriptRunner() override;
@@ -59,6 +62,10 @@ private:
     void runSteps();
     // False when the step failed.
     bool perform(const ScriptStep& step);
+    // Taps until a tap lands (see ui::Driver::tapChecked); false when there
+    // is nothing to tap or the screen kept changing under the finger.
+    bool tap(const ScriptStep& step);
+    ui::Driver::TapOutcome tapOnce(const ScriptStep& step);
     bool pressKey(ScriptStep::Key key);
     void wait(double seconds);
     // True when the step's condition holds now, else false (manual clock: after
