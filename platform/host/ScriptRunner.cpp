@@ -9,6 +9,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/Timer.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/host/InputRouter.h"
 #include "platform/mvc/Facade.h"
@@ -77,7 +78,8 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     case Kind::ExpectText:
     case Kind::ExpectIdentifier:
     case Kind::ExpectNotText:
-    case Kind::ExpectNotIdentifier: ok = expect(step); break;
+    case Kind::ExpectNotIdentifier:
+    case Kind::ExpectIdle: ok = expect(step); break;
     case Kind::Wait: wait(step.seconds); break;
     case Kind::Background: app->enterBackground(); break;
     case Kind::Foreground: app->enterForeground(); break;
@@ -139,6 +141,7 @@ bool ScriptRunner::holds(const ScriptStep& step) const {
     case Kind::ExpectIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) != nullptr;
     case Kind::ExpectNotText: return driver_.viewOnScreenWithText(step.text) == nullptr;
     case Kind::ExpectNotIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) == nullptr;
+    case Kind::ExpectIdle: return net::NetworkActivityIndicator::shared().activityCount() == 0;
     default: return true;
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/host/ScriptRunner.h"
 
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/ReachabilityManager.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,20 @@ TEST_F(ScriptRunnerTest, ExpectWaitsForTheScreenOnTheRunLoopClock) {
               std::vector<int>{0});
     EXPECT_NEAR(fnd::RunLoop::main().now() - start, 2, ScriptRunner::kExpectInterval + 1e-9)
         << "it looked again and again";
+}
+
+// expect-idle waits for the replies of the requests in flight to be handled.
+TEST_F(ScriptRunnerTest, ExpectIdleWaitsUntilNoRequestIsInFlight) {
+    auto& activity = net::NetworkActivityIndicator::shared();
+    activity.incrementActivityCount();
+    fnd::dispatchAfter(2, [&] { activity.decrementActivityCount(); });
+    double start = fnd::RunLoop::main().now();
+    EXPECT_EQ(run("expect-idle 10\nquit"), std::vector<int>{0});
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 2, ScriptRunner::kExpectInterval + 1e-9);
+    activity.incrementActivityCount();
+    quits.clear();
+    EXPECT_EQ(run("expect-idle 1\nquit"), std::vector<int>{1}) << "a request that never ends";
+    activity.decrementActivityCount();
 }
 
 TEST_F(ScriptRunnerTest, AFailedExpectExplainsItselfInTheLogAndASnapshot) {
