@@ -110,6 +110,15 @@ bool ScriptRunner::tap(const ScriptStep& step) {
     auto& loop = fnd::RunLoop::main();
     const double deadline = loop.now() + kTapRetrySeconds;
     for (;;) {
+        // A list still gliding or a page still settling would take the touch
+        // to stop itself: the finger waits until the screen is at rest.
+        while (driver_.isScreenMoving()) {
+            if (loop.now() >= deadline) {
+                fnd::log("script line %d: the screen did not come to rest for the tap", step.line);
+                return false;
+            }
+            driver_.step(kExpectInterval);
+        }
         Outcome outcome = tapOnce(step);
         if (outcome != Outcome::Lost) return outcome == Outcome::Landed;
         // The screen changed under the finger (a row reloaded away, a screen

@@ -33,8 +33,9 @@ namespace host {
 class ScriptRunner : public fnd::Object {
 public:
     static constexpr double kExpectInterval = 0.05;
-    // How long a tap goes on tapping again while the screen changes under
-    // the finger (each try's touch cancelled, doing nothing) before it fails.
+    // How long a tap waits for the screen to come to rest and goes on
+    // tapping again while the screen changes under the finger (each try's
+    // touch cancelled, doing nothing) before it fails.
     static constexpr double kTapRetrySeconds = 5;
 
     explicit ScriptRunner(std::vector<ScriptStep> steps);

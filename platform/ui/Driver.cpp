@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/BarItemView.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextBuffer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -221,6 +222,14 @@ bool Driver::pinch(Point centre, double fromSpan, double toSpan, int steps, doub
     window->touchUp(right, at(toSpan, 1));
     settle();
     return true;
+}
+
+bool Driver::isScreenMoving() const {
+    if (fnd::RunLoop::main().currentMode() == fnd::RunLoopMode::Tracking) return true;
+    for (const auto& scroll : viewsOfClass<ScrollView>()) {
+        if (isOnScreen(*scroll) && (scroll->isDragging() || scroll->isDecelerating())) return true;
+    }
+    return false;
 }
 
 // --- typing

@@ -228,6 +228,20 @@ TEST_F(ScriptRunnerTest, ATapTheScreenChangedUnderIsTappedAgain) {
     churn = [] {};
 }
 
+// A tap right after a flick waits for the list to come to rest: a touch on
+// a gliding list stops the list instead of reaching what is under it.
+TEST_F(ScriptRunnerTest, ATapWaitsForTheScreenToComeToRest) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 300, 320, 200});
+    scroll->setContentSize({320, 5000});
+    window->addSubview(scroll);
+    bool glidingAtTap = true;
+    button->addTarget(ui::TargetAction::block([&](const fnd::ObjectPtr&) { glidingAtTap = scroll->isDecelerating(); }),
+                      ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(run("drag 160,480 160,320 0.1\ntap \"开始练习\"\nquit"), std::vector<int>{0});
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(glidingAtTap) << "the tap came while the list still glided";
+}
+
 // What is not on the screen is not seen: a panel pushed off the edge, a
 // page waiting beside the screen, a row scrolled out of its clipping list.
 TEST_F(ScriptRunnerTest, ExpectSeesOnlyWhatIsOnTheScreen) {
