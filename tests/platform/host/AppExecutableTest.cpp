@@ -29,6 +29,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -199,7 +200,8 @@ protected:
 TEST_F(AppExecutableTest, RunsAScriptHeadlessAndWritesItsSnapshots) {
     fs::path during = home() / "during.png";
     fs::path atExit = home() / "exit.png";
-    auto script = writeScript("wait 0.3\nsnapshot " + during.string() + "\nbackground\nforeground\ndump\nquit\n");
+    auto script =
+        writeScript("expect #loginButton 20\nsnapshot " + during.string() + "\nbackground\nforeground\ndump\nquit\n");
     pid_t pid = start({"--script", script.string(), "--snapshot", atExit.string()});
     ASSERT_EQ(wait(pid, 120), 0) << logText();
     for (const auto& png : {during, atExit}) {
@@ -216,7 +218,8 @@ TEST_F(AppExecutableTest, RefusesBadScriptsAndOptions) {
     EXPECT_EQ(wait(start({"--script", writeScript("tap nothing\n").string()}), 60), 2) << logText();
     EXPECT_NE(logText().find("line 1: tap expects a quoted text"), std::string::npos) << logText();
     EXPECT_EQ(wait(start({"--bogus"}), 60), 2);
-    EXPECT_EQ(wait(start({"--script", writeScript("wait 0.2\ntap \"没有这个按钮\"\nquit\n").string()}), 120), 1)
+    EXPECT_EQ(
+        wait(start({"--script", writeScript("expect #loginButton 20\ntap \"没有这个按钮\"\nquit\n").string()}), 120), 1)
         << logText();
     // The failure explains itself: the step, what the screen showed, and a picture next to the script.
     EXPECT_NE(logText().find("script line 2 failed: tap \"没有这个按钮\""), std::string::npos) << logText();
@@ -277,23 +280,7 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
     apiBase = server.baseUrl();
     fs::path shell = home() / "shell.png";
     fs::path afterLogout = home() / "after-logout.png";
-    // A person mistypes both fields and corrects them: the name replaced
-    // whole, the password's last digit taken back.
-    auto script = writeScript(
-        "expect #loginButton 10\n"
-        "tap #nameTF\ntype \"13800138OOO\"\n"
-        "key selectall\ntype \"13800138000\"\n"
-        "tap #passwordTF\ntype \"1234567\"\nkey backspace\n"
-        "tap #loginButton\nexpect \"个人中心\" 10\n"
-        "snapshot " +
-        shell.string() +
-        "\n"
-        "tap \"个人中心\"\nexpect \"退出登录\"\n"
-        "tap \"退出登录\"\nexpect #loginButton\nexpect-not \"退出登录\" 0\n"
-        "snapshot " +
-        afterLogout.string() +
-        "\n"
-        "dump\nquit\n");
+    auto script = writeScript(scriptFile("account/log-in-and-out", {{"shots", home().string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
 
     fnd::Value logins = server.requests("up5/user/login");
