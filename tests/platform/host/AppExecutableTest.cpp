@@ -30,6 +30,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -310,74 +311,32 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     serve(server);
     const std::string phone = "17712345678";
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("accounts");
     // "" while there is none ("(null)", a missing value's text, is six characters too).
     auto code = [&](const char* func) {
         fnd::Value issued = server.state()["handlers"]["accounts"]["codes"][std::string(func) + ":" + phone]["code"];
         return issued.isText() ? issued.text() : std::string();
     };
-    // Each tap first waits for its target: on a busy machine a screen can
-    // take longer to come than the steps' own pauses.
-    auto waitingTaps = [](const std::string& steps) {
-        std::istringstream lines(steps);
-        std::string out;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("tap #", 0) == 0 || line.rfind("tap \"", 0) == 0)
-                out += "expect " + line.substr(4) + " 15\n";
-            out += line + "\n";
-        }
-        return out;
-    };
-    auto run = [&](const std::string& steps) {
-        return wait(start({"--script", writeScript("wait 1\n" + waitingTaps(steps) + "dump\nquit\n").string()}), 180);
+    auto run = [&](const std::string& name, std::map<std::string, std::string> values) {
+        values["shots"] = shots.string();
+        values["phone"] = phone;
+        return wait(start({"--script", writeScript(scriptFile("account/" + name, values)).string()}), 180);
     };
 
-    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\n" + shot("register-empty") + "tap #nameTF\ntype \"" + phone +
-                  "\"\ntap #codeBtn\nwait 1.5\n" + shot("register-code")),
-              0)
-        << logText();
+    ASSERT_EQ(run("register-code", {}), 0) << logText();
     ASSERT_EQ(code("1").size(), 6u) << logText();
 
-    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\ntap #nameTF\ntype \"" + phone +
-                  "\"\n"
-                  "tap #codeTF\ntype \"" +
-                  code("1") +
-                  "\"\ntap #passTF\ntype \"first1\"\n"
-                  "tap #pass2TF\ntype \"first1\"\n" +
-                  shot("register-filled") + "tap #registButton\nwait 2\n" + shot("after-register") +
-                  "tap #nameTF\ntype \"" + phone +
-                  "\"\ntap #passwordTF\ntype \"first1\"\n"
-                  "tap #loginButton\nwait 2\n" +
-                  shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("user-centre") +
-                  "tap \"系统设置\"\nwait 1\n" + shot("settings") + "tap \"账号安全\"\nwait 1\n" + shot("security") +
-                  "tap \"修改密码\"\nwait 1\ntap #oldPassTF\ntype \"first1\"\ntap #newPassTF\ntype \"second2\"\n"
-                  "tap #againTF\ntype \"second2\"\n" +
-                  shot("revise") + "tap #submitButton\nwait 2\n" + shot("after-revise")),
-              0)
-        << logText();
+    ASSERT_EQ(run("register-log-in-revise", {{"code", code("1")}}), 0) << logText();
     fnd::Value logins = server.requests("up5/user/login");
     ASSERT_EQ(logins.count(), 1u);
     ASSERT_EQ(server.requests("user/editPass").count(), 1u);
 
-    ASSERT_EQ(run("tap \"个人中心\"\nwait 1\ntap \"退出登录\"\nwait 1.5\n" + shot("after-logout") +
-                  "tap #wangji\nwait 1\ntap #nameTF\ntype \"" + phone + "\"\ntap #codeBtn\nwait 1.5\n" +
-                  shot("recover-code")),
-              0)
-        << logText();
+    ASSERT_EQ(run("log-out-recovery-code", {}), 0) << logText();
     ASSERT_EQ(server.requests("up5/user/logout").count(), 1u);
     ASSERT_EQ(code("2").size(), 6u) << logText();
 
     const std::string recoveryCode = code("2");
     appHome = "app-again";
-    ASSERT_EQ(run("tap #wangji\nwait 1\ntap #nameTF\ntype \"" + phone + "\"\ntap #codeTF\ntype \"" + recoveryCode +
-                  "\"\ntap #nextButton\nwait 2\ntap #newPassTF\ntype \"third3\"\ntap #againTF\ntype \"third3\"\n" +
-                  shot("recover-new-password") + "tap #confirmButton\nwait 2\n" + shot("after-recover") +
-                  "tap #nameTF\ntype \"" + phone +
-                  "\"\ntap #passwordTF\ntype \"third3\"\n"
-                  "tap #loginButton\nwait 2\n" +
-                  shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("logged-in-again")),
-              0)
-        << logText();
+    ASSERT_EQ(run("recover-and-log-in", {{"code", recoveryCode}}), 0) << logText();
     logins = server.requests("up5/user/login");
     ASSERT_EQ(logins.count(), 2u);
     EXPECT_EQ(logins.at(1)["data"]["password"].text(), "third3");
