@@ -31,6 +31,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -357,29 +358,16 @@ TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAd
     serve(server);
     onDesktop = true;
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("launch");
+    std::map<std::string, std::string> values{{"shots", shots.string()}};
     firstRun = true;
-    ASSERT_EQ(wait(start({"--script", writeScript("expect #guideLogin 10\n" + shot("guide") +
-                                                  "drag 160,400 160,80 1\nwait 1\n" + shot("guide-pages") +
-                                                  "tap #guideLogin\nexpect #loginButton 10\n" + shot("login") +
-                                                  "tap #nameTF\ntype \"13800138000\"\n"
-                                                  "tap #passwordTF\ntype \"123456\"\n"
-                                                  "tap #loginButton\nexpect #tileFuXi 10\nwait 2\n" +
-                                                  shot("desktop") + "quit\n")
-                                          .string()}),
-                   120),
+    ASSERT_EQ(wait(start({"--script", writeScript(scriptFile("launch/guide-log-in-desktop", values)).string()}), 120),
               0)
         << logText();
     EXPECT_EQ(server.requests("system/startData").count(), 1u);
     EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the picture for the next start";
 
     firstRun = false;
-    ASSERT_EQ(wait(start({"--script",
-                          writeScript("expect #welcomeSeconds 10\n" + shot("welcome") + "expect \"3\" 4\n" +
-                                      shot("welcome-counting") + "expect-not #welcomeSeconds 8\nexpect #tileFuXi\n" +
-                                      shot("after-welcome") + "quit\n")
-                              .string()}),
-                   120),
+    ASSERT_EQ(wait(start({"--script", writeScript(scriptFile("launch/welcome-advertisement", values)).string()}), 120),
               0)
         << logText();
     EXPECT_EQ(server.requests("system/startData").count(), 2u);
