@@ -32,6 +32,7 @@
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -385,16 +386,8 @@ TEST_F(AppExecutableTest, APushShowsItsAlertOpensItsMessageAndABannerCommandOpen
     SampleServer server;
     serve(server);
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("push");
-    auto script = writeScript(
-        kLogIn +
-        "expect \"个人中心\" 10\n"
-        "expect \"课程纠错已回复\" 60\n" +
-        shot("alert") + "tap \"查看\"\nexpect \"消息详情\" 5\nwait 1\n" + shot("detail") +
-        "key escape\nexpect-not \"消息详情\" 5\n"
-        "notify kInterceptionRequestionCommandNotification {\"cmd\": \"http://news|8810\", \"title\": \"国考资讯\"}\n"
-        "expect \"资讯编号：8810\" 5\n" +
-        shot("banner-news") + "quit\n");
+    auto script = writeScript(scriptFile("common/log-in") +
+                              scriptFile("push/alert-message-and-banner-command", {{"shots", shots.string()}}));
     pid_t pid = start({"--script", script.string()});
     // The push goes out once the candidate is in, as the product's server sends one.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
