@@ -33,6 +33,7 @@
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -427,36 +428,22 @@ TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
     apiBase = server.baseUrl();
     const std::string phone = "18612345678";
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("settings");
-    auto run = [&](const std::string& steps) {
-        return wait(start({"--script", writeScript("wait 1\n" + steps + "dump\nquit\n").string()}), 180);
-    };
-    const std::string toSecurity =
-        "tap \"个人中心\"\nexpect \"系统设置\" 10\ntap \"系统设置\"\nexpect \"清除缓存\" 10\n";
     fnd::Value info = fnd::json::parse(fnd::readFile(fs::path(QD_SOURCE_DIR) / "resources/Info.json").value_or(""));
     const std::string version = "QuorexDurel v" + info["CFBundleShortVersionString"].stringValue();
+    std::map<std::string, std::string> values{{"shots", shots.string()}, {"phone", phone}, {"version", version}};
+    auto run = [&](const std::string& steps) { return wait(start({"--script", writeScript(steps).string()}), 180); };
     // One and a half megabytes of pictures.
     writePictureCacheEntry(home() / appHome / "Library/Caches/images", "a", "http://127.0.0.1/a.png", 1024 * 1024);
     writePictureCacheEntry(home() / appHome / "Library/Caches/images", "b", "http://127.0.0.1/b.png", 512 * 1024);
 
-    ASSERT_EQ(run(kLogIn + "expect \"个人中心\" 10\n" + toSecurity + "expect \"1.50M\" 10\n" + shot("size") +
-                  "tap \"清除缓存\"\n" + "expect \"清除缓存后，所有数据需要重新获取。\"\n" + shot("clear-alert") +
-                  "tap \"确定\"\nexpect \"0.00M\" 10\n" + shot("cleared") + "tap \"关于\"\nexpect \"" + version +
-                  "\"\n" + shot("about") + "key escape\nwait 1\ntap \"账号安全\"\nexpect \"绑定手机号\"\n" +
-                  shot("security") + "tap \"绑定手机号\"\nexpect #codeBtn\ntap #nameTF\ntype \"" + phone +
-                  "\"\ntap #codeBtn\nwait 2\n" + shot("bind-code")),
-              0)
+    ASSERT_EQ(run(scriptFile("common/log-in") + scriptFile("settings/clear-cache-ask-bind-code", values)), 0)
         << logText();
     fnd::Value issued = server.state()["handlers"]["accounts"]["codes"]["3:" + phone]["code"];
     ASSERT_TRUE(issued.isText()) << logText();
     EXPECT_TRUE(fs::is_empty(home() / appHome / "Library/Caches/images"));
 
-    ASSERT_EQ(
-        run(toSecurity + "tap \"账号安全\"\nexpect \"绑定手机号\"\ntap \"绑定手机号\"\nexpect #codeBtn\n" +
-            "tap #nameTF\ntype \"" + phone + "\"\ntap #codeTF\ntype \"" + issued.text() + "\"\n" + shot("bind-filled") +
-            "tap #submitButton\nexpect \"" + phone + "\" 10\nexpect \"账号安全\"\n" + shot("bound")),
-        0)
-        << logText();
+    values["code"] = issued.text();
+    ASSERT_EQ(run(scriptFile("settings/bind-phone", values)), 0) << logText();
     fnd::Value binds = server.requests("user/bind");
     ASSERT_EQ(binds.count(), 1u);
     EXPECT_EQ(binds.at(0)["data"]["uName"].text(), phone);
