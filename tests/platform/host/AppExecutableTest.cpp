@@ -34,6 +34,7 @@
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -459,28 +460,15 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
     SampleServer server;
     serve(server);
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("profile");
-    auto script = writeScript(kLogIn +
-                              "expect \"个人中心\" 10\n"
-                              "tap \"个人中心\"\nexpect \"个人资料\" 10\n"
-                              "tap \"个人资料\"\nexpect \"小考\" 10\nwait 1\n" +
-                              shot("before") + "tap #profileRow.1\nexpect #nametf 5\nwait 0.5\n" + shot("nickname") +
-                              "key selectall\ntype \"上岸达人\"\ntap \"保存\"\n"
-                              "expect-not #nametf 10\nexpect \"上岸达人\" 10\n"
-                              "tap #profileAvatar\nexpect \"相册\" 5\nwait 0.5\n" +
-                              shot("sheet") + "tap \"相册\"\nexpect #ImagePicker.photo.0 5\nwait 0.5\n" +
-                              shot("library") + "tap #ImagePicker.photo.2\nexpect \"选取\" 5\n" + shot("square") +
-                              "tap \"选取\"\nexpect-not \"选取\" 5\nwait 3\n" + shot("after") +
-                              "key escape\nexpect \"退出登录\" 10\n"
-                              "tap \"个人资料\"\nexpect \"上岸达人\" 10\nwait 2\n" +
-                              shot("again") + "dump\nquit\n");
+    auto script = writeScript(scriptFile("common/log-in") +
+                              scriptFile("profile/rename-and-new-avatar", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     fnd::Value edits = server.requests("user/editInfo");
     ASSERT_EQ(edits.count(), 1u);
     EXPECT_EQ(edits.at(0)["data"]["nickname"].text(), "上岸达人");
     fnd::Value uploads = server.requests("user/uploadUserIcon");
-    ASSERT_EQ(uploads.count(), 1u);
+    ASSERT_EQ(uploads.count(), 1u) << logText();
     EXPECT_EQ(uploads.at(0)["fields"]["type"].text(), "1");
     EXPECT_EQ(uploads.at(0)["files"].at(0)["filename"].text(), "123.jpg");
     EXPECT_GE(server.requests("user/picture").count(), 1u) << "the new avatar was fetched from the server";
