@@ -35,6 +35,7 @@
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -485,17 +486,8 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     SampleServer server;
     serve(server);
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("home");
     auto script =
-        writeScript(kLogIn +
-                    "expect \"2027国考备考全攻略\" 10\n"
-                    "expect \"2027年度中央机关公务员招考公告发布，计划招录3.9万人\" 10\nwait 2\n" +
-                    shot("feed") + "tap \"时政热点\"\nexpect \"栏目编号 2 的资讯即将上线\" 5\n" + shot("column") +
-                    "key escape\nexpect \"2027国考备考全攻略\" 5\n"
-                    "drag 160,480 160,120\nwait 1\ndrag 160,480 160,160\nwait 1\n"
-                    "expect \"推荐视频\" 5\nexpect \"言语理解：逻辑填空的五种技巧\" 5\n" +
-                    shot("videos") + "tap #video1_0\nexpect \"视频编号：501\" 5\nwait 1\n" + shot("video") +
-                    "tap #videoBack\nexpect \"言语理解：逻辑填空的五种技巧\" 5\nexpect-not #videoBack 0\nquit\n");
+        writeScript(scriptFile("common/log-in") + scriptFile("home/feed-and-ways-out", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
 
     EXPECT_EQ(server.requests("index/newIndex").count(), 1u) << "one refresh at load, none on coming back";
