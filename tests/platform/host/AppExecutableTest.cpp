@@ -36,6 +36,7 @@
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -508,24 +509,9 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
     serve(server);
     fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) { return shots / (std::string("practice-") + name + ".png"); };
-    auto script = writeScript(kLogIn +
-                              "expect #tilePractice 10\ntap #tilePractice\n"
-                              "expect \"言语理解与表达\" 10\nsnapshot " +
-                              shot("tree").string() +
-                              // The tiles are 105 points tall below the 64-point bars: the section
-                              // 言语理解与表达, its row 逻辑填空, then the leaf 实词辨析 with its
-                              // button "练习" at the right.
-                              "\ntap 100,116\nexpect \"逻辑填空\" 5\n"
-                              "tap 100,221\nexpect \"实词辨析\" 5\nsnapshot " +
-                              shot("tree-unfolded").string() +
-                              "\ntap 272,323\n"
-                              "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
-                              shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " +
-                              shot("right").string() +
-                              // A swipe to the left brings the next question.
-                              "\ndrag 300,300 20,300 0.3\nexpect #questionPage2 5\nexpect-not \"题目解析\" 3\n"
-                              "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
-                              shot("wrong").string() + "\ndump\nquit\n");
+    std::map<std::string, std::string> values{{"shots", shots.string()}, {"prefix", "practice"}};
+    auto script = writeScript(scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
+                              scriptFile("practice/answer-right-and-wrong", values));
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     EXPECT_EQ(server.requests("question/practice").count(), 1u)
@@ -701,20 +687,8 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
     serve(server);
     fs::path shots = snapshotFolder();
     auto shot = [&](const std::string& name) { return (shots / ("resume-" + name + ".png")).string(); };
-    // The section's tile is the first below the 64-point bars; its button "练习" sits at the right.
-    std::string steps =
-        kLogIn + "expect #tilePractice 10\ntap #tilePractice\nexpect \"言语理解与表达\" 10\ntap 272,116\n";
-    for (int i = 1; i <= 12; ++i) {
-        steps += "expect #questionPage" + std::to_string(i) + " 10\n";
-        // Right and wrong by turns.
-        steps += std::string("tap #option") + (i % 2 ? "1" : "2") + "\nexpect \"题目解析\" 5\n";
-        if (i == 1 || i == 12) steps += "snapshot " + shot("answered-" + std::to_string(i)) + "\n";
-        if (i < 12) steps += "drag 300,300 20,300 0.3\nwait 0.6\n";
-    }
-    steps += "tap 12,42\nexpect \"言语理解与表达\" 10\nwait 1\nsnapshot " + shot("tree") +
-             "\ntap 272,116\nexpect #questionPage12 10\nexpect \"题目解析\" 5\nsnapshot " + shot("back") +
-             "\ndrag 300,300 20,300 0.3\nexpect #questionPage13 10\nsnapshot " + shot("next") + "\nquit\n";
-    auto script = writeScript(steps);
+    auto script =
+        writeScript(scriptFile("common/log-in") + scriptFile("practice/leave-and-resume", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 300), 0) << logText();
 
     // Every answer reached the server once, in batches of at most five and the rest on leaving.
@@ -745,21 +719,9 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
     serve(server);
     fs::path shots = snapshotFolder();
     auto shot = [&](const std::string& name) { return (shots / ("analysis-" + name + ".png")).string(); };
-    // The section 言语理解与表达, its row 逻辑填空, then the leaf's button "练习" (tiles 105 points tall).
-    std::string steps = kLogIn +
-                        "expect #tilePractice 10\ntap #tilePractice\nexpect \"言语理解与表达\" 10\n"
-                        "tap 100,116\nexpect \"逻辑填空\" 5\ntap 100,221\nexpect \"实词辨析\" 5\ntap 272,323\n";
-    for (int i = 1; i <= 5; ++i) {
-        steps += "expect #questionPage" + std::to_string(i) + " 10\n";
-        steps += std::string("tap #option") + (i % 2 ? "1" : "3") + "\n";
-        if (i < 5) steps += "expect \"题目解析\" 5\ndrag 300,300 20,300 0.3\nwait 0.6\n";
-    }
-    steps +=
-        "expect \"当前已是最后一题，回去做未答题？\" 10\nsnapshot " + shot("alert") +
-        "\ntap \"查看解析\"\nexpect #analysisPager 10\nexpect \"1/5\" 5\nexpect \"实词辨析\" 5\nwait 1\nsnapshot " +
-        shot("first") + "\ntap #analysisNext\nexpect \"2/5\" 5\nwait 0.5\nsnapshot " + shot("second") +
-        "\ndrag 300,300 20,300 0.3\nexpect \"3/5\" 5\nquit\n";
-    auto script = writeScript(steps);
+    std::map<std::string, std::string> values{{"shots", shots.string()}, {"prefix", "analysis"}};
+    auto script = writeScript(scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
+                              scriptFile("practice/last-question-and-analysis", values));
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
 
     // One post: the fifth answer was both a full batch and the last question.
