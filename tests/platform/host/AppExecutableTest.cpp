@@ -37,6 +37,7 @@
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -538,20 +539,9 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
 TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     SampleServer server;
     serve(server);
-    auto shot = snapshotSteps("timed");
-    auto script = writeScript(kLogIn +
-                              "expect #tileTest 10\ntap #tileTest\n"
-                              "expect \"言语理解与表达\" 10\n"
-                              "tap 100,116\nexpect \"逻辑填空\" 5\n"
-                              "tap 100,221\nexpect \"实词辨析\" 5\n" +
-                              shot("tree") +
-                              "tap 272,323\n"
-                              "expect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
-                              shot("first") + "tap #option2\nexpect #timedPage2 5\nwait 1\n" + shot("second") +
-                              "tap #option1\nwait 1\nbackground\nwait 2\nforeground\nwait 1\n" + shot("back") +
-                              "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
-                              "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\n" + shot("open") +
-                              "tap \"确定\"\nexpect \"成绩单\" 10\nwait 1\n" + shot("report") + "dump\nquit\n");
+    std::map<std::string, std::string> values{{"shots", snapshotFolder().string()}};
+    auto script = writeScript(scriptFile("common/log-in") + scriptFile("timed/open-leaf-test", values) +
+                              scriptFile("timed/pick-background-hand-in", values));
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
 
     ASSERT_EQ(server.requests("question/testing").count(), 1u);
@@ -563,12 +553,6 @@ TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), 2);
 }
 
-// The steps from the desktop to the timed test of 实词辨析 on the test tree.
-const std::string kOpenTheTimedTest =
-    "expect #tileTest 10\ntap #tileTest\nexpect \"言语理解与表达\" 10\n"
-    "tap 100,116\nexpect \"逻辑填空\" 5\ntap 100,221\nexpect \"实词辨析\" 5\ntap 272,323\n"
-    "expect #timedPage1 10\nexpect #option1 5\n";
-
 // An attempt cut short by SIGKILL at a random instant: every pick the
 // candidate made before the kill is on disk, the next start offers the
 // attempt back ("自动保存"), and "恢复" then hands in exactly those picks.
@@ -577,10 +561,14 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     serve(server);
     // Each pick (the second option) moves the single-choice test on by itself;
     // two of the five questions stay open, so the hand-in asks about them.
+    // The pauses between picks are time on purpose: they spread the picks
+    // out for the kill to fall between them; the run then idles until killed.
     std::string picks;
     for (int page = 2; page <= 4; ++page)
         picks += "tap #option2\nexpect #timedPage" + std::to_string(page) + " 5\nwait 0.3\n";
-    std::string steps = kLogIn + kOpenTheTimedTest + picks + "wait 600\n";
+    std::map<std::string, std::string> values{{"shots", snapshotFolder().string()}};
+    const std::string openTheTest = scriptFile("timed/open-leaf-test", values);
+    std::string steps = scriptFile("common/log-in") + openTheTest + picks + "wait 600\n";
     auto script = writeScript(steps);
     // Where each pick's step stands in the script: the step after it starting means the pick is done.
     std::vector<int> pickLines;
@@ -605,10 +593,7 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     ASSERT_GE(done, 1u);
 
     // The same home again: the offer, "恢复", and the hand-in from the card.
-    auto again = writeScript(kOpenTheTimedTest +
-                             "expect \"自动保存\" 10\ntap \"恢复\"\nexpect-not \"自动保存\" 5\n"
-                             "tap #toolbarButton1\nexpect \"答题卡\" 5\ntap #cardHandIn\n"
-                             "expect \"题目未答完，是否继续交卷？\" 5\ntap \"确定\"\nexpect \"成绩单\" 10\nquit\n");
+    auto again = writeScript(openTheTest + scriptFile("timed/restore-and-hand-in"));
     ASSERT_EQ(wait(start({"--script", again.string()}), 180), 0) << logText();
     fnd::Value handIns = server.requests("do/testing");
     ASSERT_EQ(handIns.count(), 1u);
