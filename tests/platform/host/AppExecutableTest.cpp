@@ -30,14 +30,6 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/platform/host/ScriptFile.h"
-#include "tests/platform/host/ScriptFile.h"
-#include "tests/platform/host/ScriptFile.h"
-#include "tests/platform/host/ScriptFile.h"
-#include "tests/platform/host/ScriptFile.h"
-#include "tests/platform/host/ScriptFile.h"
-#include "tests/platform/host/ScriptFile.h"
-#include "tests/platform/host/ScriptFile.h"
-#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -616,32 +608,8 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     serve(server);
     onDesktop = true;
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("papers");
-    // The fourteenth paper: on the second page, in view once the drags end.
-    const std::string secondPage = "2023年国家公务员录用考试《行测》真题（地市级）";
-    auto script = writeScript(
-        kLogIn +
-        "expect #tileMoNi 10\ntap #tileMoNi\n"
-        "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\nwait 1\n" +
-        shot("list") +
-        // Slow drags of 400 points: the third brings the loading row after the
-        // tenth paper into view and the list comes to rest a few rows on.
-        "drag 160,500 160,100 1.5\nwait 0.5\ndrag 160,500 160,100 1.5\nwait 0.5\n"
-        "drag 160,500 160,100 1.5\nwait 0.5\n"
-        "expect \"" +
-        secondPage + "\" 10\nwait 1\n" + shot("second-page") + "tap #paperRow.13\nexpect-not #paperList 10\nwait 3\n" +
-        shot("paper") + "tap #toolbarButton2\nexpect \"开始\" 5\nwait 2\n" + shot("paused") +
-        "tap #toolbarButton2\nexpect \"暂停\" 5\n"
-        "tap #toolbarButton5\nexpect #toolbarMoreView 5\nwait 0.5\n" +
-        shot("more") + "tap #toolbarButton7\nexpect \"分享到\" 5\nwait 0.5\n" + shot("share") +
-        "tap \"微信好友\"\nexpect \"分享成功！\" 5\nexpect-not \"分享到\" 5\nwait 3\n" + shot("shared") +
-        "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 1\n" + shot("card") +
-        // Folding the first three parts brings the fourth, 判断推理, up; its
-        // question 58 is a figure.
-        "tap #part1\ntap #part2\ntap #part3\nexpect #tile58 5\ntap #tile58\n"
-        "expect #timedPage58 10\nexpect #questionPicture 10\nwait 1\n" +
-        shot("figure") + "tap #questionPicture\nexpect #pictureViewer 5\nwait 1\n" + shot("picture") +
-        "tap #pictureViewerPicture\nexpect-not #pictureViewer 5\nwait 0.5\n" + shot("back-on-page") + "quit\n");
+    auto script = writeScript(scriptFile("common/log-in") +
+                              scriptFile("papers/page-through-and-open", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     fnd::Value lists = server.requests("subject/list");
@@ -730,17 +698,8 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
     serve(server);
     onDesktop = true;
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("paper");
-    auto script = writeScript(kLogIn +
-                              "expect #tileMoNi 10\ntap #tileMoNi\n"
-                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\n"
-                              "tap #paperRow.0\nexpect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
-                              shot("first") + "tap #option1\nwait 1\n" + shot("picked") +
-                              "tap #option2\nwait 1\nbackground\nwait 2\nforeground\nwait 1\n" + shot("back") +
-                              "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
-                              "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\ntap \"确定\"\n"
-                              "expect \"成绩单\" 10\nwait 1\n" +
-                              shot("report") + "dump\nquit\n");
+    auto script = writeScript(scriptFile("common/log-in") +
+                              scriptFile("papers/sit-first-paper-hand-in", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
 
     ASSERT_EQ(server.requests("subject/part").count() >= 1, true);
