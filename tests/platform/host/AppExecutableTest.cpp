@@ -721,27 +721,13 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
 TEST_F(AppExecutableTest, WritesANoteFilesAFavouriteAndReportsAnErrorFromThePracticeToolbar) {
     SampleServer server;
     serve(server);
-    auto shot = snapshotSteps("study");
     const std::string note = "“缓解”只是减轻，不等于消除";
     const std::string report = "第二个选项的解析写错了";
-    auto script = writeScript(
-        kLogIn +
-        "expect \"个人中心\" 10\ntap \"个人中心\"\nexpect \"系统设置\" 10\ntap \"系统设置\"\n"
-        "expect #chooseFolderSwitch 10\ntap #chooseFolderSwitch\nwait 0.5\n" +
-        shot("settings") + "key escape\nexpect-not #chooseFolderSwitch 5\ntap \"首页\"\n" +
-        "expect #tilePractice 10\ntap #tilePractice\nexpect \"言语理解与表达\" 10\n"
-        "tap 100,116\nexpect \"逻辑填空\" 5\ntap 100,221\nexpect \"实词辨析\" 5\ntap 272,323\n"
-        "expect #questionPage1 10\ntap #option1\nexpect \"题目解析\" 5\nwait 0.5\n" +
-        shot("answered") +
-        // The note.
-        "tap #toolbarButton1\nexpect #noteText 5\ntap #noteText\ntype \"" + note + "\"\nwait 0.5\n" + shot("note") +
-        "tap #noteSubmit\nexpect \"提交成功！\" 5\nexpect #questionPage1 5\nwait 2\n" + shot("noted") +
-        // The favourite, through the folder chooser.
-        "tap #toolbarButton2\nexpect \"默认收藏夹\" 5\nwait 0.5\n" + shot("folders") +
-        "tap \"默认收藏夹\"\nexpect #questionPage1 5\nwait 2\n" + shot("filed") +
-        // The error report.
-        "tap #toolbarButton5\nexpect #noteText 5\ntap #noteText\ntype \"" + report + "\"\nwait 0.5\n" + shot("report") +
-        "tap #noteSubmit\nexpect \"提交成功！\" 5\nexpect #questionPage1 5\nwait 2\n" + shot("reported") + "quit\n");
+    std::map<std::string, std::string> values{
+        {"shots", snapshotFolder().string()}, {"prefix", "study"}, {"note", note}, {"report", report}};
+    auto script = writeScript(scriptFile("common/log-in") + scriptFile("study/choose-folder-setting", values) +
+                              scriptFile("practice/open-leaf-of-the-tree", values) +
+                              scriptFile("study/note-favourite-report", values));
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     fnd::Value records = server.state()["handlers"]["studyrecords"];
