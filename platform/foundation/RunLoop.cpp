@@ -50,7 +50,7 @@ struct RunLoop::Impl {
     std::shared_ptr<Timer> nextTimer(RunLoopMode mode) const {
         std::shared_ptr<Timer> best;
         for (const auto& timer : timers) {
-            if (!timer->isValid() || !timer->modes_.contains(mode)) continue;
+            if (!timer->isValid() || timer->isFiring() || !timer->modes_.contains(mode)) continue;
             if (!best || timer->fireDate_ < best->fireDate_ ||
                 (timer->fireDate_ == best->fireDate_ && timer->sequence_ < best->sequence_))
                 best = timer;

@@ -12,6 +12,10 @@
 // can, then keeps its rhythm: the next fire date is the first one of its
 // original schedule that lies after now.
 //
+// Nesting. A block may run the loop itself (drain, runUntil, advance); a
+// timer whose block is running is left out of such a nested run, so it
+// never runs inside itself, and a one-shot timer runs once.
+//
 // Time. The loop reads its clock (Clock.h). On the system clock `run` waits
 // for real time; on a manual clock `advance` steps time forward, firing every
 // timer that falls due, in order, at its own fire date.

@@ -31,11 +31,24 @@ void Timer::scheduleInDefaultMode(const std::shared_ptr<Timer>& timer) {
 }
 
 void Timer::fire() {
-    if (!valid_) return;
+    if (!valid_ || firing_) return;
     auto keepAlive = self<Timer>();
-    Block block = block_;
-    if (block) block(*this);
+    runBlock();
     if (!repeats_) invalidate();
+}
+
+void Timer::runBlock() {
+    // A block that runs the loop (a nested wait, a driver settling the
+    // screen) must not meet its own timer again: a one-shot one would still
+    // be valid and due, and would run a second time inside the first.
+    Block block = block_;
+    if (!block) return;
+    firing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{firing_};
+    block(*this);
 }
 
 void Timer::invalidate() {
@@ -51,8 +64,7 @@ void Timer::fireFromRunLoop(double now) {
         return;
     }
     const Date scheduledFor = fireDate_;
-    Block block = block_;
-    if (block) block(*this);
+    runBlock();
     if (!valid_) return;
     if (!repeats_) {
         invalidate();

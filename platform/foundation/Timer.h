@@ -49,10 +49,13 @@ public:
     }
 
     // Runs the block now. A one-shot timer is then invalidated; a repeating
-    // one keeps its schedule.
+    // one keeps its schedule. A timer whose block is running (a block may run
+    // the loop itself) does not fire again until the block returns.
     void fire();
     void invalidate();
     bool isValid() const { return valid_; }
+    // Its block is running now.
+    bool isFiring() const { return firing_; }
 
     Date fireDate() const { return fireDate_; }
     // Moves the next firing; the distant future pauses the timer.
@@ -70,6 +73,8 @@ private:
     bool ownerGone() const { return ownerBound_ && owner_.expired(); }
     // Called by the run loop when the fire date has come.
     void fireFromRunLoop(double now);
+    // Runs the block with the timer marked as firing.
+    void runBlock();
 
     TimeInterval interval_;
     bool repeats_;
@@ -77,6 +82,7 @@ private:
     Value userInfo_;
     Date fireDate_;
     bool valid_ = true;
+    bool firing_ = false;
     std::weak_ptr<const void> owner_;
     bool ownerBound_ = false;
     RunLoopModes modes_;

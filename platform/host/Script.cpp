@@ -237,6 +237,15 @@ std::optional<ScriptStep> parseType(Arguments& args, std::string& error) {
     return stepOf(Kind::Type, *text);
 }
 
+std::optional<ScriptStep> parseExpectIdle(Arguments& args, std::string& error) {
+    double timeout = 0;
+    if (!optionalSeconds(args, ScriptStep::kDefaultExpectSeconds, timeout)) {
+        error = "expect-idle takes optional seconds";
+        return std::nullopt;
+    }
+    return stepOf(Kind::ExpectIdle, {}, timeout);
+}
+
 std::optional<ScriptStep> parseWait(Arguments& args, std::string& error) {
     auto duration = seconds(args.word());
     if (!duration || !args.atEnd()) {
@@ -295,6 +304,7 @@ std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
     if (name == "type") return parseType(args, error);
     if (name == "key") return parseKey(args, error);
     if (name == "expect" || name == "expect-not") return parseExpect(args, name, error);
+    if (name == "expect-idle") return parseExpectIdle(args, error);
     if (name == "wait") return parseWait(args, error);
     if (name == "snapshot") return parseSnapshot(args, error);
     if (name == "network") return parseNetwork(args, error);
@@ -352,6 +362,7 @@ std::string ScriptStep::description() const {
     case Kind::ExpectIdentifier: return fnd::format("expect #%@ %g", text, seconds);
     case Kind::ExpectNotText: return fnd::format("expect-not %@ %g", quote(text), seconds);
     case Kind::ExpectNotIdentifier: return fnd::format("expect-not #%@ %g", text, seconds);
+    case Kind::ExpectIdle: return fnd::format("expect-idle %g", seconds);
     case Kind::Wait: return fnd::format("wait %g", seconds);
     case Kind::Background: return "background";
     case Kind::Foreground: return "foreground";

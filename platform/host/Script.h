@@ -15,6 +15,8 @@
 //   expect #loginButton   the same for a visible view with the identifier
 //   expect-not "加载中"   waits until no visible view shows the text (or
 //                         has the #identifier), else fails
+//   expect-idle 10        waits until no request to the server is in
+//                         flight (every reply handled), else fails
 //   wait 1.5              seconds on the run loop
 //   background            the application goes to the background
 //   foreground            and comes back
@@ -51,6 +53,7 @@ struct ScriptStep {
         ExpectIdentifier,
         ExpectNotText,
         ExpectNotIdentifier,
+        ExpectIdle,
         Wait,
         Background,
         Foreground,

@@ -9,6 +9,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/Timer.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/host/InputRouter.h"
 #include "platform/mvc/Facade.h"
@@ -64,9 +65,9 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     auto app = ui::Application::sharedApplication();
     bool ok = true;
     switch (step.kind) {
-    case Kind::TapText: ok = driver_.tapText(step.text); break;
-    case Kind::TapIdentifier: ok = driver_.tapIdentifier(step.text); break;
-    case Kind::TapPoint: ok = driver_.tapPoint(step.from); break;
+    case Kind::TapText:
+    case Kind::TapIdentifier:
+    case Kind::TapPoint: ok = tap(step); break;
     case Kind::Drag: {
         int moves = std::max(2, static_cast<int>(std::ceil(step.seconds * 60)));
         ok = driver_.drag(step.from, step.to, moves, step.seconds / moves);
@@ -77,7 +78,8 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     case Kind::ExpectText:
     case Kind::ExpectIdentifier:
     case Kind::ExpectNotText:
-    case Kind::ExpectNotIdentifier: ok = expect(step); break;
+    case Kind::ExpectNotIdentifier:
+    case Kind::ExpectIdle: ok = expect(step); break;
     case Kind::Wait: wait(step.seconds); break;
     case Kind::Background: app->enterBackground(); break;
     case Kind::Foreground: app->enterForeground(); break;
@@ -95,6 +97,41 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     return ok;
 }
 
+ui::Driver::TapOutcome ScriptRunner::tapOnce(const ScriptStep& step) {
+    using Kind = ScriptStep::Kind;
+    if (step.kind == Kind::TapPoint) return driver_.tapPointChecked(step.from);
+    auto view = step.kind == Kind::TapText ? driver_.viewOnScreenWithText(step.text)
+                                           : driver_.viewOnScreenWithAccessibilityIdentifier(step.text);
+    return driver_.tapChecked(view);
+}
+
+bool ScriptRunner::tap(const ScriptStep& step) {
+    using Outcome = ui::Driver::TapOutcome;
+    auto& loop = fnd::RunLoop::main();
+    const double deadline = loop.now() + kTapRetrySeconds;
+    for (;;) {
+        // A list still gliding or a page still settling would take the touch
+        // to stop itself: the finger waits until the screen is at rest.
+        while (driver_.isScreenMoving()) {
+            if (loop.now() >= deadline) {
+                fnd::log("script line %d: the screen did not come to rest for the tap", step.line);
+                return false;
+            }
+            driver_.step(kExpectInterval);
+        }
+        Outcome outcome = tapOnce(step);
+        if (outcome != Outcome::Lost) return outcome == Outcome::Landed;
+        // The screen changed under the finger (a row reloaded away, a screen
+        // coming in): the touch did nothing, so tap again once it settles.
+        if (loop.now() >= deadline) {
+            fnd::log("script line %d: the screen kept changing under the tap", step.line);
+            return false;
+        }
+        fnd::log("script line %d: the screen changed under the tap; tapping again", step.line);
+        driver_.step(kExpectInterval);
+    }
+}
+
 bool ScriptRunner::pressKey(ScriptStep::Key key) {
     using Key = ScriptStep::Key;
     switch (key) {
@@ -109,10 +146,11 @@ bool ScriptRunner::pressKey(ScriptStep::Key key) {
 bool ScriptRunner::holds(const ScriptStep& step) const {
     using Kind = ScriptStep::Kind;
     switch (step.kind) {
-    case Kind::ExpectText: return driver_.viewWithText(step.text) != nullptr;
-    case Kind::ExpectIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) != nullptr;
-    case Kind::ExpectNotText: return driver_.viewWithText(step.text) == nullptr;
-    case Kind::ExpectNotIdentifier: return driver_.viewWithAccessibilityIdentifier(step.text) == nullptr;
+    case Kind::ExpectText: return driver_.viewOnScreenWithText(step.text) != nullptr;
+    case Kind::ExpectIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) != nullptr;
+    case Kind::ExpectNotText: return driver_.viewOnScreenWithText(step.text) == nullptr;
+    case Kind::ExpectNotIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) == nullptr;
+    case Kind::ExpectIdle: return net::NetworkActivityIndicator::shared().activityCount() == 0;
     default: return true;
     }
 }
@@ -136,13 +174,11 @@ void ScriptRunner::pollExpectation(const ScriptStep& step, double deadline) {
     std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
     waitTimer_ = fnd::Timer::make(kExpectInterval, true, [weak, step, deadline](fnd::Timer& timer) {
         auto runner = weak.lock();
-        if (!runner) return;
+        if (!runner || runner->waitTimer_.get() != &timer) return timer.invalidate();
         bool held = runner->holds(step);
         if (!held && fnd::RunLoop::main().now() < deadline) return;
-        timer.invalidate();
-        runner->waitTimer_.reset();
+        runner->endWait(timer);
         if (!held) return runner->fail(step);
-        runner->runSteps();
     });
     fnd::RunLoop::main().addTimer(waitTimer_, fnd::RunLoopModes::common());
 }
@@ -160,13 +196,25 @@ void ScriptRunner::wait(double seconds) {
     auto& loop = fnd::RunLoop::main();
     if (loop.manualClock()) return driver_.step(seconds);
     std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
-    waitTimer_ = fnd::Timer::make(seconds, false, [weak](fnd::Timer&) {
+    waitTimer_ = fnd::Timer::make(seconds, false, [weak](fnd::Timer& timer) {
         auto runner = weak.lock();
-        if (!runner) return;
-        runner->waitTimer_.reset();
-        runner->runSteps();
+        if (!runner || runner->waitTimer_.get() != &timer) return;
+        runner->endWait(timer);
     });
     loop.addTimer(waitTimer_, fnd::RunLoopModes::common());
+}
+
+void ScriptRunner::endWait(fnd::Timer& timer) {
+    timer.invalidate();
+    waitTimer_.reset();
+    if (done_) return;
+    // The next steps run after the timer's block has returned, never inside
+    // it: a step runs the loop (a tap settles the screen, an expect polls),
+    // and nothing of this wait may still be firing then.
+    std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
+    fnd::RunLoop::main().post([weak] {
+        if (auto runner = weak.lock()) runner->runSteps();
+    });
 }
 
 void ScriptRunner::fail(const ScriptStep& step) {

@@ -33,6 +33,10 @@ namespace host {
 class ScriptRunner : public fnd::Object {
 public:
     static constexpr double kExpectInterval = 0.05;
+    // How long a tap waits for the screen to come to rest and goes on
+    // tapping again while the screen changes under the finger (each try's
+    // touch cancelled, doing nothing) before it fails.
+    static constexpr double kTapRetrySeconds = 5;
 
     explicit ScriptRunner(std::vector<ScriptStep> steps);
     ~ScriptRunner() override;
@@ -59,6 +63,10 @@ private:
     void runSteps();
     // False when the step failed.
     bool perform(const ScriptStep& step);
+    // Taps until a tap lands (see ui::Driver::tapChecked); false when there
+    // is nothing to tap or the screen kept changing under the finger.
+    bool tap(const ScriptStep& step);
+    ui::Driver::TapOutcome tapOnce(const ScriptStep& step);
     bool pressKey(ScriptStep::Key key);
     void wait(double seconds);
     // True when the step's condition holds now, else false (manual clock: after
@@ -66,6 +74,9 @@ private:
     bool expect(const ScriptStep& step);
     bool holds(const ScriptStep& step) const;
     void pollExpectation(const ScriptStep& step, double deadline);
+    // Ends the wait or poll of the timer (the runner's own) and carries on
+    // with the next step once the timer's block has returned.
+    void endWait(fnd::Timer& timer);
     static void setNetwork(const std::string& state);
     void fail(const ScriptStep& step);
     void finish(int exitCode, bool quit);

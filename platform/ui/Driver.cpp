@@ -6,6 +6,8 @@
 #include "platform/ui/AlertBoxView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarItemView.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextBuffer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -84,6 +86,27 @@ ViewPtr Driver::viewWithTag(long tag) const {
     return find([&](const View& v) { return v.tag == tag; });
 }
 
+Rect Driver::rectOnScreen(const View& view) const {
+    Rect seen = view.convertRectToView(view.bounds(), nullptr);
+    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
+        if (!ancestor->clips() && !ancestor->isWindow()) continue;
+        seen = seen.intersection(ancestor->convertRectToView(ancestor->bounds(), nullptr));
+        if (seen.isEmpty()) return {};
+    }
+    seen = seen.intersection(Screen::mainScreen().bounds());
+    return seen.isEmpty() ? Rect{} : seen;
+}
+
+bool Driver::isOnScreen(const View& view) const { return showing(view) && !rectOnScreen(view).isEmpty(); }
+
+ViewPtr Driver::viewOnScreenWithText(const std::string& text) const {
+    return find([&](const View& v) { return v.visibleText() == text && isOnScreen(v); });
+}
+
+ViewPtr Driver::viewOnScreenWithAccessibilityIdentifier(const std::string& identifier) const {
+    return find([&](const View& v) { return v.accessibilityIdentifier == identifier && isOnScreen(v); });
+}
+
 // --- touches
 
 std::shared_ptr<Window> Driver::windowAt(Point point) const {
@@ -93,31 +116,57 @@ std::shared_ptr<Window> Driver::windowAt(Point point) const {
     return nullptr;
 }
 
-bool Driver::tapPoint(Point point) {
+Driver::TapOutcome Driver::tapAt(Point point, bool checked) {
     selected_.reset();
     auto window = windowAt(point);
-    if (!window) return false;
+    if (!window) return TapOutcome::Nothing;
     auto touch = window->touchDown(point);
     settle();
     passTime(kTapHold);
+    auto touched = touch->view();
+    if (checked && touched && touched->window() != window) {
+        window->touchCancelled(touch);
+        settle();
+        return TapOutcome::Lost;
+    }
     window->touchUp(touch, point);
     settle();
-    return true;
+    return TapOutcome::Landed;
+}
+
+bool Driver::tapPoint(Point point) { return tapAt(point, false) != TapOutcome::Nothing; }
+
+Driver::TapOutcome Driver::tapPointChecked(Point point) { return tapAt(point, true); }
+
+std::optional<Point> Driver::tapPointFor(const ViewPtr& view) const {
+    if (!view || !view->window()) return std::nullopt;
+    Rect seen = rectOnScreen(*view);
+    Point point = seen.isEmpty() ? centreOnScreen(view) : seen.center();
+    auto window = windowAt(point);
+    if (!window) return std::nullopt;
+    auto hit = window->hitTest(window->convertPointFromView(point, nullptr), nullptr);
+    // A finger on a row's title is a touch on the row: the hit view may be
+    // the view, one inside it, or one it sits in; anything else covers it.
+    bool reaches = hit && (hit == view || hit->isDescendantOfView(view.get()) || view->isDescendantOfView(hit.get()));
+    if (!reaches) return std::nullopt;
+    return point;
 }
 
 bool Driver::tap(const ViewPtr& view) {
-    if (!view || !view->window()) return false;
-    Point point = centreOnScreen(view);
-    auto window = windowAt(point);
-    if (!window) return false;
-    auto hit = window->hitTest(point, nullptr);
-    if (!hit || (hit != view && !hit->isDescendantOfView(view.get()))) return false;
-    return tapPoint(point);
+    auto point = tapPointFor(view);
+    return point && tapPoint(*point);
 }
 
-bool Driver::tapText(const std::string& text) { return tap(viewWithText(text)); }
+Driver::TapOutcome Driver::tapChecked(const ViewPtr& view) {
+    auto point = tapPointFor(view);
+    return point ? tapPointChecked(*point) : TapOutcome::Nothing;
+}
 
-bool Driver::tapIdentifier(const std::string& identifier) { return tap(viewWithAccessibilityIdentifier(identifier)); }
+bool Driver::tapText(const std::string& text) { return tap(viewOnScreenWithText(text)); }
+
+bool Driver::tapIdentifier(const std::string& identifier) {
+    return tap(viewOnScreenWithAccessibilityIdentifier(identifier));
+}
 
 bool Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
     auto window = windowAt(from);
@@ -173,6 +222,14 @@ bool Driver::pinch(Point centre, double fromSpan, double toSpan, int steps, doub
     window->touchUp(right, at(toSpan, 1));
     settle();
     return true;
+}
+
+bool Driver::isScreenMoving() const {
+    if (fnd::RunLoop::main().currentMode() == fnd::RunLoopMode::Tracking) return true;
+    for (const auto& scroll : viewsOfClass<ScrollView>()) {
+        if (isOnScreen(*scroll) && (scroll->isDragging() || scroll->isDecelerating())) return true;
+    }
+    return false;
 }
 
 // --- typing
@@ -281,7 +338,7 @@ std::string Driver::dumpTree() const {
 
 std::vector<std::string> Driver::visibleTexts() const {
     std::vector<std::string> texts;
-    for (const auto& view : findAll([](const View& v) { return !v.visibleText().empty(); })) {
+    for (const auto& view : findAll([this](const View& v) { return !v.visibleText().empty() && isOnScreen(v); })) {
         // A button and its title label show one text.
         std::string text = view->visibleText();
         if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(std::move(text));

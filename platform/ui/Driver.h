@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     // A visible view showing exactly the text.
     ViewPtr viewWithText(const std::string& text) const;
     ViewPtr viewWithTag(long tag) const;
+    // As a person sees the screen: a view that is not hidden and of which
+    // some part lies on the screen, inside every ancestor that clips (a
+    // side panel pushed off the edge, the next page before it slides in and
+    // a row scrolled out of its list are not on screen).
+    bool isOnScreen(const View& view) const;
+    ViewPtr viewOnScreenWithText(const std::string& text) const;
+    ViewPtr viewOnScreenWithAccessibilityIdentifier(const std::string& identifier) const;
     template <class T>
     std::vector<std::shared_ptr<T>> viewsOfClass() const {
         std::vector<std::shared_ptr<T>> found;
@@ -39,13 +47,25 @@ public:
     }
 
     // --- touches (points in screen coordinates)
-    // Taps the view's centre; false when the tap lands on another view or on nothing.
+    // Taps the centre of the view's part on the screen, as a finger would:
+    // whatever takes the touch there gets it, the view itself, a view inside
+    // it, or the button, row or tile it sits in. False when nothing takes
+    // the touch or an unrelated view is over it.
     bool tap(const ViewPtr& view);
-    // Taps the view showing the text / with the identifier; false when there is none.
+    // Taps the view on screen showing the text / with the identifier; false when there is none.
     bool tapText(const std::string& text);
     bool tapIdentifier(const std::string& identifier);
     // False when no window takes a touch at the point.
     bool tapPoint(Point point);
+
+    // A tap that checks, before the finger lifts, that the view it went
+    // down on is still in its window. When the screen changed under the
+    // finger (its row reloaded away, the screen replaced) the touch is
+    // cancelled, so it does nothing, and the tap is Lost: a script taps
+    // again on the screen as it is now.
+    enum class TapOutcome { Nothing, Lost, Landed };
+    TapOutcome tapChecked(const ViewPtr& view);
+    TapOutcome tapPointChecked(Point point);
     // Finger down at `from`, moved to `to` in `steps` moves of `secondsPerStep` on the clock, then up.
     // False when no window takes a touch at `from`.
     bool drag(Point from, Point to, int steps = 10, double secondsPerStep = 0.016);
@@ -66,6 +86,12 @@ public:
     bool deleteBackward(int count = 1);
     bool selectAll();
 
+    // Something on the screen is still moving under a finger or on its own:
+    // a scroll view on screen dragged, decelerating or settling on a page
+    // (the run loop is then in its tracking mode). A touch now would stop
+    // the motion rather than reach what is under it, as it would for a person.
+    bool isScreenMoving() const;
+
     // --- alerts, sheets and alert controllers: the topmost one
     bool tapAlertButton(long index);
     bool tapAlertButton(const std::string& title);
@@ -80,15 +106,22 @@ public:
     // --- reading the screen: one line per view, indented by depth:
     //   Label {{16, 80}, {288, 21}} "登录" #title tag=3 hidden
     std::string dumpTree() const;
-    // The texts of the visible views, each once, in the order findAll meets them.
+    // The texts of the views on screen, each once, in the order findAll meets them.
     std::vector<std::string> visibleTexts() const;
 
 private:
     // Steps the manual clock, or waits real time while the run loop runs.
     static void passTime(double seconds);
     std::shared_ptr<AlertBoxView> topAlertBox() const;
+    // Finger down at the point, held, and up (or cancelled when `checked`
+    // and the touched view left its window meanwhile).
+    TapOutcome tapAt(Point point, bool checked);
+    // The point a tap on the view lands on, when the view is there to be tapped.
+    std::optional<Point> tapPointFor(const ViewPtr& view) const;
     // The topmost visible window whose tree takes a touch at the point.
     std::shared_ptr<Window> windowAt(Point point) const;
+    // The part of the view a person sees, in screen coordinates (empty when none).
+    Rect rectOnScreen(const View& view) const;
     // Replaces the selected text of the target, when selectAll chose it; false otherwise.
     bool replaceSelection(const std::shared_ptr<Responder>& target, const std::string& text);
 

@@ -147,8 +147,11 @@ YVCategoryTilePtr YVCategoryTreeViewController::makeTile(const YVXingCeCategoryP
     tile->setFrame({0, y, ui::Screen::mainScreen().bounds().size.width, kTile});
     tile->setValueWithYVXingCeCategory(*node);
     tile->tag = static_cast<long>(idOf(*node));
+    // Scripts and tests find a category and its run button by the category's id.
+    tile->accessibilityIdentifier = fnd::format("category.%ld", tile->tag);
     if (auto button = tile->runButton()) {
         button->tag = tile->tag;
+        button->accessibilityIdentifier = fnd::format("categoryRun.%ld", tile->tag);
         button->addTarget(std::static_pointer_cast<YVCategoryTreeViewController>(shared_from_this()),
                           &YVCategoryTreeViewController::gotoDetail, ui::ControlEvent::TouchUpInside);
     }

@@ -2,7 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -94,6 +101,38 @@ TEST_F(RunLoopTest, InvalidateInsideTheBlockStopsTheTimerAndReleasesItsCaptures)
     EXPECT_TRUE(watch.expired());
 }
 
+// A block that runs the loop (a driver settling the screen, a nested wait)
+// does not meet its own timer in there: a one-shot timer is still valid
+// until its block returns, and would otherwise run again inside itself.
+TEST_F(RunLoopTest, ATimerWhoseBlockRunsTheLoopIsNotFiredAgainInsideIt) {
+    struct Case {
+        const char* name;
+        bool repeats;
+        std::function<void()> nested;
+    };
+    const Case cases[] = {
+        {"one-shot, drain", false, [this] { loop().drain(); }},
+        {"one-shot, advance", false, [this] { loop().advance(0.5); }},
+        {"one-shot, runUntil", false, [this] { (void)loop().runUntil([] { return false; }, 0.01); }},
+        {"repeating, drain", true, [this] { loop().drain(); }},
+    };
+    for (const auto& c : cases) {
+        int runs = 0;
+        int depth = 0, deepest = 0;
+        auto timer = Timer::scheduled(1.0, c.repeats, [&](Timer&) {
+            ++runs;
+            deepest = std::max(deepest, ++depth);
+            c.nested();
+            --depth;
+        });
+        advance(1.0);
+        EXPECT_EQ(runs, 1) << c.name;
+        EXPECT_EQ(deepest, 1) << c.name << ": the block ran inside itself";
+        EXPECT_EQ(timer->isValid(), c.repeats) << c.name;
+        timer->invalidate();
+    }
+}
+
 TEST_F(RunLoopTest, TimersDueTogetherFireInTheOrderTheyWereScheduled) {
     std::string order;
     Timer::scheduled(1.0, false, [&](Timer&) { order += "a"; });
@@ -161,10 +200,39 @@ TEST_F(RunLoopTest, SerialQueueKeepsOrder) {
 }
 
 TEST_F(RunLoopTest, StopEndsRunFromAnotherThread) {
-    std::thread stopper([] { fnd::dispatchAsyncMain([] { RunLoop::main().stop(); }); });
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool running = false, returned = false;
+    // The worker stops the loop from its own thread once the loop runs: a
+    // stop that does not wake the sleeping loop leaves run() asleep.
+    std::thread stopper([&] {
+        fnd::dispatchAsyncMain([&] {
+            std::lock_guard lock(mutex);
+            running = true;
+            changed.notify_all();
+        });
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return running; });
+        lock.unlock();
+        RunLoop::main().stop();
+    });
+    // Nothing else could end the run without hiding the fault, so a run
+    // that never returns ends the test program with the failure named.
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (changed.wait_for(lock, std::chrono::seconds(60), [&] { return returned; })) return;
+        std::fprintf(stderr, "RunLoopTest: run() did not return within 60 s of a stop from another thread\n");
+        std::_Exit(1);
+    });
     loop().run();
+    {
+        std::lock_guard lock(mutex);
+        returned = true;
+        changed.notify_all();
+    }
     stopper.join();
-    SUCCEED();
+    watchdog.join();
+    EXPECT_TRUE(running) << "the loop ran the worker's block before it stopped";
 }
 
 TEST(RunLoopSystemClock, RunFiresTimersInRealTime) {

@@ -30,6 +30,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -71,10 +72,6 @@ double colourShare(const fs::path& png, double red, double green, double blue) {
     cairo_surface_destroy(surface);
     return all ? double(near) / double(all) : 0;
 }
-
-// Steps that log the demo candidate in from the login screen.
-const std::string kLogIn =
-    "expect #loginButton 10\ntap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\ntap #loginButton\n";
 
 // The number of distinct colours in a PNG file (0 when it does not decode).
 std::size_t colourCount(const fs::path& png) {
@@ -222,7 +219,8 @@ protected:
 TEST_F(AppExecutableTest, RunsAScriptHeadlessAndWritesItsSnapshots) {
     fs::path during = home() / "during.png";
     fs::path atExit = home() / "exit.png";
-    auto script = writeScript("wait 0.3\nsnapshot " + during.string() + "\nbackground\nforeground\ndump\nquit\n");
+    auto script =
+        writeScript("expect #loginButton 20\nsnapshot " + during.string() + "\nbackground\nforeground\ndump\nquit\n");
     pid_t pid = start({"--script", script.string(), "--snapshot", atExit.string()});
     ASSERT_EQ(wait(pid, 120), 0) << logText();
     for (const auto& png : {during, atExit}) {
@@ -239,12 +237,51 @@ TEST_F(AppExecutableTest, RefusesBadScriptsAndOptions) {
     EXPECT_EQ(wait(start({"--script", writeScript("tap nothing\n").string()}), 60), 2) << logText();
     EXPECT_NE(logText().find("line 1: tap expects a quoted text"), std::string::npos) << logText();
     EXPECT_EQ(wait(start({"--bogus"}), 60), 2);
-    EXPECT_EQ(wait(start({"--script", writeScript("wait 0.2\ntap \"没有这个按钮\"\nquit\n").string()}), 120), 1)
+    EXPECT_EQ(
+        wait(start({"--script", writeScript("expect #loginButton 20\ntap \"没有这个按钮\"\nquit\n").string()}), 120), 1)
         << logText();
     // The failure explains itself: the step, what the screen showed, and a picture next to the script.
     EXPECT_NE(logText().find("script line 2 failed: tap \"没有这个按钮\""), std::string::npos) << logText();
     EXPECT_NE(logText().find("visible texts: \""), std::string::npos) << logText();
     EXPECT_GT(colourCount(home() / "steps.txt.line-2.png"), 3u);
+}
+
+// The run-loop time of a step's log line, in seconds of the day ("…12:00:01.250 … script line 2:").
+double stepLoggedAt(const std::string& log, int line) {
+    auto at = log.find(fnd::format("script line %d:", line));
+    if (at == std::string::npos) return -1;
+    auto lineStart = log.rfind('\n', at);
+    lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+    int hours = 0, minutes = 0;
+    double seconds = 0;
+    if (std::sscanf(log.c_str() + lineStart, "%*d-%*d-%*d %d:%d:%lf", &hours, &minutes, &seconds) != 3) return -1;
+    return hours * 3600.0 + minutes * 60.0 + seconds;
+}
+
+// A wait ends before the next step begins: the step after it runs in full
+// (an expect that never holds fails; a second wait lasts its own seconds).
+TEST_F(AppExecutableTest, AStepAfterAWaitRunsInFull) {
+    struct Case {
+        const char* script;
+        int exitCode;
+        int failedLine;  // 0: none
+    };
+    const Case cases[] = {
+        {"expect #loginButton 20\nwait 0.5\nexpect \"不存在的文字\" 1\nquit\n", 1, 3},
+        {"expect #loginButton 20\nwait 0.3\nexpect-not #loginButton 1\nquit\n", 1, 3},
+        {"expect #loginButton 20\nwait 0.2\nwait 0.3\nexpect \"不存在的文字\" 1\nquit\n", 1, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wait(start({"--script", writeScript(c.script).string()}), 120), c.exitCode) << c.script << logText();
+        EXPECT_NE(logText().find(fnd::format("script line %d failed", c.failedLine)), std::string::npos)
+            << c.script << logText();
+    }
+    // The second wait lasts its own seconds.
+    ASSERT_EQ(wait(start({"--script", writeScript("wait 0.2\nwait 2\nquit\n").string()}), 120), 0) << logText();
+    double second = stepLoggedAt(logText(), 2), quit = stepLoggedAt(logText(), 3);
+    ASSERT_GE(second, 0) << logText();
+    ASSERT_GE(quit, 0) << logText();
+    EXPECT_GE(quit - second + (quit < second ? 86400 : 0), 2.0 - 0.01) << logText();
 }
 
 TEST_F(AppExecutableTest, EndsCleanlyOnSigterm) {
@@ -262,23 +299,7 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
     apiBase = server.baseUrl();
     fs::path shell = home() / "shell.png";
     fs::path afterLogout = home() / "after-logout.png";
-    // A person mistypes both fields and corrects them: the name replaced
-    // whole, the password's last digit taken back.
-    auto script = writeScript(
-        "expect #loginButton 10\n"
-        "tap #nameTF\ntype \"13800138OOO\"\n"
-        "key selectall\ntype \"13800138000\"\n"
-        "tap #passwordTF\ntype \"1234567\"\nkey backspace\n"
-        "tap #loginButton\nexpect \"个人中心\" 10\n"
-        "snapshot " +
-        shell.string() +
-        "\n"
-        "tap \"个人中心\"\nexpect \"退出登录\"\n"
-        "tap \"退出登录\"\nexpect #loginButton\nexpect-not \"退出登录\" 0\n"
-        "snapshot " +
-        afterLogout.string() +
-        "\n"
-        "dump\nquit\n");
+    auto script = writeScript(scriptFile("account/log-in-and-out", {{"shots", home().string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
 
     fnd::Value logins = server.requests("up5/user/login");
@@ -308,74 +329,32 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     serve(server);
     const std::string phone = "17712345678";
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("accounts");
     // "" while there is none ("(null)", a missing value's text, is six characters too).
     auto code = [&](const char* func) {
         fnd::Value issued = server.state()["handlers"]["accounts"]["codes"][std::string(func) + ":" + phone]["code"];
         return issued.isText() ? issued.text() : std::string();
     };
-    // Each tap first waits for its target: on a busy machine a screen can
-    // take longer to come than the steps' own pauses.
-    auto waitingTaps = [](const std::string& steps) {
-        std::istringstream lines(steps);
-        std::string out;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("tap #", 0) == 0 || line.rfind("tap \"", 0) == 0)
-                out += "expect " + line.substr(4) + " 15\n";
-            out += line + "\n";
-        }
-        return out;
-    };
-    auto run = [&](const std::string& steps) {
-        return wait(start({"--script", writeScript("wait 1\n" + waitingTaps(steps) + "dump\nquit\n").string()}), 180);
+    auto run = [&](const std::string& name, std::map<std::string, std::string> values) {
+        values["shots"] = shots.string();
+        values["phone"] = phone;
+        return wait(start({"--script", writeScript(scriptFile("account/" + name, values)).string()}), 180);
     };
 
-    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\n" + shot("register-empty") + "tap #nameTF\ntype \"" + phone +
-                  "\"\ntap #codeBtn\nwait 1.5\n" + shot("register-code")),
-              0)
-        << logText();
+    ASSERT_EQ(run("register-code", {}), 0) << logText();
     ASSERT_EQ(code("1").size(), 6u) << logText();
 
-    ASSERT_EQ(run("tap #zhuceLabel\nwait 1\ntap #nameTF\ntype \"" + phone +
-                  "\"\n"
-                  "tap #codeTF\ntype \"" +
-                  code("1") +
-                  "\"\ntap #passTF\ntype \"first1\"\n"
-                  "tap #pass2TF\ntype \"first1\"\n" +
-                  shot("register-filled") + "tap #registButton\nwait 2\n" + shot("after-register") +
-                  "tap #nameTF\ntype \"" + phone +
-                  "\"\ntap #passwordTF\ntype \"first1\"\n"
-                  "tap #loginButton\nwait 2\n" +
-                  shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("user-centre") +
-                  "tap \"系统设置\"\nwait 1\n" + shot("settings") + "tap \"账号安全\"\nwait 1\n" + shot("security") +
-                  "tap \"修改密码\"\nwait 1\ntap #oldPassTF\ntype \"first1\"\ntap #newPassTF\ntype \"second2\"\n"
-                  "tap #againTF\ntype \"second2\"\n" +
-                  shot("revise") + "tap #submitButton\nwait 2\n" + shot("after-revise")),
-              0)
-        << logText();
+    ASSERT_EQ(run("register-log-in-revise", {{"code", code("1")}}), 0) << logText();
     fnd::Value logins = server.requests("up5/user/login");
     ASSERT_EQ(logins.count(), 1u);
     ASSERT_EQ(server.requests("user/editPass").count(), 1u);
 
-    ASSERT_EQ(run("tap \"个人中心\"\nwait 1\ntap \"退出登录\"\nwait 1.5\n" + shot("after-logout") +
-                  "tap #wangji\nwait 1\ntap #nameTF\ntype \"" + phone + "\"\ntap #codeBtn\nwait 1.5\n" +
-                  shot("recover-code")),
-              0)
-        << logText();
+    ASSERT_EQ(run("log-out-recovery-code", {}), 0) << logText();
     ASSERT_EQ(server.requests("up5/user/logout").count(), 1u);
     ASSERT_EQ(code("2").size(), 6u) << logText();
 
     const std::string recoveryCode = code("2");
     appHome = "app-again";
-    ASSERT_EQ(run("tap #wangji\nwait 1\ntap #nameTF\ntype \"" + phone + "\"\ntap #codeTF\ntype \"" + recoveryCode +
-                  "\"\ntap #nextButton\nwait 2\ntap #newPassTF\ntype \"third3\"\ntap #againTF\ntype \"third3\"\n" +
-                  shot("recover-new-password") + "tap #confirmButton\nwait 2\n" + shot("after-recover") +
-                  "tap #nameTF\ntype \"" + phone +
-                  "\"\ntap #passwordTF\ntype \"third3\"\n"
-                  "tap #loginButton\nwait 2\n" +
-                  shot("region") + "tap #back\nwait 1\ntap \"个人中心\"\nwait 1.5\n" + shot("logged-in-again")),
-              0)
-        << logText();
+    ASSERT_EQ(run("recover-and-log-in", {{"code", recoveryCode}}), 0) << logText();
     logins = server.requests("up5/user/login");
     ASSERT_EQ(logins.count(), 2u);
     EXPECT_EQ(logins.at(1)["data"]["password"].text(), "third3");
@@ -396,29 +375,16 @@ TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAd
     serve(server);
     onDesktop = true;
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("launch");
+    std::map<std::string, std::string> values{{"shots", shots.string()}};
     firstRun = true;
-    ASSERT_EQ(wait(start({"--script", writeScript("expect #guideLogin 10\n" + shot("guide") +
-                                                  "drag 160,400 160,80 1\nwait 1\n" + shot("guide-pages") +
-                                                  "tap #guideLogin\nexpect #loginButton 10\n" + shot("login") +
-                                                  "tap #nameTF\ntype \"13800138000\"\n"
-                                                  "tap #passwordTF\ntype \"123456\"\n"
-                                                  "tap #loginButton\nexpect #tileFuXi 10\nwait 2\n" +
-                                                  shot("desktop") + "quit\n")
-                                          .string()}),
-                   120),
+    ASSERT_EQ(wait(start({"--script", writeScript(scriptFile("launch/guide-log-in-desktop", values)).string()}), 120),
               0)
         << logText();
     EXPECT_EQ(server.requests("system/startData").count(), 1u);
     EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the picture for the next start";
 
     firstRun = false;
-    ASSERT_EQ(wait(start({"--script",
-                          writeScript("expect #welcomeSeconds 10\n" + shot("welcome") + "expect \"3\" 4\n" +
-                                      shot("welcome-counting") + "expect-not #welcomeSeconds 8\nexpect #tileFuXi\n" +
-                                      shot("after-welcome") + "quit\n")
-                              .string()}),
-                   120),
+    ASSERT_EQ(wait(start({"--script", writeScript(scriptFile("launch/welcome-advertisement", values)).string()}), 120),
               0)
         << logText();
     EXPECT_EQ(server.requests("system/startData").count(), 2u);
@@ -436,16 +402,8 @@ TEST_F(AppExecutableTest, APushShowsItsAlertOpensItsMessageAndABannerCommandOpen
     SampleServer server;
     serve(server);
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("push");
-    auto script = writeScript(
-        kLogIn +
-        "expect \"个人中心\" 10\n"
-        "expect \"课程纠错已回复\" 60\n" +
-        shot("alert") + "tap \"查看\"\nexpect \"消息详情\" 5\nwait 1\n" + shot("detail") +
-        "key escape\nexpect-not \"消息详情\" 5\n"
-        "notify kInterceptionRequestionCommandNotification {\"cmd\": \"http://news|8810\", \"title\": \"国考资讯\"}\n"
-        "expect \"资讯编号：8810\" 5\n" +
-        shot("banner-news") + "quit\n");
+    auto script = writeScript(scriptFile("common/log-in") +
+                              scriptFile("push/alert-message-and-banner-command", {{"shots", shots.string()}}));
     pid_t pid = start({"--script", script.string()});
     // The push goes out once the candidate is in, as the product's server sends one.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -485,36 +443,22 @@ TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
     apiBase = server.baseUrl();
     const std::string phone = "18612345678";
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("settings");
-    auto run = [&](const std::string& steps) {
-        return wait(start({"--script", writeScript("wait 1\n" + steps + "dump\nquit\n").string()}), 180);
-    };
-    const std::string toSecurity =
-        "tap \"个人中心\"\nexpect \"系统设置\" 10\ntap \"系统设置\"\nexpect \"清除缓存\" 10\n";
     fnd::Value info = fnd::json::parse(fnd::readFile(fs::path(QD_SOURCE_DIR) / "resources/Info.json").value_or(""));
     const std::string version = "QuorexDurel v" + info["CFBundleShortVersionString"].stringValue();
+    std::map<std::string, std::string> values{{"shots", shots.string()}, {"phone", phone}, {"version", version}};
+    auto run = [&](const std::string& steps) { return wait(start({"--script", writeScript(steps).string()}), 180); };
     // One and a half megabytes of pictures.
     writePictureCacheEntry(home() / appHome / "Library/Caches/images", "a", "http://127.0.0.1/a.png", 1024 * 1024);
     writePictureCacheEntry(home() / appHome / "Library/Caches/images", "b", "http://127.0.0.1/b.png", 512 * 1024);
 
-    ASSERT_EQ(run(kLogIn + "expect \"个人中心\" 10\n" + toSecurity + "expect \"1.50M\" 10\n" + shot("size") +
-                  "tap \"清除缓存\"\n" + "expect \"清除缓存后，所有数据需要重新获取。\"\n" + shot("clear-alert") +
-                  "tap \"确定\"\nexpect \"0.00M\" 10\n" + shot("cleared") + "tap \"关于\"\nexpect \"" + version +
-                  "\"\n" + shot("about") + "key escape\nwait 1\ntap \"账号安全\"\nexpect \"绑定手机号\"\n" +
-                  shot("security") + "tap \"绑定手机号\"\nexpect #codeBtn\ntap #nameTF\ntype \"" + phone +
-                  "\"\ntap #codeBtn\nwait 2\n" + shot("bind-code")),
-              0)
+    ASSERT_EQ(run(scriptFile("common/log-in") + scriptFile("settings/clear-cache-ask-bind-code", values)), 0)
         << logText();
     fnd::Value issued = server.state()["handlers"]["accounts"]["codes"]["3:" + phone]["code"];
     ASSERT_TRUE(issued.isText()) << logText();
     EXPECT_TRUE(fs::is_empty(home() / appHome / "Library/Caches/images"));
 
-    ASSERT_EQ(
-        run(toSecurity + "tap \"账号安全\"\nexpect \"绑定手机号\"\ntap \"绑定手机号\"\nexpect #codeBtn\n" +
-            "tap #nameTF\ntype \"" + phone + "\"\ntap #codeTF\ntype \"" + issued.text() + "\"\n" + shot("bind-filled") +
-            "tap #submitButton\nexpect \"" + phone + "\" 10\nexpect \"账号安全\"\n" + shot("bound")),
-        0)
-        << logText();
+    values["code"] = issued.text();
+    ASSERT_EQ(run(scriptFile("settings/bind-phone", values)), 0) << logText();
     fnd::Value binds = server.requests("user/bind");
     ASSERT_EQ(binds.count(), 1u);
     EXPECT_EQ(binds.at(0)["data"]["uName"].text(), phone);
@@ -530,28 +474,15 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
     SampleServer server;
     serve(server);
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("profile");
-    auto script = writeScript(kLogIn +
-                              "expect \"个人中心\" 10\n"
-                              "tap \"个人中心\"\nexpect \"个人资料\" 10\n"
-                              "tap \"个人资料\"\nexpect \"小考\" 10\nwait 1\n" +
-                              shot("before") + "tap #profileRow.1\nexpect #nametf 5\nwait 0.5\n" + shot("nickname") +
-                              "key selectall\ntype \"上岸达人\"\ntap \"保存\"\n"
-                              "expect-not #nametf 10\nexpect \"上岸达人\" 10\n"
-                              "tap #profileAvatar\nexpect \"相册\" 5\nwait 0.5\n" +
-                              shot("sheet") + "tap \"相册\"\nexpect #ImagePicker.photo.0 5\nwait 0.5\n" +
-                              shot("library") + "tap #ImagePicker.photo.2\nexpect \"选取\" 5\n" + shot("square") +
-                              "tap \"选取\"\nexpect-not \"选取\" 5\nwait 3\n" + shot("after") +
-                              "key escape\nexpect \"退出登录\" 10\n"
-                              "tap \"个人资料\"\nexpect \"上岸达人\" 10\nwait 2\n" +
-                              shot("again") + "dump\nquit\n");
+    auto script = writeScript(scriptFile("common/log-in") +
+                              scriptFile("profile/rename-and-new-avatar", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     fnd::Value edits = server.requests("user/editInfo");
     ASSERT_EQ(edits.count(), 1u);
     EXPECT_EQ(edits.at(0)["data"]["nickname"].text(), "上岸达人");
     fnd::Value uploads = server.requests("user/uploadUserIcon");
-    ASSERT_EQ(uploads.count(), 1u);
+    ASSERT_EQ(uploads.count(), 1u) << logText();
     EXPECT_EQ(uploads.at(0)["fields"]["type"].text(), "1");
     EXPECT_EQ(uploads.at(0)["files"].at(0)["filename"].text(), "123.jpg");
     EXPECT_GE(server.requests("user/picture").count(), 1u) << "the new avatar was fetched from the server";
@@ -568,17 +499,8 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     SampleServer server;
     serve(server);
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("home");
     auto script =
-        writeScript(kLogIn +
-                    "expect \"2027国考备考全攻略\" 10\n"
-                    "expect \"2027年度中央机关公务员招考公告发布，计划招录3.9万人\" 10\nwait 2\n" +
-                    shot("feed") + "tap \"时政热点\"\nexpect \"栏目编号 2 的资讯即将上线\" 5\n" + shot("column") +
-                    "key escape\nexpect \"2027国考备考全攻略\" 5\n"
-                    "drag 160,480 160,120\nwait 1\ndrag 160,480 160,160\nwait 1\n"
-                    "expect \"推荐视频\" 5\nexpect \"言语理解：逻辑填空的五种技巧\" 5\n" +
-                    shot("videos") + "tap #video1_0\nexpect \"视频编号：501\" 5\nwait 1\n" + shot("video") +
-                    "tap #videoBack\nexpect \"言语理解：逻辑填空的五种技巧\" 5\nexpect-not #videoBack 0\nquit\n");
+        writeScript(scriptFile("common/log-in") + scriptFile("home/feed-and-ways-out", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
 
     EXPECT_EQ(server.requests("index/newIndex").count(), 1u) << "one refresh at load, none on coming back";
@@ -599,24 +521,9 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
     serve(server);
     fs::path shots = snapshotFolder();
     auto shot = [&](const char* name) { return shots / (std::string("practice-") + name + ".png"); };
-    auto script = writeScript(kLogIn +
-                              "expect #tilePractice 10\ntap #tilePractice\n"
-                              "expect \"言语理解与表达\" 10\nsnapshot " +
-                              shot("tree").string() +
-                              // The tiles are 105 points tall below the 64-point bars: the section
-                              // 言语理解与表达, its row 逻辑填空, then the leaf 实词辨析 with its
-                              // button "练习" at the right.
-                              "\ntap 100,116\nexpect \"逻辑填空\" 5\n"
-                              "tap 100,221\nexpect \"实词辨析\" 5\nsnapshot " +
-                              shot("tree-unfolded").string() +
-                              "\ntap 272,323\n"
-                              "expect #questionPage1 10\nexpect \"缓解\" 5\nexpect-not \"题目解析\" 0\nsnapshot " +
-                              shot("question").string() + "\ntap #option1\nexpect \"题目解析\" 5\nsnapshot " +
-                              shot("right").string() +
-                              // A swipe to the left brings the next question.
-                              "\ndrag 300,300 20,300 0.3\nexpect #questionPage2 5\nexpect-not \"题目解析\" 3\n"
-                              "tap #option3\nexpect \"题目解析\" 5\nsnapshot " +
-                              shot("wrong").string() + "\ndump\nquit\n");
+    std::map<std::string, std::string> values{{"shots", shots.string()}, {"prefix", "practice"}};
+    auto script = writeScript(scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
+                              scriptFile("practice/answer-right-and-wrong", values));
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     EXPECT_EQ(server.requests("question/practice").count(), 1u)
@@ -643,20 +550,9 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
 TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     SampleServer server;
     serve(server);
-    auto shot = snapshotSteps("timed");
-    auto script = writeScript(kLogIn +
-                              "expect #tileTest 10\ntap #tileTest\n"
-                              "expect \"言语理解与表达\" 10\n"
-                              "tap 100,116\nexpect \"逻辑填空\" 5\n"
-                              "tap 100,221\nexpect \"实词辨析\" 5\n" +
-                              shot("tree") +
-                              "tap 272,323\n"
-                              "expect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
-                              shot("first") + "tap #option2\nexpect #timedPage2 5\nwait 1\n" + shot("second") +
-                              "tap #option1\nwait 1\ndump\nbackground\nwait 2\nforeground\nwait 3\ndump\n" +
-                              shot("back") + "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
-                              "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\n" + shot("open") +
-                              "tap \"确定\"\nexpect \"成绩单\" 10\nwait 1\n" + shot("report") + "dump\nquit\n");
+    std::map<std::string, std::string> values{{"shots", snapshotFolder().string()}};
+    auto script = writeScript(scriptFile("common/log-in") + scriptFile("timed/open-leaf-test", values) +
+                              scriptFile("timed/pick-background-hand-in", values));
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
 
     ASSERT_EQ(server.requests("question/testing").count(), 1u);
@@ -676,12 +572,6 @@ TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     EXPECT_GE(sent["doQuestion"]["doTime"].integerValue(), 900 - shown[1]) << "the time used, as the clock showed it";
 }
 
-// The steps from the desktop to the timed test of 实词辨析 on the test tree.
-const std::string kOpenTheTimedTest =
-    "expect #tileTest 10\ntap #tileTest\nexpect \"言语理解与表达\" 10\n"
-    "tap 100,116\nexpect \"逻辑填空\" 5\ntap 100,221\nexpect \"实词辨析\" 5\ntap 272,323\n"
-    "expect #timedPage1 10\nexpect #option1 5\n";
-
 // An attempt cut short by SIGKILL at a random instant: every pick the
 // candidate made before the kill is on disk, the next start offers the
 // attempt back ("自动保存"), and "恢复" then hands in exactly those picks.
@@ -690,10 +580,14 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     serve(server);
     // Each pick (the second option) moves the single-choice test on by itself;
     // two of the five questions stay open, so the hand-in asks about them.
+    // The pauses between picks are time on purpose: they spread the picks
+    // out for the kill to fall between them; the run then idles until killed.
     std::string picks;
     for (int page = 2; page <= 4; ++page)
         picks += "tap #option2\nexpect #timedPage" + std::to_string(page) + " 5\nwait 0.3\n";
-    std::string steps = kLogIn + kOpenTheTimedTest + picks + "wait 600\n";
+    std::map<std::string, std::string> values{{"shots", snapshotFolder().string()}};
+    const std::string openTheTest = scriptFile("timed/open-leaf-test", values);
+    std::string steps = scriptFile("common/log-in") + openTheTest + picks + "wait 600\n";
     auto script = writeScript(steps);
     // Where each pick's step stands in the script: the step after it starting means the pick is done.
     std::vector<int> pickLines;
@@ -718,10 +612,7 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     ASSERT_GE(done, 1u);
 
     // The same home again: the offer, "恢复", and the hand-in from the card.
-    auto again = writeScript(kOpenTheTimedTest +
-                             "expect \"自动保存\" 10\ntap \"恢复\"\nexpect-not \"自动保存\" 5\n"
-                             "tap #toolbarButton1\nexpect \"答题卡\" 5\ntap #cardHandIn\n"
-                             "expect \"题目未答完，是否继续交卷？\" 5\ntap \"确定\"\nexpect \"成绩单\" 10\nquit\n");
+    auto again = writeScript(openTheTest + scriptFile("timed/restore-and-hand-in"));
     ASSERT_EQ(wait(start({"--script", again.string()}), 180), 0) << logText();
     fnd::Value handIns = server.requests("do/testing");
     ASSERT_EQ(handIns.count(), 1u);
@@ -740,7 +631,9 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
 TEST_F(AppExecutableTest, ATestKilledInItsFirstSecondsIsRestoredWithItsClockRunning) {
     SampleServer server;
     serve(server);
-    std::string steps = kLogIn + kOpenTheTimedTest + "tap #option2\nexpect #timedPage2 5\nwait 600\n";
+    std::map<std::string, std::string> values{{"shots", snapshotFolder().string()}};
+    const std::string openTheTest = scriptFile("timed/open-leaf-test", values);
+    std::string steps = scriptFile("common/log-in") + openTheTest + "tap #option2\nexpect #timedPage2 5\nwait 600\n";
     const auto lines = std::count(steps.begin(), steps.end(), '\n');
     pid_t pid = start({"--script", writeScript(steps).string()});
     // The pick is done once the last step starts.
@@ -748,7 +641,7 @@ TEST_F(AppExecutableTest, ATestKilledInItsFirstSecondsIsRestoredWithItsClockRunn
     kill(pid, SIGKILL);
     EXPECT_EQ(wait(pid, 30), -1) << "killed, not ended";
 
-    auto again = writeScript(kOpenTheTimedTest +
+    auto again = writeScript(openTheTest +
                              "expect \"自动保存\" 10\ndump\ntap \"恢复\"\nexpect-not \"自动保存\" 5\ndump\n"
                              "expect \"14:50\" 20\ndump\nquit\n");
     ASSERT_EQ(wait(start({"--script", again.string()}), 180), 0) << logText();
@@ -771,32 +664,8 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     serve(server);
     onDesktop = true;
     fs::path shots = snapshotFolder();
-    auto shot = snapshotSteps("papers");
-    // The fourteenth paper: on the second page, in view once the drags end.
-    const std::string secondPage = "2023年国家公务员录用考试《行测》真题（地市级）";
-    auto script = writeScript(
-        kLogIn +
-        "expect #tileMoNi 10\ntap #tileMoNi\n"
-        "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\nwait 1\n" +
-        shot("list") +
-        // Slow drags of 400 points: the third brings the loading row after the
-        // tenth paper into view and the list comes to rest a few rows on.
-        "drag 160,500 160,100 1.5\nwait 0.5\ndrag 160,500 160,100 1.5\nwait 0.5\n"
-        "drag 160,500 160,100 1.5\nwait 0.5\n"
-        "expect \"" +
-        secondPage + "\" 10\nwait 1\n" + shot("second-page") + "tap #paperRow.13\nexpect-not #paperList 10\nwait 3\n" +
-        shot("paper") + "tap #toolbarButton2\nexpect \"开始\" 5\nwait 2\n" + shot("paused") +
-        "tap #toolbarButton2\nexpect \"暂停\" 5\n"
-        "tap #toolbarButton5\nexpect #toolbarMoreView 5\nwait 0.5\n" +
-        shot("more") + "tap #toolbarButton7\nexpect \"分享到\" 5\nwait 0.5\n" + shot("share") +
-        "tap \"微信好友\"\nexpect \"分享成功！\" 5\nexpect-not \"分享到\" 5\nwait 3\n" + shot("shared") +
-        "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 1\n" + shot("card") +
-        // Folding the first three parts brings the fourth, 判断推理, up; its
-        // question 58 is a figure.
-        "tap #part1\ntap #part2\ntap #part3\nexpect #tile58 5\ntap #tile58\n"
-        "expect #timedPage58 10\nexpect #questionPicture 10\nwait 1\n" +
-        shot("figure") + "tap #questionPicture\nexpect #pictureViewer 5\nwait 1\n" + shot("picture") +
-        "tap #pictureViewerPicture\nexpect-not #pictureViewer 5\nwait 0.5\n" + shot("back-on-page") + "quit\n");
+    auto script = writeScript(scriptFile("common/log-in") +
+                              scriptFile("papers/page-through-and-open", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     fnd::Value lists = server.requests("subject/list");
@@ -827,20 +696,8 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
     serve(server);
     fs::path shots = snapshotFolder();
     auto shot = [&](const std::string& name) { return (shots / ("resume-" + name + ".png")).string(); };
-    // The section's tile is the first below the 64-point bars; its button "练习" sits at the right.
-    std::string steps =
-        kLogIn + "expect #tilePractice 10\ntap #tilePractice\nexpect \"言语理解与表达\" 10\ntap 272,116\n";
-    for (int i = 1; i <= 12; ++i) {
-        steps += "expect #questionPage" + std::to_string(i) + " 10\n";
-        // Right and wrong by turns.
-        steps += std::string("tap #option") + (i % 2 ? "1" : "2") + "\nexpect \"题目解析\" 5\n";
-        if (i == 1 || i == 12) steps += "snapshot " + shot("answered-" + std::to_string(i)) + "\n";
-        if (i < 12) steps += "drag 300,300 20,300 0.3\nwait 0.6\n";
-    }
-    steps += "tap 12,42\nexpect \"言语理解与表达\" 10\nwait 1\nsnapshot " + shot("tree") +
-             "\ntap 272,116\nexpect #questionPage12 10\nexpect \"题目解析\" 5\nsnapshot " + shot("back") +
-             "\ndrag 300,300 20,300 0.3\nexpect #questionPage13 10\nsnapshot " + shot("next") + "\nquit\n";
-    auto script = writeScript(steps);
+    auto script =
+        writeScript(scriptFile("common/log-in") + scriptFile("practice/leave-and-resume", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 300), 0) << logText();
 
     // Every answer reached the server once, in batches of at most five and the rest on leaving.
@@ -871,21 +728,9 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
     serve(server);
     fs::path shots = snapshotFolder();
     auto shot = [&](const std::string& name) { return (shots / ("analysis-" + name + ".png")).string(); };
-    // The section 言语理解与表达, its row 逻辑填空, then the leaf's button "练习" (tiles 105 points tall).
-    std::string steps = kLogIn +
-                        "expect #tilePractice 10\ntap #tilePractice\nexpect \"言语理解与表达\" 10\n"
-                        "tap 100,116\nexpect \"逻辑填空\" 5\ntap 100,221\nexpect \"实词辨析\" 5\ntap 272,323\n";
-    for (int i = 1; i <= 5; ++i) {
-        steps += "expect #questionPage" + std::to_string(i) + " 10\n";
-        steps += std::string("tap #option") + (i % 2 ? "1" : "3") + "\n";
-        if (i < 5) steps += "expect \"题目解析\" 5\ndrag 300,300 20,300 0.3\nwait 0.6\n";
-    }
-    steps +=
-        "expect \"当前已是最后一题，回去做未答题？\" 10\nsnapshot " + shot("alert") +
-        "\ntap \"查看解析\"\nexpect #analysisPager 10\nexpect \"1/5\" 5\nexpect \"实词辨析\" 5\nwait 1\nsnapshot " +
-        shot("first") + "\ntap #analysisNext\nexpect \"2/5\" 5\nwait 0.5\nsnapshot " + shot("second") +
-        "\ndrag 300,300 20,300 0.3\nexpect \"3/5\" 5\nquit\n";
-    auto script = writeScript(steps);
+    std::map<std::string, std::string> values{{"shots", shots.string()}, {"prefix", "analysis"}};
+    auto script = writeScript(scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
+                              scriptFile("practice/last-question-and-analysis", values));
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
 
     // One post: the fifth answer was both a full batch and the last question.
@@ -909,21 +754,9 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
     SampleServer server;
     serve(server);
     onDesktop = true;
-    auto shot = snapshotSteps("paper");
-    auto script = writeScript(kLogIn +
-                              "expect #tileMoNi 10\ntap #tileMoNi\n"
-                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 10\n"
-                              "tap #paperRow.0\nexpect #timedPage1 10\nexpect #option1 5\nwait 1\n" +
-                              shot("first") + "tap #option1\nwait 1\n" + shot("picked") +
-                              "tap #option2\nwait 1\nbackground\nwait 2\nforeground\nwait 1\n" + shot("back") +
-                              "tap #toolbarButton1\nexpect \"答题卡\" 5\nwait 0.5\n" + shot("card") +
-                              "tap #cardHandIn\nexpect \"题目未答完，是否继续交卷？\" 5\ntap \"确定\"\n"
-                              "expect \"成绩单\" 10\nwait 1\n" +
-                              shot("report") +
-                              // The report's own back button leads to the list the paper came from.
-                              "tap #reportBack\nexpect #paperList 10\nexpect-not #reportBack 0\n"
-                              "expect \"2025年国家公务员录用考试《行测》真题（副省级）\" 5\nwait 1\n" +
-                              shot("list-again") + "quit\n");
+    fs::path shots = snapshotFolder();
+    auto script = writeScript(scriptFile("common/log-in") +
+                              scriptFile("papers/sit-first-paper-hand-in", {{"shots", shots.string()}}));
     ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
 
     ASSERT_EQ(server.requests("subject/part").count() >= 1, true);
@@ -944,27 +777,13 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
 TEST_F(AppExecutableTest, WritesANoteFilesAFavouriteAndReportsAnErrorFromThePracticeToolbar) {
     SampleServer server;
     serve(server);
-    auto shot = snapshotSteps("study");
     const std::string note = "“缓解”只是减轻，不等于消除";
     const std::string report = "第二个选项的解析写错了";
-    auto script = writeScript(
-        kLogIn +
-        "expect \"个人中心\" 10\ntap \"个人中心\"\nexpect \"系统设置\" 10\ntap \"系统设置\"\n"
-        "expect #chooseFolderSwitch 10\ntap #chooseFolderSwitch\nwait 0.5\n" +
-        shot("settings") + "key escape\nexpect-not #chooseFolderSwitch 5\ntap \"首页\"\n" +
-        "expect #tilePractice 10\ntap #tilePractice\nexpect \"言语理解与表达\" 10\n"
-        "tap 100,116\nexpect \"逻辑填空\" 5\ntap 100,221\nexpect \"实词辨析\" 5\ntap 272,323\n"
-        "expect #questionPage1 10\ntap #option1\nexpect \"题目解析\" 5\nwait 0.5\n" +
-        shot("answered") +
-        // The note.
-        "tap #toolbarButton1\nexpect #noteText 5\ntap #noteText\ntype \"" + note + "\"\nwait 0.5\n" + shot("note") +
-        "tap #noteSubmit\nexpect \"提交成功！\" 5\nexpect #questionPage1 5\nwait 2\n" + shot("noted") +
-        // The favourite, through the folder chooser.
-        "tap #toolbarButton2\nexpect \"默认收藏夹\" 5\nwait 0.5\n" + shot("folders") +
-        "tap \"默认收藏夹\"\nexpect #questionPage1 5\nwait 2\n" + shot("filed") +
-        // The error report.
-        "tap #toolbarButton5\nexpect #noteText 5\ntap #noteText\ntype \"" + report + "\"\nwait 0.5\n" + shot("report") +
-        "tap #noteSubmit\nexpect \"提交成功！\" 5\nexpect #questionPage1 5\nwait 2\n" + shot("reported") + "quit\n");
+    std::map<std::string, std::string> values{
+        {"shots", snapshotFolder().string()}, {"prefix", "study"}, {"note", note}, {"report", report}};
+    auto script = writeScript(scriptFile("common/log-in") + scriptFile("study/choose-folder-setting", values) +
+                              scriptFile("practice/open-leaf-of-the-tree", values) +
+                              scriptFile("study/note-favourite-report", values));
     ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
 
     fnd::Value records = server.state()["handlers"]["studyrecords"];

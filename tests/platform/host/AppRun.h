@@ -21,6 +21,7 @@
 
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/UserDefaults.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/SampleServer.h"
 
 extern char** environ;
@@ -36,10 +37,7 @@ public:
     }
 
     // Steps that log the demo candidate in from the login screen.
-    static std::string logInSteps() {
-        return "expect #loginButton 10\ntap #nameTF\ntype \"13800138000\"\ntap #passwordTF\ntype \"123456\"\n"
-               "tap #loginButton\n";
-    }
+    static std::string logInSteps() { return scriptFile("common/log-in"); }
     // A step that keeps the screen as <prefix>-<name>.png in the snapshot folder.
     std::string snapshotStep(const std::string& name) const {
         return "snapshot " + (snapshotFolder() / (name + ".png")).string() + "\n";

@@ -49,7 +49,7 @@ TEST_F(OnlineMockLinkTest, AHomeBannerOpensTheMockByItsIdOrSaysTheDetailsCouldNo
     const std::string banner = "省考模考大赛火热报名中";
     std::string steps = AppRun::logInSteps() + "expect \"" + banner + "\" 40\n" + app.snapshotStep("mock-link-home") +
                         "tap #homeBanner\nexpect \"正在加载...\" 5\n" + app.snapshotStep("mock-link-loading") +
-                        "expect \"2027省考联考行测冲刺模考\" 10\nexpect-not \"正在加载...\" 5\nwait 1\n" +
+                        "expect \"2027省考联考行测冲刺模考\" 10\nexpect-not \"正在加载...\" 5\nexpect-idle 15\n" +
                         app.snapshotStep("mock-link-details") + "key escape\nexpect \"" + banner + "\" 40\n" +
                         "tap #homeBanner\nexpect \"请求详情数据失败\" 10\n" + app.snapshotStep("mock-link-refused") +
                         "expect-not \"请求详情数据失败\" 5\nexpect #homeBanner 1\nquit\n";

@@ -51,6 +51,8 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         {"expect #loginButton 0", step(Kind::ExpectIdentifier, "loginButton", 0)},
         {"expect-not \"加载中\"", step(Kind::ExpectNotText, "加载中", 5)},
         {"expect-not #spinner 2.5", step(Kind::ExpectNotIdentifier, "spinner", 2.5)},
+        {"expect-idle", step(Kind::ExpectIdle, "", 5)},
+        {"expect-idle 20", step(Kind::ExpectIdle, "", 20)},
     };
     for (const auto& c : cases) {
         auto script = ScriptParser::parse(c.line);
@@ -90,6 +92,8 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
         {"expect \"登录\" soon", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
         {"expect #id -1", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
         {"expect-not", "line 1: expect-not expects a quoted text or #identifier, then optional seconds"},
+        {"expect-idle soon", "line 1: expect-idle takes optional seconds"},
+        {"expect-idle 1 2", "line 1: expect-idle takes optional seconds"},
         {"type abc", "line 1: type expects a quoted text"},
         {"wait", "line 1: wait expects a number of seconds (0 or more)"},
         {"wait -1", "line 1: wait expects a number of seconds (0 or more)"},
@@ -135,7 +139,8 @@ TEST(ScriptParserTest, CommentsAndBlankLinesKeepLineNumbers) {
 TEST(ScriptParserTest, DescriptionsReadBackAsTheSameStep) {
     auto script = ScriptParser::parse(
         "tap \"a \\\"b\\\"\"\ntap #x\ntype \"1\\n\"\nwait 0.25\nsnapshot \"p q.png\"\ndump\ntap 1.5,2\n"
-        "drag 1,2 3,4 0.5\nkey selectall\nexpect \"好\" 3\nexpect #y\nexpect-not \"z\" 0\nexpect-not #w");
+        "drag 1,2 3,4 0.5\nkey selectall\nexpect \"好\" 3\nexpect #y\nexpect-not \"z\" 0\nexpect-not #w\nexpect-idle "
+        "7");
     ASSERT_TRUE(script.ok());
     for (const auto& step : script.steps) {
         auto again = ScriptParser::parse(step.description());

@@ -1,9 +1,11 @@
 #include "platform/host/ScriptRunner.h"
 
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/ReachabilityManager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "platform/foundation/Dispatch.h"
@@ -11,8 +13,11 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 #include "tests/platform/render/RenderTestSupport.h"
 
@@ -143,6 +148,131 @@ TEST_F(ScriptRunnerTest, TapsAtPointsAndDragsScrollViews) {
         << "the tap's hold and the drag's time on the clock";
 }
 
+// A person taps the text they read: the tile, row or button the text sits
+// in takes the touch, and the step succeeds once it did.
+TEST_F(ScriptRunnerTest, TappingATextTapsWhatTakesTheTouchUnderIt) {
+    int tileTaps = 0, rowTaps = 0;
+    // A tile that takes taps through a recogniser, its title a label.
+    auto tile = std::make_shared<ui::View>(ui::Rect{20, 300, 130, 100});
+    auto recognizer = std::make_shared<ui::TapGestureRecognizer>();
+    recognizer->addTarget(ui::TargetAction::block([&](const fnd::ObjectPtr&) { ++tileTaps; }));
+    tile->addGestureRecognizer(recognizer);
+    auto tileTitle = std::make_shared<ui::Label>(ui::Rect{10, 60, 110, 30});
+    tileTitle->setText("真题模考");
+    tile->addSubview(tileTitle);
+    window->addSubview(tile);
+    // A row: a control with a label and an icon laid over it.
+    auto row = std::make_shared<ui::Control>(ui::Rect{0, 420, 320, 50});
+    row->addTarget(ui::TargetAction::block([&](const fnd::ObjectPtr&) { ++rowTaps; }), ui::ControlEvent::TouchUpInside);
+    auto rowTitle = std::make_shared<ui::Label>(ui::Rect{15, 10, 200, 30});
+    rowTitle->setText("言语理解与表达");
+    row->addSubview(rowTitle);
+    row->addSubview(std::make_shared<ui::ImageView>(ui::Rect{280, 10, 30, 30}));
+    window->addSubview(row);
+
+    EXPECT_EQ(run("tap \"真题模考\"\ntap \"言语理解与表达\"\ntap \"开始练习\"\nquit"), std::vector<int>{0});
+    EXPECT_EQ(tileTaps, 1);
+    EXPECT_EQ(rowTaps, 1);
+    EXPECT_EQ(taps, 1) << "a button's own title";
+
+    // A view laid over the text takes the finger: the tap fails.
+    auto cover = std::make_shared<ui::View>(ui::Rect{0, 400, 320, 100});
+    window->addSubview(cover);
+    quits.clear();
+    EXPECT_EQ(run("tap \"言语理解与表达\"\nquit"), std::vector<int>{1});
+    EXPECT_EQ(rowTaps, 1);
+}
+
+// A row reloaded away while the finger is down (a screen that fills in a
+// moment after it appears) leaves the touch with nothing: the script taps
+// again on the screen as it is then, and fails only when it never settles.
+TEST_F(ScriptRunnerTest, ATapTheScreenChangedUnderIsTappedAgain) {
+    int oldRowTaps = 0, newRowTaps = 0;
+    auto makeRow = [&](int& counter) {
+        auto row = ui::Button::buttonWithType(ui::ButtonType::Custom);
+        row->setFrame({0, 300, 320, 44});
+        row->setTitle("清除缓存", ui::ControlState::Normal);
+        row->addTarget(ui::TargetAction::block([&counter](const fnd::ObjectPtr&) { ++counter; }),
+                       ui::ControlEvent::TouchUpInside);
+        window->addSubview(row);
+        return row;
+    };
+    auto oldRow = makeRow(oldRowTaps);
+    std::shared_ptr<ui::Button> newRow;
+    oldRow->addTarget(ui::TargetAction::block([&](const fnd::ObjectPtr&) {
+                          fnd::dispatchAfter(0.01, [&] {
+                              oldRow->removeFromSuperview();
+                              newRow = makeRow(newRowTaps);
+                          });
+                      }),
+                      ui::ControlEvent::TouchDown);
+    EXPECT_EQ(run("tap \"清除缓存\"\nquit"), std::vector<int>{0});
+    EXPECT_EQ(oldRowTaps, 0) << "the touch on the row that went was cancelled";
+    EXPECT_EQ(newRowTaps, 1) << "the row now there was tapped";
+
+    // A screen that never stops changing under the finger fails the step.
+    newRow->removeFromSuperview();
+    std::function<void()> churn;
+    std::shared_ptr<ui::Button> current = makeRow(oldRowTaps);
+    churn = [&] {
+        current->removeFromSuperview();
+        current = makeRow(oldRowTaps);
+        fnd::dispatchAfter(0.02, churn);
+    };
+    fnd::dispatchAfter(0.02, churn);
+    quits.clear();
+    double start = fnd::RunLoop::main().now();
+    EXPECT_EQ(run("tap \"清除缓存\"\nquit"), std::vector<int>{1});
+    EXPECT_GE(fnd::RunLoop::main().now() - start, ScriptRunner::kTapRetrySeconds);
+    EXPECT_EQ(oldRowTaps, 0);
+    churn = [] {};
+}
+
+// A tap right after a flick waits for the list to come to rest: a touch on
+// a gliding list stops the list instead of reaching what is under it.
+TEST_F(ScriptRunnerTest, ATapWaitsForTheScreenToComeToRest) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 300, 320, 200});
+    scroll->setContentSize({320, 5000});
+    window->addSubview(scroll);
+    bool glidingAtTap = true;
+    button->addTarget(ui::TargetAction::block([&](const fnd::ObjectPtr&) { glidingAtTap = scroll->isDecelerating(); }),
+                      ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(run("drag 160,480 160,320 0.1\ntap \"开始练习\"\nquit"), std::vector<int>{0});
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(glidingAtTap) << "the tap came while the list still glided";
+}
+
+// What is not on the screen is not seen: a panel pushed off the edge, a
+// page waiting beside the screen, a row scrolled out of its clipping list.
+TEST_F(ScriptRunnerTest, ExpectSeesOnlyWhatIsOnTheScreen) {
+    auto place = [this](ui::Rect frame, const std::string& text, const ui::ViewPtr& parent) {
+        auto label = std::make_shared<ui::Label>(frame);
+        label->setText(text);
+        (parent ? parent : ui::ViewPtr(window))->addSubview(label);
+        return label;
+    };
+    auto panel = std::make_shared<ui::View>(ui::Rect{-260, 0, 260, 568});
+    window->addSubview(panel);
+    place({20, 100, 200, 30}, "侧边栏", panel);
+    place({340, 100, 200, 30}, "下一题", nullptr);
+    auto list = std::make_shared<ui::View>(ui::Rect{0, 64, 320, 200});
+    list->setClipsToBounds(true);
+    window->addSubview(list);
+    place({0, 250, 320, 30}, "滚出列表的行", list);
+    place({0, 185, 320, 30}, "露出一半的行", list);  // half of it inside the list
+    const char* unseen[] = {"侧边栏", "下一题", "滚出列表的行"};
+    for (const char* text : unseen) {
+        quits.clear();
+        EXPECT_EQ(run(std::string("expect-not \"") + text + "\" 0\nquit"), std::vector<int>{0}) << text;
+        quits.clear();
+        EXPECT_EQ(run(std::string("expect \"") + text + "\" 0.2\nquit"), std::vector<int>{1}) << text;
+        quits.clear();
+        EXPECT_EQ(run(std::string("tap \"") + text + "\"\nquit"), std::vector<int>{1}) << text;
+    }
+    quits.clear();
+    EXPECT_EQ(run("expect \"露出一半的行\" 0\nquit"), std::vector<int>{0});
+}
+
 // Collects the log lines of a test.
 std::vector<std::string>& logLines() {
     static std::vector<std::string> lines;
@@ -162,6 +292,20 @@ TEST_F(ScriptRunnerTest, ExpectWaitsForTheScreenOnTheRunLoopClock) {
               std::vector<int>{0});
     EXPECT_NEAR(fnd::RunLoop::main().now() - start, 2, ScriptRunner::kExpectInterval + 1e-9)
         << "it looked again and again";
+}
+
+// expect-idle waits for the replies of the requests in flight to be handled.
+TEST_F(ScriptRunnerTest, ExpectIdleWaitsUntilNoRequestIsInFlight) {
+    auto& activity = net::NetworkActivityIndicator::shared();
+    activity.incrementActivityCount();
+    fnd::dispatchAfter(2, [&] { activity.decrementActivityCount(); });
+    double start = fnd::RunLoop::main().now();
+    EXPECT_EQ(run("expect-idle 10\nquit"), std::vector<int>{0});
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 2, ScriptRunner::kExpectInterval + 1e-9);
+    activity.incrementActivityCount();
+    quits.clear();
+    EXPECT_EQ(run("expect-idle 1\nquit"), std::vector<int>{1}) << "a request that never ends";
+    activity.decrementActivityCount();
 }
 
 TEST_F(ScriptRunnerTest, AFailedExpectExplainsItselfInTheLogAndASnapshot) {
