@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/Timer.h"
@@ -37,12 +38,7 @@ ScriptRunner::~ScriptRunner() {
     if (waitTimer_) waitTimer_->invalidate();
 }
 
-void ScriptRunner::start() {
-    std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
-    fnd::RunLoop::main().post([weak] {
-        if (auto runner = weak.lock()) runner->runSteps();
-    });
-}
+void ScriptRunner::start() { fnd::RunLoop::main().post(fnd::bindToOwner(this, &ScriptRunner::runSteps)); }
 
 void ScriptRunner::runSteps() {
     // A step runs the run loop (taps settle, waits pass time), which may fire
@@ -195,12 +191,9 @@ void ScriptRunner::setNetwork(const std::string& state) {
 void ScriptRunner::wait(double seconds) {
     auto& loop = fnd::RunLoop::main();
     if (loop.manualClock()) return driver_.step(seconds);
-    std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
-    waitTimer_ = fnd::Timer::make(seconds, false, [weak](fnd::Timer& timer) {
-        auto runner = weak.lock();
-        if (!runner || runner->waitTimer_.get() != &timer) return;
-        runner->endWait(timer);
-    });
+    waitTimer_ = fnd::Timer::make(seconds, false, fnd::bindToOwner<fnd::Timer&>(this, [this](fnd::Timer& timer) {
+                                      if (waitTimer_.get() == &timer) endWait(timer);
+                                  }));
     loop.addTimer(waitTimer_, fnd::RunLoopModes::common());
 }
 
@@ -211,10 +204,7 @@ void ScriptRunner::endWait(fnd::Timer& timer) {
     // The next steps run after the timer's block has returned, never inside
     // it: a step runs the loop (a tap settles the screen, an expect polls),
     // and nothing of this wait may still be firing then.
-    std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
-    fnd::RunLoop::main().post([weak] {
-        if (auto runner = weak.lock()) runner->runSteps();
-    });
+    fnd::RunLoop::main().post(fnd::bindToOwner(this, &ScriptRunner::runSteps));
 }
 
 void ScriptRunner::fail(const ScriptStep& step) {
