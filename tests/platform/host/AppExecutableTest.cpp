@@ -198,12 +198,6 @@ protected:
         const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
         return kept && *kept ? fs::path(kept) : home();
     }
-    // Script steps that keep the screen as <prefix>-<name>.png in the snapshot folder.
-    std::function<std::string(const std::string&)> snapshotSteps(const std::string& prefix) {
-        return [folder = snapshotFolder(), prefix](const std::string& name) {
-            return "snapshot " + (folder / (prefix + "-" + name + ".png")).string() + "\n";
-        };
-    }
     // Points the application at the sample server, with no update to offer.
     void serve(SampleServer& server) {
         server.loadScenario("no-update");
