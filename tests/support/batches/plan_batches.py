@@ -122,7 +122,10 @@ def main():
         suites = list_cases(program)
         listing.write_text("".join(f"{suite} {' '.join(cases)}\n" for suite, cases in suites))
     inputs = [listing, Path(__file__)] + ([durations_file] if durations_file.exists() else [])
-    if out.exists() and out.stat().st_mtime >= max(path.stat().st_mtime for path in inputs):
+    # A plan made for another batch size or time-out is made again, however new it is.
+    signature = f"# {size} cases and {timeout} s per batch"
+    if (out.exists() and out.stat().st_mtime >= max(path.stat().st_mtime for path in inputs)
+            and out.read_text().startswith(signature + "\n")):
         return
     suites = [(line.split()[0], line.split()[1:]) for line in listing.read_text().splitlines() if line.strip()]
     counts = {suite: len(cases) for suite, cases in suites}
@@ -130,7 +133,7 @@ def main():
     lists.mkdir(parents=True, exist_ok=True)
     for old in lists.glob("*.txt"):
         old.unlink()
-    lines = []
+    lines = [signature]
     pieces = {}
     durations = read_durations(durations_file)
     if durations:
