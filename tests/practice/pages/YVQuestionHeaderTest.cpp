@@ -103,7 +103,8 @@ TEST_F(YVQuestionHeaderTest, APictureTakesItsSizeInItsSlotAndTheHeaderGrowsBy130
         int width, height;  // pixels
         ui::Size shown;
     } cases[] = {
-        {900, 300, {300, 100}},  // more than 2.5 times as wide: 300 wide
+        // Each small enough to be shown at once from the cache (larger ones decode off the UI thread).
+        {720, 240, {300, 100}},  // more than 2.5 times as wide: 300 wide
         {600, 300, {240, 120}},  // twice as wide: 120 high, so it stays in its slot
         {200, 400, {60, 120}},   // tall: 120 high
         {40, 40, {120, 120}},    // small: grown to 120 high
