@@ -97,20 +97,20 @@ void QXUserLoginMediator::thirdPartyLoginWithType(const std::string& platform) {
     auto& share = services::ShareService::shared();
     // The first answer comes whether or not the mediator lives (the page view ends); the second is bound to it.
     std::weak_ptr<QXUserLoginMediator> weak = weakSelf<QXUserLoginMediator>();
-    share.authorize(platform, nullptr, [weak, platform, page](const services::ServiceResponse& authorisation) {
+    share.authorize(platform, nullptr, [this, weak, platform, page](const services::ServiceResponse& authorisation) {
         services::AnalyticsService::shared().endLogPageView(page);
         // A refused or cancelled authorisation ends the road without a word.
         if (!authorisation.succeeded()) return;
         services::ShareService::shared().requestUserInfo(
             platform, fnd::bindToOwner<const services::ServiceResponse&>(
-                          weak, [mediator = weak.lock().get(), platform](const services::ServiceResponse& info) {
+                          weak, [this, platform](const services::ServiceResponse& info) {
                               fnd::Value parameters =
                                   info.succeeded() ? thirdPartyParameters(platform, info.data) : fnd::Value();
                               if (parameters.isNil()) {
                                   toastInTheMiddle(fnd::format("%@登录失败 错误码:%d", platform, info.responseCode));
                                   return;
                               }
-                              mediator->thirdPartyLogin(parameters);
+                              thirdPartyLogin(parameters);
                           }));
     });
 }

@@ -38,8 +38,8 @@ fnd::DispatchQueue& decodingQueue() {
     return queue;
 }
 
-bool stillLoading(const std::shared_ptr<View>& view, const std::string& url) {
-    auto current = std::dynamic_pointer_cast<LoadingURL>(view->associatedObject(&kLoadingURLKey));
+bool stillLoading(const View& view, const std::string& url) {
+    auto current = std::dynamic_pointer_cast<LoadingURL>(view.associatedObject(&kLoadingURLKey));
     return current && current->url == url;
 }
 
@@ -62,7 +62,7 @@ void loadInto(const std::shared_ptr<View>& view, const std::string& url, std::fu
             view,
             [weak, target = view.get(), url, fit, apply = std::move(apply)](
                 const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType cacheType, const std::string&) {
-                if (!stillLoading(target->self<View>(), url) || error) return;
+                if (!stillLoading(*target, url) || error) return;
                 // Bytes that are no picture, or more of one than any screen shows, stay the placeholder.
                 auto size = Image::pixelSizeOfData(data);
                 if (!size) return;
@@ -76,10 +76,11 @@ void loadInto(const std::shared_ptr<View>& view, const std::string& url, std::fu
                 }
                 // The block goes back to the UI thread even without a picture:
                 // whatever `apply` holds is let go there, never on the queue.
-                decodingQueue().async([weak, url, fit, apply, data]() mutable {
+                decodingQueue().async([weak, target, url, fit, apply, data]() mutable {
                     ImagePtr image = Image::imageWithData(data, 1, fit);
-                    fnd::dispatchAsyncMain(weak, [weak, url, apply = std::move(apply), image] {
-                        if (auto target = weak.lock(); image && stillLoading(target, url)) apply(image);
+                    // Bound to the view: `target` is only touched while it lives.
+                    fnd::dispatchAsyncMain(weak, [target, url, apply = std::move(apply), image] {
+                        if (image && stillLoading(*target, url)) apply(image);
                     });
                 });
             }));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/YVAppInfo.h"
+#include "platform/foundation/OwnerBound.h"
 
 namespace {
 
@@ -28,41 +29,39 @@ std::shared_ptr<netimage::URLImageButton> YVQuestionPicture::button(const std::s
     auto button = std::make_shared<netimage::URLImageButton>();
     button->setFrame(slot);
     button->setPlaceholderImage(ui::Image::imageNamed(kPlaceholder));
-    std::weak_ptr<netimage::URLImageButton> weak = button;
-    button->onImageLoaded = [weak](const ui::ImagePtr& image) {
-        auto target = weak.lock();
-        if (!target || !image) return;
-        ui::Size size = displaySize(image);
-        target->setImage(scaled(image, size), ui::ControlState::Normal);
-        // Around its centre, which is the slot's: the page does not move.
-        target->setFrame(around(target->frame().center(), size));
-    };
+    button->onImageLoaded =
+        fnd::bindToOwner<const ui::ImagePtr&>(button, [target = button.get()](const ui::ImagePtr& image) {
+            if (!image) return;
+            ui::Size size = displaySize(image);
+            target->setImage(scaled(image, size), ui::ControlState::Normal);
+            // Around its centre, which is the slot's: the page does not move.
+            target->setFrame(around(target->frame().center(), size));
+        });
     button->setImageURL(url);
     return button;
 }
 
 std::shared_ptr<ui::ImageView> YVQuestionPicture::imageView(const std::string& url, ui::Point origin) {
     auto view = std::make_shared<ui::ImageView>(ui::Rect{origin, displaySize(nullptr)});
-    std::weak_ptr<ui::ImageView> weak = view;
-    netimage::setImageWithURL(view, url, nullptr, [weak](const ui::ImagePtr& image) {
-        auto target = weak.lock();
-        if (!target || !image) return;
-        ui::Size size = displaySize(image);
-        target->setImage(scaled(image, size));
-        target->setFrame({target->frame().origin, size});
-    });
+    netimage::setImageWithURL(
+        view, url, nullptr,
+        fnd::bindToOwner<const ui::ImagePtr&>(view, [target = view.get()](const ui::ImagePtr& image) {
+            if (!image) return;
+            ui::Size size = displaySize(image);
+            target->setImage(scaled(image, size));
+            target->setFrame({target->frame().origin, size});
+        }));
     return view;
 }
 
 void YVQuestionPicture::fitIntoButton(netimage::URLImageButton& button) {
-    std::weak_ptr<netimage::URLImageButton> weak = button.self<netimage::URLImageButton>();
-    button.onImageLoaded = [weak](const ui::ImagePtr& image) {
-        auto target = weak.lock();
-        if (!target || !image || !(image->size().width > 0) || !(image->size().height > 0)) return;
-        // Within the button's box, never larger than the picture itself.
-        ui::Size box = target->bounds().size;
-        ui::Size own = image->size();
-        double factor = std::min({1.0, box.width / own.width, box.height / own.height});
-        target->setImage(scaled(image, {own.width * factor, own.height * factor}), ui::ControlState::Normal);
-    };
+    button.onImageLoaded =
+        fnd::bindToOwner<const ui::ImagePtr&>(&button, [target = &button](const ui::ImagePtr& image) {
+            if (!image || !(image->size().width > 0) || !(image->size().height > 0)) return;
+            // Within the button's box, never larger than the picture itself.
+            ui::Size box = target->bounds().size;
+            ui::Size own = image->size();
+            double factor = std::min({1.0, box.width / own.width, box.height / own.height});
+            target->setImage(scaled(image, {own.width * factor, own.height * factor}), ui::ControlState::Normal);
+        });
 }
