@@ -1,0 +1,69 @@
+// The exam hall screen: the paper as a row of full-screen pages swiped
+// sideways, one question per page, above the five-button footer and the
+// row of four extra buttons.
+//
+// Made with a plain constructor by the hall's mediator, kept and reused for
+// every later entry: the mediator sets the paper (`mHolderModel`) and the
+// title, then pushes it.
+//
+//     auto hall = std::make_shared<QXOnlineMockHallViewController>();
+//     hall->title = mock.subjectTitle;
+//     hall->setMHolderModel(paper);
+//     navigationController->pushViewController(hall, true);
+//
+// Through the facade it posts "kMocksHallVCWillAppearNotification" (the
+// paper's subject id) as it comes on screen, "kMocksHallVCWillDisappearNotification"
+// as it leaves, and "kMocksAnswerSingleQuestionOverNotification" (index path
+// of the page now at rest; "1" after a move forward or a scroll by code,
+// "0" after a swipe back) when a page comes to rest. The bars' notification
+// lists are set while it is on screen and cleared when it leaves; the device
+// is kept awake meanwhile.
+#pragma once
+
+#include <memory>
+
+#include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/TableView.h"
+#include "shell/QXUViewController.h"
+
+class QXSidewaysPager;
+class QXShortCutButtonView;
+class QXShortCutMoreButtonView;
+class QXOnlineMockExamCell;
+
+class QXOnlineMockHallViewController : public QXUViewController {
+public:
+    QXOnlineMockHallViewController();
+    ~QXOnlineMockHallViewController() override;
+
+    // The paper the pages show; the pages are built again from it each time
+    // the screen comes on screen.
+    void setMHolderModel(QXOnlineMockExaminationDatasModelPtr paper) { mHolderModel = std::move(paper); }
+    QXOnlineMockExaminationDatasModelPtr mHolderModel;
+
+    // The pager: a table whose row r shows question r.
+    ui::TableViewPtr tableView();
+    // Scrolls to the question (animated or not); when it ends the page rest
+    // is posted with the type "1".
+    void scrollToQuestion(long index, bool animated);
+    // The loaded page of a question, or nothing when it is not loaded.
+    std::shared_ptr<QXOnlineMockExamCell> cellForQuestion(long index);
+
+    // The bars (made with the view).
+    const std::shared_ptr<QXShortCutButtonView>& shortCutKeyView() const { return mpShortCutKeyView_; }
+    const std::shared_ptr<QXShortCutMoreButtonView>& shortCutMoreKeyView() const { return mpShortCutMoreKeyView_; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    class Pages;
+    void pageCameToRest(long row, bool forward);
+
+    std::shared_ptr<Pages> pages_;
+    std::shared_ptr<QXSidewaysPager> pager_;
+    std::shared_ptr<QXShortCutButtonView> mpShortCutKeyView_;
+    std::shared_ptr<QXShortCutMoreButtonView> mpShortCutMoreKeyView_;
+};
