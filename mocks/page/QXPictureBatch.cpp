@@ -1,0 +1,52 @@
+#include "mocks/page/QXPictureBatch.h"
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/net/ImageLoader.h"
+
+namespace {
+
+fnd::DispatchQueue& decodingQueue() {
+    static fnd::DispatchQueue queue("mocks.pictures.decode");
+    return queue;
+}
+
+// What one batch collects until its last fetch ends (UI thread only).
+struct Collected {
+    std::vector<ui::ImagePtr> pictures;
+    std::size_t pending = 0;
+    QXPictureBatch::Completion completion;
+
+    void put(std::size_t slot, ui::ImagePtr picture) {
+        pictures[slot] = std::move(picture);
+        if (--pending == 0 && completion) {
+            auto done = std::move(completion);
+            done(pictures);
+        }
+    }
+};
+
+}  // namespace
+
+void QXPictureBatch::fetch(const std::vector<std::string>& urls, Completion completion) {
+    if (urls.empty()) return;
+    auto collected = std::make_shared<Collected>();
+    collected->pictures.resize(urls.size());
+    collected->pending = urls.size();
+    collected->completion = std::move(completion);
+    for (std::size_t slot = 0; slot < urls.size(); ++slot) {
+        net::ImageLoader::sharedLoader()->loadImageWithURL(
+            urls[slot], net::imageoptions::RetryFailed,
+            [collected, slot](const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType,
+                              const std::string&) {
+                auto size = error ? std::nullopt : ui::Image::pixelSizeOfData(data);
+                if (!size || 1LL * size->first * size->second > ui::Image::kMostPixels) {
+                    collected->put(slot, nullptr);
+                    return;
+                }
+                decodingQueue().async([collected, slot, data] {
+                    ui::ImagePtr picture = ui::Image::imageWithData(data, 1);
+                    fnd::dispatchAsyncMain([collected, slot, picture] { collected->put(slot, picture); });
+                });
+            });
+    }
+}
