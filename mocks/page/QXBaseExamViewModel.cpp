@@ -48,10 +48,10 @@ void QXBaseExamViewModel::executeCalculateMaterialsString() {
 std::string QXBaseExamViewModel::executeCalculateQuestionType(long long funcType) {
     mIsSingleSelection = false;
     switch (funcType) {
-        case 1: return "[判断题]";
-        case 2: mIsSingleSelection = true; return "[单选题]";
-        case 3: return "[多选题]";
-        default: return "[其他]";
+    case 1: return "[判断题]";
+    case 2: mIsSingleSelection = true; return "[单选题]";
+    case 3: return "[多选题]";
+    default: return "[其他]";
     }
 }
 

@@ -57,7 +57,8 @@ TEST_F(QXBaseExamViewModelTest, OnlyAnHttpAddressOfAJpgOrPngIsAPicture) {
         {"http://a.cn/CHART.PNG", false},
         {"见下图", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(QXBaseExamViewModel::checkWhetherContainImageUrl(c.text), c.picture) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(QXBaseExamViewModel::checkWhetherContainImageUrl(c.text), c.picture) << c.text;
 }
 
 TEST_F(QXBaseExamViewModelTest, TheHeaderIsThatOfTheLastPartCoveringTheNumber) {
@@ -69,8 +70,11 @@ TEST_F(QXBaseExamViewModelTest, TheHeaderIsThatOfTheLastPartCoveringTheNumber) {
         long long index;
         const char* header;
     } cases[] = {
-        {0, "第一部分 常识判断"},   {39, "第一部分 常识判断"},     {40, "第二部分 言语理解与表达"},
-        {99, "第三部分 数量关系"}, {110, ""},
+        {0, "第一部分 常识判断"},
+        {39, "第一部分 常识判断"},
+        {40, "第二部分 言语理解与表达"},
+        {99, "第三部分 数量关系"},
+        {110, ""},
     };
     for (const auto& c : cases) {
         model->setDataModel(paper, c.index);
@@ -89,7 +93,10 @@ TEST_F(QXBaseExamViewModelTest, StemTextsRunTogetherAndPicturesStandApart) {
          {"根据下图，", "https://a.cn/chart.png", "2024年增速最快的是"},
          "1/1 [单选题]根据下图，2024年增速最快的是",
          {"https://a.cn/chart.png"}},
-        {"pictures alone", {"https://a.cn/1.png", "", "https://a.cn/2.jpg"}, "1/1 [单选题]", {"https://a.cn/1.png", "https://a.cn/2.jpg"}},
+        {"pictures alone",
+         {"https://a.cn/1.png", "", "https://a.cn/2.jpg"},
+         "1/1 [单选题]",
+         {"https://a.cn/1.png", "https://a.cn/2.jpg"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,8 +158,8 @@ TEST_F(QXBaseExamViewModelTest, TheRightAnswerStringAndTheRightnessRuleAgree) {
         const char* right;
         bool isRight;
     } choices[] = {
-        {"0|2", "0|2", true}, {"2|0", "0|2", true},  {"0", "0|2", false}, {"0|2|3", "0|2", false},
-        {"1", "1", true},     {"12", "1|2", false},  {"", "", false},     {"3", "", false},
+        {"0|2", "0|2", true}, {"2|0", "0|2", true}, {"0", "0|2", false}, {"0|2|3", "0|2", false},
+        {"1", "1", true},     {"12", "1|2", false}, {"", "", false},     {"3", "", false},
     };
     for (const auto& c : choices)
         EXPECT_EQ(QXAnswerChoice::isRight(c.choice, c.right), c.isRight) << c.choice << " against " << c.right;
@@ -179,11 +186,10 @@ TEST_F(QXBaseExamViewModelTest, PicturesComeBackInAddressOrderWhateverOrderTheyA
     server.setReply("/chart.png", png(600, 300));
     const std::string missing = server.urlFor("missing.png");  // 404
 
-    model->setDataModel(
-        makeMockPaper(9, 1,
-                      {{.stem = {server.urlFor("chart.png"), missing},
-                        .options = {server.urlFor("a.png"), server.urlFor("b.png"), missing}}}),
-        0);
+    model->setDataModel(makeMockPaper(9, 1,
+                                      {{.stem = {server.urlFor("chart.png"), missing},
+                                        .options = {server.urlFor("a.png"), server.urlFor("b.png"), missing}}}),
+                        0);
     ASSERT_TRUE(model->mChoiceIsImage);
     EXPECT_TRUE(model->mChoiceStringArray.empty());
 
@@ -206,8 +212,9 @@ TEST_F(QXBaseExamViewModelTest, PicturesComeBackInAddressOrderWhateverOrderTheyA
     EXPECT_DOUBLE_EQ(stem[0].size.height, boxHeight);
     EXPECT_DOUBLE_EQ(stem[0].size.width, boxHeight * 2);
     EXPECT_EQ(stem[1], (ui::Rect{0, 0, boxWidth, boxHeight}));
-    EXPECT_EQ(QXBaseExamViewModel::executeCalculateQuestionFrameWithImage(ui::ImageContext({2000, 100}, true, 1).image()),
-              (ui::Rect{0, 0, boxWidth, boxWidth / 20}));
+    EXPECT_EQ(
+        QXBaseExamViewModel::executeCalculateQuestionFrameWithImage(ui::ImageContext({2000, 100}, true, 1).image()),
+        (ui::Rect{0, 0, boxWidth, boxWidth / 20}));
 }
 
 }  // namespace

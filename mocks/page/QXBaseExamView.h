@@ -1,0 +1,75 @@
+// The question page of an online mock paper: a vertical scroll view that
+// stacks the part header, the styled stem, the stem pictures (one slot of
+// 0.21 × the screen height each) and the options table, 14.5 points below
+// the stem or its pictures. A tap on a stem picture opens the zoom view on
+// the navigation controller's view.
+//
+// Picks. The page starts from the stored choice of its question (the
+// exam-hall data's answer map), so a revisited page adds to what is stored
+// and draws exactly that. Every pick that changes the choice is reported at
+// once, through the facade, as "kMocksQuestionPickNotification" with
+// {"subjectId", "index" (this page's question), "answer"} and the type
+// "QXBaseExamView"; a page rest is the hall screen's own notification and a
+// pick never poses as one. A single choice then asks for the next question
+// ("kJumpToAppointQuestionCellViewNotification", number: index + 1).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "mocks/page/QXBaseAnswerListView.h"
+#include "mocks/page/QXBaseExamViewModel.h"
+#include "mocks/page/QXExamScaleImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+
+class QXBaseExamView : public ui::ScrollView {
+public:
+    static constexpr long kHeaderTag = 2346477;
+    static constexpr long kStemTag = 3420894;
+    static constexpr long kPicturesTag = 14558175;
+    static constexpr long kOptionsTag = 15514915;
+    static constexpr double kOptionsGap = 14.5;
+    static constexpr const char* kPickNotification = "kMocksQuestionPickNotification";
+    static constexpr const char* kJumpNotification = "kJumpToAppointQuestionCellViewNotification";
+
+    QXBaseExamView();
+    explicit QXBaseExamView(const ui::Rect& frame);
+
+    // Shows the paper's question at `index` (the view model made on first use).
+    void setDataModel(const QXOnlineMockExaminationDatasModelPtr& paper, long long index);
+    // The choice on this page in the answer encoding; empty when nothing is chosen.
+    const std::string& getResultAnswers() const { return answerString; }
+    // The bottom of the options table: the height of the page's content.
+    double contentHeight() const { return contentHeight_; }
+    // The height the options table takes for text options.
+    static double optionsHeightForTexts(const std::vector<std::string>& texts);
+
+    // Opens the zoom of the stem picture under the point (page coordinates);
+    // nothing outside every picture.
+    void zoomPictureAt(ui::Point point);
+
+    long long mIndex = 0;
+    double mQuestionTextViewTailPointY = 0;
+    std::string answerString;
+    QXBaseExamViewModelPtr mViewModel;
+
+    std::shared_ptr<ui::Label> headerLabel() const;
+    std::shared_ptr<ui::View> picturesView() const;
+    std::shared_ptr<QXBaseAnswerListView> optionsView() const;
+
+private:
+    void initMember();
+    void loopRenderingQuestionImageWithArray(const QXBaseExamViewModel::ImageViews& views);
+    void updateAnswerContent();
+    void placeOptions(double height);
+    void handleAnswerCallback(long row);
+    void handleTap(const std::shared_ptr<ui::GestureRecognizer>& recognizer);
+    std::string storedChoice() const;
+    std::shared_ptr<ui::View> zoomHost() const;
+
+    double contentHeight_ = 0;
+    // Which build of the page a picture download belongs to, so a late one
+    // of an earlier question is dropped.
+    long generation_ = 0;
+};
