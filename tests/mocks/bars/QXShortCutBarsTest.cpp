@@ -1,0 +1,182 @@
+// The shortcut bars under real touches: what a tap, a cancelled touch and a
+// lift outside do to a button's look and what they post through the facade;
+// the pause button's state and the resume; status notifications; the row's
+// looks as the hall configures it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/WQClient.h"
+#include "mocks/bars/QXShortCutButtonView.h"
+#include "mocks/bars/QXShortCutLook.h"
+#include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "platform/ui/TouchDispatcher.h"
+#include "tests/mocks/page/FacadeRecorder.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace qd::test {
+namespace {
+
+const std::vector<std::string> kFooterNames = {
+    "kMocksShowDraftPaperNotification", "kMocksShowSolutionCardNotification", "kMocksPlayAndPauseActionNotification",
+    "kMocksUserAssignmentContentNotification", "kMocksMoreShortCutMenuControlNotification"};
+const std::vector<std::string> kRowNames = {"kMocksUserCollectionContentNotification",
+                                            "kMocksUserSharedContentNotification",
+                                            "kMocksUserErrorCorrectionNotification",
+                                            "kMocksUserDoneContentNoteNotification"};
+constexpr const char* kRowStatus = "kMocksMoreSingleButtonStatusChangeNotification";
+
+class QXShortCutBarsTest : public PlatformTest {
+public:  // the steps' tables act on the fixture
+    void SetUp() override {
+        PlatformTest::SetUp();
+        footer = QXShortCutButtonView::make({0, 518, 320, 50});
+        root->addSubview(footer);
+        footer->setNotificationList(kFooterNames);
+        row = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, 468, 320, 50});
+        root->addSubview(row);
+        row->setCount(4);
+        row->setDefauleImgArray({"footer_收藏.png", "footer_分享.png", "footer_纠错.png", "footer_笔记.png"},
+                                std::vector<std::string>{"footer_收藏_pressed.png", "footer_分享_pressed.png",
+                                                         "footer_纠错_pressed.png", "footer_笔记_pressed.png"},
+                                {"收藏", "分享", "纠错", "笔记"}, std::nullopt);
+        row->setNotificationList(kRowNames);
+        row->checkMediator(kRowStatus);
+    }
+    void TearDown() override {
+        recorder.reset();
+        footer.reset();
+        row.reset();
+        PlatformTest::TearDown();
+    }
+
+    enum class Ending { Tap, Cancel, Outside };
+    void touch(const QXShortCutBar& bar, long index, Ending ending) {
+        const auto& button = *bar.buttons().at(index);
+        ui::Point centre = button.superview()->convertPointToView(button.center(), root);
+        auto finger = dispatcher.touchDown(root, centre);
+        if (ending == Ending::Cancel) return dispatcher.touchCancelled(finger);
+        ui::Point end = ending == Ending::Tap ? centre : ui::Point{centre.x, centre.y - 300};
+        dispatcher.touchMoved(finger, end);
+        dispatcher.touchUp(finger, end);
+    }
+    static void send(const std::string& name, fnd::Value body = {}, std::string type = {}) {
+        WQClient::getInstance()->sendNotification(name, std::move(body), std::move(type));
+    }
+
+    std::shared_ptr<ui::View> root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 568});
+    ui::TouchDispatcher dispatcher;
+    std::shared_ptr<QXShortCutButtonView> footer;
+    std::shared_ptr<QXShortCutMoreButtonView> row;
+    std::shared_ptr<FacadeRecorder> recorder =
+        FacadeRecorder::listening([] {
+            auto all = kFooterNames;
+            all.insert(all.end(), kRowNames.begin(), kRowNames.end());
+            return all;
+        }());
+};
+
+TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsNoTapChangesNothing) {
+    const std::string pause = "kMocksPlayAndPauseActionNotification";
+    struct Step {
+        const char* name;
+        std::function<void(QXShortCutBarsTest&)> act;
+        const char* caption;
+        bool paused;
+        std::vector<std::string> posted;
+    } steps[] = {
+        {"tap", [](auto& t) { t.touch(*t.footer, 2, Ending::Tap); }, "开始", true, {pause}},
+        {"cancelled while 开始", [](auto& t) { t.touch(*t.footer, 2, Ending::Cancel); }, "开始", true, {}},
+        {"tap again", [](auto& t) { t.touch(*t.footer, 2, Ending::Tap); }, "暂停", false, {pause}},
+        {"cancelled while 暂停", [](auto& t) { t.touch(*t.footer, 2, Ending::Cancel); }, "暂停", false, {}},
+        {"lifted outside", [](auto& t) { t.touch(*t.footer, 2, Ending::Outside); }, "暂停", false, {}},
+        {"resume while 暂停", [](auto&) { send("kMocksExamTimerResumeNotification"); }, "暂停", false, {}},
+        {"tap", [](auto& t) { t.touch(*t.footer, 2, Ending::Tap); }, "开始", true, {pause}},
+        {"the countdown resumes", [](auto&) { send("kMocksExamTimerResumeNotification"); }, "暂停", false, {}},
+        {"status 1 does not pause", [](auto&) { send("kMocksBaseSingleButtonStatusChangeNotification", 2, "1"); },
+         "开始", false, {}},
+        {"status 0", [](auto&) { send("kMocksBaseSingleButtonStatusChangeNotification", 2, "0"); }, "暂停", false, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        recorder->sent.clear();
+        step.act(*this);
+        const auto& button = *footer->buttons()[2];
+        EXPECT_EQ(button.title(), step.caption);
+        const bool showsStart = std::string(step.caption) == "开始";
+        EXPECT_EQ(button.currentImageName(), showsStart ? "footer_开始.png" : "footer_暂停.png");
+        EXPECT_EQ(button.titleLabelColor(), showsStart ? QXShortCutLook::selectedColour() : QXShortCutLook::normalColour());
+        EXPECT_EQ(footer->mIsPause, step.paused);
+        EXPECT_EQ(recorder->names(), step.posted);
+    }
+}
+
+TEST_F(QXShortCutBarsTest, ATapPostsItsButtonsNameOnlyWhileTheOwnerListsIt) {
+    struct Case {
+        const char* name;
+        QXShortCutBar* bar;
+        long index;
+        Ending ending;
+        bool cleared;
+        std::vector<std::string> posted;
+    } cases[] = {
+        {"answer sheet", footer.get(), 1, Ending::Tap, false, {"kMocksShowSolutionCardNotification"}},
+        {"hand in", footer.get(), 3, Ending::Tap, false, {"kMocksUserAssignmentContentNotification"}},
+        {"hand in lifted outside", footer.get(), 3, Ending::Outside, false, {}},
+        {"draft paper cancelled", footer.get(), 0, Ending::Cancel, false, {}},
+        {"share", row.get(), 1, Ending::Tap, false, {"kMocksUserSharedContentNotification"}},
+        {"note", row.get(), 3, Ending::Tap, false, {"kMocksUserDoneContentNoteNotification"}},
+        {"answer sheet after the list is cleared", footer.get(), 1, Ending::Tap, true, {}},
+        {"favourite after the list is cleared", row.get(), 0, Ending::Tap, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.cleared) {
+            footer->setNotificationList(std::nullopt);
+            row->setNotificationList(std::nullopt);
+        }
+        recorder->sent.clear();
+        touch(*c.bar, c.index, c.ending);
+        EXPECT_EQ(recorder->names(), c.posted);
+        EXPECT_FALSE(c.bar->isShownSelected(c.index)) << "every ending leaves the pressed look";
+        EXPECT_EQ(c.bar->buttons()[c.index]->titleLabelColor(), QXShortCutLook::normalColour());
+    }
+}
+
+TEST_F(QXShortCutBarsTest, TheRowShowsStatusOnlyWhileItListensAndAFailedTouchPutsItBack) {
+    ASSERT_EQ(row->buttons().size(), 4u);
+    const auto& favourite = *row->buttons()[0];
+    EXPECT_EQ(favourite.frame(), (ui::Rect{0, 0, 80, 50}));
+    EXPECT_EQ(row->buttons()[3]->frame(), (ui::Rect{240, 0, 80, 50}));
+
+    send(kRowStatus, 0, "1");
+    EXPECT_EQ(favourite.currentImageName(), "footer_收藏_pressed.png");
+    EXPECT_EQ(favourite.title(), "收藏") << "no selected captions: the normal ones serve";
+    EXPECT_EQ(favourite.titleLabelColor(), QXShortCutLook::selectedColour());
+
+    touch(*row, 0, Ending::Cancel);
+    EXPECT_TRUE(row->isShownSelected(0)) << "a cancelled touch puts back the favourite's look";
+    send(kRowStatus, 9, "1");  // no such button
+    send(kRowStatus, 0, "0");
+    EXPECT_FALSE(row->isShownSelected(0));
+
+    row->stopMediatoeListen();
+    send(kRowStatus, 1, "1");
+    EXPECT_FALSE(row->isShownSelected(1));
+    row->checkMediator(kRowStatus);
+    send(kRowStatus, 1, "1");
+    EXPECT_TRUE(row->isShownSelected(1));
+
+    footer->setSelectedWithIndex(5, true);
+    for (long i = 0; i < 5; ++i) EXPECT_FALSE(footer->isShownSelected(i));
+
+    auto empty = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, 0, 320, 50});
+    empty->setCount(0);
+    empty->setDefauleImgArray({"footer_收藏.png"}, std::nullopt, {"收藏"}, std::nullopt);
+    EXPECT_TRUE(empty->buttons().empty());
+}
+
+}  // namespace
+}  // namespace qd::test
