@@ -15,7 +15,9 @@ namespace {
 constexpr double kTop = QXBaseChoiceViewCell::kVerticalSpace / 2;
 constexpr double kMarkSize = 20;
 
-ui::Font optionFont() { return ui::Font::fontWithName(QXBaseExamViewModel::kFontName, QXBaseChoiceViewCell::kTextSize); }
+ui::Font optionFont() {
+    return ui::Font::fontWithName(QXBaseExamViewModel::kFontName, QXBaseChoiceViewCell::kTextSize);
+}
 
 ui::Color chosenColour() { return ui::Color::rgb255(36, 172, 196); }
 
@@ -27,8 +29,8 @@ QXBaseChoiceViewCell::QXBaseChoiceViewCell() {
     setBackgroundColor(ui::Color::clearColor());
     // The mark and the letter stand on the first line of the text.
     const double lineHeight = std::ceil(optionFont().lineHeight());
-    statusView_ = std::make_shared<ui::ImageView>(
-        ui::Rect{8, kTop + (lineHeight - kMarkSize) / 2, kMarkSize, kMarkSize});
+    statusView_ =
+        std::make_shared<ui::ImageView>(ui::Rect{8, kTop + (lineHeight - kMarkSize) / 2, kMarkSize, kMarkSize});
     letterLabel_ = std::make_shared<ui::Label>(ui::Rect{34, kTop, 22, lineHeight});
     contentLabel_ = std::make_shared<ui::Label>(ui::Rect{kContentX, kTop, contentWidth(), lineHeight});
     for (const auto& label : {letterLabel_, contentLabel_}) {

@@ -116,8 +116,10 @@ void QXBaseExamView::loopRenderingQuestionImageWithArray(const QXBaseExamViewMod
     for (const auto& old : std::vector<ui::ViewPtr>(container->subviews())) old->removeFromSuperview();
     for (std::size_t i = 0; i < views.size(); ++i) {
         // A slot whose picture has not come yet holds an empty view of the box's size.
-        auto view = views[i] ? views[i]
-                             : std::make_shared<ui::ImageView>(QXBaseExamViewModel::executeCalculateQuestionFrameWithImage(nullptr));
+        auto view =
+            views[i]
+                ? views[i]
+                : std::make_shared<ui::ImageView>(QXBaseExamViewModel::executeCalculateQuestionFrameWithImage(nullptr));
         ui::Size size = view->frame().size;
         view->setFrame({(width - size.width) / 2, static_cast<double>(i) * slotHeight(), size.width, size.height});
         container->addSubview(view);
@@ -194,11 +196,10 @@ void QXBaseExamView::handleAnswerCallback(long row) {
     answerString = answer;
     if (auto options = optionsView()) options->showChoice(answerString);
     auto facade = WQClient::getInstance();
-    facade->sendNotification(kPickNotification,
-                             fnd::Dictionary{{"subjectId", mViewModel->subjectId},
-                                             {"index", mIndex},
-                                             {"answer", answerString}},
-                             "QXBaseExamView");
+    facade->sendNotification(
+        kPickNotification,
+        fnd::Dictionary{{"subjectId", mViewModel->subjectId}, {"index", mIndex}, {"answer", answerString}},
+        "QXBaseExamView");
     if (single) facade->sendNotification(kJumpNotification, fnd::Value(mIndex + 1), "QXBaseExamView");
 }
 

@@ -22,9 +22,10 @@ public:
     static std::shared_ptr<FacadeRecorder> listening(std::vector<std::string> names) {
         auto recorder = std::make_shared<FacadeRecorder>();
         recorder->listener_->startUpListen(
-            fnd::bindToOwner<const mvc::Notification&>(recorder, [raw = recorder.get()](const mvc::Notification& sent) {
-                raw->sent.push_back({sent.name(), sent.body(), sent.type()});
-            }),
+            fnd::bindToOwner<const mvc::Notification&>(recorder,
+                                                       [raw = recorder.get()](const mvc::Notification& sent) {
+                                                           raw->sent.push_back({sent.name(), sent.body(), sent.type()});
+                                                       }),
             std::move(names));
         return recorder;
     }

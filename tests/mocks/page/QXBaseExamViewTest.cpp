@@ -105,7 +105,8 @@ TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecord
             EXPECT_EQ(reported.name, QXBaseExamView::kPickNotification);
             EXPECT_EQ(reported.type, "QXBaseExamView");
             EXPECT_EQ(reported.body.dictionary()["subjectId"].integerValue(), subject);
-            EXPECT_EQ(reported.body.dictionary()["index"].integerValue(), index) << "the page's own question, never an option";
+            EXPECT_EQ(reported.body.dictionary()["index"].integerValue(), index)
+                << "the page's own question, never an option";
             EXPECT_EQ(reported.body.dictionary()["answer"].stringValue(), step.answer);
             if (c.funcType == 2) {
                 ASSERT_EQ(recorder->names(), (std::vector<std::string>{QXBaseExamView::kPickNotification,
@@ -120,12 +121,13 @@ TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecord
 }
 
 TEST_F(QXBaseExamViewTest, OptionsStandFourteenAndAHalfBelowTheStemOrItsPictureSlots) {
-    const std::vector<std::string> texts = {"甲", "国家统计局发布的数据显示，2024年全国规模以上工业企业利润总额同比增长，其中高技术制造业增长最快", "丙"};
-    auto paper = makeMockPaper(kSubject, 2, {{.funcType = 2, .stem = {"下列说法正确的是"}, .options = texts},
-                                           {.funcType = 2,
-                                            .stem = {"根据下图回答", server().url("nothing-1.png"),
-                                                     server().url("nothing-2.png")},
-                                            .options = texts}});
+    const std::vector<std::string> texts = {
+        "甲", "国家统计局发布的数据显示，2024年全国规模以上工业企业利润总额同比增长，其中高技术制造业增长最快", "丙"};
+    auto paper = makeMockPaper(kSubject, 2,
+                               {{.funcType = 2, .stem = {"下列说法正确的是"}, .options = texts},
+                                {.funcType = 2,
+                                 .stem = {"根据下图回答", server().url("nothing-1.png"), server().url("nothing-2.png")},
+                                 .options = texts}});
     page->setDataModel(paper, 0);
     auto options = page->optionsView();
     ASSERT_TRUE(options);
@@ -160,7 +162,8 @@ TEST_F(QXBaseExamViewTest, OptionsPastTheFifthGoOnLettering) {
         const char* letter;
     } cases[] = {{0, "A"}, {4, "E"}, {5, "F"}, {6, "G"}};
     for (const auto& c : cases) EXPECT_EQ(QXBaseAnswerListView::letterFor(c.position), c.letter);
-    page->setDataModel(makeMockPaper(kSubject, 1, {{.funcType = 3, .options = {"一", "二", "三", "四", "五", "六"}}}), 0);
+    page->setDataModel(makeMockPaper(kSubject, 1, {{.funcType = 3, .options = {"一", "二", "三", "四", "五", "六"}}}),
+                       0);
     page->layoutIfNeeded();
     auto sixth = row(5);
     ASSERT_TRUE(sixth);
@@ -187,8 +190,8 @@ TEST_F(QXBaseExamViewTest, AZoomedPictureFitsTheScreenKeepingItsProportions) {
     auto pictures = page->picturesView();
     ASSERT_TRUE(pictures);
     ASSERT_TRUE(driver.tap(pictures->subviews().at(0)));
-    auto zoom = std::dynamic_pointer_cast<QXExamScaleImageView>(
-        navigation()->view()->viewWithTag(QXExamScaleImageView::kTag));
+    auto zoom =
+        std::dynamic_pointer_cast<QXExamScaleImageView>(navigation()->view()->viewWithTag(QXExamScaleImageView::kTag));
     ASSERT_TRUE(zoom) << "the zoom stands on the navigation controller's view";
     EXPECT_FALSE(zoom->isHidden());
     ASSERT_TRUE(runUntil([&] {
