@@ -2,7 +2,8 @@
 """Draws the icons of the question toolbar (24 pt, @2x PNGs under
 resources/images): note, favourite, progress, share, error report, delete,
 answer card, pause, start, hand-in and more, in grey, and the note and
-favourite again in the theme colour for a question that has them ("_pressed").
+favourite again in the theme colour for a question that has them ("_pressed");
+the exam hall's pressed looks and its draft-paper icon.
 Uses the shape helpers of draw_placeholders.py; standard library only.
 
     tools/images/draw_toolbar_icons.py [output folder]
@@ -56,6 +57,9 @@ START = union(ring(0.5, 0.5, 0.44, 0.07), triangle((0.4, 0.3), (0.4, 0.7), (0.7,
 HAND_IN = union(frame(0.14, 0.1, 0.72, 0.9, 0.07), segment((0.5, 0.62), (0.62, 0.76), 0.08),
                 segment((0.62, 0.76), (0.9, 0.4), 0.08))
 MORE = union(circle(0.2, 0.5, 0.09), circle(0.5, 0.5, 0.09), circle(0.8, 0.5, 0.09))
+# The exam hall's draft paper: a sheet with a pencil laid across it.
+DRAFT = union(frame(0.12, 0.1, 0.68, 0.9, 0.07), rect(0.24, 0.3, 0.54, 0.36), rect(0.24, 0.46, 0.46, 0.52),
+              segment((0.52, 0.78), (0.88, 0.3), 0.09), triangle((0.44, 0.9), (0.47, 0.76), (0.56, 0.83)))
 
 ICONS = {
     "footer_笔记": (GREY, NOTE),
@@ -71,6 +75,14 @@ ICONS = {
     "footer_开始": (THEME, START),
     "footer_交卷": (GREY, HAND_IN),
     "footer_更多": (GREY, MORE),
+    # The exam hall's bars: every button has a pressed look in the theme colour.
+    "footer_分享_pressed": (THEME, SHARE),
+    "footer_纠错_pressed": (THEME, REPORT),
+    "footer_答题卡_pressed": (THEME, CARD),
+    "footer_交卷_pressed": (THEME, HAND_IN),
+    "footer_更多_pressed": (THEME, MORE),
+    "qx_online_mocks_draft_paper_on": (GREY, DRAFT),
+    "qx_online_mocks_draft_paper_down": (THEME, DRAFT),
 }
 
 
