@@ -4,9 +4,7 @@
 #include "mocks/bars/QXShortCutLook.h"
 #include "platform/foundation/OwnerBound.h"
 
-QXShortCutBar::QXShortCutBar(const ui::Rect& frame) : ui::View(frame) {
-    setBackgroundColor(ui::Color::whiteColor());
-}
+QXShortCutBar::QXShortCutBar(const ui::Rect& frame) : ui::View(frame) { setBackgroundColor(ui::Color::whiteColor()); }
 
 QXShortCutBar::~QXShortCutBar() {
     if (mediator_) mediator_->shutDown();

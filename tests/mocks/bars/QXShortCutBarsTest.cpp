@@ -22,10 +22,9 @@ namespace {
 const std::vector<std::string> kFooterNames = {
     "kMocksShowDraftPaperNotification", "kMocksShowSolutionCardNotification", "kMocksPlayAndPauseActionNotification",
     "kMocksUserAssignmentContentNotification", "kMocksMoreShortCutMenuControlNotification"};
-const std::vector<std::string> kRowNames = {"kMocksUserCollectionContentNotification",
-                                            "kMocksUserSharedContentNotification",
-                                            "kMocksUserErrorCorrectionNotification",
-                                            "kMocksUserDoneContentNoteNotification"};
+const std::vector<std::string> kRowNames = {
+    "kMocksUserCollectionContentNotification", "kMocksUserSharedContentNotification",
+    "kMocksUserErrorCorrectionNotification", "kMocksUserDoneContentNoteNotification"};
 constexpr const char* kRowStatus = "kMocksMoreSingleButtonStatusChangeNotification";
 
 class QXShortCutBarsTest : public PlatformTest {
@@ -70,12 +69,11 @@ public:  // the steps' tables act on the fixture
     ui::TouchDispatcher dispatcher;
     std::shared_ptr<QXShortCutButtonView> footer;
     std::shared_ptr<QXShortCutMoreButtonView> row;
-    std::shared_ptr<FacadeRecorder> recorder =
-        FacadeRecorder::listening([] {
-            auto all = kFooterNames;
-            all.insert(all.end(), kRowNames.begin(), kRowNames.end());
-            return all;
-        }());
+    std::shared_ptr<FacadeRecorder> recorder = FacadeRecorder::listening([] {
+        auto all = kFooterNames;
+        all.insert(all.end(), kRowNames.begin(), kRowNames.end());
+        return all;
+    }());
 };
 
 TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsNoTapChangesNothing) {
@@ -95,8 +93,11 @@ TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsN
         {"resume while 暂停", [](auto&) { send("kMocksExamTimerResumeNotification"); }, "暂停", false, {}},
         {"tap", [](auto& t) { t.touch(*t.footer, 2, Ending::Tap); }, "开始", true, {pause}},
         {"the countdown resumes", [](auto&) { send("kMocksExamTimerResumeNotification"); }, "暂停", false, {}},
-        {"status 1 does not pause", [](auto&) { send("kMocksBaseSingleButtonStatusChangeNotification", 2, "1"); },
-         "开始", false, {}},
+        {"status 1 does not pause",
+         [](auto&) { send("kMocksBaseSingleButtonStatusChangeNotification", 2, "1"); },
+         "开始",
+         false,
+         {}},
         {"status 0", [](auto&) { send("kMocksBaseSingleButtonStatusChangeNotification", 2, "0"); }, "暂停", false, {}},
     };
     for (const auto& step : steps) {
@@ -107,7 +108,8 @@ TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsN
         EXPECT_EQ(button.title(), step.caption);
         const bool showsStart = std::string(step.caption) == "开始";
         EXPECT_EQ(button.currentImageName(), showsStart ? "footer_开始.png" : "footer_暂停.png");
-        EXPECT_EQ(button.titleLabelColor(), showsStart ? QXShortCutLook::selectedColour() : QXShortCutLook::normalColour());
+        EXPECT_EQ(button.titleLabelColor(),
+                  showsStart ? QXShortCutLook::selectedColour() : QXShortCutLook::normalColour());
         EXPECT_EQ(footer->mIsPause, step.paused);
         EXPECT_EQ(recorder->names(), step.posted);
     }
