@@ -21,18 +21,20 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "mocks/hall/QXSidewaysPager.h"
 #include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/TableView.h"
 #include "shell/QXUViewController.h"
 
-class QXSidewaysPager;
 class QXShortCutButtonView;
 class QXShortCutMoreButtonView;
 class QXOnlineMockExamCell;
 
-class QXOnlineMockHallViewController : public QXUViewController {
+class QXOnlineMockHallViewController : public QXUViewController, public QXSidewaysPagerOwner {
 public:
     QXOnlineMockHallViewController();
     ~QXOnlineMockHallViewController() override;
@@ -58,11 +60,15 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-private:
-    class Pages;
-    void pageCameToRest(long row, bool forward);
+    long numberOfPagesInPager(QXSidewaysPager& pager) override;
+    ui::TableViewCellPtr pager_cellForPage(QXSidewaysPager& pager, long page) override;
+    void pager_pageCameToRest(QXSidewaysPager& pager, long page, bool forward) override;
 
-    std::shared_ptr<Pages> pages_;
+    // The lists the bars post while the hall is on screen, by button.
+    static const std::vector<std::string>& footerNotifications();
+    static const std::vector<std::string>& extraRowNotifications();
+
+private:
     std::shared_ptr<QXSidewaysPager> pager_;
     std::shared_ptr<QXShortCutButtonView> mpShortCutKeyView_;
     std::shared_ptr<QXShortCutMoreButtonView> mpShortCutMoreKeyView_;

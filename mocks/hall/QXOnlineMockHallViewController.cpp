@@ -1,0 +1,134 @@
+#include "mocks/hall/QXOnlineMockHallViewController.h"
+
+#include "core/WQClient.h"
+#include "mocks/bars/QXShortCutButtonView.h"
+#include "mocks/bars/QXShortCutLook.h"
+#include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "mocks/hall/QXOnlineMockExamCell.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/Screen.h"
+
+QD_REGISTER_SCREEN(QXOnlineMockHallViewController);
+
+namespace {
+
+constexpr const char* kWillAppear = "kMocksHallVCWillAppearNotification";
+constexpr const char* kWillDisappear = "kMocksHallVCWillDisappearNotification";
+constexpr const char* kPageRest = "kMocksAnswerSingleQuestionOverNotification";
+constexpr const char* kExtraRowStatus = "kMocksMoreSingleButtonStatusChangeNotification";
+// Status bar and navigation bar above the screen's view.
+constexpr double kBarsAbove = 20 + 44;
+
+void keepAwake(bool awake) {
+    if (auto application = ui::Application::sharedApplication()) application->idleTimerDisabled = awake;
+}
+
+}  // namespace
+
+QXOnlineMockHallViewController::QXOnlineMockHallViewController() = default;
+QXOnlineMockHallViewController::~QXOnlineMockHallViewController() = default;
+
+const std::vector<std::string>& QXOnlineMockHallViewController::footerNotifications() {
+    static const std::vector<std::string> names = {
+        "kMocksShowDraftPaperNotification", "kMocksShowSolutionCardNotification",
+        "kMocksPlayAndPauseActionNotification", "kMocksUserAssignmentContentNotification",
+        "kMocksMoreShortCutMenuControlNotification"};
+    return names;
+}
+
+const std::vector<std::string>& QXOnlineMockHallViewController::extraRowNotifications() {
+    static const std::vector<std::string> names = {
+        "kMocksUserCollectionContentNotification", "kMocksUserSharedContentNotification",
+        "kMocksUserErrorCorrectionNotification", "kMocksUserDoneContentNoteNotification"};
+    return names;
+}
+
+ui::TableViewPtr QXOnlineMockHallViewController::tableView() {
+    view();  // the pager comes with the view
+    return pager_ ? pager_->table() : nullptr;
+}
+
+void QXOnlineMockHallViewController::viewDidLoad() {
+    QXUViewController::viewDidLoad();
+    // The pages start under the navigation bar; the swipe back is off, so
+    // the candidate does not slide out of the hall by accident.
+    edgesForExtendedLayout = ui::RectEdge::None;
+    fd_interactivePopDisabled = true;
+    view()->setBackgroundColor(ui::Color::whiteColor());
+    const ui::Size screen = ui::Screen::mainScreen().bounds().size;
+    const double footerHeight = QXShortCutLook::kHeight;
+    const double pagesHeight = screen.height - kBarsAbove - footerHeight;
+
+    pager_ = QXSidewaysPager::make({0, 0, screen.width, pagesHeight});
+    pager_->setOwner(std::dynamic_pointer_cast<QXSidewaysPagerOwner>(self<QXOnlineMockHallViewController>()));
+    pager_->table()->registerClass<QXOnlineMockExamCell>(QXOnlineMockExamCell::kReuseIdentifier);
+    pager_->table()->accessibilityIdentifier = "QXOnlineMockHallViewController.pager";
+    view()->addSubview(pager_->table());
+
+    mpShortCutKeyView_ = QXShortCutButtonView::make({0, pagesHeight, screen.width, footerHeight});
+    view()->addSubview(mpShortCutKeyView_);
+    // The extra row stands over the pages just above the footer; the
+    // shortcut keys show and hide it ("更多").
+    mpShortCutMoreKeyView_ =
+        std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, pagesHeight - footerHeight, screen.width, footerHeight});
+    mpShortCutMoreKeyView_->setHidden(true);
+    mpShortCutMoreKeyView_->setCount(4);
+    mpShortCutMoreKeyView_->setDefauleImgArray(
+        {"footer_收藏.png", "footer_分享.png", "footer_纠错.png", "footer_笔记.png"},
+        std::vector<std::string>{"footer_收藏_pressed.png", "footer_分享_pressed.png", "footer_纠错_pressed.png",
+                                 "footer_笔记_pressed.png"},
+        {"收藏", "分享", "纠错", "笔记"}, std::nullopt);
+    view()->addSubview(mpShortCutMoreKeyView_);
+    view()->bringSubviewToFront(mpShortCutMoreKeyView_);
+}
+
+void QXOnlineMockHallViewController::viewWillAppear(bool animated) {
+    QXUViewController::viewWillAppear(animated);
+    navigationItem()->title = title;
+    keepAwake(true);
+    mpShortCutKeyView_->setNotificationList(footerNotifications());
+    mpShortCutMoreKeyView_->setNotificationList(extraRowNotifications());
+    mpShortCutMoreKeyView_->checkMediator(kExtraRowStatus);
+    pager_->reloadData();
+    WQClient::getInstance()->sendNotification(kWillAppear, fnd::Value(mHolderModel ? mHolderModel->subjectId : 0LL));
+}
+
+void QXOnlineMockHallViewController::viewWillDisappear(bool animated) {
+    QXUViewController::viewWillDisappear(animated);
+    keepAwake(false);
+    mpShortCutKeyView_->setNotificationList(std::nullopt);
+    mpShortCutMoreKeyView_->setNotificationList(std::nullopt);
+    mpShortCutMoreKeyView_->stopMediatoeListen();
+    WQClient::getInstance()->sendNotification(kWillDisappear);
+}
+
+void QXOnlineMockHallViewController::scrollToQuestion(long index, bool animated) {
+    view();
+    pager_->table()->layoutIfNeeded();
+    pager_->scrollToPage(index, animated);
+}
+
+std::shared_ptr<QXOnlineMockExamCell> QXOnlineMockHallViewController::cellForQuestion(long index) {
+    auto table = tableView();
+    return table ? std::dynamic_pointer_cast<QXOnlineMockExamCell>(table->cellForRowAtIndexPath(ui::IndexPath(index, 0)))
+                 : nullptr;
+}
+
+long QXOnlineMockHallViewController::numberOfPagesInPager(QXSidewaysPager&) {
+    return mHolderModel ? static_cast<long>(mHolderModel->dataArray.size()) : 0;
+}
+
+ui::TableViewCellPtr QXOnlineMockHallViewController::pager_cellForPage(QXSidewaysPager& pager, long page) {
+    auto cell = std::dynamic_pointer_cast<QXOnlineMockExamCell>(pager.table()->dequeueReusableCellWithIdentifier(
+        QXOnlineMockExamCell::kReuseIdentifier, ui::IndexPath(page, 0)));
+    if (!cell) return nullptr;
+    cell->cellType = 0;
+    cell->setDataModel(mHolderModel, page);
+    return cell;
+}
+
+void QXOnlineMockHallViewController::pager_pageCameToRest(QXSidewaysPager&, long page, bool forward) {
+    WQClient::getInstance()->sendNotification(kPageRest, fnd::Value(std::make_shared<ui::IndexPath>(page, 0)),
+                                              forward ? "1" : "0");
+}

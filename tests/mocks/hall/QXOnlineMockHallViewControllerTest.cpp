@@ -1,0 +1,164 @@
+// The exam hall screen pushed on the real navigation controller with the
+// facade, bars and pager: its appear and disappear notices, the bars' lists
+// and the screen kept awake while it shows, one question per page, page
+// rests under real swipes and scrolls by code, the pages' answers, and the
+// waiting screen's back button.
+#include "mocks/hall/QXOnlineMockHallViewController.h"
+
+#include <gtest/gtest.h>
+
+#include "mocks/QXMocksMainTabViewController.h"
+#include "mocks/bars/QXShortCutButtonView.h"
+#include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "mocks/hall/QXOnlineMockAssignmentViewController.h"
+#include "mocks/hall/QXOnlineMockExamCell.h"
+#include "platform/ui/Application.h"
+#include "tests/mocks/MockServerTest.h"
+#include "tests/mocks/page/FacadeRecorder.h"
+#include "tests/mocks/page/MockPaperBuilder.h"
+
+namespace qd::test {
+namespace {
+
+constexpr long long kSubject = 41018;
+constexpr const char* kPageRest = "kMocksAnswerSingleQuestionOverNotification";
+
+class QXOnlineMockHallViewControllerTest : public MockServerTest {
+protected:
+    void SetUp() override {
+        MockServerTest::SetUp();
+        if (HasFatalFailure()) return;
+        logIn();
+        hall = std::make_shared<QXOnlineMockHallViewController>();
+        hall->title = "2027国考行测全真模考（第二期）";
+        hall->setMHolderModel(makeMockPaper(kSubject, 10, {{.funcType = 2}, {.funcType = 3}}));
+        recorder = FacadeRecorder::listening(
+            {"kMocksHallVCWillAppearNotification", "kMocksHallVCWillDisappearNotification", kPageRest});
+    }
+    void TearDown() override {
+        recorder.reset();
+        MockServerTest::TearDown();
+    }
+
+    void enter() {
+        navigation()->pushViewController(hall, false);
+        driver.step(1);
+    }
+    // A swipe across the pager; positive dx turns back, negative forward.
+    void swipe(double dx, bool flick = true) {
+        auto pager = hall->tableView();
+        ui::Point centre = pager->superview()->convertPointToView(pager->center(), nullptr);
+        driver.drag(centre, {centre.x + dx, centre.y}, flick ? 5 : 10, flick ? 0.01 : 0.05);
+        driver.step(2);
+    }
+    std::vector<std::pair<long, std::string>> rests() const {
+        std::vector<std::pair<long, std::string>> all;
+        for (const auto& sent : recorder->sent) {
+            if (sent.name != kPageRest) continue;
+            auto path = sent.body.objectAs<ui::IndexPath>();
+            all.emplace_back(path ? path->row : -1, sent.type);
+        }
+        return all;
+    }
+
+    std::shared_ptr<QXOnlineMockHallViewController> hall;
+    std::shared_ptr<FacadeRecorder> recorder;
+};
+
+TEST_F(QXOnlineMockHallViewControllerTest, WhileOnScreenTheHallIsAwakeItsBarsPostAndItSaysSo) {
+    enter();
+    ASSERT_EQ(recorder->names(), (std::vector<std::string>{"kMocksHallVCWillAppearNotification"}));
+    EXPECT_EQ(recorder->sent[0].body.integerValue(), kSubject);
+    EXPECT_TRUE(ui::Application::sharedApplication()->idleTimerDisabled);
+    EXPECT_TRUE(hall->fd_interactivePopDisabled);
+    EXPECT_EQ(hall->shortCutKeyView()->notificationList(), QXOnlineMockHallViewController::footerNotifications());
+    EXPECT_EQ(hall->shortCutMoreKeyView()->notificationList(), QXOnlineMockHallViewController::extraRowNotifications());
+    EXPECT_TRUE(hall->shortCutMoreKeyView()->isListening());
+    EXPECT_TRUE(driver.viewOnScreenWithText("2027国考行测全真模考（第二期）"));
+
+    // One question per page, the whole width, above the footer.
+    auto first = hall->cellForQuestion(0);
+    ASSERT_TRUE(first);
+    auto page = first->scrollView();
+    ui::Rect onScreen = page->convertRectToView(page->bounds(), nullptr);
+    EXPECT_EQ(onScreen, (ui::Rect{0, 64, 320, 454}));
+    EXPECT_EQ(hall->shortCutKeyView()->convertRectToView(hall->shortCutKeyView()->bounds(), nullptr),
+              (ui::Rect{0, 518, 320, 50}));
+    EXPECT_EQ(page->getResultAnswers(), "");
+    EXPECT_EQ(first->getAnswersMap()[std::to_string(kSubject)].dictionary()["0"].stringValue(), "");
+
+    recorder->sent.clear();
+    navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    driver.step(1);
+    EXPECT_EQ(recorder->names(), (std::vector<std::string>{"kMocksHallVCWillDisappearNotification"}));
+    EXPECT_FALSE(ui::Application::sharedApplication()->idleTimerDisabled);
+    EXPECT_FALSE(hall->shortCutKeyView()->notificationList());
+    EXPECT_FALSE(hall->shortCutMoreKeyView()->notificationList());
+    EXPECT_FALSE(hall->shortCutMoreKeyView()->isListening());
+}
+
+TEST_F(QXOnlineMockHallViewControllerTest, APageComesToRestForwardBackOrByCodeAndASpringBackPostsNothing) {
+    enter();
+    hall->scrollToQuestion(3, false);
+    recorder->sent.clear();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        long page;
+        std::vector<std::pair<long, std::string>> posted;
+    } steps[] = {
+        {"swipe from 3 to 4", [&] { swipe(-200); }, 4, {{4, "1"}}},
+        {"swipe back from 4 to 3", [&] { swipe(200); }, 3, {{3, "0"}}},
+        {"a short slow drag springs back", [&] { swipe(-100, false); }, 3, {}},
+        {"a jump by code to an earlier page", [&] { hall->scrollToQuestion(1, true), driver.step(1); }, 1, {{1, "1"}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        recorder->sent.clear();
+        step.act();
+        auto pager = hall->tableView();
+        EXPECT_DOUBLE_EQ(pager->contentOffset().y, step.page * 320.0);
+        EXPECT_EQ(rests(), step.posted);
+    }
+    // The page shown holds its own question.
+    auto shown = hall->cellForQuestion(1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->mIndex, 1);
+    EXPECT_TRUE(shown->scrollView()->mViewModel->mQuestionString.starts_with("2/10 [多选题]"));
+}
+
+TEST_F(QXOnlineMockHallViewControllerTest, ThePagesAnswerIsWhatWasPickedOnIt) {
+    enter();
+    auto page = hall->cellForQuestion(0)->scrollView();
+    auto option = page->optionsView()->cellForRowAtIndexPath(ui::IndexPath(2, 0));
+    ASSERT_TRUE(option);
+    ASSERT_TRUE(driver.tap(option));
+    auto answers = hall->cellForQuestion(0)->getAnswersMap();
+    EXPECT_EQ(answers[std::to_string(kSubject)].dictionary()["0"].stringValue(), "2");
+}
+
+TEST_F(QXOnlineMockHallViewControllerTest, TheWaitingScreenSaysWhenAndItsBackButtonSkipsTheHall) {
+    auto waiting = std::make_shared<QXOnlineMockAssignmentViewController>();
+    struct Case {
+        const char* when;
+        const char* text;
+    } cases[] = {{"", "即将公布成绩，请耐心等待!"}, {"12月1日 10:00", "12月1日 10:00公布成绩，请耐心等待!"}};
+    for (const auto& c : cases) {
+        waiting->setTipsContent(c.when);
+        EXPECT_EQ(waiting->tipsContent(), c.text);
+    }
+    auto main = std::make_shared<QXMocksMainTabViewController>();
+    navigation()->pushViewController(main, false);
+    navigation()->pushViewController(hall, false);
+    navigation()->pushViewController(waiting, false);
+    driver.step(1);
+    EXPECT_TRUE(driver.viewOnScreenWithText("12月1日 10:00公布成绩，请耐心等待!"));
+    EXPECT_TRUE(waiting->fd_interactivePopDisabled);
+
+    navigation()->backButtonTapped();
+    driver.step(1);
+    EXPECT_EQ(navigation()->topViewController(), main);
+}
+
+}  // namespace
+}  // namespace qd::test
