@@ -120,8 +120,10 @@ void QXBaseExamView::loopRenderingQuestionImageWithArray(const QXBaseExamViewMod
             views[i]
                 ? views[i]
                 : std::make_shared<ui::ImageView>(QXBaseExamViewModel::executeCalculateQuestionFrameWithImage(nullptr));
+        // Centred in its slot both ways: a low figure strip leaves even room above and below.
         ui::Size size = view->frame().size;
-        view->setFrame({(width - size.width) / 2, static_cast<double>(i) * slotHeight(), size.width, size.height});
+        const double top = static_cast<double>(i) * slotHeight() + std::max(0.0, (slotHeight() - size.height) / 2);
+        view->setFrame({(width - size.width) / 2, top, size.width, size.height});
         container->addSubview(view);
     }
 }

@@ -1,6 +1,6 @@
 // The question page of an online mock paper: a vertical scroll view that
-// stacks the part header, the styled stem, the stem pictures (one slot of
-// 0.21 × the screen height each) and the options table, 14.5 points below
+// stacks the part header, the styled stem, the stem pictures (each centred
+// in a slot of 0.21 × the screen height) and the options table, 14.5 points below
 // the stem or its pictures. A tap on a stem picture opens the zoom view on
 // the navigation controller's view.
 //

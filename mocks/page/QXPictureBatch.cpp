@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/net/ImageLoader.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -43,8 +44,9 @@ void QXPictureBatch::fetch(const std::vector<std::string>& urls, Completion comp
                     collected->put(slot, nullptr);
                     return;
                 }
-                decodingQueue().async([collected, slot, data] {
-                    ui::ImagePtr picture = ui::Image::imageWithData(data, 1);
+                // At the screen's scale: a picture's pixels are shown one for one, sharp.
+                decodingQueue().async([collected, slot, data, scale = ui::Screen::mainScreen().scale()] {
+                    ui::ImagePtr picture = ui::Image::imageWithData(data, scale);
                     fnd::dispatchAsyncMain([collected, slot, picture] { collected->put(slot, picture); });
                 });
             });

@@ -205,7 +205,8 @@ TEST_F(QXBaseExamViewModelTest, PicturesComeBackInAddressOrderWhateverOrderTheyA
 
     auto placeholder = ui::Image::imageNamed(QXBaseExamViewModel::kPlaceholder);
     ASSERT_TRUE(placeholder);
-    EXPECT_EQ(options, (std::vector<ui::Size>{{40, 20}, {30, 60}, placeholder->size()}));
+    // Pixels at the screen's scale (2): an option picture keeps its own size in them.
+    EXPECT_EQ(options, (std::vector<ui::Size>{{20, 10}, {15, 30}, placeholder->size()}));
     // The chart keeps its proportions inside the 0.94 W × 0.21 H box; a
     // picture that did not come leaves the whole box.
     const double boxWidth = 0.94 * 320, boxHeight = 0.21 * 568;
