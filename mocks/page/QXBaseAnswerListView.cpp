@@ -73,6 +73,7 @@ ui::TableViewCellPtr QXBaseAnswerListView::tableView_cellForRowAtIndexPath(
     cell->revokeContentStatusSelceted();
     cell->mIsSingleChoice = mIsSingleChoice;
     cell->mIndex = row;
+    cell->accessibilityIdentifier = "examOption." + std::to_string(row);
     cell->setHeadContent(letterFor(row));
     if (isPureTextContent) {
         if (row < static_cast<long>(textDataArray.size())) cell->setContent(textDataArray[row]);
