@@ -80,6 +80,7 @@ void QXBaseExamView::initMember() {
     auto stem = mViewModel->memberOfMQuestionStringEntity();
     auto& textView = stem->questionTextView;
     textView->tag = kStemTag;
+    textView->accessibilityIdentifier = "examStem." + std::to_string(mIndex);
     ui::Rect frame = textView->frame();
     frame.origin.y = header->frame().origin.y + header->frame().size.height;
     textView->setFrame(frame);
@@ -124,6 +125,7 @@ void QXBaseExamView::loopRenderingQuestionImageWithArray(const QXBaseExamViewMod
         ui::Size size = view->frame().size;
         const double top = static_cast<double>(i) * slotHeight() + std::max(0.0, (slotHeight() - size.height) / 2);
         view->setFrame({(width - size.width) / 2, top, size.width, size.height});
+        view->accessibilityIdentifier = "examPicture." + std::to_string(mIndex) + "." + std::to_string(i);
         container->addSubview(view);
     }
 }
@@ -198,11 +200,20 @@ void QXBaseExamView::handleAnswerCallback(long row) {
     answerString = answer;
     if (auto options = optionsView()) options->showChoice(answerString);
     auto facade = WQClient::getInstance();
-    facade->sendNotification(
-        kPickNotification,
-        fnd::Dictionary{{"subjectId", mViewModel->subjectId}, {"index", mIndex}, {"answer", answerString}},
-        "QXBaseExamView");
+    facade->sendNotification(kPickNotification,
+                             fnd::Dictionary{{"subjectId", mViewModel->subjectId},
+                                             {"index", mIndex},
+                                             {"questionId", questionId()},
+                                             {"answer", answerString}},
+                             "QXBaseExamView");
     if (single) facade->sendNotification(kJumpNotification, fnd::Value(mIndex + 1), "QXBaseExamView");
+}
+
+fnd::Value QXBaseExamView::questionId() const {
+    const auto& paper = mViewModel->mDataModel;
+    if (!paper || mIndex < 0 || mIndex >= static_cast<long long>(paper->dataArray.size())) return {};
+    const auto& question = paper->dataArray[mIndex];
+    return question ? fnd::Value(question->questionId) : fnd::Value();
 }
 
 std::shared_ptr<ui::View> QXBaseExamView::zoomHost() const {

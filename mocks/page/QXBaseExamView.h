@@ -2,15 +2,17 @@
 // stacks the part header, the styled stem, the stem pictures (each centred
 // in a slot of 0.21 × the screen height) and the options table, 14.5 points below
 // the stem or its pictures. A tap on a stem picture opens the zoom view on
-// the navigation controller's view.
+// the navigation controller's view. Scripts find its parts by identifier:
+// the stem "examStem.<index>", the options "examOption.<row>", the stem
+// pictures "examPicture.<index>.<k>".
 //
 // Picks. The page starts from the stored choice of its question (the
 // exam-hall data's answer map), so a revisited page adds to what is stored
 // and draws exactly that. Every pick that changes the choice is reported at
 // once, through the facade, as "kMocksQuestionPickNotification" with
-// {"subjectId", "index" (this page's question), "answer"} and the type
-// "QXBaseExamView"; a page rest is the hall screen's own notification and a
-// pick never poses as one. A single choice then asks for the next question
+// {"subjectId", "index" (this page's question), "questionId", "answer"} and
+// the type "QXBaseExamView"; a page rest is the hall screen's own
+// notification and a pick never poses as one. A single choice then asks for the next question
 // ("kJumpToAppointQuestionCellViewNotification", number: index + 1).
 #pragma once
 
@@ -67,6 +69,7 @@ private:
     void handleTap(const std::shared_ptr<ui::GestureRecognizer>& recognizer);
     std::string storedChoice() const;
     std::shared_ptr<ui::View> zoomHost() const;
+    fnd::Value questionId() const;
 
     double contentHeight_ = 0;
     // Which build of the page a picture download belongs to, so a late one

@@ -108,6 +108,7 @@ TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecord
             EXPECT_EQ(reported.body.dictionary()["index"].integerValue(), index)
                 << "the page's own question, never an option";
             EXPECT_EQ(reported.body.dictionary()["answer"].stringValue(), step.answer);
+            EXPECT_EQ(reported.body.dictionary()["questionId"].integerValue(), 1000 + index);
             if (c.funcType == 2) {
                 ASSERT_EQ(recorder->names(), (std::vector<std::string>{QXBaseExamView::kPickNotification,
                                                                        QXBaseExamView::kJumpNotification}));
