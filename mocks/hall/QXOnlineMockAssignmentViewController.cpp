@@ -34,7 +34,6 @@ bool QXOnlineMockAssignmentViewController::navigationShouldPopOnBackButton() {
     // Back leads to the mock main screen (one screen back without one), never into the hall.
     if (auto navigation = NavigationAccess::current())
         navigation->popToAppointViewController(NavigationAccess::kindOf<QXMocksMainTabViewController>(), true);
-    else if (auto controller = navigationController())
-        controller->popViewControllerAnimated(true);
+    else if (auto controller = navigationController()) controller->popViewControllerAnimated(true);
     return false;
 }

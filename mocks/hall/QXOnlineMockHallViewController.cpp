@@ -111,8 +111,9 @@ void QXOnlineMockHallViewController::scrollToQuestion(long index, bool animated)
 
 std::shared_ptr<QXOnlineMockExamCell> QXOnlineMockHallViewController::cellForQuestion(long index) {
     auto table = tableView();
-    return table ? std::dynamic_pointer_cast<QXOnlineMockExamCell>(table->cellForRowAtIndexPath(ui::IndexPath(index, 0)))
-                 : nullptr;
+    return table
+               ? std::dynamic_pointer_cast<QXOnlineMockExamCell>(table->cellForRowAtIndexPath(ui::IndexPath(index, 0)))
+               : nullptr;
 }
 
 long QXOnlineMockHallViewController::numberOfPagesInPager(QXSidewaysPager&) {
