@@ -33,9 +33,12 @@ long QXSidewaysPager::currentPage() {
 
 void QXSidewaysPager::scrollToPage(long page, bool animated) {
     if (page < 0 || page >= table_->numberOfRowsInSection(0)) return;
-    table_->setContentOffset({0, static_cast<double>(page) * pageWidth()}, animated);
-    // A scroll that is not animated ends at once, with no animation to end.
-    if (!animated) report(tracker_.didEndScrollingByCode(table_->contentOffset().y));
+    const ui::Point target{0, static_cast<double>(page) * pageWidth()};
+    // A scroll that is not animated, or that has nowhere to go, ends at once
+    // with no animation to end: the page is at rest all the same.
+    const bool moves = animated && !(table_->contentOffset() == target);
+    table_->setContentOffset(target, animated);
+    if (!moves) report(tracker_.didEndScrollingByCode(table_->contentOffset().y));
 }
 
 void QXSidewaysPager::reloadData() { table_->reloadData(); }

@@ -41,8 +41,9 @@ public:
     double pageWidth() const;
     // The page on screen: the offset over the width, truncated, kept within the pages.
     long currentPage();
-    // Scrolls to the page (ignored when there is none); when it ends, the
-    // page's rest is reported as forward.
+    // Scrolls to the page (ignored when there is none); when it ends (at once
+    // when it is not animated or the page is already shown), the page's rest
+    // is reported as forward.
     void scrollToPage(long page, bool animated);
     void reloadData();
 

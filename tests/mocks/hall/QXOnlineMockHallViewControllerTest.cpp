@@ -111,6 +111,7 @@ TEST_F(QXOnlineMockHallViewControllerTest, APageComesToRestForwardBackOrByCodeAn
         {"swipe back from 4 to 3", [&] { swipe(200); }, 3, {{3, "0"}}},
         {"a short slow drag springs back", [&] { swipe(-100, false); }, 3, {}},
         {"a jump by code to an earlier page", [&] { hall->scrollToQuestion(1, true), driver.step(1); }, 1, {{1, "1"}}},
+        {"a jump by code to the page shown", [&] { hall->scrollToQuestion(1, true), driver.step(1); }, 1, {{1, "1"}}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
