@@ -24,7 +24,7 @@ std::string QXBaseAnswerListView::letterFor(long position) {
 }
 
 double QXBaseAnswerListView::rowHeightForText(const std::string& text) {
-    return QXBaseChoiceViewCell::heightOfText(text) + QXBaseChoiceViewCell::kVerticalSpace;
+    return QXBaseChoiceViewCell::rowHeightForMeasured(QXBaseChoiceViewCell::measuredHeightOfText(text));
 }
 
 double QXBaseAnswerListView::rowHeightForPicture(const ui::ImageView& picture) {

@@ -53,8 +53,8 @@ ui::AttributedString QXBaseChoiceViewCell::styledText(const std::string& text) {
     return web::HTMLText::attributedString(text, base);
 }
 
-double QXBaseChoiceViewCell::heightOfText(const std::string& text) {
-    return ui::TextMeasure::boundingSize(styledText(text), optionFont(), {contentWidth(), 1000}).height + 1;
+double QXBaseChoiceViewCell::measuredHeightOfText(const std::string& text) {
+    return ui::TextMeasure::boundingSize(styledText(text), optionFont(), {contentWidth(), 1000}).height;
 }
 
 void QXBaseChoiceViewCell::setHeadContent(const std::string& letter) {

@@ -22,8 +22,12 @@ public:
 
     QXBaseChoiceViewCell();
 
-    // The text's own height (+1 for its last line) in the option column.
-    static double heightOfText(const std::string& text);
+    // The text's measured height in the option column.
+    static double measuredHeightOfText(const std::string& text);
+    // The room the text takes in a row: its measured height + 1.
+    static double heightOfText(const std::string& text) { return measuredHeightOfText(text) + 1; }
+    // A row's height for a text measured that high: + 1, + the vertical space.
+    static double rowHeightForMeasured(double measured) { return measured + 1 + kVerticalSpace; }
     // The option column's width: 0.75 × the screen width.
     static double contentWidth();
     // The option text as shown (HTML read; 17 points).

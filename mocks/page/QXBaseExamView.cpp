@@ -7,6 +7,7 @@
 #include "core/WQClient.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "mocks/page/QXAnswerChoice.h"
+#include "mocks/page/QXBaseChoiceViewCell.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TapGestureRecognizer.h"
@@ -131,8 +132,14 @@ void QXBaseExamView::loopRenderingQuestionImageWithArray(const QXBaseExamViewMod
 }
 
 double QXBaseExamView::optionsHeightForTexts(const std::vector<std::string>& texts) {
+    std::vector<double> measured;
+    for (const auto& text : texts) measured.push_back(QXBaseChoiceViewCell::measuredHeightOfText(text));
+    return optionsHeightForMeasured(measured);
+}
+
+double QXBaseExamView::optionsHeightForMeasured(const std::vector<double>& measuredHeights) {
     double height = 0;
-    for (const auto& text : texts) height += QXBaseAnswerListView::rowHeightForText(text);
+    for (double measured : measuredHeights) height += QXBaseChoiceViewCell::rowHeightForMeasured(measured);
     return height;
 }
 

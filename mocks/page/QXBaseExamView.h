@@ -44,8 +44,10 @@ public:
     const std::string& getResultAnswers() const { return answerString; }
     // The bottom of the options table: the height of the page's content.
     double contentHeight() const { return contentHeight_; }
-    // The height the options table takes for text options.
+    // The height the options table takes for text options: each text's
+    // measured height + 1, and 25 a row.
     static double optionsHeightForTexts(const std::vector<std::string>& texts);
+    static double optionsHeightForMeasured(const std::vector<double>& measuredHeights);
 
     // Opens the zoom of the stem picture under the point (page coordinates);
     // nothing outside every picture.

@@ -140,6 +140,7 @@ TEST_F(QXBaseExamViewTest, OptionsStandFourteenAndAHalfBelowTheStemOrItsPictureS
     for (const auto& text : texts)
         expected += ui::TextMeasure::boundingSize(text, font, {0.75 * 320, 1000}).height + 1 + 25;
     EXPECT_NEAR(options->frame().size.height, expected, 0.01);
+    EXPECT_DOUBLE_EQ(QXBaseExamView::optionsHeightForMeasured({20, 40, 20}), 158) << "(21 + 41 + 21) + 3 × 25";
     EXPECT_GT(QXBaseChoiceViewCell::heightOfText(texts[1]), 2 * QXBaseChoiceViewCell::heightOfText(texts[0]) - 2)
         << "the long option wraps inside its column";
     EXPECT_DOUBLE_EQ(page->contentHeight(), options->frame().origin.y + options->frame().size.height);
