@@ -4,13 +4,12 @@
 
 std::shared_ptr<CountdownClock> CountdownClock::make(int seconds) { return std::make_shared<CountdownClock>(seconds); }
 
-CountdownClock::CountdownClock(int seconds)
-    : remaining_(std::max(seconds, 0)), counter_(fnd::SecondCounter::make()) {}
+CountdownClock::CountdownClock(int seconds) : remaining_(std::max(seconds, 0)), counter_(fnd::SecondCounter::make()) {}
 
 CountdownClock::~CountdownClock() { counter_->stop(); }
 
 void CountdownClock::start() {
-    if (isRunning() || remaining_ <= 0) return;
+    if (isRunning()) return;
     // Joined at the first start: the clock lives in a shared pointer by then.
     if (counter_->observerCount() == 0) counter_->onTick(this, &CountdownClock::tick);
     counter_->start();

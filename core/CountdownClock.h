@@ -3,7 +3,10 @@
 // clock), never below 0. It shows, saves and alerts nothing: what does joins
 // it beside it (the label, the saving of the time left, the time-up alert,
 // a warning at some second) and hears every tick with the seconds left, then
-// once when they reach 0, after the tick observers. Reaching 0 stops it.
+// once when they reach 0, after the tick observers. Reaching 0 stops it;
+// started again with nothing left, its next tick runs out again (a time-up
+// whose hand-in did not go through is due again), so whether a clock at 0
+// may start is its owner's rule.
 //
 //   clock_ = CountdownClock::make(900);
 //   clock_->onTick(this, &Screen::showTimeLeft);    // void showTimeLeft(int secondsLeft)
@@ -29,7 +32,7 @@ public:
     explicit CountdownClock(int seconds);
     ~CountdownClock() override;
 
-    // Runs unless it runs already or no time is left.
+    // Runs unless it runs already.
     void start();
     // Stops; the seconds left stay.
     void pause();

@@ -39,9 +39,14 @@ TEST_F(CountdownClockTest, TakesASecondOffEachSecondAndRunsOutOnceAtZero) {
     EXPECT_EQ(watcher->heard, (std::vector<std::string>{"2", "1", "0", "out"}));
     EXPECT_EQ(clock->remaining(), 0);
     EXPECT_FALSE(clock->isRunning());
-    clock->start();
     advance(3);
-    EXPECT_EQ(watcher->heard.size(), 4u) << "no time left: it never starts again";
+    EXPECT_EQ(watcher->heard.size(), 4u) << "at 0 it stands";
+
+    clock->start();
+    advance(1);
+    EXPECT_EQ(watcher->heard, (std::vector<std::string>{"2", "1", "0", "out", "0", "out"}))
+        << "started at 0, its next tick runs out again";
+    EXPECT_FALSE(clock->isRunning());
 }
 
 TEST_F(CountdownClockTest, APauseStopsTheTimeAndDropsThePartOfASecond) {
