@@ -17,8 +17,7 @@ std::shared_ptr<YVRestoreOffer> YVRestoreOffer::show(std::function<void()> disca
     return offer;
 }
 
-void YVRestoreOffer::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView,
-                                                    long buttonIndex) {
+void YVRestoreOffer::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) {
     if (alertView && alertView->tag == kAlertTag) answer(buttonIndex);
 }
 

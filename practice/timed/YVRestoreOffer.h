@@ -16,7 +16,7 @@ public:
     static constexpr long kAlertTag = 4;
 
     [[nodiscard]] static std::shared_ptr<YVRestoreOffer> show(std::function<void()> discard,
-                                                             std::function<void()> restore);
+                                                              std::function<void()> restore);
     YVRestoreOffer(std::function<void()> discard, std::function<void()> restore)
         : discard_(std::move(discard)), restore_(std::move(restore)) {}
 

@@ -2,8 +2,8 @@
 
 #include "platform/ui/StatusHUD.h"
 
-std::shared_ptr<YVTimeUpAlert> YVTimeUpAlert::join(CountdownClock& clock, std::string status,
-                                                   std::function<bool()> due, std::function<void()> handIn) {
+std::shared_ptr<YVTimeUpAlert> YVTimeUpAlert::join(CountdownClock& clock, std::string status, std::function<bool()> due,
+                                                   std::function<void()> handIn) {
     auto alert = std::make_shared<YVTimeUpAlert>(std::move(status), std::move(due), std::move(handIn));
     clock.onRanOut(alert, &YVTimeUpAlert::ranOut);
     return alert;

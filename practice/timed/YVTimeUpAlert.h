@@ -18,8 +18,7 @@ public:
 
     // Joins the clock; the alert lasts as long as the returned object.
     [[nodiscard]] static std::shared_ptr<YVTimeUpAlert> join(CountdownClock& clock, std::string status,
-                                                            std::function<bool()> due,
-                                                            std::function<void()> handIn);
+                                                             std::function<bool()> due, std::function<void()> handIn);
     YVTimeUpAlert(std::string status, std::function<bool()> due, std::function<void()> handIn)
         : status_(std::move(status)), due_(std::move(due)), handIn_(std::move(handIn)) {}
 
