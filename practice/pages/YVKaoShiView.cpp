@@ -5,6 +5,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
+#include "platform/foundation/Timer.h"
 #include "practice/pages/YVOptionList.h"
 #include "practice/pages/YVOptionLook.h"
 #include "practice/pages/YVPageBlock.h"
