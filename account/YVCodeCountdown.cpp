@@ -10,16 +10,18 @@ YVCodeCountdown::~YVCodeCountdown() { stop(); }
 
 void YVCodeCountdown::start() {
     stop();
-    daojishu = kSeconds;
-    timer_ = fnd::Timer::scheduled(1.0, true, this, &YVCodeCountdown::daoshu);
+    // Joined once the countdown lives in its shared pointer.
+    if (!joined_) clock_->onTick(this, &YVCodeCountdown::daoshu);
+    joined_ = true;
     if (auto button = button_.lock()) {
         button->setEnabled(false);
         button->setBackgroundImage(ui::Image::imageNamed("验证码重获"), ui::ControlState::Normal);
     }
     if (auto label = label_.lock()) label->setTextColor(ui::Color::darkGrayColor());
-    // Keep a reference: the first tick may end a countdown of one second.
-    auto timer = timer_;
-    timer->fire();
+    // The first second goes at once, as the design's timer fired when made.
+    clock_->setRemaining(kSeconds - 1);
+    daoshu(clock_->remaining());
+    if (clock_->remaining() > 0) clock_->start();
 }
 
 void YVCodeCountdown::reset(std::optional<bool> enabled) {
@@ -34,16 +36,12 @@ void YVCodeCountdown::reset(std::optional<bool> enabled) {
     }
 }
 
-void YVCodeCountdown::daoshu() {
-    --daojishu;
-    if (daojishu > 0) {
-        if (auto label = label_.lock()) label->setText(fnd::format("%ds后重发", daojishu));
+void YVCodeCountdown::daoshu(int secondsLeft) {
+    if (secondsLeft > 0) {
+        if (auto label = label_.lock()) label->setText(fnd::format("%ds后重发", secondsLeft));
         return;
     }
     reset(true);
 }
 
-void YVCodeCountdown::stop() {
-    if (timer_) timer_->invalidate();
-    timer_.reset();
-}
+void YVCodeCountdown::stop() { clock_->pause(); }

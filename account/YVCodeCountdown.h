@@ -1,8 +1,8 @@
 // The resend countdown of the older account screens' get-code button: after
 // a code went out the button is disabled and its label counts "%ds后重发"
-// down from 59 on a repeating 1.0 s timer of the main run loop (default
-// mode), the first tick at once; at 0 the button is enabled again and reads
-// "获取验证码". The timer holds the countdown weakly and ends with it.
+// down from 59 on a CountdownClock (the run loop's 1 s counter, default
+// mode), the first second taken at once; at 0 the button is enabled again
+// and reads "获取验证码". The clock ends with the countdown.
 //
 // Registration and recovery turn the label white again at 0; the binding
 // screen's label reads "获取验证码" but stays dark grey (`Finish::LabelStaysGrey`).
@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/foundation/Timer.h"
+#include "core/CountdownClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -31,18 +31,20 @@ public:
     // Stops it and shows the fresh button: "获取验证码" in white on "验证码.png";
     // the enabled state is set when given, else kept.
     void reset(std::optional<bool> enabled = std::nullopt);
-    // One tick (the timer's block).
-    void daoshu();
-    // Stops the timer and leaves the button as it is.
+    // Stops the clock and leaves the button as it is.
     void stop();
 
-    bool running() const { return timer_ != nullptr; }
+    bool running() const { return clock_->isRunning(); }
     // Seconds left.
-    int daojishu = 0;
+    int daojishu() const { return clock_->remaining(); }
 
 private:
     std::weak_ptr<ui::Button> button_;
     std::weak_ptr<ui::Label> label_;
+    // One second gone: the label counts, or at 0 the button comes back.
+    void daoshu(int secondsLeft);
+
     Finish finish_;
-    std::shared_ptr<fnd::Timer> timer_;
+    std::shared_ptr<CountdownClock> clock_ = CountdownClock::make(0);
+    bool joined_ = false;
 };

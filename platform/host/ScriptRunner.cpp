@@ -167,14 +167,13 @@ bool ScriptRunner::expect(const ScriptStep& step) {
 }
 
 void ScriptRunner::pollExpectation(const ScriptStep& step, double deadline) {
-    std::weak_ptr<ScriptRunner> weak = weakSelf<ScriptRunner>();
-    waitTimer_ = fnd::Timer::make(kExpectInterval, true, [weak, step, deadline](fnd::Timer& timer) {
-        auto runner = weak.lock();
-        if (!runner || runner->waitTimer_.get() != &timer) return timer.invalidate();
-        bool held = runner->holds(step);
+    // Bound to the runner: once it is gone the timer ends itself when due.
+    waitTimer_ = fnd::Timer::make(kExpectInterval, true, this, [this, step, deadline](fnd::Timer& timer) {
+        if (waitTimer_.get() != &timer) return timer.invalidate();
+        bool held = holds(step);
         if (!held && fnd::RunLoop::main().now() < deadline) return;
-        runner->endWait(timer);
-        if (!held) return runner->fail(step);
+        endWait(timer);
+        if (!held) return fail(step);
     });
     fnd::RunLoop::main().addTimer(waitTimer_, fnd::RunLoopModes::common());
 }

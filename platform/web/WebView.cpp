@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/foundation/Format.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Screen.h"
@@ -146,14 +147,14 @@ void WebView::scrollViewDidMove() {
 
 void WebView::fetchContentHeight() {
     unsigned generation = loadGeneration_;
-    std::weak_ptr<WebView> weak = weakSelf<WebView>();
-    page_->evaluateScript(kContentHeightScript, [weak, generation](const ScriptResult& result) {
-        auto self = weak.lock();
-        if (!self || generation != self->loadGeneration_) return;
-        self->contentHeight_ = result.value ? std::max(0.0, std::atof(result.value->c_str())) : 0;
-        self->scrollView_->setContentSize({self->bounds().size.width, self->contentHeight_});
-        if (auto d = self->delegate()) d->webViewDidFinishLoad(*self);
-    });
+    page_->evaluateScript(kContentHeightScript,
+                          fnd::bindToOwner<const ScriptResult&>(this, [this, generation](const ScriptResult& result) {
+                              // A later load's answer is the one that counts.
+                              if (generation != loadGeneration_) return;
+                              contentHeight_ = result.value ? std::max(0.0, std::atof(result.value->c_str())) : 0;
+                              scrollView_->setContentSize({bounds().size.width, contentHeight_});
+                              if (auto d = delegate()) d->webViewDidFinishLoad(*this);
+                          }));
 }
 
 // --- input

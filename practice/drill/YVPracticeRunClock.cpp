@@ -1,26 +1,16 @@
 #include "practice/drill/YVPracticeRunClock.h"
 
-YVPracticeRunClock::~YVPracticeRunClock() { stop(); }
-
 void YVPracticeRunClock::start() {
     stop();
     startDate_ = fnd::Date::now();
-    daoshu_ = kBudget;
-    timer_ = fnd::Timer::scheduled(1.0, true, this, &YVPracticeRunClock::daojishi);
+    clock_->setRemaining(kBudget);
+    clock_->start();
 }
 
 void YVPracticeRunClock::resume() {
-    if (isRunning() || daoshu_ <= 0) return;
-    timer_ = fnd::Timer::scheduled(1.0, true, this, &YVPracticeRunClock::daojishi);
+    // A clock at 0 would run out again; the budget spent, nothing counts on.
+    if (daoshu() <= 0) return;
+    clock_->start();
 }
 
-void YVPracticeRunClock::stop() {
-    if (timer_) timer_->invalidate();
-    timer_.reset();
-}
-
-void YVPracticeRunClock::daojishi() {
-    if (--daoshu_ > 0) return;
-    daoshu_ = 0;
-    stop();
-}
+void YVPracticeRunClock::stop() { clock_->pause(); }

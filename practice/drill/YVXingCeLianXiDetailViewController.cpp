@@ -100,12 +100,8 @@ void YVXingCeLianXiDetailViewController::makeToolbar() {
 }
 
 void YVXingCeLianXiDetailViewController::addLessonsButton() {
-    std::weak_ptr<YVQuestionActions> actions = actions_;
     auto open = ui::TargetAction::block(
-        [actions](const fnd::ObjectPtr&) {
-            if (auto questionActions = actions.lock()) questionActions->openLessons();
-        },
-        "jiangjie:");
+        fnd::bindToOwner<const fnd::ObjectPtr&>(actions_, &YVQuestionActions::openLessons), "jiangjie:");
     seeBtn = ui::BarButtonItem::withTitle("讲解", ui::BarButtonItemStyle::Plain, std::move(open));
     navigationItem()->setRightBarButtonItem(seeBtn);
 }

@@ -5,12 +5,12 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
+#include "platform/foundation/Timer.h"
 #include "practice/pages/YVOptionList.h"
 #include "practice/pages/YVOptionLook.h"
 #include "practice/pages/YVPageBlock.h"
 #include "practice/pages/YVQuestionHeader.h"
 #include "practice/pages/YVQuestionLook.h"
-#include "practice/pages/YVSavedAnswers.h"
 #include "practice/records/YVAnswerChoice.h"
 
 namespace {
@@ -30,10 +30,7 @@ bool contains(const std::vector<T>& list, const T& item) {
 
 YVKaoShiView::YVKaoShiView(const ui::Rect& frame) : ui::View(frame) {}
 
-YVKaoShiView::~YVKaoShiView() {
-    // The counter must not outlive the page it counts for.
-    if (timer) timer->invalidate();
-}
+YVKaoShiView::~YVKaoShiView() { zanting(); }
 
 void YVKaoShiView::willMoveToSuperview(const ui::ViewPtr& newSuperview) {
     if (!newSuperview) zanting();
@@ -41,7 +38,6 @@ void YVKaoShiView::willMoveToSuperview(const ui::ViewPtr& newSuperview) {
 
 void YVKaoShiView::setValueForYVKaoShiView(const YVXingCeDetailPtr& question, long long count, long long number) {
     if (!question) return;
-    miao = 0;
     daojisshi();
     setBackgroundColor(ui::Color::whiteColor());
     detail = question;
@@ -124,7 +120,7 @@ void YVKaoShiView::choose(const std::shared_ptr<YVOptionControl>& row) {
     } else {
         chooseArray.push_back(part);
     }
-    writeAnswer();
+    recordPick();
     if (single) picked_.push_back(part);
     markRows();
     if (single) fnd::Timer::scheduled(kNextDelay, false, this, &YVKaoShiView::next);
@@ -146,34 +142,35 @@ std::vector<int> YVKaoShiView::chosenPositions() const {
     return positions;
 }
 
-void YVKaoShiView::writeAnswer() {
+void YVKaoShiView::recordPick() {
+    auto sink = answerSink.lock();
+    if (!sink) return;
     std::vector<int> positions = chosenPositions();
-    fnd::Dictionary entry;
-    entry.set("questionId", detail->questionId);
-    entry.set("userChoice", YVAnswerChoice::encode(positions));
-    entry.set("isRight", static_cast<long long>(YVAnswerChoice::isRight(*detail, positions)));
-    entry.set("doTime", static_cast<long long>(miao));
-    YVSavedAnswers::write(subjectId, fnd::Value(std::move(entry)));
+    AnswerPick pick;
+    pick.questionId = detail->questionId;
+    pick.index = number_ - 1;
+    pick.userChoice = YVAnswerChoice::encode(positions);
+    pick.isRight = YVAnswerChoice::isRight(*detail, positions) != 0;
+    pick.doTime = miao();
+    sink->record(pick);
 }
 
 void YVKaoShiView::restoreChoice() {
     chooseArray.clear();
-    fnd::Value saved = YVSavedAnswers::entryFor(subjectId, detail->questionId);
-    if (!saved.isDictionary()) return;
-    for (int position : YVAnswerChoice::decode(saved["userChoice"], *detail)) {
+    auto sink = answerSink.lock();
+    if (!sink) return;
+    fnd::Value kept = sink->keptChoice(detail->questionId, number_ - 1);
+    if (kept.isNil()) return;
+    for (int position : YVAnswerChoice::decode(kept, *detail)) {
         if (auto index = YVAnswerChoice::partIndexOfOption(*detail, position))
             chooseArray.push_back(questionTitleAnswers[*index]);
     }
 }
 
 void YVKaoShiView::daojisshi() {
-    zanting();
-    timer = fnd::Timer::scheduled(1.0, true, this, &YVKaoShiView::date);
+    counter->stop();
+    counter->setSeconds(0);
+    counter->start();
 }
 
-void YVKaoShiView::date() { ++miao; }
-
-void YVKaoShiView::zanting() {
-    if (timer) timer->invalidate();
-    timer.reset();
-}
+void YVKaoShiView::zanting() { counter->stop(); }

@@ -1,36 +1,38 @@
 // The timed page: one question of a timed test or paper, with an optional
 // caption, the header (number/count, type, material and stem) and one
 // DaTiControl1 row per option. It marks nothing right or wrong; every tap is
-// saved at once in the saved-paper store (YVSavedAnswers) under `subjectId`,
-// so an interrupted attempt can be restored, the answer card can mark the
-// question and the hand-in can send it.
+// handed at once to its `answerSink` (core/AnswerSink.h), which keeps it
+// where the screen says: the saved-paper store for timed tests and papers
+// (YVSavedPaperSink). A page without a sink marks picks and keeps nothing.
 //
-// The saved entry: {"questionId", "userChoice" (YVAnswerChoice: positions
-// among the option parts, in the order chosen), "isRight" (1 unless a chosen
-// option is wrong), "doTime" (`miao` at the tap)}.
+// The pick: the question id, its place (the number shown less one),
+// "userChoice" (YVAnswerChoice: positions among the option parts, in the
+// order chosen), whether no chosen option is wrong, and `miao` at the tap.
 //
 // Single choice (`funcType` 2): a tap chooses that option only, disables its
 // row for the life of the page and asks the delegate for `next` 0.2 s later
 // (a run-loop timer; each pick its own). Any other type is multiple choice:
 // a tap adds or removes an option.
 //
-// A page filled for a question that already has a saved answer starts from
-// that choice (read with the same rule), so a further tap adds to it. A
+// A page filled for a question whose sink kept a choice starts from that
+// choice (read with the same rule), so a further tap adds to it. A
 // header picture keeps its 120-point slot whatever arrives, so the page does
 // not move; a tap on it opens it full screen (YVDianJiView).
 //
-// Set `isPause`, `scrollView`, `delegate`, `subjectId` and `cateGoryName`
+// Set `isPause`, `scrollView`, `delegate`, `answerSink` and `cateGoryName`
 // before filling; after filling `timuHeight` + `xuanxiangHeight` is the
 // page's height, which the page also gives its scroll view as content size.
-// `miao` counts seconds from filling on a 1.0 s timer that stops with
-// `zanting`, when the page leaves its superview and when it goes away.
+// `miao` counts seconds from filling on the shared second counter, which
+// stops with `zanting`, when the page leaves its superview and when it goes
+// away.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Timer.h"
+#include "core/AnswerSink.h"
+#include "platform/foundation/SecondCounter.h"
 #include "platform/foundation/Value.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/ui/Label.h"
@@ -56,20 +58,20 @@ public:
     // Asks the delegate to move on.
     void next();
 
-    // The 1.0 s counter of `miao`: (re)started, one tick, stopped.
+    // The counter of `miao`: started again from 0, stopped.
     void daojisshi();
-    void date();
     void zanting();
+    // Seconds since filling.
+    int miao() const { return static_cast<int>(counter->seconds()); }
 
     YVXingCeDetailPtr detail;
     std::vector<YVQuestionTitleAnswerPtr> questionTitleAnswers;
     std::string materialStr;
     std::string cateGoryName;
-    fnd::Value subjectId;
+    std::weak_ptr<AnswerSink> answerSink;
     // The chosen option parts, in the order chosen.
     std::vector<YVQuestionTitleAnswerPtr> chooseArray;
-    int miao = 0;
-    std::shared_ptr<fnd::Timer> timer;
+    std::shared_ptr<fnd::SecondCounter> counter = fnd::SecondCounter::make();
     bool isPause = false;
     std::weak_ptr<ui::ScrollView> scrollView;
     std::weak_ptr<YVKaoShiViewDelegate> delegate;
@@ -88,7 +90,7 @@ private:
     void layOut();
     void markRows();
     void restoreChoice();
-    void writeAnswer();
+    void recordPick();
     std::vector<int> chosenPositions() const;
 
     long long count_ = 0;

@@ -22,17 +22,13 @@ constexpr double kDelay = 0.3;
 
 YVXuanXiangView::YVXuanXiangView(const ui::Rect& frame) : ui::View(frame) {}
 
-YVXuanXiangView::~YVXuanXiangView() {
-    // The counter must not outlive the page it counts for.
-    if (timer) timer->invalidate();
-}
+YVXuanXiangView::~YVXuanXiangView() { zanting(); }
 
 void YVXuanXiangView::setValueForYVXuanXiangView(const YVXingCeDetailPtr& question,
                                                  const std::shared_ptr<ui::ScrollView>& scroll, long long count,
                                                  int index) {
     if (!question) return;
     setBackgroundColor(ui::Color::whiteColor());
-    miao = 0;
     daojisshi();
     detail = question;
     scrollView = scroll;
@@ -140,7 +136,7 @@ void YVXuanXiangView::chakanJieXi() {
 
 void YVXuanXiangView::createUI() {
     if (!detail) return;
-    detail->doTime = fnd::format("%d", miao);
+    detail->doTime = fnd::format("%d", miao());
     revealed_ = true;
     markRows();
     showAnalysis();
@@ -178,7 +174,7 @@ void YVXuanXiangView::write() {
     record.set("questionId", detail->questionId);
     record.set("userChoice", YVAnswerChoice::encode(positions));
     record.set("isRight", static_cast<long long>(YVAnswerChoice::isRight(*detail, positions)));
-    record.set("doTime", static_cast<long long>(miao));
+    record.set("doTime", static_cast<long long>(miao()));
     auto sink = xingceLianxiDetail.lock();
     if (!sink || sink->isFromCuoTiBen()) return;
     sink->lianxiPlistFileWrite(fnd::Value(std::move(record)));
@@ -206,13 +202,9 @@ void YVXuanXiangView::updateContentSize() {
 }
 
 void YVXuanXiangView::daojisshi() {
-    zanting();
-    timer = fnd::Timer::scheduled(1.0, true, this, &YVXuanXiangView::date);
+    counter->stop();
+    counter->setSeconds(0);
+    counter->start();
 }
 
-void YVXuanXiangView::date() { ++miao; }
-
-void YVXuanXiangView::zanting() {
-    if (timer) timer->invalidate();
-    timer.reset();
-}
+void YVXuanXiangView::zanting() { counter->stop(); }

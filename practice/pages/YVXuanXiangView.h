@@ -23,7 +23,7 @@
 // question shows that choice marked and the analysis open (the choice read
 // with the same rule; positions naming no option are skipped).
 //
-// `miao` counts seconds on a repeating 1.0 s timer from filling; the timer
+// `miao` counts seconds from filling on the shared second counter, which
 // stops with `zanting` and when the page goes away.
 //
 // The page stacks its blocks (YVPageBlock): header, options (with
@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Timer.h"
+#include "platform/foundation/SecondCounter.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
@@ -65,17 +65,17 @@ public:
     // Makes the answer record and hands it to the screen.
     void write();
 
-    // The 1.0 s counter of `miao`: (re)started, one tick, stopped.
+    // The counter of `miao`: started again from 0, stopped.
     void daojisshi();
-    void date();
     void zanting();
+    // Seconds since filling.
+    int miao() const { return static_cast<int>(counter->seconds()); }
 
     YVXingCeDetailPtr detail;
     std::vector<YVQuestionTitleAnswerPtr> questionTitleAnswers;
     std::string materialStr;
     std::vector<YVQuestionTitleAnswerPtr> chooseArray;
-    int miao = 0;
-    std::shared_ptr<fnd::Timer> timer;
+    std::shared_ptr<fnd::SecondCounter> counter = fnd::SecondCounter::make();
     std::weak_ptr<ui::ScrollView> scrollView;
     std::weak_ptr<YVPracticeAnswerSink> xingceLianxiDetail;
     // The screen's answers not yet submitted, to restore a choice from.

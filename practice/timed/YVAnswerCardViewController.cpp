@@ -1,5 +1,6 @@
 #include "practice/timed/YVAnswerCardViewController.h"
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
@@ -60,11 +61,8 @@ void YVAnswerCardViewController::choose(const fnd::ObjectPtr& sender) {
 }
 
 void YVAnswerCardViewController::jiaojuan(const fnd::ObjectPtr&) {
-    std::weak_ptr<YVAnswerCardHost> screen = hostOrTopScreen();
     auto closing = navigationController();
-    auto handIn = [screen] {
-        if (auto host = screen.lock()) host->readyJiaojuan();
-    };
+    auto handIn = fnd::bindToOwner<>(hostOrTopScreen(), &YVAnswerCardHost::readyJiaojuan);
     if (!closing) {
         handIn();
         return;

@@ -5,28 +5,18 @@
 
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Format.h"
-#include "platform/ui/StatusHUD.h"
-
-namespace {
-
-constexpr const char* kRestoreTitle = "自动保存";
-constexpr const char* kRestoreMessage = "Durel检测到应用异常退出，自动为您保存了未完成的测试/模拟考试，恢复答题？";
-constexpr const char* kDiscard = "放弃";
-constexpr const char* kRestore = "恢复";
-constexpr const char* kTestTimeUp = "测试计时结束，正在交卷...";
-constexpr const char* kPaperTimeUp = "考试计时结束，正在交卷...";
-
-}  // namespace
+#include "platform/foundation/OwnerBoundAnswer.h"
 
 std::shared_ptr<YVTimedCountdown> YVTimedCountdown::forTest(std::string subjectId,
                                                             const std::shared_ptr<YVTimedCountdownHost>& host) {
-    return std::make_shared<YVTimedCountdown>(Options{std::move(subjectId), kTestSeconds, false, kTestTimeUp}, host);
+    return std::make_shared<YVTimedCountdown>(
+        Options{std::move(subjectId), kTestSeconds, false, YVTimeUpAlert::kTestStatus}, host);
 }
 
 std::shared_ptr<YVTimedCountdown> YVTimedCountdown::forPaper(std::string subjectId, int doTime,
                                                              const std::shared_ptr<YVTimedCountdownHost>& host) {
-    return std::make_shared<YVTimedCountdown>(Options{std::move(subjectId), std::max(doTime, 0), true, kPaperTimeUp},
-                                              host);
+    return std::make_shared<YVTimedCountdown>(
+        Options{std::move(subjectId), std::max(doTime, 0), true, YVTimeUpAlert::kPaperStatus}, host);
 }
 
 bool YVTimedCountdown::hasRun() const { return options_.allowedSeconds > 0 && secondsUsed() > 0; }
@@ -34,25 +24,32 @@ bool YVTimedCountdown::hasRun() const { return options_.allowedSeconds > 0 && se
 YVTimedCountdown::YVTimedCountdown(Options options, const std::shared_ptr<YVTimedCountdownHost>& host)
     : options_(std::move(options)), progress_(options_.subjectId), host_(host) {}
 
-YVTimedCountdown::~YVTimedCountdown() {
-    if (timer_) timer_->invalidate();
-}
-
 std::string YVTimedCountdown::labelText(int seconds) { return fnd::format("%d:%02d", seconds / 60, seconds % 60); }
 
+// What listens to the clock joins it once the countdown lives in its shared
+// pointer (the blocks are bound to it): the label first, then the saving,
+// and the time-up after every tick observer.
+void YVTimedCountdown::joinTheClock() {
+    if (saving_) return;
+    clock_->onTick(this, &YVTimedCountdown::show);
+    saving_ = YVTimeLeftSaving::join(*clock_, progress_);
+    timeUp_ = YVTimeUpAlert::join(*clock_, options_.timeUpStatus,
+                                  fnd::bindToOwnerOr<>(this, false, &YVTimedCountdown::timeUpDue),
+                                  fnd::bindToOwner<>(this, &YVTimedCountdown::askForHandIn));
+}
+
 bool YVTimedCountdown::beginAttempt() {
-    daoshu_ = options_.allowedSeconds;
+    clock_->setRemaining(options_.allowedSeconds);
     // No time, no attempt: nothing is saved, offered, counted or handed in.
     if (options_.allowedSeconds <= 0) return false;
+    joinTheClock();
     // The time shows from the start, also under the restore offer (not the label's "0:00").
     show();
     startTheBackgroundJob();
     if (progress_.hasAnswers()) {
         stop();
-        auto alert =
-            ui::AlertView::make(kRestoreTitle, kRestoreMessage, self<YVTimedCountdown>(), kDiscard, {kRestore});
-        alert->tag = kRestoreAlertTag;
-        alert->show();
+        offer_ = YVRestoreOffer::show(fnd::bindToOwner<>(this, &YVTimedCountdown::discardSavedAttempt),
+                                      fnd::bindToOwner<>(this, &YVTimedCountdown::restoreSavedAttempt));
         return true;
     }
     progress_.saveStartTime(fnd::Date::now());
@@ -67,16 +64,11 @@ void YVTimedCountdown::startTheBackgroundJob() {
         isPause_ = false;
         if (auto host = host_.lock()) host->pauseCleared();
     }
-    timer_ = fnd::Timer::scheduled(1.0, true, this, &YVTimedCountdown::daojishi);
-}
-
-void YVTimedCountdown::stop() {
-    if (timer_) timer_->invalidate();
-    timer_.reset();
+    clock_->start();
 }
 
 void YVTimedCountdown::start() {
-    if (handIn_ != HandIn::None || daoshu_ <= 0 || isPause_) return;
+    if (handIn_ != HandIn::None || daoshu() <= 0 || isPause_) return;
     stop();
     startTheBackgroundJob();
 }
@@ -88,33 +80,16 @@ void YVTimedCountdown::setPaused(bool paused) {
         return;
     }
     isPause_ = false;
-    if (daoshu_ > 0) startTheBackgroundJob();
-}
-
-void YVTimedCountdown::daojishi() {
-    daoshu_ -= 1;
-    if (daoshu_ < 1) {
-        daoshu_ = 0;
-        stop();
-        if (handIn_ != HandIn::None) return;
-        progress_.saveRemainingSeconds(0);
-        show();
-        ranOut();
-        return;
-    }
-    show();
-    if (daoshu_ % kSaveEvery == 0) progress_.saveRemainingSeconds(daoshu_);
+    if (daoshu() > 0) startTheBackgroundJob();
 }
 
 void YVTimedCountdown::show() {
-    if (auto host = host_.lock()) host->countdownShows(labelText(daoshu_));
+    if (auto host = host_.lock()) host->countdownShows(labelText(daoshu()));
 }
 
-void YVTimedCountdown::ranOut() {
-    // A hand-in at time-up is for an attempt that has run; anything else
-    // would post a blank paper the candidate never saw.
-    if (!hasRun()) return;
-    ui::StatusHUD::showWithStatus(options_.timeUpStatus, ui::StatusHUD::MaskType::Clear);
+bool YVTimedCountdown::timeUpDue() const { return handIn_ == HandIn::None && hasRun(); }
+
+void YVTimedCountdown::askForHandIn() {
     if (auto host = host_.lock()) host->countdownRanOut();
 }
 
@@ -125,25 +100,16 @@ void YVTimedCountdown::setHandIn(HandIn state) {
         return;
     }
     auto host = host_.lock();
-    if (daoshu_ > 0 && !isPause_ && (!host || host->countdownMayRun())) startTheBackgroundJob();
-}
-
-void YVTimedCountdown::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView,
-                                                      long buttonIndex) {
-    if (alertView && alertView->tag == kRestoreAlertTag) restoreOfferAnswered(buttonIndex);
-}
-
-void YVTimedCountdown::restoreOfferAnswered(long buttonIndex) {
-    if (buttonIndex == 0) discardSavedAttempt();
-    if (buttonIndex == 1) restoreSavedAttempt();
+    if (daoshu() > 0 && !isPause_ && (!host || host->countdownMayRun())) startTheBackgroundJob();
 }
 
 void YVTimedCountdown::discardSavedAttempt() {
+    offer_.reset();
     progress_.clear();
     if (auto host = host_.lock()) host->savedAttemptDiscarded();
     progress_.saveStartTime(fnd::Date::now());
     stop();
-    daoshu_ = options_.allowedSeconds;
+    clock_->setRemaining(options_.allowedSeconds);
     startTheBackgroundJob();
 }
 
@@ -152,16 +118,19 @@ void YVTimedCountdown::discardSavedAttempt() {
 // interval, is what it can have used (the time the application was not
 // running is no time of the attempt).
 void YVTimedCountdown::restoreSavedAttempt() {
+    offer_.reset();
     stop();
     if (auto saved = progress_.remainingSeconds()) {
-        daoshu_ = *saved;
+        clock_->setRemaining(*saved);
     } else if (auto started = progress_.startTime()) {
-        double elapsed = std::clamp(fnd::Date::now().timeIntervalSince(*started), 0.0, double{kSaveEvery});
+        double elapsed =
+            std::clamp(fnd::Date::now().timeIntervalSince(*started), 0.0, double{YVTimeLeftSaving::kEvery});
         double left = static_cast<double>(options_.allowedSeconds) - std::floor(elapsed);
-        daoshu_ = static_cast<int>(std::clamp(left, 0.0, static_cast<double>(options_.allowedSeconds)));
+        clock_->setRemaining(static_cast<int>(std::clamp(left, 0.0, static_cast<double>(options_.allowedSeconds))));
     } else {
-        daoshu_ = options_.allowedSeconds;
+        clock_->setRemaining(options_.allowedSeconds);
     }
     show();
+    // An attempt saved at 0 (its hand-in never went through) runs out again a second later.
     startTheBackgroundJob();
 }

@@ -1,8 +1,10 @@
-// The countdown of a timed test or paper: whole seconds on a 1 s repeating
-// run-loop timer (default mode, so it rests while a finger drags a scroll
-// view), the time left saved every five seconds, the start of the attempt
-// saved once, the offer to restore an interrupted attempt, and the hand-in
-// when the time runs out.
+// The countdown of a timed test or paper: the attempt's rules around a pure
+// clock (CountdownClock, whole seconds on the run loop's 1 s counter in the
+// default mode, so it rests while a finger drags a scroll view), with what
+// listens to it beside it: the time left shown to the host after every
+// tick, its saving every five seconds (YVTimeLeftSaving), the time-up hand-in
+// (YVTimeUpAlert) and the offer to restore an interrupted attempt
+// (YVRestoreOffer). The start of the attempt is saved once.
 //
 //   auto countdown = YVTimedCountdown::forTest(subjectId, host);   // 900 s
 //   auto countdown = YVTimedCountdown::forPaper(subjectId, doTime, host);
@@ -28,23 +30,23 @@
 // Without an allowed time (0 or less) there is no attempt: the clock never
 // starts, nothing is saved or offered, and no time-up hand-in goes out.
 //
-// The host is held weakly; the timer ends with the countdown.
+// The host is held weakly; the clock ends with the countdown.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "core/CountdownClock.h"
 #include "platform/foundation/Object.h"
-#include "platform/foundation/Timer.h"
-#include "platform/ui/AlertView.h"
+#include "practice/timed/YVRestoreOffer.h"
 #include "practice/timed/YVSavedProgress.h"
+#include "practice/timed/YVTimeLeftSaving.h"
+#include "practice/timed/YVTimeUpAlert.h"
 #include "practice/timed/YVTimedCountdownHost.h"
 
-class YVTimedCountdown : public fnd::Object, public ui::AlertViewDelegate {
+class YVTimedCountdown : public fnd::Object {
 public:
     static constexpr int kTestSeconds = 900;
-    static constexpr long kRestoreAlertTag = 4;
-    static constexpr int kSaveEvery = 5;
 
     enum class HandIn { None, InFlight, Accepted };
 
@@ -61,7 +63,6 @@ public:
     static std::shared_ptr<YVTimedCountdown> forPaper(std::string subjectId, int doTime,
                                                       const std::shared_ptr<YVTimedCountdownHost>& host);
     YVTimedCountdown(Options options, const std::shared_ptr<YVTimedCountdownHost>& host);
-    ~YVTimedCountdown() override;
 
     // "%d:%@": minutes, not padded, and seconds in two digits.
     static std::string labelText(int seconds);
@@ -74,7 +75,7 @@ public:
     // or (tests) the candidate paused.
     void startTheBackgroundJob();
     // Stops the clock; the time left stays.
-    void stop();
+    void stop() { clock_->pause(); }
     // The application went to the background.
     void zanting() { stop(); }
     // The application came back, or the screen appears: restarts the clock
@@ -83,38 +84,38 @@ public:
     // The candidate's pause button: pausing stops the clock, resuming starts it.
     void setPaused(bool paused);
 
-    // One tick of the clock (`daojishi:`).
-    void daojishi();
-
     // The hand-in tells where it stands (see above).
     void setHandIn(HandIn state);
     HandIn handIn() const { return handIn_; }
 
-    // The restore offer's answers: 0 "放弃", 1 "恢复".
-    void restoreOfferAnswered(long buttonIndex);
-    void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
-
-    bool isRunning() const { return timer_ && timer_->isValid(); }
+    // The clock itself, for what else listens to it.
+    CountdownClock& clock() { return *clock_; }
+    bool isRunning() const { return clock_->isRunning(); }
     bool isPause() const { return isPause_; }
-    int daoshu() const { return daoshu_; }
+    int daoshu() const { return clock_->remaining(); }
     int allowedSeconds() const { return options_.allowedSeconds; }
     // Seconds of the attempt used so far.
-    int secondsUsed() const { return options_.allowedSeconds - daoshu_; }
+    int secondsUsed() const { return options_.allowedSeconds - daoshu(); }
     // Whether the attempt had time and used some of it.
     bool hasRun() const;
     const YVSavedProgress& progress() const { return progress_; }
 
 private:
+    void joinTheClock();
     void show();
+    bool timeUpDue() const;
+    void askForHandIn();
     void discardSavedAttempt();
     void restoreSavedAttempt();
-    void ranOut();
 
     Options options_;
     YVSavedProgress progress_;
     std::weak_ptr<YVTimedCountdownHost> host_;
-    std::shared_ptr<fnd::Timer> timer_;
-    int daoshu_ = 0;
+    // At 0 until the attempt begins.
+    std::shared_ptr<CountdownClock> clock_ = CountdownClock::make(0);
+    std::shared_ptr<YVTimeLeftSaving> saving_;
+    std::shared_ptr<YVTimeUpAlert> timeUp_;
+    std::shared_ptr<YVRestoreOffer> offer_;
     bool isPause_ = false;
     HandIn handIn_ = HandIn::None;
 };

@@ -237,12 +237,20 @@ ui::ViewPtr YVTimedDetailViewController::makePage(long row, const std::shared_pt
     holder->addSubview(page);
     page->scrollView = holder;
     page->delegate = self<YVKaoShiViewDelegate>();
-    page->subjectId = fnd::Value(subjectId);
+    page->answerSink = answerSink();
     page->cateGoryName = pageCaption(row);
     page->setValueForYVKaoShiView(data[static_cast<std::size_t>(row)], static_cast<long long>(data.size()),
                                   pageNumber(row));
     holder->setContentSize({screenWidth(), page->timuHeight + page->xuanxiangHeight});
     return page;
+}
+
+std::shared_ptr<AnswerSink> YVTimedDetailViewController::answerSink() {
+    // The subject is set before the questions load; a screen shown again for
+    // another subject keeps that subject's answers apart.
+    if (!answers_ || answers_->subjectId() != fnd::Value(subjectId))
+        answers_ = YVSavedPaperSink::forSubject(fnd::Value(subjectId));
+    return answers_;
 }
 
 void YVTimedDetailViewController::scrollToQuestion(long index, bool animated) {

@@ -43,6 +43,7 @@
 #include "practice/records/YVXingCeDetail.h"
 #include "practice/timed/YVAnswerCardViewController.h"
 #include "practice/timed/YVAnswerCardHost.h"
+#include "practice/pages/YVSavedPaperSink.h"
 #include "practice/timed/YVTimedCountdown.h"
 #include "practice/timed/YVTimedCountdownHost.h"
 #include "practice/timed/YVTimedHandIn.h"
@@ -216,6 +217,8 @@ private:
     void addBackButton();
     void removeBackButton();
     ui::ViewPtr makePage(long row, const std::shared_ptr<ui::ScrollView>& holder);
+    // Where the pages record their picks: the subject's saved-paper store.
+    std::shared_ptr<AnswerSink> answerSink();
     void oneQuestionArrived(const fnd::Value& question);
     void showEmptyPaper();
 
@@ -224,6 +227,7 @@ private:
     std::shared_ptr<YVQuestionPager> pager_;
     std::shared_ptr<YVTimedCountdown> countdown_;
     std::shared_ptr<YVTimedHandIn> handIn_;
+    std::shared_ptr<YVSavedPaperSink> answers_;
     std::shared_ptr<YVQuestionActions> actions_;
     std::shared_ptr<YVButtonBar> toolbar_;
     std::shared_ptr<ui::Control> moreView_;

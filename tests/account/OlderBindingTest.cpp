@@ -161,7 +161,7 @@ TEST_F(OlderBindingTest, TheResendCountdownRunsOnTheClockAndStopsWhenTheScreenGo
     auto label = screen->codeLabel.lock();
     EXPECT_FALSE(button->isEnabled());
     // The first tick came at once; waiting for the reply may have let a second one pass.
-    int left = screen->countdown->daojishu;
+    int left = screen->countdown->daojishu();
     ASSERT_GE(left, 58);
     EXPECT_EQ(label->text(), fnd::format("%ds后重发", left));
     advance(left - 1);

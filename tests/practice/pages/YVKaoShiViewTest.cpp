@@ -1,6 +1,7 @@
-// The timed page: every tap saved at once in the saved-paper store, the
-// single-choice move on after 0.2 s, the choice restored from the store
-// (and added to, not replaced), the caption and the counter.
+// The timed page: every tap handed at once to its answer sink (here the
+// saved-paper store, and a sink that records what it is given), the
+// single-choice move on after 0.2 s, the choice restored from the sink (and
+// added to, not replaced), the caption and the counter.
 #include "practice/pages/YVKaoShiView.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "platform/ui/Driver.h"
 #include "platform/ui/Window.h"
 #include "practice/pages/YVSavedAnswers.h"
+#include "practice/pages/YVSavedPaperSink.h"
 #include "tests/practice/pages/QuestionPageFixture.h"
 
 namespace {
@@ -32,7 +34,7 @@ protected:
         scroll->addSubview(page);
         page->delegate = host;
         page->scrollView = scroll;
-        page->subjectId = fnd::Value("88");
+        page->answerSink = sink;
         page->cateGoryName = std::move(caption);
         page->isPause = paused;
         page->setValueForYVKaoShiView(question, 20, 3);
@@ -48,7 +50,57 @@ protected:
 
     std::shared_ptr<ui::ScrollView> scroll = scrollView();
     std::shared_ptr<CountingHost> host = std::make_shared<CountingHost>();
+    std::shared_ptr<AnswerSink> sink = YVSavedPaperSink::forSubject(fnd::Value("88"));
 };
+
+// A sink that keeps every pick it is given and one kept choice.
+class RecordingSink : public AnswerSink {
+public:
+    fnd::Value keptChoice(const fnd::Value& questionId, long long index) const override {
+        asked.emplace_back(questionId, index);
+        return kept;
+    }
+    void record(const AnswerPick& pick) override { picks.push_back(pick); }
+
+    fnd::Value kept;
+    mutable std::vector<std::pair<fnd::Value, long long>> asked;
+    std::vector<AnswerPick> picks;
+};
+
+// The page knows no store: each pick reaches the sink when the tap is
+// handled, before any timer runs, and a rebuilt page asks the sink only.
+TEST_F(YVKaoShiViewTest, EveryPickReachesTheSinkAtOnceAndTheKeptChoiceComesFromIt) {
+    auto recording = std::make_shared<RecordingSink>();
+    recording->kept = fnd::Value("1");
+    sink = recording;
+    auto page = fill(question("SRORO", "3"));
+    EXPECT_EQ(recording->asked, (std::vector<std::pair<fnd::Value, long long>>{{fnd::Value("7001"), 2}}))
+        << "asked by the question's id and its place (number 3 of 20)";
+    EXPECT_EQ(states(*page), (std::vector<S>{S::NotChosen, S::Chosen, S::NotChosen, S::NotChosen}));
+
+    advance(2);
+    tap(*page, 0);
+    ASSERT_EQ(recording->picks.size(), 1u) << "recorded when the tap is handled";
+    tap(*page, 1);
+    ASSERT_EQ(recording->picks.size(), 2u);
+    const AnswerPick& last = recording->picks.back();
+    EXPECT_EQ(last.questionId, fnd::Value("7001"));
+    EXPECT_EQ(last.index, 2);
+    EXPECT_EQ(last.userChoice, "0");
+    EXPECT_TRUE(last.isRight);
+    EXPECT_EQ(last.doTime, 2);
+    EXPECT_EQ(recording->picks.front().userChoice, "1|0");
+    EXPECT_FALSE(recording->picks.front().isRight);
+    EXPECT_FALSE(YVSavedAnswers::hasItems(fnd::Value(88))) << "nothing written behind the sink's back";
+}
+
+TEST_F(YVKaoShiViewTest, APageWithoutASinkMarksPicksAndKeepsNothing) {
+    sink.reset();
+    auto page = fill(question("SORO", "3"));
+    tap(*page, 1);
+    EXPECT_EQ(states(*page), (std::vector<S>{S::NotChosen, S::Chosen, S::NotChosen}));
+    EXPECT_FALSE(YVSavedAnswers::hasItems(fnd::Value(88)));
+}
 
 // The saved choice is the options' positions among the option parts, in tap
 // order, whatever parts stand before them.
@@ -228,12 +280,11 @@ TEST_F(YVKaoShiViewTest, TheCounterGivesTheTimeOnTheQuestionAndStopsWhenThePageG
     tap(*page, 0);
     EXPECT_EQ(saved()["doTime"], fnd::Value(4));
 
-    std::weak_ptr<fnd::Timer> timer = page->timer;
-    ASSERT_TRUE(timer.lock() && timer.lock()->isValid());
+    ASSERT_TRUE(page->counter->isRunning());
     page->removeFromSuperview();
-    EXPECT_TRUE(timer.expired() || !timer.lock()->isValid());
+    EXPECT_FALSE(page->counter->isRunning());
     advance(2);
-    EXPECT_EQ(page->miao, 4);
+    EXPECT_EQ(page->miao(), 4);
 }
 
 TEST_F(YVKaoShiViewTest, AHeaderPictureOpensTheViewerAndThePageTakesItBack) {

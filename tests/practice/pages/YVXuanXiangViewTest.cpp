@@ -188,19 +188,19 @@ TEST_F(YVXuanXiangViewTest, APendingAnswerIsRestoredMarkedWithTheAnalysisOpen) {
 TEST_F(YVXuanXiangViewTest, TheCounterCountsSecondsAndStopsWhenThePageGoesAway) {
     auto page = fill(question("SORO", "2"));
     advance(3);
-    EXPECT_EQ(page->miao, 3);
+    EXPECT_EQ(page->miao(), 3);
     tap(*page, 1);
     EXPECT_EQ(sink->records.back()["doTime"].integerValue(), 3);
     advance(0.3);
     EXPECT_EQ(page->detail->doTime, fnd::Value("3"));
     EXPECT_EQ(sink->records.back()["doTime"].integerValue(), 3);
 
-    std::weak_ptr<fnd::Timer> timer = page->timer;
-    ASSERT_TRUE(timer.lock() && timer.lock()->isValid());
+    std::weak_ptr<fnd::SecondCounter> counter = page->counter;
+    ASSERT_TRUE(counter.lock()->isRunning());
     page->removeFromSuperview();
     page.reset();
-    // The run loop no longer holds a timer for the page.
-    EXPECT_TRUE(timer.expired() || !timer.lock()->isValid());
+    // Nothing counts for the page any more.
+    EXPECT_TRUE(counter.expired() || !counter.lock()->isRunning());
     advance(2);
 }
 

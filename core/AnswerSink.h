@@ -1,0 +1,37 @@
+// Where a question page of timed work records its picks, so that the page
+// never knows the store: the saved-paper store of timed tests and papers is
+// one sink, the exam hall's database another. Every pick goes to the sink
+// when the tap is handled, and is kept (on disk, where the sink keeps
+// anything) when `record` returns; a page filled again starts from the
+// choice its sink kept.
+#pragma once
+
+#include <string>
+
+#include "platform/foundation/Value.h"
+
+// One pick as the page made it.
+struct AnswerPick {
+    // The question's id as its record holds it (text or number).
+    fnd::Value questionId;
+    // The question's place in its paper or test, from 0.
+    long long index = 0;
+    // The chosen options' positions among the options, from 0, in the order
+    // chosen, joined by "|" ("0|2"); empty when the last choice was taken back.
+    std::string userChoice;
+    // The page's judgement: no chosen option is wrong (so an emptied choice
+    // counts as right). A sink with another rule judges again from the choice.
+    bool isRight = true;
+    // Seconds the page had been shown when the pick was made.
+    long long doTime = 0;
+};
+
+class AnswerSink {
+public:
+    virtual ~AnswerSink() = default;
+    // The choice kept for the question, as it was recorded (a "|"-joined text,
+    // or a number); nil when the question has none.
+    virtual fnd::Value keptChoice(const fnd::Value& questionId, long long index) const = 0;
+    // Records the pick, replacing the question's earlier one.
+    virtual void record(const AnswerPick& pick) = 0;
+};

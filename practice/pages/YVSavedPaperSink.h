@@ -1,0 +1,26 @@
+// The saved-paper store as the answer sink of a timed test's or paper's
+// pages: each pick is the subject's entry for its question in
+// YVSavedAnswers ({"questionId", "userChoice", "isRight" 1/0, "doTime"}), on
+// disk when `record` returns, so an interrupted attempt can be restored, the
+// answer card can mark the question and the hand-in can send it.
+#pragma once
+
+#include <memory>
+
+#include "core/AnswerSink.h"
+#include "platform/foundation/Object.h"
+#include "platform/foundation/Value.h"
+
+class YVSavedPaperSink : public fnd::Object, public AnswerSink {
+public:
+    [[nodiscard]] static std::shared_ptr<YVSavedPaperSink> forSubject(fnd::Value subjectId);
+    explicit YVSavedPaperSink(fnd::Value subjectId) : subjectId_(std::move(subjectId)) {}
+
+    const fnd::Value& subjectId() const { return subjectId_; }
+
+    fnd::Value keptChoice(const fnd::Value& questionId, long long index) const override;
+    void record(const AnswerPick& pick) override;
+
+private:
+    fnd::Value subjectId_;
+};
