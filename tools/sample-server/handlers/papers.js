@@ -32,10 +32,21 @@ function crowdAbove(paper, score) {
   return Math.round(crowdOf(paper) * share * share);
 }
 
+// Best scores the demo account brings from earlier sittings, so that its
+// lists show a history (the first paper of each kind is left unsat).
+const DEMO = '10001';
+const SEEDED_BEST = {
+  31002: { [DEMO]: 71 }, 31004: { [DEMO]: 76 }, 31005: { [DEMO]: 64 }, 31013: { [DEMO]: 58 },
+  32002: { [DEMO]: 82 }, 32004: { [DEMO]: 69 }, 32011: { [DEMO]: 74 },
+};
+
+// The best scores of a paper: the seeded ones, then this server's hand-ins.
+const bestsOf = (state, paper) => ({ ...SEEDED_BEST[paper.subjectId], ...state.best[paper.subjectId] });
+
 // { score, rank, doUsersCount } of a user on a paper; rank 0 and score 0
 // when the user has handed nothing in.
 function standingOf(state, paper, uid) {
-  const bests = state.best[paper.subjectId] ?? {};
+  const bests = bestsOf(state, paper);
   const others = Object.entries(bests).filter(([who]) => who !== uid).map(([, s]) => s);
   const mine = uid === null ? undefined : bests[uid];
   const doUsersCount = crowdOf(paper) + Object.keys(bests).length;
@@ -81,7 +92,7 @@ function recordPaperScore(ctx, subjectId, score) {
   const state = ctx.server.state.handlers.papers;
   state.best[paper.subjectId] ??= {};
   const bests = state.best[paper.subjectId];
-  bests[uid] = Math.max(bests[uid] ?? value, value);
+  bests[uid] = Math.max(bests[uid] ?? SEEDED_BEST[paper.subjectId]?.[uid] ?? value, value);
   return standingOf(state, paper, uid);
 }
 

@@ -123,6 +123,21 @@ describe('paper lists', () => {
     assert.equal(stranger.score, '0', 'without a session nobody\'s score shows');
   });
 
+  it('brings the demo account\'s earlier best scores, kept unless beaten', async () => {
+    const me = await demoSession(base);
+    const row = async () => (await list({ questionType: 11, page: 1, size: '10' }, me)).data
+      .find((paper) => paper.questionSubjectId === '31004');
+    const seeded = await row();
+    assert.equal(seeded.score, '76');
+    assert.ok(Number(seeded.rank) > 1 && Number(seeded.rank) < Number(seeded.doUsersCount));
+    assert.equal(handIn(me, '31004', 60).score, 76, 'a worse sitting keeps the earlier best');
+    assert.equal(handIn(me, '31004', 90).score, 90);
+    assert.equal((await row()).score, '90');
+    const stranger = (await list({ questionType: 11, page: 1, size: '10' })).data
+      .find((paper) => paper.questionSubjectId === '31004');
+    assert.equal(stranger.score, '0', 'another user has no such history');
+  });
+
   it('records nothing without a session or for an unknown paper', async () => {
     const me = await demoSession(base);
     assert.equal(handIn({ userToken: '{}' }, '31001', 50), null);
