@@ -1,0 +1,77 @@
+// One page of the mock main screen: a table that is its own data source and
+// delegate, listing past papers (page 0), mock papers (page 1) or online
+// mocks (page 2) through the proxy "QXMocksProxy".
+//
+// Pulling the header down reloads from the first server page; bringing the
+// end of the table into view loads the next. A reply with rows replaces
+// (reload) or extends (next page) the rows on show; a reply without rows or
+// a failure keeps them. Once a page held fewer than ten rows (or failed) the
+// footer says the list is at its end until the next reload.
+//
+// With no rows the list shows one empty row as high as itself with the
+// empty-state view over it. A tap hands the paper (as the dictionary the
+// mock mediator reads) or the online mock to the mock mediator.
+#pragma once
+
+#include <memory>
+
+#include "mocks/lists/QXMocksProxy.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "practice/records/YVKaoshi.h"
+
+class YVKongView;
+
+class QXMocksListView : public ui::TableView, public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    static constexpr long kEmptyViewTag = 15584684;
+    static constexpr const char* kEmptyText = "抱歉！该功能暂未开放,敬请期待!";
+    static constexpr const char* kPaperTapped = "kPushExamOrNextVcNotification";
+    static constexpr const char* kOnlineMockTapped = "kListViewCellTouchEventNOtificatio";
+
+    using TableView::TableView;
+
+    static std::shared_ptr<QXMocksListView> initWithFrame(const ui::Rect& frame);
+
+    // Sets the page (0..2) and starts a reload from the first server page.
+    void setMocksType(long type);
+    long mocksType() const { return mocksType_; }
+
+    // YVKaoshi rows on pages 0 and 1, QXOnlineMockModel rows on page 2.
+    const fnd::Array& rows() const { return _mpDataArray; }
+    const std::shared_ptr<ui::RefreshHeader>& header() const { return header_; }
+    const std::shared_ptr<ui::RefreshFooter>& footer() const { return footer_; }
+
+    // What a tap on a paper row sends: {"subjectId", "questionSubjectTitle",
+    // "moduleId" ("3" past paper, "4" mock paper), "doTime"}.
+    static fnd::Dictionary paperDictionary(const YVKaoshi& paper, long mocksType);
+
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                         const ui::IndexPath& indexPath) override;
+    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                             const ui::IndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
+
+private:
+    void registerCellNib();
+    void setRefresHeader();
+    void setRefresFooter();
+    void headerRefreshing();
+    void footerRefreshing();
+    // A reply of the proxy: the rows kept, replaced or extended, the control stopped.
+    void received(const QXMocksProxy::ListReply& reply, bool append);
+    void configure(const ui::TableViewCellPtr& cell, long row) const;
+    const char* identifierOfPage() const;
+    void showEmptyState(bool empty);
+
+    long mocksType_ = 0;
+    fnd::Array _mpDataArray;
+    std::shared_ptr<ui::RefreshHeader> header_;
+    std::shared_ptr<ui::RefreshFooter> footer_;
+    std::shared_ptr<YVKongView> emptyView_;
+};
