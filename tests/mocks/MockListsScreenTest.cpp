@@ -1,0 +1,259 @@
+// The mock main screen against the sample server: three pages reloaded from
+// their first server page each time it shows, tabs and swipes selecting a
+// page with its page views, load-more to the end of a list and a reload
+// from the top, the empty state, replies without rows keeping the rows,
+// the rows' texts, taps handed to the mock mediator, and the reload of the
+// online mocks after a paid sign-up.
+#include <gtest/gtest.h>
+
+#include "core/EasyMediator.h"
+#include "mocks/QXMocksMainTabViewController.h"
+#include "mocks/lists/QXMocksListViewCell.h"
+#include "mocks/lists/QXOnlineMockListViewCell.h"
+#include "platform/services/AnalyticsService.h"
+#include "shell/YVKongView.h"
+#include "tests/mocks/MockServerTest.h"
+
+namespace {
+
+// A notification as it was heard.
+struct Posted {
+    std::string name;
+    fnd::Value body;
+};
+
+using qd::test::SampleReply;
+using Screen = QXMocksMainTabViewController;
+
+class MockListsScreenTest : public qd::test::MockServerTest {
+protected:
+    // The screen pushed over the first screen, once its three pages have answered.
+    std::shared_ptr<Screen> open() {
+        auto screen = std::make_shared<Screen>();
+        navigation()->pushViewController(screen, true);
+        EXPECT_TRUE(runUntil([&] { return allLoaded(*screen); }));
+        return screen;
+    }
+    static bool allLoaded(const Screen& screen) {
+        for (const auto& list : screen._mpListView)
+            if (!list || list->header()->isRefreshing()) return false;
+        return true;
+    }
+    static std::size_t rows(const Screen& screen, int page) { return screen._mpListView[page]->rows().size(); }
+    static std::vector<std::string> pageViews() {
+        std::vector<std::string> seen;
+        for (const auto& call : services::AnalyticsService::shared().calls()) {
+            if (call.name == "beginLogPageView") seen.push_back("begin " + call.arguments["page"].stringValue());
+            if (call.name == "endLogPageView") seen.push_back("end " + call.arguments["page"].stringValue());
+        }
+        services::AnalyticsService::shared().reset();
+        return seen;
+    }
+    template <class Cell>
+    std::shared_ptr<Cell> cell(const Screen& screen, int page, long row) {
+        return std::dynamic_pointer_cast<Cell>(screen._mpListView[page]->cellForRowAtIndexPath({row, 0}));
+    }
+};
+
+TEST_F(MockListsScreenTest, ShowsThreePagesOfTheirKindWithTheRowsTexts) {
+    logIn();
+    auto screen = open();
+    EXPECT_EQ(screen->title, "模拟考试");
+    EXPECT_EQ(lists()->presentVC(), screen);
+    for (int page = 0; page < 3; ++page) EXPECT_EQ(rows(*screen, page), 10u) << page;
+    EXPECT_EQ(lastRequest("onlineExam/list")["data"]["page"].integerValue(), 1);
+
+    auto paper = cell<QXMocksListViewCell>(*screen, 0, 0);
+    ASSERT_TRUE(paper);
+    EXPECT_EQ(paper->nameLabel.lock()->text(), "2025年国家公务员录用考试《行测》真题（副省级）");
+    EXPECT_NE(paper->zuihaochengji.lock()->text().find("分"), std::string::npos);
+    EXPECT_TRUE(paper->_mpFlagLabel.lock()->isHidden());
+
+    // Row 5 of the online mocks is the quiz the demo account signed up for, open now.
+    screen->_mpListView[2]->scrollToRowAtIndexPath({5, 0}, ui::TableViewScrollPosition::Top, false);
+    driver.step(1);
+    auto quiz = cell<QXOnlineMockListViewCell>(*screen, 2, 5);
+    ASSERT_TRUE(quiz);
+    EXPECT_EQ(quiz->_mpTitleLabel.lock()->text(), "随堂小测·行测五大模块速练（5分钟）");
+    EXPECT_EQ(quiz->_mpUserStatusLabel.lock()->text(), "进入考场");
+    EXPECT_EQ(quiz->_mpUserStatusLabel.lock()->textColor(), QXOnlineMockViewModel::kGreenColor);
+    EXPECT_FALSE(quiz->_mpExamStatusLabel.lock()->isHidden());
+    screen->_mpListView[2]->scrollToRowAtIndexPath({0, 0}, ui::TableViewScrollPosition::Top, false);
+    driver.step(1);
+    auto notOpen = cell<QXOnlineMockListViewCell>(*screen, 2, 0);
+    ASSERT_TRUE(notOpen);
+    EXPECT_EQ(notOpen->_mpUserStatusLabel.lock()->text(), "立即报名");
+    EXPECT_TRUE(notOpen->_mpExamStatusLabel.lock()->isHidden());
+    // The time label is as wide as its text.
+    auto time = notOpen->_mpTimeLabel.lock();
+    EXPECT_LT(time->frame().width(), QXOnlineMockListViewCell::kTimeLabelMostWidth + 1);
+    EXPECT_GT(time->frame().width(), 20);
+}
+
+TEST_F(MockListsScreenTest, TabsAndSwipesSelectAPageAndEndThePageLeftBeforeBeginningTheOneShown) {
+    logIn();
+    auto screen = open();
+    auto pages = screen->_mpTabScrollView.lock();
+    ASSERT_TRUE(pages);
+    const double width = pages->bounds().width();
+    EXPECT_EQ(pageViews(), (std::vector<std::string>{"begin Paper_List"}));
+
+    ASSERT_TRUE(driver.tapIdentifier("mocksTabMocks"));
+    driver.step(1);
+    EXPECT_EQ(screen->mIndex, 1);
+    EXPECT_DOUBLE_EQ(pages->contentOffset().x, width);
+    EXPECT_EQ(pageViews(), (std::vector<std::string>{"end Paper_List", "begin SimulationPaper_List"}));
+
+    ASSERT_TRUE(driver.tapIdentifier("mocksTabOnline"));
+    driver.step(1);
+    EXPECT_EQ(screen->mIndex, 2);
+    EXPECT_EQ(pageViews(), (std::vector<std::string>{"end SimulationPaper_List", "begin SimulationPaper_List"}));
+
+    ASSERT_TRUE(driver.tapIdentifier("mocksTabOnline"));
+    driver.step(1);
+    EXPECT_TRUE(pageViews().empty()) << "the page on show again is no new view";
+
+    // A swipe back to page 1, then a short one that springs back.
+    ASSERT_TRUE(driver.drag({30, 300}, {290, 300}, 12, 0.03));
+    driver.step(2);
+    EXPECT_EQ(screen->mIndex, 1);
+    EXPECT_DOUBLE_EQ(pages->contentOffset().x, width);
+    EXPECT_EQ(pageViews(), (std::vector<std::string>{"end SimulationPaper_List", "begin SimulationPaper_List"}));
+    ASSERT_TRUE(driver.drag({160, 300}, {180, 300}, 4, 0.05));
+    driver.step(2);
+    EXPECT_EQ(screen->mIndex, 1);
+    EXPECT_TRUE(pageViews().empty());
+
+    navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(runUntil([&] { return top() == firstScreen(); }));
+    EXPECT_EQ(pageViews(), (std::vector<std::string>{"end SimulationPaper_List"}));
+}
+
+TEST_F(MockListsScreenTest, LoadMoreGoesToTheEndOfTheListAndAReturnReloadsEveryPageFromTheTop) {
+    logIn();
+    auto screen = open();
+    auto online = screen->_mpListView[2];
+    for (std::size_t expected : {20u, 24u}) {
+        online->footer()->beginRefreshing();
+        ASSERT_TRUE(runUntil([&] { return !online->footer()->isRefreshing(); }));
+        EXPECT_EQ(online->rows().size(), expected);
+    }
+    EXPECT_EQ(online->footer()->state(), ui::RefreshState::NoMoreData) << "a page of four ends the list";
+    const std::size_t asked = requestCount("onlineExam/list");
+    online->footer()->beginRefreshing();
+    driver.step(1);
+    EXPECT_EQ(requestCount("onlineExam/list"), asked) << "nothing is sent past the end";
+    EXPECT_EQ(online->rows().size(), 24u);
+
+    // Pulled down: the first page again, and load-more offered again.
+    online->header()->beginRefreshing();
+    ASSERT_TRUE(runUntil([&] { return !online->header()->isRefreshing(); }));
+    EXPECT_EQ(online->rows().size(), 10u);
+    EXPECT_NE(online->footer()->state(), ui::RefreshState::NoMoreData);
+
+    // Back from a screen pushed over it, all three pages reload from page 1.
+    online->footer()->beginRefreshing();
+    ASSERT_TRUE(runUntil([&] { return !online->footer()->isRefreshing(); }));
+    const std::size_t paperLists = requestCount("subject/list");
+    navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    driver.step(1);
+    navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(runUntil(
+        [&] { return top() == screen && requestCount("subject/list") == paperLists + 2 && allLoaded(*screen); }));
+    EXPECT_EQ(lastRequest("onlineExam/list")["data"]["page"].integerValue(), 1);
+    EXPECT_EQ(online->rows().size(), 10u);
+}
+
+TEST_F(MockListsScreenTest, AnEmptyPageShowsTheEmptyStateAndRepliesWithoutRowsKeepTheRows) {
+    logIn();
+    server().setNextReply(
+        "subject/list",
+        SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "000"}, {"data", fnd::Array{}}})));
+    auto screen = open();
+    auto past = screen->_mpListView[0];
+    EXPECT_TRUE(past->rows().empty());
+    EXPECT_EQ(past->numberOfRowsInSection(0), 1);
+    EXPECT_DOUBLE_EQ(past->rectForRowAtIndexPath({0, 0}).height(), past->bounds().height());
+    auto empty = std::dynamic_pointer_cast<YVKongView>(past->viewWithTag(QXMocksListView::kEmptyViewTag));
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->isHidden());
+    EXPECT_EQ(empty->label.lock()->text(), "抱歉！该功能暂未开放,敬请期待!");
+
+    // Rows arrive: the empty state goes. Then an empty reply and a failure keep them.
+    past->header()->beginRefreshing();
+    ASSERT_TRUE(runUntil([&] { return !past->header()->isRefreshing(); }));
+    EXPECT_EQ(past->rows().size(), 10u);
+    EXPECT_TRUE(empty->isHidden());
+    server().setNextReplies(
+        "subject/list",
+        {SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "000"}, {"data", fnd::Array{}}})),
+         SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "9999"}, {"respDesc", "系统繁忙"}}))});
+    for (int reload = 0; reload < 2; ++reload) {
+        past->header()->beginRefreshing();
+        ASSERT_TRUE(runUntil([&] { return !past->header()->isRefreshing(); }));
+        EXPECT_EQ(past->rows().size(), 10u) << reload;
+        EXPECT_TRUE(empty->isHidden());
+    }
+}
+
+TEST_F(MockListsScreenTest, ATappedRowGoesToTheMockMediatorAsItsPageSays) {
+    logIn();
+    auto screen = open();
+    std::vector<Posted> posted;
+    auto recorder = std::make_shared<EasyMediator>();
+    recorder->startUpListen(
+        [&](const mvc::Notification& n) {
+            posted.push_back({n.name(), n.body()});
+        },
+        {"kPushExamOrNextVcNotification", "kListViewCellTouchEventNOtificatio"});
+    WQClient::getInstance()->removeMediator("QXMocksMediator");
+    struct Case {
+        int page;
+        const char* name;
+        const char* moduleId;
+    } cases[] = {{0, "kPushExamOrNextVcNotification", "3"},
+                 {1, "kPushExamOrNextVcNotification", "4"},
+                 {2, "kListViewCellTouchEventNOtificatio", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        posted.clear();
+        auto list = screen->_mpListView[c.page];
+        list->tableView_didSelectRowAtIndexPath(list, {1, 0});
+        ASSERT_EQ(posted.size(), 1u);
+        EXPECT_EQ(posted[0].name, c.name);
+        const fnd::Value& body = posted[0].body;
+        if (c.page == 2) {
+            EXPECT_EQ(body.objectAs<QXOnlineMockModel>(), list->rows()[1].objectAs<QXOnlineMockModel>());
+            continue;
+        }
+        auto paper = list->rows()[1].objectAs<YVKaoshi>();
+        EXPECT_EQ(body["moduleId"], fnd::Value(c.moduleId));
+        EXPECT_EQ(body["subjectId"], paper->questionSubjectId);
+        EXPECT_EQ(body["questionSubjectTitle"], paper->questionSubjectTitle);
+        EXPECT_EQ(body["doTime"], paper->doTime);
+    }
+    recorder->shutDown();
+}
+
+TEST_F(MockListsScreenTest, APaidSignUpReloadsTheOnlineMocksEvenUnderAnotherScreen) {
+    logIn();
+    auto screen = open();
+    auto online = screen->_mpListView[2];
+    online->footer()->beginRefreshing();
+    ASSERT_TRUE(runUntil([&] { return !online->footer()->isRefreshing(); }));
+    ASSERT_EQ(online->rows().size(), 20u);
+    navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    driver.step(1);
+    const std::size_t asked = requestCount("onlineExam/list");
+
+    WQClient::getInstance()->sendNotification("kPayOrderFailureNotification", fnd::Value("13800138000"));
+    driver.step(1);
+    EXPECT_EQ(requestCount("onlineExam/list"), asked) << "a failed payment changes nothing";
+    WQClient::getInstance()->sendNotification("kPayOrderSuccessNotification", fnd::Value("13800138000"));
+    ASSERT_TRUE(
+        runUntil([&] { return requestCount("onlineExam/list") == asked + 1 && !online->header()->isRefreshing(); }));
+    EXPECT_EQ(lastRequest("onlineExam/list")["data"]["page"].integerValue(), 1);
+    EXPECT_EQ(online->rows().size(), 10u);
+}
+
+}  // namespace
