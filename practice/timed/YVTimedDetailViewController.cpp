@@ -55,6 +55,23 @@ void YVTimedDetailViewController::viewDidLoad() {
     loadData();
 }
 
+void YVTimedDetailViewController::startOver() {
+    if (!isViewLoaded()) return;
+    stopTimer();
+    countdown_.reset();
+    handIn_.reset();
+    data.clear();
+    currentIndex = 0;
+    title = questionSubjectTitle;
+    navigationItem()->title = title;
+    if (emptyLabel_) emptyLabel_->removeFromSuperview();
+    emptyLabel_.reset();
+    if (moreView_) moreView_->setHidden(true);
+    showPauseState(false);
+    pager_->reloadData();
+    loadData();
+}
+
 void YVTimedDetailViewController::makePager() {
     // The pages take the screen above the toolbar.
     pager_ = YVQuestionPager::make({0, 0, screenWidth(), rect_.size.height - kToolbarHeight},

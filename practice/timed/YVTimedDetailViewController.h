@@ -101,6 +101,10 @@ public:
     void setModuleId(const std::string& id) { moduleId = id; }
 
     void viewDidLoad() override;
+    // A kept screen given another paper (or the same one again) before it is
+    // pushed anew: the attempt before ends and the questions load again from
+    // the first. Nothing before the view has loaded, which loads them anyway.
+    void startOver();
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
