@@ -1,3 +1,86 @@
 #include "mocks/QXMocksMediator.h"
 
+#include <algorithm>
+
+#include "core/NavigationAccess.h"
+#include "core/ScreenFactory.h"
+#include "core/TextFields.h"
+#include "core/WQClient.h"
+#include "mocks/lists/QXMocksProxy.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/NavigationController.h"
+#include "practice/papers/YVPaperOpening.h"
+#include "practice/timed/YVKaoShiDetailViewController.h"
+
 QD_REGISTER_CLASS(QXMocksMediator);
+
+namespace {
+
+constexpr const char* kResults = "kPushToOnlineMockExamResultsVCNotification";
+constexpr const char* kEnterRoom = "kMocksEnterTheExaminationRoomVCNotification";
+constexpr const char* kDetails = "kPushToOnlineMockDetailVcNotification";
+
+}  // namespace
+
+std::vector<std::string> QXMocksMediator::listNotificationInterests() {
+    return {kPushExamOrNextVcNotification, kPushToOnlineDetailsVCNotification, kListViewCellTouchEventNOtificatio};
+}
+
+void QXMocksMediator::handleNotification(const mvc::Notification& notification) {
+    const std::string& name = notification.name();
+    if (name == kPushExamOrNextVcNotification) openPaper(notification.body());
+    else if (name == kPushToOnlineDetailsVCNotification)
+        WQClient::getInstance()->sendNotification(kDetails, notification.body());
+    else if (name == kListViewCellTouchEventNOtificatio) routeOnlineMock(notification.body());
+}
+
+const char* QXMocksMediator::routeOf(const QXOnlineMockModel& mock) {
+    if (mock.startStatus == 0 || mock.buyerStatus == 0) return kDetails;
+    return mock.doExamStatus != 0 ? kResults : kEnterRoom;
+}
+
+void QXMocksMediator::routeOnlineMock(const fnd::Value& body) {
+    auto mock = body.objectAs<QXOnlineMockModel>();
+    if (!mock) return;
+    const std::string route = routeOf(*mock);
+    auto facade = WQClient::getInstance();
+    if (route == kResults) facade->sendNotification(route, fnd::Value(mock->questionSubjectId));
+    else facade->sendNotification(route, body);
+}
+
+std::shared_ptr<YVKaoShiDetailViewController> QXMocksMediator::examsScreen() {
+    if (!_mpExamsVC) {
+        _mpExamsVC = screens::instantiate<YVKaoShiDetailViewController>("Main", "YVKaoShiDetailViewController");
+    }
+    return _mpExamsVC;
+}
+
+void QXMocksMediator::openPaper(const fnd::Value& paper) {
+    if (!paper.isDictionary()) return;
+    auto proxy = WQClient::getInstance()->retrieveProxyAs<QXMocksProxy>("QXMocksProxy");
+    auto mainScreen = proxy ? proxy->presentVC() : nullptr;
+    auto navigation = mainScreen ? mainScreen->navigationController() : nullptr;
+    if (!navigation) {
+        fnd::logWarning("a paper was tapped with no mock main screen on show");
+        return;
+    }
+    auto seconds = YVPaperOpening::allowedSeconds(paper.safeObjectForKey("doTime"));
+    if (!seconds) {
+        NavigationAccess::toastInTheMiddle(YVPaperOpening::kUnusablePaper);
+        return;
+    }
+    auto screen = examsScreen();
+    if (!screen) return;
+    const auto& stack = navigation->viewControllers();
+    if (std::find(stack.begin(), stack.end(), screen) != stack.end()) {
+        // Still on the stack (under a report, say): a screen is never pushed twice.
+        fnd::logWarning("the timed paper screen is still on the stack; not opened again");
+        return;
+    }
+    screen->setQuestionSubjectTitle(textfields::textOrEmpty(paper.safeObjectForKey("questionSubjectTitle")));
+    screen->setSubjectId(textfields::textOrEmpty(paper.safeObjectForKey("subjectId")));
+    screen->setModuleId(textfields::textOrEmpty(paper.safeObjectForKey("moduleId")));
+    screen->setDoTime(*seconds);
+    screen->startOver();
+    navigation->pushViewController(screen, true);
+}

@@ -1,7 +1,41 @@
-// The first stop of a tap in the mock lists.
-// Registered on the facade under its class name; its work comes with its own feature.
+// The first stop of a tap in the mock lists, registered on the facade as
+// "QXMocksMediator".
+//
+// An online mock is routed by its state: opened and signed up for, to the
+// results once handed in, else into the exam hall; any other (not open yet,
+// or not signed up) to its details. A past or mock paper opens the timed
+// paper screen, made once from "Main" and kept: each paper fills it again
+// and it starts over before it is pushed on the mock main screen's
+// navigation controller. A paper without a usable time ("doTime" from 1 s
+// to a day) is not opened, since its countdown would hand it in at once.
 #pragma once
 
+#include <memory>
+
+#include "mocks/lists/QXOnlineMockModel.h"
 #include "platform/mvc/Mediator.h"
 
-class QXMocksMediator : public mvc::Mediator {};
+class YVKaoShiDetailViewController;
+
+class QXMocksMediator : public mvc::Mediator {
+public:
+    static constexpr const char* kPushExamOrNextVcNotification = "kPushExamOrNextVcNotification";
+    static constexpr const char* kPushToOnlineDetailsVCNotification = "kPushToOnlineDetailsVCNotification";
+    static constexpr const char* kListViewCellTouchEventNOtificatio = "kListViewCellTouchEventNOtificatio";
+
+    std::vector<std::string> listNotificationInterests() override;
+    void handleNotification(const mvc::Notification& notification) override;
+
+    // Where an online mock goes: the name of the notification posted for it.
+    static const char* routeOf(const QXOnlineMockModel& mock);
+
+    // The kept timed paper screen (nothing before the first paper).
+    const std::shared_ptr<YVKaoShiDetailViewController>& mpExamsVC() const { return _mpExamsVC; }
+
+private:
+    void routeOnlineMock(const fnd::Value& body);
+    void openPaper(const fnd::Value& paper);
+    std::shared_ptr<YVKaoShiDetailViewController> examsScreen();
+
+    std::shared_ptr<YVKaoShiDetailViewController> _mpExamsVC;
+};
