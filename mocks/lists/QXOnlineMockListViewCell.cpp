@@ -4,13 +4,6 @@
 
 QD_REGISTER_UI_CLASS(QXOnlineMockListViewCell);
 
-namespace {
-
-// Room between the time and the sign-ups.
-constexpr double kGap = 12;
-
-}  // namespace
-
 void QXOnlineMockListViewCell::outlets(ui::OutletTable<QXOnlineMockListViewCell>& table) {
     table.outlet("_mpTitleLabel", &QXOnlineMockListViewCell::_mpTitleLabel)
         .outlet("_mpTimeLabel", &QXOnlineMockListViewCell::_mpTimeLabel)
@@ -48,9 +41,4 @@ void QXOnlineMockListViewCell::fitTimeLabel() {
     ui::Rect frame = time->frame();
     frame.size.width = fitted.width + 1;
     time->setFrame(frame);
-    if (auto count = _mpRegistedCountLabel.lock()) {
-        ui::Rect countFrame = count->frame();
-        countFrame.origin.x = frame.origin.x + frame.size.width + kGap;
-        count->setFrame(countFrame);
-    }
 }

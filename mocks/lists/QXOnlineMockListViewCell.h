@@ -32,7 +32,7 @@ public:
     static void outlets(ui::OutletTable<QXOnlineMockListViewCell>& table);
 
 private:
-    // The time label's width follows its text; the sign-ups follow it.
+    // The time label is as wide as its text.
     void fitTimeLabel();
 
     std::shared_ptr<QXOnlineMockViewModel> viewModel_;
