@@ -43,6 +43,8 @@ void RefreshHeader::scrollViewDidScroll(ScrollView& scrollView) {
 
 void RefreshHeader::scrollViewDidEndDragging(ScrollView& scrollView) {
     (void)scrollView;
+    // A finger took over: whatever moves now is the person's own scroll.
+    scrollingToHeader_ = false;
     if (state() == RefreshState::Pulling) beginRefreshing();
 }
 
@@ -55,7 +57,8 @@ void RefreshHeader::beginRefreshing() {
         EdgeInsets insets = scroll->contentInset();
         insets.top = originalTopInset_ + kHeight;
         scroll->setContentInset(insets);
-        if (!scroll->isDragging()) scroll->setContentOffset({scroll->contentOffset().x, -insets.top}, true);
+        scrollingToHeader_ = !scroll->isDragging();
+        if (scrollingToHeader_) scroll->setContentOffset({scroll->contentOffset().x, -insets.top}, true);
     }
     static const fnd::DateFormatter formatter("最后更新：今天 HH:mm");
     lastUpdatedTimeLabel()->setText(formatter.stringFromDate(fnd::Date::now()));
@@ -70,8 +73,13 @@ void RefreshHeader::endRefreshing() {
         insets.top = originalTopInset_;
         scroll->setContentInset(insets);
         Point offset = scroll->contentOffset();
-        if (offset.y < -insets.top && !scroll->isDragging()) scroll->setContentOffset({offset.x, -insets.top}, true);
+        // Ended while its own scroll to the header is still under way (a
+        // quick answer): that scroll would come to rest on the idle header.
+        const bool headerBound = scrollingToHeader_ && scroll->isScrollAnimating();
+        if ((offset.y < -insets.top || headerBound) && !scroll->isDragging())
+            scroll->setContentOffset({offset.x, -insets.top}, true);
     }
+    scrollingToHeader_ = false;
     setPullingPercent(0);
 }
 

@@ -30,6 +30,8 @@ protected:
 
 private:
     double originalTopInset_ = 0;
+    // beginRefreshing scrolled the header into view and no finger has moved the content since.
+    bool scrollingToHeader_ = false;
     std::shared_ptr<Label> lastUpdatedTimeLabel_;
 };
 

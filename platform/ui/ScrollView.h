@@ -78,6 +78,8 @@ public:
     bool isDragging() const { return dragging_; }
     bool isDecelerating() const { return decelerating_; }
     bool isZooming() const { return zooming_; }
+    // A programmatic scroll, a deceleration, a page settling or a bounce is under way.
+    bool isScrollAnimating() const { return animation_ != nullptr; }
 
     // --- zooming
     double minimumZoomScale = 1;

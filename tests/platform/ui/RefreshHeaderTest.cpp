@@ -159,6 +159,26 @@ TEST_F(RefreshTest, NewerHeaderRunsItsActionAndHoldsTheContentUntilEnded) {
     EXPECT_DOUBLE_EQ(table->contentOffset().y, -ui::RefreshHeader::kHeight);
 }
 
+// A refresh started by code far down the list and answered before its
+// scroll to the header has arrived: the list ends at its top, not held
+// open on an idle header.
+TEST_F(RefreshTest, NewerHeaderEndedWhileScrollingToItLeavesTheListAtItsTop) {
+    auto rows = std::make_shared<Rows>();
+    useRows(rows);
+    auto header = std::make_shared<ui::RefreshHeader>();
+    header->setRefreshingBlock([] {});
+    table->addSubview(header);
+    table->setContentOffset({0, 480});
+
+    header->beginRefreshing();
+    advance(0.1);
+    ASSERT_GT(table->contentOffset().y, 0) << "still on its way up";
+    header->endRefreshing();
+    advance(1);
+    EXPECT_EQ(table->contentInset().top, 0);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+}
+
 TEST_F(RefreshTest, FooterLoadsWhenPulledOrWhenTheEndComesIntoView) {
     auto rows = std::make_shared<Rows>();
     useRows(rows);  // 880 high, 400 shown: the end is at offset 480
