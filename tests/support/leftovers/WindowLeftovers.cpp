@@ -8,13 +8,14 @@
 
 namespace {
 
+// A case that launched the application ends its launch, as its process's
+// exit did when every case had one: the shared application lets its delegate
+// (and the delegate's window with its screens and their observers) go.
+const bool gReleased = qd::test::leftovers::addRelease([] { ui::Application::sharedApplication()->releaseDelegate(); });
+
 const bool gRegistered = qd::test::leftovers::add({
     "windows",
     [] {
-        // A case that launched the application ends its launch, as its
-        // process's exit did when every case had one: the shared application
-        // lets its delegate (and the delegate's window) go.
-        ui::Application::sharedApplication()->releaseDelegate();
         auto windows = ui::Application::sharedApplication()->windows();
         if (windows.empty()) return std::string();
         std::string names;
