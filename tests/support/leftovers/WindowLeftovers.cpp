@@ -11,11 +11,11 @@ namespace {
 
 // A case that launched the application ends its launch, as its process's
 // exit did when every case had one: the shared application lets its delegate
-// (and the delegate's window with its screens and their observers) go, and
-// the alerts and sheets a case ended on are taken down (a case may well end
-// on the alert it checks).
+// (and the delegate's window with its screens and their observers) go and
+// forgets the addresses it opened, and the alerts and sheets a case ended on
+// are taken down (a case may well end on the alert it checks).
 const bool gReleased = qd::test::leftovers::addRelease([] {
-    ui::Application::sharedApplication()->releaseDelegate();
+    ui::Application::sharedApplication()->forgetLaunch();
     for (const auto& overlay : ui::OverlayWindow::overlays()) ui::OverlayWindow::remove(overlay);
 });
 
