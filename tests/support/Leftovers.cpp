@@ -24,8 +24,8 @@ std::vector<Probe>& probes() {
              if (alive.empty()) return std::string();
              std::string names;
              for (const auto& observer : alive) names += (names.empty() ? "" : ", ") + observer;
-             return std::to_string(alive.size()) + " still registered with the default notification centre (" +
-                    names + ")";
+             return std::to_string(alive.size()) + " still registered with the default notification centre (" + names +
+                    ")";
          },
          [] { fnd::NotificationCenter::defaultCenter().reset(); }},
         {"user defaults",
