@@ -87,4 +87,21 @@ std::size_t NotificationCenter::observerCount() const {
                                                   [](const auto& r) { return !r.observer.expired(); }));
 }
 
+std::vector<std::string> NotificationCenter::liveObservers() const {
+    // Described outside the lock: the last reference to an observer may go
+    // with `alive`, and its destructor may remove itself from this centre.
+    std::vector<std::pair<std::shared_ptr<Object>, std::string>> alive;
+    {
+        std::lock_guard lock(impl_->mutex);
+        for (const auto& r : impl_->registrations) {
+            if (auto observer = r.observer.lock()) alive.emplace_back(std::move(observer), r.name);
+        }
+    }
+    std::vector<std::string> described;
+    for (const auto& [observer, name] : alive) {
+        described.push_back(observer->className() + (name.empty() ? " for every name" : " for \"" + name + "\""));
+    }
+    return described;
+}
+
 }  // namespace fnd

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/foundation/Object.h"
 #include "platform/foundation/OwnerBound.h"
@@ -52,6 +53,8 @@ public:
     void reset();
     // The registrations whose observer is still alive (for tests and diagnostics).
     std::size_t observerCount() const;
+    // Those registrations as "<observer's class> for \"<name>\"" (every name: "for every name").
+    std::vector<std::string> liveObservers() const;
 
     NotificationCenter();
     ~NotificationCenter();

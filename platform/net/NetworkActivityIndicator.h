@@ -19,6 +19,9 @@ public:
     // Off: the indicator never shows.
     void setEnabled(bool value);
     bool isEnabled() const { return enabled_; }
+    // Forgets every count without calling the handler (between tests: a
+    // transfer whose answer was dropped unheard is never counted down).
+    void reset() { count_ = 0; }
     // Called whenever the visible state changes.
     void setVisibilityChangeHandler(std::function<void(bool visible)> handler);
 

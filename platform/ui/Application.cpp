@@ -165,6 +165,21 @@ void Application::setStatusBarStyle(StatusBarStyle style, bool) { statusBarStyle
 
 void Application::setStatusBarHidden(bool hidden, bool) { statusBarHidden = hidden; }
 
+void Application::forgetLaunch() {
+    delegate_.reset();
+    state_ = ApplicationState::Inactive;
+    keyWindow_.reset();
+    openedURLs_.clear();
+    urlHandler_ = nullptr;
+    statusBarStyle = StatusBarStyle::Default;
+    statusBarHidden = false;
+    applicationIconBadgeNumber = 0;
+    idleTimerDisabled = false;
+    registeredForRemoteNotifications = false;
+    networkActivityIndicatorEnabled = false;
+    networkActivityCount_ = 0;
+}
+
 bool Application::openURL(const std::string& url) {
     openedURLs_.push_back(url);
     return urlHandler_ ? urlHandler_(url) : canOpenURL(url);

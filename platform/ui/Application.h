@@ -53,6 +53,11 @@ public:
     // other singletons still stand: called by the executable's runner after
     // the application main returns, before static destruction.
     void releaseDelegate() { delegate_.reset(); }
+    // Lets the delegate go and forgets everything the launch left (opened
+    // addresses, the URL handler, the status-bar and badge settings, the
+    // state), so that the next launch in this process finds the application
+    // as a new process would: test programs run many launches in one process.
+    void forgetLaunch();
     ApplicationState applicationState() const { return state_; }
 
     // --- life events

@@ -3,12 +3,15 @@
 #include "core/ModuleManager.h"
 #include "core/WQClient.h"
 #include "core/WQModule.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
-class ModuleRegistrationTest : public ::testing::Test {
+// A fresh home: registering the modules reads the user defaults.
+class ModuleRegistrationTest : public qd::test::PlatformTest {
 protected:
     void SetUp() override {
+        PlatformTest::SetUp();
         ModuleManager::resetInstance();
         mvc::Facade::resetInstance();
         WQClient::sharedWQClient()->registerAllModules();
@@ -17,6 +20,7 @@ protected:
         WQClient::sharedWQClient()->unRregisterAllModules();
         ModuleManager::resetInstance();
         mvc::Facade::resetInstance();
+        PlatformTest::TearDown();
     }
 };
 

@@ -7,7 +7,10 @@
 #include "live/QXLive_MyCourseListViewController.h"
 #include "live/QXLive_RootController.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Settings.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
@@ -68,9 +71,19 @@ class TabShellTest : public qd::test::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
+        // The home tab asks for its feed: a port on loopback that refuses at
+        // once, so the request ends within the case rather than in a later one.
+        fnd::Settings::shared().set("server.scheme", "http");
+        fnd::Settings::shared().set("server.host", "127.0.0.1:9");
         lifecycle.clear();
         services::AnalyticsService::shared().reset();
         recordLiveScreens();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(fnd::RunLoop::main().runUntil(
+            [] { return net::NetworkActivityIndicator::shared().activityCount() == 0; }, 30))
+            << "requests still in flight at the end of the case";
+        PlatformTest::TearDown();
     }
 
     // A later start (the first-run guide left before) unless `firstRun`.

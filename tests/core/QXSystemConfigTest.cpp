@@ -61,9 +61,7 @@ fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return 
 
 SampleReply envelope(fnd::Value body) { return SampleReply::withBody(std::move(body)); }
 
-// Its own process per case: the update alerts' openings of the download path
-// are kept by the shared application for the process's life.
-class LaunchChecksOwnProcess : public qd::test::ServerAccessTest {
+class LaunchChecksTest : public qd::test::ServerAccessTest {
 protected:
     void SetUp() override {
         ServerAccessTest::SetUp();
@@ -102,7 +100,7 @@ protected:
     ui::Driver driver;
 };
 
-TEST_F(LaunchChecksOwnProcess, PlatformStatusIsAnOldStyleRequestThatStoresTheSwitchAndTellsTheLoginScreen) {
+TEST_F(LaunchChecksTest, PlatformStatusIsAnOldStyleRequestThatStoresTheSwitchAndTellsTheLoginScreen) {
     runCheck(&QXSystemConfig::checkPlatformStatus, "version/checkPlatformStatus");
     fnd::Value request = lastRequest("version/checkPlatformStatus");
     EXPECT_EQ(request["data"], dict({{"platform", "2"}, {"version", "2.8"}}));
@@ -114,7 +112,7 @@ TEST_F(LaunchChecksOwnProcess, PlatformStatusIsAnOldStyleRequestThatStoresTheSwi
     EXPECT_EQ(fnd::UserDefaults::standard().objectForKey("ISEnableQQWX"), fnd::Value("0"));
 }
 
-TEST_F(LaunchChecksOwnProcess, PlatformStatusRepliesOnlyChangeTheSwitchWithCodeZero) {
+TEST_F(LaunchChecksTest, PlatformStatusRepliesOnlyChangeTheSwitchWithCodeZero) {
     struct Row {
         const char* name;
         SampleReply reply;
@@ -137,13 +135,13 @@ TEST_F(LaunchChecksOwnProcess, PlatformStatusRepliesOnlyChangeTheSwitchWithCodeZ
     }
 }
 
-TEST_F(LaunchChecksOwnProcess, VersionCheckSendsItsParametersInOrder) {
+TEST_F(LaunchChecksTest, VersionCheckSendsItsParametersInOrder) {
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
     EXPECT_EQ(lastRequest("version/update")["dataText"].stringValue(),
               R"({"versionNo":"28","platform":"2","channelNo":"100"})");
 }
 
-TEST_F(LaunchChecksOwnProcess, AnImportantUpdateHasOneButtonOtherwiseTwo) {
+TEST_F(LaunchChecksTest, AnImportantUpdateHasOneButtonOtherwiseTwo) {
     struct Row {
         const char* name;
         fnd::Value isImportant;
@@ -174,7 +172,7 @@ TEST_F(LaunchChecksOwnProcess, AnImportantUpdateHasOneButtonOtherwiseTwo) {
     }
 }
 
-TEST_F(LaunchChecksOwnProcess, AnUpdateWithoutNameOrTextShowsNoNullText) {
+TEST_F(LaunchChecksTest, AnUpdateWithoutNameOrTextShowsNoNullText) {
     server().setNextReply("version/update",
                           envelope(dict({{"data", fnd::Value(fnd::Dictionary{{"isImportant", "2"}})}})));
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
@@ -186,7 +184,7 @@ TEST_F(LaunchChecksOwnProcess, AnUpdateWithoutNameOrTextShowsNoNullText) {
     driver.settle();
 }
 
-TEST_F(LaunchChecksOwnProcess, TheUpdateButtonOpensTheDownloadPathAndCancelDoesNot) {
+TEST_F(LaunchChecksTest, TheUpdateButtonOpensTheDownloadPathAndCancelDoesNot) {
     server().loadScenario("force-update");
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
     ASSERT_TRUE(driver.tapAlertButton("立即更新"));
@@ -202,7 +200,7 @@ TEST_F(LaunchChecksOwnProcess, TheUpdateButtonOpensTheDownloadPathAndCancelDoesN
     EXPECT_EQ(opened().size(), 2u);
 }
 
-TEST_F(LaunchChecksOwnProcess, TheLastReplysDownloadPathServesEveryAlert) {
+TEST_F(LaunchChecksTest, TheLastReplysDownloadPathServesEveryAlert) {
     auto update = [](const char* path) {
         fnd::Dictionary data{{"isImportant", "1"}, {"appName", "QuorexDurel"}};
         if (path) data.set("downloadPath", path);
@@ -224,7 +222,7 @@ TEST_F(LaunchChecksOwnProcess, TheLastReplysDownloadPathServesEveryAlert) {
     EXPECT_EQ(opened().size(), 2u);
 }
 
-TEST_F(LaunchChecksOwnProcess, NoUpdateOrAFailedCheckShowsNothing) {
+TEST_F(LaunchChecksTest, NoUpdateOrAFailedCheckShowsNothing) {
     server().loadScenario("no-update");
     runCheck(&QXSystemConfig::checkVersionUpdate, "version/update");
     EXPECT_FALSE(driver.hasAlert());

@@ -20,9 +20,12 @@ std::vector<Probe>& probes() {
          [] { fnd::RunLoop::main().reset(); }},
         {"observers",
          [] {
-             std::size_t count = fnd::NotificationCenter::defaultCenter().observerCount();
-             return count ? std::to_string(count) + " still registered with the default notification centre (alive)"
-                          : std::string();
+             auto alive = fnd::NotificationCenter::defaultCenter().liveObservers();
+             if (alive.empty()) return std::string();
+             std::string names;
+             for (const auto& observer : alive) names += (names.empty() ? "" : ", ") + observer;
+             return std::to_string(alive.size()) + " still registered with the default notification centre (" + names +
+                    ")";
          },
          [] { fnd::NotificationCenter::defaultCenter().reset(); }},
         {"user defaults",
@@ -35,7 +38,17 @@ std::vector<Probe>& probes() {
     return all;
 }
 
+std::vector<std::function<void()>>& releases() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+
 }  // namespace
+
+bool addRelease(std::function<void()> release) {
+    releases().push_back(std::move(release));
+    return true;
+}
 
 bool add(Probe probe) {
     probes().push_back(std::move(probe));
@@ -43,6 +56,7 @@ bool add(Probe probe) {
 }
 
 std::string findAndClear() {
+    for (const auto& release : releases()) release();
     std::string found;
     for (const auto& probe : probes()) {
         std::string left = probe.find();

@@ -23,6 +23,10 @@ struct Probe {
 // Probes register from static initialisers; the foundation's own (timers,
 // observers, user defaults) are always there.
 bool add(Probe probe);
+// What a process's exit let go of when every case had a process of its own
+// (a launched application's delegate, say): done after each case before any
+// probe looks, so that what it held is not counted as left behind.
+bool addRelease(std::function<void()> release);
 // Every probe's finding, one line each; empty when nothing is left (and clears what was).
 std::string findAndClear();
 

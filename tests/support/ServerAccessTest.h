@@ -76,6 +76,9 @@ protected:
     }
 
     void TearDown() override {
+        // A reply still on its way belongs to this case: it lands here rather
+        // than in the next case of the batch, or never (counted in flight for good).
+        EXPECT_TRUE(waitFor(networkIdle, 30)) << "requests still in flight at the end of the case";
         JWHTTPSessionManager::resetSharedManager();
         mvc::Facade::resetInstance();
         sec::KeyStore::shared().reset();

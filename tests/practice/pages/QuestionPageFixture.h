@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/ImageCache.h"
 #include "platform/net/ImageLoader.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "practice/pages/YVOptionControl.h"
@@ -34,6 +36,15 @@ public:
 
 class QuestionPageTest : public PlatformTest {
 public:
+    // A picture missing from the cache is asked of a loopback port that
+    // refuses at once: its answer ends within the case, not in a later one.
+    void TearDown() override {
+        EXPECT_TRUE(fnd::RunLoop::main().runUntil(
+            [] { return net::NetworkActivityIndicator::shared().activityCount() == 0; }, 30))
+            << "picture requests still in flight at the end of the case";
+        PlatformTest::TearDown();
+    }
+
     static std::string pictureURL(char kind, int index) {
         return "http://127.0.0.1:9/bank/picture/" + std::string(1, kind) + std::to_string(index) + ".png";
     }

@@ -7,13 +7,12 @@
 #include "practice/pages/DaTiControl.h"
 #include "practice/pages/DaTiControl1.h"
 #include "practice/pages/DaTiControl3.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/practice/pages/QuestionPageFixture.h"
 
 namespace {
 
-using qd::test::PlatformTest;
-
-class YVOptionControlTest : public PlatformTest {};
+// The page fixture: a row's picture asked of the loopback port ends within the case.
+class YVOptionControlTest : public qd::test::QuestionPageTest {};
 
 TEST_F(YVOptionControlTest, ANewRowShowsTheLetterAAndThePressedMark) {
     std::vector<std::shared_ptr<YVOptionControl>> rows = {DaTiControl::withFrame({0, 0, 320, 43}),

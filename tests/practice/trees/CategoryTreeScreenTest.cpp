@@ -189,8 +189,15 @@ TEST_F(CategoryTreeScreenTest, ARefusedOrUnreadableTreeIsShownAsAnErrorNotAnEmpt
         server().setNextReply("category/practice", SampleReply::withBody(c.body));
         auto screen = pushTree<YVXingCeLianXiViewController>("YVXingCeLianXiViewController", 0);
         ASSERT_TRUE(screen);
-        EXPECT_TRUE(runUntil([&] { return ui::StatusHUD::currentStatus() == c.message; })) << c.message;
-        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Error);
+        // The kind is read when the text is seen: the error display hides
+        // itself 1.5 s later, and the screen's push may already step past that.
+        auto kindShown = ui::StatusHUD::Kind::None;
+        EXPECT_TRUE(runUntil([&] {
+            if (ui::StatusHUD::currentStatus() != c.message) return false;
+            kindShown = ui::StatusHUD::currentKind();
+            return true;
+        })) << c.message;
+        EXPECT_EQ(kindShown, ui::StatusHUD::Kind::Error);
         EXPECT_TRUE(screen->bigArray.empty());
         navigation()->popViewControllerAnimated(false);
         driver.step(3);

@@ -1,9 +1,8 @@
 // Compiled into every test program (qd_test): after each case, the
 // process-wide state it left behind is named and cleared
 // (tests/support/Leftovers.h), so the next case of the batch starts clean.
-// With QD_LEFTOVERS=fail what is left fails the case; by default it is
-// reported as a "[ LEFTOVER ]" line, until the cases that still leave
-// observers or windows behind are mended.
+// What is left fails the case; with QD_LEFTOVERS=report it is only reported
+// as a "[ LEFTOVER ]" line (for surveying a program's cases while mending them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,10 +22,10 @@ public:
         std::string left = qd::test::leftovers::findAndClear();
         if (left.empty()) return;
         const char* mode = std::getenv("QD_LEFTOVERS");
-        if (mode && std::strcmp(mode, "fail") == 0) {
-            ADD_FAILURE() << "the case left process-wide state behind:\n" << left;
-        } else {
+        if (mode && std::strcmp(mode, "report") == 0) {
             std::cout << "[ LEFTOVER ] " << info.test_suite_name() << "." << info.name() << ": " << left << std::flush;
+        } else {
+            ADD_FAILURE() << "the case left process-wide state behind:\n" << left;
         }
     }
 };
