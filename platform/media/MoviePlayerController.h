@@ -85,8 +85,7 @@ inline constexpr const char* MPMoviePlayerLoadStateDidChangeNotification =
     "MPMoviePlayerLoadStateDidChangeNotification";
 inline constexpr const char* MPMovieDurationAvailableNotification = "MPMovieDurationAvailableNotification";
 inline constexpr const char* MPMoviePlayerDidExitFullscreenNotification = "MPMoviePlayerDidExitFullscreenNotification";
-inline constexpr const char* MPMoviePlayerPlaybackDidFinishNotification =
-    "MPMoviePlayerPlaybackDidFinishNotification";
+inline constexpr const char* MPMoviePlayerPlaybackDidFinishNotification = "MPMoviePlayerPlaybackDidFinishNotification";
 // userInfo of the finish notification: the reason (integer, MovieFinishReason)
 // and, for an error, "error" (its text).
 inline constexpr const char* MPMoviePlayerPlaybackDidFinishReasonUserInfoKey =
@@ -159,6 +158,10 @@ public:
     // when none), and the text of the last failure.
     double displayedFrameTime() const;
     const std::string& lastError() const { return lastError_; }
+    // Seconds decoded and waiting beyond the position (infinite once all is
+    // decoded, 0 when nothing is open): tests on the manual clock wait for it
+    // before stepping the clock, as real time would have let the workers work.
+    double decodedAhead() const;
 
 private:
     friend class MoviePlayback;
@@ -170,7 +173,7 @@ private:
     // From the playback (UI thread).
     void playbackOpened();
     void playbackLoadStateChanged(long state);
-    void playbackSeekLanded(MoviePlaybackState resumeState);
+    void playbackSeekLanded();
     void playbackEnded();
     void playbackFailed(const std::string& error);
 
@@ -179,6 +182,8 @@ private:
     long loadState_ = MovieLoadStateUnknown;
     MovieControlStyle controlStyle_ = MovieControlStyleEmbedded;
     double pendingStart_ = 0;
+    // The state a seek returns to (playing or paused).
+    MoviePlaybackState resumeState_ = MoviePlaybackStatePlaying;
     std::string lastError_;
     std::shared_ptr<MovieView> view_;
     std::shared_ptr<MoviePlayback> playback_;

@@ -44,6 +44,20 @@ function parseRange(header, size) {
   return { start, end };
 }
 
+// Resolves when the socket takes more or is gone, whichever comes first.
+function drained(res) {
+  if (res.destroyed) return Promise.resolve();
+  return new Promise((resolve) => {
+    const done = () => {
+      res.off('drain', done);
+      res.off('close', done);
+      resolve();
+    };
+    res.on('drain', done);
+    res.on('close', done);
+  });
+}
+
 class MediaFiles {
   constructor(log = () => {}) {
     this.log = log;
@@ -126,24 +140,26 @@ class MediaFiles {
     res.writeHead(status, { ...headers, 'Content-Length': end - start + 1 });
     if (req.method === 'HEAD') return res.end();
     const cut = this.cuts.find((c) => apiPath.startsWith(c.prefix));
-    const throttle = this.throttles.find((t) => apiPath.startsWith(t.prefix));
     const last = cut ? Math.min(end, start + cut.bytes - 1) : end;
-    await this.stream(res, file, start, last, throttle?.bytesPerSecond);
+    await this.stream(res, file, start, last, () => this.throttles.find((t) => apiPath.startsWith(t.prefix))?.bytesPerSecond);
     // A cut body breaks off: the client sees fewer bytes than announced.
     if (last < end) res.destroy();
     else res.end();
   }
 
-  async stream(res, file, start, end, bytesPerSecond) {
-    if (bytesPerSecond === 0) {
-      // Held: headers only, until the client gives up or the server resets.
-      await new Promise((resolve) => res.on('close', resolve));
-      return;
-    }
+  // The rate is asked again for every piece, so lifting a throttle speeds up
+  // a body already under way (a stall that ends).
+  async stream(res, file, start, end, rate) {
     const handle = await fs.promises.open(file, 'r');
     try {
       let position = start;
       while (position <= end && !res.destroyed) {
+        const bytesPerSecond = rate();
+        if (bytesPerSecond === 0) {
+          // Held: nothing more until the throttle changes or the client gives up.
+          await new Promise((resolve) => setTimeout(resolve, 50));
+          continue;
+        }
         const length = Math.min(CHUNK, end - position + 1);
         const piece = bytesPerSecond ? Math.min(length, Math.max(1, Math.floor(bytesPerSecond / 10))) : length;
         // A fresh buffer each time: the socket may still hold the last one.
@@ -153,10 +169,7 @@ class MediaFiles {
         position += bytesRead;
         const more = res.write(buffer.subarray(0, bytesRead));
         if (bytesPerSecond) await new Promise((resolve) => setTimeout(resolve, (bytesRead / bytesPerSecond) * 1000));
-        else if (!more) await new Promise((resolve) => {
-          res.once('drain', resolve);
-          res.once('close', resolve);
-        });
+        else if (!more) await drained(res);
       }
     } finally {
       await handle.close();

@@ -25,6 +25,8 @@ const MEDIA = {
   m1: { seconds: 40, title: '言语理解：逻辑填空的五种技巧', colour: '0x1f4e79', tone: 440 },
   m2: { seconds: 30, title: '数量关系：工程问题速解', colour: '0x385723', tone: 523 },
   m3: { seconds: 50, title: '判断推理：图形推理的规律', colour: '0x7f3f00', tone: 392 },
+  // A picture wider than the player takes (4096): it must fail, not allocate.
+  wide: { seconds: 1, title: '超宽', colour: '0x000000', tone: 440, size: { width: 4200, height: 64 }, only: '240P' },
 };
 
 const QUALITIES = {
@@ -94,7 +96,7 @@ function run(args) {
 
 async function encode(mediaId, qualityName) {
   const media = MEDIA[mediaId];
-  const quality = { ...QUALITIES[qualityName], name: qualityName };
+  const quality = { ...QUALITIES[qualityName], ...media.size, name: qualityName };
   const dir = path.join(cacheFolder(), mediaId, qualityName);
   const work = `${dir}.part-${process.pid}-${crypto.randomBytes(4).toString('hex')}`;
   fs.mkdirSync(path.join(work, 'hls'), { recursive: true });
@@ -136,6 +138,7 @@ const pending = new Map();
 // made on first use; nothing for an unknown id or quality.
 async function ensure(mediaId, qualityName) {
   if (!Object.hasOwn(MEDIA, mediaId) || !Object.hasOwn(QUALITIES, qualityName)) return null;
+  if (MEDIA[mediaId].only && MEDIA[mediaId].only !== qualityName) return null;
   const dir = path.join(cacheFolder(), mediaId, qualityName);
   if (fs.existsSync(dir)) return dir;
   const key = `${mediaId}/${qualityName}`;
@@ -146,7 +149,9 @@ async function ensure(mediaId, qualityName) {
 
 async function ensureAll() {
   for (const mediaId of Object.keys(MEDIA)) {
-    for (const qualityName of Object.keys(QUALITIES)) await ensure(mediaId, qualityName);
+    for (const qualityName of Object.keys(QUALITIES)) {
+      if (!MEDIA[mediaId].only || MEDIA[mediaId].only === qualityName) await ensure(mediaId, qualityName);
+    }
   }
 }
 
