@@ -15,6 +15,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/media/MediaEngine.h"
 #include "platform/media/MoviePlayerController.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/View.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/SampleServer.h"
@@ -35,19 +36,25 @@ public:
     void observe(const std::shared_ptr<MoviePlayerController>& player) {
         auto& center = fnd::NotificationCenter::defaultCenter();
         auto self = this->self<Recorder>();
-        center.addObserver(self, media::MPMoviePlayerPlaybackStateDidChangeNotification, [this, player](const auto&) {
-            events.push_back("state " + std::to_string(player->playbackState()));
-        }, player);
-        center.addObserver(self, media::MPMoviePlayerLoadStateDidChangeNotification, [this, player](const auto&) {
-            events.push_back("load " + std::to_string(player->loadState()));
-        }, player);
-        center.addObserver(self, media::MPMovieDurationAvailableNotification,
-                           [this](const auto&) { events.push_back("duration"); }, player);
-        center.addObserver(self, media::MPMoviePlayerPlaybackDidFinishNotification, [this](const fnd::Notification& n) {
-            auto info = n.userInfo;
-            events.push_back("finish " + info[media::MPMoviePlayerPlaybackDidFinishReasonUserInfoKey].stringValue());
-            lastError = info["error"].stringValue();
-        }, player);
+        center.addObserver(
+            self, media::MPMoviePlayerPlaybackStateDidChangeNotification,
+            [this, player](const auto&) { events.push_back("state " + std::to_string(player->playbackState())); },
+            player);
+        center.addObserver(
+            self, media::MPMoviePlayerLoadStateDidChangeNotification,
+            [this, player](const auto&) { events.push_back("load " + std::to_string(player->loadState())); }, player);
+        center.addObserver(
+            self, media::MPMovieDurationAvailableNotification, [this](const auto&) { events.push_back("duration"); },
+            player);
+        center.addObserver(
+            self, media::MPMoviePlayerPlaybackDidFinishNotification,
+            [this](const fnd::Notification& n) {
+                auto info = n.userInfo;
+                events.push_back("finish " +
+                                 info[media::MPMoviePlayerPlaybackDidFinishReasonUserInfoKey].stringValue());
+                lastError = info["error"].stringValue();
+            },
+            player);
     }
     // The events since the last take.
     std::vector<std::string> take() { return std::exchange(events, {}); }
@@ -76,14 +83,21 @@ protected:
         return server().url("video/hls/" + id + "/" + quality + "/index.m3u8");
     }
     bool waitFor(const std::function<bool()>& condition) { return fnd::RunLoop::main().runUntil(condition, kWait); }
-    bool waitForLoad(long state) { return waitFor([&] { return player->loadState() == state || !player->lastError().empty(); }); }
-    bool waitForState(long state) { return waitFor([&] { return player->playbackState() == state; }); }
+    bool waitForLoad(long state) {
+        return waitFor([&] { return player->loadState() == state || !player->lastError().empty(); });
+    }
+    bool waitForState(long state) {
+        return waitFor([&] { return player->playbackState() == state; });
+    }
     // Plays `seconds` of the clock a frame at a time, letting the workers
     // decode each frame first as real time would.
     void playFor(double seconds) {
         for (double played = 0; played < seconds - 1e-9; played += kFrame) {
             // Two frames: the one this step ends in is decoded too.
-            waitFor([&] { return player->decodedAhead() >= 2 * kFrame || player->playbackState() != media::MoviePlaybackStatePlaying; });
+            waitFor([&] {
+                return player->decodedAhead() >= 2 * kFrame ||
+                       player->playbackState() != media::MoviePlaybackStatePlaying;
+            });
             advance(kFrame);
         }
     }
@@ -91,7 +105,8 @@ protected:
     void openPaused(const std::string& url) {
         player->setContentURL(url);
         player->play();
-        ASSERT_TRUE(waitForLoad(media::MovieLoadStatePlayable | media::MovieLoadStatePlaythroughOK)) << player->lastError();
+        ASSERT_TRUE(waitForLoad(media::MovieLoadStatePlayable | media::MovieLoadStatePlaythroughOK))
+            << player->lastError();
         player->pause();
         recorder->take();
     }
@@ -225,7 +240,9 @@ TEST_F(MoviePlayerTest, EndsWithStoppedThenTheFinishAndCanPlayAgain) {
 }
 
 TEST_F(MoviePlayerTest, StallsOnASlowServerAndGoesOnWhenDataComes) {
-    server().control("POST", "media", fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "video/media/m1/"}, {"bytesPerSecond", 15000}}}});
+    server().control(
+        "POST", "media",
+        fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "video/media/m1/"}, {"bytesPerSecond", 15000}}}});
     player->setContentURL(mp4());
     player->play();
     ASSERT_TRUE(waitForLoad(media::MovieLoadStatePlayable)) << player->lastError();
@@ -250,7 +267,9 @@ TEST_F(MoviePlayerTest, StallsOnASlowServerAndGoesOnWhenDataComes) {
 }
 
 TEST_F(MoviePlayerTest, StopsAtOnceWhileTheServerHoldsTheBody) {
-    server().control("POST", "media", fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "video/media/m1/"}, {"bytesPerSecond", 0}}}});
+    server().control(
+        "POST", "media",
+        fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "video/media/m1/"}, {"bytesPerSecond", 0}}}});
     player->setContentURL(mp4());
     player->play();
     ASSERT_TRUE(waitFor([&] { return mediaRequests() > 0; }));
@@ -265,7 +284,9 @@ TEST_F(MoviePlayerTest, StopsAtOnceWhileTheServerHoldsTheBody) {
 }
 
 TEST_F(MoviePlayerTest, FailsAfterFifteenSecondsWithoutData) {
-    server().control("POST", "media", fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "video/media/m1/"}, {"bytesPerSecond", 0}}}});
+    server().control(
+        "POST", "media",
+        fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "video/media/m1/"}, {"bytesPerSecond", 0}}}});
     player->setContentURL(mp4());
     player->play();
     ASSERT_TRUE(waitFor([&] { return mediaRequests() > 0; }));
@@ -282,10 +303,12 @@ TEST_F(MoviePlayerTest, FailsAfterFifteenSecondsWithoutData) {
 TEST_F(MoviePlayerTest, FailsOnBadSourcesWithTheFinishAndItsError) {
     qd::test::LoopbackHttpServer other;
     other.setReply("/damaged.mp4", {200, "video/mp4", std::string(4096, '\x5a'), {}, 0});
-    other.setReply("/files.m3u8", {200, "application/vnd.apple.mpegurl",
+    other.setReply("/files.m3u8", {200,
+                                   "application/vnd.apple.mpegurl",
                                    "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXTINF:4.0,\n"
                                    "file:///etc/hosts\n#EXT-X-ENDLIST\n",
-                                   {}, 0});
+                                   {},
+                                   0});
     struct Case {
         const char* name;
         std::string url;
@@ -295,7 +318,8 @@ TEST_F(MoviePlayerTest, FailsOnBadSourcesWithTheFinishAndItsError) {
     const Case cases[] = {
         {"404", mp4(), fnd::Dictionary{{"fail", fnd::Dictionary{{"status", 404}}}}, "open"},
         {"500", mp4(), fnd::Dictionary{{"fail", fnd::Dictionary{{"status", 500}}}}, "open"},
-        {"cut body", mp4("m2"), fnd::Dictionary{{"cut", fnd::Dictionary{{"path", "video/media/m2/"}, {"bytes", 120000}}}}, ""},
+        {"cut body", mp4("m2"),
+         fnd::Dictionary{{"cut", fnd::Dictionary{{"path", "video/media/m2/"}, {"bytes", 120000}}}}, ""},
         {"damaged", other.urlFor("/damaged.mp4"), {}, "open"},
         {"playlist naming file:", other.urlFor("/files.m3u8"), {}, ""},
         {"other protocol", "ftp://127.0.0.1/m1.mp4", {}, "protocol not allowed: ftp"},
@@ -308,7 +332,8 @@ TEST_F(MoviePlayerTest, FailsOnBadSourcesWithTheFinishAndItsError) {
         if (!c.shaping.isNil()) server().control("POST", "media", c.shaping);
         player->setContentURL(c.url);
         player->play();
-        ASSERT_TRUE(waitFor([&] { return !recorder->events.empty() && recorder->events.back().starts_with("finish"); }));
+        ASSERT_TRUE(
+            waitFor([&] { return !recorder->events.empty() && recorder->events.back().starts_with("finish"); }));
         auto events = recorder->take();
         EXPECT_EQ(std::vector<std::string>(events.end() - 2, events.end()),
                   (std::vector<std::string>{"state 0", "finish 1"}));
@@ -329,10 +354,12 @@ TEST_F(MoviePlayerTest, ReadsPlainHttpOnlyFromTheHostsAllowed) {
 
     // A playlist on an allowed host naming segments on another is refused at the segment.
     qd::test::LoopbackHttpServer other;
-    other.setReply("/index.m3u8", {200, "application/vnd.apple.mpegurl",
+    other.setReply("/index.m3u8", {200,
+                                   "application/vnd.apple.mpegurl",
                                    "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXTINF:4.0,\n" +
                                        server().url("video/hls/m1/240P/seg000.ts") + "\n#EXT-X-ENDLIST\n",
-                                   {}, 0});
+                                   {},
+                                   0});
     std::string playlist = other.urlFor("/index.m3u8");
     playlist.replace(playlist.find("127.0.0.1"), 9, "localhost");
     player->setContentURL(playlist);
@@ -341,6 +368,24 @@ TEST_F(MoviePlayerTest, ReadsPlainHttpOnlyFromTheHostsAllowed) {
     EXPECT_NE(recorder->lastError.find("127.0.0.1"), std::string::npos) << recorder->lastError;
     EXPECT_EQ(other.requestCount(), 1u);
     EXPECT_EQ(mediaRequests(), 0u);
+}
+
+// The picture is scaled to the view's pixels and fitted, aspect kept, on black.
+TEST_F(MoviePlayerTest, DrawsThePictureFittedOnBlack) {
+    player->view()->setFrame({0, 0, 160, 120});  // 4:3 around a 16:9 picture: bands above and below
+    openPaused(mp4("m1", "720P"));
+    ASSERT_TRUE(waitFor([&] { return !std::isnan(player->displayedFrameTime()); }));
+    auto image = render::Renderer().renderView(*player->view(), 2);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->pixelWidth(), 320);
+    auto at = [&](int x, int y) { return image->pixels()[std::size_t(y) * 320 + x] & 0xffffff; };
+    EXPECT_EQ(at(160, 5), 0x000000u) << "the band above the picture";
+    EXPECT_EQ(at(160, 234), 0x000000u) << "the band below";
+    // The recipe's background (0x1f4e79) at the picture's left edge, give or take the encoding.
+    std::uint32_t inside = at(4, 120);
+    EXPECT_NEAR(int(inside >> 16), 0x1f, 6);
+    EXPECT_NEAR(int((inside >> 8) & 0xff), 0x4e, 6);
+    EXPECT_NEAR(int(inside & 0xff), 0x79, 6);
 }
 
 }  // namespace
