@@ -72,9 +72,9 @@ public:
     // The picture to show at `time` (the last whose time is not after it),
     // dropping those before it; nothing when none is waiting for it.
     virtual std::optional<VideoPicture> takePicture(double time) = 0;
-    // The sound of media time before `time` is played (into the audio
-    // device or the silent sink) and let go.
-    virtual void playSoundUntil(double time) = 0;
+    // The sound of media time before `time`, let go by the source: 48 kHz
+    // stereo, 16 bits, interleaved (for the device, or for nothing headless).
+    virtual std::vector<std::int16_t> takeSoundUntil(double time) = 0;
 };
 
 }  // namespace media

@@ -13,6 +13,7 @@
 #include "platform/media/MediaEngine.h"
 #include "platform/media/MoviePlayerController.h"
 #include "platform/media/MovieView.h"
+#include "platform/media/SoundOutput.h"
 #include "platform/media/SourcePolicy.h"
 
 namespace media {
@@ -117,6 +118,7 @@ void MoviePlayback::start(bool running) {
         });
     };
     source_ = engine->open(std::move(options));
+    sound_ = SoundOutput::open();
     timer_ = fnd::Timer::make(kTickSeconds, true, weakSelf<MoviePlayback>(), &MoviePlayback::tick);
     fnd::RunLoop::main().addTimer(timer_, fnd::RunLoopModes::common());
 }
@@ -125,14 +127,14 @@ void MoviePlayback::shutDown() {
     shutDown_ = true;
     if (timer_) timer_->invalidate();
     timer_.reset();
+    sound_.reset();
     reaper().add(std::move(source_));
 }
 
-std::shared_ptr<MoviePlayerController> MoviePlayback::player() const {
-    return shutDown_ ? nullptr : player_.lock();
-}
+std::shared_ptr<MoviePlayerController> MoviePlayback::player() const { return shutDown_ ? nullptr : player_.lock(); }
 
 void MoviePlayback::setRunning(bool running) {
+    if (!running && sound_) sound_->clear();
     running_ = running;
     lastTick_ = now();
 }
@@ -152,6 +154,7 @@ void MoviePlayback::seek(double time) {
     seekTarget_ = time;
     ended_ = false;
     lastProgressAt_ = now();
+    if (sound_) sound_->clear();
     source_->seek(time);
 }
 
@@ -238,7 +241,9 @@ void MoviePlayback::advanceClock(const SourceStatus& status, double elapsed) {
     double wanted = position_ + elapsed;
     double limit = status.decodedUntil;
     position_ = std::max(position_, std::min(wanted, limit));
-    source_->playSoundUntil(position_);
+    // The sound due goes out as the picture does: both follow the media clock.
+    auto sound = source_->takeSoundUntil(position_);
+    if (sound_) sound_->play(sound);
     if (status.decodedToEnd && wanted >= limit - kSlack) {
         ended_ = true;
         running_ = false;
@@ -274,7 +279,8 @@ void MoviePlayback::updateLoadState(const SourceStatus& status) {
         return;
     }
     playthrough_ = true;
-    if (auto player = this->player()) player->playbackLoadStateChanged(MovieLoadStatePlayable | MovieLoadStatePlaythroughOK);
+    if (auto player = this->player())
+        player->playbackLoadStateChanged(MovieLoadStatePlayable | MovieLoadStatePlaythroughOK);
 }
 
 }  // namespace media

@@ -22,6 +22,7 @@ namespace media {
 
 class MoviePlayerController;
 class MovieView;
+class SoundOutput;
 
 class MoviePlayback : public fnd::Object {
 public:
@@ -72,6 +73,7 @@ private:
     std::shared_ptr<MovieView> view_;
     std::string url_;
     std::unique_ptr<MediaSource> source_;
+    std::unique_ptr<SoundOutput> sound_;
     std::shared_ptr<fnd::Timer> timer_;
     bool shutDown_ = false;
     bool running_ = false;

@@ -68,15 +68,13 @@ void MoviePlayerController::dropSource() {
 void MoviePlayerController::play() {
     if (contentURL_.empty()) return;
     switch (playbackState_) {
-    case MoviePlaybackStatePlaying:
-        return;
+    case MoviePlaybackStatePlaying: return;
     case MoviePlaybackStateSeekingForward:
     case MoviePlaybackStateSeekingBackward:
         resumeState_ = MoviePlaybackStatePlaying;
         if (playback_) playback_->setRunning(true);
         return;
-    default:
-        break;
+    default: break;
     }
     if (playback_ && playback_->hasEnded()) playback_->rewind();
     setPlaybackState(MoviePlaybackStatePlaying);
@@ -96,8 +94,7 @@ void MoviePlayerController::pause() {
         resumeState_ = MoviePlaybackStatePaused;
         if (playback_) playback_->setRunning(false);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -119,8 +116,11 @@ void MoviePlayerController::setCurrentPlaybackTime(double seconds) {
         return;
     }
     double from = playback_->position();
-    bool seeking = playbackState_ == MoviePlaybackStateSeekingForward || playbackState_ == MoviePlaybackStateSeekingBackward;
-    if (!seeking) resumeState_ = playbackState_ == MoviePlaybackStatePlaying ? MoviePlaybackStatePlaying : MoviePlaybackStatePaused;
+    bool seeking =
+        playbackState_ == MoviePlaybackStateSeekingForward || playbackState_ == MoviePlaybackStateSeekingBackward;
+    if (!seeking)
+        resumeState_ =
+            playbackState_ == MoviePlaybackStatePlaying ? MoviePlaybackStatePlaying : MoviePlaybackStatePaused;
     playback_->setRunning(false);
     playback_->seek(seconds);
     if (!seeking)

@@ -43,8 +43,8 @@ void MovieView::drawRect(const ui::Rect& rect) {
     if (size.width <= 0 || size.height <= 0) return;
     double scale = std::min(box.width / size.width, box.height / size.height);
     ui::Size fitted{size.width * scale, size.height * scale};
-    context->drawImage(*image_, {(box.width - fitted.width) / 2, (box.height - fitted.height) / 2, fitted.width,
-                                 fitted.height});
+    context->drawImage(*image_,
+                       {(box.width - fitted.width) / 2, (box.height - fitted.height) / 2, fitted.width, fitted.height});
 }
 
 }  // namespace media

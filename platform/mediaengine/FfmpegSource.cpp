@@ -133,21 +133,27 @@ std::optional<VideoPicture> FfmpegSource::takePicture(double time) {
     return shown;
 }
 
-void FfmpegSource::playSoundUntil(double time) {
+std::vector<std::int16_t> FfmpegSource::takeSoundUntil(double time) {
+    std::vector<std::int16_t> taken;
     {
         std::lock_guard lock(mutex_);
-        while (!sounds_.empty() && sounds_.front().time + sounds_.front().length <= time) sounds_.pop_front();
-        if (!sounds_.empty() && sounds_.front().time < time) {
-            // The silent sink: the part already played is let go.
+        while (!sounds_.empty() && sounds_.front().time < time) {
             Sound& front = sounds_.front();
-            auto played = static_cast<std::size_t>((time - front.time) * kSoundRate) * 2;
-            played = std::min(played, front.samples.size());
-            front.samples.erase(front.samples.begin(), front.samples.begin() + static_cast<std::ptrdiff_t>(played));
-            front.length -= static_cast<double>(played / 2) / kSoundRate;
+            auto due = static_cast<std::size_t>(std::lround((time - front.time) * kSoundRate)) * 2;
+            due = std::min(due, front.samples.size());
+            taken.insert(taken.end(), front.samples.begin(), front.samples.begin() + static_cast<std::ptrdiff_t>(due));
+            if (due == front.samples.size()) {
+                sounds_.pop_front();
+                continue;
+            }
+            front.samples.erase(front.samples.begin(), front.samples.begin() + static_cast<std::ptrdiff_t>(due));
+            front.length = static_cast<double>(front.samples.size() / 2) / kSoundRate;
             front.time = time;
+            break;
         }
     }
     changed_.notify_all();
+    return taken;
 }
 
 // ---- the demuxer's thread ------------------------------------------------------
@@ -280,7 +286,8 @@ void FfmpegSource::readPackets() {
         {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [&] {
-                return abort_ || seekRequested_ || (!status_.inputEnded && !video_.packets.full() && !audio_.packets.full());
+                return abort_ || seekRequested_ ||
+                       (!status_.inputEnded && !video_.packets.full() && !audio_.packets.full());
             });
             if (abort_ || !status_.error.empty()) break;
             if (seekRequested_) seekTo = std::pair{seekTarget_, serial_};
@@ -313,7 +320,7 @@ void FfmpegSource::readPackets() {
         bytesRead_ += static_cast<std::uint64_t>(packet->size);
         Decoder* decoder = packet->stream_index == video_.stream   ? &video_
                            : packet->stream_index == audio_.stream ? &audio_
-                                                                    : nullptr;
+                                                                   : nullptr;
         if (!decoder) {
             av_packet_unref(packet);
             continue;
@@ -339,8 +346,9 @@ void FfmpegSource::performSeek(double time, std::uint64_t serial) {
     // The keyframe at or before the target; the decoders drop what lies before it.
     auto target = static_cast<std::int64_t>((time + startOffset_) * AV_TIME_BASE);
     int result = avformat_seek_file(format_, -1, std::numeric_limits<std::int64_t>::min(), target, target, 0);
-    if (result < 0) result = avformat_seek_file(format_, -1, std::numeric_limits<std::int64_t>::min(), target,
-                                                std::numeric_limits<std::int64_t>::max(), 0);
+    if (result < 0)
+        result = avformat_seek_file(format_, -1, std::numeric_limits<std::int64_t>::min(), target,
+                                    std::numeric_limits<std::int64_t>::max(), 0);
     std::lock_guard lock(mutex_);
     if (serial != serial_) return;  // a newer seek replaces it
     seekRequested_ = false;
@@ -405,7 +413,8 @@ void FfmpegSource::decodeMain(Decoder& decoder) {
                 break;
             }
             if (result < 0) break;
-            running = &decoder == &video_ ? takeVideoFrame(decoder, frame, serial) : takeAudioFrame(decoder, frame, serial);
+            running =
+                &decoder == &video_ ? takeVideoFrame(decoder, frame, serial) : takeAudioFrame(decoder, frame, serial);
             av_frame_unref(frame);
         }
     }
@@ -473,12 +482,14 @@ bool FfmpegSource::takeAudioFrame(Decoder& decoder, AVFrame* frame, std::uint64_
     if (most <= 0) return true;
     Sound sound{time, 0, std::vector<std::int16_t>(std::size_t(most) * 2)};
     auto* out = reinterpret_cast<std::uint8_t*>(sound.samples.data());
-    int made = swr_convert(resampler_, &out, most, const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
+    int made =
+        swr_convert(resampler_, &out, most, const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
     if (made <= 0) return true;
     sound.samples.resize(std::size_t(made) * 2);
     sound.length = static_cast<double>(made) / kSoundRate;
     if (sound.time < decoder.dropBefore) {
-        auto drop = std::min(static_cast<std::size_t>((decoder.dropBefore - sound.time) * kSoundRate) * 2, sound.samples.size());
+        auto drop = std::min(static_cast<std::size_t>((decoder.dropBefore - sound.time) * kSoundRate) * 2,
+                             sound.samples.size());
         sound.samples.erase(sound.samples.begin(), sound.samples.begin() + static_cast<std::ptrdiff_t>(drop));
         sound.length = static_cast<double>(sound.samples.size() / 2) / kSoundRate;
         sound.time = decoder.dropBefore;
@@ -486,7 +497,8 @@ bool FfmpegSource::takeAudioFrame(Decoder& decoder, AVFrame* frame, std::uint64_
 
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] {
-        return abort_ || serial != serial_ || sounds_.empty() || sounds_.back().time + sounds_.back().length - sounds_.front().time < kMostSoundAhead;
+        return abort_ || serial != serial_ || sounds_.empty() ||
+               sounds_.back().time + sounds_.back().length - sounds_.front().time < kMostSoundAhead;
     });
     if (abort_) return false;
     if (serial != serial_) return true;

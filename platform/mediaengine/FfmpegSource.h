@@ -34,7 +34,7 @@ public:
     void seek(double time) override;
     void setPictureBox(int width, int height) override;
     std::optional<VideoPicture> takePicture(double time) override;
-    void playSoundUntil(double time) override;
+    std::vector<std::int16_t> takeSoundUntil(double time) override;
 
 private:
     struct Sound {
