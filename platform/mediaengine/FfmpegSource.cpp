@@ -174,9 +174,13 @@ int FfmpegSource::ioOpen(AVFormatContext* context, AVIOContext** pb, const char*
         self->fail(*refusal);
         return AVERROR(EPERM);
     }
+    AVDictionary* none = nullptr;
+    if (!options) options = &none;
     av_dict_set(options, "tls_verify", "1", 0);
     av_dict_set(options, "protocol_whitelist", kProtocolWhitelist, 0);
-    return self->defaultIoOpen_(context, pb, url, flags, options);
+    int result = self->defaultIoOpen_(context, pb, url, flags, options);
+    av_dict_free(&none);
+    return result;
 }
 
 void FfmpegSource::demuxMain() {
