@@ -1,6 +1,8 @@
 // The module's entry: the engine that opens sources with FFmpeg.
 #include "platform/media/MediaEngine.h"
 
+#include <malloc.h>
+
 extern "C" {
 #include <libavutil/log.h>
 }
@@ -17,6 +19,12 @@ public:
         // A damaged source would fill the log with the decoders' complaints;
         // what matters reaches the player as its failure.
         av_log_set_level(AV_LOG_FATAL);
+        // Pictures of up to a few MiB are made and let go 25 times a second.
+        // With the allocator's defaults each lands in fresh pages (mapped
+        // apart, or given back by a trim) and pays their faults: a third of
+        // the player's time. Keeping such blocks in the heap avoids that.
+        mallopt(M_MMAP_THRESHOLD, 16 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
     }
 
     std::unique_ptr<MediaSource> open(SourceOptions options) override {

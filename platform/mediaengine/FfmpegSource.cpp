@@ -335,13 +335,17 @@ void FfmpegSource::readPackets() {
             av_packet_unref(packet);
             continue;
         }
+        bool readMore = false;
         if (packet->pts != AV_NOPTS_VALUE) {
             double time = static_cast<double>(packet->pts) * decoder->timeBase - startOffset_;
+            // Every half second read: the buffer ahead may be enough now.
+            readMore = std::floor(time * 2) > std::floor(status_.readUntil * 2);
             status_.readUntil = std::max(status_.readUntil, time);
         }
         decoder->packets.push({av_packet_clone(packet), false});
         av_packet_unref(packet);
         changed_.notify_all();
+        if (readMore) wake();
     }
     av_packet_free(&packet);
 }
@@ -458,10 +462,13 @@ bool FfmpegSource::takeVideoFrame(Decoder& decoder, AVFrame* frame, std::uint64_
     if (abort_) return false;
     if (serial != serial_) return true;
     decoder.until = std::max(decoder.until, time + frameLength_);
+    // The UI thread looks at its clock often enough; it is woken only where
+    // it may be waiting: for a seek's first picture, or with none left.
+    bool awaited = decoder.seekPending || pictures_.empty();
     decoder.seekPending = false;
     pictures_.push_back(std::move(picture));
     lock.unlock();
-    wake();
+    if (awaited) wake();
     return true;
 }
 
@@ -507,10 +514,11 @@ bool FfmpegSource::takeAudioFrame(Decoder& decoder, AVFrame* frame, std::uint64_
     if (abort_) return false;
     if (serial != serial_) return true;
     decoder.until = std::max(decoder.until, sound.time + sound.length);
+    bool awaited = decoder.seekPending || sounds_.empty();
     decoder.seekPending = false;
     sounds_.push_back(std::move(sound));
     lock.unlock();
-    wake();
+    if (awaited) wake();
     return true;
 }
 
