@@ -80,7 +80,8 @@ void firstPicture(const std::string& base, int runs) {
         player->setContentURL(base + "video/media/m" + std::to_string(1 + run % 3) + "/450P.mp4");
         double start = wallSeconds();
         player->play();
-        bool shown = runUntil([&] { return !std::isnan(player->displayedFrameTime()) || !player->lastError().empty(); }, 10);
+        bool shown =
+            runUntil([&] { return !std::isnan(player->displayedFrameTime()) || !player->lastError().empty(); }, 10);
         std::printf("first %.1f\n", shown && player->lastError().empty() ? (wallSeconds() - start) * 1000 : -1.0);
         player->stop();
     }
@@ -111,9 +112,12 @@ void qualitySwitch(const std::string& base, int runs) {
             },
             player);
         player->setContentURL(base + "video/media/m1/720P.mp4");
-        runUntil([&] { return !jumpPending && player->playbackState() == media::MoviePlaybackStatePlaying &&
-                              !std::isnan(player->displayedFrameTime()); },
-                 30);
+        runUntil(
+            [&] {
+                return !jumpPending && player->playbackState() == media::MoviePlaybackStatePlaying &&
+                       !std::isnan(player->displayedFrameTime());
+            },
+            30);
         std::printf("switch %.3f\n", std::fabs(player->displayedFrameTime() - left));
         fnd::NotificationCenter::defaultCenter().removeObserver(observer.get());
         player->stop();
