@@ -30,7 +30,7 @@ struct SdlAudio {
 
     // Nothing when SDL is not in the process.
     static const SdlAudio* loaded() {
-        static const SdlAudio* audio = [] () -> const SdlAudio* {
+        static const SdlAudio* audio = []() -> const SdlAudio* {
             void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
             if (!handle) return nullptr;
             static SdlAudio found;

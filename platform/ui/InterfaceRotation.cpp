@@ -69,7 +69,7 @@ void applyOrientation(long orientation) {
     double shortSide = std::min(size.width, size.height);
     double longSide = std::max(size.width, size.height);
     Screen::mainScreen().setSize(InterfaceOrientation::isLandscape(orientation) ? Size{longSide, shortSide}
-                                                                               : Size{shortSide, longSide});
+                                                                                : Size{shortSide, longSide});
     resizeWindows();
 }
 
@@ -89,8 +89,10 @@ std::shared_ptr<ViewController> InterfaceRotation::topScreen() {
         // Containers hand the question to the screen they show; a screen's
         // own child screens (an embedded player) do not decide for it.
         std::shared_ptr<ViewController> shown;
-        if (auto navigation = std::dynamic_pointer_cast<NavigationController>(screen)) shown = navigation->topViewController();
-        else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(screen)) shown = tabs->selectedViewController();
+        if (auto navigation = std::dynamic_pointer_cast<NavigationController>(screen))
+            shown = navigation->topViewController();
+        else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(screen))
+            shown = tabs->selectedViewController();
         if (!shown) break;
         screen = shown;
     }
