@@ -4,7 +4,11 @@
 // clock drives playback; real time only lets the workers decode.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -386,6 +390,43 @@ TEST_F(MoviePlayerTest, DrawsThePictureFittedOnBlack) {
     EXPECT_NEAR(int(inside >> 16), 0x1f, 6);
     EXPECT_NEAR(int((inside >> 8) & 0xff), 0x4e, 6);
     EXPECT_NEAR(int(inside & 0xff), 0x79, 6);
+}
+
+// An https server whose certificate nobody vouches for: the player refuses
+// it, where it would play the same bytes over a trusted connection.
+TEST_F(MoviePlayerTest, RefusesAnHttpsServerWithAnUntrustedCertificate) {
+    std::string key = (home() / "key.pem").string();
+    std::string cert = (home() / "cert.pem").string();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost -keyout " + key +
+                           " -out " + cert + " 2>/dev/null")
+                              .c_str()),
+              0);
+    // The sample server's video behind TLS: the first line says the process and its port.
+    const char* relay =
+        "const [key, cert, target] = process.argv.slice(1);"
+        "const fs = require('fs'), https = require('https'), http = require('http');"
+        "const s = https.createServer({key: fs.readFileSync(key), cert: fs.readFileSync(cert)}, (q, r) => {"
+        "  http.get(target, {headers: q.headers.range ? {range: q.headers.range} : {}}, (u) => {"
+        "    r.writeHead(u.statusCode, u.headers); u.pipe(r); }); });"
+        "s.listen(0, '127.0.0.1', () => console.log(process.pid + ' ' + s.address().port));";
+    FILE* out = popen(
+        ("exec node -e \"" + std::string(relay) + "\" " + key + " " + cert + " " + mp4() + " 2>/dev/null").c_str(),
+        "r");
+    ASSERT_TRUE(out);
+    int pid = 0;
+    int port = 0;
+    // The relay ends with the case, whatever fails on the way.
+    std::shared_ptr<FILE> relayed(out, [&pid](FILE* file) {
+        if (pid > 0) kill(pid, SIGTERM);
+        pclose(file);
+    });
+    ASSERT_EQ(std::fscanf(out, "%d %d", &pid, &port), 2);
+    player->setContentURL("https://localhost:" + std::to_string(port) + "/video.mp4");
+    player->play();
+    ASSERT_TRUE(waitForState(media::MoviePlaybackStateStopped));
+    EXPECT_EQ(recorder->take(), (std::vector<std::string>{"state 1", "state 0", "finish 1"}));
+    EXPECT_NE(recorder->lastError.find("cannot open the source"), std::string::npos) << recorder->lastError;
+    EXPECT_EQ(mediaRequests(), 0u) << "nothing went past the handshake";
 }
 
 }  // namespace
