@@ -284,6 +284,15 @@ std::optional<ScriptStep> parseNetwork(Arguments& args, std::string& error) {
     return stepOf(Kind::Network, state);
 }
 
+std::optional<ScriptStep> parseRotate(Arguments& args, std::string& error) {
+    std::string orientation = args.word();
+    if ((orientation != "landscape" && orientation != "portrait") || !args.atEnd()) {
+        error = "rotate expects landscape or portrait";
+        return std::nullopt;
+    }
+    return stepOf(Kind::Rotate, orientation);
+}
+
 std::optional<ScriptStep> parseNotify(Arguments& args, std::string& error) {
     std::string name = args.word();
     std::string body = args.remainder();
@@ -309,6 +318,7 @@ std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
     if (name == "snapshot") return parseSnapshot(args, error);
     if (name == "network") return parseNetwork(args, error);
     if (name == "notify") return parseNotify(args, error);
+    if (name == "rotate") return parseRotate(args, error);
     auto bare = bareSteps().find(name);
     if (bare == bareSteps().end()) {
         error = "unknown step \"" + name + "\"";
@@ -367,6 +377,7 @@ std::string ScriptStep::description() const {
     case Kind::Background: return "background";
     case Kind::Foreground: return "foreground";
     case Kind::Network: return "network " + text;
+    case Kind::Rotate: return "rotate " + text;
     case Kind::Notify: return body.empty() ? "notify " + text : "notify " + text + " " + body;
     case Kind::Snapshot: return "snapshot " + quote(text);
     case Kind::Dump: return "dump";

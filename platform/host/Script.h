@@ -22,6 +22,9 @@
 //   foreground            and comes back
 //   network offline       the reachability the application sees: offline,
 //                         wwan, wifi, or auto (the interfaces again)
+//   rotate landscape      the device turns (landscape or portrait), as a
+//                         hand would; the interface follows if the top
+//                         screen allows it
 //   notify kName {"k": 1} a facade notification with an optional JSON
 //                         object as body, as a screen of the application
 //                         sends it (a banner's command, for one)
@@ -58,6 +61,7 @@ struct ScriptStep {
         Background,
         Foreground,
         Network,
+        Rotate,
         Notify,
         Snapshot,
         Dump,

@@ -16,6 +16,7 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/TextField.h"
 
 namespace host {
@@ -80,6 +81,10 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     case Kind::Background: app->enterBackground(); break;
     case Kind::Foreground: app->enterForeground(); break;
     case Kind::Network: setNetwork(step.text); break;
+    case Kind::Rotate:
+        ui::Device::currentDevice().setOrientation(step.text == "landscape" ? ui::DeviceOrientation::LandscapeLeft
+                                                                            : ui::DeviceOrientation::Portrait);
+        break;
     case Kind::Notify: mvc::Facade::getInstance()->sendNotification(step.text, fnd::json::parse(step.body)); break;
     case Kind::Snapshot: ok = Snapshot::writeScreen(step.text); break;
     case Kind::Dump: {

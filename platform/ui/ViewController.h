@@ -163,6 +163,12 @@ public:
     virtual InterfaceOrientationMask::Mask supportedInterfaceOrientations() {
         return InterfaceOrientationMask::AllButUpsideDown;
     }
+    // Sent to every visible screen when the interface has turned (the screen
+    // already has its new size), before the turn's animation of `duration`.
+    virtual void willAnimateRotationToInterfaceOrientation(long orientation, double duration) {
+        (void)orientation;
+        (void)duration;
+    }
     // Asked before the navigation bar's back button pops this screen; false
     // keeps it (the screen may have navigated itself).
     virtual bool navigationShouldPopOnBackButton() { return true; }

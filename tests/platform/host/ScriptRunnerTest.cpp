@@ -14,8 +14,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
@@ -366,6 +368,16 @@ TEST_F(ScriptRunnerTest, TextTypedIntoASecureFieldIsMaskedInTheLog) {
         typed = typed || line.find("type") != std::string::npos;
     }
     EXPECT_TRUE(typed) << "the step itself is still logged";
+}
+
+TEST_F(ScriptRunnerTest, TheRotateStepTurnsTheDeviceAndTheScreenFollows) {
+    EXPECT_EQ(run("rotate landscape\nquit"), std::vector<int>{0});
+    EXPECT_EQ(ui::Device::currentDevice().orientation(), ui::DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{568, 320}));
+    EXPECT_EQ(window->frame().size, (ui::Size{568, 320})) << "the window turns too";
+    EXPECT_EQ(run("rotate portrait\nquit"), (std::vector<int>{0, 0}));
+    EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{320, 568}));
+    ui::Device::currentDevice().reset();
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 //                                           push into the running application (lib/PushQueue.js)
 //   GET    /_control/push                   listeners, pushes waiting and delivered
 //   GET    /_control/push/stream            the application's push line (stays open)
+//   POST   /_control/media     {throttle} | {fail} | {cut} | {clear}
+//                                           shape the test videos' answers (lib/MediaFiles.js)
+//   GET    /_control/media                  that shaping and the media requests served
 const { readBody } = require('./body');
 const { NAME_PATTERN } = require('./fixtures');
 
@@ -64,6 +67,8 @@ class ControlInterface {
       'GET health': () => ({ ok: true }),
       'POST push': (body) => this.queuePush(body),
       'GET push': () => this.server.pushes.state(),
+      'POST media': (body) => this.shapeMedia(body),
+      'GET media': () => ({ ...this.server.media.control({}), served: this.server.media.served }),
     };
   }
 
@@ -119,6 +124,14 @@ class ControlInterface {
     if (typeof body.advance !== 'number' || !(body.advance >= 0)) throw new ControlError(400, 'give "advance" in seconds');
     this.server.clockOffsetMs += body.advance * 1000;
     return { ok: true, now: this.server.now() };
+  }
+
+  shapeMedia(body) {
+    try {
+      return this.server.media.control(body);
+    } catch (error) {
+      throw new ControlError(400, error.message);
+    }
   }
 
   requests(apiPath) {

@@ -19,6 +19,7 @@ const { render, errorEnvelope, JSON_TYPE } = require('./reply');
 const { loadKeys, defaultKeysDir } = require('./rsa');
 const { ControlInterface } = require('./ControlInterface');
 const { PushQueue } = require('./PushQueue');
+const { MediaFiles } = require('./MediaFiles');
 
 const API_ROOT = '/qxapp_server/';
 const CONTROL_ROOT = '/_control/';
@@ -38,6 +39,7 @@ class SampleServer {
     this.routes = routeTable(this.handlers);
     this.control = new ControlInterface(this);
     this.pushes = new PushQueue(log);
+    this.media = new MediaFiles(log);
     this.http = http.createServer((req, res) => {
       this.dispatch(req, res).catch((error) => this.fail(res, error));
     });
@@ -54,6 +56,7 @@ class SampleServer {
     this.state = { sessions: {}, registered: [], handlers: {} };
     this.clockOffsetMs = 0;
     this.pushes?.clear();
+    this.media?.reset();
     for (const handler of this.handlers) this.state.handlers[handler.name] = handler.initialState?.() ?? {};
   }
 
@@ -151,6 +154,9 @@ class SampleServer {
     if (!url.pathname.startsWith(root)) {
       return this.send(res, render({ status: 404, body: errorEnvelope(404, `not found: ${url.pathname}`) }, {}));
     }
+    // Test videos are files, streamed with byte ranges (lib/MediaFiles.js).
+    const rawPath = url.pathname.slice(root.length);
+    if (MediaFiles.handles(rawPath)) return this.media.serve(req, res, rawPath);
     if (req.method !== 'POST' && req.method !== 'GET') {
       return this.send(res, render({ status: 405, body: errorEnvelope(405, `method ${req.method}`) }, {}));
     }

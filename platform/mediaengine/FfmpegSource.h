@@ -1,0 +1,101 @@
+// A media source read and decoded by FFmpeg on three workers: the demuxer
+// (open, read, seek) feeds a bounded packet queue per stream; the video
+// decoder scales pictures to the box with libswscale, the audio decoder
+// converts sound with libswresample; both keep a few decoded frames ahead.
+// One lock guards everything the threads share; the UI thread only calls
+// the MediaSource methods.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/media/MediaSource.h"
+#include "platform/mediaengine/PacketQueue.h"
+
+struct AVFormatContext;
+struct AVCodecContext;
+struct AVIOContext;
+struct AVDictionary;
+struct AVFrame;
+struct SwsContext;
+struct SwrContext;
+
+namespace media {
+
+class FfmpegSource final : public MediaSource {
+public:
+    explicit FfmpegSource(SourceOptions options);
+    ~FfmpegSource() override;
+
+    SourceStatus status() const override;
+    void seek(double time) override;
+    void setPictureBox(int width, int height) override;
+    std::optional<VideoPicture> takePicture(double time) override;
+    std::vector<std::int16_t> takeSoundUntil(double time) override;
+
+private:
+    struct Sound {
+        double time = 0;
+        double length = 0;
+        std::vector<std::int16_t> samples;  // interleaved stereo
+    };
+    struct Decoder {
+        AVCodecContext* codec = nullptr;
+        int stream = -1;
+        double timeBase = 0;
+        PacketQueue packets;
+        double dropBefore = 0;     // frames before this (after a seek) are decoded and dropped
+        bool ended = false;        // gave its last frame
+        bool seekPending = false;  // no frame yet since the last seek
+        double until = 0;          // media time decoded up to
+        std::thread thread;
+        explicit Decoder(std::size_t mostBytes) : packets(mostBytes) {}
+    };
+
+    static int interruptCallback(void* opaque);
+    static int ioOpen(AVFormatContext* context, AVIOContext** pb, const char* url, int flags, AVDictionary** options);
+
+    void demuxMain();
+    bool openInput();
+    bool openDecoder(Decoder& decoder, int stream);
+    void readPackets();
+    void performSeek(double time, std::uint64_t serial);
+    void decodeMain(Decoder& decoder);
+    // Takes one frame; false stops the decoder's thread.
+    bool takeVideoFrame(Decoder& decoder, AVFrame* frame, std::uint64_t serial);
+    bool takeAudioFrame(Decoder& decoder, AVFrame* frame, std::uint64_t serial);
+    void fail(const std::string& error);
+    void wake();
+    double frameTime(const Decoder& decoder, const AVFrame* frame) const;
+
+    SourceOptions options_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool abort_ = false;
+    std::atomic<bool> interrupt_{false};
+    std::atomic<std::uint64_t> bytesRead_{0};
+
+    SourceStatus status_;
+    std::uint64_t serial_ = 0;
+    bool seekRequested_ = false;
+    double seekTarget_ = 0;
+    int boxWidth_ = 0;
+    int boxHeight_ = 0;
+    std::deque<VideoPicture> pictures_;
+    std::deque<Sound> sounds_;
+    double frameLength_ = 0.04;
+    double startOffset_ = 0;
+
+    AVFormatContext* format_ = nullptr;  // the demuxer's thread only
+    int (*defaultIoOpen_)(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) = nullptr;
+    SwsContext* scaler_ = nullptr;     // the video decoder's thread only
+    SwrContext* resampler_ = nullptr;  // the audio decoder's thread only
+    Decoder video_;
+    Decoder audio_;
+    std::thread demux_;
+};
+
+}  // namespace media
