@@ -10,9 +10,11 @@
 // "remember/cancel", which the online mocks' handler owns and forwards here.
 //
 // Videos 501–505 are the home feed's; 506–509 are the channel's others.
-// Sources name the media this server streams (video/media/<id>/<q>.mp4 and
-// video/hls/<id>/<q>/index.m3u8), addressed by the Host the client used; a
-// record's duration is its media's. Comment counts: 501 has 45, 502 20,
+// Sources name the media of media/recipe.js (video/media/<id>/<q>.mp4 and
+// video/hls/<id>/<q>/index.m3u8), addressed by the Host the client used;
+// a record's duration is its media's. Every kind of source list is here:
+// 501 all four qualities, 502 only 450P and 720P, 503 HLS only, 504 a first
+// source without an address, 505 a first source whose media is missing. Comment counts: 501 has 45, 502 20,
 // 503 19, 504 none, 505 7; the home feed reads them from here.
 //
 // Everything written is kept per user and readable under GET
@@ -43,9 +45,11 @@ function positiveInt(value, fallback) {
   return Number.isInteger(number) && number > 0 ? number : fallback;
 }
 
-// Seconds of each media the server streams (the media recipe makes them).
-const MEDIA_SECONDS = { 1: 40, 2: 30, 3: 30 };
+const { MEDIA } = require('../media/recipe');
+
 const QUALITIES = ['240P', '450P', '640P', '720P'];
+// A media id the server has no files for: its sources answer 404.
+const MISSING_MEDIA = 'm404';
 
 const mp4 = (media, quality) => ({ vtype: quality, path: `video/media/${media}/${quality}.mp4` });
 const hls = (media, quality) => ({ vtype: quality, path: `video/hls/${media}/${quality}/index.m3u8` });
@@ -68,24 +72,24 @@ const CHANNEL = {
 
 // media: where the duration comes from; sources in the order the player sees them.
 const VIDEOS = [
-  { videoId: 501, picture: 'video-1', videoTitle: '言语理解：逻辑填空的五种技巧', media: 1, playCount: 12034, evaluate: 4.8, voteCount: 326, comments: 45,
-    sources: QUALITIES.map((q) => mp4(1, q)) },
-  { videoId: 502, picture: 'video-2', videoTitle: '数量关系：速算与估算', media: 2, playCount: 8412, evaluate: 4.6, voteCount: 198, comments: 20,
-    sources: ['450P', '720P'].map((q) => mp4(2, q)) },
-  { videoId: 503, picture: 'video-3', videoTitle: '判断推理：图形规律精讲', media: 3, playCount: 9630, evaluate: 4.7, voteCount: 241, comments: 19,
-    sources: ['450P', '640P'].map((q) => hls(3, q)) },
-  { videoId: 504, picture: 'video-4', videoTitle: '资料分析：增长率快速计算', media: 2, playCount: 7321, evaluate: 4.5, voteCount: 87, comments: 0,
-    sources: [{ vtype: '240P', path: null }, mp4(2, '450P')] },
-  { videoId: 505, picture: 'video-5', videoTitle: '常识判断：法律常识串讲', media: 1, playCount: 5210, evaluate: 4.4, voteCount: 52, comments: 7,
-    sources: [mp4(404, '450P'), mp4(1, '720P')] },
-  { videoId: 506, picture: 'video-2', videoTitle: '言语理解：片段阅读主旨题', media: 1, playCount: 4402, evaluate: 4.6, voteCount: 61, comments: 3,
-    sources: QUALITIES.map((q) => mp4(1, q)) },
-  { videoId: 507, picture: 'video-3', videoTitle: '数量关系：工程问题三步法', media: 2, playCount: 3987, evaluate: 4.3, voteCount: 44, comments: 2,
-    sources: ['450P', '720P'].map((q) => mp4(2, q)) },
-  { videoId: 508, picture: 'video-4', videoTitle: '判断推理：定义判断速解', media: 3, playCount: 3120, evaluate: 4.5, voteCount: 39, comments: 1,
-    sources: ['450P', '640P'].map((q) => hls(3, q)) },
-  { videoId: 509, picture: 'video-5', videoTitle: '资料分析：比重问题精讲', media: 2, playCount: 2875, evaluate: 4.2, voteCount: 28, comments: 0,
-    sources: ['450P', '720P'].map((q) => mp4(2, q)) },
+  { videoId: 501, picture: 'video-1', videoTitle: '言语理解：逻辑填空的五种技巧', media: 'm1', playCount: 12034, evaluate: 4.8, voteCount: 326, comments: 45,
+    sources: QUALITIES.map((q) => mp4('m1', q)) },
+  { videoId: 502, picture: 'video-2', videoTitle: '数量关系：速算与估算', media: 'm2', playCount: 8412, evaluate: 4.6, voteCount: 198, comments: 20,
+    sources: ['450P', '720P'].map((q) => mp4('m2', q)) },
+  { videoId: 503, picture: 'video-3', videoTitle: '判断推理：图形规律精讲', media: 'm3', playCount: 9630, evaluate: 4.7, voteCount: 241, comments: 19,
+    sources: ['450P', '640P'].map((q) => hls('m3', q)) },
+  { videoId: 504, picture: 'video-4', videoTitle: '资料分析：增长率快速计算', media: 'm2', playCount: 7321, evaluate: 4.5, voteCount: 87, comments: 0,
+    sources: [{ vtype: '240P', path: null }, mp4('m2', '450P')] },
+  { videoId: 505, picture: 'video-5', videoTitle: '常识判断：法律常识串讲', media: 'm1', playCount: 5210, evaluate: 4.4, voteCount: 52, comments: 7,
+    sources: [mp4(MISSING_MEDIA, '450P'), mp4('m1', '720P')] },
+  { videoId: 506, picture: 'video-2', videoTitle: '言语理解：片段阅读主旨题', media: 'm1', playCount: 4402, evaluate: 4.6, voteCount: 61, comments: 3,
+    sources: QUALITIES.map((q) => mp4('m1', q)) },
+  { videoId: 507, picture: 'video-3', videoTitle: '数量关系：工程问题三步法', media: 'm2', playCount: 3987, evaluate: 4.3, voteCount: 44, comments: 2,
+    sources: ['450P', '720P'].map((q) => mp4('m2', q)) },
+  { videoId: 508, picture: 'video-4', videoTitle: '判断推理：定义判断速解', media: 'm3', playCount: 3120, evaluate: 4.5, voteCount: 39, comments: 1,
+    sources: ['450P', '640P'].map((q) => hls('m3', q)) },
+  { videoId: 509, picture: 'video-5', videoTitle: '资料分析：比重问题精讲', media: 'm2', playCount: 2875, evaluate: 4.2, voteCount: 28, comments: 0,
+    sources: ['450P', '720P'].map((q) => mp4('m2', q)) },
 ];
 const BY_ID = new Map(VIDEOS.map((video) => [String(video.videoId), video]));
 const RECOMMENDED = { 501: [502, 503, 506], 502: [501, 507], 503: [501, 508], 504: [501, 509], 505: [501, 502] };
@@ -189,7 +193,7 @@ const pictureBase = (ctx) => `${apiBase(ctx)}home/picture/`;
 const liveComments = (state, videoId) => (state.byVideo[videoId] ?? []).filter((id) => state.comments[id]);
 
 function durationOf(video) {
-  return MEDIA_SECONDS[video.media] ?? 0;
+  return MEDIA[video.media]?.seconds ?? 0;
 }
 
 function userRecord(ctx, uid) {
@@ -461,6 +465,5 @@ module.exports = {
   handle: (ctx) => ROUTES[ctx.path](ctx),
   favourite,
   feedNumbers,
-  MEDIA_SECONDS,
   VIDEO_FAVOURITE_ITEM: '3',
 };

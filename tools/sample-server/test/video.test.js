@@ -28,7 +28,7 @@ describe('video courses', () => {
     assert.equal(data.video.videoTitle, '言语理解：逻辑填空的五种技巧');
     assert.equal(data.video.duration, 40);
     assert.deepEqual(data.video.playObjectList.map((s) => s.vtype), ['240P', '450P', '640P', '720P']);
-    assert.match(data.video.playObjectList[3].vurl, /\/qxapp_server\/video\/media\/1\/720P\.mp4$/);
+    assert.match(data.video.playObjectList[3].vurl, /\/qxapp_server\/video\/media\/m1\/720P\.mp4$/);
     assert.equal(data.channel.channelName, '行测名师工作室');
     assert.equal(data.channel.fansCount, 1203);
     assert.ok(data.channel.channelUserList.some((teacher) => teacher.intro === ''));
@@ -40,7 +40,7 @@ describe('video courses', () => {
     assert.deepEqual(kinds['502'].map((s) => s.vtype), ['450P', '720P']);
     assert.ok(kinds['503'].every((s) => s.vurl.endsWith('/index.m3u8')));
     assert.equal(kinds['504'][0].vurl, '');
-    assert.match(kinds['505'][0].vurl, /video\/media\/404\//);
+    assert.match(kinds['505'][0].vurl, /video\/media\/m404\//);
     assert.equal((await call('sv/detail', { videoId: '999' })).respCode, '2004');
   });
 
