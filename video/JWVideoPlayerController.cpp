@@ -88,15 +88,19 @@ void JWVideoPlayerController::wireControls() {
     if (!control) return;
     auto self = this->self<JWVideoPlayerController>();
     using E = ui::ControlEvent;
-    if (control->acuityButton) control->acuityButton->addTarget(self, &JWVideoPlayerController::onShowAcuity, E::TouchUpInside);
-    if (control->playButton) control->playButton->addTarget(self, &JWVideoPlayerController::playButtonClick, E::TouchUpInside);
-    if (control->closeButton) control->closeButton->addTarget(self, &JWVideoPlayerController::closeButtonClick, E::TouchUpInside);
+    if (control->acuityButton)
+        control->acuityButton->addTarget(self, &JWVideoPlayerController::onShowAcuity, E::TouchUpInside);
+    if (control->playButton)
+        control->playButton->addTarget(self, &JWVideoPlayerController::playButtonClick, E::TouchUpInside);
+    if (control->closeButton)
+        control->closeButton->addTarget(self, &JWVideoPlayerController::closeButtonClick, E::TouchUpInside);
     if (control->fullScreenButton)
         control->fullScreenButton->addTarget(self, &JWVideoPlayerController::fullScreenButtonClick, E::TouchUpInside);
     if (auto slider = control->progressSlider) {
         slider->addTarget(self, &JWVideoPlayerController::progressSliderValueChanged, E::ValueChanged);
         slider->addTarget(self, &JWVideoPlayerController::progressSliderTouchBegan, E::TouchDown);
-        slider->addTarget(self, &JWVideoPlayerController::progressSliderTouchEnded, E::TouchUpInside | E::TouchUpOutside);
+        slider->addTarget(self, &JWVideoPlayerController::progressSliderTouchEnded,
+                          E::TouchUpInside | E::TouchUpOutside);
     }
 }
 
@@ -133,7 +137,8 @@ void JWVideoPlayerController::setContentURL(const std::string& url) {
 void JWVideoPlayerController::updateUserInterface() {
     auto control = videoControl();
     if (!control) return;
-    std::string title = videoModel_ && videoModel_->video ? textfields::textOrEmpty(videoModel_->video->videoTitle) : "";
+    std::string title =
+        videoModel_ && videoModel_->video ? textfields::textOrEmpty(videoModel_->video->videoTitle) : "";
     if (control->titleLabel) control->titleLabel->setText(title);
     if (control->tipLabel) control->tipLabel->setText(fnd::format("即将播放: %@", title));
 
@@ -157,8 +162,7 @@ void JWVideoPlayerController::updateUserInterface() {
     }
 
     const bool full = isFullscreenMode;
-    if (control->topBar)
-        control->topBar->setBackgroundColor(full ? ui::Color::white(0, 0.5) : ui::Color::clearColor());
+    if (control->topBar) control->topBar->setBackgroundColor(full ? ui::Color::white(0, 0.5) : ui::Color::clearColor());
     for (const auto& button : {control->zanButton, control->favButton, control->shareButton, control->acuityButton}) {
         if (button) button->setHidden(!full);
     }
@@ -166,7 +170,8 @@ void JWVideoPlayerController::updateUserInterface() {
     if (control->fullScreenButton) control->fullScreenButton->setHidden(full);
     if (control->titleLabel) control->titleLabel->setHidden(!full);
     if (control->closeButton)
-        control->closeButton->setImage(ui::Image::imageNamed(full ? "通用_返回" : "视频_返回"), ui::ControlState::Normal);
+        control->closeButton->setImage(ui::Image::imageNamed(full ? "通用_返回" : "视频_返回"),
+                                       ui::ControlState::Normal);
     if (auto application = ui::Application::sharedApplication()) application->setStatusBarHidden(full, true);
 }
 
@@ -197,8 +202,7 @@ void JWVideoPlayerController::dismiss() {
     stopDurationTimer();
     auto root = view();
     ui::View::animateWithDuration(
-        kDismissDuration, [root] { root->setAlpha(0); },
-        fnd::bindToOwner<bool>(this, [this](bool) {
+        kDismissDuration, [root] { root->setAlpha(0); }, fnd::bindToOwner<bool>(this, [this](bool) {
             auto block = std::move(dimissCompleteBlock);
             dimissCompleteBlock = nullptr;
             if (block) block();
@@ -247,7 +251,8 @@ void JWVideoPlayerController::onSelectAcuity(const std::shared_ptr<ui::Button>& 
         currentTime = std::floor(jumpTarget);
         shouldJumpCurrentTime = true;
         setContentURL(url);
-        if (control->acuityButton) control->acuityButton->setTitle(std::string(quality.label), ui::ControlState::Normal);
+        if (control->acuityButton)
+            control->acuityButton->setTitle(std::string(quality.label), ui::ControlState::Normal);
         if (control->acuityBar) control->acuityBar->setHidden(true);
         if (control->tipBar) control->tipBar->setHidden(false);
     }
@@ -381,9 +386,13 @@ void JWVideoPlayerController::moviePlaybackStateDidChange(const fnd::Notificatio
 void JWVideoPlayerController::movieLoadStateDidChange(const fnd::Notification&) {
     long state = moviePlayer()->loadState();
     auto control = videoControl();
-    if ((state & media::MovieLoadStateStalled) && control && control->indicatorView)
-        control->indicatorView->startAnimating();
     if (state == media::MovieLoadStateUnknown) return;
+    // The spinner shows a stall; a stall that ends while the state stays
+    // playing must take it away too, or it spins over the video for good.
+    if (control && control->indicatorView) {
+        if (state & media::MovieLoadStateStalled) control->indicatorView->startAnimating();
+        else control->indicatorView->stopAnimating();
+    }
     if (control && control->tipBar) control->tipBar->setHidden(true);
     if (!shouldJumpCurrentTime) return;
     shouldJumpCurrentTime = false;

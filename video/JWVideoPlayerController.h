@@ -12,8 +12,9 @@
 //                    buffering box stopped; paused or interrupted: timer off,
 //                    buffering box started; stopped: timer off, bars shown,
 //                    box stopped; seeking: timer off.
-//   load state       stalled starts the spinner; any non-zero state hides
-//                    the tip bar and makes a pending quality-switch jump.
+//   load state       stalled starts the spinner, a non-zero state without
+//                    the stall stops it; any non-zero state hides the tip
+//                    bar and makes a pending quality-switch jump.
 //   duration         slider range 0 … duration rounded down.
 //   finish           the box stops; a failure also shows the bars and the
 //                    tip "视频加载失败" (a failure must not look like a wait).

@@ -35,6 +35,7 @@ protected:
         ASSERT_TRUE(control);
     }
     void TearDown() override {
+        server().control("POST", "media", fnd::Dictionary{{"clear", true}});
         if (player) {
             player->moviePlayer()->stop();
             control->cancelAutoFadeOutControlBar();
@@ -65,11 +66,12 @@ protected:
     const media::MoviePlayerControllerPtr& movie() { return player->moviePlayer(); }
     bool waitFor(const std::function<bool()>& condition) { return fnd::RunLoop::main().runUntil(condition, kWait); }
     bool waitForPlayable() {
-        return waitFor([&] {
-            return (movie()->loadState() & media::MovieLoadStatePlayable) || !movie()->lastError().empty();
-        });
+        return waitFor(
+            [&] { return (movie()->loadState() & media::MovieLoadStatePlayable) || !movie()->lastError().empty(); });
     }
-    bool waitForState(MoviePlaybackState state) { return waitFor([&] { return movie()->playbackState() == state; }); }
+    bool waitForState(MoviePlaybackState state) {
+        return waitFor([&] { return movie()->playbackState() == state; });
+    }
     // Plays the clock a frame at a time, each frame decoded first as real time would.
     void playFor(double seconds) {
         for (double played = 0; played < seconds - 1e-9; played += kFrame) {
@@ -156,6 +158,23 @@ TEST_F(JWVideoPlayerControllerTest, FollowsThePlaybackStateTable) {
     EXPECT_TRUE(control->isBarShowing);
 }
 
+TEST_F(JWVideoPlayerControllerTest, TheSpinnerShowsAStallAndGoesWhenItEnds) {
+    server().control(
+        "POST", "media",
+        fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "video/media/m1/"}, {"bytesPerSecond", 15000}}}});
+    startPlaying(record({{"240P", media("m1", "240P")}}));
+    for (int step = 0; step < 500 && movie()->loadState() != media::MovieLoadStateStalled; ++step) {
+        advance(0.2);
+        fnd::RunLoop::main().drain();
+    }
+    ASSERT_EQ(movie()->loadState(), media::MovieLoadStateStalled);
+    EXPECT_TRUE(control->indicatorView->isAnimating());
+    server().control("POST", "media", fnd::Dictionary{{"clear", true}});
+    ASSERT_TRUE(waitFor([&] { return movie()->loadState() == 3; }));
+    EXPECT_EQ(movie()->playbackState(), media::MoviePlaybackStatePlaying) << "no playing notification to stop it";
+    EXPECT_FALSE(control->indicatorView->isAnimating());
+}
+
 TEST_F(JWVideoPlayerControllerTest, LabelsShowWholeMinutesAndSecondsAndRememberThePosition) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     player->setTimeLabelValues(3725, nan);
@@ -168,8 +187,8 @@ TEST_F(JWVideoPlayerControllerTest, LabelsShowWholeMinutesAndSecondsAndRememberT
 }
 
 TEST_F(JWVideoPlayerControllerTest, OffersOnlyTheQualitiesOfTheVideoAndShowsItsTitle) {
-    player->setVideoModel(record({{"450P", media("m2", "450P")}, {"720P", media("m2", "720P")}, {"1080P", "x"}},
-                                 "数量关系：速算与估算"));
+    player->setVideoModel(
+        record({{"450P", media("m2", "450P")}, {"720P", media("m2", "720P")}, {"1080P", "x"}}, "数量关系：速算与估算"));
     EXPECT_FALSE(control->acuity240PButton->isEnabled());
     EXPECT_TRUE(control->acuity450PButton->isEnabled());
     EXPECT_FALSE(control->acuity640PButton->isEnabled());
