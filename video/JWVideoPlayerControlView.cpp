@@ -4,6 +4,7 @@
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/Touch.h"
 
 QD_REGISTER_UI_CLASS(JWVideoPlayerControlView);
 
@@ -48,8 +49,16 @@ void JWVideoPlayerControlView::awakeFromNib() {
     auto tap = std::make_shared<ui::TapGestureRecognizer>();
     // The bars' buttons and the slider keep their own touches.
     tap->cancelsTouchesInView = false;
+    tap->delegate = std::static_pointer_cast<ui::GestureRecognizerDelegate>(self<JWVideoPlayerControlView>());
     tap->addTarget(self<JWVideoPlayerControlView>(), &JWVideoPlayerControlView::onTap);
     addGestureRecognizer(tap);
+}
+
+bool JWVideoPlayerControlView::gestureRecognizer_shouldReceiveTouch(ui::GestureRecognizer&, ui::Touch& touch) {
+    for (auto view = touch.view(); view && view.get() != this; view = view->superview()) {
+        if (std::dynamic_pointer_cast<ui::Control>(view)) return false;
+    }
+    return true;
 }
 
 void JWVideoPlayerControlView::didMoveToSuperview() {
@@ -71,8 +80,7 @@ void JWVideoPlayerControlView::setBarsAlpha(double alpha) {
 void JWVideoPlayerControlView::animateShow() {
     if (isBarShowing) return;
     ui::View::animateWithDuration(
-        kFadeDuration, [this] { setBarsAlpha(1); },
-        fnd::bindToOwner<bool>(this, [this](bool) {
+        kFadeDuration, [this] { setBarsAlpha(1); }, fnd::bindToOwner<bool>(this, [this](bool) {
             isBarShowing = true;
             autoFadeOutControlBar();
         }));

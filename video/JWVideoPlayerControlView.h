@@ -3,6 +3,7 @@
 // labels and spinner the player and the detail screen configure and wire;
 // by itself it only shows and hides its top and bottom bars:
 //   - a tap (recognised, state ended) hides shown bars or shows hidden ones;
+//     a touch on one of its controls is the control's and toggles nothing;
 //   - showing and hiding animate both bars' alpha over 0.3 s; the flag
 //     `isBarShowing` changes when the animation ends, so a tap during an
 //     animation starts another one of the same kind;
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
@@ -27,7 +29,7 @@ namespace ui {
 class TapGestureRecognizer;
 }
 
-class JWVideoPlayerControlView : public ui::View {
+class JWVideoPlayerControlView : public ui::View, public ui::GestureRecognizerDelegate {
 public:
     using View::View;
 
@@ -41,6 +43,8 @@ public:
     void didMoveToSuperview() override;
 
     void onTap(const std::shared_ptr<ui::TapGestureRecognizer>& recognizer);
+    // A touch on a button or the slider is the control's alone, not a tap on the picture.
+    bool gestureRecognizer_shouldReceiveTouch(ui::GestureRecognizer& recognizer, ui::Touch& touch) override;
     void animateShow();
     void animateHide();
     void autoFadeOutControlBar();

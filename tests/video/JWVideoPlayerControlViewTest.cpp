@@ -96,15 +96,20 @@ TEST_F(JWVideoPlayerControlViewTest, BarsFollowTapsAndHideFiveSecondsAfterTheLas
     auto trigger = [this] { overlay->autoFadeOutControlBar(); };
     auto tap = [this] { tapOverlay(); };
     auto cancel = [this] { overlay->cancelAutoFadeOutControlBar(); };
+    auto tapButton = [this] { ASSERT_TRUE(driver.tap(overlay->playButton)); };
     const TimingCase cases[] = {
         {"placed: shown, nothing pending", {}, {{0, true}, {30, true}}},
         {"one trigger", {{0, trigger}}, {{5.2, true}, {5.4, false}}},
-        {"triggers 3 s apart keep one hide, 5 s after the last", {{0, trigger}, {3, trigger}},
+        {"triggers 3 s apart keep one hide, 5 s after the last",
+         {{0, trigger}, {3, trigger}},
          {{5.4, true}, {8.2, true}, {8.4, false}}},
         {"a tap hides in 0.3 s", {{0, tap}}, {{0.2, true}, {0.4, false}, {30, false}}},
-        {"a tap on hidden bars shows them, then they hide 5 s after the show", {{0, tap}, {1, tap}},
+        {"a tap on hidden bars shows them, then they hide 5 s after the show",
+         {{0, tap}, {1, tap}},
          {{1.4, true}, {6.5, true}, {6.7, false}}},
-        {"a slider touch cancels, its release schedules again", {{0, trigger}, {4, cancel}, {6, trigger}},
+        {"a tap on a button is the button's", {{0, tapButton}}, {{1, true}}},
+        {"a slider touch cancels, its release schedules again",
+         {{0, trigger}, {4, cancel}, {6, trigger}},
          {{10, true}, {11.4, false}}},
     };
     for (const auto& testCase : cases) {
