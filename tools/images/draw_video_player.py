@@ -13,7 +13,7 @@ import math
 import os
 import sys
 
-from draw_placeholders import circle, minus, png, rect, render, ring, segment, triangle, union
+from draw_placeholders import SAMPLES, circle, minus, png, rect, render, ring, segment, triangle, union
 
 WHITE = (255, 255, 255)
 THEME = (35, 172, 196)
@@ -74,20 +74,21 @@ def solid(width, height, rgba):
 def caching_frame(bright):
     """Eight dots on a ring; dot `bright` full white, the ones behind it fading."""
     size = 80
-    shapes = []
+    dots = []
     for k in range(8):
         a = -math.pi / 2 + k * math.pi / 4
-        shapes.append((k, circle(0.5 + 0.34 * math.cos(a), 0.5 + 0.34 * math.sin(a), 0.09)))
+        dots.append((circle(0.5 + 0.32 * math.cos(a), 0.5 + 0.32 * math.sin(a), 0.075), 255 - ((bright - k) % 8) * 28))
     rows = []
     for py in range(size):
         row = []
         for px in range(size):
-            x, y = (px + 0.5) / size, (py + 0.5) / size
-            alpha = 0
-            for k, dot in shapes:
-                if dot(x, y):
-                    alpha = max(alpha, 255 - ((bright - k) % 8) * 30)
-            row += [*WHITE, alpha]
+            # Sampled 4 x 4 per pixel for smooth edges.
+            total = 0
+            for i in range(SAMPLES):
+                for j in range(SAMPLES):
+                    x, y = (px + (i + 0.5) / SAMPLES) / size, (py + (j + 0.5) / SAMPLES) / size
+                    total += max((alpha for dot, alpha in dots if dot(x, y)), default=0)
+            row += [*WHITE, round(total / SAMPLES**2)]
         rows.append(row)
     return png(size, size, rows)
 
