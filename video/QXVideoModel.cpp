@@ -2,19 +2,18 @@
 
 #include "core/TextFields.h"
 #include "platform/foundation/Format.h"
-
-#include <algorithm>
+#include "video/VideoFields.h"
 
 QD_REGISTER_CLASS(QXVideoModel);
 
 bool QXVideoModel::initWithDictionary(const fnd::Value& dictionary) {
     if (!QXJsonModel::initWithDictionary(dictionary)) return false;
     textfields::convertDescribedFields(*this, textfields::onlyText);
-    if (dictionary["evaluate"].isNumber()) evaluate = dictionary["evaluate"].floatValue();
-    if (dictionary["totalScore"].isNumber()) totalScore = dictionary["totalScore"].floatValue();
-    if (dictionary["duration"].isNumber())
-        duration = static_cast<std::uint64_t>(std::max<long long>(dictionary["duration"].integerValue(), 0));
-    if (dictionary["voteCount"].isNumber()) voteCount = dictionary["voteCount"].integerValue();
+    evaluate = videofields::real(dictionary["evaluate"], evaluate);
+    totalScore = videofields::real(dictionary["totalScore"], totalScore);
+    duration = videofields::count(dictionary["duration"], duration);
+    voteCount = videofields::signedCount(dictionary["voteCount"], voteCount);
+    playObjectList = videofields::list<QXPlayObjecModel>(dictionary["playObjectList"]);
     _durationFormated = textfields::onlyText(dictionary["durationFormated"]);
     return true;
 }

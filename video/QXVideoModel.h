@@ -2,15 +2,22 @@
 // feed's recommended videos, links that open a video). Every field is
 // optional: a missing key leaves the default. Text fields hold text, a
 // number the server sends for one becomes its decimal text; `evaluate` and
-// `totalScore` are ratings, `duration` whole seconds, `voteCount` likes.
-// Records are shared: a screen that changes a field (the play count) changes
-// it for every holder.
+// `totalScore` are ratings, `duration` whole seconds (unsigned: a negative
+// number reads as 0), `voteCount` likes (signed). `playObjectList` holds the
+// play sources, one per quality, in server order; elements that are not
+// objects are left out. Records are shared: a screen that changes a field
+// (the play count, the likes) changes it for every holder. The router hands
+// a video on as a QXJsonModel, which is why it keeps that base; the play
+// sources are not among the archived fields (nothing archives a video).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/QXJsonModel.h"
+#include "video/QXPlayObjecModel.h"
 
 class QXVideoModel : public QXJsonModel {
 public:
@@ -24,6 +31,7 @@ public:
     float totalScore = 0;
     std::uint64_t duration = 0;
     std::int64_t voteCount = 0;
+    std::vector<QXPlayObjecModelPtr> playObjectList;
 
     bool initWithDictionary(const fnd::Value& dictionary) override;
 

@@ -6,6 +6,7 @@
 // whatever port the server listens on.
 const fs = require('node:fs');
 const path = require('node:path');
+const video = require('./video');
 
 const PICTURE_DIR = path.resolve(__dirname, '..', 'data', 'home');
 const PICTURES = fs
@@ -36,11 +37,11 @@ const NEWS = [
 ];
 
 const VIDEOS = [
-  { videoId: 501, picture: 'video-1', videoTitle: '言语理解：逻辑填空的五种技巧', duration: 1325, playCount: 12034, commentCount: 86, evaluate: 4.8 },
-  { videoId: 502, picture: 'video-2', videoTitle: '数量关系：速算与估算', duration: 987, playCount: 8412, commentCount: 41, evaluate: 4.6 },
-  { videoId: 503, picture: 'video-3', videoTitle: '判断推理：图形规律精讲', duration: 1512, playCount: 9630, commentCount: 57, evaluate: 4.7 },
-  { videoId: 504, picture: 'video-4', videoTitle: '资料分析：增长率快速计算', duration: 1104, playCount: 7321, commentCount: 23, evaluate: 4.5 },
-  { videoId: 505, picture: 'video-5', videoTitle: '常识判断：法律常识串讲', duration: 1840, playCount: 5210, commentCount: 12, evaluate: 4.4 },
+  { videoId: 501, picture: 'video-1', videoTitle: '言语理解：逻辑填空的五种技巧', playCount: 12034, evaluate: 4.8 },
+  { videoId: 502, picture: 'video-2', videoTitle: '数量关系：速算与估算', playCount: 8412, evaluate: 4.6 },
+  { videoId: 503, picture: 'video-3', videoTitle: '判断推理：图形规律精讲', playCount: 9630, evaluate: 4.7 },
+  { videoId: 504, picture: 'video-4', videoTitle: '资料分析：增长率快速计算', playCount: 7321, evaluate: 4.5 },
+  { videoId: 505, picture: 'video-5', videoTitle: '常识判断：法律常识串讲', playCount: 5210, evaluate: 4.4 },
 ];
 
 function apiBase(ctx) {
@@ -56,7 +57,10 @@ function feed(ctx) {
     kvAdList: BANNERS.map((banner) => ({ ...banner, cmd: absolute(banner.cmd) })),
     recommendNewsColumnList: COLUMNS.map((column) => ({ ...column })),
     recommendNewsList: NEWS.map(({ picture, ...news }) => ({ ...news, imagePath: base + picture })),
-    recommendShowVideoList: VIDEOS.map(({ picture, ...video }) => ({ ...video, videoScreenshot: base + picture })),
+    // Comment counts and durations are the video handler's, so a row agrees with the detail it opens.
+    recommendShowVideoList: VIDEOS.map(({ picture, ...row }) => ({
+      ...row, ...video.feedNumbers(row.videoId), videoScreenshot: base + picture,
+    })),
   };
 }
 

@@ -23,6 +23,7 @@
 const mocks = require('../bank/online-mocks');
 const bank = require('../bank');
 const studyrecords = require('./studyrecords');
+const video = require('./video');
 
 const REFUSALS = {
   session: { respCode: '1', respDesc: '你还未登录' },
@@ -213,13 +214,16 @@ function picture(ctx) {
   return { rawBase64: png.toString('base64'), contentType: 'image/png' };
 }
 
+const isVideoItem = (ctx) => text(ctx.params?.itemType) === video.VIDEO_FAVOURITE_ITEM;
+
 const ROUTES = {
   'onlineExam/list': list,
   'onlineExam/info': info,
   'onlineExam/startExam': startExam,
   'onlineExam/handInExam': handIn,
-  'remember/add': addFavourite,
-  'remember/cancel': cancelFavourite,
+  // Video favourites share the paths; the video handler keeps them.
+  'remember/add': (ctx) => (isVideoItem(ctx) ? video.favourite(ctx) : addFavourite(ctx)),
+  'remember/cancel': (ctx) => (isVideoItem(ctx) ? video.favourite(ctx) : cancelFavourite(ctx)),
   [PICTURE_PATH]: picture,
 };
 

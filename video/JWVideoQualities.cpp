@@ -1,0 +1,12 @@
+#include "video/JWVideoQualities.h"
+
+namespace JWVideoQualities {
+
+std::optional<std::size_t> indexOf(std::string_view vtype) {
+    for (std::size_t i = 0; i < kAll.size(); ++i) {
+        if (kAll[i].vtype == vtype) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace JWVideoQualities
