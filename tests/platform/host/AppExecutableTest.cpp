@@ -291,9 +291,7 @@ TEST_F(AppExecutableTest, APushShowsItsAlertOpensItsMessageAndABannerCommandOpen
         scriptFile("common/log-in") + scriptFile("push/alert-message-and-banner-command", {{"shots", shots.string()}});
     ASSERT_GT(app.start(script), 0);
     // The push goes out once the candidate is in, as the product's server sends one.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (server.requests("up5/user/login").count() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(eventually([&] { return server.requests("up5/user/login").count() > 0; }, 60)) << app.logText();
     fnd::Value message(fnd::Dictionary{{"type", 2},
                                        {"id", 7},
                                        {"title", "课程纠错已回复"},
@@ -352,16 +350,24 @@ TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
 }
 
 // A candidate opens the profile, renames themself and takes a new avatar from
-// the sample pictures, goes back to the user centre and opens the profile
-// again: both changes come back from the server. QD_RENDER_SNAPSHOTS=<folder>
+// the sample pictures; once the server holds both, the next start opens the
+// profile: both changes come back from the server. QD_RENDER_SNAPSHOTS=<folder>
 // keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer) {
     SampleServer server;
     AppRun app(home(), server);
-    fs::path shots = app.snapshotFolder();
-    const std::string script =
-        scriptFile("common/log-in") + scriptFile("profile/rename-and-new-avatar", {{"shots", shots.string()}});
-    ASSERT_EQ(app.runScript(script, 180), 0) << app.logText();
+    std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}};
+    ASSERT_GT(app.start(scriptFile("common/log-in") + scriptFile("profile/rename-and-new-avatar", values)), 0);
+    // The upload goes out a second after the pick; the profile read again then
+    // carries the new avatar's address, and the screen fetches the picture.
+    auto newAvatarServed = [&] {
+        const fnd::Value fetches = server.requests("user/picture");
+        for (const auto& fetch : fetches.array())
+            if (fetch["fields"]["name"].stringValue() == "10001-icon-1") return true;
+        return false;
+    };
+    ASSERT_TRUE(eventually(newAvatarServed, 120)) << app.logText();
+    ASSERT_EQ(app.terminate(30), 0) << app.logText();
 
     fnd::Value edits = server.requests("user/editInfo");
     ASSERT_EQ(edits.count(), 1u);
@@ -370,9 +376,11 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
     ASSERT_EQ(uploads.count(), 1u) << app.logText();
     EXPECT_EQ(uploads.at(0)["fields"]["type"].text(), "1");
     EXPECT_EQ(uploads.at(0)["files"].at(0)["filename"].text(), "123.jpg");
-    EXPECT_GE(server.requests("user/picture").count(), 1u) << "the new avatar was fetched from the server";
+
+    ASSERT_EQ(app.runScript(scriptFile("profile/open-again", values), 180), 0) << app.logText();
     EXPECT_GE(server.requests("user/info").count(), 4u) << "each showing of the profile read it again";
-    EXPECT_GT(colourCount(shots / "profile-again.png"), 4u);
+    // The avatar is the picked photo: the flower's yellow heart in the middle of the round picture.
+    EXPECT_TRUE(showsColourAt(app.snapshotFolder() / "profile-again.png", 45, 240, "#FFC300"));
 }
 
 // The home tab after a login: the feed of the sample server with its banner,

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -32,6 +33,17 @@
 extern char** environ;
 
 namespace qd::test {
+
+// Waits (real time, at most the seconds) until the condition holds, as a
+// test waits for the sample server's record of what a run did.
+inline bool eventually(const std::function<bool()>& condition, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
 
 class AppRun {
 public:
@@ -113,13 +125,9 @@ public:
     // The exit code of the started run, or -1 when it ended otherwise (a
     // signal) or outlived the seconds (it is killed then).
     int waitForExit(double seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (running()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                stop();
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!eventually([this] { return !running(); }, seconds)) {
+            stop();
+            return -1;
         }
         int status = status_.value_or(-1);
         return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -145,13 +153,15 @@ public:
     // Waits (real time, at most the seconds) until the run's log holds the
     // text; false at once when the run ended without it.
     bool logShows(const std::string& text, double seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        for (;;) {
-            bool going = running();
-            if (logText().find(text) != std::string::npos) return true;
-            if (!going || std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        bool shown = false;
+        eventually(
+            [&] {
+                bool going = running();
+                shown = logText().find(text) != std::string::npos;
+                return shown || !going;
+            },
+            seconds);
+        return shown;
     }
 
     std::string logText() const { return fnd::readFile(log()).value_or(""); }

@@ -67,8 +67,7 @@ TEST_F(BackgroundSignalTest, AfterAWebPageTheBackgroundSignalPausesTheClockAndTh
         }
         return false;
     };
-    for (int i = 0; i < 3000 && !pictureKept(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(pictureKept()) << run.logText();
+    ASSERT_TRUE(qd::test::eventually(pictureKept, 60)) << run.logText();
     ASSERT_EQ(run.terminate(30), 0) << run.logText();
 
     // The next start: the advertisement's page (a web page), then the timed test of 实词辨析.
