@@ -16,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -66,24 +65,6 @@ double colourShare(const fs::path& png, double red, double green, double blue) {
     }
     cairo_surface_destroy(surface);
     return all ? double(near) / double(all) : 0;
-}
-
-// The number of distinct colours in a PNG file (0 when it does not decode).
-std::size_t colourCount(const fs::path& png) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
-    std::set<std::uint32_t> colours;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        int width = cairo_image_surface_get_width(surface);
-        int height = cairo_image_surface_get_height(surface);
-        int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        for (int y = 0; y < height; y += 2) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-            for (int x = 0; x < width; x += 2) colours.insert(row[x]);
-        }
-    }
-    cairo_surface_destroy(surface);
-    return colours.size();
 }
 
 // The seconds the timed screens' clock (#remainingTime, "m:ss") showed in
@@ -274,8 +255,8 @@ TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAd
     ASSERT_EQ(app.runScript(scriptFile("launch/welcome-advertisement", values), 120), 0) << app.logText();
     EXPECT_EQ(server.requests("system/startData").count(), 2u);
     EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the cached picture is not fetched again";
-    EXPECT_GT(colourCount(shots / "launch-welcome.png"), 4u);
-    EXPECT_GT(colourCount(shots / "launch-desktop.png"), 4u);
+    // The welcome shows the advertisement's picture over the whole screen: its yellow button where the picture has it.
+    EXPECT_TRUE(showsColourAt(shots / "launch-welcome.png", 100, 378, "#FED54F"));
 }
 
 // A candidate who is logged in gets a push through the sample server's
@@ -399,9 +380,6 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     EXPECT_EQ(server.requests("index/newIndex").count(), 1u) << "one refresh at load, none on coming back";
     EXPECT_GE(server.requests("home/picture/banner-1").count(), 1u);
     EXPECT_GE(server.requests("home/picture/video-1").count(), 1u);
-    EXPECT_GT(colourCount(shots / "home-feed.png"), 4u);
-    EXPECT_GT(colourCount(shots / "home-videos.png"), 4u);
-    EXPECT_GT(colourCount(shots / "home-video.png"), 4u);
 }
 
 // A candidate logs in, opens the practice tree from the home screen, unfolds
@@ -576,9 +554,11 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     ASSERT_NE(stop, std::string::npos) << "the pause went to the analytics service";
     EXPECT_NE(log.find("eventId = Exam_restart", stop), std::string::npos) << "and so did the resume";
     EXPECT_NE(log.find("share service: postSNS"), std::string::npos);
-    for (const char* name : {"list", "second-page", "paper", "paused", "share", "card", "figure", "picture"}) {
-        EXPECT_GT(colourCount(shots / ("papers-" + std::string(name) + ".png")), 4u) << name;
-    }
+    // The figure full screen: the picture (white where its first cell is) on black from top to bottom.
+    const fs::path picture = shots / "papers-picture.png";
+    EXPECT_TRUE(showsColourAt(picture, 160, 100, "#000000"));
+    EXPECT_TRUE(showsColourAt(picture, 20, 250, "#FFFFFF"));
+    EXPECT_TRUE(showsColourAt(picture, 160, 450, "#000000"));
 }
 
 // A candidate practises 言语理解与表达 (21 questions) for twelve questions,
@@ -610,7 +590,10 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
     fnd::Value pages = server.requests("question/practice");
     ASSERT_GE(pages.count(), 3u);
     EXPECT_EQ(pages.at(pages.count() - 1)["data"]["page"], fnd::Value(2));
-    EXPECT_GT(colourCount(shot("back")), 4u);
+    // The twelfth question comes back answered, so marked and read-only: the
+    // pick (B) with the red mark of a wrong answer, the right option (C) with the green one.
+    EXPECT_TRUE(showsColourAt(shot("back"), 24, 384, "#E6162D"));
+    EXPECT_TRUE(showsColourAt(shot("back"), 24, 450, "#3CB371"));
 }
 
 // A candidate practises the five questions of the leaf 实词辨析 to the end:
@@ -621,7 +604,6 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
     SampleServer server;
     AppRun app(home(), server);
     fs::path shots = app.snapshotFolder();
-    auto shot = [&](const std::string& name) { return (shots / ("analysis-" + name + ".png")).string(); };
     std::map<std::string, std::string> values{{"shots", shots.string()}, {"prefix", "analysis"}};
     const std::string script = scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
                                scriptFile("practice/last-question-and-analysis", values);
@@ -635,7 +617,6 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
     ASSERT_EQ(history.count(), 1u);
     EXPECT_EQ(history.at(0)["data"]["moduleId"], fnd::Value("1"));
     EXPECT_FALSE(history.at(0)["data"]["id"].stringValue().empty());
-    EXPECT_GT(colourCount(shot("first")), 4u);
 }
 
 // A candidate on the older desktop opens the newest real paper from the

@@ -32,7 +32,8 @@ inline std::optional<Rgb> colourAt(const std::filesystem::path& png, double x, d
         int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
         if (px >= 0 && py >= 0 && px < width && py < height) {
             const unsigned char* data = cairo_image_surface_get_data(surface);
-            auto pixel = reinterpret_cast<const std::uint32_t*>(data + py * cairo_image_surface_get_stride(surface))[px];
+            auto pixel =
+                reinterpret_cast<const std::uint32_t*>(data + py * cairo_image_surface_get_stride(surface))[px];
             found = Rgb{int((pixel >> 16) & 0xff), int((pixel >> 8) & 0xff), int(pixel & 0xff)};
         }
     }
