@@ -652,6 +652,8 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
 TEST_F(AppExecutableTest, WritesANoteFilesAFavouriteAndReportsAnErrorFromThePracticeToolbar) {
     SampleServer server;
     AppRun app(home(), server);
+    // The candidate chose earlier not to choose a folder: the switch starts off, whatever a screen may ask first.
+    app.storeDefault("ISEnableChooseCollectField", "0");
     const std::string note = "“缓解”只是减轻，不等于消除";
     const std::string report = "第二个选项的解析写错了";
     std::map<std::string, std::string> values{
@@ -661,6 +663,7 @@ TEST_F(AppExecutableTest, WritesANoteFilesAFavouriteAndReportsAnErrorFromThePrac
                                scriptFile("study/note-favourite-report", values);
     ASSERT_EQ(app.runScript(script, 180), 0) << app.logText();
 
+    EXPECT_EQ(app.storedDefault("ISEnableChooseCollectField"), fnd::Value("1")) << "the choice made in the settings";
     fnd::Value records = server.state()["handlers"]["studyrecords"];
     fnd::Value user = records["users"]["10001"];
     ASSERT_EQ(user["notes"].count(), 1u) << fnd::json::write(records).value_or("");

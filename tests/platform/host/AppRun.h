@@ -69,6 +69,17 @@ public:
     // instead of the tab shell.
     void openOnDesktop(bool desktop) { desktop_ = desktop; }
 
+    // The application's user defaults, as the runs leave them for the next
+    // (a choice the candidate made earlier, what a run stored).
+    void storeDefault(const std::string& key, const fnd::Value& value) const {
+        fnd::UserDefaults defaults(defaultsFile());
+        defaults.setObject(value, key);
+        defaults.synchronize();
+    }
+    fnd::Value storedDefault(const std::string& key) const {
+        return fnd::UserDefaults(defaultsFile()).objectForKey(key);
+    }
+
     // Steps that log the demo candidate in from the login screen.
     static std::string logInSteps() { return scriptFile("common/log-in"); }
     // A step that keeps the screen as <name>.png in the snapshot folder.
@@ -207,11 +218,15 @@ private:
         return settings;
     }
 
-    // What leaving the first-run guide stores, in the application's own user defaults.
-    void markGuideSeen() const {
+    std::filesystem::path defaultsFile() const {
         std::filesystem::path preferences = appHome() / "Library" / "Preferences";
         std::filesystem::create_directories(preferences);
-        fnd::UserDefaults defaults(preferences / "com.quorexdurel.app.defaults");
+        return preferences / "com.quorexdurel.app.defaults";
+    }
+
+    // What leaving the first-run guide stores, in the application's own user defaults.
+    void markGuideSeen() const {
+        fnd::UserDefaults defaults(defaultsFile());
         defaults.setObject(fnd::Value(fnd::Dictionary{{"11", "11"}}), "isFirst");
         defaults.setObject("1", "guideSeen");
         defaults.synchronize();

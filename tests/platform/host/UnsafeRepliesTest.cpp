@@ -8,9 +8,7 @@
 
 #include <string>
 
-#include "platform/foundation/FileUtil.h"
 #include "platform/foundation/KeyedArchiver.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/security/Base64.h"
 #include "tests/platform/host/AppRun.h"
 #include "tests/support/PictureBomb.h"
@@ -84,8 +82,7 @@ TEST_F(UnsafeRepliesTest, OneAccountsUnfinishedPicksAreNeverOfferedToTheNext) {
         << app.logText();
     {
         // A's pick is on the device, under A's id.
-        fnd::UserDefaults defaults(home() / "app" / "Library" / "Preferences" / "com.quorexdurel.app.defaults");
-        fnd::Value saved = fnd::unarchiveObjectWithData(defaults.dataForKey("kaoshiPlist"));
+        fnd::Value saved = fnd::unarchiveObjectWithData(app.storedDefault("kaoshiPlist").data());
         ASSERT_EQ(saved.count(), 1u) << app.logText();
         EXPECT_TRUE(saved.at(0).dictionary().contains("31001@10001"));
     }
