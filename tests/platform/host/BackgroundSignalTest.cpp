@@ -53,8 +53,10 @@ TEST_F(BackgroundSignalTest, AfterAWebPageTheBackgroundSignalPausesTheClockAndTh
     AppRun run(home(), server);
     run.openOnDesktop(true);  // where the welcome advertisement shows
 
-    // A first start logs in and keeps the advertisement and its picture for the next one.
-    ASSERT_GT(run.start(AppRun::logInSteps() + "expect #tileFuXi 10\nwait 600\n"), 0);
+    // A first start keeps the advertisement and its picture for the next one.
+    // It stays on the login screen: had it logged in, whether the next start
+    // asks for a login would hang on the login's reply coming before the end.
+    ASSERT_GT(run.start("expect #loginButton 10\nwait 600\n"), 0);
     fs::path pictures = home() / "app" / "Library" / "Caches" / "LaunchAdvertisement";
     auto pictureKept = [&] {
         std::error_code error;
@@ -71,7 +73,7 @@ TEST_F(BackgroundSignalTest, AfterAWebPageTheBackgroundSignalPausesTheClockAndTh
     ASSERT_EQ(run.terminate(30), 0) << run.logText();
 
     // The next start: the advertisement's page (a web page), then the timed test of 实词辨析.
-    // Back on the desktop its login gate asks again, and the welcome shows once more.
+    // Back on the desktop its login gate asks for the login, and the welcome shows once more.
     const std::string steps =
         "expect #welcomePicture 10\ntap #welcomePicture\nexpect #adDetailPage 10\nwait 1\nkey escape\n"
         "expect-not #welcomeSeconds 8\n" +
