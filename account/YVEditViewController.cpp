@@ -32,6 +32,7 @@ constexpr Row kSections[3][2] = {
     {{"意见反馈", RowKind::Plain, "gotofeedback"}, {"关于", RowKind::Plain, "gotoabout"}},
 };
 constexpr long kRowCounts[3] = {1, 2, 2};
+const ui::IndexPath kCacheRow{1, 1};  // row, section
 
 const Row* rowAt(const ui::IndexPath& indexPath) {
     if (indexPath.section < 0 || indexPath.section >= 3) return nullptr;
@@ -88,7 +89,13 @@ void YVEditViewController::measureCache() {
 
 void YVEditViewController::showCacheSize(std::uintmax_t bytes) {
     cache = YVSettingsCache::sizeText(bytes);
-    if (auto list = table.lock()) list->reloadData();
+    auto list = table.lock();
+    if (!list) return;
+    // Only the size's own label changes. Reloading the whole list would hand
+    // the rows' cells out anew while a finger may be on the switch above, and
+    // the candidate's tap on it would then do nothing.
+    auto cell = std::dynamic_pointer_cast<YVEditTableViewCell>(list->cellForRowAtIndexPath(kCacheRow));
+    if (auto label = cell ? cell->name2Label.lock() : nullptr) label->setText(cache);
 }
 
 long YVEditViewController::numberOfSectionsInTableView(const ui::TableViewPtr&) { return 3; }

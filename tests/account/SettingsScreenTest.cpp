@@ -197,6 +197,29 @@ TEST_F(SettingsScreenTest, TheSwitchStoresWhetherFavouritesAskForAFolder) {
     }
 }
 
+// The size arrives while the candidate's finger is on the switch (the
+// screen measures again each time it shows): the switch still switches, and
+// the size shows beside "清除缓存".
+TEST_F(SettingsScreenTest, ASizeArrivingDuringATapOnTheSwitchLeavesTheTapItsEffect) {
+    fnd::UserDefaults::standard().setObject(fnd::Value("0"), "ISEnableChooseCollectField");
+    open();
+    writeCacheFile("a", 2 * kMiB);
+    auto toggle = cellAt(0, 1)->swi.lock();
+    ASSERT_FALSE(toggle->isOn());
+    ui::Point centre = toggle->convertPointToView(toggle->bounds().center(), nullptr);
+    auto touch = window->touchDown(centre);
+    screen->measureCache();
+    ASSERT_TRUE(awaitMeasured());
+    ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return screen->cache == "2.00M"; }, 10));
+    driver.step(0.1);
+    window->touchUp(touch, centre);
+    driver.step(1);
+
+    EXPECT_EQ(cellAt(1, 1)->name2Label.lock()->text(), "2.00M");
+    EXPECT_TRUE(cellAt(0, 1)->swi.lock()->isOn());
+    EXPECT_EQ(fnd::UserDefaults::standard().objectForKey("ISEnableChooseCollectField"), fnd::Value("1"));
+}
+
 TEST_F(SettingsScreenTest, RowsLeadOnAndSwipingBackIsOffWhileTheScreenShows) {
     open();
     auto gesture = navigation->interactivePopGestureRecognizer();

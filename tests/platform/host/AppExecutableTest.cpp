@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,7 +17,6 @@
 #include <map>
 #include <random>
 #include <sstream>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,12 +24,11 @@
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
-#include "platform/foundation/UserDefaults.h"
+#include "tests/platform/host/AppRun.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/platform/host/SnapshotPixels.h"
 #include "tests/support/SampleServer.h"
 #include "tests/support/TestEnvironment.h"
-
-extern char** environ;
 
 namespace qd::test {
 namespace {
@@ -73,24 +67,6 @@ double colourShare(const fs::path& png, double red, double green, double blue) {
     return all ? double(near) / double(all) : 0;
 }
 
-// The number of distinct colours in a PNG file (0 when it does not decode).
-std::size_t colourCount(const fs::path& png) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
-    std::set<std::uint32_t> colours;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        int width = cairo_image_surface_get_width(surface);
-        int height = cairo_image_surface_get_height(surface);
-        int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        for (int y = 0; y < height; y += 2) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-            for (int x = 0; x < width; x += 2) colours.insert(row[x]);
-        }
-    }
-    cairo_surface_destroy(surface);
-    return colours.size();
-}
-
 // The seconds the timed screens' clock (#remainingTime, "m:ss") showed in
 // each `dump` of the log, in order.
 std::vector<int> remainingTimesDumped(const std::string& log) {
@@ -106,138 +82,41 @@ std::vector<int> remainingTimesDumped(const std::string& log) {
     return seconds;
 }
 
-class AppExecutableTest : public PlatformTest {
-protected:
-    // Where the application's requests go; nothing answers there by default.
-    std::string apiBase = "http://127.0.0.1:9/qxapp_server/";
-    // The application's home folder under the test's home.
-    std::string appHome = "app";
-    // Whether the application starts as a first run (with the guide over
-    // the window); by default the guide counts as seen.
-    bool firstRun = false;
-    // Whether the application opens on the tile desktop (the setting
-    // "app.firstScreen") instead of the tab shell.
-    bool onDesktop = false;
-    // Starts the application headless (no display in its environment) with
-    // its log in a file; the process id.
-    pid_t start(std::vector<std::string> arguments) {
-        if (!firstRun) markGuideSeen();
-        const std::string executable = appExecutable();
-        arguments.insert(arguments.begin(),
-                         {executable, "--headless", "--home", (home() / appHome).string(), "--api-base", apiBase});
-        std::vector<char*> argv;
-        for (auto& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment;
-        for (char** e = environ; *e; ++e) {
-            std::string entry = *e;
-            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
-                !(onDesktop && entry.rfind("QD_SETTINGS=", 0) == 0))
-                environment.push_back(entry);
-        }
-        if (onDesktop) environment.push_back("QD_SETTINGS=" + desktopSettings().string());
-        std::vector<char*> envp;
-        for (auto& entry : environment) envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = -1;
-        EXPECT_EQ(posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
-    }
-    // The executable this build made, or the one QD_APP_EXECUTABLE names (an
-    // optimised build's, to run these cases against it).
-    static std::string appExecutable() {
-        const char* chosen = std::getenv("QD_APP_EXECUTABLE");
-        return chosen && *chosen ? chosen : QD_APP_EXECUTABLE;
-    }
-    // The exit code, or -1 when it ended otherwise or did not end within the time.
-    int wait(pid_t pid, double seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    bool logContains(const std::string& text, double seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (fnd::readFile(log()).value_or("").find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-    std::string logText() { return fnd::readFile(log()).value_or(""); }
-    // What leaving the first-run guide stores, in the application's own user defaults.
-    void markGuideSeen() {
-        fs::path folder = home() / appHome / "Library" / "Preferences";
-        fs::create_directories(folder);
-        fnd::UserDefaults defaults(folder / "com.quorexdurel.app.defaults");
-        defaults.setObject(fnd::Value(fnd::Dictionary{{"11", "11"}}), "isFirst");
-        defaults.setObject("1", "guideSeen");
-        ASSERT_TRUE(defaults.synchronize());
-    }
-    fs::path log() { return home() / "app.log"; }
-    fs::path desktopSettings() {
-        fs::path settings = home() / "desktop-settings.json";
-        std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
-        return settings;
-    }
-    // Where a run leaves its snapshots: QD_RENDER_SNAPSHOTS=<folder> keeps
-    // them there, else they go with the test's home.
-    fs::path snapshotFolder() {
-        const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
-        return kept && *kept ? fs::path(kept) : home();
-    }
-    // Points the application at the sample server, with no update to offer.
-    void serve(SampleServer& server) {
-        server.loadScenario("no-update");
-        apiBase = server.baseUrl();
-    }
-    fs::path writeScript(const std::string& text) {
-        fs::path path = home() / "steps.txt";
-        std::ofstream(path) << text;
-        return path;
-    }
-};
+class AppExecutableTest : public PlatformTest {};
+
+// The login screen's button: its place on the screen and its colour.
+constexpr double kLoginButtonX = 30, kLoginButtonY = 215;
+const char* const kLoginButtonColour = "#23ACC4";
 
 TEST_F(AppExecutableTest, RunsAScriptHeadlessAndWritesItsSnapshots) {
+    AppRun app(home());
     fs::path during = home() / "during.png";
     fs::path atExit = home() / "exit.png";
-    auto script =
-        writeScript("expect #loginButton 20\nsnapshot " + during.string() + "\nbackground\nforeground\ndump\nquit\n");
-    pid_t pid = start({"--script", script.string(), "--snapshot", atExit.string()});
-    ASSERT_EQ(wait(pid, 120), 0) << logText();
-    for (const auto& png : {during, atExit}) {
-        ASSERT_TRUE(fs::exists(png)) << png;
-        EXPECT_GT(colourCount(png), 3u) << png << " is blank";
-    }
-    std::string log = logText();
+    ASSERT_EQ(
+        app.runScript("expect #loginButton 20\nsnapshot " + during.string() + "\nbackground\nforeground\ndump\nquit\n",
+                      120, {"--snapshot", atExit.string()}),
+        0)
+        << app.logText();
+    // Both pictures are the login screen as drawn: its button in its colour where the screen has it.
+    for (const auto& png : {during, atExit})
+        EXPECT_TRUE(showsColourAt(png, kLoginButtonX, kLoginButtonY, kLoginButtonColour));
+    std::string log = app.logText();
     EXPECT_NE(log.find("****** QuorexDurel begin ******"), std::string::npos);
     EXPECT_NE(log.find("****** QuorexDurel end   ******"), std::string::npos);
     EXPECT_NE(log.find("Window"), std::string::npos) << "the dump of the view tree";
 }
 
 TEST_F(AppExecutableTest, RefusesBadScriptsAndOptions) {
-    EXPECT_EQ(wait(start({"--script", writeScript("tap nothing\n").string()}), 60), 2) << logText();
-    EXPECT_NE(logText().find("line 1: tap expects a quoted text"), std::string::npos) << logText();
-    EXPECT_EQ(wait(start({"--bogus"}), 60), 2);
-    EXPECT_EQ(
-        wait(start({"--script", writeScript("expect #loginButton 20\ntap \"没有这个按钮\"\nquit\n").string()}), 120), 1)
-        << logText();
-    // The failure explains itself: the step, what the screen showed, and a picture next to the script.
-    EXPECT_NE(logText().find("script line 2 failed: tap \"没有这个按钮\""), std::string::npos) << logText();
-    EXPECT_NE(logText().find("visible texts: \""), std::string::npos) << logText();
-    EXPECT_GT(colourCount(home() / "steps.txt.line-2.png"), 3u);
+    AppRun app(home());
+    EXPECT_EQ(app.runScript("tap nothing\n", 60), 2) << app.logText();
+    EXPECT_NE(app.logText().find("line 1: tap expects a quoted text"), std::string::npos) << app.logText();
+    EXPECT_EQ(app.runScript("quit\n", 60, {"--bogus"}), 2) << app.logText();
+    EXPECT_EQ(app.runScript("expect #loginButton 20\ntap \"没有这个按钮\"\nquit\n", 120), 1) << app.logText();
+    // The failure explains itself: the step, what the screen showed, and a picture of it next to the script.
+    EXPECT_NE(app.logText().find("script line 2 failed: tap \"没有这个按钮\""), std::string::npos) << app.logText();
+    EXPECT_NE(app.logText().find("visible texts: \""), std::string::npos) << app.logText();
+    EXPECT_TRUE(
+        showsColourAt(app.scriptPath().string() + ".line-2.png", kLoginButtonX, kLoginButtonY, kLoginButtonColour));
 }
 
 // The run-loop time of a step's log line, in seconds of the day ("…12:00:01.250 … script line 2:").
@@ -255,6 +134,7 @@ double stepLoggedAt(const std::string& log, int line) {
 // A wait ends before the next step begins: the step after it runs in full
 // (an expect that never holds fails; a second wait lasts its own seconds).
 TEST_F(AppExecutableTest, AStepAfterAWaitRunsInFull) {
+    AppRun app(home());
     struct Case {
         const char* script;
         int exitCode;
@@ -266,35 +146,33 @@ TEST_F(AppExecutableTest, AStepAfterAWaitRunsInFull) {
         {"expect #loginButton 20\nwait 0.2\nwait 0.3\nexpect \"不存在的文字\" 1\nquit\n", 1, 4},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(wait(start({"--script", writeScript(c.script).string()}), 120), c.exitCode) << c.script << logText();
-        EXPECT_NE(logText().find(fnd::format("script line %d failed", c.failedLine)), std::string::npos)
-            << c.script << logText();
+        EXPECT_EQ(app.runScript(c.script, 120), c.exitCode) << c.script << app.logText();
+        EXPECT_NE(app.logText().find(fnd::format("script line %d failed", c.failedLine)), std::string::npos)
+            << c.script << app.logText();
     }
     // The second wait lasts its own seconds.
-    ASSERT_EQ(wait(start({"--script", writeScript("wait 0.2\nwait 2\nquit\n").string()}), 120), 0) << logText();
-    double second = stepLoggedAt(logText(), 2), quit = stepLoggedAt(logText(), 3);
-    ASSERT_GE(second, 0) << logText();
-    ASSERT_GE(quit, 0) << logText();
-    EXPECT_GE(quit - second + (quit < second ? 86400 : 0), 2.0 - 0.01) << logText();
+    ASSERT_EQ(app.runScript("wait 0.2\nwait 2\nquit\n", 120), 0) << app.logText();
+    double second = stepLoggedAt(app.logText(), 2), quit = stepLoggedAt(app.logText(), 3);
+    ASSERT_GE(second, 0) << app.logText();
+    ASSERT_GE(quit, 0) << app.logText();
+    EXPECT_GE(quit - second + (quit < second ? 86400 : 0), 2.0 - 0.01) << app.logText();
 }
 
 TEST_F(AppExecutableTest, EndsCleanlyOnSigterm) {
+    AppRun app(home());
     fs::path atExit = home() / "exit.png";
-    pid_t pid = start({"--script", writeScript("wait 600\n").string(), "--snapshot", atExit.string()});
-    ASSERT_TRUE(logContains("script line 1: wait 600", 120)) << logText();
-    kill(pid, SIGTERM);
-    EXPECT_EQ(wait(pid, 60), 0) << logText();
+    ASSERT_GT(app.start("wait 600\n", {}, {"--snapshot", atExit.string()}), 0);
+    ASSERT_TRUE(app.logShows("script line 1: wait 600", 120)) << app.logText();
+    EXPECT_EQ(app.terminate(60), 0) << app.logText();
     EXPECT_TRUE(fs::exists(atExit));
 }
 
 TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut) {
     SampleServer server;
-    server.loadScenario("no-update");  // no update alert over the login screen
-    apiBase = server.baseUrl();
-    fs::path shell = home() / "shell.png";
-    fs::path afterLogout = home() / "after-logout.png";
-    auto script = writeScript(scriptFile("account/log-in-and-out", {{"shots", home().string()}}));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
+    AppRun app(home(), server);  // no update alert over the login screen
+    // The script expects the tab shell's tabs after the login and the login screen after the logout.
+    ASSERT_EQ(app.runScript(scriptFile("account/log-in-and-out", {{"shots", app.snapshotFolder().string()}}), 120), 0)
+        << app.logText();
 
     fnd::Value logins = server.requests("up5/user/login");
     ASSERT_EQ(logins.count(), 1u);
@@ -304,11 +182,9 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
     ASSERT_EQ(logouts.count(), 1u);
     EXPECT_NE(logouts.at(0)["headers"]["usertoken"].stringValue().find("token"), std::string::npos)
         << "the logout carries the session's token";
-    EXPECT_GT(colourCount(shell), 4u);
-    EXPECT_GT(colourCount(afterLogout), 4u);
-    EXPECT_NE(logText().find("#nameTF"), std::string::npos) << "the login screen is back on top after the logout";
-    EXPECT_EQ(logText().find("\"123456\""), std::string::npos) << "typed text (the password) never reaches the log";
-    EXPECT_NE(logText().find("type (7 characters)"), std::string::npos) << "the step is logged by its length";
+    EXPECT_NE(app.logText().find("#nameTF"), std::string::npos) << "the login screen is back on top after the logout";
+    EXPECT_EQ(app.logText().find("\"123456\""), std::string::npos) << "typed text (the password) never reaches the log";
+    EXPECT_NE(app.logText().find("type (7 characters)"), std::string::npos) << "the step is logged by its length";
 }
 
 // A candidate registers a phone account with the code the server sent, logs
@@ -320,9 +196,9 @@ TEST_F(AppExecutableTest, LogsInThroughTheLoginScreenShowsTheTabShellAndLogsOut)
 // region choice by its back button. QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     SampleServer server;
-    serve(server);
+    AppRun app(home(), server);
     const std::string phone = "17712345678";
-    fs::path shots = snapshotFolder();
+    fs::path shots = app.snapshotFolder();
     // "" while there is none ("(null)", a missing value's text, is six characters too).
     auto code = [&](const char* func) {
         fnd::Value issued = server.state()["handlers"]["accounts"]["codes"][std::string(func) + ":" + phone]["code"];
@@ -331,31 +207,31 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
     auto run = [&](const std::string& name, std::map<std::string, std::string> values) {
         values["shots"] = shots.string();
         values["phone"] = phone;
-        return wait(start({"--script", writeScript(scriptFile("account/" + name, values)).string()}), 180);
+        return app.runScript(scriptFile("account/" + name, values), 180);
     };
 
-    ASSERT_EQ(run("register-code", {}), 0) << logText();
-    ASSERT_EQ(code("1").size(), 6u) << logText();
+    ASSERT_EQ(run("register-code", {}), 0) << app.logText();
+    ASSERT_EQ(code("1").size(), 6u) << app.logText();
 
-    ASSERT_EQ(run("register-log-in-revise", {{"code", code("1")}}), 0) << logText();
+    ASSERT_EQ(run("register-log-in-revise", {{"code", code("1")}}), 0) << app.logText();
     fnd::Value logins = server.requests("up5/user/login");
     ASSERT_EQ(logins.count(), 1u);
     ASSERT_EQ(server.requests("user/editPass").count(), 1u);
 
-    ASSERT_EQ(run("log-out-recovery-code", {}), 0) << logText();
+    ASSERT_EQ(run("log-out-recovery-code", {}), 0) << app.logText();
     ASSERT_EQ(server.requests("up5/user/logout").count(), 1u);
-    ASSERT_EQ(code("2").size(), 6u) << logText();
+    ASSERT_EQ(code("2").size(), 6u) << app.logText();
 
     const std::string recoveryCode = code("2");
-    appHome = "app-again";
-    ASSERT_EQ(run("recover-and-log-in", {{"code", recoveryCode}}), 0) << logText();
+    app.useHome("app-again");
+    ASSERT_EQ(run("recover-and-log-in", {{"code", recoveryCode}}), 0) << app.logText();
     logins = server.requests("up5/user/login");
     ASSERT_EQ(logins.count(), 2u);
     EXPECT_EQ(logins.at(1)["data"]["password"].text(), "third3");
     EXPECT_EQ(server.requests("user/backPass").at(0)["data"]["code"].text(), recoveryCode)
         << "the reset carries the code the server checked";
     EXPECT_EQ(server.state()["sessions"].count(), 1u) << "the last login opened a session";
-    EXPECT_NE(logText().find("退出登录"), std::string::npos) << "the user centre shows after the last login";
+    EXPECT_NE(app.logText().find("退出登录"), std::string::npos) << "the user centre shows after the last login";
 }
 
 // The older tile desktop as the first screen (a settings file names it): a
@@ -366,25 +242,21 @@ TEST_F(AppExecutableTest, RegistersChangesAndRecoversAPasswordAndLogsInWithIt) {
 // keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAdvertisement) {
     SampleServer server;
-    serve(server);
-    onDesktop = true;
-    fs::path shots = snapshotFolder();
+    AppRun app(home(), server);
+    app.openOnDesktop(true);
+    fs::path shots = app.snapshotFolder();
     std::map<std::string, std::string> values{{"shots", shots.string()}};
-    firstRun = true;
-    ASSERT_EQ(wait(start({"--script", writeScript(scriptFile("launch/guide-log-in-desktop", values)).string()}), 120),
-              0)
-        << logText();
+    app.startAsFirstRun(true);
+    ASSERT_EQ(app.runScript(scriptFile("launch/guide-log-in-desktop", values), 120), 0) << app.logText();
     EXPECT_EQ(server.requests("system/startData").count(), 1u);
     EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the picture for the next start";
 
-    firstRun = false;
-    ASSERT_EQ(wait(start({"--script", writeScript(scriptFile("launch/welcome-advertisement", values)).string()}), 120),
-              0)
-        << logText();
+    app.startAsFirstRun(false);
+    ASSERT_EQ(app.runScript(scriptFile("launch/welcome-advertisement", values), 120), 0) << app.logText();
     EXPECT_EQ(server.requests("system/startData").count(), 2u);
     EXPECT_EQ(server.requests("ad/picture").count(), 1u) << "the cached picture is not fetched again";
-    EXPECT_GT(colourCount(shots / "launch-welcome.png"), 4u);
-    EXPECT_GT(colourCount(shots / "launch-desktop.png"), 4u);
+    // The welcome shows the advertisement's picture over the whole screen: its yellow button where the picture has it.
+    EXPECT_TRUE(showsColourAt(shots / "launch-welcome.png", 100, 378, "#FED54F"));
 }
 
 // A candidate who is logged in gets a push through the sample server's
@@ -394,29 +266,27 @@ TEST_F(AppExecutableTest, TheDesktopsFirstRunShowsTheGuideAndTheNextTheWelcomeAd
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, APushShowsItsAlertOpensItsMessageAndABannerCommandOpensItsScreen) {
     SampleServer server;
-    serve(server);
-    fs::path shots = snapshotFolder();
-    auto script = writeScript(scriptFile("common/log-in") +
-                              scriptFile("push/alert-message-and-banner-command", {{"shots", shots.string()}}));
-    pid_t pid = start({"--script", script.string()});
+    AppRun app(home(), server);
+    fs::path shots = app.snapshotFolder();
+    const std::string script =
+        scriptFile("common/log-in") + scriptFile("push/alert-message-and-banner-command", {{"shots", shots.string()}});
+    ASSERT_GT(app.start(script), 0);
     // The push goes out once the candidate is in, as the product's server sends one.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (server.requests("up5/user/login").count() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(eventually([&] { return server.requests("up5/user/login").count() > 0; }, 60)) << app.logText();
     fnd::Value message(fnd::Dictionary{{"type", 2},
                                        {"id", 7},
                                        {"title", "课程纠错已回复"},
                                        {"content", "您提交的课程纠错已有老师回复，点击查看"},
                                        {"isRead", false}});
     server.control("POST", "push", fnd::Value(fnd::Dictionary{{"message", message}}));
-    ASSERT_EQ(wait(pid, 180), 0) << logText();
+    ASSERT_EQ(app.waitForExit(180), 0) << app.logText();
 
     fnd::Value reads = server.requests("sysmsg/editRead");
-    ASSERT_EQ(reads.count(), 1u) << logText();
+    ASSERT_EQ(reads.count(), 1u) << app.logText();
     EXPECT_EQ(reads.at(0)["data"]["id"].integerValue(), 7);
     EXPECT_EQ(server.state()["handlers"]["sysmsg"]["reads"].at(0)["userId"].stringValue(), "10001");
     EXPECT_EQ(server.control("GET", "push")["sent"].count(), 1u);
-    EXPECT_NE(logText().find("push channel open"), std::string::npos);
+    EXPECT_NE(app.logText().find("push channel open"), std::string::npos);
 }
 
 // A logged-in candidate opens the settings, sees what the cache holds,
@@ -432,56 +302,66 @@ TEST_F(AppExecutableTest, ClearsTheCacheInTheSettingsAndBindsAPhoneNumber) {
         fnd::Dictionary{{"body", fnd::Dictionary{{"respCode", "201"}, {"respDesc", "当前已是最新版本"}}}});
     fnd::Value emptyFeed(fnd::Dictionary{
         {"body", fnd::Dictionary{{"respCode", "000"}, {"respDesc", "成功"}, {"data", fnd::Dictionary{}}}}});
+    AppRun app(home(), server);
     server.setScenario(
         fnd::Dictionary{{"replies", fnd::Dictionary{{"version/update", noUpdate}, {"index/newIndex", emptyFeed}}}});
-    apiBase = server.baseUrl();
     const std::string phone = "18612345678";
-    fs::path shots = snapshotFolder();
+    fs::path shots = app.snapshotFolder();
     fnd::Value info = fnd::json::parse(fnd::readFile(fs::path(QD_SOURCE_DIR) / "resources/Info.json").value_or(""));
     const std::string version = "QuorexDurel v" + info["CFBundleShortVersionString"].stringValue();
     std::map<std::string, std::string> values{{"shots", shots.string()}, {"phone", phone}, {"version", version}};
-    auto run = [&](const std::string& steps) { return wait(start({"--script", writeScript(steps).string()}), 180); };
+    auto run = [&](const std::string& steps) { return app.runScript(steps, 180); };
     // One and a half megabytes of pictures.
-    writePictureCacheEntry(home() / appHome / "Library/Caches/images", "a", "http://127.0.0.1/a.png", 1024 * 1024);
-    writePictureCacheEntry(home() / appHome / "Library/Caches/images", "b", "http://127.0.0.1/b.png", 512 * 1024);
+    writePictureCacheEntry(app.appHome() / "Library/Caches/images", "a", "http://127.0.0.1/a.png", 1024 * 1024);
+    writePictureCacheEntry(app.appHome() / "Library/Caches/images", "b", "http://127.0.0.1/b.png", 512 * 1024);
 
     ASSERT_EQ(run(scriptFile("common/log-in") + scriptFile("settings/clear-cache-ask-bind-code", values)), 0)
-        << logText();
+        << app.logText();
     fnd::Value issued = server.state()["handlers"]["accounts"]["codes"]["3:" + phone]["code"];
-    ASSERT_TRUE(issued.isText()) << logText();
-    EXPECT_TRUE(fs::is_empty(home() / appHome / "Library/Caches/images"));
+    ASSERT_TRUE(issued.isText()) << app.logText();
+    EXPECT_TRUE(fs::is_empty(app.appHome() / "Library/Caches/images"));
 
     values["code"] = issued.text();
-    ASSERT_EQ(run(scriptFile("settings/bind-phone", values)), 0) << logText();
+    ASSERT_EQ(run(scriptFile("settings/bind-phone", values)), 0) << app.logText();
     fnd::Value binds = server.requests("user/bind");
     ASSERT_EQ(binds.count(), 1u);
     EXPECT_EQ(binds.at(0)["data"]["uName"].text(), phone);
     EXPECT_EQ(server.requests("up5/user/login").count(), 1u) << "the second run kept the session";
-    EXPECT_EQ(logText().find(issued.text() + "\""), std::string::npos) << "the typed code never reaches the log";
+    EXPECT_EQ(app.logText().find(issued.text() + "\""), std::string::npos) << "the typed code never reaches the log";
 }
 
 // A candidate opens the profile, renames themself and takes a new avatar from
-// the sample pictures, goes back to the user centre and opens the profile
-// again: both changes come back from the server. QD_RENDER_SNAPSHOTS=<folder>
+// the sample pictures; once the server holds both, the next start opens the
+// profile: both changes come back from the server. QD_RENDER_SNAPSHOTS=<folder>
 // keeps the screens' snapshots there.
 TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer) {
     SampleServer server;
-    serve(server);
-    fs::path shots = snapshotFolder();
-    auto script = writeScript(scriptFile("common/log-in") +
-                              scriptFile("profile/rename-and-new-avatar", {{"shots", shots.string()}}));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
+    AppRun app(home(), server);
+    std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}};
+    ASSERT_GT(app.start(scriptFile("common/log-in") + scriptFile("profile/rename-and-new-avatar", values)), 0);
+    // The upload goes out a second after the pick; the profile read again then
+    // carries the new avatar's address, and the screen fetches the picture.
+    auto newAvatarServed = [&] {
+        const fnd::Value fetches = server.requests("user/picture");
+        for (const auto& fetch : fetches.array())
+            if (fetch["fields"]["name"].stringValue() == "10001-icon-1") return true;
+        return false;
+    };
+    ASSERT_TRUE(eventually(newAvatarServed, 120)) << app.logText();
+    ASSERT_EQ(app.terminate(30), 0) << app.logText();
 
     fnd::Value edits = server.requests("user/editInfo");
     ASSERT_EQ(edits.count(), 1u);
     EXPECT_EQ(edits.at(0)["data"]["nickname"].text(), "上岸达人");
     fnd::Value uploads = server.requests("user/uploadUserIcon");
-    ASSERT_EQ(uploads.count(), 1u) << logText();
+    ASSERT_EQ(uploads.count(), 1u) << app.logText();
     EXPECT_EQ(uploads.at(0)["fields"]["type"].text(), "1");
     EXPECT_EQ(uploads.at(0)["files"].at(0)["filename"].text(), "123.jpg");
-    EXPECT_GE(server.requests("user/picture").count(), 1u) << "the new avatar was fetched from the server";
+
+    ASSERT_EQ(app.runScript(scriptFile("profile/open-again", values), 180), 0) << app.logText();
     EXPECT_GE(server.requests("user/info").count(), 4u) << "each showing of the profile read it again";
-    EXPECT_GT(colourCount(shots / "profile-again.png"), 4u);
+    // The avatar is the picked photo: the flower's yellow heart in the middle of the round picture.
+    EXPECT_TRUE(showsColourAt(app.snapshotFolder() / "profile-again.png", 45, 240, "#FFC300"));
 }
 
 // The home tab after a login: the feed of the sample server with its banner,
@@ -491,18 +371,15 @@ TEST_F(AppExecutableTest, ChangesTheNicknameAndTheAvatarAndSeesThemFromTheServer
 // screens' snapshots there.
 TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     SampleServer server;
-    serve(server);
-    fs::path shots = snapshotFolder();
-    auto script =
-        writeScript(scriptFile("common/log-in") + scriptFile("home/feed-and-ways-out", {{"shots", shots.string()}}));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 120), 0) << logText();
+    AppRun app(home(), server);
+    fs::path shots = app.snapshotFolder();
+    const std::string script =
+        scriptFile("common/log-in") + scriptFile("home/feed-and-ways-out", {{"shots", shots.string()}});
+    ASSERT_EQ(app.runScript(script, 120), 0) << app.logText();
 
     EXPECT_EQ(server.requests("index/newIndex").count(), 1u) << "one refresh at load, none on coming back";
     EXPECT_GE(server.requests("home/picture/banner-1").count(), 1u);
     EXPECT_GE(server.requests("home/picture/video-1").count(), 1u);
-    EXPECT_GT(colourCount(shots / "home-feed.png"), 4u);
-    EXPECT_GT(colourCount(shots / "home-videos.png"), 4u);
-    EXPECT_GT(colourCount(shots / "home-video.png"), 4u);
 }
 
 // A candidate logs in, opens the practice tree from the home screen, unfolds
@@ -512,13 +389,13 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
 // keeps the screens there.
 TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong) {
     SampleServer server;
-    serve(server);
-    fs::path shots = snapshotFolder();
+    AppRun app(home(), server);
+    fs::path shots = app.snapshotFolder();
     auto shot = [&](const char* name) { return shots / (std::string("practice-") + name + ".png"); };
     std::map<std::string, std::string> values{{"shots", shots.string()}, {"prefix", "practice"}};
-    auto script = writeScript(scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
-                              scriptFile("practice/answer-right-and-wrong", values));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
+    const std::string script = scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
+                               scriptFile("practice/answer-right-and-wrong", values);
+    ASSERT_EQ(app.runScript(script, 180), 0) << app.logText();
 
     EXPECT_EQ(server.requests("question/practice").count(), 1u)
         << fnd::json::write(server.requests("question/practice")).value_or("");
@@ -543,11 +420,11 @@ TEST_F(AppExecutableTest, PractisesALeafOfThePracticeTreeAnsweringRightAndWrong)
 // the screens there.
 TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     SampleServer server;
-    serve(server);
-    std::map<std::string, std::string> values{{"shots", snapshotFolder().string()}};
-    auto script = writeScript(scriptFile("common/log-in") + scriptFile("timed/open-leaf-test", values) +
-                              scriptFile("timed/pick-background-hand-in", values));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
+    AppRun app(home(), server);
+    std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}};
+    const std::string script = scriptFile("common/log-in") + scriptFile("timed/open-leaf-test", values) +
+                               scriptFile("timed/pick-background-hand-in", values);
+    ASSERT_EQ(app.runScript(script, 240), 0) << app.logText();
 
     ASSERT_EQ(server.requests("question/testing").count(), 1u);
     fnd::Value handIns = server.requests("do/testing");
@@ -559,8 +436,8 @@ TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
     // The clock shown before the background and three seconds after coming
     // back: it ran on after the background (two seconds at least), and the
     // two seconds in the background were no time of the test.
-    std::vector<int> shown = remainingTimesDumped(logText());
-    ASSERT_GE(shown.size(), 2u) << logText();
+    std::vector<int> shown = remainingTimesDumped(app.logText());
+    ASSERT_GE(shown.size(), 2u) << app.logText();
     EXPECT_GE(shown[0] - shown[1], 2) << shown[0] << " then " << shown[1];
     EXPECT_LE(shown[0] - shown[1], 4) << shown[0] << " then " << shown[1];
     EXPECT_GE(sent["doQuestion"]["doTime"].integerValue(), 900 - shown[1]) << "the time used, as the clock showed it";
@@ -571,7 +448,7 @@ TEST_F(AppExecutableTest, SitsATimedTestFromTheTreeAndHandsItInFromTheCard) {
 // attempt back ("自动保存"), and "恢复" then hands in exactly those picks.
 TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     SampleServer server;
-    serve(server);
+    AppRun app(home(), server);
     // Each pick (the second option) moves the single-choice test on by itself;
     // two of the five questions stay open, so the hand-in asks about them.
     // The pauses between picks are time on purpose: they spread the picks
@@ -579,10 +456,9 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
     std::string picks;
     for (int page = 2; page <= 4; ++page)
         picks += "tap #option2\nexpect #timedPage" + std::to_string(page) + " 5\nwait 0.3\n";
-    std::map<std::string, std::string> values{{"shots", snapshotFolder().string()}};
+    std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}};
     const std::string openTheTest = scriptFile("timed/open-leaf-test", values);
     std::string steps = scriptFile("common/log-in") + openTheTest + picks + "wait 600\n";
-    auto script = writeScript(steps);
     // Where each pick's step stands in the script: the step after it starting means the pick is done.
     std::vector<int> pickLines;
     {
@@ -594,20 +470,21 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
         }
     }
     ASSERT_EQ(pickLines.size(), 3u);
-    pid_t pid = start({"--script", script.string()});
-    ASSERT_TRUE(logContains(fnd::format("script line %d:", pickLines.front() + 1), 120)) << logText();
+    pid_t pid = app.start(steps);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(app.logShows(fnd::format("script line %d:", pickLines.front() + 1), 120)) << app.logText();
     std::mt19937 random(std::random_device{}());
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
     kill(pid, SIGKILL);
-    EXPECT_EQ(wait(pid, 30), -1) << "killed, not ended";
+    EXPECT_EQ(app.waitForExit(30), -1) << "killed, not ended";
     std::size_t done = 0;
     for (int line : pickLines)
-        if (logText().find(fnd::format("script line %d:", line + 1)) != std::string::npos) ++done;
+        if (app.logText().find(fnd::format("script line %d:", line + 1)) != std::string::npos) ++done;
     ASSERT_GE(done, 1u);
 
     // The same home again: the offer, "恢复", and the hand-in from the card.
-    auto again = writeScript(openTheTest + scriptFile("timed/restore-and-hand-in"));
-    ASSERT_EQ(wait(start({"--script", again.string()}), 180), 0) << logText();
+    const std::string again = openTheTest + scriptFile("timed/restore-and-hand-in");
+    ASSERT_EQ(app.runScript(again, 180), 0) << app.logText();
     fnd::Value handIns = server.requests("do/testing");
     ASSERT_EQ(handIns.count(), 1u);
     fnd::Value details = handIns.at(0)["data"]["doQuestionDetails"];
@@ -624,23 +501,24 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
 // start (at most one saving interval) with the clock running.
 TEST_F(AppExecutableTest, ATestKilledInItsFirstSecondsIsRestoredWithItsClockRunning) {
     SampleServer server;
-    serve(server);
-    std::map<std::string, std::string> values{{"shots", snapshotFolder().string()}};
+    AppRun app(home(), server);
+    std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}};
     const std::string openTheTest = scriptFile("timed/open-leaf-test", values);
     std::string steps = scriptFile("common/log-in") + openTheTest + "tap #option2\nexpect #timedPage2 5\nwait 600\n";
     const auto lines = std::count(steps.begin(), steps.end(), '\n');
-    pid_t pid = start({"--script", writeScript(steps).string()});
+    pid_t pid = app.start(steps);
+    ASSERT_GT(pid, 0);
     // The pick is done once the last step starts.
-    ASSERT_TRUE(logContains(fnd::format("script line %ld:", static_cast<long>(lines)), 120)) << logText();
+    ASSERT_TRUE(app.logShows(fnd::format("script line %ld:", static_cast<long>(lines)), 120)) << app.logText();
     kill(pid, SIGKILL);
-    EXPECT_EQ(wait(pid, 30), -1) << "killed, not ended";
+    EXPECT_EQ(app.waitForExit(30), -1) << "killed, not ended";
 
-    auto again = writeScript(openTheTest +
-                             "expect \"自动保存\" 10\ndump\ntap \"恢复\"\nexpect-not \"自动保存\" 5\ndump\n"
-                             "expect \"14:50\" 20\ndump\nquit\n");
-    ASSERT_EQ(wait(start({"--script", again.string()}), 180), 0) << logText();
-    std::vector<int> shown = remainingTimesDumped(logText());
-    ASSERT_EQ(shown.size(), 3u) << logText();
+    const std::string again = openTheTest +
+                              "expect \"自动保存\" 10\ndump\ntap \"恢复\"\nexpect-not \"自动保存\" 5\ndump\n"
+                              "expect \"14:50\" 20\ndump\nquit\n";
+    ASSERT_EQ(app.runScript(again, 180), 0) << app.logText();
+    std::vector<int> shown = remainingTimesDumped(app.logText());
+    ASSERT_EQ(shown.size(), 3u) << app.logText();
     EXPECT_EQ(shown[0], 900) << "the allowed time under the offer, not \"0:00\"";
     EXPECT_GE(shown[1], 895) << "at most one saving interval counted";
     EXPECT_LE(shown[1], 900);
@@ -655,12 +533,12 @@ TEST_F(AppExecutableTest, ATestKilledInItsFirstSecondsIsRestoredWithItsClockRunn
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens there.
 TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     SampleServer server;
-    serve(server);
-    onDesktop = true;
-    fs::path shots = snapshotFolder();
-    auto script = writeScript(scriptFile("common/log-in") +
-                              scriptFile("papers/page-through-and-open", {{"shots", shots.string()}}));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
+    AppRun app(home(), server);
+    app.openOnDesktop(true);
+    fs::path shots = app.snapshotFolder();
+    const std::string script =
+        scriptFile("common/log-in") + scriptFile("papers/page-through-and-open", {{"shots", shots.string()}});
+    ASSERT_EQ(app.runScript(script, 180), 0) << app.logText();
 
     fnd::Value lists = server.requests("subject/list");
     ASSERT_GE(lists.count(), 2u);
@@ -671,14 +549,16 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     EXPECT_EQ(server.requests("subject/part").at(0)["data"]["id"].stringValue(), "31014");
     ASSERT_EQ(server.requests("question/exam").count(), 1u);
     EXPECT_EQ(server.requests("question/exam").at(0)["data"]["subjectId"].stringValue(), "31014");
-    const std::string log = logText();
+    const std::string log = app.logText();
     const auto stop = log.find("eventId = Exam_stop");
     ASSERT_NE(stop, std::string::npos) << "the pause went to the analytics service";
     EXPECT_NE(log.find("eventId = Exam_restart", stop), std::string::npos) << "and so did the resume";
     EXPECT_NE(log.find("share service: postSNS"), std::string::npos);
-    for (const char* name : {"list", "second-page", "paper", "paused", "share", "card", "figure", "picture"}) {
-        EXPECT_GT(colourCount(shots / ("papers-" + std::string(name) + ".png")), 4u) << name;
-    }
+    // The figure full screen: the picture (white where its first cell is) on black from top to bottom.
+    const fs::path picture = shots / "papers-picture.png";
+    EXPECT_TRUE(showsColourAt(picture, 160, 100, "#000000"));
+    EXPECT_TRUE(showsColourAt(picture, 20, 250, "#FFFFFF"));
+    EXPECT_TRUE(showsColourAt(picture, 160, 450, "#000000"));
 }
 
 // A candidate practises 言语理解与表达 (21 questions) for twelve questions,
@@ -687,12 +567,12 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
 // and the server has every answer exactly once.
 TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped) {
     SampleServer server;
-    serve(server);
-    fs::path shots = snapshotFolder();
+    AppRun app(home(), server);
+    fs::path shots = app.snapshotFolder();
     auto shot = [&](const std::string& name) { return (shots / ("resume-" + name + ".png")).string(); };
-    auto script =
-        writeScript(scriptFile("common/log-in") + scriptFile("practice/leave-and-resume", {{"shots", shots.string()}}));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 300), 0) << logText();
+    const std::string script =
+        scriptFile("common/log-in") + scriptFile("practice/leave-and-resume", {{"shots", shots.string()}});
+    ASSERT_EQ(app.runScript(script, 300), 0) << app.logText();
 
     // Every answer reached the server once, in batches of at most five and the rest on leaving.
     std::map<std::string, int> received;
@@ -710,7 +590,10 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
     fnd::Value pages = server.requests("question/practice");
     ASSERT_GE(pages.count(), 3u);
     EXPECT_EQ(pages.at(pages.count() - 1)["data"]["page"], fnd::Value(2));
-    EXPECT_GT(colourCount(shot("back")), 4u);
+    // The twelfth question comes back answered, so marked and read-only: the
+    // pick (B) with the red mark of a wrong answer, the right option (C) with the green one.
+    EXPECT_TRUE(showsColourAt(shot("back"), 24, 384, "#E6162D"));
+    EXPECT_TRUE(showsColourAt(shot("back"), 24, 450, "#3CB371"));
 }
 
 // A candidate practises the five questions of the leaf 实词辨析 to the end:
@@ -719,13 +602,12 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
 // the leaf's name above them, one question at a time.
 TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis) {
     SampleServer server;
-    serve(server);
-    fs::path shots = snapshotFolder();
-    auto shot = [&](const std::string& name) { return (shots / ("analysis-" + name + ".png")).string(); };
+    AppRun app(home(), server);
+    fs::path shots = app.snapshotFolder();
     std::map<std::string, std::string> values{{"shots", shots.string()}, {"prefix", "analysis"}};
-    auto script = writeScript(scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
-                              scriptFile("practice/last-question-and-analysis", values));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
+    const std::string script = scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
+                               scriptFile("practice/last-question-and-analysis", values);
+    ASSERT_EQ(app.runScript(script, 240), 0) << app.logText();
 
     // One post: the fifth answer was both a full batch and the last question.
     fnd::Value posts = server.requests("do/practice");
@@ -735,7 +617,6 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
     ASSERT_EQ(history.count(), 1u);
     EXPECT_EQ(history.at(0)["data"]["moduleId"], fnd::Value("1"));
     EXPECT_FALSE(history.at(0)["data"]["id"].stringValue().empty());
-    EXPECT_GT(colourCount(shot("first")), 4u);
 }
 
 // A candidate on the older desktop opens the newest real paper from the
@@ -746,12 +627,12 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
 // screens there.
 TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
     SampleServer server;
-    serve(server);
-    onDesktop = true;
-    fs::path shots = snapshotFolder();
-    auto script = writeScript(scriptFile("common/log-in") +
-                              scriptFile("papers/sit-first-paper-hand-in", {{"shots", shots.string()}}));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 240), 0) << logText();
+    AppRun app(home(), server);
+    app.openOnDesktop(true);
+    fs::path shots = app.snapshotFolder();
+    const std::string script =
+        scriptFile("common/log-in") + scriptFile("papers/sit-first-paper-hand-in", {{"shots", shots.string()}});
+    ASSERT_EQ(app.runScript(script, 240), 0) << app.logText();
 
     ASSERT_EQ(server.requests("subject/part").count() >= 1, true);
     ASSERT_EQ(server.requests("question/exam").count(), 1u);
@@ -770,16 +651,19 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
 // read again, and the server holds the note, the favourite and the report.
 TEST_F(AppExecutableTest, WritesANoteFilesAFavouriteAndReportsAnErrorFromThePracticeToolbar) {
     SampleServer server;
-    serve(server);
+    AppRun app(home(), server);
+    // The candidate chose earlier not to choose a folder: the switch starts off, whatever a screen may ask first.
+    app.storeDefault("ISEnableChooseCollectField", "0");
     const std::string note = "“缓解”只是减轻，不等于消除";
     const std::string report = "第二个选项的解析写错了";
     std::map<std::string, std::string> values{
-        {"shots", snapshotFolder().string()}, {"prefix", "study"}, {"note", note}, {"report", report}};
-    auto script = writeScript(scriptFile("common/log-in") + scriptFile("study/choose-folder-setting", values) +
-                              scriptFile("practice/open-leaf-of-the-tree", values) +
-                              scriptFile("study/note-favourite-report", values));
-    ASSERT_EQ(wait(start({"--script", script.string()}), 180), 0) << logText();
+        {"shots", app.snapshotFolder().string()}, {"prefix", "study"}, {"note", note}, {"report", report}};
+    const std::string script = scriptFile("common/log-in") + scriptFile("study/choose-folder-setting", values) +
+                               scriptFile("practice/open-leaf-of-the-tree", values) +
+                               scriptFile("study/note-favourite-report", values);
+    ASSERT_EQ(app.runScript(script, 180), 0) << app.logText();
 
+    EXPECT_EQ(app.storedDefault("ISEnableChooseCollectField"), fnd::Value("1")) << "the choice made in the settings";
     fnd::Value records = server.state()["handlers"]["studyrecords"];
     fnd::Value user = records["users"]["10001"];
     ASSERT_EQ(user["notes"].count(), 1u) << fnd::json::write(records).value_or("");

@@ -1,8 +1,12 @@
-// One headless run of the application executable for an end-to-end test:
-// its own home under the test's, the sample server as its API, a script of
-// driver steps, its log in a file, and the snapshots it leaves (in
-// QD_RENDER_SNAPSHOTS=<folder> when set, else beside the home). The run
-// starts as a candidate's second start: the first-run guide counts as seen.
+// Headless runs of the application executable for an end-to-end test: its
+// own home under the test's, the sample server as its API (or an address
+// where nothing answers), a script of driver steps, its log in a file, and
+// the snapshots it leaves (in QD_RENDER_SNAPSHOTS=<folder> when set, else
+// beside the home). A run starts as a candidate's second start: the
+// first-run guide counts as seen, unless the test asks for a first run.
+//
+// The executable is the one this build made, or the one QD_APP_EXECUTABLE
+// names at run time (an optimised build's, to run the cases against it).
 #pragma once
 
 #include <fcntl.h>
@@ -15,6 +19,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,17 +34,55 @@ extern char** environ;
 
 namespace qd::test {
 
+// Waits (real time, at most the seconds) until the condition holds, as a
+// test waits for the sample server's record of what a run did.
+inline bool eventually(const std::function<bool()>& condition, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 class AppRun {
 public:
+    // Runs against the sample server, which offers no update.
     AppRun(std::filesystem::path folder, SampleServer& server) : folder_(std::move(folder)) {
         server.loadScenario("no-update");
         apiBase_ = server.baseUrl();
-        markGuideSeen();
+    }
+    // Runs whose requests go where nothing answers.
+    explicit AppRun(std::filesystem::path folder)
+        : folder_(std::move(folder)), apiBase_("http://127.0.0.1:9/qxapp_server/") {}
+    AppRun(const AppRun&) = delete;
+    AppRun& operator=(const AppRun&) = delete;
+    // A run still going when the test ends (a failed assertion left it) is killed.
+    ~AppRun() { stop(); }
+
+    // What the runs that follow start with.
+    // The application's home: a folder of that name under the test's ("app").
+    void useHome(const std::string& name) { home_ = name; }
+    // A first run shows the first-run guide.
+    void startAsFirstRun(bool firstRun) { firstRun_ = firstRun; }
+    // The older tile desktop as the first screen (the setting "app.firstScreen")
+    // instead of the tab shell.
+    void openOnDesktop(bool desktop) { desktop_ = desktop; }
+
+    // The application's user defaults, as the runs leave them for the next
+    // (a choice the candidate made earlier, what a run stored).
+    void storeDefault(const std::string& key, const fnd::Value& value) const {
+        fnd::UserDefaults defaults(defaultsFile());
+        defaults.setObject(value, key);
+        defaults.synchronize();
+    }
+    fnd::Value storedDefault(const std::string& key) const {
+        return fnd::UserDefaults(defaultsFile()).objectForKey(key);
     }
 
     // Steps that log the demo candidate in from the login screen.
     static std::string logInSteps() { return scriptFile("common/log-in"); }
-    // A step that keeps the screen as <prefix>-<name>.png in the snapshot folder.
+    // A step that keeps the screen as <name>.png in the snapshot folder.
     std::string snapshotStep(const std::string& name) const {
         return "snapshot " + (snapshotFolder() / (name + ".png")).string() + "\n";
     }
@@ -46,33 +90,35 @@ public:
         const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
         return kept && *kept ? std::filesystem::path(kept) : folder_;
     }
+    // The application's home folder.
+    std::filesystem::path appHome() const { return folder_ / home_; }
+    // The file the steps are written to; a failed step leaves its picture beside it.
+    std::filesystem::path scriptPath() const { return folder_ / "steps.txt"; }
 
-    // Runs the script to its end; the exit code, or -1 when the run ended
+    // Runs the script to its end: the exit code, or -1 when the run ended
     // otherwise or outlived the seconds (it is killed then).
-    int runScript(const std::string& steps, double seconds) {
-        pid_t pid = start(steps);
-        return pid < 0 ? -1 : waitForExit(pid, seconds);
+    int runScript(const std::string& steps, double seconds, const std::vector<std::string>& extraArguments = {}) {
+        return start(steps, {}, extraArguments) < 0 ? -1 : waitForExit(seconds);
     }
 
-    // Starts the run of the script and gives its process id (-1 when it did
-    // not start), for a test that acts on the process while it runs.
-    // `extraEnvironment`: entries ("NAME=value") added to the test's own.
-    pid_t start(const std::string& steps, const std::vector<std::string>& extraEnvironment = {}) {
-        std::filesystem::path script = folder_ / "steps.txt";
-        std::ofstream(script) << steps;
-        std::vector<std::string> arguments{QD_APP_EXECUTABLE, "--headless", "--home",   (folder_ / "app").string(),
-                                           "--api-base",      apiBase_,     "--script", script.string()};
-        std::vector<char*> argv;
+    // Starts a run of the script, for a test that acts on the process while
+    // it runs, and gives its process id (-1 when it did not start). A run
+    // still going is killed first. `extraEnvironment`: entries
+    // ("NAME=value") set over the test's own; `extraArguments` follow the
+    // script's.
+    pid_t start(const std::string& steps, const std::vector<std::string>& extraEnvironment = {},
+                const std::vector<std::string>& extraArguments = {}) {
+        stop();
+        if (!firstRun_) markGuideSeen();
+        std::ofstream(scriptPath()) << steps;
+        const std::string executable = appExecutable();
+        std::vector<std::string> arguments{executable,   "--headless", "--home",   appHome().string(),
+                                           "--api-base", apiBase_,     "--script", scriptPath().string()};
+        arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+        std::vector<std::string> environment = environmentWith(extraEnvironment);
+        std::vector<char*> argv, envp;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        std::vector<std::string> environment;
-        for (char** e = environ; *e; ++e) {
-            std::string entry = *e;
-            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
-                environment.push_back(entry);
-        }
-        environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
-        std::vector<char*> envp;
         for (auto& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
@@ -80,47 +126,107 @@ public:
         posix_spawn_file_actions_addopen(&actions, 1, log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t pid = -1;
-        int spawned = posix_spawn(&pid, QD_APP_EXECUTABLE, &actions, nullptr, argv.data(), envp.data());
+        int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
-        return spawned == 0 ? pid : -1;
+        pid_ = spawned == 0 ? pid : -1;
+        status_.reset();
+        return pid_;
     }
 
-    // The exit code of a started run, or -1 when it ended otherwise or
-    // outlived the seconds (it is killed then).
-    static int waitForExit(pid_t pid, double seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // The exit code of the started run, or -1 when it ended otherwise (a
+    // signal) or outlived the seconds (it is killed then).
+    int waitForExit(double seconds) {
+        if (!eventually([this] { return !running(); }, seconds)) {
+            stop();
+            return -1;
+        }
+        int status = status_.value_or(-1);
+        return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Whether the started run is still going.
+    bool running() {
+        if (pid_ <= 0 || status_) return false;
         int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+        status_ = status;
+        return false;
     }
 
-    // Waits (real time, at most the seconds) until the run's log holds the text.
-    bool logShows(const std::string& text, double seconds) const {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (logText().find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+    // SIGTERM, which a responsive application answers by ending with 0;
+    // -1 when the run had already ended or did not end within the seconds.
+    int terminate(double seconds) {
+        if (!running()) return -1;
+        kill(pid_, SIGTERM);
+        return waitForExit(seconds);
+    }
+
+    // Waits (real time, at most the seconds) until the run's log holds the
+    // text; false at once when the run ended without it.
+    bool logShows(const std::string& text, double seconds) {
+        bool shown = false;
+        eventually(
+            [&] {
+                bool going = running();
+                shown = logText().find(text) != std::string::npos;
+                return shown || !going;
+            },
+            seconds);
+        return shown;
     }
 
     std::string logText() const { return fnd::readFile(log()).value_or(""); }
 
 private:
+    static std::string appExecutable() {
+        const char* chosen = std::getenv("QD_APP_EXECUTABLE");
+        return chosen && *chosen ? chosen : QD_APP_EXECUTABLE;
+    }
+
     std::filesystem::path log() const { return folder_ / "app.log"; }
 
-    // What leaving the first-run guide stores, in the application's own user defaults.
-    void markGuideSeen() {
-        std::filesystem::path preferences = folder_ / "app" / "Library" / "Preferences";
+    // Kills a run still going and reaps it.
+    void stop() {
+        if (running()) {
+            kill(pid_, SIGKILL);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            status_ = status;
+        }
+    }
+
+    // The test's environment without a display (the run is headless), with
+    // the entries given over it, and the desktop's settings when asked for.
+    std::vector<std::string> environmentWith(std::vector<std::string> extra) const {
+        if (desktop_) extra.push_back("QD_SETTINGS=" + desktopSettings().string());
+        auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=') + 1); };
+        std::vector<std::string> environment;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            bool replaced = false;
+            for (const auto& given : extra) replaced = replaced || nameOf(given) == nameOf(entry);
+            if (!replaced && entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
+                environment.push_back(entry);
+        }
+        environment.insert(environment.end(), extra.begin(), extra.end());
+        return environment;
+    }
+
+    std::filesystem::path desktopSettings() const {
+        std::filesystem::path settings = folder_ / "desktop-settings.json";
+        std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
+        return settings;
+    }
+
+    std::filesystem::path defaultsFile() const {
+        std::filesystem::path preferences = appHome() / "Library" / "Preferences";
         std::filesystem::create_directories(preferences);
-        fnd::UserDefaults defaults(preferences / "com.quorexdurel.app.defaults");
+        return preferences / "com.quorexdurel.app.defaults";
+    }
+
+    // What leaving the first-run guide stores, in the application's own user defaults.
+    void markGuideSeen() const {
+        fnd::UserDefaults defaults(defaultsFile());
         defaults.setObject(fnd::Value(fnd::Dictionary{{"11", "11"}}), "isFirst");
         defaults.setObject("1", "guideSeen");
         defaults.synchronize();
@@ -128,6 +234,11 @@ private:
 
     std::filesystem::path folder_;
     std::string apiBase_;
+    std::string home_ = "app";
+    bool firstRun_ = false;
+    bool desktop_ = false;
+    pid_t pid_ = -1;
+    std::optional<int> status_;  // the wait status once the run was reaped
 };
 
 }  // namespace qd::test

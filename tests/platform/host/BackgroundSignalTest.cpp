@@ -9,7 +9,6 @@
 #include <signal.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -47,23 +46,17 @@ std::optional<std::string> timeLeftDumpedAfter(const std::string& log, int line)
     return match[1].str();
 }
 
-class BackgroundSignalTest : public qd::test::PlatformTest {
-protected:
-    // The older tile desktop as the first screen, where the welcome advertisement shows.
-    std::string desktopSettings() {
-        fs::path settings = home() / "desktop-settings.json";
-        std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
-        return "QD_SETTINGS=" + settings.string();
-    }
-};
+class BackgroundSignalTest : public qd::test::PlatformTest {};
 
 TEST_F(BackgroundSignalTest, AfterAWebPageTheBackgroundSignalPausesTheClockAndTheApplicationLives) {
     SampleServer server;
     AppRun run(home(), server);
+    run.openOnDesktop(true);  // where the welcome advertisement shows
 
-    // A first start logs in and keeps the advertisement and its picture for the next one.
-    pid_t first = run.start(AppRun::logInSteps() + "expect #tileFuXi 10\nwait 600\n", {desktopSettings()});
-    ASSERT_GT(first, 0);
+    // A first start keeps the advertisement and its picture for the next one.
+    // It stays on the login screen: had it logged in, whether the next start
+    // asks for a login would hang on the login's reply coming before the end.
+    ASSERT_GT(run.start("expect #loginButton 10\nwait 600\n"), 0);
     fs::path pictures = home() / "app" / "Library" / "Caches" / "LaunchAdvertisement";
     auto pictureKept = [&] {
         std::error_code error;
@@ -76,13 +69,11 @@ TEST_F(BackgroundSignalTest, AfterAWebPageTheBackgroundSignalPausesTheClockAndTh
         }
         return false;
     };
-    for (int i = 0; i < 3000 && !pictureKept(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(pictureKept()) << run.logText();
-    kill(first, SIGTERM);
-    ASSERT_EQ(AppRun::waitForExit(first, 30), 0) << run.logText();
+    ASSERT_TRUE(qd::test::eventually(pictureKept, 60)) << run.logText();
+    ASSERT_EQ(run.terminate(30), 0) << run.logText();
 
     // The next start: the advertisement's page (a web page), then the timed test of 实词辨析.
-    // Back on the desktop its login gate asks again, and the welcome shows once more.
+    // Back on the desktop its login gate asks for the login, and the welcome shows once more.
     const std::string steps =
         "expect #welcomePicture 10\ntap #welcomePicture\nexpect #adDetailPage 10\nwait 1\nkey escape\n"
         "expect-not #welcomeSeconds 8\n" +
@@ -98,11 +89,11 @@ TEST_F(BackgroundSignalTest, AfterAWebPageTheBackgroundSignalPausesTheClockAndTh
     const int signalLine = lineOf(steps, "wait 2");
     const int firstDump = signalLine + 1;
     const int secondDump = signalLine + 3;
-    pid_t second = run.start(steps, {desktopSettings()});
+    pid_t second = run.start(steps);
     ASSERT_GT(second, 0);
     ASSERT_TRUE(run.logShows(fnd::format("script line %d:", signalLine), 120)) << run.logText();
     ASSERT_EQ(kill(second, SIGUSR1), 0);
-    ASSERT_EQ(AppRun::waitForExit(second, 60), 0) << "the background signal ended the application\n" << run.logText();
+    ASSERT_EQ(run.waitForExit(60), 0) << "the background signal ended the application\n" << run.logText();
 
     std::string log = run.logText();
     EXPECT_EQ(log.find("Overriding existing handler"), std::string::npos);

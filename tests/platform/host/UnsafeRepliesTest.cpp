@@ -6,26 +6,13 @@
 // keeps the screens' snapshots there.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "platform/foundation/FileUtil.h"
 #include "platform/foundation/KeyedArchiver.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/security/Base64.h"
 #include "tests/platform/host/AppRun.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/TestEnvironment.h"
-
-extern char** environ;
 
 namespace {
 
@@ -37,14 +24,6 @@ const std::string kFirstRealPaper = "2025年国家公务员录用考试《行测
 
 class UnsafeRepliesTest : public qd::test::PlatformTest {
 protected:
-    // The runs that follow open on the older tile desktop, whose exam tile leads to the paper list.
-    void onDesktop() {
-        std::filesystem::path settings = home() / "desktop-settings.json";
-        std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
-        ::setenv("QD_SETTINGS", settings.c_str(), 1);
-    }
-    void onTabShell() { ::unsetenv("QD_SETTINGS"); }
-
     static std::string logInAs(const std::string& name) {
         return "expect #loginButton 10\ntap #nameTF\nkey selectall\ntype \"" + name +
                "\"\ntap #passwordTF\nkey selectall\ntype \"123456\"\ntap #loginButton\n";
@@ -68,7 +47,7 @@ fnd::Value paperRow(const std::string& id, const std::string& title, const fnd::
 TEST_F(UnsafeRepliesTest, APaperWithoutAUsableTimeIsRefusedAndNeverHandedIn) {
     SampleServer server;
     AppRun app(home(), server);
-    onDesktop();
+    app.openOnDesktop(true);  // its exam tile leads to the paper list
     fnd::Array rows{paperRow("31001", "2025年国考《行测》真题（时间缺失）", fnd::Value()),
                     paperRow("31002", "2025年国考《行测》真题（时间为零）", "0"),
                     paperRow("31003", "2025年国考《行测》真题（两小时）", "7200")};
@@ -95,7 +74,7 @@ TEST_F(UnsafeRepliesTest, APaperWithoutAUsableTimeIsRefusedAndNeverHandedIn) {
 TEST_F(UnsafeRepliesTest, OneAccountsUnfinishedPicksAreNeverOfferedToTheNext) {
     SampleServer server;
     AppRun app(home(), server);
-    onDesktop();
+    app.openOnDesktop(true);  // its exam tile leads to the paper list
     ASSERT_EQ(app.runScript(AppRun::logInSteps() + "expect #tileMoNi 10\ntap #tileMoNi\nexpect \"" + kFirstRealPaper +
                                 "\" 10\ntap #paperRow.0\nexpect #option1 10\ntap #option1\nquit\n",
                             240),
@@ -103,20 +82,19 @@ TEST_F(UnsafeRepliesTest, OneAccountsUnfinishedPicksAreNeverOfferedToTheNext) {
         << app.logText();
     {
         // A's pick is on the device, under A's id.
-        fnd::UserDefaults defaults(home() / "app" / "Library" / "Preferences" / "com.quorexdurel.app.defaults");
-        fnd::Value saved = fnd::unarchiveObjectWithData(defaults.dataForKey("kaoshiPlist"));
+        fnd::Value saved = fnd::unarchiveObjectWithData(app.storedDefault("kaoshiPlist").data());
         ASSERT_EQ(saved.count(), 1u) << app.logText();
         EXPECT_TRUE(saved.at(0).dictionary().contains("31001@10001"));
     }
 
-    onTabShell();
+    app.openOnDesktop(false);
     ASSERT_EQ(app.runScript("expect \"个人中心\" 15\ntap \"个人中心\"\nexpect \"退出登录\" 5\ntap \"退出登录\"\n" +
                                 logInAs("newcomer") + "expect #back 15\ntap #back\nexpect \"个人中心\" 10\nquit\n",
                             240),
               0)
         << app.logText();
 
-    onDesktop();
+    app.openOnDesktop(true);
     // This start shows, over the desktop, the welcome advertisement the first one cached.
     ASSERT_EQ(
         app.runScript("expect #welcomeSeconds 15\nexpect-not #welcomeSeconds 10\ntap #tileMoNi\nexpect \"" +
@@ -130,77 +108,6 @@ TEST_F(UnsafeRepliesTest, OneAccountsUnfinishedPicksAreNeverOfferedToTheNext) {
     EXPECT_EQ(server.requests("do/exam").count(), 0u);
     EXPECT_EQ(server.requests("question/exam").count(), 2u);
 }
-
-// One run of the executable that the test ends itself.
-class BackgroundRun {
-public:
-    BackgroundRun(const std::filesystem::path& folder, const std::string& apiBase, const std::string& steps)
-        : log_(folder / "bomb.log") {
-        std::filesystem::path script = folder / "bomb-steps.txt";
-        std::ofstream(script) << steps;
-        std::vector<std::string> arguments{QD_APP_EXECUTABLE, "--headless", "--home",   (folder / "app").string(),
-                                           "--api-base",      apiBase,      "--script", script.string()};
-        std::vector<char*> argv;
-        for (auto& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment;
-        for (char** e = environ; *e; ++e) {
-            std::string entry = *e;
-            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
-                environment.push_back(entry);
-        }
-        std::vector<char*> envp;
-        for (auto& entry : environment) envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&pid_, QD_APP_EXECUTABLE, &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~BackgroundRun() {
-        if (pid_ > 0 && !ended_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    std::string logText() const { return fnd::readFile(log_).value_or(""); }
-    // Whether the text is in the log within the seconds, the process still running.
-    bool logShows(const std::string& text, double seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline && running()) {
-            if (logText().find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return logText().find(text) != std::string::npos;
-    }
-    bool running() {
-        if (ended_) return false;
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == 0) return true;
-        ended_ = true;
-        return false;
-    }
-    // SIGTERM, which a responsive application answers by ending with 0; -1 otherwise.
-    int terminate(double seconds) {
-        if (!running()) return -1;
-        ::kill(pid_, SIGTERM);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        int status = 0;
-        while (::waitpid(pid_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) return -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        ended_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    std::filesystem::path log_;
-    pid_t pid_ = -1;
-    bool ended_ = false;
-};
 
 // The home feed's first news picture is 291 bytes claiming 30000 × 30000,
 // the first banner's claims 20000 × 20000: both stay placeholders, the
@@ -217,13 +124,13 @@ TEST_F(UnsafeRepliesTest, APictureBombStaysAPlaceholderAndTheApplicationGoesOn) 
     };
     server.setNextReplies("home/picture/news-1", {bomb(30000), bomb(30000), bomb(30000)});
     server.setNextReplies("home/picture/banner-1", {bomb(20000), bomb(20000), bomb(20000)});
-    BackgroundRun run(
-        home(), server.baseUrl(),
-        AppRun::logInSteps() + "expect \"2027年度中央机关公务员招考公告发布，计划招录3.9万人\" 40\nwait 600\n");
-    ASSERT_TRUE(run.logShows("picture refused: its header claims 30000 x 30000 pixels", 120)) << run.logText();
-    ASSERT_TRUE(run.logShows("picture refused: its header claims 20000 x 20000 pixels", 60)) << run.logText();
-    EXPECT_TRUE(run.running()) << run.logText();
-    EXPECT_EQ(run.terminate(30), 0) << run.logText();
+    ASSERT_GT(app.start(AppRun::logInSteps() +
+                        "expect \"2027年度中央机关公务员招考公告发布，计划招录3.9万人\" 40\nwait 600\n"),
+              0);
+    ASSERT_TRUE(app.logShows("picture refused: its header claims 30000 x 30000 pixels", 120)) << app.logText();
+    ASSERT_TRUE(app.logShows("picture refused: its header claims 20000 x 20000 pixels", 60)) << app.logText();
+    EXPECT_TRUE(app.running()) << app.logText();
+    EXPECT_EQ(app.terminate(30), 0) << app.logText();
 }
 
 }  // namespace
