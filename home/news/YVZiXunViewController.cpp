@@ -1,4 +1,4 @@
-#include "account/YVZiXunViewController.h"
+#include "home/news/YVZiXunViewController.h"
 
 #include "platform/foundation/Format.h"
 
