@@ -69,8 +69,8 @@ void YVCommentListViewController::endFresh() {
 }
 
 double YVCommentListViewController::commentRowHeight(const std::string& text) {
-    ui::Size size = QXSimpleAPI::getContentSizeWithText(text, ui::Font::systemFontOfSize(kTextFontSize),
-                                                        {kTextWidth, 2000});
+    ui::Size size =
+        QXSimpleAPI::getContentSizeWithText(text, ui::Font::systemFontOfSize(kTextFontSize), {kTextWidth, 2000});
     return size.height + 12 + 40;
 }
 
@@ -99,7 +99,8 @@ ui::TableViewCellPtr YVCommentListViewController::tableView_cellForRowAtIndexPat
     if (auto picture = cell->ego.lock()) {
         picture->layer().setCornerRadius(19);
         picture->setClipsToBounds(true);
-        netimage::setImageWithURL(picture, record["iconName"].stringValue(), ui::Image::imageNamed("default_image.png"));
+        netimage::setImageWithURL(picture, record["iconName"].stringValue(),
+                                  ui::Image::imageNamed("default_image.png"));
     }
     std::string text = record["newsCommentText"].stringValue();
     if (auto label = cell->content.lock()) {

@@ -36,12 +36,16 @@ void YVNewsShare::showResult(int responseCode) {
 }
 
 void YVNewsShare::share(long type, const std::string& newsTitle, const std::string& screenName,
-                        const std::string& newsId, const fnd::ObjectPtr& presenter) {
+                        const std::string& newsId, const fnd::ObjectPtr& presenter, Sina sina) {
     std::string address = addressOf(QXSystemConfig::sharedQXSystemConfig()->HomeUrl(), newsId);
     auto post = postFor(type, textOf(newsTitle, screenName), address);
     if (!post) return;
     auto& service = services::ShareService::shared();
     if (post->withLink) service.setLinkData(post->platform, {address, kLinkTitle});
-    service.postSNS(post->platform, post->content, ui::Image::imageNamed("shareIcon.png"), presenter,
-                    [](const services::ServiceResponse& response) { showResult(response.responseCode); });
+    service.postSNS(
+        post->platform, post->content, ui::Image::imageNamed("shareIcon.png"), presenter,
+        [quiet = type == kSina && sina == Sina::OnlySuccessShown](const services::ServiceResponse& response) {
+            if (quiet && response.responseCode != services::kResponseSuccess) return;
+            showResult(response.responseCode);
+        });
 }

@@ -22,8 +22,12 @@ public:
     static std::string textOf(const std::string& newsTitle, const std::string& screenName);
     static std::string addressOf(const std::string& homeUrl, const std::string& newsId);
     static std::optional<Post> postFor(long type, const std::string& text, const std::string& address);
+    // How a Sina result shows: as the others', or only a success (the news
+    // list stays silent on a Sina share that did not go out).
+    enum class Sina { LikeTheOthers, OnlySuccessShown };
+
     static void showResult(int responseCode);
     // Posts the article; nothing for a type outside 1–5.
-    static void share(long type, const std::string& newsTitle, const std::string& screenName,
-                      const std::string& newsId, const fnd::ObjectPtr& presenter);
+    static void share(long type, const std::string& newsTitle, const std::string& screenName, const std::string& newsId,
+                      const fnd::ObjectPtr& presenter, Sina sina = Sina::LikeTheOthers);
 };

@@ -93,7 +93,8 @@ void YVWritePinglunViewController::submit(const fnd::ObjectPtr&) {
         return;
     }
     fnd::Value parameters(fnd::Dictionary{{"newsCommentText", text->text()}, {"newsInfoId", newsInfoId}});
-    ServerRequest{"comment/add", parameters, ServerRequest::Road::OldStyle}.send(this, &YVWritePinglunViewController::sent);
+    ServerRequest{"comment/add", parameters, ServerRequest::Road::OldStyle}.send(this,
+                                                                                 &YVWritePinglunViewController::sent);
 }
 
 void YVWritePinglunViewController::sent(const ServerAnswer& answer) {

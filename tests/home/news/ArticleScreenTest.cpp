@@ -24,11 +24,11 @@ protected:
         NewsScreenTest::TearDown();
     }
     std::shared_ptr<YVZiXunDetailViewController> open(const std::string& newsId, const std::string& name) {
-        auto screen = push<YVZiXunDetailViewController>("YVZiXunDetailViewController",
-                                                        [&](YVZiXunDetailViewController& s) {
-                                                            s.setNewsId(newsId);
-                                                            s.setName(name);
-                                                        });
+        auto screen =
+            push<YVZiXunDetailViewController>("YVZiXunDetailViewController", [&](YVZiXunDetailViewController& s) {
+                s.setNewsId(newsId);
+                s.setName(name);
+            });
         EXPECT_TRUE(settled());
         return screen;
     }
@@ -121,8 +121,11 @@ TEST_F(ArticleScreenTest, SharingPostsTheTextAndLinkAndTellsTheResult) {
         std::string content;
         bool linked;
     };
-    const Case types[] = {{1, "qq", text, true},     {2, "wxsession", text, true}, {3, "sina", text + address, false},
-                          {4, "qzone", text, true},  {5, "wxtimeline", text, true}};
+    const Case types[] = {{1, "qq", text, true},
+                          {2, "wxsession", text, true},
+                          {3, "sina", text + address, false},
+                          {4, "qzone", text, true},
+                          {5, "wxtimeline", text, true}};
     struct Result {
         int code;
         StatusHUD::Kind kind;
@@ -169,8 +172,7 @@ TEST_F(ArticleScreenTest, OpenedFromALinkTheShareTextEndsWithTheEmptyName) {
     screen->shareWithType(1);
     auto posts = postsOf(services::ShareService::shared());
     ASSERT_FALSE(posts.empty());
-    EXPECT_EQ(posts.back()["content"].stringValue(),
-              "国务院常务会议部署进一步稳就业举措 分享自:QuorexDurel_");
+    EXPECT_EQ(posts.back()["content"].stringValue(), "国务院常务会议部署进一步稳就业举措 分享自:QuorexDurel_");
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ TEST_F(CommentEditorTest, CounterAndPlaceholder) {
         std::size_t length;
         const char* counter;
     };
-    for (const Case& c : {Case{0, "还可以输入500字"}, Case{499, "还可以输入1字"}, Case{500, "已超出0字"},
-                          Case{503, "已超出3字"}}) {
+    for (const Case& c :
+         {Case{0, "还可以输入500字"}, Case{499, "还可以输入1字"}, Case{500, "已超出0字"}, Case{503, "已超出3字"}}) {
         text->setText("");
         text->insertText(std::string(c.length, 'a'));
         if (c.length == 0) text->deleteBackward();
@@ -224,7 +224,8 @@ TEST_F(CommentEditorTest, SubmitRules) {
 }
 
 TEST_F(CommentEditorTest, OnlyAnAcceptedCommentClosesTheEditor) {
-    SampleReply refused = SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "301"}, {"respDesc", "评论过于频繁"}}));
+    SampleReply refused =
+        SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "301"}, {"respDesc", "评论过于频繁"}}));
     SampleReply broken;
     broken.status = 500;
     broken.raw = "oops";

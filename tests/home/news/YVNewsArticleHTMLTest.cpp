@@ -39,10 +39,11 @@ TEST(YVNewsArticleHTMLTest, InlineArticleIsCleanedThenPutInItsTemplate) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(YVNewsArticleHTML::cleanedInlineContent(c.content), c.cleaned) << c.content;
-    EXPECT_EQ(YVNewsArticleHTML::inlinePage("<p>x</p>"),
-              "<!DOCTYPE html> \n<head> \n<meta charset=\"UTF-8\"><style type=\"text/css\"> \nbody "
-              "{font-size:14.000000px;}\n</style> \n</head> \n<body style=\"line-height:20px\"><div><p>x</p></div></body> "
-              "\n</html>");
+    EXPECT_EQ(
+        YVNewsArticleHTML::inlinePage("<p>x</p>"),
+        "<!DOCTYPE html> \n<head> \n<meta charset=\"UTF-8\"><style type=\"text/css\"> \nbody "
+        "{font-size:14.000000px;}\n</style> \n</head> \n<body style=\"line-height:20px\"><div><p>x</p></div></body> "
+        "\n</html>");
 }
 
 TEST(YVNewsArticleHTMLTest, TheDateIsTheFirstTenCharactersOrTheWholeText) {

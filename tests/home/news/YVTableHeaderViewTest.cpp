@@ -34,9 +34,8 @@ protected:
     std::shared_ptr<YVTableHeaderView> banner(int count) {
         fnd::Array items;
         for (int i = 0; i < count; ++i) {
-            items.push_back(fnd::Value(fnd::Dictionary{{"newsId", std::to_string(100 + i)},
-                                                       {"newsTitle", "要闻" + std::to_string(i)},
-                                                       {"newIcon", ""}}));
+            items.push_back(fnd::Value(fnd::Dictionary{
+                {"newsId", std::to_string(100 + i)}, {"newsTitle", "要闻" + std::to_string(i)}, {"newIcon", ""}}));
         }
         auto header = YVTableHeaderView::fromNib();
         EXPECT_TRUE(header);
