@@ -6,6 +6,7 @@
 #include "platform/foundation/OwnerBoundAnswer.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
 
@@ -51,9 +52,17 @@ std::shared_ptr<ui::View> YVTableHeaderView::pictureAt(long index) {
     // A fresh button per slot: with one or two items one item fills several
     // slots, and a view stands in one place only.
     auto button = std::make_shared<netimage::URLImageButton>();
-    button->setPlaceholderImage(ui::Image::imageNamed(kPlaceholder));
-    button->setFrame({0, 0, ui::Screen::mainScreen().bounds().width(), cycle ? cycle->bounds().height() : 0});
-    button->setImageURL(array.at(static_cast<std::size_t>(index))["newIcon"].stringValue());
+    const ui::Rect frame{0, 0, ui::Screen::mainScreen().bounds().width(), cycle ? cycle->bounds().height() : 0};
+    button->setFrame(frame);
+    button->setClipsToBounds(true);
+    // The picture fills the page whatever its size; the button takes the tap.
+    auto picture = std::make_shared<ui::ImageView>(frame);
+    picture->setContentMode(ui::ContentMode::ScaleAspectFill);
+    picture->setClipsToBounds(true);
+    picture->userInteractionEnabled = false;
+    netimage::setImageWithURL(picture, array.at(static_cast<std::size_t>(index))["newIcon"].stringValue(),
+                              ui::Image::imageNamed(kPlaceholder));
+    button->addSubview(picture);
     button->addTarget(self<YVTableHeaderView>(), &YVTableHeaderView::egoClick, ui::ControlEvent::TouchUpInside);
     button->tag = index + 1;
     ego = button;

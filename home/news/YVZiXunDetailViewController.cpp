@@ -34,6 +34,9 @@ void YVZiXunDetailViewController::viewDidLoad() {
     edgesForExtendedLayout = ui::RectEdge::None;
     if (auto page = web.lock()) {
         page->scrollView()->setScrollEnabled(false);
+        // The page scrolls with the screen: a finger on the body moves the
+        // outer scroll view, which a web view taking touches would keep.
+        page->userInteractionEnabled = false;
         page->setDelegate(self<YVZiXunDetailViewController>());
     }
     loadArticle();
@@ -72,7 +75,11 @@ void YVZiXunDetailViewController::articleArrived(const ServerAnswer& answer) {
     }
     if (commVIew) commVIew->setHidden(false);
     data = answer->data();
-    if (auto page = web.lock()) page->loadHTMLString(YVNewsArticleHTML::articlePage(data["newsContent"].stringValue()));
+    if (auto page = web.lock()) {
+        // Shown once measured, never half laid out.
+        page->setHidden(true);
+        page->loadHTMLString(YVNewsArticleHTML::articlePage(data["newsContent"].stringValue()));
+    }
     if (auto label = titleLabel.lock()) label->setText(data["newsTitle"].stringValue());
     if (auto label = sourceLabel.lock()) label->setText(fnd::format("来源:%@", data["dataSource"]));
     if (auto label = timeLabel.lock()) label->setText(YVNewsArticleHTML::dateOf(data["createDateTime"].stringValue()));
@@ -96,6 +103,7 @@ void YVZiXunDetailViewController::webViewDidFinishLoad(web::WebView& page) {
     double height = fnd::Value(page.stringByEvaluatingJavaScriptFromString("document.body.scrollHeight")).doubleValue();
     double width = ui::Screen::mainScreen().bounds().width();
     page.setFrame({0, YVNewsArticleHTML::kBodyTop, width, height + YVNewsArticleHTML::kBodyTop});
+    page.setHidden(false);
     if (auto scroll = mainScrollView.lock()) scroll->setContentSize({width, height + YVNewsArticleHTML::kBodyTop});
 }
 

@@ -1,12 +1,12 @@
 #include "home/news/YVZiXunTableViewCell.h"
 
 YVZiXunTableViewCell::YVZiXunTableViewCell() : ui::TableViewCell(ui::TableViewCellStyle::Default, kIdentifier) {
-    titleLabel = std::make_shared<ui::Label>(ui::Rect{12, 6, 296, 36});
+    titleLabel = std::make_shared<ui::Label>(ui::Rect{12, 3, 296, 42});
     titleLabel->setFont(ui::Font::systemFontOfSize(15));
     titleLabel->setTextColor(ui::Color::hex(0x222222));
     titleLabel->setNumberOfLines(2);
     titleLabel->autoresizingMask = ui::Autoresizing::FlexibleWidth;
-    dateLabel = std::make_shared<ui::Label>(ui::Rect{12, 42, 296, 16});
+    dateLabel = std::make_shared<ui::Label>(ui::Rect{12, 45, 296, 16});
     dateLabel->setFont(ui::Font::systemFontOfSize(12));
     dateLabel->setTextColor(ui::Color::hex(0x8A8A8A));
 }

@@ -301,18 +301,24 @@ static std::shared_ptr<ui::View> contributionView(const fnd::Value& call,
     const double width = screenWidth();
     auto view = std::make_shared<ui::View>(ui::Rect{0, top, width, YVZiXunViewController::kContributionHeight});
     view->setBackgroundColor(ui::Color::whiteColor());
+    view->setClipsToBounds(true);
     auto title = std::make_shared<ui::Label>(ui::Rect{12, 4, width - 24, 28});
     title->setFont(ui::Font::systemFontOfSize(15));
     title->setTextColor(BgColor::hexStringToColor("#23ACC4"));
     title->setText(call["newsTitle"].stringValue());
     view->addSubview(title);
-    auto picture = std::make_shared<netimage::URLImageButton>();
-    picture->setFrame({12, 36, width - 24, YVZiXunViewController::kContributionHeight - 44});
-    picture->setPlaceholderImage(ui::Image::imageNamed("image_advert_default-640.png"));
-    picture->setImageURL(call["newIcon"].stringValue());
-    picture->accessibilityIdentifier = "newsContribution";
-    picture->addTarget(owner, &YVZiXunViewController::gotodetail, ui::ControlEvent::TouchUpInside);
+    const ui::Rect frame{12, 36, width - 24, YVZiXunViewController::kContributionHeight - 44};
+    auto picture = std::make_shared<ui::ImageView>(frame);
+    picture->setContentMode(ui::ContentMode::ScaleAspectFill);
+    picture->setClipsToBounds(true);
+    netimage::setImageWithURL(picture, call["newIcon"].stringValue(),
+                              ui::Image::imageNamed("image_advert_default-640.png"));
     view->addSubview(picture);
+    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    button->setFrame(frame);
+    button->accessibilityIdentifier = "newsContribution";
+    button->addTarget(owner, &YVZiXunViewController::gotodetail, ui::ControlEvent::TouchUpInside);
+    view->addSubview(button);
     return view;
 }
 

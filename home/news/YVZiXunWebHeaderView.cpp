@@ -25,12 +25,18 @@ void YVZiXunWebHeaderView::loadWebWithDic(const fnd::Value& article, long curren
     if (!web) return;
     web->setDelegate(self<YVZiXunWebHeaderView>());
     web->scrollView()->setScrollEnabled(false);
+    // The article scrolls with its column's list, which a web view taking
+    // touches would keep from a finger on the body.
+    web->userInteractionEnabled = false;
+    // Shown once measured, never half laid out.
+    web->setHidden(true);
     web->loadHTMLString(YVNewsArticleHTML::inlinePage(article["newsContent"].stringValue()));
 }
 
 void YVZiXunWebHeaderView::webViewDidFinishLoad(web::WebView& page) {
     float height = fnd::Value(page.stringByEvaluatingJavaScriptFromString("document.body.scrollHeight")).floatValue();
     page.setFrame({0, YVNewsArticleHTML::kBodyTop, ui::Screen::mainScreen().bounds().width(), height});
+    page.setHidden(false);
     if (auto listener = delegate.lock()) {
         listener->setHeaderHeight(height + static_cast<float>(YVNewsArticleHTML::kBodyTop), tag1,
                                   self<YVZiXunWebHeaderView>());

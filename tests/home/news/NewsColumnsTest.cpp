@@ -24,8 +24,8 @@ TEST(YVNewsColumnTest, TheStripFollowsTheChosenTabOnANarrowScreen) {
         std::optional<double> to;
     };
     const Case cases[] = {
-        {5, 0, 80}, {4, 0, std::nullopt}, {6, 0, std::nullopt}, {7, 240, std::nullopt},
-        {1, 240, 0}, {2, 160, 80},        {2, 40, std::nullopt}, {3, 160, std::nullopt},
+        {5, 0, 80},  {4, 0, std::nullopt}, {6, 0, std::nullopt},  {7, 240, std::nullopt},
+        {1, 240, 0}, {2, 160, 80},         {2, 40, std::nullopt}, {3, 160, std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(YVNewsColumn::stripOffsetFor(c.tag, c.from, 320), c.to) << "tab " << c.tag << " from " << c.from;
@@ -60,9 +60,7 @@ protected:
     static long rows(const YVZiXunViewController& screen, long tag) {
         return screen.tableOf(tag)->numberOfRowsInSection(0);
     }
-    bool busy(YVZiXunViewController& screen) {
-        return !ui::ProgressHUD::allHUDsForView(screen.view()).empty();
-    }
+    bool busy(YVZiXunViewController& screen) { return !ui::ProgressHUD::allHUDsForView(screen.view()).empty(); }
     void choose(YVZiXunViewController& screen, long tag) {
         screen.typeClick(screen.tabOf(tag));
         ASSERT_TRUE(settled());
@@ -160,9 +158,12 @@ TEST_F(NewsScreenColumnsTest, ArticleColumnsShowTheArticleInlineAndColumnFiveIts
 
     choose(*screen, 5);
     auto inline5 = screen->webHeaderViews.at(5);
-    ASSERT_TRUE(runUntil([&] { return screen->tableOf(5)->tableHeaderView() != nullptr &&
-                                      screen->tableOf(5)->tableHeaderView()->frame().height() > 300; },
-                         30));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return screen->tableOf(5)->tableHeaderView() != nullptr &&
+                   screen->tableOf(5)->tableHeaderView()->frame().height() > 300;
+        },
+        30));
     double h = inline5->frame().height();
     EXPECT_EQ(screen->tableOf(5)->tableHeaderView()->frame().height(), h + 220) << "the call under the article";
     EXPECT_EQ(rows(*screen, 5), 2);
