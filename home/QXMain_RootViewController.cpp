@@ -1,8 +1,8 @@
 #include "home/QXMain_RootViewController.h"
 
 #include "account/QXUserCenter_RootViewController.h"
-#include "home/news/YVZiXunDetailViewController.h"
-#include "home/news/YVZiXunViewController.h"
+#include "account/news/YVZiXunDetailViewController.h"
+#include "account/news/YVZiXunViewController.h"
 #include "core/QXSimpleAPI.h"
 #include "core/ScreenFactory.h"
 #include "platform/ui/NavigationController.h"

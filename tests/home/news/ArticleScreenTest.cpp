@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "core/QXSystemConfig.h"
-#include "home/news/YVCommentListViewController.h"
-#include "home/news/YVNewsShare.h"
-#include "home/news/YVWritePinglunViewController.h"
-#include "home/news/YVZiXunDetailViewController.h"
+#include "account/news/YVCommentListViewController.h"
+#include "account/news/YVNewsShare.h"
+#include "account/news/YVWritePinglunViewController.h"
+#include "account/news/YVZiXunDetailViewController.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Screen.h"
 #include "tests/home/news/NewsScreenTest.h"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/QXSimpleAPI.h"
-#include "home/news/YVCommListTableViewCell.h"
-#include "home/news/YVCommentListViewController.h"
-#include "home/news/YVCommentRules.h"
-#include "home/news/YVLoadingRowCell.h"
-#include "home/news/YVWritePinglunViewController.h"
+#include "account/news/YVCommListTableViewCell.h"
+#include "account/news/YVCommentListViewController.h"
+#include "account/news/YVCommentRules.h"
+#include "account/news/YVLoadingRowCell.h"
+#include "account/news/YVWritePinglunViewController.h"
 #include "platform/ui/Keyboard.h"
 #include "tests/home/news/NewsScreenTest.h"
 

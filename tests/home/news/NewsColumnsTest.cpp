@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "home/news/YVNewsColumn.h"
-#include "home/news/YVZiXunDetailViewController.h"
-#include "home/news/YVZiXunViewController.h"
+#include "account/news/YVNewsColumn.h"
+#include "account/news/YVZiXunDetailViewController.h"
+#include "account/news/YVZiXunViewController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/home/news/NewsScreenTest.h"
 

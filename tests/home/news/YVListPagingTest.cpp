@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "home/news/YVListPaging.h"
+#include "account/news/YVListPaging.h"
 
 namespace {
 

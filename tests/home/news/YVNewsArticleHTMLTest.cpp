@@ -2,7 +2,7 @@
 // for real picture tags, the inline article's cleaning, and dates cut safely.
 #include <gtest/gtest.h>
 
-#include "home/news/YVNewsArticleHTML.h"
+#include "account/news/YVNewsArticleHTML.h"
 
 namespace {
 

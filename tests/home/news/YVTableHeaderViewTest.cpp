@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "home/news/YVTableHeaderView.h"
+#include "account/news/YVTableHeaderView.h"
 #include "platform/ui/Window.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -20,8 +20,8 @@ TEST_F(NewsRunTest, ColumnsArticleCommentsAndShare) {
     AppRun run(home() / "run", server);
     // Page 1 of 时政热点 as it is, page 2 six seconds late.
     server.setNextReplies("news/noImportant", {SampleReply::slow(0), SampleReply::slow(6)});
-    std::string steps = AppRun::logInSteps() + scriptFile("news/columns-article-comments",
-                                                          {{"shots", run.snapshotFolder().string()}});
+    std::string steps =
+        AppRun::logInSteps() + scriptFile("news/columns-article-comments", {{"shots", run.snapshotFolder().string()}});
     ASSERT_EQ(run.runScript(steps, 300), 0) << run.logText();
 
     auto added = server.requests("comment/add");

@@ -1,6 +1,6 @@
-#include "home/news/YVZiXunWebHeaderView.h"
+#include "account/news/YVZiXunWebHeaderView.h"
 
-#include "home/news/YVNewsArticleHTML.h"
+#include "account/news/YVNewsArticleHTML.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
 

@@ -1,4 +1,4 @@
-#include "home/news/YVCommentRules.h"
+#include "account/news/YVCommentRules.h"
 
 #include "account/YVProfileFieldRules.h"
 #include "platform/foundation/Format.h"

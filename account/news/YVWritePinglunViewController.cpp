@@ -1,9 +1,9 @@
-#include "home/news/YVWritePinglunViewController.h"
+#include "account/news/YVWritePinglunViewController.h"
 
 #include <cmath>
 
 #include "core/ServerRequest.h"
-#include "home/news/YVCommentRules.h"
+#include "account/news/YVCommentRules.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Keyboard.h"

@@ -1,4 +1,4 @@
-#include "home/news/YVNewsColumn.h"
+#include "account/news/YVNewsColumn.h"
 
 YVNewsColumn::YVNewsColumn(long tag, fnd::Value id, std::string name)
     : tag_(tag), id_(std::move(id)), name_(std::move(name)) {}

@@ -1,4 +1,4 @@
-#include "home/news/YVNewsArticleHTML.h"
+#include "account/news/YVNewsArticleHTML.h"
 
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"

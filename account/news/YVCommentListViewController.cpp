@@ -1,9 +1,9 @@
-#include "home/news/YVCommentListViewController.h"
+#include "account/news/YVCommentListViewController.h"
 
 #include "core/QXSimpleAPI.h"
 #include "core/ServerRequest.h"
-#include "home/news/YVCommListTableViewCell.h"
-#include "home/news/YVLoadingRowCell.h"
+#include "account/news/YVCommListTableViewCell.h"
+#include "account/news/YVLoadingRowCell.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/netimage/URLImage.h"

@@ -1,4 +1,4 @@
-#include "home/news/YVLoadingRowCell.h"
+#include "account/news/YVLoadingRowCell.h"
 
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"

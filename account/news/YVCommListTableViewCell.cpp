@@ -1,4 +1,4 @@
-#include "home/news/YVCommListTableViewCell.h"
+#include "account/news/YVCommListTableViewCell.h"
 
 QD_REGISTER_UI_CLASS(YVCommListTableViewCell);
 

@@ -18,9 +18,9 @@
 #include <string>
 
 #include "core/ServerAnswer.h"
-#include "home/news/YVNewsColumn.h"
-#include "home/news/YVTableHeaderView.h"
-#include "home/news/YVZiXunWebHeaderView.h"
+#include "account/news/YVNewsColumn.h"
+#include "account/news/YVTableHeaderView.h"
+#include "account/news/YVZiXunWebHeaderView.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/OutletTable.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "home/news/YVListPaging.h"
+#include "account/news/YVListPaging.h"
 #include "platform/foundation/Value.h"
 
 class YVNewsColumn {

@@ -1,4 +1,4 @@
-#include "home/news/YVTableHeaderView.h"
+#include "account/news/YVTableHeaderView.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "home/news/YVNewsShare.h"
+#include "account/news/YVNewsShare.h"
 
 #include "core/QXSystemConfig.h"
 #include "core/QXUMSocialProxy.h"

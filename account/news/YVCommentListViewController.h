@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "home/news/YVListPaging.h"
+#include "account/news/YVListPaging.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"

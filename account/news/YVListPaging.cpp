@@ -1,4 +1,4 @@
-#include "home/news/YVListPaging.h"
+#include "account/news/YVListPaging.h"
 
 YVListPaging::Ask YVListPaging::start(unsigned long page) {
     inFlight_ = Ask{page, ++lastTicket_};

@@ -1,4 +1,4 @@
-#include "home/news/YVZiXunTableViewCell.h"
+#include "account/news/YVZiXunTableViewCell.h"
 
 YVZiXunTableViewCell::YVZiXunTableViewCell() : ui::TableViewCell(ui::TableViewCellStyle::Default, kIdentifier) {
     titleLabel = std::make_shared<ui::Label>(ui::Rect{12, 3, 296, 42});
