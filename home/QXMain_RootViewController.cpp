@@ -1,8 +1,8 @@
 #include "home/QXMain_RootViewController.h"
 
 #include "account/QXUserCenter_RootViewController.h"
-#include "account/YVZiXunDetailViewController.h"
-#include "account/YVZiXunViewController.h"
+#include "account/news/YVZiXunDetailViewController.h"
+#include "account/news/YVZiXunViewController.h"
 #include "core/QXSimpleAPI.h"
 #include "core/ScreenFactory.h"
 #include "platform/ui/NavigationController.h"
@@ -93,8 +93,9 @@ void QXMain_RootViewController::viewDidLoad() {
     if (auto banner = scrollView.lock()) {
         banner->shouldAutoScroll = false;
         if (auto dots = banner->pageControl.lock()) {
-            dots->setPageIndicatorTintColor(ui::Color::rgba(0.867, 0.753, 0.208, 1.0));
-            dots->setCurrentPageIndicatorTintColor(ui::Color::whiteColor());
+            dots->setDiameter(1);
+            dots->setCoreNormalColor(ui::Color::rgba(0.867, 0.753, 0.208, 1.0));
+            dots->setCoreSelectedColor(ui::Color::whiteColor());
         }
     }
     setupRefresHeaderControll();

@@ -23,7 +23,7 @@
 #include "platform/foundation/Timer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/OutletTable.h"
-#include "platform/ui/PageControl.h"
+#include "shell/JWStyledPageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "shell/JWImageScrollViewDatasource.h"
 #include "shell/JWImageScrollViewDelegate.h"
@@ -69,7 +69,7 @@ public:
 
     std::weak_ptr<JWImageScrollViewDatasource> jwScrollDataSource;
     std::weak_ptr<JWImageScrollViewDelegate> jwScrollDelegate;
-    std::weak_ptr<ui::PageControl> pageControl;
+    std::weak_ptr<JWStyledPageControl> pageControl;
     // Read when the banner enters a window and when a drag ends; setting it
     // starts or stops nothing by itself.
     bool shouldAutoScroll = true;

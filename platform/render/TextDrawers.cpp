@@ -151,6 +151,10 @@ void drawTextView(ui::GraphicsContext& context, ui::TextView& view) {
     cairo_save(cr);
     cairo_rectangle(cr, view.bounds().minX(), view.bounds().minY(), view.bounds().width(), view.bounds().height());
     cairo_clip(cr);
+    if (view.text().empty() && !view.placeholder().empty()) {
+        paint::drawText(cr, plain(view.placeholder(), view.font(), view.placeholderColor()), rect, view.font(), options,
+                        false);
+    }
     paint::drawText(cr, text, rect, view.font(), options, false);
     if (view.isEditing()) {
         ui::Rect caret = paint::caretAt(text, view.cursorPosition(), rect.width(), view.font(), options);

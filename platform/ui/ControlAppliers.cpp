@@ -109,6 +109,10 @@ void addButtonAppliers(PropertyAppliers& appliers) {
 void addTextInputAppliers(PropertyAppliers& appliers) {
     addTextAppliers<TextField>(appliers);
     addTextAppliers<TextView>(appliers);
+    appliers.add<TextView>("placeholder",
+                           Apply<TextView>([](TextView& v, const fnd::Value& value, const PropertyContext&) {
+                               v.setPlaceholder(value.stringValue());
+                           }));
     appliers.add<TextField>("placeholder",
                             Apply<TextField>([](TextField& v, const fnd::Value& value, const PropertyContext&) {
                                 v.setPlaceholder(value.stringValue());

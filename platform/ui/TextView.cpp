@@ -35,6 +35,8 @@ void TextView::setText(std::string text) {
     setNeedsDisplay();
 }
 
+std::string TextView::visibleText() const { return content_.text().empty() ? placeholder_ : content_.text(); }
+
 AttributedString TextView::attributedText() const { return content_.attributed(font_, textColor_); }
 
 void TextView::setAttributedText(AttributedString text) {

@@ -2,7 +2,8 @@
 // questions, typing through insertText/deleteBackward, did-change and
 // "UITextViewTextDidChangeNotification" on typing only); not editable, it
 // shows (attributed) text and reports its fitting size: the text measured
-// within the width less the container insets and line padding.
+// within the width less the container insets and line padding. A placeholder
+// stands in the text's place, in its own colour, while the text is empty.
 #pragma once
 
 #include <memory>
@@ -51,6 +52,13 @@ public:
     void setTextColor(Color value) { setDrawn(textColor_, std::move(value)); }
     TextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(TextAlignment value) { setDrawn(textAlignment_, value); }
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string value) { setDrawn(placeholder_, std::move(value)); }
+    const Color& placeholderColor() const { return placeholderColor_; }
+    void setPlaceholderColor(Color value) { setDrawn(placeholderColor_, std::move(value)); }
+    // The input language the keyboard reports, as a text field's ("emoji" on
+    // the emoji keyboard).
+    std::string primaryLanguage = "zh-Hans";
     bool editable = true;
     bool selectable = true;
     bool scrollEnabled = true;
@@ -72,7 +80,8 @@ public:
     bool isEditing() const { return isFirstResponder(); }
 
     Size sizeThatFits(Size size) const override;
-    std::string visibleText() const override { return content_.text(); }
+    // The text, else the placeholder.
+    std::string visibleText() const override;
     void touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
 
 protected:
@@ -84,6 +93,8 @@ private:
     Color textColor_ = Color::blackColor();
     TextAlignment textAlignment_ = TextAlignment::Natural;
     EdgeInsets textContainerInset_{8, 0, 8, 0};
+    std::string placeholder_;
+    Color placeholderColor_ = Color::white(0.7);  // a text field's placeholder grey
     std::shared_ptr<TextView> me() const;
 
     TextContent content_;

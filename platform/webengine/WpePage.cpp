@@ -20,9 +20,11 @@ struct WpePage::FrameSink {
 
 namespace {
 
+// Never destroyed: the engine's exit handler walks it after the statics of
+// this module would be gone (it was registered before the set was made).
 std::set<WpePage*>& livePages() {
-    static std::set<WpePage*> pages;
-    return pages;
+    static auto* pages = new std::set<WpePage*>;
+    return *pages;
 }
 
 std::uint32_t eventTime() {

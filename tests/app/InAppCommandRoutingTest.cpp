@@ -68,7 +68,7 @@ TEST_F(InAppCommandRoutingTest, EachPrefixOpensItsScreenForALoggedInCandidate) {
          "网页地址：https://www.example.cn/zt/guokao"},
         {"http://open", "", "QXWebViewController", "网页地址：http://open"},
         {"http://video|5521", "", "QXVideo_DetailViewController", "视频编号：5521"},
-        {"http://news|8810", "", "YVZiXunDetailViewController", "资讯编号：8810"},
+        {"http://news|2101", "", "YVZiXunDetailViewController", ""},
         {"http://article|77", "http://login", "", ""},
         {"http://channel|3", "http://login", "YVLoginViewController", ""},
         {"http://user|3", "http://register/now", "YVLoginViewController", ""},

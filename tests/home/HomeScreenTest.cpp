@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "account/YVZiXunDetailViewController.h"
-#include "account/YVZiXunViewController.h"
+#include "account/news/YVZiXunDetailViewController.h"
+#include "account/news/YVZiXunViewController.h"
 #include "home/QXMain_RootViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NotificationCenter.h"

@@ -39,7 +39,7 @@ protected:
         PlatformTest::SetUp();
         window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
         window->makeKeyAndVisible();
-        dots = std::make_shared<ui::PageControl>(ui::Rect{0, 140, 320, 20});
+        dots = std::make_shared<JWStyledPageControl>(ui::Rect{0, 140, 320, 20});
     }
 
     // A banner of `count` pictures, laid out; in the window when asked.
@@ -61,7 +61,7 @@ protected:
     }
 
     std::shared_ptr<ui::Window> window;
-    std::shared_ptr<ui::PageControl> dots;
+    std::shared_ptr<JWStyledPageControl> dots;
     std::shared_ptr<Pictures> pictures;
 };
 
@@ -84,6 +84,24 @@ TEST_F(ImageBannerTest, ThreeViewsHoldThePreviousCurrentAndNextPicture) {
         EXPECT_EQ(banner->contentOffset(), ui::Point(320, 0));
         EXPECT_EQ(banner->contentSize(), ui::Size(960, 160));
         EXPECT_EQ(banner->imageView3.lock()->frame(), ui::Rect(640, 0, 320, 160));
+    }
+}
+
+TEST_F(ImageBannerTest, StyledDotsTakeTheCoreColoursAndStayVisible) {
+    dots->setCoreNormalColor(ui::Color::hex(0xDDC035));
+    dots->setCoreSelectedColor(ui::Color::whiteColor());
+    EXPECT_EQ(dots->pageIndicatorTintColor(), ui::Color::hex(0xDDC035));
+    EXPECT_EQ(dots->currentPageIndicatorTintColor(), ui::Color::whiteColor());
+
+    struct Case {
+        int diameter;
+        double drawn;
+    };
+    for (const Case& c : {Case{1, JWStyledPageControl::kLeastVisibleDiameter}, Case{10, 10}}) {
+        dots->setDiameter(c.diameter);
+        dots->setNumberOfPages(3);
+        EXPECT_EQ(dots->diameter(), c.diameter);
+        EXPECT_EQ(dots->dotRect(0).width(), c.drawn) << "diameter " << c.diameter;
     }
 }
 

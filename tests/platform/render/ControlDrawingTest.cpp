@@ -8,6 +8,7 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
+#include "platform/ui/TextView.h"
 #include "tests/platform/render/RenderTestSupport.h"
 
 namespace qd::test {
@@ -128,6 +129,32 @@ TEST_F(ControlDrawingTest, ControlsAndImagesDrawTheirState) {
         }
         view->removeFromSuperview();
     }
+}
+
+TEST_F(ControlDrawingTest, TextViewShowsItsPlaceholderOnlyWhileEmpty) {
+    auto view = std::make_shared<ui::TextView>(ui::Rect{20, 100, 280, 80});
+    view->setFont(ui::Font::systemFontOfSize(20));
+    view->setPlaceholder("请输入...");
+    view->setPlaceholderColor(ui::Color::redColor());
+    window->addSubview(view);
+    auto redPixels = [&] {
+        auto image = screen();
+        std::size_t count = 0;
+        for (std::uint32_t p : regionPixels(*image, view->frame())) {
+            if (((p >> 16) & 0xff) > 200 && ((p >> 8) & 0xff) < 80 && (p & 0xff) < 80) ++count;
+        }
+        return count;
+    };
+    EXPECT_GT(redPixels(), 20u) << "the empty view shows its placeholder";
+    EXPECT_EQ(view->visibleText(), "请输入...");
+
+    view->setText("评论");
+    EXPECT_EQ(redPixels(), 0u) << "text takes the placeholder's place";
+    EXPECT_GT(inkedPixels(*screen(), view->frame()), 20u);
+    EXPECT_EQ(view->visibleText(), "评论");
+
+    view->setText("");
+    EXPECT_GT(redPixels(), 20u) << "emptied again, the placeholder returns";
 }
 
 }  // namespace

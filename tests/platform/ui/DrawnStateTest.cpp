@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                         [](TextView& v) {
                             v.setTextContainerInset({1, 2, 3, 4});
                         }),
+        drawn<TextView>("textViewPlaceholder", [](TextView& v) { v.setPlaceholder("请输入..."); }),
+        drawn<TextView>("textViewPlaceholderColor", [](TextView& v) { v.setPlaceholderColor(Color::redColor()); }),
         drawn<ProgressView>("progressTintColor", [](ProgressView& v) { v.setProgressTintColor(Color::redColor()); }),
         drawn<Slider>("sliderThumbTintColor", [](Slider& v) { v.setThumbTintColor(Color::redColor()); }),
         drawn<Switch>("switchOnTintColor", [](Switch& v) { v.setOnTintColor(Color::redColor()); }),

@@ -7,6 +7,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const video = require('./video');
+const { ARTICLES, seedComments } = require('../lib/news-articles');
 
 const PICTURE_DIR = path.resolve(__dirname, '..', 'data', 'home');
 const PICTURES = fs
@@ -18,23 +19,27 @@ const PICTURES = fs
 const BANNERS = [
   { kvAdId: 1, imagePath: 'banner-1', title: '2027国考备考全攻略', cmd: 'http://open|web/page', linkUrl: '' },
   { kvAdId: 2, imagePath: 'banner-2', title: '省考模考大赛火热报名中', cmd: 'http://onlie_exam_info|41017', linkUrl: '' },
-  { kvAdId: 3, imagePath: 'banner-3', title: '每日一练，稳步提分', cmd: 'http://news|1003', linkUrl: '' },
-  { kvAdId: 4, imagePath: 'banner-4', title: '申论写作直播课每周三开讲', cmd: 'http://news|1002', linkUrl: '' },
+  { kvAdId: 3, imagePath: 'banner-3', title: '每日一练，稳步提分', cmd: 'http://news|2151', linkUrl: '' },
+  { kvAdId: 4, imagePath: 'banner-4', title: '申论写作直播课每周三开讲', cmd: 'http://news|2101', linkUrl: '' },
 ];
 
+// The columns and articles are those of the news (lib/news-articles.js).
 const COLUMNS = [
-  { newsTypeId: 1, newsName: '招考公告' },
-  { newsTypeId: 2, newsName: '时政热点' },
-  { newsTypeId: 3, newsName: '备考经验' },
-  { newsTypeId: 4, newsName: '面试指导' },
+  { newsTypeId: 1, newsName: '时政热点' },
+  { newsTypeId: 2, newsName: '申论热评' },
+  { newsTypeId: 3, newsName: '面霸课堂' },
+  { newsTypeId: 5, newsName: '经验分享' },
 ];
 
 const NEWS = [
-  { newsId: 1001, picture: 'news-1', newsTypeTitle: '招考公告', title: '2027年度中央机关公务员招考公告发布，计划招录3.9万人', createTime: '2026-10-14 09:30:12', commentCount: 128 },
-  { newsId: 1002, picture: 'news-2', newsTypeTitle: '时政热点', title: '一图读懂政府工作报告中的民生关键词', createTime: '2026-10-13 18:05:40', commentCount: 56 },
-  { newsId: 1003, picture: 'news-3', newsTypeTitle: '备考经验', title: '上岸学长分享：行测三个月从60分到78分的复习计划', createTime: '2026-10-12 21:16:03', commentCount: 342 },
-  { newsId: 1004, picture: 'news-4', newsTypeTitle: '面试指导', title: '结构化面试综合分析题答题思路与高分范例', createTime: '2026-10-11 08:00:00', commentCount: 8 },
-];
+  { newsId: 2601, picture: 'news-1', newsTypeTitle: '招考公告' },
+  { newsId: 2101, picture: 'news-2', newsTypeTitle: '时政热点' },
+  { newsId: 2501, picture: 'news-3', newsTypeTitle: '经验分享' },
+  { newsId: 2301, picture: 'news-4', newsTypeTitle: '面霸课堂' },
+].map((row) => {
+  const article = ARTICLES.find((a) => a.newsId === row.newsId);
+  return { ...row, title: article.newsTitle, createTime: article.createDateTime, commentCount: (seedComments()[row.newsId] ?? []).length };
+});
 
 const VIDEOS = [
   { videoId: 501, picture: 'video-1', videoTitle: '言语理解：逻辑填空的五种技巧', playCount: 12034, evaluate: 4.8 },

@@ -1,0 +1,128 @@
+#include "account/news/YVCommentListViewController.h"
+
+#include "core/QXSimpleAPI.h"
+#include "core/ServerRequest.h"
+#include "account/news/YVCommListTableViewCell.h"
+#include "account/news/YVLoadingRowCell.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+#include "platform/netimage/URLImage.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/ui/Image.h"
+#include "shell/HexColor.h"
+#include "shell/YVTimeManager.h"
+
+QD_REGISTER_UI_CLASS(YVCommentListViewController);
+
+void YVCommentListViewController::outlets(ui::OutletTable<YVCommentListViewController>& table) {
+    table.outlet("table", &YVCommentListViewController::table);
+}
+
+void YVCommentListViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    title = "查看评论";
+    if (auto list = table.lock()) {
+        auto me = self<YVCommentListViewController>();
+        list->setDataSource(me);
+        list->setDelegate(me);
+        list->myTable_delegate = me;
+        list->setfreshHeaderView(true);
+    }
+    loadData(paging.restart());
+}
+
+void YVCommentListViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    services::AnalyticsService::shared().beginLogPageView(kPageName);
+}
+
+void YVCommentListViewController::viewWillDisappear(bool animated) {
+    ui::ViewController::viewWillDisappear(animated);
+    services::AnalyticsService::shared().endLogPageView(kPageName);
+}
+
+void YVCommentListViewController::loadData(const YVListPaging::Ask& ask) {
+    fnd::Value parameters(fnd::Dictionary{{"page", fnd::format("%lu", ask.page)},
+                                          {"size", std::to_string(YVListPaging::kPageSize)},
+                                          {"newsInfoId", newsInfoId}});
+    ServerRequest{"comment/list", parameters, ServerRequest::Road::OldStyle}.send(
+        this, [this, ask](const ServerAnswer& answer) { pageArrived(ask, answer); });
+}
+
+void YVCommentListViewController::pageArrived(const YVListPaging::Ask& ask, const ServerAnswer& answer) {
+    if (!answer) {
+        if (answer.error().failed()) fnd::logWarning("Error: %@", answer.error().textOr(""));
+        paging.ended(ask);
+    } else {
+        fnd::Value records = answer->data();
+        if (paging.received(ask, records.isArray() ? records.array() : fnd::Array{}) && !records.array().empty()) {
+            if (auto list = table.lock()) list->reloadData();
+        }
+    }
+    endFresh();
+}
+
+void YVCommentListViewController::myTableViewLoadDataAgain() { loadData(paging.restart()); }
+
+void YVCommentListViewController::endFresh() {
+    if (auto list = table.lock()) list->doneLoadingTableViewData();
+}
+
+double YVCommentListViewController::commentRowHeight(const std::string& text) {
+    ui::Size size =
+        QXSimpleAPI::getContentSizeWithText(text, ui::Font::systemFontOfSize(kTextFontSize), {kTextWidth, 2000});
+    return size.height + 12 + 40;
+}
+
+long YVCommentListViewController::tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>&, long) {
+    return paging.rowCount();
+}
+
+double YVCommentListViewController::tableView_heightForRowAtIndexPath(const std::shared_ptr<ui::TableView>&,
+                                                                      const ui::IndexPath& indexPath) {
+    if (paging.isLoadingRow(indexPath.row)) return YVLoadingRowCell::kHeight;
+    return commentRowHeight(paging.records().at(indexPath.row)["newsCommentText"].stringValue());
+}
+
+ui::TableViewCellPtr YVCommentListViewController::tableView_cellForRowAtIndexPath(
+    const std::shared_ptr<ui::TableView>& tableView, const ui::IndexPath& indexPath) {
+    if (paging.isLoadingRow(indexPath.row)) {
+        auto cell = YVLoadingRowCell::dequeue(tableView);
+        if (auto ask = paging.next()) loadData(*ask);
+        return cell;
+    }
+    const fnd::Value& record = paging.records().at(indexPath.row);
+    auto cell = std::dynamic_pointer_cast<YVCommListTableViewCell>(
+        tableView->dequeueReusableCellWithIdentifier("YVCommListTableViewCell", indexPath));
+    if (!cell) return std::make_shared<ui::TableViewCell>();
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    if (auto picture = cell->ego.lock()) {
+        picture->layer().setCornerRadius(19);
+        picture->setClipsToBounds(true);
+        netimage::setImageWithURL(picture, record["iconName"].stringValue(),
+                                  ui::Image::imageNamed("default_image.png"));
+    }
+    std::string text = record["newsCommentText"].stringValue();
+    if (auto label = cell->content.lock()) {
+        label->setNumberOfLines(0);
+        label->setFont(ui::Font::systemFontOfSize(kTextFontSize));
+        label->setText(text);
+        label->setFrame({55, 40, kTextWidth, commentRowHeight(text) - 52});
+    }
+    if (auto label = cell->name.lock()) {
+        label->setText(record["nickname"].stringValue());
+        label->setTextColor(BgColor::hexStringToColor("#23ACC4"));
+    }
+    if (auto label = cell->date.lock()) label->setText(YVTimeManager::string2WithDate(record["createTime"]));
+    return cell;
+}
+
+void YVCommentListViewController::scrollViewDidScroll(const std::shared_ptr<ui::ScrollView>& scrollView) {
+    auto list = table.lock();
+    if (list && scrollView == list) list->myScrollViewDidScroll(scrollView);
+}
+
+void YVCommentListViewController::scrollViewDidEndDragging_willDecelerate(
+    const std::shared_ptr<ui::ScrollView>& scrollView, bool decelerate) {
+    if (auto list = table.lock()) list->myScrollViewDidEndDragging(scrollView, decelerate);
+}

@@ -1,0 +1,23 @@
+// One question with its analysis and the candidate's note, the scene
+// "YVFuXiNoteDetailViewController" of the storyboard "Main", opened after
+// three setters: the kind of layout ("1" answerable options, else read-only
+// with the answers), the question's id and the title. For now the least
+// screen: titled as asked, it shows what it was given; loading and showing
+// the question come with the study records.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/ViewController.h"
+
+class YVFuXiNoteDetailViewController : public ui::ViewController {
+public:
+    void setReqType(const std::string& value) { reqType = value; }
+    void setQuestionId(const std::string& value) { questionId = value; }
+    void setTitleName(const std::string& value) { titleName = value; }
+    void viewDidLoad() override;
+
+    std::string reqType;
+    std::string questionId;
+    std::string titleName;
+};

@@ -1,0 +1,196 @@
+// The news screen against the sample server: its seven columns and tab
+// strip, the first column chosen by id (or the first when none matches),
+// list columns with their banner and pages, article columns with the
+// inline article and, in column 5, the call for contributions; replies
+// that land in the column that asked, and page 1 asked again on return.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "account/news/YVNewsColumn.h"
+#include "account/news/YVZiXunDetailViewController.h"
+#include "account/news/YVZiXunViewController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "tests/home/news/NewsScreenTest.h"
+
+namespace {
+
+using qd::test::SampleReply;
+
+TEST(YVNewsColumnTest, TheStripFollowsTheChosenTabOnANarrowScreen) {
+    struct Case {
+        long tag;
+        double from;
+        std::optional<double> to;
+    };
+    const Case cases[] = {
+        {5, 0, 80},  {4, 0, std::nullopt}, {6, 0, std::nullopt},  {7, 240, std::nullopt},
+        {1, 240, 0}, {2, 160, 80},         {2, 40, std::nullopt}, {3, 160, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(YVNewsColumn::stripOffsetFor(c.tag, c.from, 320), c.to) << "tab " << c.tag << " from " << c.from;
+    }
+}
+
+TEST(YVNewsColumnTest, ArticleColumnsShowTheirFirstItemAboveTheRows) {
+    fnd::Array ten;
+    for (int i = 0; i < 10; ++i) ten.push_back(fnd::Value(fnd::Dictionary{{"newsId", 100 + i}}));
+    for (long typeId : {2, 6}) {
+        YVNewsColumn column(1, fnd::Value(typeId), "栏目");
+        EXPECT_EQ(column.rowCount(), 0);
+        ASSERT_TRUE(column.paging.received(column.paging.restart(), ten));
+        EXPECT_EQ(column.rowCount(), typeId >= 4 ? 10 : 11) << "9 or 10 items and the loading row";
+        EXPECT_TRUE(column.isLoadingRow(column.rowCount() - 1));
+        EXPECT_EQ((*column.itemAt(0))["newsId"].integerValue(), typeId >= 4 ? 101 : 100) << "row r opens item r + 1";
+        EXPECT_FALSE(column.itemAt(column.rowCount() - 1));
+    }
+    EXPECT_EQ(YVNewsColumn(4, fnd::Value(4), "狮笑世事").sectionTitle(), "更多狮笑世事");
+    EXPECT_EQ(YVNewsColumn(5, fnd::Value("5"), "经验分享").sectionTitle(), "更多经验分享");
+}
+
+class NewsScreenColumnsTest : public qd::test::NewsScreenTest {
+protected:
+    std::shared_ptr<YVZiXunViewController> open(const fnd::Value& selected = {}) {
+        auto screen = push<YVZiXunViewController>("YVZiXunViewController",
+                                                  [&](YVZiXunViewController& s) { s.setPageSelectedId(selected); });
+        EXPECT_TRUE(settled());
+        driver.step(1);
+        return screen;
+    }
+    static long rows(const YVZiXunViewController& screen, long tag) {
+        return screen.tableOf(tag)->numberOfRowsInSection(0);
+    }
+    bool busy(YVZiXunViewController& screen) { return !ui::ProgressHUD::allHUDsForView(screen.view()).empty(); }
+    void choose(YVZiXunViewController& screen, long tag) {
+        screen.typeClick(screen.tabOf(tag));
+        ASSERT_TRUE(settled());
+        driver.step(1);
+    }
+    std::vector<std::string> pagesAsked(const std::string& type) {
+        std::vector<std::string> pages;
+        for (const auto& data : sent("news/noImportant"))
+            if (data["newsType"].stringValue() == type) pages.push_back(data["page"].stringValue());
+        return pages;
+    }
+};
+
+TEST_F(NewsScreenColumnsTest, SevenColumnsAndTheFirstListWithItsBanner) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->columns.size(), 7u);
+    EXPECT_EQ(screen->tabOf(7)->frame(), (ui::Rect{480, 0, 80, 36}));
+    EXPECT_EQ(screen->top_scroll.lock()->contentSize().width, 560);
+    EXPECT_EQ(screen->currentTag, 1);
+    EXPECT_EQ(screen->tabOf(1)->titleColorForState(ui::ControlState::Normal), ui::Color::hex(0x23ACC4));
+    EXPECT_FALSE(busy(*screen)) << "栏目加载中... and 加载中... are gone";
+
+    auto banner = std::dynamic_pointer_cast<YVTableHeaderView>(screen->tableOf(1)->tableHeaderView());
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->array.size(), 4u);
+    EXPECT_EQ(rows(*screen, 1), 11) << "ten items and the loading row";
+    EXPECT_TRUE(screen->bottomView.lock()->isHidden()) << "the bar is the article columns'";
+
+    auto table = screen->tableOf(1);
+    table->scrollToRowAtIndexPath(ui::IndexPath::forRow(10, 0), ui::TableViewScrollPosition::Bottom, false);
+    table->layoutIfNeeded();
+    ASSERT_TRUE(settled());
+    EXPECT_GE(rows(*screen, 1), 21);
+
+    table->selectRowAtIndexPath(ui::IndexPath::forRow(2, 0), false, ui::TableViewScrollPosition::None);
+    screen->tableView_didSelectRowAtIndexPath(table, ui::IndexPath::forRow(2, 0));
+    driver.step(1);
+    auto article = std::dynamic_pointer_cast<YVZiXunDetailViewController>(top());
+    ASSERT_TRUE(article);
+    EXPECT_EQ(article->newsId, "2103");
+    EXPECT_EQ(article->name, "时政热点");
+
+    table->setContentOffset({0, 0});
+    (void)navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(settled());
+    driver.step(1);
+    EXPECT_EQ(rows(*screen, 1), 11) << "back from the article, page 1 again";
+    EXPECT_EQ(pagesAsked("1").back(), "1");
+}
+
+TEST_F(NewsScreenColumnsTest, TheChosenColumnByIdOrTheFirst) {
+    struct Case {
+        fnd::Value id;
+        long tag;
+        double strip;
+    };
+    for (const Case& c : {Case{fnd::Value("2"), 2, 80}, Case{fnd::Value("42"), 1, 0}}) {
+        auto screen = open(c.id);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->currentTag, c.tag) << c.id.stringValue();
+        EXPECT_EQ(screen->top_scroll.lock()->contentOffset().x, c.strip);
+        EXPECT_FALSE(busy(*screen)) << "no column matching leaves no loading view up";
+        EXPECT_EQ(pagesAsked(c.tag == 2 ? "2" : "1").size(), 1u);
+        (void)navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
+
+TEST_F(NewsScreenColumnsTest, ListColumnsWithoutABannerAndShortPages) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    choose(*screen, 3);  // nine items, no important news
+    EXPECT_FALSE(screen->tableOf(3)->tableHeaderView());
+    EXPECT_EQ(rows(*screen, 3), 9);
+    choose(*screen, 2);  // exactly ten
+    EXPECT_EQ(rows(*screen, 2), 11);
+}
+
+TEST_F(NewsScreenColumnsTest, ArticleColumnsShowTheArticleInlineAndColumnFiveItsCall) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    auto paging = screen->bgScrollView.lock();
+    paging->setContentOffset({3 * 320, 0});  // swiped to 狮笑世事
+    screen->scrollViewDidEndDecelerating(paging);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(screen->currentTag, 4);
+    EXPECT_EQ(rows(*screen, 4), 0) << "its single item is the inline article";
+    auto section = screen->tableView_viewForHeaderInSection(screen->tableOf(4), 0);
+    ASSERT_TRUE(section);
+    EXPECT_NE(section->subviews().back()->visibleText().find("更多狮笑世事"), std::string::npos);
+    EXPECT_FALSE(screen->bottomView.lock()->isHidden());
+    EXPECT_EQ(screen->commBtn.lock()->titleForState(ui::ControlState::Normal).value_or(""), "0评论");
+    ASSERT_TRUE(screen->webHeaderViews.count(4));
+
+    choose(*screen, 5);
+    auto inline5 = screen->webHeaderViews.at(5);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return screen->tableOf(5)->tableHeaderView() != nullptr &&
+                   screen->tableOf(5)->tableHeaderView()->frame().height() > 300;
+        },
+        30));
+    double h = inline5->frame().height();
+    EXPECT_EQ(screen->tableOf(5)->tableHeaderView()->frame().height(), h + 220) << "the call under the article";
+    EXPECT_EQ(rows(*screen, 5), 2);
+}
+
+TEST_F(NewsScreenColumnsTest, WithoutACallColumnFiveShowsTheArticle500High) {
+    server().setNextReply("news/getContribute",
+                          SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "无"}})));
+    auto screen = open(fnd::Value("5"));
+    ASSERT_TRUE(screen);
+    auto view = screen->webHeaderViews.at(5);
+    ASSERT_TRUE(runUntil([&] { return screen->tableOf(5)->tableHeaderView() == view; }, 30));
+    EXPECT_EQ(view->frame().height(), 500);
+}
+
+TEST_F(NewsScreenColumnsTest, ALateReplyLandsInTheColumnThatAskedIt) {
+    server().setNextReply("news/noImportant", SampleReply::slow(1.0));  // column 1's first page
+    auto screen = push<YVZiXunViewController>("YVZiXunViewController", [](YVZiXunViewController&) {});
+    ASSERT_TRUE(runUntil([&] { return screen->columns.size() == 7; }));
+    screen->typeClick(screen->tabOf(3));  // chosen while column 1's page is on its way
+    ASSERT_TRUE(settled());
+    driver.step(1);
+    EXPECT_EQ(screen->currentTag, 3);
+    EXPECT_EQ(rows(*screen, 3), 9);
+    EXPECT_EQ(rows(*screen, 1), 11) << "column 1's page went to column 1";
+    EXPECT_EQ((*screen->column(1)->itemAt(0))["newsId"].integerValue(), 2101);
+    EXPECT_EQ((*screen->column(3)->itemAt(0))["newsId"].integerValue(), 2301);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// The news end to end: the executable, headless, against the sample server,
+// driven by tests/app/scripts/news/columns-article-comments.qds. What the
+// server received shows the way the candidate went.
+#include <gtest/gtest.h>
+
+#include "tests/platform/host/AppRun.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+using qd::test::AppRun;
+using qd::test::SampleReply;
+using qd::test::SampleServer;
+using qd::test::scriptFile;
+
+class NewsRunTest : public qd::test::PlatformTest {};
+
+TEST_F(NewsRunTest, ColumnsArticleCommentsAndShare) {
+    SampleServer server;
+    AppRun run(home() / "run", server);
+    // Page 1 of 时政热点 as it is, page 2 six seconds late.
+    server.setNextReplies("news/noImportant", {SampleReply::slow(0), SampleReply::slow(6)});
+    std::string steps =
+        AppRun::logInSteps() + scriptFile("news/columns-article-comments", {{"shots", run.snapshotFolder().string()}});
+    ASSERT_EQ(run.runScript(steps, 300), 0) << run.logText();
+
+    auto added = server.requests("comment/add");
+    ASSERT_EQ(added.count(), 1u);
+    EXPECT_EQ(added.array().back()["data"]["newsCommentText"].stringValue(), "这篇分析很到位，感谢分享！");
+    EXPECT_EQ(added.array().back()["data"]["newsInfoId"].stringValue(), "2113");
+    EXPECT_GE(server.requests("news/img/news-1").count() + server.requests("news/picture/news-1").count(), 1u)
+        << "the article's picture was fetched";
+}
+
+}  // namespace
