@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Settings.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -41,6 +44,20 @@ struct WayBackCase {
 
 class PaperReportWayBackTest : public qd::test::PlatformTest, public ::testing::WithParamInterface<WayBackCase> {
 protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        // The report asks for its paper: a port on loopback that refuses at
+        // once, so the request ends within the case rather than in a later one.
+        fnd::Settings::shared().set("server.scheme", "http");
+        fnd::Settings::shared().set("server.host", "127.0.0.1:9");
+    }
+    void TearDown() override {
+        EXPECT_TRUE(fnd::RunLoop::main().runUntil(
+            [] { return net::NetworkActivityIndicator::shared().activityCount() == 0; }, 30))
+            << "requests still in flight at the end of the case";
+        PlatformTest::TearDown();
+    }
+
     // The stack, the paper's screen on it, then the report as the hand-in opens it.
     std::shared_ptr<YVChengJiDanViewController> openReport(const std::vector<Below>& below, bool afterHandIn) {
         for (Below kind : below) {
