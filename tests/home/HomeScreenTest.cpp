@@ -261,6 +261,12 @@ TEST_F(HomeScreenTest, LoggedInWaysOutOpenTheirScreens) {
     EXPECT_EQ(news->pageSelectedId, fnd::Value("2"));
     backToHome();
 
+    // The feed's article is one of this case's own; the server answers it as a real one.
+    server().setNextReply(
+        "news/getDetail",
+        qd::test::SampleReply::withBody(fnd::Value(fnd::Dictionary{
+            {"respCode", "000"},
+            {"data", fnd::Dictionary{{"newsId", "101"}, {"newsTitle", "资讯1"}, {"newsContent", "<p>正文</p>"}}}})));
     home()->tableView_didSelectRowAtIndexPath(home()->tableView(), ui::IndexPath::forRow(1, 0));
     advance(1);
     auto article = std::dynamic_pointer_cast<YVZiXunDetailViewController>(top());
@@ -275,6 +281,7 @@ TEST_F(HomeScreenTest, LoggedInWaysOutOpenTheirScreens) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->videoId, fnd::Value("501"));
     EXPECT_TRUE(video->fd_prefersNavigationBarHidden);
+    backToHome();  // the video's detail and its player end within the case
 }
 
 TEST_F(HomeScreenTest, BannerTapSendsItsRecordWithoutALoginCheck) {

@@ -13,12 +13,12 @@ namespace {
 class NoteDetailLeastScreenTest : public qd::test::NewsScreenTest {};
 
 TEST_F(NoteDetailLeastScreenTest, ShowsWhatItWasGiven) {
-    auto screen = push<YVFuXiNoteDetailViewController>("YVFuXiNoteDetailViewController",
-                                                       [](YVFuXiNoteDetailViewController& s) {
-                                                           s.setReqType("1");
-                                                           s.setQuestionId("10023");
-                                                           s.setTitleName("题目解析");
-                                                       });
+    auto screen =
+        push<YVFuXiNoteDetailViewController>("YVFuXiNoteDetailViewController", [](YVFuXiNoteDetailViewController& s) {
+            s.setReqType("1");
+            s.setQuestionId("10023");
+            s.setTitleName("题目解析");
+        });
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->navigationItem()->title, "题目解析");
     auto texts = driver.visibleTexts();
