@@ -34,6 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr double kDay = 24 * 60 * 60;
 
+// Cases that touch the advertisement's picture cache run in a process of their
+// own ("OwnProcess"): a download a case began can land in the next one's cache.
 class DesktopTest : public qd::test::ServerAccessTest {
 protected:
     void SetUp() override {
@@ -45,6 +47,9 @@ protected:
         YVAdImageCache::resetShared();
     }
     void TearDown() override {
+        // The start's requests land while the application that asked is still
+        // there: a refusal answered after its delegate went is never delivered.
+        EXPECT_TRUE(waitFor(networkIdle, 30)) << "requests still in flight at the end of the case";
         ui::Application::sharedApplication()->releaseDelegate();
         delegate.reset();
         YVAdImageCache::resetShared();
@@ -142,7 +147,7 @@ TEST_F(DesktopTest, AFirstRunShowsTheGuideOverTheWindowAndItsButtonLeadsIn) {
         << "the login screen waits under the guide for a person without an account";
 }
 
-TEST_F(DesktopTest, TheGuidesRegisterButtonOpensTheRegistration) {
+TEST_F(DesktopTest, TheGuidesRegisterButtonOpensTheRegistrationOwnProcess) {
     launch();
     ASSERT_TRUE(guideOnWindow());
     ASSERT_TRUE(driver.tap(guideOnWindow()->registBtn.lock()));
@@ -184,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, DesktopLaunchTest,
 
 // --- the welcome advertisement
 
-TEST_F(DesktopTest, TheWelcomeCountsDownFiveSecondsAndFadesOut) {
+TEST_F(DesktopTest, TheWelcomeCountsDownFiveSecondsAndFadesOutOwnProcess) {
     loggedIn();
     guideSeen();
     cacheAd(-1, 1);
@@ -209,7 +214,7 @@ TEST_F(DesktopTest, TheWelcomeCountsDownFiveSecondsAndFadesOut) {
     EXPECT_FALSE(desktop->welcomeImgView);
 }
 
-TEST_F(DesktopTest, SkippingTheWelcomeFadesItAtOnceAndStopsTheCount) {
+TEST_F(DesktopTest, SkippingTheWelcomeFadesItAtOnceAndStopsTheCountOwnProcess) {
     loggedIn();
     guideSeen();
     cacheAd(-1, 1);
@@ -224,7 +229,7 @@ TEST_F(DesktopTest, SkippingTheWelcomeFadesItAtOnceAndStopsTheCount) {
     EXPECT_EQ(welcome->timerLable->text(), "3");
 }
 
-TEST_F(DesktopTest, TappingTheWelcomePictureOpensTheAdvertisementsDetail) {
+TEST_F(DesktopTest, TappingTheWelcomePictureOpensTheAdvertisementsDetailOwnProcess) {
     loggedIn();
     guideSeen();
     cacheAd(-1, 1);
@@ -245,7 +250,7 @@ TEST_F(DesktopTest, TappingTheWelcomePictureOpensTheAdvertisementsDetail) {
 
 // --- start data
 
-TEST_F(DesktopTest, TheStartDataCachesTheAdvertisementAndItsPictureInACacheFile) {
+TEST_F(DesktopTest, TheStartDataCachesTheAdvertisementAndItsPictureInACacheFileOwnProcess) {
     loggedIn();
     guideSeen();
     launch();
@@ -265,7 +270,7 @@ TEST_F(DesktopTest, TheStartDataCachesTheAdvertisementAndItsPictureInACacheFile)
     EXPECT_EQ(files, 1u);
 }
 
-TEST_F(DesktopTest, AChangedOrMissingAdvertisementRemovesTheOldPicture) {
+TEST_F(DesktopTest, AChangedOrMissingAdvertisementRemovesTheOldPictureOwnProcess) {
     loggedIn();
     guideSeen();
     cacheAd(-1, 1);
@@ -343,7 +348,7 @@ TEST_F(DesktopTest, AnOfferedUpdateShowsTheVersionAlert) {
     EXPECT_TRUE(driver.viewWithText("取消"));
 }
 
-TEST_F(DesktopTest, AFailedStartDataChangesNothing) {
+TEST_F(DesktopTest, AFailedStartDataChangesNothingOwnProcess) {
     loggedIn();
     guideSeen();
     fnd::Value ad = cacheAd(-1, 1);
