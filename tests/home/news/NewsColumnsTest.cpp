@@ -106,9 +106,10 @@ TEST_F(NewsScreenColumnsTest, SevenColumnsAndTheFirstListWithItsBanner) {
 
     table->setContentOffset({0, 0});
     (void)navigation()->popViewControllerAnimated(false);
-    ASSERT_TRUE(settled());
     driver.step(1);
-    EXPECT_EQ(rows(*screen, 1), 11) << "back from the article, page 1 again";
+    // Page 1 is asked again as the list reappears; its reply may come after the step.
+    EXPECT_TRUE(runUntil([&] { return ServerRequest::inFlight() == 0 && rows(*screen, 1) == 11; }))
+        << "back from the article, page 1 again: " << rows(*screen, 1) << " rows";
     EXPECT_EQ(pagesAsked("1").back(), "1");
 }
 
