@@ -36,7 +36,7 @@ inline QXOnlineMockExaminationPapersModelPtr makeMockQuestion(const MockQuestion
     return question;
 }
 
-// `count` questions, each made from the spec (or the specs given, in turn).
+// `count` questions, each made from the description (or the descriptions given, in turn).
 inline QXOnlineMockExaminationDatasModelPtr makeMockPaper(long long subjectId, std::size_t count,
                                                           const std::vector<MockQuestionSpec>& specs = {{}}) {
     auto paper = std::make_shared<QXOnlineMockExaminationDatasModel>();
