@@ -46,7 +46,7 @@ protected:
         std::size_t reads = requestCount("user/info");
         ASSERT_TRUE(driver.tapText("保存"));
         ASSERT_TRUE(runUntil([&] { return requestCount("user/editInfo") > saves && top() == profile; }));
-        ASSERT_TRUE(runUntil([&] { return requestCount("user/info") > reads; }));
+        ASSERT_TRUE(runUntil([&] { return requestCount("user/info") > reads && networkIdle(); }));
         driver.step(1);
     }
 
@@ -204,9 +204,10 @@ TEST_F(ProfileFieldEditorsTest, TheAgeStartsOnTheBirthdayAndSavesThePickedDate) 
 
     ASSERT_TRUE(driver.tapIdentifier("DatePicker.year.next"));
     EXPECT_EQ(editor->age.lock()->text(), YVUserProfileTexts::ageText(fnd::Value("1991"), fnd::Date::now()));
+    std::size_t reads = requestCount("user/info");
     ASSERT_TRUE(driver.tapText("保存"));
     ASSERT_TRUE(runUntil([&] { return showsSuccess("修改成功"); }));
-    ASSERT_TRUE(runUntil([&] { return top() == profile && requestCount("user/info") >= 2; }));
+    ASSERT_TRUE(runUntil([&] { return top() == profile && requestCount("user/info") > reads && networkIdle(); }));
     driver.step(1);
     EXPECT_EQ(lastRequestData("user/editInfo"), fnd::json::parse(R"({"birthday": "1991-05-12"})"));
     EXPECT_EQ(rowValue(profile, 4), YVUserProfileTexts::ageText(fnd::Value("1991"), fnd::Date::now()));
