@@ -121,7 +121,8 @@ protected:
 
 TEST_F(HomeScreenTest, CachedFeedShowsFirstThenTheRefreshReplacesAndCachesIt) {
     defaults().setObject(feed(1, 1, 1, 0), kCacheKey);
-    launch(feed(3, 4, 4, 5));
+    // Held back long enough that a slow start still sees the cached feed first.
+    launch(feed(3, 4, 4, 5), 3);
     ASSERT_TRUE(home());
     EXPECT_EQ(newsRows(), 1);  // the cached feed, under the running refresh
     EXPECT_TRUE(home()->refreshHeader.lock()->isRefreshing());
