@@ -86,7 +86,7 @@ bool ScriptRunner::perform(const ScriptStep& step) {
                                                                             : ui::DeviceOrientation::Portrait);
         break;
     case Kind::Notify: mvc::Facade::getInstance()->sendNotification(step.text, fnd::json::parse(step.body)); break;
-    case Kind::Snapshot: ok = Snapshot::writeScreen(step.text); break;
+    case Kind::Snapshot: ok = snapshot(step); break;
     case Kind::Dump: {
         std::ostream& out = dumpStream ? *dumpStream : std::cout;
         out << driver_.dumpTree() << std::flush;
@@ -106,6 +106,22 @@ ui::Driver::TapOutcome ScriptRunner::tapOnce(const ScriptStep& step) {
     return driver_.tapChecked(view);
 }
 
+bool ScriptRunner::waitForRest(double deadline) {
+    while (driver_.isScreenMoving()) {
+        if (fnd::RunLoop::main().now() >= deadline) return false;
+        driver_.step(kExpectInterval);
+    }
+    return true;
+}
+
+bool ScriptRunner::snapshot(const ScriptStep& step) {
+    // A picture of a screen in mid-glide or mid-zoom shows neither where it
+    // came from nor where it goes: the camera waits for rest as a finger does.
+    if (!waitForRest(fnd::RunLoop::main().now() + kTapRetrySeconds))
+        fnd::log("script line %d: the screen did not come to rest; the snapshot shows it moving", step.line);
+    return Snapshot::writeScreen(step.text);
+}
+
 bool ScriptRunner::tap(const ScriptStep& step) {
     using Outcome = ui::Driver::TapOutcome;
     auto& loop = fnd::RunLoop::main();
@@ -113,12 +129,9 @@ bool ScriptRunner::tap(const ScriptStep& step) {
     for (;;) {
         // A list still gliding or a page still settling would take the touch
         // to stop itself: the finger waits until the screen is at rest.
-        while (driver_.isScreenMoving()) {
-            if (loop.now() >= deadline) {
-                fnd::log("script line %d: the screen did not come to rest for the tap", step.line);
-                return false;
-            }
-            driver_.step(kExpectInterval);
+        if (!waitForRest(deadline)) {
+            fnd::log("script line %d: the screen did not come to rest for the tap", step.line);
+            return false;
         }
         Outcome outcome = tapOnce(step);
         if (outcome != Outcome::Lost) return outcome == Outcome::Landed;

@@ -66,6 +66,9 @@ private:
     // Taps until a tap lands (see ui::Driver::tapChecked); false when there
     // is nothing to tap or the screen kept changing under the finger.
     bool tap(const ScriptStep& step);
+    // Steps the run loop until nothing on screen moves; false at the deadline.
+    bool waitForRest(double deadline);
+    bool snapshot(const ScriptStep& step);
     ui::Driver::TapOutcome tapOnce(const ScriptStep& step);
     bool pressKey(ScriptStep::Key key);
     void wait(double seconds);

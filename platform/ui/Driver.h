@@ -87,7 +87,7 @@ public:
     bool selectAll();
 
     // Something on the screen is still moving under a finger or on its own:
-    // a scroll view on screen dragged, decelerating or settling on a page
+    // a scroll view on screen dragged, decelerating, zooming or settling on a page
     // (the run loop is then in its tracking mode). A touch now would stop
     // the motion rather than reach what is under it, as it would for a person.
     bool isScreenMoving() const;

@@ -554,10 +554,11 @@ TEST_F(AppExecutableTest, PagesThroughThePaperListAndOpensAPaper) {
     ASSERT_NE(stop, std::string::npos) << "the pause went to the analytics service";
     EXPECT_NE(log.find("eventId = Exam_restart", stop), std::string::npos) << "and so did the resume";
     EXPECT_NE(log.find("share service: postSNS"), std::string::npos);
-    // The figure full screen: the picture (white where its first cell is) on black from top to bottom.
+    // The figure full screen: the picture fit to the width and centred (white inside its last
+    // tile), on black above and below it.
     const fs::path picture = shots / "papers-picture.png";
     EXPECT_TRUE(showsColourAt(picture, 160, 100, "#000000"));
-    EXPECT_TRUE(showsColourAt(picture, 20, 250, "#FFFFFF"));
+    EXPECT_TRUE(showsColourAt(picture, 275, 262, "#FFFFFF"));
     EXPECT_TRUE(showsColourAt(picture, 160, 450, "#000000"));
 }
 

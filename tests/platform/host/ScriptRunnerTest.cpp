@@ -244,6 +244,16 @@ TEST_F(ScriptRunnerTest, ATapWaitsForTheScreenToComeToRest) {
     EXPECT_FALSE(glidingAtTap) << "the tap came while the list still glided";
 }
 
+TEST_F(ScriptRunnerTest, ASnapshotWaitsForTheScreenToComeToRest) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 300, 320, 200});
+    scroll->setContentSize({320, 5000});
+    window->addSubview(scroll);
+    const auto shot = home() / "rest.png";
+    EXPECT_EQ(run("drag 160,480 160,320 0.1\nsnapshot " + shot.string() + "\nquit"), std::vector<int>{0});
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_FALSE(scroll->isDecelerating()) << "the snapshot caught the list still gliding";
+}
+
 // What is not on the screen is not seen: a panel pushed off the edge, a
 // page waiting beside the screen, a row scrolled out of its clipping list.
 TEST_F(ScriptRunnerTest, ExpectSeesOnlyWhatIsOnTheScreen) {
