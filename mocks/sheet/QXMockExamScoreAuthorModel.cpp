@@ -1,0 +1,3 @@
+#include "mocks/sheet/QXMockExamScoreAuthorModel.h"
+
+QD_REGISTER_CLASS(QXMockExamScoreAuthorModel);

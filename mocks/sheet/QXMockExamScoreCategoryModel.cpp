@@ -1,0 +1,3 @@
+#include "mocks/sheet/QXMockExamScoreCategoryModel.h"
+
+QD_REGISTER_CLASS(QXMockExamScoreCategoryModel);

@@ -1,0 +1,3 @@
+#include "mocks/sheet/QXMockExamScoreModel.h"
+
+QD_REGISTER_CLASS(QXMockExamScoreModel);
