@@ -54,6 +54,22 @@ void GraphicsContext::setStrokeColor(const Color& color) { stroke_ = color; }
 void GraphicsContext::setLineWidth(double width) { cairo_set_line_width(cairo_, width); }
 void GraphicsContext::setAlpha(double alpha) { alpha_ = alpha; }
 
+void GraphicsContext::setLineCap(LineCap cap) {
+    switch (cap) {
+    case LineCap::Butt: return cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_BUTT);
+    case LineCap::Round: return cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+    case LineCap::Square: return cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_SQUARE);
+    }
+}
+
+void GraphicsContext::setLineJoin(LineJoin join) {
+    switch (join) {
+    case LineJoin::Miter: return cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_MITER);
+    case LineJoin::Round: return cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    case LineJoin::Bevel: return cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_BEVEL);
+    }
+}
+
 void GraphicsContext::applyColor(const Color& color) {
     cairo_set_source_rgba(cairo_, color.red, color.green, color.blue, color.alpha * alpha_);
 }

@@ -19,6 +19,10 @@ namespace ui {
 
 class Image;
 
+// How a stroked path's open ends and its corners are drawn.
+enum class LineCap { Butt, Round, Square };
+enum class LineJoin { Miter, Round, Bevel };
+
 class GraphicsContext {
 public:
     // Draws with the given Cairo context (not owned; referenced while this lives).
@@ -44,6 +48,8 @@ public:
     void setFillColor(const Color& color);
     void setStrokeColor(const Color& color);
     void setLineWidth(double width);
+    void setLineCap(LineCap cap);
+    void setLineJoin(LineJoin join);
     void setAlpha(double alpha);
 
     // Paths.
