@@ -15,6 +15,9 @@
 class QXAnswerSheetTiles {
 public:
     using Tiles = std::vector<QXAssignmentQuestionViewModelPtr>;
+    // Far beyond any paper (the longest has 135 questions); a part's range
+    // beyond it is cut there.
+    static constexpr long long kMostTilesPerPart = 1000;
 
     // Numbers beiginNO..endNO (none when the first is larger), marked when
     // the group's numberArray holds the index number − 1.
