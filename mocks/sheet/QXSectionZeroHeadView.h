@@ -4,9 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "mocks/sheet/QXAnswerSheetHeadView.h"
 #include "mocks/sheet/QXMockExamScoreModel.h"
+#include "platform/ui/AttributedString.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionReusableView.h"
 #include "platform/ui/ImageView.h"
@@ -28,6 +30,10 @@ public:
     void setDataModel(const QXMockExamScoreModelPtr& model);
     const QXMockExamScoreModelPtr& dataModel() const { return dataModel_; }
     void setFolded(bool folded);
+    // The remark as the summary shows it: from its fourth character on, all
+    // but the last three in the theme's blue. A remark shorter than six
+    // characters has no such middle and shows plain.
+    static ui::AttributedString percentText(const std::string& tip);
 
     std::weak_ptr<ui::Label> subjectLabel;
     std::weak_ptr<ui::Label> teacherLabel;
@@ -43,6 +49,7 @@ public:
     std::weak_ptr<ui::ImageView> TypeImage;
     std::weak_ptr<QXSectionZeroHeadViewDelegate> delegate;
 
+    void awakeFromNib() override;
     void headTap(const std::shared_ptr<ui::Button>& sender);
     void showAllTap(const std::shared_ptr<ui::Button>& sender);
     static void outlets(ui::OutletTable<QXSectionZeroHeadView>& table);
