@@ -51,7 +51,7 @@ private:
     void insertLineToArray();
     void insertsSgementLineColor(const ui::Color& color);
     void insertsSgementLineWidth(double width);
-    ui::Point pointOf(const ui::TouchSet& touches) const;
+    ui::Point pointOf(const ui::TouchSet& touches);
 
     Stroke mCoordinateArray;
     std::vector<Stroke> mLineArray;
