@@ -36,4 +36,7 @@ void QXAnswerSheetCollectionViewCell::setType(long type) {
     type_ = type;
     if (type < 0 || type >= static_cast<long>(kTilePictures.size())) return;
     if (auto image = imageView1.lock()) image->setImage(ui::Image::imageNamed(kTilePictures[type]));
+    // Grey on the empty ring, white on the filled discs.
+    if (auto label = numberLabel.lock())
+        label->setTextColor(type == NotAnswered ? ui::Color::hex(0x666666) : ui::Color::whiteColor());
 }
