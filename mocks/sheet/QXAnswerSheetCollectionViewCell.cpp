@@ -29,6 +29,8 @@ void QXAnswerSheetCollectionViewCell::awakeFromNib() {
 
 void QXAnswerSheetCollectionViewCell::setNumber(const std::string& number) {
     number_ = number;
+    // Scripts and the hall's tests find a tile by its number.
+    accessibilityIdentifier = "sheetTile." + number;
     if (auto label = numberLabel.lock()) label->setText(number);
 }
 

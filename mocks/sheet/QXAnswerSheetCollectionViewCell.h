@@ -1,6 +1,6 @@
 // One numbered tile of a sheet (nib "QXAnswerSheetCollectionViewCell",
 // reuse identifier "cellID"): the number over a picture that says what the
-// tile's kind means.
+// tile's kind means. Its accessibility identifier is "sheetTile.<number>".
 #pragma once
 
 #include <memory>

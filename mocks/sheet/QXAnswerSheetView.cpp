@@ -83,8 +83,8 @@ long QXAnswerSheetView::collectionView_numberOfItemsInSection(const Collection&,
 
 ui::CollectionViewCellPtr QXAnswerSheetView::collectionView_cellForItemAtIndexPath(const Collection& collectionView,
                                                                                    const ui::IndexPath& indexPath) {
-    auto cell = collectionView->dequeueReusableCellWithReuseIdentifier(QXAnswerSheetCollectionViewCell::kIdentifier,
-                                                                       indexPath);
+    auto cell =
+        collectionView->dequeueReusableCellWithReuseIdentifier(QXAnswerSheetCollectionViewCell::kIdentifier, indexPath);
     auto tileCell = std::dynamic_pointer_cast<QXAnswerSheetCollectionViewCell>(cell);
     const auto& tile = dataArray.at(indexPath.section).at(indexPath.item());
     if (tileCell && tile) {
@@ -107,8 +107,8 @@ ui::CollectionReusableViewPtr QXAnswerSheetView::collectionView_viewForSupplemen
                                                                       indexPath);
     const std::string heading = section < static_cast<long>(headInforArray.size()) ? headInforArray[section] : "";
     if (isScoreSheet() && section == 0) {
-        auto view = collectionView->dequeueReusableSupplementaryViewOfKind(kind, QXSectionZeroHeadView::kIdentifier,
-                                                                           indexPath);
+        auto view =
+            collectionView->dequeueReusableSupplementaryViewOfKind(kind, QXSectionZeroHeadView::kIdentifier, indexPath);
         auto summary = std::dynamic_pointer_cast<QXSectionZeroHeadView>(view);
         if (!summary) return view;
         summary->delegate = self<QXAnswerSheetView>();
@@ -125,8 +125,8 @@ ui::CollectionReusableViewPtr QXAnswerSheetView::collectionView_viewForSupplemen
         }
         return view;
     }
-    auto view = collectionView->dequeueReusableSupplementaryViewOfKind(kind, QXAnswerSheetHeadView::kIdentifier,
-                                                                       indexPath);
+    auto view =
+        collectionView->dequeueReusableSupplementaryViewOfKind(kind, QXAnswerSheetHeadView::kIdentifier, indexPath);
     auto head = std::dynamic_pointer_cast<QXAnswerSheetHeadView>(view);
     if (!head) return view;
     head->delegate = self<QXAnswerSheetView>();

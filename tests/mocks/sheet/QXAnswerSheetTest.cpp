@@ -93,8 +93,7 @@ protected:
         return sheet;
     }
 
-    std::shared_ptr<QXAnswerSheetViewController> pushAnswerSheet(
-        std::vector<QXMocksAnswerResultModelPtr> groups) {
+    std::shared_ptr<QXAnswerSheetViewController> pushAnswerSheet(std::vector<QXMocksAnswerResultModelPtr> groups) {
         auto viewModel = std::make_shared<QXMocksAnswerResultViewModel>();
         viewModel->resultDataArray = std::move(groups);
         auto screen = std::make_shared<QXAnswerSheetViewController>();
@@ -115,8 +114,7 @@ protected:
     }
 
     // The tile cell showing the number, built by the sheet's collection view.
-    static std::shared_ptr<QXAnswerSheetCollectionViewCell> tile(const QXAnswerSheetView& on, long section,
-                                                                 long item) {
+    static std::shared_ptr<QXAnswerSheetCollectionViewCell> tile(const QXAnswerSheetView& on, long section, long item) {
         return std::dynamic_pointer_cast<QXAnswerSheetCollectionViewCell>(
             on.collectionView()->cellForItemAtIndexPath(ui::IndexPath::forItem(item, section)));
     }
@@ -176,9 +174,10 @@ TEST_F(QXAnswerSheetTest, AScorePartsTilesAreItsNumbersMarkedWhereAnsweredRight)
         auto cell = tile(*sheet, 1, item);
         ASSERT_TRUE(cell);
         shown.emplace_back(cell->number(), cell->type());
-        EXPECT_EQ(cell->imageView1.lock()->image(),
-                  ui::Image::imageNamed(cell->type() == QXAnswerSheetCollectionViewCell::Right ? "content_题号-正确.png"
-                                                                                               : "content_题号-错误.png"));
+        EXPECT_EQ(
+            cell->imageView1.lock()->image(),
+            ui::Image::imageNamed(cell->type() == QXAnswerSheetCollectionViewCell::Right ? "content_题号-正确.png"
+                                                                                         : "content_题号-错误.png"));
     }
     using K = QXAnswerSheetCollectionViewCell;
     EXPECT_EQ(shown, (std::vector<std::pair<std::string, long>>{
@@ -202,8 +201,9 @@ TEST_F(QXAnswerSheetTest, ATappedTileGivesItsNumberAndTheQuestionItStandsFor) {
     struct Case {
         const char* number;
         std::optional<long> index;
-    } cases[] = {{"12", 11}, {"1", 0}, {"135", 134}, {"0", std::nullopt},
-                 {"-3", std::nullopt}, {"12a", std::nullopt}, {"", std::nullopt}};
+    } cases[] = {
+        {"12", 11},        {"1", 0}, {"135", 134}, {"0", std::nullopt}, {"-3", std::nullopt}, {"12a", std::nullopt},
+        {"", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         EXPECT_EQ(QXAnswerSheetTiles::questionIndexOf(c.number), c.index);
@@ -229,7 +229,7 @@ TEST_F(QXAnswerSheetTest, TheAnswerSheetMarksAnsweredTilesAndATileSendsTheHallTo
     EXPECT_TRUE(driver.viewOnScreenWithText("第二部分 言语理解与表达(2/20)"));
     snapshot("answer-sheet");
 
-    ASSERT_TRUE(driver.tap(tile(*shown, 0, 6)));  // tile 7
+    ASSERT_TRUE(driver.tapIdentifier("sheetTile.7"));
     driver.step(1);
     EXPECT_NE(navigation->topViewController(), screen) << "the sheet leaves";
     ASSERT_EQ(recorder->names(), std::vector<std::string>{kJump});
@@ -267,7 +267,7 @@ TEST_F(QXAnswerSheetTest, PartsFoldByTheirHeadingsAndShowAllFoldsOrOpensEveryPar
     auto headerOf = [&](long section) {
         sheet->collectionView()->layoutIfNeeded();  // as the next frame does
         return sheet->collectionView()->supplementaryViewForElementKind(ui::CollectionView::elementKindSectionHeader,
-                                                                         section);
+                                                                        section);
     };
     auto summary = [&] { return std::dynamic_pointer_cast<QXSectionZeroHeadView>(headerOf(0)); };
     auto fold = [&](long section) {
@@ -301,9 +301,9 @@ TEST_F(QXAnswerSheetTest, PartsFoldByTheirHeadingsAndShowAllFoldsOrOpensEveryPar
         for (long section = 0; section < 3; ++section) {
             EXPECT_EQ(sheet->collectionView()->numberOfItemsInSection(section),
                       step.folded[section] ? 0 : sizes[section]);
-            auto arrow = section == 0 ? summary()->TypeImage.lock()
-                                      : std::dynamic_pointer_cast<QXAnswerSheetHeadView>(headerOf(section))
-                                            ->TypeImage.lock();
+            auto arrow = section == 0
+                             ? summary()->TypeImage.lock()
+                             : std::dynamic_pointer_cast<QXAnswerSheetHeadView>(headerOf(section))->TypeImage.lock();
             EXPECT_EQ(arrow->image(),
                       ui::Image::imageNamed(step.folded[section] ? "content_展开块关" : "content_展开块开"));
         }
@@ -334,7 +334,8 @@ TEST_F(QXAnswerSheetTest, TheSummaryReadsTheReport) {
     snapshot("score-sheet");
 
     // A report without its teacher still reads.
-    sheet->setScoreReport(report(R"({"score": 0, "subjectPartList": [{"partName": "全卷", "beginNo": 1, "endNo": 5}]})"));
+    sheet->setScoreReport(
+        report(R"({"score": 0, "subjectPartList": [{"partName": "全卷", "beginNo": 1, "endNo": 5}]})"));
     driver.step(0.2);
     EXPECT_EQ(text(summary->teacherLabel), "出题老师：");
     EXPECT_EQ(text(summary->totalCountLabel), "/0");
