@@ -42,6 +42,8 @@ constexpr const char* kReport = R"({
   "doTime": 4530, "doSpeed": 33, "isExamScorePublish": 1, "examScorePublishTime": null,
   "tip": "已击败78.6%的考生", "subjectTitle": "2027国考行测全真模考（第二期）",
   "author": {"userId": 9, "nickname": "言午老师"},
+  "categoryList": [{"id": 101, "name": "常识判断", "questionCount": "10", "userDoRightCount": 4, "rank": 812},
+                   "no record"],
   "subjectPartList": [
     {"partName": "第一部分 常识判断", "beginNo": 1, "endNo": 10, "doRightNos": [1, 2, "4", 7]},
     {"partName": "第二部分 言语理解与表达", "beginNo": 11, "endNo": 15, "doRightNos": [11, 14]},
@@ -331,6 +333,11 @@ TEST_F(QXAnswerSheetTest, TheSummaryReadsTheReport) {
     EXPECT_EQ(text(summary->firstPartLabel), "第一部分 常识判断");
     EXPECT_EQ(text(summary->percentLabel), "78.6%的考生");
     EXPECT_EQ(model->examScorePublishTime, "") << "a null leaves the field empty";
+    ASSERT_EQ(model->categoryList.size(), 1u) << "an element that is no record is left out";
+    EXPECT_EQ(model->categoryList[0]->name, "常识判断");
+    EXPECT_EQ(model->categoryList[0]->questionCount, 10);
+    EXPECT_EQ(model->categoryList[0]->userDoCount, 0) << "a missing key leaves 0";
+    EXPECT_EQ(model->doQuestionId, 70001);
     snapshot("score-sheet");
 
     // A report without its teacher still reads.
