@@ -15,6 +15,7 @@
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TouchDispatcher.h"
 #include "platform/ui/Window.h"
@@ -194,20 +195,31 @@ TEST_F(QXDraftPaperTest, ThePaperTurnsPagesWithinItsFourAndActsOnThePageOnShow) 
     EXPECT_EQ(paper->board(0)->lines().size(), 1u);
 }
 
-TEST_F(QXDraftPaperTest, ClosingOnlyHidesThePaperWithItsStrokesAndPage) {
+TEST_F(QXDraftPaperTest, ClosingOnlyHidesThePaperWithItsStrokesAndPageAndTheClockStaysInSight) {
+    // A hall-like screen: a question under a navigation bar whose right end shows the countdown.
     auto window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
-    window->setBackgroundColor(ui::Color::whiteColor());
+    auto screen = std::make_shared<ui::ViewController>();
+    screen->title = "行测模考";
+    auto navigation = ui::NavigationController::withRootViewController(screen);
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    screen->view()->setBackgroundColor(ui::Color::whiteColor());
     auto question = std::make_shared<ui::Label>(ui::Rect{15, 80, 290, 120});
     question->setNumberOfLines(0);
     question->setText("1/135 [单选题] 下列关于我国古代科技成就的表述，正确的是：");
-    window->addSubview(question);
-    window->makeKeyAndVisible();
+    screen->view()->addSubview(question);
+    auto clock = std::make_shared<ui::Label>(ui::Rect{250, 27, 62, 30});
+    clock->setText("119:59");
+    navigation->view()->addSubview(clock);
     auto paper = QXDraftPaperView::loadFromNib();
     ASSERT_TRUE(paper);
     paper->setFrame(ui::Screen::mainScreen().bounds());
-    window->addSubview(paper);
+    navigation->view()->addSubview(paper);
+    navigation->view()->bringSubviewToFront(paper);
     ui::Driver driver;
     driver.step(0.5);
+    for (const auto& part : paper->subviews())
+        EXPECT_FALSE(part->frame().intersects(clock->frame())) << "the paper leaves the countdown in sight";
 
     ASSERT_TRUE(driver.drag({40, 200}, {200, 260}, 8));
     ASSERT_TRUE(driver.drag({60, 320}, {260, 300}, 8));
