@@ -73,6 +73,8 @@ bool QXAnswerSheetView::folded(long section) const {
 }
 
 long QXAnswerSheetView::numberOfSectionsInCollectionView(const Collection&) {
+    // A report without parts still shows its summary, over no tiles.
+    if (showsSummaryAlone()) return 1;
     return static_cast<long>(dataArray.size());
 }
 
@@ -116,6 +118,11 @@ ui::CollectionReusableViewPtr QXAnswerSheetView::collectionView_viewForSupplemen
         summary->setDataModel(dataModel);
         summary->setFolded(folded(0));
         if (auto label = summary->firstPartLabel.lock()) label->setText(heading);
+        // Without parts there is nothing to fold or show.
+        const bool partless = showsSummaryAlone();
+        for (const auto& control : {summary->clickBtn.lock(), summary->showAllBtn.lock()})
+            if (control) control->setHidden(partless);
+        if (auto arrow = summary->TypeImage.lock()) arrow->setHidden(partless);
         // Mixed parts leave the button as the candidate last set it.
         bool allFolded = std::all_of(closeArray.begin(), closeArray.end(), [](bool flag) { return flag; });
         bool allOpen = std::none_of(closeArray.begin(), closeArray.end(), [](bool flag) { return flag; });
@@ -151,7 +158,8 @@ ui::Size QXAnswerSheetView::collectionView_layout_referenceSizeForHeaderInSectio
 
 ui::Size QXAnswerSheetView::collectionView_layout_referenceSizeForFooterInSection(const Collection&, const Layout&,
                                                                                   long section) {
-    if (isScoreSheet() && section == static_cast<long>(dataArray.size()) - 1) return {screenWidth(), 0};
+    const long last = showsSummaryAlone() ? 0 : static_cast<long>(dataArray.size()) - 1;
+    if (isScoreSheet() && section == last) return {screenWidth(), 0};
     return {0, 0};
 }
 

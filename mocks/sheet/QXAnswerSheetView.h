@@ -10,7 +10,8 @@
 //   sheet->setScoreReport(report);               // or the three lists, then reloadData()
 //
 // dataArray, headInforArray and closeArray hold one entry per section, in
-// the same order; the owner fills all three and reloads.
+// the same order; the owner fills all three and reloads. A score sheet
+// whose report has no parts still shows the summary.
 #pragma once
 
 #include <memory>
@@ -94,6 +95,7 @@ public:
 private:
     void build();
     bool isScoreSheet() const { return type == kScoreSheet; }
+    bool showsSummaryAlone() const { return isScoreSheet() && dataModel && dataArray.empty(); }
     bool folded(long section) const;
 
     ui::CollectionViewPtr collectionView_;

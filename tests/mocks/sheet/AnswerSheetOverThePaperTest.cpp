@@ -49,9 +49,8 @@ protected:
 
 TEST_F(AnswerSheetOverThePaperTest, TheSheetGroupsTheRecordedAnswersByThePapersPartsAndATileJumps) {
     bool fetched = false;
-    hall()->requestDataArrayModelWithSubjectId(kFullPaper, [&](const QXOnlineMockExaminationDatasModelPtr& paper) {
-        fetched = paper != nullptr;
-    });
+    hall()->requestDataArrayModelWithSubjectId(
+        kFullPaper, [&](const QXOnlineMockExaminationDatasModelPtr& paper) { fetched = paper != nullptr; });
     ASSERT_TRUE(runUntil([&] { return fetched; }));
     auto parts = hall()->getMaterialsArrayWithSubjectId(kFullPaper);
     ASSERT_TRUE(parts && parts->size() >= 2);

@@ -346,6 +346,18 @@ TEST_F(QXAnswerSheetTest, TheSummaryReadsTheReport) {
     driver.step(0.2);
     EXPECT_EQ(text(summary->teacherLabel), "出题老师：");
     EXPECT_EQ(text(summary->totalCountLabel), "/0");
+
+    // A report without parts shows its summary over no tiles, with nothing to fold.
+    sheet->setScoreReport(report(R"({"score": 61, "subjectTitle": "随堂小测"})"));
+    sheet->collectionView()->layoutIfNeeded();
+    ASSERT_EQ(sheet->collectionView()->numberOfSections(), 1);
+    EXPECT_EQ(sheet->collectionView()->numberOfItemsInSection(0), 0);
+    summary = std::dynamic_pointer_cast<QXSectionZeroHeadView>(
+        sheet->collectionView()->supplementaryViewForElementKind(ui::CollectionView::elementKindSectionHeader, 0));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(text(summary->socreLabel), "61");
+    EXPECT_TRUE(summary->showAllBtn.lock()->isHidden());
+    EXPECT_TRUE(summary->clickBtn.lock()->isHidden());
 }
 
 TEST(QXSectionZeroHeadViewTest, TheRemarkShowsFromItsFourthCharacterWithItsMiddleColouredWhenItHasOne) {
