@@ -158,6 +158,9 @@ function questionElement(number, { subjectTitle, pictureUrl, remember, note }) {
   };
 }
 
+// The stored question (answers, options) of a full-paper number.
+const storedQuestion = (number) => FULL[number - 1];
+
 // The number (1–135) of a mock question id, or null.
 function numberOfQuestion(questionId) {
   const number = Number.parseInt(String(questionId ?? ''), 10) - QUESTION_BASE;
@@ -289,5 +292,5 @@ const goods = () => MOCKS.map((mock) => ({ itemId: mock.id, itemType: 3, name: m
 
 module.exports = {
   MOCKS, MODULE_ID, QUESTION_BASE,
-  mockOf, recordOf, windowOf, paperOf, partsOf, questionElement, numberOfQuestion, pictureOf, goods,
+  mockOf, recordOf, windowOf, paperOf, partsOf, questionElement, numberOfQuestion, storedQuestion, pictureOf, goods,
 };

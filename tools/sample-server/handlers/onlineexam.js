@@ -9,7 +9,10 @@
 //     favourite ("remember") and note records when there are some;
 //   - "onlineExam/handInExam" {"doQuestion", "doQuestionDetails"}: kept as
 //     received per user (the last one also as `lastHandIn` in the state),
-//     answered with the score's publication (grading comes later);
+//     graded against the paper (bank/mock-reports.js) and answered with its
+//     report, "examScore", published or not;
+//   - "onlineExam/getUserExamReport" {"questionSubjctId"}: the user's report
+//     of a mock handed in (or seeded as handed in);
 //   - "remember/add" {"itemType", "itemId", "moduleId", "favoriteId"} and
 //     "remember/cancel" {"itemType", "itemId"}: favourites per user;
 //   - "onlineExam/picture?name=<name>.png": the pictures the questions show.
@@ -19,9 +22,13 @@
 //
 // Refusals: 1 no session; 2002 bad parameters; 2004 no such mock; 2001 no
 // such question; 2008 not signed up; 2009 not open yet; 2010 handed in
-// already; 2011 not a favourite.
+// already; 2011 not a favourite; 2012 no hand-in to report; 2013 a hand-in
+// the control interface refused.
+// The control interface (`control` below, POST /_control/onlineexam)
+// publishes a held score and refuses, fails or stalls the next hand-in.
 const mocks = require('../bank/online-mocks');
 const bank = require('../bank');
+const reports = require('../bank/mock-reports');
 const studyrecords = require('./studyrecords');
 const video = require('./video');
 
@@ -33,6 +40,8 @@ const REFUSALS = {
   signUp: { respCode: '2008', respDesc: '您还未报名该模考' },
   notOpen: { respCode: '2009', respDesc: '考试尚未开始' },
   handedIn: { respCode: '2010', respDesc: '您已交卷，请勿重复提交' },
+  notHandedIn: { respCode: '2012', respDesc: '您还未参加该模考' },
+  handInFailed: { respCode: '2013', respDesc: '交卷失败，请稍后重新提交' },
   notFavourite: { respCode: '2011', respDesc: '该题目未收藏' },
 };
 const PICTURE_PATH = 'onlineExam/picture';
@@ -138,7 +147,41 @@ function oneQuestion(ctx) {
   return ok(element(ctx, number, ''));
 }
 
-// ---- hand-in ----------------------------------------------------------------------------
+// ---- hand-in and report ----------------------------------------------------------------
+
+// Stalled hand-in replies waiting for the control interface's release, per state.
+const stalled = new WeakMap();
+const STALL_CEILING_MS = 30000;
+
+function hold(ctx, reply) {
+  return new Promise((resolve) => {
+    const release = () => resolve(reply);
+    const waiting = stalled.get(stateOf(ctx)) ?? [];
+    waiting.push(release);
+    stalled.set(stateOf(ctx), waiting);
+    // Never held for ever: a test that forgets its release still ends.
+    setTimeout(release, STALL_CEILING_MS).unref();
+  });
+}
+
+// What the control interface set for the next hand-in, taken once.
+function takeNextHandIn(ctx) {
+  const state = stateOf(ctx);
+  const next = state.nextHandIn;
+  state.nextHandIn = null;
+  return next;
+}
+
+// The user's hand-in of a mock: the kept one, or the seeded one of a user
+// seeded as having sat it, or null.
+function handInOf(ctx, uid, mock) {
+  const kept = stateOf(ctx).handIns.find((h) => h.uid === uid && h.subjectId === mock.questionSubjectId);
+  if (kept) return kept;
+  return mock.handedIn.includes(uid) ? reports.seededHandIn(mock, uid, ctx.server.now()) : null;
+}
+
+const reportFor = (ctx, mock, handInRecord) => reports.reportOf(mock, handInRecord, ctx.server.now(),
+  Boolean(stateOf(ctx).published[mock.questionSubjectId]));
 
 function handIn(ctx) {
   const session = ctx.session();
@@ -149,9 +192,12 @@ function handIn(ctx) {
   const mock = mocks.mockOf(summary.subjectId);
   if (!mock) return refuse(REFUSALS.mock);
   if (!signedUp(ctx, session.uid, mock)) return refuse(REFUSALS.signUp);
-  const { startStatus, endTime } = mocks.windowOf(mock, ctx.server.now());
-  if (startStatus === 0) return refuse(REFUSALS.notOpen);
+  if (mocks.windowOf(mock, ctx.server.now()).startStatus === 0) return refuse(REFUSALS.notOpen);
   if (handedIn(ctx, session.uid, mock)) return refuse(REFUSALS.handedIn);
+  const next = takeNextHandIn(ctx);
+  if (next === 'refuse') return refuse(REFUSALS.handInFailed);
+  if (next === 'fail') return { status: 503, raw: '<html><body>503 Service Unavailable</body></html>', contentType: 'text/html' };
+  if (next === 'noScore') return ok({}, '交卷成功');
   const state = stateOf(ctx);
   const record = {
     id: state.nextHandInId++,
@@ -160,14 +206,50 @@ function handIn(ctx) {
     receivedAt: ctx.server.now(),
     doQuestion: summary,
     doQuestionDetails: details,
+    grade: reports.grade(mock, details),
   };
   state.handIns.push(record);
   state.lastHandIn = record;
-  const publishTime = new Date(endTime + 8 * 3600 * 1000).toISOString().slice(0, 16).replace('T', ' ');
-  return ok({
-    doQuestionId: String(record.id),
-    examScore: { isExamScorePublish: false, examScorePublishTime: publishTime, ExamScorePublishTime: publishTime },
-  });
+  const reply = ok({ doQuestionId: String(record.id), examScore: reportFor(ctx, mock, record) }, '交卷成功');
+  return next === 'stall' ? hold(ctx, reply) : reply;
+}
+
+function examReport(ctx) {
+  const session = ctx.session();
+  if (!session) return refuse(REFUSALS.session);
+  if (text(ctx.params?.questionSubjctId) === '') return refuse(REFUSALS.params);
+  const mock = mocks.mockOf(ctx.params.questionSubjctId);
+  if (!mock) return refuse(REFUSALS.mock);
+  const record = handInOf(ctx, session.uid, mock);
+  if (!record) return refuse(REFUSALS.notHandedIn);
+  return ok({ examScore: reportFor(ctx, mock, record) });
+}
+
+// POST /_control/onlineexam: {"publish": subjectId} publishes a mock's
+// scores; {"nextHandIn": "refuse" | "fail" | "noScore" | "stall"} shapes the
+// next hand-in; {"release": true} answers the stalled ones.
+const NEXT_HAND_IN = ['refuse', 'fail', 'noScore', 'stall'];
+
+function control(body, { state }) {
+  const invalid = (message) => Object.assign(new Error(message), { status: 400 });
+  if (body.publish !== undefined) {
+    const mock = mocks.mockOf(body.publish);
+    if (!mock) throw invalid(`no mock with the subject id ${body.publish}`);
+    state.published[mock.questionSubjectId] = true;
+    return { ok: true, published: mock.questionSubjectId };
+  }
+  if (body.nextHandIn !== undefined) {
+    if (!NEXT_HAND_IN.includes(body.nextHandIn)) throw invalid(`"nextHandIn" is one of ${NEXT_HAND_IN.join(', ')}`);
+    state.nextHandIn = body.nextHandIn;
+    return { ok: true, nextHandIn: body.nextHandIn };
+  }
+  if (body.release === true) {
+    const waiting = stalled.get(state) ?? [];
+    stalled.delete(state);
+    for (const release of waiting) release();
+    return { ok: true, released: waiting.length };
+  }
+  throw invalid('give "publish", "nextHandIn" or "release"');
 }
 
 // ---- favourites -------------------------------------------------------------------------
@@ -221,6 +303,7 @@ const ROUTES = {
   'onlineExam/info': info,
   'onlineExam/startExam': startExam,
   'onlineExam/handInExam': handIn,
+  'onlineExam/getUserExamReport': examReport,
   // Video favourites share the paths; the video handler keeps them.
   'remember/add': (ctx) => (isVideoItem(ctx) ? video.favourite(ctx) : addFavourite(ctx)),
   'remember/cancel': (ctx) => (isVideoItem(ctx) ? video.favourite(ctx) : cancelFavourite(ctx)),
@@ -229,8 +312,11 @@ const ROUTES = {
 
 module.exports = {
   paths: Object.keys(ROUTES),
-  initialState: () => ({ users: {}, handIns: [], lastHandIn: null, nextHandInId: 70001, nextFavouriteId: 90001 }),
+  initialState: () => ({
+    users: {}, handIns: [], lastHandIn: null, nextHandInId: 70001, nextFavouriteId: 90001, published: {}, nextHandIn: null,
+  }),
   handle: (ctx) => ROUTES[ctx.path](ctx),
+  control,
   partsOf,
   oneQuestion,
 };

@@ -19,6 +19,9 @@
 //   POST   /_control/media     {throttle} | {fail} | {cut} | {clear}
 //                                           shape the test videos' answers (lib/MediaFiles.js)
 //   GET    /_control/media                  that shaping and the media requests served
+//   POST   /_control/<handler>  {...}        a handler's own operations, for a handler
+//                                           that exports control(body, {server, state})
+//                                           (onlineexam: publish a score, shape the next hand-in)
 const { readBody } = require('./body');
 const { NAME_PATTERN } = require('./fixtures');
 
@@ -70,6 +73,11 @@ class ControlInterface {
       'POST media': (body) => this.shapeMedia(body),
       'GET media': () => ({ ...this.server.media.control({}), served: this.server.media.served }),
     };
+    for (const handler of this.server.handlers.filter((h) => typeof h.control === 'function')) {
+      this.routes[`POST ${handler.name}`] ??= (body) => handler.control(body, {
+        server: this.server, state: this.server.state.handlers[handler.name],
+      });
+    }
   }
 
   async handle(req, res, url) {

@@ -6,6 +6,7 @@ const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
 const { makeKeys, startServer, postData, postForm, demoSession, control } = require('../testing/helpers');
 const mocks = require('../bank/online-mocks');
+const reports = require('../bank/mock-reports');
 
 describe('online mock exams', () => {
   let server;
@@ -148,7 +149,7 @@ describe('online mock exams', () => {
     };
     const reply = await post('onlineExam/handInExam', payload, demo);
     assert.equal(reply.respCode, '000');
-    assert.equal(reply.data.examScore.isExamScorePublish, false);
+    assert.equal(reply.data.examScore.isExamScorePublish, 0);
     const { json: state } = await control(base, 'GET', 'state');
     const last = state.handlers.onlineexam.lastHandIn;
     assert.equal(last.uid, '10001');
@@ -200,5 +201,141 @@ describe('online mock exams', () => {
     const started = Date.now();
     assert.equal((await post('onlineExam/info', { subjectInfoId: openSubject() })).respCode, '000');
     assert.ok(Date.now() - started >= 300);
+  });
+
+  // ---- hand-ins graded, reports, publication ------------------------------------------
+
+  const subjectOf = (title) => mocks.MOCKS.find((m) => m.title === title).questionSubjectId;
+  const stored = (number) => mocks.storedQuestion(number);
+  const rightChoice = (number) => stored(number).answers.join('|');
+  const wrongChoice = (number) => String((stored(number).answers[0] + 1) % 2);
+  const handInOf = (subjectId, details, doTime = 1800) => ({
+    doQuestion: { doCount: details.length, doRightCount: 0, doTime, endTime: 1700001800, moduleId: 8,
+      startTime: 1700000000, subjectId },
+    doQuestionDetails: details,
+  });
+  const detail = (number, userChoice) => ({ index: number - 1, questionId: mocks.QUESTION_BASE + number, userChoice });
+  const report = async (subjectId, headers) => post('onlineExam/getUserExamReport', { questionSubjctId: subjectId }, headers);
+
+  it('grades a hand-in with the set rule, holds its score until published, then reports it', async () => {
+    const demo = await demoSession(base);
+    const multiple = mocks.paperOf(mocks.mockOf(openSubject())).numbers
+      .find((n) => stored(n).answers.length > 1);
+    const reversed = [...stored(multiple).answers].reverse().join('|');
+    const details = [
+      detail(1, rightChoice(1)),
+      detail(2, wrongChoice(2)),
+      detail(multiple, reversed), // picked in another order: still right
+      detail(3, '7'), // no option 7: not answered
+      detail(4, ''), // nothing chosen
+      { index: 5, questionId: 12345, userChoice: '0' }, // no question of this paper
+      detail(21, rightChoice(21)),
+    ];
+    const reply = await post('onlineExam/handInExam', handInOf(openSubject(), details), demo);
+    assert.equal(reply.respCode, '000');
+    const held = reply.data.examScore;
+    assert.deepEqual([held.isExamScorePublish, held.examScorePublishTime, held.doQuestionId, held.doTime],
+      [0, '12月20日 18:00', Number(reply.data.doQuestionId), 1800]);
+    assert.ok(held.leftTime > 0);
+    assert.equal(held.ExamScorePublishTime, undefined, 'one key only');
+    for (const hidden of ['score', 'rank', 'subjectPartList', 'tip']) assert.equal(held[hidden], undefined, hidden);
+    assert.deepEqual((await report(openSubject(), demo)).data.examScore, held);
+
+    const row = (await post('onlineExam/list', { page: 1, size: '10' }, demo)).data.subjects
+      .find((r) => r.subjectTitle === OPEN_MOCK);
+    assert.equal(row.doExamStatus, 1, 'the list then shows 已参加');
+
+    assert.equal((await control(base, 'POST', 'onlineexam', { publish: openSubject() })).status, 200);
+    const published = (await report(openSubject(), demo)).data.examScore;
+    assert.deepEqual([published.isExamScorePublish, published.examScorePublishTime, published.leftTime], [1, '', 0]);
+    assert.equal(published.score, Math.round((100 * 3) / 135));
+    assert.ok(published.doTotal >= 2000 && published.doTotal < 8000, 'some thousands sat it');
+    assert.ok(published.rank > published.doTotal / 2 && published.rank <= published.doTotal, 'a low score ranks low');
+    assert.equal(published.doSpeed, Math.round(1800 / 4));
+    assert.match(published.tip, /^已击败\d+\.\d%的考生$/);
+    assert.equal(published.author.nickname, mocks.mockOf(openSubject()).author);
+    assert.equal(published.doQuestionId, held.doQuestionId);
+    const parts = published.subjectPartList;
+    assert.deepEqual(parts.map((p) => [p.partName, p.beginNo, p.endNo]), [
+      ['第一部分', 1, 20], ['第二部分', 21, 60], ['第三部分', 61, 75], ['第四部分', 76, 115], ['第五部分', 116, 135],
+    ]);
+    const rightNos = parts.flatMap((p) => p.doRightNos);
+    assert.deepEqual(rightNos, [1, multiple, 21].sort((a, b) => a - b));
+    const common = published.categoryList.find((c) => c.name === '常识判断');
+    assert.deepEqual([common.questionCount, common.userDoCount, common.userDoRightCount],
+      [20, 2 + (multiple <= 20 ? 1 : 0), 1 + (multiple <= 20 ? 1 : 0)]);
+
+    // Another user has no hand-in of it.
+    assert.equal((await report(openSubject(), await newcomer())).respCode, '2012');
+  });
+
+  it('publishes the quiz at once, numbered by the quiz paper', async () => {
+    const demo = await demoSession(base);
+    const quiz = subjectOf(QUIZ);
+    const numbers = mocks.paperOf(mocks.mockOf(quiz)).numbers; // full-paper numbers of quiz questions 1–10
+    const details = numbers.map((full, i) => ({
+      index: i, questionId: mocks.QUESTION_BASE + full, userChoice: i % 2 === 0 ? rightChoice(full) : wrongChoice(full),
+    }));
+    const score = (await post('onlineExam/handInExam', handInOf(quiz, details, 900), demo)).data.examScore;
+    assert.deepEqual([score.isExamScorePublish, score.examScorePublishTime, score.score], [1, '', 50]);
+    assert.equal(score.doTime, 300, 'never more than the mock lasts');
+    assert.deepEqual(score.subjectPartList.map((p) => p.doRightNos), [[1], [3], [5], [7], [9]]);
+    assert.deepEqual(score.subjectPartList.map((p) => [p.beginNo, p.endNo]), [[1, 2], [3, 4], [5, 6], [7, 8], [9, 10]]);
+    assert.equal((await report(quiz, demo)).data.examScore.score, 50);
+  });
+
+  it('ranks higher scores higher among the same candidates', () => {
+    const ranks = [0, 40, 58, 75, 100].map((s) => reports.rankOf(s, 5000));
+    assert.deepEqual(ranks, [...ranks].sort((a, b) => b - a));
+    assert.ok(ranks[0] <= 5000 && ranks[4] >= 1);
+  });
+
+  it('reports a mock the user is seeded as having sat, and refuses what it cannot report', async () => {
+    const demo = await demoSession(base);
+    const sat = (await report(subjectOf('2027国考行测全真模考（第一期）'), demo)).data.examScore;
+    assert.equal(sat.isExamScorePublish, 1, 'its window has closed');
+    assert.ok(sat.score > 40 && sat.score < 90, String(sat.score));
+    assert.equal(sat.subjectPartList.length, 5);
+    for (const [params, headers, code] of [
+      [{ questionSubjctId: openSubject() }, {}, '1'],
+      [{ questionSubjectId: openSubject() }, demo, '2002'],
+      [{ questionSubjctId: 1 }, demo, '2004'],
+      [{ questionSubjctId: openSubject() }, demo, '2012'],
+    ]) {
+      assert.equal((await post('onlineExam/getUserExamReport', params, headers)).respCode, code, JSON.stringify(params));
+    }
+  });
+
+  it('refuses, fails, answers without a score or stalls the next hand-in as the control interface says', async () => {
+    const demo = await demoSession(base);
+    const payload = handInOf(openSubject(), [detail(1, rightChoice(1))]);
+    const kept = async () => (await control(base, 'GET', 'state')).json.handlers.onlineexam.handIns.length;
+
+    await control(base, 'POST', 'onlineexam', { nextHandIn: 'refuse' });
+    assert.deepEqual(await post('onlineExam/handInExam', payload, demo).then((r) => [r.respCode, r.respDesc]),
+      ['2013', '交卷失败，请稍后重新提交']);
+    await control(base, 'POST', 'onlineexam', { nextHandIn: 'fail' });
+    const failed = await postForm(base, 'onlineExam/handInExam', { data: JSON.stringify(payload) }, demo);
+    assert.equal(failed.response.status, 503);
+    await control(base, 'POST', 'onlineexam', { nextHandIn: 'noScore' });
+    const bare = await post('onlineExam/handInExam', payload, demo);
+    assert.deepEqual([bare.respCode, bare.data?.examScore], ['000', undefined]);
+    assert.equal(await kept(), 0, 'nothing kept of those three');
+
+    await control(base, 'POST', 'onlineexam', { nextHandIn: 'stall' });
+    let answered = false;
+    const stalledReply = post('onlineExam/handInExam', payload, demo).then((r) => {
+      answered = true;
+      return r;
+    });
+    // Kept at once, answered only on release.
+    while ((await kept()) === 0) await new Promise((resolve) => setImmediate(resolve));
+    assert.equal(answered, false);
+    assert.equal((await control(base, 'POST', 'onlineexam', { release: true })).json.released, 1);
+    assert.equal((await stalledReply).data.examScore.examScorePublishTime, '12月20日 18:00');
+
+    for (const body of [{}, { nextHandIn: 'explode' }, { publish: 1 }]) {
+      assert.equal((await control(base, 'POST', 'onlineexam', body)).status, 400, JSON.stringify(body));
+    }
   });
 });
