@@ -2,7 +2,9 @@
 """Draws the picture a shared question carries when it has no picture of its
 own: resources/images/shareIcon.png, 120 x 120 pixels, a teal rounded tile
 with the share mark (three dots joined by two strokes) cut out of it, so the
-platform's own background shows through. Uses the shape helpers of
+platform's own background shows through; and the navigation bar's share
+button, header_分享@2x.png: the same mark in white on nothing, 44 x 44
+pixels (22 points), for the theme-coloured bar. Uses the shape helpers of
 draw_placeholders.py; standard library only.
 
     tools/images/draw_share_icon.py [output folder]
@@ -13,7 +15,9 @@ import sys
 from draw_placeholders import circle, minus, render, segment, union
 
 TEAL = (0x23, 0xAC, 0xC4)
+WHITE = (0xFF, 0xFF, 0xFF)
 SIZE = 120
+BAR_SIZE = 44
 
 
 def tile(inset, radius):
@@ -43,6 +47,10 @@ def main():
     with open(path, "wb") as f:
         f.write(render(SIZE, TEAL, minus(tile(0.04, 0.2), share_mark())))
     print(os.path.normpath(path))
+    bar = os.path.join(out, "header_分享@2x.png")
+    with open(bar, "wb") as f:
+        f.write(render(BAR_SIZE, WHITE, share_mark()))
+    print(os.path.normpath(bar))
 
 
 if __name__ == "__main__":
