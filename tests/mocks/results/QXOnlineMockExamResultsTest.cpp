@@ -22,9 +22,9 @@
 namespace qd::test {
 namespace {
 
-constexpr long long kQuiz = 41019;       // 随堂小测·行测五大模块速练（5分钟）: published at once
-constexpr long long kHeldMock = 41018;   // 2027国考行测全真模考（第二期）: "12月20日 18:00" until published
-constexpr long long kSatMock = 41015;    // 2027国考行测全真模考（第一期）: the demo account sat it
+constexpr long long kQuiz = 41019;      // 随堂小测·行测五大模块速练（5分钟）: published at once
+constexpr long long kHeldMock = 41018;  // 2027国考行测全真模考（第二期）: "12月20日 18:00" until published
+constexpr long long kSatMock = 41015;  // 2027国考行测全真模考（第一期）: the demo account sat it
 constexpr const char* kResults = "kPushToOnlineMockExamResultsVCNotification";
 
 using Screen = QXOnlineMockExamResultsViewController;
@@ -110,12 +110,13 @@ protected:
                                               {"questionId", question["questionId"]},
                                               {"userChoice", rightNumbers.contains(number) ? right : wrong}});
         }
-        fnd::Dictionary summary{{"doCount", static_cast<long long>(details.size())}, {"doTime", 1500},
-                                {"moduleId", 8},  {"subjectId", subjectId}};
+        fnd::Dictionary summary{{"doCount", static_cast<long long>(details.size())},
+                                {"doTime", 1500},
+                                {"moduleId", 8},
+                                {"subjectId", subjectId}};
         done = false;
         bool accepted = false;
-        ServerRequest{"onlineExam/handInExam",
-                      fnd::Dictionary{{"doQuestion", summary}, {"doQuestionDetails", details}}}
+        ServerRequest{"onlineExam/handInExam", fnd::Dictionary{{"doQuestion", summary}, {"doQuestionDetails", details}}}
             .send([&](const ServerAnswer& answer) {
                 accepted = static_cast<bool>(answer);
                 done = true;
@@ -142,11 +143,12 @@ TEST_F(QXOnlineMockExamResultsTest, APublishedReportShowsTheScoreAndTheTilesMark
 
     ASSERT_TRUE(screen->dataModel());
     EXPECT_EQ(screen->dataModel()->score, 40);
-    EXPECT_EQ(screen->headTitleArray(), (std::vector<std::string>{"第一部分", "第二部分", "第三部分", "第四部分", "第五部分"}));
+    EXPECT_EQ(screen->headTitleArray(),
+              (std::vector<std::string>{"第一部分", "第二部分", "第三部分", "第四部分", "第五部分"}));
     std::vector<std::vector<std::string>> shown;
     for (const auto& tiles : screen->dataArray()) shown.push_back(marks(tiles));
-    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
-                         {"1✓", "2"}, {"3", "4✓"}, {"5✓", "6"}, {"7", "8"}, {"9", "10✓"}}));
+    EXPECT_EQ(shown,
+              (std::vector<std::vector<std::string>>{{"1✓", "2"}, {"3", "4✓"}, {"5✓", "6"}, {"7", "8"}, {"9", "10✓"}}));
     EXPECT_EQ(screen->closeArray(), std::vector<bool>(5, false));
     EXPECT_TRUE(driver.viewWithText("出题老师：" + screen->dataModel()->author->nickname));
     EXPECT_TRUE(driver.viewWithText("40"));
@@ -211,14 +213,46 @@ TEST_F(QXOnlineMockExamResultsTest, NoReportGivesTheToastAndLeavesTheScreenOnSho
     }
 }
 
+TEST_F(QXOnlineMockExamResultsTest, ReportsAsTheServerMaySendThem) {
+    const auto reply = [](fnd::Dictionary examScore) {
+        return SampleReply::withBody(fnd::Dictionary{{"data", fnd::Dictionary{{"examScore", std::move(examScore)}}}});
+    };
+    // Held without a time: the waiting screen says 即将.
+    server().setNextReply("onlineExam/getUserExamReport",
+                          reply({{"isExamScorePublish", 0}, {"examScorePublishTime", ""}}));
+    openResults(kHeldMock);
+    ASSERT_TRUE(runUntil([&] { return onTop<QXOnlineMockAssignmentViewController>() != nullptr; }));
+    EXPECT_TRUE(driver.viewWithText("即将公布成绩，请耐心等待!"));
+    navigation()->popToRootViewControllerAnimated(false);
+    driver.step(1);
+
+    // Published without parts: the summary and no numbers.
+    server().setNextReply("onlineExam/getUserExamReport", reply({{"isExamScorePublish", "1"}, {"score", 70}}));
+    openResults(kHeldMock);
+    ASSERT_TRUE(runUntil([&] { return onTop<Screen>() != nullptr; }));
+    auto screen = onTop<Screen>();
+    EXPECT_TRUE(screen->dataArray().empty());
+    EXPECT_TRUE(driver.viewWithText("70"));
+
+    // A part whose first number is after its last keeps its heading and has no tiles.
+    server().setNextReply("onlineExam/getUserExamReport",
+                          reply({{"isExamScorePublish", 1},
+                                 {"subjectPartList", fnd::Array{fnd::Dictionary{
+                                                         {"partName", "第五部分"}, {"beginNo", 9}, {"endNo", 8}}}}}));
+    openResults(kHeldMock);
+    ASSERT_TRUE(runUntil([&] { return screen->headTitleArray().size() == 1; }));
+    EXPECT_TRUE(screen->dataArray().at(0).empty());
+    EXPECT_TRUE(driver.viewWithText("第五部分"));
+}
+
 TEST_F(QXOnlineMockExamResultsTest, TilesButtonsAndShareAskForWhatTheReportNames) {
     openResults(kSatMock);
     ASSERT_TRUE(runUntil([&] { return onTop<Screen>() != nullptr; }));
     auto screen = onTop<Screen>();
     const auto report = screen->dataModel();
     ASSERT_TRUE(report && report->doQuestionId > 0);
-    auto recorder = FacadeRecorder::listening({Screen::kAllAnalysis, Screen::kWrongAnalysis, Screen::kOneAnalysis,
-                                               Screen::kShare});
+    auto recorder =
+        FacadeRecorder::listening({Screen::kAllAnalysis, Screen::kWrongAnalysis, Screen::kOneAnalysis, Screen::kShare});
 
     // Tile 12 (section 0, row 11) asks for the question of index 11.
     ASSERT_TRUE(driver.tapIdentifier("scoreTile.12"));
@@ -226,9 +260,9 @@ TEST_F(QXOnlineMockExamResultsTest, TilesButtonsAndShareAskForWhatTheReportNames
     ASSERT_TRUE(driver.tapIdentifier("错题解析"));
     screen->share();
     ASSERT_EQ(recorder->sent.size(), 4u);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {Screen::kOneAnalysis, "11"}, {Screen::kAllAnalysis, "onAllAnalysis"},
-        {Screen::kWrongAnalysis, "onWrongAnalysis"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{Screen::kOneAnalysis, "11"},
+                                                                       {Screen::kAllAnalysis, "onAllAnalysis"},
+                                                                       {Screen::kWrongAnalysis, "onWrongAnalysis"}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(recorder->sent[i].name, expected[i].first);
         EXPECT_EQ(recorder->sent[i].type, expected[i].second);
