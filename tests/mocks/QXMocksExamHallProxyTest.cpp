@@ -336,7 +336,8 @@ TEST_F(QXMocksExamHallProxyTest, TheHandInPostsWhatWasAnsweredAndTheTimeUsed) {
     hall()->userAssignmentWithParameters(kOpenMock, [&](const ServerAnswer& r) { reply = r; });
     ASSERT_TRUE(runUntil([&] { return reply.has_value(); }));
     ASSERT_TRUE(*reply);
-    EXPECT_EQ((*reply)->data()["examScore"]["isExamScorePublish"], fnd::Value(false));
+    EXPECT_EQ((*reply)->data()["examScore"]["isExamScorePublish"], fnd::Value(0));
+    EXPECT_EQ((*reply)->data()["examScore"]["examScorePublishTime"], fnd::Value("12月20日 18:00"));
     fnd::Value received = server().state()["handlers"]["onlineexam"]["lastHandIn"];
     EXPECT_EQ(received["uid"], fnd::Value("10001"));
     const fnd::Value& summary = received["doQuestion"];
