@@ -71,8 +71,8 @@ void QXOnlineMockExamResultsViewController::viewDidLoad() {
     navigationItem()->title = title;
     navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withImage(
         ui::Image::imageNamed(kShareImage), ui::BarButtonItemStyle::Plain,
-        ui::TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(this, &QXOnlineMockExamResultsViewController::share),
-                                "share")));
+        ui::TargetAction::block(
+            fnd::bindToOwner<const fnd::ObjectPtr&>(this, &QXOnlineMockExamResultsViewController::share), "share")));
     view()->setBackgroundColor(ui::Color::whiteColor());
     edgesForExtendedLayout = ui::RectEdge::None;
     automaticallyAdjustsScrollViewInsets = false;
@@ -158,8 +158,9 @@ void QXOnlineMockExamResultsViewController::onWrongAnalysis() {
 void QXOnlineMockExamResultsViewController::share() {
     const std::string url = dataModel_ ? dataModel_->shareUrl : std::string();
     const std::string subject = dataModel_ ? dataModel_->subjectTitle : std::string();
-    WQClient::getInstance()->sendNotification(kShare, fnd::Dictionary{{"shareURL", url},
-                                                                      {"shareContent", fnd::format(kShareText, subject, url)},
-                                                                      {"shareTitle", "QuorexDurel"},
-                                                                      {"presentVC", self<ui::ViewController>()}});
+    WQClient::getInstance()->sendNotification(kShare,
+                                              fnd::Dictionary{{"shareURL", url},
+                                                              {"shareContent", fnd::format(kShareText, subject, url)},
+                                                              {"shareTitle", "QuorexDurel"},
+                                                              {"presentVC", self<ui::ViewController>()}});
 }

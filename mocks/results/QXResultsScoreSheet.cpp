@@ -55,13 +55,14 @@ double QXResultsScoreSheet::addSummary(double width) {
     subject->setNumberOfLines(2);
     scrollView_->addSubview(subject);
     const std::string teacher = report.author ? report.author->nickname : std::string();
-    scrollView_->addSubview(label({15, 60, width - 30, 20}, fnd::format("出题老师：%@", teacher),
-                                  ui::Font::systemFontOfSize(14), grey));
+    scrollView_->addSubview(
+        label({15, 60, width - 30, 20}, fnd::format("出题老师：%@", teacher), ui::Font::systemFontOfSize(14), grey));
     auto score = label({15, 86, width - 30, 60}, fnd::format("%lld", report.score), ui::Font::boldSystemFontOfSize(52),
                        qxu::themeColor());
     score->accessibilityIdentifier = "resultsScore";
     scrollView_->addSubview(score);
-    scrollView_->addSubview(label({15, 146, width - 30, 20}, report.tip, ui::Font::systemFontOfSize(14), qxu::themeColor()));
+    scrollView_->addSubview(
+        label({15, 146, width - 30, 20}, report.tip, ui::Font::systemFontOfSize(14), qxu::themeColor()));
     const std::vector<std::pair<std::string, std::string>> figures = {
         {fnd::format("%lld", report.doTime / 60), "用时(分钟)"},
         {fnd::format("%lld", report.doSpeed), "速度(秒/题)"},
