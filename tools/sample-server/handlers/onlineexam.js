@@ -153,22 +153,23 @@ function oneQuestion(ctx) {
 const stalled = new WeakMap();
 const STALL_CEILING_MS = 30000;
 
-function hold(ctx, reply) {
+function hold(ctx, reply, seconds) {
   return new Promise((resolve) => {
     const release = () => resolve(reply);
     const waiting = stalled.get(stateOf(ctx)) ?? [];
     waiting.push(release);
     stalled.set(stateOf(ctx), waiting);
     // Never held for ever: a test that forgets its release still ends.
-    setTimeout(release, STALL_CEILING_MS).unref();
+    setTimeout(release, seconds > 0 ? Math.min(seconds * 1000, STALL_CEILING_MS) : STALL_CEILING_MS).unref();
   });
 }
 
 // What the control interface set for the next hand-in, taken once.
 function takeNextHandIn(ctx) {
   const state = stateOf(ctx);
-  const next = state.nextHandIn;
+  const next = { next: state.nextHandIn, seconds: state.stallSeconds };
   state.nextHandIn = null;
+  state.stallSeconds = 0;
   return next;
 }
 
@@ -194,7 +195,7 @@ function handIn(ctx) {
   if (!signedUp(ctx, session.uid, mock)) return refuse(REFUSALS.signUp);
   if (mocks.windowOf(mock, ctx.server.now()).startStatus === 0) return refuse(REFUSALS.notOpen);
   if (handedIn(ctx, session.uid, mock)) return refuse(REFUSALS.handedIn);
-  const next = takeNextHandIn(ctx);
+  const { next, seconds } = takeNextHandIn(ctx);
   if (next === 'refuse') return refuse(REFUSALS.handInFailed);
   if (next === 'fail') return { status: 503, raw: '<html><body>503 Service Unavailable</body></html>', contentType: 'text/html' };
   if (next === 'noScore') return ok({}, '交卷成功');
@@ -211,7 +212,7 @@ function handIn(ctx) {
   state.handIns.push(record);
   state.lastHandIn = record;
   const reply = ok({ doQuestionId: String(record.id), examScore: reportFor(ctx, mock, record) }, '交卷成功');
-  return next === 'stall' ? hold(ctx, reply) : reply;
+  return next === 'stall' ? hold(ctx, reply, seconds) : reply;
 }
 
 function examReport(ctx) {
@@ -227,7 +228,8 @@ function examReport(ctx) {
 
 // POST /_control/onlineexam: {"publish": subjectId} publishes a mock's
 // scores; {"nextHandIn": "refuse" | "fail" | "noScore" | "stall"} shapes the
-// next hand-in; {"release": true} answers the stalled ones.
+// next hand-in (a stall with "seconds" ends by itself then); {"release": true}
+// answers the stalled ones.
 const NEXT_HAND_IN = ['refuse', 'fail', 'noScore', 'stall'];
 
 function control(body, { state }) {
@@ -241,6 +243,7 @@ function control(body, { state }) {
   if (body.nextHandIn !== undefined) {
     if (!NEXT_HAND_IN.includes(body.nextHandIn)) throw invalid(`"nextHandIn" is one of ${NEXT_HAND_IN.join(', ')}`);
     state.nextHandIn = body.nextHandIn;
+    state.stallSeconds = typeof body.seconds === 'number' && body.seconds > 0 ? body.seconds : 0;
     return { ok: true, nextHandIn: body.nextHandIn };
   }
   if (body.release === true) {
@@ -313,7 +316,7 @@ const ROUTES = {
 module.exports = {
   paths: Object.keys(ROUTES),
   initialState: () => ({
-    users: {}, handIns: [], lastHandIn: null, nextHandInId: 70001, nextFavouriteId: 90001, published: {}, nextHandIn: null,
+    users: {}, handIns: [], lastHandIn: null, nextHandInId: 70001, nextFavouriteId: 90001, published: {}, nextHandIn: null, stallSeconds: 0,
   }),
   handle: (ctx) => ROUTES[ctx.path](ctx),
   control,

@@ -334,6 +334,14 @@ describe('online mock exams', () => {
     assert.equal((await control(base, 'POST', 'onlineexam', { release: true })).json.released, 1);
     assert.equal((await stalledReply).data.examScore.examScorePublishTime, '12月20日 18:00');
 
+    // A stall given seconds ends by itself.
+    await control(base, 'POST', 'reset');
+    const again = await demoSession(base);
+    await control(base, 'POST', 'onlineexam', { nextHandIn: 'stall', seconds: 0.3 });
+    const started = Date.now();
+    assert.equal((await post('onlineExam/handInExam', payload, again)).respCode, '000');
+    assert.ok(Date.now() - started >= 300);
+
     for (const body of [{}, { nextHandIn: 'explode' }, { publish: 1 }]) {
       assert.equal((await control(base, 'POST', 'onlineexam', body)).status, 400, JSON.stringify(body));
     }
