@@ -85,7 +85,7 @@ double QXResultsScoreSheet::addSection(std::size_t section, double top, double w
     auto heading = ui::Button::buttonWithType(ui::ButtonType::Custom);
     heading->setFrame({0, top, width, kHeaderHeight});
     heading->setBackgroundColor(ui::Color::hex(0xF5F5F5));
-    heading->accessibilityIdentifier = fnd::format("scorePart.%ld", static_cast<long>(section));
+    heading->accessibilityIdentifier = "sheetFold";
     heading->addTarget(ui::TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(
                            this, [this, section](const fnd::ObjectPtr&) { toggle(section); })),
                        ui::ControlEvent::TouchUpInside);
@@ -116,7 +116,7 @@ double QXResultsScoreSheet::addSection(std::size_t section, double top, double w
         tile->setTitle(tiles[row]->count, ui::ControlState::Normal);
         tile->setTitleColor(ui::Color::whiteColor(), ui::ControlState::Normal);
         tile->titleLabel()->setFont(ui::Font::systemFontOfSize(17));
-        tile->accessibilityIdentifier = "scoreTile." + tiles[row]->count;
+        tile->accessibilityIdentifier = "sheetTile." + tiles[row]->count;
         tile->addTarget(ui::TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(
                             this, [this, section, row](const fnd::ObjectPtr&) { tapTile(section, row); })),
                         ui::ControlEvent::TouchUpInside);

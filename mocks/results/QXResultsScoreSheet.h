@@ -2,8 +2,9 @@
 // own kind 1 takes its place: the report's summary (subject, setter, score,
 // standing, time, speed, rank) above the parts, each under a heading that
 // folds on a tap, its numbers as discs, green when answered right and red
-// when not. It has the answer-sheet view's calls, so that the screen
-// changes only the type it names when the two are swapped.
+// when not. It has the answer-sheet view's calls and identifiers
+// ("sheetTile.<number>", "sheetFold"), so that the screen and its tests
+// change only the type they name when the two are swapped.
 #pragma once
 
 #include <memory>
@@ -43,7 +44,9 @@ public:
     QXMockExamScoreModelPtr dataModel;
     std::weak_ptr<QXAnswerSheetViewDelegate> delegate;
 
-    const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
+    // What scrolls: named as the answer-sheet view names its collection view,
+    // and used by the same calls (offset, content size).
+    const std::shared_ptr<ui::ScrollView>& collectionView() const { return scrollView_; }
 
 private:
     double addSummary(double width);

@@ -152,13 +152,13 @@ TEST_F(QXOnlineMockExamResultsTest, APublishedReportShowsTheScoreAndTheTilesMark
     EXPECT_EQ(screen->closeArray(), std::vector<bool>(5, false));
     EXPECT_TRUE(driver.viewWithText("出题老师：" + screen->dataModel()->author->nickname));
     EXPECT_TRUE(driver.viewWithText("40"));
-    EXPECT_TRUE(driver.viewOnScreenWithAccessibilityIdentifier("scoreTile.1"));
+    EXPECT_TRUE(driver.viewOnScreenWithAccessibilityIdentifier("sheetTile.1"));
     snapshot("published-quiz");
     // The last part lies below: the sheet scrolls to it.
-    auto sheet = screen->answerSheetView()->scrollView();
+    auto sheet = screen->answerSheetView()->collectionView();
     sheet->setContentOffset({0, sheet->contentSize().height - sheet->bounds().size.height});
     driver.step(1);
-    EXPECT_TRUE(driver.viewOnScreenWithAccessibilityIdentifier("scoreTile.10"));
+    EXPECT_TRUE(driver.viewOnScreenWithAccessibilityIdentifier("sheetTile.10"));
     snapshot("published-quiz-end");
 }
 
@@ -180,9 +180,9 @@ TEST_F(QXOnlineMockExamResultsTest, AHeldScoreOpensTheWaitingScreenUntilItIsPubl
     snapshot("published-full");
 
     // Folding a part by its heading leaves its title and hides its tiles.
-    ASSERT_TRUE(driver.tapIdentifier("scorePart.0"));
+    ASSERT_TRUE(driver.tapIdentifier("sheetFold"));
     driver.step(1);
-    EXPECT_FALSE(driver.viewOnScreenWithAccessibilityIdentifier("scoreTile.1"));
+    EXPECT_FALSE(driver.viewOnScreenWithAccessibilityIdentifier("sheetTile.1"));
     EXPECT_TRUE(driver.viewWithText("第一部分"));
     (void)waiting;
 }
@@ -255,7 +255,7 @@ TEST_F(QXOnlineMockExamResultsTest, TilesButtonsAndShareAskForWhatTheReportNames
         FacadeRecorder::listening({Screen::kAllAnalysis, Screen::kWrongAnalysis, Screen::kOneAnalysis, Screen::kShare});
 
     // Tile 12 (section 0, row 11) asks for the question of index 11.
-    ASSERT_TRUE(driver.tapIdentifier("scoreTile.12"));
+    ASSERT_TRUE(driver.tapIdentifier("sheetTile.12"));
     ASSERT_TRUE(driver.tapIdentifier("全部解析"));
     ASSERT_TRUE(driver.tapIdentifier("错题解析"));
     screen->share();
@@ -292,8 +292,8 @@ TEST_F(QXOnlineMockExamResultsTest, ASecondReportFillsTheSameScreenAndBackLeadsT
     ASSERT_TRUE(runUntil([&] { return screen->dataModel()->questionSubjectId == kQuiz; }));
     EXPECT_EQ(top(), screen) << "refilled where it stands, not pushed again";
     EXPECT_EQ(marks(screen->dataArray().at(0)), (std::vector<std::string>{"1", "2✓"}));
-    EXPECT_TRUE(driver.viewOnScreenWithAccessibilityIdentifier("scoreTile.2"));
-    EXPECT_FALSE(driver.viewOnScreenWithAccessibilityIdentifier("scoreTile.135"));
+    EXPECT_TRUE(driver.viewOnScreenWithAccessibilityIdentifier("sheetTile.2"));
+    EXPECT_FALSE(driver.viewOnScreenWithAccessibilityIdentifier("sheetTile.135"));
 
     EXPECT_FALSE(screen->navigationShouldPopOnBackButton()) << "the bar itself does not pop";
     ASSERT_TRUE(runUntil([&] { return top() == mainScreen; }));
