@@ -254,7 +254,9 @@ TEST_F(QXOnlineMockExamResultsTest, TilesButtonsAndShareAskForWhatTheReportNames
     auto recorder =
         FacadeRecorder::listening({Screen::kAllAnalysis, Screen::kWrongAnalysis, Screen::kOneAnalysis, Screen::kShare});
 
-    // Tile 12 (section 0, row 11) asks for the question of index 11.
+    // Tile 12 (section 0, row 11) asks for the question of index 11; the summary above may hide it.
+    screen->answerSheetView()->collectionView()->setContentOffset({0, 200});
+    driver.step(1);
     ASSERT_TRUE(driver.tapIdentifier("sheetTile.12"));
     ASSERT_TRUE(driver.tapIdentifier("全部解析"));
     ASSERT_TRUE(driver.tapIdentifier("错题解析"));
