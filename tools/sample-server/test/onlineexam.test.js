@@ -284,6 +284,20 @@ describe('online mock exams', () => {
     assert.equal((await report(quiz, demo)).data.examScore.score, 50);
   });
 
+  it('holds a mock\'s scores until its window has closed, the held one until control publishes it', () => {
+    // Windows follow the server's clock: a mock open now closes hours ahead, a closed one stays closed.
+    const now = Date.now();
+    const upcoming = mocks.mockOf(subjectOf('2027国考行测全真模考（第三期）'));
+    const pending = reports.publicationOf(upcoming, now, false);
+    assert.equal(pending.published, false);
+    assert.equal(pending.leftTime, Math.ceil((mocks.windowOf(upcoming, now).endTime - now) / 1000));
+    assert.match(pending.publishTime, /^\d{1,2}月\d{1,2}日 \d\d:\d\d$/);
+    assert.equal(reports.publicationOf(mocks.mockOf(subjectOf('2027国考行测万人模考')), now, false).published, true);
+    const held = mocks.mockOf(openSubject());
+    assert.equal(reports.publicationOf(held, now, false).publishTime, '12月20日 18:00');
+    assert.equal(reports.publicationOf(held, now, true).published, true);
+  });
+
   it('ranks higher scores higher among the same candidates', () => {
     const ranks = [0, 40, 58, 75, 100].map((s) => reports.rankOf(s, 5000));
     assert.deepEqual(ranks, [...ranks].sort((a, b) => b - a));
