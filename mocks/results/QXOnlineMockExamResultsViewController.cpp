@@ -1,10 +1,9 @@
 #include "mocks/results/QXOnlineMockExamResultsViewController.h"
 
-#include <algorithm>
-
 #include "core/NavigationAccess.h"
 #include "core/WQClient.h"
 #include "mocks/QXMocksMainTabViewController.h"
+#include "mocks/sheet/QXAnswerSheetTiles.h"
 #include "mocks/sheet/QXMockExamScoreModel.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
@@ -35,14 +34,7 @@ void QXOnlineMockExamResultsViewController::setDataModel(QXMockExamScoreModelPtr
 
 QXOnlineMockExamResultsViewController::Tiles QXOnlineMockExamResultsViewController::tilesOfPart(
     const QXOnlineMockMaterialsModel& part) {
-    Tiles tiles;
-    for (long long n = part.beginNo; n <= part.endNo; ++n) {
-        auto tile = std::make_shared<QXAssignmentQuestionViewModel>();
-        tile->setCount(fnd::format("%lld", n));
-        tile->setSelect(std::find(part.doRightNos.begin(), part.doRightNos.end(), n) != part.doRightNos.end());
-        tiles.push_back(std::move(tile));
-    }
-    return tiles;
+    return QXAnswerSheetTiles::ofScorePart(part);
 }
 
 void QXOnlineMockExamResultsViewController::requestInformation() {
@@ -82,8 +74,8 @@ void QXOnlineMockExamResultsViewController::viewDidLoad() {
 void QXOnlineMockExamResultsViewController::configUI() {
     const double width = screenWidth();
     const double sheetHeight = contentHeight() - kBarHeight;
-    _answerSheetView = QXResultsScoreSheet::make({0, 0, width, sheetHeight});
-    _answerSheetView->setType(QXResultsScoreSheet::kScoreSheet);
+    _answerSheetView = QXAnswerSheetView::make({0, 0, width, sheetHeight});
+    _answerSheetView->setType(QXAnswerSheetView::kScoreSheet);
     _answerSheetView->delegate = self<QXOnlineMockExamResultsViewController>();
     view()->addSubview(_answerSheetView);
 
@@ -143,8 +135,9 @@ void QXOnlineMockExamResultsViewController::cellClickWithNumber(const std::strin
     if (indexPath.section < 0 || indexPath.section >= static_cast<long>(_dataArray.size())) return;
     const auto& tiles = _dataArray[static_cast<std::size_t>(indexPath.section)];
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(tiles.size())) return;
-    const long long tileNumber = fnd::Value(tiles[static_cast<std::size_t>(indexPath.row)]->count).integerValue();
-    WQClient::getInstance()->sendNotification(kOneAnalysis, analysisBody(), fnd::format("%lld", tileNumber - 1));
+    const auto index = QXAnswerSheetTiles::questionIndexOf(tiles[static_cast<std::size_t>(indexPath.row)]->count);
+    if (!index) return;
+    WQClient::getInstance()->sendNotification(kOneAnalysis, analysisBody(), fnd::format("%ld", *index));
 }
 
 void QXOnlineMockExamResultsViewController::onAllAnalysis() {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "mocks/answers/QXAssignmentQuestionViewModel.h"
-#include "mocks/results/QXResultsScoreSheet.h"
+#include "mocks/sheet/QXAnswerSheetView.h"
 #include "mocks/sheet/QXAnswerSheetViewDelegate.h"
 #include "mocks/sheet/QXMockExamScoreModel.h"
 #include "platform/ui/Button.h"
@@ -51,7 +51,7 @@ public:
     void onWrongAnalysis();
     void share();
 
-    const std::shared_ptr<QXResultsScoreSheet>& answerSheetView() const { return _answerSheetView; }
+    const std::shared_ptr<QXAnswerSheetView>& answerSheetView() const { return _answerSheetView; }
     const std::vector<Tiles>& dataArray() const { return _dataArray; }
     const std::vector<std::string>& headTitleArray() const { return _headTitleArray; }
     const std::vector<bool>& closeArray() const { return _closeArray; }
@@ -65,7 +65,7 @@ private:
     fnd::Value analysisBody() const;
 
     QXMockExamScoreModelPtr dataModel_;
-    std::shared_ptr<QXResultsScoreSheet> _answerSheetView;
+    std::shared_ptr<QXAnswerSheetView> _answerSheetView;
     ui::ViewPtr _footView;
     std::shared_ptr<ui::Button> _leftBtn;
     std::shared_ptr<ui::Button> _rightBtn;
