@@ -14,9 +14,11 @@ const PATH = '/qx-search/search/query';
 const PAGE_SIZE_DEFAULT = 20;
 const PAGE_SIZE_MAX = 50;
 const MARK = '#E8483B';
-const SOURCE = 'QuorexDurel行测题库';
-// How much of a material is shown around the piece found in it.
-const AROUND = 18;
+const SOURCE = '行测题库';
+// How much of a material is shown around the piece found in it: its
+// sentence, at most so many characters either side of the piece.
+const AROUND = 40;
+const STOPS = ['。', '；'];
 
 function positiveInt(value, fallback) {
   const number = Number.parseInt(value, 10);
@@ -50,8 +52,11 @@ function titleOf(question, pieces) {
   const missing = pieces.find((piece) => !stem.includes(piece) && material.includes(piece));
   if (missing === undefined) return marked(stem, pieces);
   const at = material.indexOf(missing);
-  const start = Math.max(0, at - AROUND);
-  const end = Math.min(material.length, at + missing.length + AROUND);
+  const sentence = Math.max(...STOPS.map((mark) => material.lastIndexOf(mark, at - 1))) + 1;
+  const start = Math.max(sentence, at - AROUND);
+  const after = at + missing.length;
+  const stops = STOPS.map((mark) => material.indexOf(mark, after)).filter((i) => i >= 0);
+  const end = Math.min(material.length, after + AROUND, stops.length ? Math.min(...stops) + 1 : material.length);
   const excerpt = `${start > 0 ? '…' : ''}${material.slice(start, end)}${end < material.length ? '…' : ''}`;
   return `【材料】${marked(excerpt, pieces)}<br>${marked(stem, pieces)}`;
 }
