@@ -115,4 +115,13 @@ const judge = ([category, stem, answer, analysis]) => ({
   category, stem, options: ['正确', '错误'], answer, judge: true, analysis: analysis + JUDGED(answer),
 });
 
-module.exports = [...singles.map(single), ...multiples.map(single), ...judges.map(judge)];
+// The kinds taken in turn, so that every page of hits shows each of them.
+function inTurn(...lists) {
+  const out = [];
+  for (let i = 0; lists.some((list) => i < list.length); i += 1) {
+    for (const list of lists) if (i < list.length) out.push(list[i]);
+  }
+  return out;
+}
+
+module.exports = inTurn(judges.map(judge), multiples.map(single), singles.map(single));
