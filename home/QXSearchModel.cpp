@@ -47,7 +47,9 @@ std::optional<std::string> QXSearchModel::funcTypeName() const {
     return std::nullopt;
 }
 
-const ui::AttributedString& QXSearchModel::titleAttributedString() { return attributedOnce(titleAttributedString_, title); }
+const ui::AttributedString& QXSearchModel::titleAttributedString() {
+    return attributedOnce(titleAttributedString_, title);
+}
 
 const ui::AttributedString& QXSearchModel::sourceAttributedString() {
     return attributedOnce(sourceAttributedString_, source);

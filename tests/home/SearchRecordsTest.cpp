@@ -20,7 +20,7 @@ TEST_F(SearchRecordsTest, KindsHaveTheirNames) {
         fnd::Value funcType;
         std::optional<std::string> name;
     } rows[] = {
-        {fnd::Value("0"), "其它题型"}, {fnd::Value("1"), "判断题"},    {fnd::Value("2"), "单选题"},
+        {fnd::Value("0"), "其它题型"}, {fnd::Value("1"), "判断题"},     {fnd::Value("2"), "单选题"},
         {fnd::Value("3"), "多选题"},   {fnd::Value("4"), std::nullopt}, {fnd::Value(), std::nullopt},
         {fnd::Value(1), "判断题"},  // a number the server sends reads as its text
     };
@@ -32,11 +32,10 @@ TEST_F(SearchRecordsTest, KindsHaveTheirNames) {
 }
 
 TEST_F(SearchRecordsTest, TitleAndSourceAreMadeOnceAt14Points) {
-    auto model = QXSearchModel::modelWithDictionary(
-        dict({{"id", 19001},
-              {"title", "GDP<font color=\"#E8483B\">增长</font>率"},
-              {"source", "<b>资料分析</b>"},
-              {"answers", fnd::Value::array({"正确", "错误"})}}));
+    auto model = QXSearchModel::modelWithDictionary(dict({{"id", 19001},
+                                                          {"title", "GDP<font color=\"#E8483B\">增长</font>率"},
+                                                          {"source", "<b>资料分析</b>"},
+                                                          {"answers", fnd::Value::array({"正确", "错误"})}}));
     ASSERT_TRUE(model);
     EXPECT_EQ(model->id, fnd::Value("19001"));
     EXPECT_EQ(model->answers.count(), 2u);

@@ -232,7 +232,8 @@ TEST_F(SearchScreenTest, TheRequestCarriesTheDeviceHeadersButNoneOfTheSession) {
     EXPECT_EQ(request["headers"]["platform"], fnd::Value("2"));
     EXPECT_FALSE(request["headers"]["version"].isNil());
     EXPECT_EQ(request["headers"]["device_id"], fnd::Value("dev-9"));
-    for (const char* name : {"usertoken", "cachetoken", "cookie"}) EXPECT_TRUE(request["headers"][name].isNil()) << name;
+    for (const char* name : {"usertoken", "cachetoken", "cookie"})
+        EXPECT_TRUE(request["headers"][name].isNil()) << name;
     EXPECT_GT(rows(), 0u);
 }
 
