@@ -19,6 +19,7 @@
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/JSONResponseSerializer.h"
+#include "platform/net/URL.h"
 #include "platform/security/CredentialStore.h"
 #include "platform/security/Digest.h"
 
@@ -124,15 +125,23 @@ std::optional<long long> JWHTTPSessionManager::respCodeOfReply(const fnd::Value&
     return std::nullopt;
 }
 
-net::RequestOptions JWHTTPSessionManager::requestOptions(std::string_view url, const fnd::Value& parameters) {
+bool JWHTTPSessionManager::goesToApi(std::string_view url) const {
+    auto resolved = sessionManager->URLForPath(url);
+    return resolved && net::isSameOrigin(*resolved, baseURL);
+}
+
+net::RequestOptions JWHTTPSessionManager::requestOptions(std::string_view url, const fnd::Value& parameters) const {
     auto& defaults = fnd::UserDefaults::standard();
     net::RequestOptions options;
-    fnd::Value cacheToken =
-        url == kUncachedPath ? fnd::Value("") : headerValue(defaults.objectForKey(cacheTokenKey(url, parameters)));
     options.setValue("2", "platform")
         .setValue(QXSysytemParameters::curClientVersion(), "version")
-        .setValue(headerValue(defaults.objectForKey("DeviceToken")), "device_id")
-        .setValue(cacheToken, "cacheToken")
+        .setValue(headerValue(defaults.objectForKey("DeviceToken")), "device_id");
+    // The login token and the session cookie would let another host act as
+    // the candidate: they stay with the API.
+    if (!goesToApi(url)) return options;
+    fnd::Value cacheToken =
+        url == kUncachedPath ? fnd::Value("") : headerValue(defaults.objectForKey(cacheTokenKey(url, parameters)));
+    options.setValue(cacheToken, "cacheToken")
         .setValue(headerValue(defaults.objectForKey("UserLoginTokenKey")), "userToken")
         .setValue(sessionCookie(), "Cookie");
     return options;
@@ -193,10 +202,11 @@ net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Val
     options.timeoutInterval = 60.0;
     auto fields = encodeTheParameters(parameters, url);
     if (!fields) return failLocally("POST", url, fields.error(), std::move(failure));
-    return sessionManager->POST(
-        url, *fields,
-        replyHandler(std::string(url), cacheTokenKey(url, parameters), Road::Post, std::move(success), failure),
-        failureHandler(failure), options);
+    Road road = goesToApi(url) ? Road::Post : Road::Other;
+    std::string cacheKey = road == Road::Post ? cacheTokenKey(url, parameters) : std::string();
+    return sessionManager->POST(url, *fields,
+                                replyHandler(std::string(url), std::move(cacheKey), road, std::move(success), failure),
+                                failureHandler(failure), options);
 }
 
 net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Value& parameters, const BodyBuilder& body,

@@ -22,6 +22,11 @@
 // The common headers, the Cookie and a POST's time-out belong to the request
 // they were read for: they travel with it (net::RequestOptions), and the
 // shared request serializer keeps only what every request shares.
+//
+// The session's headers (userToken, cacheToken, Cookie) are the API's: a
+// request to an absolute URL of another origin (the question search's
+// service) carries only platform, version and device_id, and its reply
+// stores no cache token.
 #pragma once
 
 #include <functional>
@@ -94,8 +99,11 @@ private:
     enum class Road { Post, Other };
 
     void setupCarrierApiConfiguration();
-    // The common headers and the Cookie from "sessionCookies", read now for one request.
-    static net::RequestOptions requestOptions(std::string_view url, const fnd::Value& parameters);
+    // The common headers and, to the API's origin, the session's headers and
+    // the Cookie from "sessionCookies", read now for one request.
+    net::RequestOptions requestOptions(std::string_view url, const fnd::Value& parameters) const;
+    // Whether the path or absolute URL goes to the origin of the base URL.
+    bool goesToApi(std::string_view url) const;
     static fnd::Value sessionCookie();
     // An out-parameter result of a serializer as a checked one.
     static Encoded checked(fnd::Value value, const net::ErrorPtr& error);

@@ -22,11 +22,12 @@ struct TabBarLook {
     const char* title;
     const char* rightImage;
     const char* rightSelector;
+    const char* rightIdentifier;
 };
 constexpr std::array<TabBarLook, 3> kTabLooks{{
-    {"QuorexDurel", "首页_首页搜索", "onSearch:"},
-    {"直播课", "功能_我的课程", "onMyCourse:"},
-    {"个人中心", nullptr, nullptr},
+    {"QuorexDurel", "首页_首页搜索", "onSearch:", "homeSearch"},
+    {"直播课", "功能_我的课程", "onMyCourse:", "myCourses"},
+    {"个人中心", nullptr, nullptr, nullptr},
 }};
 
 bool isKnownTag(long tag) { return tag >= kHomeTag && tag <= kUserCenterTag; }
@@ -151,6 +152,7 @@ void QXMain_Controller::setNavigationItemForTab(long tag, const std::shared_ptr<
     if (look.rightImage) {
         right = ui::BarButtonItem::withImage(ui::Image::imageNamed(look.rightImage), ui::BarButtonItemStyle::Plain,
                                              selectorAction(screen, look.rightSelector));
+        right->accessibilityIdentifier = look.rightIdentifier;
     }
     item->setRightBarButtonItem(right);
 }

@@ -106,8 +106,10 @@ void ApiBase::apply() const {
     settings.set("server.host", fnd::Value(host));
     if (!apiPath.empty()) settings.set("server.apiPath", fnd::Value(apiPath));
     const bool loopback = fnd::text::hasPrefix(host, "127.") || fnd::text::hasPrefix(host, "localhost");
-    if (scheme == "http" && loopback)
+    if (scheme == "http" && loopback) {
         settings.set("push.channel", fnd::Value("http://" + host + "/_control/push/stream"));
+        settings.set("search.host", fnd::Value(host));
+    }
 }
 
 std::string AppOptions::usage() {
@@ -124,7 +126,8 @@ option takes its value as "--name value" or "--name=value".
                         configured server is used (by default the production
                         host). Against a plain http server on this machine
                         the push stand-in also listens for pushes queued on
-                        its /_control/push (the sample server's)
+                        its /_control/push (the sample server's), and the
+                        question search asks it too (search.host)
   --headless            no window even when a display exists. A headless run
                         without --script runs until it is stopped (SIGINT or
                         SIGTERM); with one it ends when the script does

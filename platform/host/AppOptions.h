@@ -27,7 +27,8 @@ struct ApiBase {
     static std::optional<ApiBase> parse(const std::string& url);
     // Sets "server.scheme", "server.host" and (when not empty) "server.apiPath";
     // for a plain http server on this machine (the sample server) also
-    // "push.channel", its push line, so pushes queued there reach the application.
+    // "push.channel", its push line, so pushes queued there reach the
+    // application, and "search.host", so the question search asks it too.
     void apply() const;
     bool operator==(const ApiBase&) const = default;
 };

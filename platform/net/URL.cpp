@@ -86,16 +86,30 @@ std::optional<URLParts> parseURL(std::string_view url) {
     return parts;
 }
 
-namespace {
-
-bool plainHttpAllowed(const std::string& host) {
+bool isPlainHttpHost(std::string_view host) {
     fnd::Value hosts = fnd::Settings::shared().value("net.plainHttpHosts");
     if (hosts.isNil()) hosts = fnd::Value::array({"127.0.0.1", "localhost"});
+    std::string wanted = lowercase(std::string(host));
     return std::ranges::any_of(hosts.array(),
-                               [&](const fnd::Value& allowed) { return lowercase(allowed.stringValue()) == host; });
+                               [&](const fnd::Value& allowed) { return lowercase(allowed.stringValue()) == wanted; });
+}
+
+namespace {
+
+std::string portOrDefault(const URLParts& parts) {
+    if (!parts.port.empty()) return parts.port;
+    if (parts.scheme == "https") return "443";
+    if (parts.scheme == "http") return "80";
+    return {};
 }
 
 }  // namespace
+
+bool isSameOrigin(std::string_view first, std::string_view second) {
+    auto a = parseURL(first);
+    auto b = parseURL(second);
+    return a && b && a->scheme == b->scheme && a->host == b->host && portOrDefault(*a) == portOrDefault(*b);
+}
 
 ErrorPtr checkTransportPolicy(std::string_view url) {
     fnd::Dictionary info{{"failingURL", std::string(url)}};
@@ -103,7 +117,7 @@ ErrorPtr checkTransportPolicy(std::string_view url) {
     if (!parts) return Error::url(urlerror::BadURL, info);
     if (parts->scheme == "https") return nullptr;
     if (parts->scheme != "http") return Error::url(urlerror::UnsupportedURL, info);
-    if (plainHttpAllowed(parts->host)) return nullptr;
+    if (isPlainHttpHost(parts->host)) return nullptr;
     return Error::url(urlerror::SecureConnectionRequired, info);
 }
 

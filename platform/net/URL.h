@@ -33,6 +33,15 @@ struct URLParts {
 };
 [[nodiscard]] std::optional<URLParts> parseURL(std::string_view url);
 
+// Whether plain http may go to the host (a host name or address without its
+// port): it is among the hosts of "net.plainHttpHosts" (default 127.0.0.1
+// and localhost), compared without case.
+[[nodiscard]] bool isPlainHttpHost(std::string_view host);
+
+// Whether the two URLs name one origin: the same scheme, host and port (a
+// port left out is the scheme's own). False when either is no valid URL.
+[[nodiscard]] bool isSameOrigin(std::string_view first, std::string_view second);
+
 // Whether the transport may load the URL: https always; plain http only for
 // the hosts of the setting "net.plainHttpHosts" (default 127.0.0.1 and
 // localhost). Nothing when allowed, else the error to report (-1000 bad URL,

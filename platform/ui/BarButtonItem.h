@@ -64,6 +64,8 @@ public:
     std::optional<Color> tintColor;
     long tag = 0;
     bool enabled = true;
+    // Given to the view the bar shows for the item (scripts tap it by this).
+    std::string accessibilityIdentifier;
     // Nothing when the item has no action (a back item with no target).
     std::optional<TargetAction> action;
 

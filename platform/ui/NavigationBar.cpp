@@ -80,6 +80,7 @@ void NavigationBar::showContent(const NavigationBarContent& content) {
 std::shared_ptr<View> NavigationBar::viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     if (item->customView) return item->customView;
     auto view = BarItemView::make(item->title, item->image, fnd::bindToOwner<>(item, &BarButtonItem::perform));
+    if (!item->accessibilityIdentifier.empty()) view->accessibilityIdentifier = item->accessibilityIdentifier;
     // A title is drawn in the item's tint, else the bar's, as the back arrow is.
     view->titleLabel()->setTextColor(item->tintColor.value_or(appearance().tintColor.value_or(tintColor())));
     return view;

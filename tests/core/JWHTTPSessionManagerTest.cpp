@@ -117,6 +117,37 @@ TEST_F(JWHTTPSessionManagerTest, CookiesTheServerSetsGoBackWithTheNextRequest) {
     EXPECT_EQ(header(lastRequest("version/update"), "cookie"), "SERVERID=s1");
 }
 
+TEST_F(JWHTTPSessionManagerTest, TheSessionsHeadersGoOnlyToTheApisOrigin) {
+    // "localhost" is the sample server under another name: another origin,
+    // as the search service's own host is.
+    const std::string port = std::to_string(server().port());
+    const std::string path = "/qx-search/search/query";
+    fnd::Value parameters = dict({{"page", 1}, {"size", 20}, {"word", "宪法"}});
+    defaults().setObject("a1b2c3", "DeviceToken");
+    defaults().setObject(R"({"token":"tk","uid":"7"})", "UserLoginTokenKey");
+    defaults().setObject(*fnd::archivedDataWithRootObject("JSESSIONID=abc"), "sessionCookies");
+    struct Row {
+        std::string url;
+        bool sessionHeaders;
+    } rows[] = {
+        {"http://localhost:" + port + path, false},
+        {"http://127.0.0.1:" + port + path, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.url);
+        defaults().setObject("stored-token", cacheKey(row.url, parameters));
+        ASSERT_TRUE(post(row.url, parameters)->succeeded);
+        fnd::Value request = lastRequest(path);
+        EXPECT_EQ(header(request, "platform"), "2");
+        EXPECT_EQ(header(request, "device_id"), "a1b2c3");
+        EXPECT_TRUE(header(request, "version"));
+        for (const char* name : {"usertoken", "cachetoken", "cookie"})
+            EXPECT_EQ(header(request, name).has_value(), row.sessionHeaders) << name;
+        // Another origin's reply leaves the stored token as it was.
+        EXPECT_EQ(defaults().stringForKey(cacheKey(row.url, parameters)) != "stored-token", row.sessionHeaders);
+    }
+}
+
 // ---- bodies ------------------------------------------------------------------
 
 TEST_F(JWHTTPSessionManagerTest, RequestsMadeBackToBackEachCarryTheirOwnTokenAndCookie) {

@@ -54,12 +54,15 @@ TEST_F(ApiBaseSettingsTest, ApplyingSetsTheServerSettings) {
     EXPECT_EQ(settings.string("server.apiPath"), "p/qxapp_server/");
 }
 
-TEST_F(ApiBaseSettingsTest, OnlyAPlainServerOnThisMachineGivesThePushLine) {
+TEST_F(ApiBaseSettingsTest, OnlyAPlainServerOnThisMachineGivesThePushLineAndTheSearch) {
     auto& settings = fnd::Settings::shared();
+    std::string configuredSearch = settings.string("search.host");
     ApiBase::parse("https://api.example.cn/qxapp_server/")->apply();
     EXPECT_EQ(settings.string("push.channel"), "");
+    EXPECT_EQ(settings.string("search.host"), configuredSearch);
     ApiBase::parse("http://127.0.0.1:4000/p/qxapp_server/")->apply();
     EXPECT_EQ(settings.string("push.channel"), "http://127.0.0.1:4000/_control/push/stream");
+    EXPECT_EQ(settings.string("search.host"), "127.0.0.1:4000");
 }
 
 TEST(AppOptionsTest, CommandLinesAreRead) {

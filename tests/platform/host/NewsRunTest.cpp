@@ -1,7 +1,12 @@
-// The news end to end: the executable, headless, against the sample server,
-// driven by tests/app/scripts/news/columns-article-comments.qds. What the
-// server received shows the way the candidate went.
+// The news and the question search end to end: the executable, headless,
+// against the sample server, driven by
+// tests/app/scripts/news/columns-article-comments.qds. What the server
+// received shows the way the candidate went.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/platform/host/AppRun.h"
 #include "tests/support/TestEnvironment.h"
@@ -30,6 +35,21 @@ TEST_F(NewsRunTest, ColumnsArticleCommentsAndShare) {
     EXPECT_EQ(added.array().back()["data"]["newsInfoId"].stringValue(), "2113");
     EXPECT_GE(server.requests("news/img/news-1").count() + server.requests("news/picture/news-1").count(), 1u)
         << "the article's picture was fetched";
+
+    // The search asked the sample server (--api-base points it there): 增长
+    // from page 1, then its next page pulled up, then 火星文.
+    fnd::Value searches = server.requests("/qx-search/search/query");
+    ASSERT_GE(searches.count(), 3u);
+    using Asked = std::pair<std::string, long long>;
+    std::vector<Asked> asked;
+    for (const auto& request : searches.array()) {
+        asked.emplace_back(request["data"]["word"].stringValue(), request["data"]["page"].integerValue());
+        EXPECT_EQ(request["headers"]["platform"].stringValue(), "2");
+        EXPECT_FALSE(request["headers"]["version"].isNil());
+    }
+    EXPECT_EQ(asked.front(), Asked("增长", 1));
+    EXPECT_EQ(asked.at(1), Asked("增长", 2));
+    EXPECT_EQ(asked.back(), Asked("火星文", 1));
 }
 
 }  // namespace

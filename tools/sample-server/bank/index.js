@@ -10,6 +10,8 @@ const figures = require('./figures');
 const dataAnalysis = require('./data-analysis');
 
 const FIRST_ID = 10001;
+// The search's own questions are numbered apart, so that the bank can grow.
+const FIRST_SEARCH_ID = 19001;
 const PICTURE_DIR = path.join(__dirname, 'pictures');
 
 const written = [
@@ -22,7 +24,10 @@ const written = [
 ];
 
 const QUESTIONS = written.map((q, index) => define(FIRST_ID + index, index + 1, q));
-const BY_QUESTION = new Map(QUESTIONS.map((q) => [q.questionId, q]));
+// Found by the question search besides the bank's; opened like them, never practised.
+const SEARCH_EXTRA = require('./search-extra').map((q, index) => define(FIRST_SEARCH_ID + index, 0, q));
+const SEARCHABLE = [...QUESTIONS, ...SEARCH_EXTRA];
+const BY_QUESTION = new Map(SEARCHABLE.map((q) => [q.questionId, q]));
 
 // The questions of the leaves at or below the given category ids, in bank order, each once.
 function questionsIn(categoryIds) {
@@ -45,4 +50,4 @@ function picture(name) {
 
 const SVGS = { ...figures.pictures, ...dataAnalysis.pictures };
 
-module.exports = { CATEGORIES, BY_ID, QUESTIONS, BY_QUESTION, questionsIn, element, picture, SVGS, ANALYSIS_PICTURES };
+module.exports = { CATEGORIES, BY_ID, QUESTIONS, SEARCHABLE, BY_QUESTION, questionsIn, element, picture, SVGS, ANALYSIS_PICTURES };

@@ -7,6 +7,7 @@
 //   stemParts  several stem texts instead of one
 //   stemPicture, optionPictures   picture names (served by bank/picture/<name>)
 //   answer     an option index, or a list of them for a multiple-choice question
+//   judge      a true/false question (options 正确 and 错误): its kind is "1"
 //   analysisPicture  { lead, name }: the analysis opens with the lead text and
 //              the picture, as the product's server writes one: "path" is the
 //              pictures' address prefix and `questionResolve` names the file
@@ -35,7 +36,7 @@ function define(questionId, number, q) {
     questionId: String(questionId),
     categoryId: q.category,
     categoryAllName: category.path.join('-'),
-    funcType: answers.length > 1 ? '3' : '2',
+    funcType: q.judge ? '1' : answers.length > 1 ? '3' : '2',
     subjectQuestionNo: number,
     material: q.material,
     stemParts: q.stemParts ?? (q.stem !== undefined ? [q.stem] : []),

@@ -1,6 +1,9 @@
 'use strict';
-// The sample server: the product's API under <prefix>/qxapp_server/<path>
-// and a control interface for tests under /_control/.
+// The sample server: the product's API under <prefix>/qxapp_server/<path>,
+// the services the product runs on hosts of their own (the question search)
+// under the handler's absolute path from the root (a path starting with "/",
+// outside the prefix), and a control interface for tests under /_control/.
+// Replies to an absolute path are queued, recorded and answered as any path's.
 //
 // How a request to a path is answered, first match wins:
 //   1. the next queued reply of that path (set through the control interface, used once);
@@ -150,6 +153,12 @@ class SampleServer {
   async dispatch(req, res) {
     const url = new URL(req.url, 'http://127.0.0.1');
     if (url.pathname.startsWith(CONTROL_ROOT)) return this.control.handle(req, res, url);
+    if (this.isServicePath(url.pathname)) {
+      if (req.method !== 'POST') {
+        return this.send(res, render({ status: 405, body: errorEnvelope(405, `method ${req.method}`) }, {}));
+      }
+      return this.answerApi(req, res, url, url.pathname);
+    }
     const root = this.prefix + API_ROOT;
     if (!url.pathname.startsWith(root)) {
       return this.send(res, render({ status: 404, body: errorEnvelope(404, `not found: ${url.pathname}`) }, {}));
@@ -167,6 +176,11 @@ class SampleServer {
       apiPath = url.pathname.slice(root.length);
     }
     return this.answerApi(req, res, url, apiPath);
+  }
+
+  // A path a handler serves from the host's root rather than under the API.
+  isServicePath(pathname) {
+    return pathname.startsWith('/') && this.routes.has(pathname);
   }
 
   async answerApi(req, res, url, apiPath) {
@@ -190,7 +204,7 @@ class SampleServer {
     this.requests.push(record);
     this.log(`${req.method} ${apiPath}${decoded.encrypted ? ' (encrypted)' : ''}${decoded.error ? ` [${decoded.error}]` : ''}`);
 
-    const known = NAME_PATTERN.test(apiPath);
+    const known = NAME_PATTERN.test(apiPath) || this.isServicePath(apiPath);
     const ctx = {
       path: apiPath,
       params: decoded.data ?? (fields.data === undefined ? fields : null),

@@ -1,0 +1,44 @@
+#include "home/QXSearch_ViewModel.h"
+
+#include "core/ServerRequest.h"
+#include "home/QXSearchListModel.h"
+#include "platform/foundation/Settings.h"
+#include "platform/net/URL.h"
+
+QD_REGISTER_CLASS(QXSearch_ViewModel);
+
+namespace {
+
+constexpr const char* kSearchPath = "/qx-search/search/query";
+constexpr const char* kDefaultHost = "search.quorexdurel.example";
+
+}  // namespace
+
+std::shared_ptr<QXSearch_ViewModel> QXSearch_ViewModel::sharedViewModel() {
+    static const auto instance = std::make_shared<QXSearch_ViewModel>();
+    return instance;
+}
+
+std::string QXSearch_ViewModel::searchURL() {
+    std::string host = fnd::Settings::shared().string("search.host", kDefaultHost);
+    if (host.empty()) host = kDefaultHost;
+    // The host without its port decides whether plain http may go there.
+    auto parts = net::parseURL("http://" + host);
+    bool plain = parts && net::isPlainHttpHost(parts->host);
+    return (plain ? "http://" : "https://") + host + kSearchPath;
+}
+
+net::DataTaskPtr QXSearch_ViewModel::requestToSearchWithWord(const std::string& word, std::uint64_t page,
+                                                             std::uint64_t size, const std::string& type,
+                                                             Completion completed) {
+    fnd::Dictionary parameters;
+    parameters.set("page", static_cast<long long>(page) + 1);
+    parameters.set("size", static_cast<long long>(size));
+    if (!word.empty()) parameters.set("word", word);
+    if (!type.empty()) parameters.set("type", type);
+    return ServerRequest{searchURL(), fnd::Value(std::move(parameters))}.send(
+        QXHttpObject::completing(std::move(completed), [](const fnd::Value& reply) {
+            auto list = QXSearchListModel::modelWithDictionary(reply["data"]);
+            return list ? fnd::Value(list) : fnd::Value();
+        }));
+}
