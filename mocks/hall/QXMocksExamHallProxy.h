@@ -64,6 +64,9 @@ public:
     // the paper's saved answers loaded first. True once the paper's answers
     // are committed to the database.
     bool setAnswerMapViewModelWithId(long long subjectId, const QXMocksUserAnswerViewModelPtr& record);
+    // Removes the question's answer (a choice taken back to nothing). True
+    // once the paper's answers are committed without it; false when it had none.
+    bool removeAnswerWithId(long long subjectId, long long index);
     // Brings a recorded answer's seconds up to date. True once committed;
     // false for a question without an answer.
     bool setAnswerTimeWithId(long long subjectId, long long index, long long seconds);
