@@ -113,6 +113,10 @@ public:
     // the current user's row of the subject; false for any other name.
     bool hasDataWithTableName(std::string_view tableName, long long subjectId);
 
+    // The local mock database (its one connection for the run), which also
+    // keeps the exam clock's remaining seconds.
+    QXMocksLocalDatabase& localDatabase() { return database(); }
+
     // The hall screen on show (held weakly).
     std::shared_ptr<ui::ViewController> topHallVC() const { return topHallVC_.lock(); }
     void setTopHallVC(const std::shared_ptr<ui::ViewController>& screen) { topHallVC_ = screen; }
