@@ -8,7 +8,7 @@
 #include "core/WQClient.h"
 #include "mocks/QXMocksMainTabViewController.h"
 #include "mocks/QXShortCutKeyMediator.h"
-#include "mocks/answers/QXMocksChoiceRule.h"
+#include "mocks/page/QXAnswerChoice.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "mocks/lists/QXMocksProxy.h"
@@ -465,7 +465,7 @@ QXMocksUserAnswerViewModelPtr QXOnlineMockHallMediator::getUserAnswerViewModel(l
     record->index = index;
     record->userChoice = answer;
     record->setDoTime(seconds);
-    record->isRight = QXMocksChoiceRule::isRight(answer, getRightAnswer(index)) ? 1 : 0;
+    record->isRight = QXAnswerChoice::isRight(answer, getRightAnswer(index)) ? 1 : 0;
     if (paper && index >= 0 && index < static_cast<long long>(paper->dataArray.size())) {
         const auto& question = paper->dataArray[static_cast<size_t>(index)];
         if (question) {

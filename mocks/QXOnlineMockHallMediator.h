@@ -24,7 +24,7 @@
 //
 // Picks. Every pick of the page ("kMocksQuestionPickNotification") is
 // recorded through the exam-hall data before its handling returns: the
-// choice, `isRight` by QXMocksChoiceRule, the seconds spent on the question
+// choice, `isRight` by the shared set rule (QXAnswerChoice), the seconds spent on the question
 // so far. A choice taken back to nothing removes the record. A pick for
 // another paper than the one on show gets the error notice and is not
 // recorded. A page rest only brings the left question's seconds up to date
