@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "account/QXUserLoginProxy.h"
+#include "mocks/QXMocksDetailsMediator.h"
+#include "records/YVNotesViewController.h"
 #include "mocks/hall/QXOnlineMockAssignmentViewController.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "platform/ui/Screen.h"
@@ -97,13 +99,15 @@ TEST_F(ExamHallHandInTest, EveryHandInAnswersAndOnlyAScoreLeavesTheHall) {
         SampleReply reply;
         const char* shown;  // the alert's message starts so; "" : the hall is left
     } cases[] = {
-        {"refused", SampleReply::withBody(fnd::Dictionary{{"respCode", "2013"}, {"respDesc", "交卷失败，请稍后重新提交"}}),
+        {"refused",
+         SampleReply::withBody(fnd::Dictionary{{"respCode", "2013"}, {"respDesc", "交卷失败，请稍后重新提交"}}),
          "交卷失败，请稍后重新提交"},
         {"failed", broken, "网络异常，交卷失败"},
         {"no score", SampleReply::withBody(fnd::Dictionary{{"data", fnd::Dictionary{{"doQuestionId", "7"}}}}),
          "交卷失败，没有收到成绩"},
         {"unpublished",
-         scoreReply(fnd::Dictionary{{"isExamScorePublish", 0}, {"examScorePublishTime", "12月20日 18:00"},
+         scoreReply(fnd::Dictionary{{"isExamScorePublish", 0},
+                                    {"examScorePublishTime", "12月20日 18:00"},
                                     {"ExamScorePublishTime", "某个旧字段"}}),
          ""},
         {"published", scoreReply(fnd::Dictionary{{"isExamScorePublish", 1}}), ""},
@@ -149,7 +153,7 @@ TEST_F(ExamHallHandInTest, OneHandInIsInFlightAtATime) {
     server().setNextReply("onlineExam/handInExam", SampleReply::slow(1));
     post(kHandIn);
     ASSERT_TRUE(keys()->isHandingIn());
-    post(kHandIn);            // the footer again
+    post(kHandIn);             // the footer again
     keys()->userAssignment();  // time-up's way in
     ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
     driver.step(1);
@@ -158,7 +162,8 @@ TEST_F(ExamHallHandInTest, OneHandInIsInFlightAtATime) {
 
 TEST_F(ExamHallHandInTest, APauseStopsOnceAndBelongsToTheUserWhoseExamItIs) {
     enterTheQuiz();
-    auto heard = FacadeRecorder::listening({"kMocksExamTimerShutdownNotification", "kMocksExamTimerPowerUpNotification"});
+    auto heard =
+        FacadeRecorder::listening({"kMocksExamTimerShutdownNotification", "kMocksExamTimerPowerUpNotification"});
     post("kMocksPlayAndPauseActionNotification");
     EXPECT_EQ(alertMessage(), QXShortCutKeyMediator::kRestMessage);
     keys()->pauseCountDownTime();  // a second request while paused
@@ -187,6 +192,70 @@ TEST_F(ExamHallHandInTest, TheExtraRowSpringsInAndOutAndEndsHidden) {
     driver.step(0.5);
     EXPECT_TRUE(row->isHidden());
     EXPECT_FALSE(keys()->isMoreShown());
+}
+
+class ExamHallExtraRowTest : public ExamHallFixture {
+protected:
+    std::vector<std::pair<long long, std::string>> states() const {
+        std::vector<std::pair<long long, std::string>> all;
+        for (const auto& sent : heard->sent) all.emplace_back(sent.body.integerValue(), sent.type);
+        return all;
+    }
+    void SetUp() override {
+        ExamHallFixture::SetUp();
+        heard = FacadeRecorder::listening({"kMocksMoreSingleButtonStatusChangeNotification"});
+    }
+    void TearDown() override {
+        heard.reset();
+        ExamHallFixture::TearDown();
+    }
+    std::shared_ptr<FacadeRecorder> heard;
+};
+
+TEST_F(ExamHallExtraRowTest, AFavouriteAndANoteTurnTheirButtonsOnAndStayWithThePaper) {
+    enter(kQuiz, 300);
+    driver.step(1);
+    heard->sent.clear();
+    post("kMocksUpdateShortCutkeyStatusNotification", fnd::Value(0LL));
+    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "0"}, {3, "0"}}));
+
+    heard->sent.clear();
+    post("kMocksUserCollectionContentNotification");
+    ASSERT_TRUE(runUntil([&] { return !heard->sent.empty(); }));
+    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "1"}}));
+    auto added = lastRequest("remember/add")["data"];
+    EXPECT_EQ(added["itemType"].stringValue(), "0");
+    EXPECT_EQ(added["moduleId"].integerValue(), 8);
+    auto kept = hall()->getOnlineExaminationDatasModelWithSubjectId(kQuiz);
+    ASSERT_TRUE(kept && kept->dataArray.front()->remember) << "the favourite is in the stored paper";
+
+    // The note editor, module 8, turns the note button on once the note is saved.
+    heard->sent.clear();
+    post("kMocksUserDoneContentNoteNotification");
+    driver.step(1);
+    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->moduleId, "8");
+    EXPECT_EQ(editor->type, "0");
+    EXPECT_FALSE(editor->isCorr);
+    editor->textView()->setText("资料分析先看单位");
+    editor->submit();
+    const std::pair<long long, std::string> noteOn{3, "1"};
+    ASSERT_TRUE(runUntil([&] { return !heard->sent.empty() && states().back() == noteOn; }));
+    post("kMocksUpdateShortCutkeyStatusNotification", fnd::Value(0LL));
+    EXPECT_EQ(states().back(), noteOn) << "the hall's paper holds the note now";
+    ASSERT_TRUE(runUntil([&] { return hallOnTop() != nullptr; }));
+
+    // The share asks for the picker, which the mock details' mediator shows.
+    auto shared = FacadeRecorder::listening({"kOnlineMockUMShareNotification"});
+    post("kMocksUserSharedContentNotification");
+    ASSERT_EQ(shared->sent.size(), 1u);
+    EXPECT_TRUE(shared->sent[0].body["shareURL"].stringValue().ends_with(
+        "question/" + std::to_string(kept->dataArray.front()->questionId)));
+    EXPECT_EQ(shared->sent[0].body["shareTitle"].stringValue(), "QuorexDurel");
+    auto details = WQClient::getInstance()->retrieveMediatorAs<QXMocksDetailsMediator>("QXMocksDetailsMediator");
+    ASSERT_TRUE(details->sharePicker()->picker());
+    details->sharePicker()->shareClose();
 }
 
 }  // namespace
