@@ -171,8 +171,14 @@ void QXOnlineMockHallMediator::hallComesOnScreen(const mvc::Notification& notifi
     auto timing = examClock();
     auto data = hallData();
     if (!timing || !data) return;
-    if (canRestartCountdown()) executePowerUpTimer(subject);
-    else mSubjectId = subject;
+    if (canRestartCountdown()) {
+        executePowerUpTimer(subject);
+    } else {
+        // Paused or under a notice: the countdown shows, frozen.
+        mSubjectId = subject;
+        buildCountdown();
+        if (mCountDownView) mCountDownView->setHidden(false);
+    }
     overrideNavLeftButton();
     timing->resume();
     WQClient::getInstance()->sendNotification(kResumed);

@@ -194,6 +194,32 @@ TEST_F(ExamHallHandInTest, TheExtraRowSpringsInAndOutAndEndsHidden) {
     EXPECT_FALSE(keys()->isMoreShown());
 }
 
+TEST_F(ExamHallHandInTest, EachQuestionKeepsItsDraftPaperForOneUsersExam) {
+    // The draft paper's own class joins through the maker; any view shows what the map does.
+    keys()->draftPaperMaker = [] { return std::make_shared<ui::View>(); };
+    enterTheQuiz();
+    auto draftOn = [&](long page) {
+        hallOnTop()->scrollToQuestion(page, false);
+        driver.step(0.5);
+        post("kMocksShowDraftPaperNotification");
+        return navigation()->view()->subviews().back();
+    };
+    auto second = draftOn(2);
+    EXPECT_FALSE(second->isHidden());
+    second->setHidden(true);  // closed
+    auto fifth = draftOn(5);
+    EXPECT_NE(fifth, second);
+    EXPECT_EQ(draftOn(2), second) << "question 2's paper again, with its drawing";
+    EXPECT_FALSE(second->isHidden());
+
+    auto login = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
+    login->saveUserLoginData(fnd::Value(fnd::Dictionary{{"userInfo", fnd::Dictionary{{"userId", "36"}}},
+                                                        {"userToken", fnd::Dictionary{{"token", "t36"}}}}));
+    post("kMocksUpdateShortCutkeyStatusNotification", fnd::Value(0LL));
+    EXPECT_FALSE(second->superview()) << "another user's exam has none of them";
+    EXPECT_FALSE(fifth->superview());
+}
+
 class ExamHallExtraRowTest : public ExamHallFixture {
 protected:
     std::vector<std::pair<long long, std::string>> states() const {
