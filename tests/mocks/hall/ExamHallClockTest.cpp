@@ -13,7 +13,9 @@ namespace {
 class ExamHallClockTest : public ExamHallFixture {
 protected:
     bool countdownRuns() const { return examClock()->hasCountdownWithId(kQuiz); }
-    long long sentDoTime() { return lastRequest("onlineExam/handInExam")["data"]["doQuestion"]["doTime"].integerValue(); }
+    long long sentDoTime() {
+        return lastRequest("onlineExam/handInExam")["data"]["doQuestion"]["doTime"].integerValue();
+    }
 };
 
 TEST_F(ExamHallClockTest, TheLabelShowsTheSecondInProgressUnpadded) {
@@ -119,7 +121,9 @@ TEST_F(ExamHallClockTest, TheForegroundRestartsOnlyWithTheHallOnTopAndNothingUp)
         {"the hand-in question", [] { post("kMocksUserAssignmentContentNotification"); }, false},
         {"the leave notice", [] { post("kMocksExistTheExaminationRoomVCNotification"); }, false},
         {"the error notice",
-         [] { post("kMocksQuestionPickNotification", fnd::Dictionary{{"subjectId", 1}, {"index", 0}, {"answer", "1"}}); },
+         [] {
+             post("kMocksQuestionPickNotification", fnd::Dictionary{{"subjectId", 1}, {"index", 0}, {"answer", "1"}});
+         },
          false},
     };
     for (const auto& c : cases) {

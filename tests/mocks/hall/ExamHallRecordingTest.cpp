@@ -41,16 +41,35 @@ TEST_F(ExamHallRecordingTest, EveryPickIsInTheFileWhenItsTapReturns) {
         long page;  // shown afterwards
     } rows[] = {
         {"a single choice, then the next page", [&] { ASSERT_TRUE(pick(0, 1)); }, 0, "1", 1, 1},
-        {"a multiple choice in the order picked", [&] { ASSERT_TRUE(pick(1, 2)); ASSERT_TRUE(pick(1, 0)); }, 1,
-         "2|0", 1, 1},
-        {"a changed answer", [&] { showPage(0); ASSERT_TRUE(pick(0, 3)); }, 0, "3", 0, 1},
-        {"true or false", [&] { showPage(2); ASSERT_TRUE(pick(2, 0)); }, 2, "0", 1, 2},
-        {"a page left without a pick", [&] { showPage(3); showPage(4); }, 3, std::nullopt, 0, 4},
+        {"a multiple choice in the order picked",
+         [&] {
+             ASSERT_TRUE(pick(1, 2));
+             ASSERT_TRUE(pick(1, 0));
+         },
+         1, "2|0", 1, 1},
+        {"a changed answer",
+         [&] {
+             showPage(0);
+             ASSERT_TRUE(pick(0, 3));
+         },
+         0, "3", 0, 1},
+        {"true or false",
+         [&] {
+             showPage(2);
+             ASSERT_TRUE(pick(2, 0));
+         },
+         2, "0", 1, 2},
+        {"a page left without a pick",
+         [&] {
+             showPage(3);
+             showPage(4);
+         },
+         3, std::nullopt, 0, 4},
         {"a choice emptied on its page",
          [&] {
              showPage(1);
-             post("kMocksQuestionPickNotification",
-                  fnd::Dictionary{{"subjectId", kQuiz}, {"index", 1}, {"answer", ""}}, "QXBaseExamView");
+             post("kMocksQuestionPickNotification", fnd::Dictionary{{"subjectId", kQuiz}, {"index", 1}, {"answer", ""}},
+                  "QXBaseExamView");
          },
          1, std::nullopt, 0, 1},
         {"a pick for another paper",
