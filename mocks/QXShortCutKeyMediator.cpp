@@ -7,11 +7,14 @@
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
+#include "mocks/answers/QXMocksAnswerResultViewModel.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
+#include "mocks/draft/QXDraftPaperView.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "mocks/hall/QXOnlineMockAssignmentViewController.h"
 #include "mocks/hall/QXOnlineMockHallViewController.h"
+#include "mocks/sheet/QXAnswerSheetViewController.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/UserDefaults.h"
@@ -301,7 +304,12 @@ void QXShortCutKeyMediator::showDraftPaperView() {
     mLastSubjectId = subjectId;
     long long key = timing->getIndex() * 10 + subjectId;
     auto& paper = mDraftPaperViewMap[key];
-    if (!paper) paper = makeDraftPaper();
+    if (!paper) {
+        if (auto made = QXDraftPaperView::loadFromNib()) {
+            made->setFrame(ui::Screen::mainScreen().bounds());
+            paper = made;
+        }
+    }
     if (!paper) {
         mDraftPaperViewMap.erase(key);
         return;
@@ -317,19 +325,14 @@ void QXShortCutKeyMediator::clearDraftPaperViewMap() {
     mDraftPaperViewMap.clear();
 }
 
-std::shared_ptr<ui::View> QXShortCutKeyMediator::makeDraftPaper() {
-    if (!draftPaperMaker) return nullptr;
-    auto paper = draftPaperMaker();
-    if (paper) paper->setFrame(ui::Screen::mainScreen().bounds());
-    return paper;
-}
-
 void QXShortCutKeyMediator::showSolutionCard() {
     auto access = NavigationAccess::current();
     auto timing = examClock();
-    if (!access || !timing || !answerSheetMaker) return;
-    if (auto top = access->curTopViewController(); top && top->className() == "QXAnswerSheetViewController") return;
-    pushAnimated(answerSheetMaker(timing->getSubjectId()));
+    if (!access || !timing) return;
+    if (fnd::isKindOf<QXAnswerSheetViewController>(access->curTopViewController())) return;
+    auto sheet = std::make_shared<QXAnswerSheetViewController>();
+    sheet->setViewModel(std::make_shared<QXMocksAnswerResultViewModel>(timing->getSubjectId(), 0));
+    pushAnimated(sheet);
 }
 
 // ---- the extra row ---------------------------------------------------------------------

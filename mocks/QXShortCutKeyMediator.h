@@ -28,7 +28,6 @@
 // a login change they are dropped.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,11 +69,6 @@ public:
     // Whether one of its alerts (rest, hand-in question, hand-in failure) is up.
     bool hasNoticeUp() const;
     bool isMoreShown() const { return mIsMore; }
-    // How the draft paper and the answer sheet are made: their classes belong
-    // to their own folders; the mock module sets these when it registers.
-    std::function<std::shared_ptr<ui::View>()> draftPaperMaker;
-    std::function<std::shared_ptr<ui::ViewController>(long long subjectId)> answerSheetMaker;
-
     // The question count the check takes as unanswered.
     static long long unansweredCount(long long questions, long long answered);
 
@@ -82,7 +76,6 @@ private:
     void showSolutionCard();
     void showDraftPaperView();
     void clearDraftPaperViewMap();
-    std::shared_ptr<ui::View> makeDraftPaper();
     void showMoreView();
     void actionAnimationWithMoreView();
     void collectionFavorite();

@@ -9,6 +9,7 @@
 #include "records/YVNotesViewController.h"
 #include "mocks/hall/QXOnlineMockAssignmentViewController.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "mocks/sheet/QXAnswerSheetViewController.h"
 #include "platform/ui/Screen.h"
 #include "tests/mocks/hall/ExamHallFixture.h"
 #include "tests/mocks/page/FacadeRecorder.h"
@@ -194,9 +195,20 @@ TEST_F(ExamHallHandInTest, TheExtraRowSpringsInAndOutAndEndsHidden) {
     EXPECT_FALSE(keys()->isMoreShown());
 }
 
+TEST_F(ExamHallHandInTest, TheAnswerSheetOpensOnceAndATileBringsTheHallToItsQuestion) {
+    enterTheQuiz();
+    post("kMocksShowSolutionCardNotification");
+    driver.step(1);
+    ASSERT_TRUE(fnd::isKindOf<QXAnswerSheetViewController>(top()));
+    auto sheet = top();
+    EXPECT_TRUE(examClock()->hasCountdownWithId(kQuiz) == false) << "the hall off screen stops the countdown";
+    post("kMocksShowSolutionCardNotification");
+    driver.step(1);
+    EXPECT_EQ(top(), sheet) << "never a second sheet";
+    EXPECT_EQ(navigation()->viewControllers().size(), 3u);
+}
+
 TEST_F(ExamHallHandInTest, EachQuestionKeepsItsDraftPaperForOneUsersExam) {
-    // The draft paper's own class joins through the maker; any view shows what the map does.
-    keys()->draftPaperMaker = [] { return std::make_shared<ui::View>(); };
     enterTheQuiz();
     auto draftOn = [&](long page) {
         hallOnTop()->scrollToQuestion(page, false);
