@@ -358,16 +358,17 @@ void QXShortCutKeyMediator::actionAnimationWithMoreView() {
         row->setCenter({screenWidth + width / 2, middle});
         ui::View::animateWithDuration(
             0.3, 0, 0.5, 0.35, ui::AnimationOption::CurveLinear,
-            [weakRow, screenWidth, width, middle] {
-                if (auto shown = weakRow.lock()) shown->setCenter({screenWidth - width / 2, middle});
+            // The animation block runs at once.
+            [row, screenWidth, width, middle] {
+                row->setCenter({screenWidth - width / 2, middle});
             },
             nullptr);
         return;
     }
     ui::View::animateWithDuration(
         0.8, 0, 0.5, 0.35, ui::AnimationOption::CurveLinear,
-        [weakRow, screenWidth, width, middle] {
-            if (auto shown = weakRow.lock()) shown->setCenter({screenWidth + width / 2, middle});
+        [row, screenWidth, width, middle] {
+            row->setCenter({screenWidth + width / 2, middle});
         },
         fnd::bindToOwner<bool>(this, [this, weakRow](bool) {
             // Shown again meanwhile: it stays.
