@@ -8,14 +8,19 @@ QD_REGISTER_CLASS(QXMocksDetailsMediator);
 namespace {
 
 constexpr const char* kPushToOnlineMockDetailVcNotification = "kPushToOnlineMockDetailVcNotification";
+constexpr const char* kOnlineMockUMShareNotification = "kOnlineMockUMShareNotification";
 
 }  // namespace
 
 std::vector<std::string> QXMocksDetailsMediator::listNotificationInterests() {
-    return {kPushToOnlineMockDetailVcNotification};
+    return {kPushToOnlineMockDetailVcNotification, kOnlineMockUMShareNotification};
 }
 
 void QXMocksDetailsMediator::handleNotification(const mvc::Notification& notification) {
+    if (notification.name() == kOnlineMockUMShareNotification) {
+        sharePicker_->open(notification.body());
+        return;
+    }
     if (notification.name() != kPushToOnlineMockDetailVcNotification) return;
     auto mock = notification.body().objectAs<QXOnlineMockModel>();
     if (!mock) return;

@@ -1,44 +1,140 @@
 #include "mocks/QXOnlineMockHallMediator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/NavigationAccess.h"
 #include "core/TextFields.h"
 #include "core/WQClient.h"
+#include "mocks/QXMocksMainTabViewController.h"
+#include "mocks/QXShortCutKeyMediator.h"
+#include "mocks/page/QXAnswerChoice.h"
+#include "mocks/clock/QXMocksTimeProxy.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
+#include "mocks/lists/QXMocksProxy.h"
+#include "mocks/page/QXBaseExamView.h"
+#include "mocks/page/QXBaseExamViewModel.h"
+#include "platform/foundation/Date.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/Screen.h"
 #include "shell/UIViewActivityAdditions.h"
 
 QD_REGISTER_CLASS(QXOnlineMockHallMediator);
 
 namespace {
 
+constexpr const char* kPowerUp = "kMocksExamTimerPowerUpNotification";
+constexpr const char* kShutdown = "kMocksExamTimerShutdownNotification";
+constexpr const char* kWillAppear = "kMocksHallVCWillAppearNotification";
+constexpr const char* kHandInAnswered = "kUserAssignmentCallbackNotification";
+constexpr const char* kWillDisappear = "kMocksHallVCWillDisappearNotification";
+constexpr const char* kForeground = "kMocksEnterForegroundCheckTimerNotification";
+constexpr const char* kBackground = "kMocksEnterBackgroundCheckTimerNotification";
+constexpr const char* kExit = "kMocksExistTheExaminationRoomVCNotification";
+constexpr const char* kPageRest = "kMocksAnswerSingleQuestionOverNotification";
+constexpr const char* kJump = "kJumpToAppointQuestionCellViewNotification";
+constexpr const char* kSheetJump = "kOtherVCPushAndJumpToAppointQuestionCellViewNotification";
+constexpr const char* kResumed = "kMocksExamTimerResumeNotification";
+constexpr const char* kShortCutStatus = "kMocksUpdateShortCutkeyStatusNotification";
+constexpr const char* kHandIn = "kMocksUserAssignmentContentNotification";
+constexpr const char* kShortCutSender = "QXShortCutKeyMediator";
+
+constexpr double kStatusBarHeight = 20;
+constexpr double kNavigationBarHeight = 44;
+constexpr double kBarWidth = 87;
+
 std::shared_ptr<ui::NavigationController> currentNavigation() {
     auto access = NavigationAccess::current();
     return access ? access->curNavigationController() : nullptr;
 }
 
+unsigned long long secondsNow() { return static_cast<unsigned long long>(std::floor(fnd::Date::now().since1970)); }
+
+std::shared_ptr<QXShortCutKeyMediator> shortCutKeys() {
+    return WQClient::getInstance()->retrieveMediatorAs<QXShortCutKeyMediator>("QXShortCutKeyMediator");
+}
+
 }  // namespace
 
+void QXOnlineMockHallMediator::initializeMediator() { mAppointIndex = -1; }
+
 std::vector<std::string> QXOnlineMockHallMediator::listNotificationInterests() {
-    return {kMocksEnterTheExaminationRoomVCNotification};
+    return {kPowerUp,
+            kShutdown,
+            kWillAppear,
+            kHandInAnswered,
+            kWillDisappear,
+            kForeground,
+            kBackground,
+            kExit,
+            kMocksEnterTheExaminationRoomVCNotification,
+            kPageRest,
+            kJump,
+            kSheetJump,
+            QXBaseExamView::kPickNotification};
 }
 
 void QXOnlineMockHallMediator::handleNotification(const mvc::Notification& notification) {
-    if (notification.name() == kMocksEnterTheExaminationRoomVCNotification)
+    const std::string& name = notification.name();
+    if (name == kPowerUp) {
+        long long subject = notification.type() == kShortCutSender ? mSubjectId : notification.body().integerValue();
+        executePowerUpTimer(subject);
+        if (auto timing = examClock()) timing->resume();
+        WQClient::getInstance()->sendNotification(kResumed);
+    } else if (name == kShutdown) {
+        executrShutdownTimer(notification.type() == kShortCutSender);
+        updateTimeOfQuestionTimed();
+        if (auto timing = examClock()) timing->stop();
+    } else if (name == kWillAppear) {
+        hallComesOnScreen(notification);
+    } else if (name == kHandInAnswered) {
+        if (mAlertView && mAlertView->tag == kTimeUpTag) mAlertView->dismissWithClickedButtonIndex(0, true);
+        mAlertView.reset();
+    } else if (name == kWillDisappear) {
+        hallLeavesTheScreen();
+    } else if (name == kForeground) {
+        enterForeground();
+    } else if (name == kBackground) {
+        enterBackground();
+    } else if (name == kExit) {
+        executrShutdownTimer(true);
+        updateTimeOfQuestionTimed();
+        if (auto timing = examClock()) timing->stop();
+        mNotice = showNotice(kLeaveMessage, "我知道了", kLeaveTag);
+    } else if (name == kMocksEnterTheExaminationRoomVCNotification) {
         enterTheRoom(notification.body().objectAs<QXOnlineMockModel>());
+    } else if (name == kPageRest) {
+        pageSettled(notification);
+    } else if (name == kJump) {
+        jumpAfterPick(notification.body().integerValue());
+    } else if (name == kSheetJump) {
+        mAppointIndex = std::max(notification.body().integerValue(), 0LL);
+    } else if (name == QXBaseExamView::kPickNotification) {
+        recordPick(notification.body());
+    }
 }
+
+// ---- entering and leaving -------------------------------------------------------------
 
 void QXOnlineMockHallMediator::enterTheRoom(const std::shared_ptr<QXOnlineMockModel>& mock) {
     if (!mock) {
         NavigationAccess::toastInTheMiddle(kNoMock);
         return;
     }
-    auto hallData = WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
-    if (!hallData) return;
+    auto data = hallData();
+    if (!data) return;
+    // A hall entered by a link or after phone binding comes before any list
+    // brought the mock: its own length is the one to count down and hand in.
+    auto lists = WQClient::getInstance()->retrieveProxyAs<QXMocksProxy>("QXMocksProxy");
+    if (lists && mock->doTime > 0 && lists->getExamTimeWithId(mock->questionSubjectId) <= 0)
+        lists->saveExamTime(fnd::Array{fnd::Value(mock)});
     auto navigation = currentNavigation();
     if (navigation) makeLoadingActivity(navigation->view(), std::string(kPreparing));
-    hallData->requestDataArrayModelWithSubjectId(
+    data->requestDataArrayModelWithSubjectId(
         mock->questionSubjectId,
         fnd::bindToOwner<const QXOnlineMockExaminationDatasModelPtr&>(
             this, [this, mock](const QXOnlineMockExaminationDatasModelPtr& paper) { paperArrived(mock, paper); }));
@@ -66,7 +162,349 @@ std::shared_ptr<QXOnlineMockHallViewController> QXOnlineMockHallMediator::fetchE
     if (auto kept = std::dynamic_pointer_cast<QXOnlineMockHallViewController>(viewComponent())) return kept;
     auto hall = std::make_shared<QXOnlineMockHallViewController>();
     setViewComponent(hall);
-    if (auto hallData = WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy"))
-        hallData->setTopHallVC(hall);
+    if (auto data = hallData()) data->setTopHallVC(hall);
     return hall;
+}
+
+void QXOnlineMockHallMediator::hallComesOnScreen(const mvc::Notification& notification) {
+    long long subject = notification.type() == kShortCutSender ? mSubjectId : notification.body().integerValue();
+    auto timing = examClock();
+    auto data = hallData();
+    if (!timing || !data) return;
+    if (canRestartCountdown()) {
+        executePowerUpTimer(subject);
+    } else {
+        // Paused or under a notice: the countdown shows, frozen.
+        mSubjectId = subject;
+        buildCountdown();
+        if (mCountDownView) mCountDownView->setHidden(false);
+    }
+    overrideNavLeftButton();
+    timing->resume();
+    WQClient::getInstance()->sendNotification(kResumed);
+    if (mAppointIndex >= 0) {
+        long long index = mAppointIndex;
+        mAppointIndex = -1;
+        timing->noteAnswerQuestionTimeWithId(subject, index);
+        showQuestion(index);
+    } else {
+        auto answers = data->getAnswerMapViewModelWithId(subject);
+        long long furthest = answers && !answers->empty() ? answers->rbegin()->first : 0;
+        timing->noteAnswerQuestionTimeWithId(subject, furthest);
+        WQClient::getInstance()->sendNotification(kShortCutStatus, fnd::Value(furthest));
+        showQuestion(furthest);
+    }
+    data->setStartExamUnixTime(secondsNow(), subject);
+    data->setEndExamUnixTime(0);
+}
+
+void QXOnlineMockHallMediator::hallLeavesTheScreen() {
+    executrShutdownTimer(false);
+    if (mNavLeftButton) mNavLeftButton->setHidden(true);
+    updateTimeOfQuestionTimed();
+    if (auto timing = examClock()) timing->stop();
+    if (auto data = hallData()) {
+        data->forcedSaveAnswerWithSubjectId(mSubjectId);
+        data->setStartExamUnixTime(0);
+        data->setEndExamUnixTime(secondsNow());
+    }
+}
+
+void QXOnlineMockHallMediator::enterBackground() {
+    auto access = NavigationAccess::current();
+    if (!access || !access->isActiveViewController(NavigationAccess::kindOf<QXOnlineMockHallViewController>())) return;
+    executrShutdownTimer(false);
+    updateTimeOfQuestionTimed();
+    if (auto timing = examClock()) timing->stop();
+    if (auto data = hallData()) data->forcedSaveAnswerWithSubjectId(mSubjectId);
+}
+
+void QXOnlineMockHallMediator::enterForeground() {
+    auto access = NavigationAccess::current();
+    auto top = access ? access->curTopViewController() : nullptr;
+    if (!fnd::isKindOf<QXOnlineMockHallViewController>(top)) return;
+    // A paused countdown or one under a notice stays frozen on show.
+    if (mCountDownView) mCountDownView->setHidden(false);
+    if (canRestartCountdown()) executePowerUpTimer(mSubjectId);
+}
+
+bool QXOnlineMockHallMediator::hasNoticeUp() const {
+    return (mNotice && mNotice->isVisible()) || (mAlertView && mAlertView->isVisible());
+}
+
+bool QXOnlineMockHallMediator::canRestartCountdown() const {
+    if (hasNoticeUp()) return false;
+    auto keys = shortCutKeys();
+    return !keys || (!keys->isPaused() && !keys->hasNoticeUp() && !keys->isHandingIn());
+}
+
+void QXOnlineMockHallMediator::onExit() {
+    if (mNavLeftButton) mNavLeftButton->setHidden(true);
+    WQClient::getInstance()->sendNotification(kExit);
+}
+
+void QXOnlineMockHallMediator::leaveTheRoom() {
+    auto navigation = currentNavigation();
+    if (!navigation) return;
+    for (const auto& screen : navigation->viewControllers()) {
+        if (fnd::isKindOf<QXMocksMainTabViewController>(screen)) {
+            navigation->popToViewController(screen, true);
+            return;
+        }
+    }
+    navigation->popViewControllerAnimated(true);
+}
+
+void QXOnlineMockHallMediator::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long) {
+    if (mNotice == alertView) mNotice.reset();
+    if (alertView->tag == kWarningTag) {
+        executePowerUpTimer(mSubjectId);
+        if (auto timing = examClock()) timing->resume();
+    } else if (alertView->tag == kLeaveTag) {
+        leaveTheRoom();
+    }
+}
+
+std::shared_ptr<ui::AlertView> QXOnlineMockHallMediator::showNotice(const std::string& message,
+                                                                    const std::string& button, long tag) {
+    auto notice =
+        ui::AlertView::make(kNoticeTitle, message,
+                            std::static_pointer_cast<ui::AlertViewDelegate>(self<QXOnlineMockHallMediator>()), button);
+    notice->tag = tag;
+    notice->show();
+    return notice;
+}
+
+// ---- the countdown ---------------------------------------------------------------------
+
+std::string QXOnlineMockHallMediator::labelText(long long seconds) {
+    seconds = std::max(seconds, 0LL);
+    return fnd::format("%ld:%ld", seconds / 60, seconds % 60);
+}
+
+void QXOnlineMockHallMediator::buildCountdown() {
+    auto navigation = currentNavigation();
+    if (mCountDownView || !navigation) return;
+    const double width = ui::Screen::mainScreen().bounds().size.width;
+    const double barsHeight = kStatusBarHeight + kNavigationBarHeight;
+    const double middle = kStatusBarHeight + kNavigationBarHeight / 2;
+    mCountDownView = std::make_shared<ui::View>(ui::Rect{width - kBarWidth, 0, kBarWidth, barsHeight});
+    mCountDownView->setHidden(true);
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{0, 36, 24, 24});
+    icon->setImage(ui::Image::imageNamed("header_计时"));
+    icon->setCenter({icon->center().x, middle});
+    mCountDownView->addSubview(icon);
+    mTimelabel = std::make_shared<ui::Label>(ui::Rect{25, 37, 62, 21});
+    mTimelabel->setFont(ui::Font::systemFontOfSize(14));
+    mTimelabel->setTextAlignment(ui::TextAlignment::Left);
+    mTimelabel->setTextColor(ui::Color::whiteColor());
+    mTimelabel->setCenter({mTimelabel->center().x, middle});
+    mTimelabel->setText("119:59");
+    mTimelabel->accessibilityIdentifier = "examCountdown";
+    mCountDownView->addSubview(mTimelabel);
+    navigation->view()->addSubview(mCountDownView);
+}
+
+void QXOnlineMockHallMediator::executePowerUpTimer(long long subjectId) {
+    auto timing = examClock();
+    if (!timing) return;
+    buildCountdown();
+    mSubjectId = subjectId;
+    if (mCountDownView) {
+        mCountDownView->setHidden(false);
+        if (auto navigation = currentNavigation()) navigation->view()->bringSubviewToFront(mCountDownView);
+    }
+    mExamTime = timing->getExamSurplusTimeStrWithId(subjectId);
+    if (mExamTime <= 0) {
+        timeIsUp();
+        return;
+    }
+    // The second in progress: a fresh two-hour mock reads 119:59 until its first tick.
+    if (mTimelabel) mTimelabel->setText(labelText(mExamTime - 1));
+    timing->powerUpExamTimeWithId(subjectId, fnd::bindToOwner<long long>(this, [this](long long remaining) {
+                                      mExamTime = remaining;
+                                      if (mTimelabel) mTimelabel->setText(labelText(mExamTime));
+                                      chekWarningTips(mExamTime);
+                                  }));
+}
+
+void QXOnlineMockHallMediator::executrShutdownTimer(bool onShow) {
+    if (mCountDownView) mCountDownView->setHidden(!onShow);
+    auto timing = examClock();
+    if (!timing || mSubjectId == 0) return;
+    bool running = timing->hasCountdownWithId(mSubjectId);
+    timing->shutDownExamTimerWIthId(mSubjectId);
+    // Each tick is stored already; storing a countdown that is not running
+    // would write a stale value over the clock's own (an expired mock stays expired).
+    if (running) timing->setExamSurplusTimeStrWithId(mSubjectId, mExamTime);
+}
+
+void QXOnlineMockHallMediator::chekWarningTips(long long remaining) {
+    if (remaining == kWarningSeconds) {
+        executrShutdownTimer(false);
+        if (auto timing = examClock()) timing->stop();
+        mNotice = showNotice(kWarningMessage, "我知道了", kWarningTag);
+    } else if (remaining <= 0) {
+        timeIsUp();
+    }
+}
+
+void QXOnlineMockHallMediator::timeIsUp() {
+    auto timing = examClock();
+    if (timing) {
+        timing->shutDownExamTimerWIthId(mSubjectId);
+        timing->setExamSurplusTimeStrWithId(mSubjectId, 0);
+    }
+    mExamTime = 0;
+    if (mCountDownView) mCountDownView->setHidden(false);
+    if (mTimelabel) mTimelabel->setText(labelText(0));
+    updateTimeOfQuestionTimed();
+    if (timing) timing->stop();
+    auto keys = shortCutKeys();
+    if (keys && keys->isHandingIn()) return;
+    if (!mAlertView || !mAlertView->isVisible()) {
+        mAlertView =
+            ui::AlertView::make(kNoticeTitle, kTimeUpMessage,
+                                std::static_pointer_cast<ui::AlertViewDelegate>(self<QXOnlineMockHallMediator>()), "");
+        mAlertView->tag = kTimeUpTag;
+        mAlertView->show();
+    }
+    if (keys) keys->userAssignment();
+    else {
+        // Nobody to hand in: never leave the buttonless notice up.
+        mAlertView->dismissWithClickedButtonIndex(0, true);
+        mAlertView.reset();
+    }
+}
+
+// ---- pages, picks and jumps ------------------------------------------------------------
+
+QXOnlineMockExaminationDatasModelPtr QXOnlineMockHallMediator::hallPaper() const {
+    auto hall = std::dynamic_pointer_cast<QXOnlineMockHallViewController>(viewComponent());
+    return hall ? hall->mHolderModel : nullptr;
+}
+
+void QXOnlineMockHallMediator::updateTimeOfQuestionTimed() {
+    auto timing = examClock();
+    auto data = hallData();
+    if (!timing || !data || timing->getSubjectId() != mSubjectId || mSubjectId == 0) return;
+    long long index = timing->getIndex();
+    long long seconds = timing->secondsSpentOnQuestionWithId(mSubjectId, index);
+    auto answers = data->getAnswerMapViewModelWithId(mSubjectId);
+    if (!answers) return;
+    auto found = answers->find(index);
+    if (found != answers->end() && found->second && found->second->doTime() != seconds)
+        data->setAnswerTimeWithId(mSubjectId, index, seconds);
+}
+
+void QXOnlineMockHallMediator::pageSettled(const mvc::Notification& notification) {
+    auto path = notification.body().objectAs<ui::IndexPath>();
+    auto paper = hallPaper();
+    auto timing = examClock();
+    if (!path || !paper || !timing) return;
+    long long row = path->row;
+    WQClient::getInstance()->sendNotification(kShortCutStatus, fnd::Value(row));
+    // The question left keeps the seconds spent on it; the one on show starts counting.
+    updateTimeOfQuestionTimed();
+    timing->noteAnswerQuestionTimeWithId(paper->subjectId, row);
+}
+
+void QXOnlineMockHallMediator::recordPick(const fnd::Value& pick) {
+    auto paper = hallPaper();
+    auto data = hallData();
+    auto timing = examClock();
+    if (!paper || !data || !timing) return;
+    long long subject = pick["subjectId"].integerValue();
+    long long index = pick["index"].integerValue();
+    if (subject != paper->subjectId) {
+        mNotice = showNotice(kWrongPaperMessage, "退出考场", kLeaveTag);
+        return;
+    }
+    if (index < 0 || index >= static_cast<long long>(paper->dataArray.size())) return;
+    std::string answer = pick["answer"].stringValue();
+    if (answer.empty()) {
+        data->removeAnswerWithId(subject, index);
+        return;
+    }
+    data->setAnswerMapViewModelWithId(
+        subject, getUserAnswerViewModel(index, answer, timing->secondsSpentOnQuestionWithId(subject, index)));
+}
+
+void QXOnlineMockHallMediator::jumpAfterPick(long long requested) {
+    auto paper = hallPaper();
+    auto data = hallData();
+    if (!paper || !data) return;
+    long long count = static_cast<long long>(paper->dataArray.size());
+    if (count == 0) return;
+    auto answers = data->getAnswerMapViewModelWithId(paper->subjectId);
+    if (answers && static_cast<long long>(answers->size()) >= count) {
+        // Every question answered, the pick that asked for this recorded already.
+        WQClient::getInstance()->sendNotification(kHandIn);
+        return;
+    }
+    long long target = std::clamp(requested, 0LL, count - 1);
+    // After the last page's choice there is no page further on: it stays.
+    if (requested >= count) return;
+    showQuestion(target);
+}
+
+void QXOnlineMockHallMediator::showQuestion(long long index) {
+    auto hall = std::dynamic_pointer_cast<QXOnlineMockHallViewController>(viewComponent());
+    auto paper = hallPaper();
+    if (!hall || !paper || paper->dataArray.empty()) return;
+    long long target = std::clamp(index, 0LL, static_cast<long long>(paper->dataArray.size()) - 1);
+    hall->scrollToQuestion(static_cast<long>(target), true);
+}
+
+// ---- answer records --------------------------------------------------------------------
+
+std::string QXOnlineMockHallMediator::getRightAnswer(long long index) const {
+    auto paper = hallPaper();
+    return paper ? QXBaseExamViewModel::getRightAnswers(*paper, index) : std::string();
+}
+
+QXMocksUserAnswerViewModelPtr QXOnlineMockHallMediator::getUserAnswerViewModel(long long index,
+                                                                               const std::string& answer,
+                                                                               long long seconds) const {
+    auto paper = hallPaper();
+    auto record = std::make_shared<QXMocksUserAnswerViewModel>();
+    record->index = index;
+    record->userChoice = answer;
+    record->setDoTime(seconds);
+    record->isRight = QXAnswerChoice::isRight(answer, getRightAnswer(index)) ? 1 : 0;
+    if (paper && index >= 0 && index < static_cast<long long>(paper->dataArray.size())) {
+        const auto& question = paper->dataArray[static_cast<size_t>(index)];
+        if (question) {
+            record->setFunctionType(question->funcType);
+            record->questionId = question->questionId;
+            if (!question->categoryIds.empty()) record->categoryId = question->categoryIds.front().stringValue();
+        }
+    }
+    return record;
+}
+
+// ---- the exit button -------------------------------------------------------------------
+
+void QXOnlineMockHallMediator::overrideNavLeftButton() {
+    auto navigation = currentNavigation();
+    if (!mNavLeftButton && navigation) {
+        mNavLeftButton = ui::Button::buttonWithType(ui::ButtonType::Custom);
+        mNavLeftButton->setFrame({0, 0, kBarWidth, kStatusBarHeight + kNavigationBarHeight});
+        mNavLeftButton->accessibilityIdentifier = "examExit";
+        mNavLeftButton->addTarget(self<QXOnlineMockHallMediator>(), &QXOnlineMockHallMediator::onExit,
+                                  ui::ControlEvent::TouchUpInside);
+        navigation->view()->addSubview(mNavLeftButton);
+    }
+    if (mNavLeftButton) {
+        mNavLeftButton->setHidden(false);
+        if (navigation) navigation->view()->bringSubviewToFront(mNavLeftButton);
+    }
+}
+
+std::shared_ptr<QXMocksTimeProxy> QXOnlineMockHallMediator::examClock() {
+    return WQClient::getInstance()->retrieveProxyAs<QXMocksTimeProxy>("QXMocksTimeProxy");
+}
+
+std::shared_ptr<QXMocksExamHallProxy> QXOnlineMockHallMediator::hallData() {
+    return WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
 }

@@ -1,36 +1,138 @@
 // The exam hall's mediator, registered on the facade as
-// "QXOnlineMockHallMediator". For now it enters the room:
-// "kMocksEnterTheExaminationRoomVCNotification" with an online mock shows
-// the loading box "准备中" while the exam-hall data gets the mock's paper,
-// then pushes the hall screen with it, titled after the mock. The screen is
-// made on the first entry, kept as the mediator's view component, handed to
-// the exam-hall data and reused for every later entry. Without a mock:
-// toast "试卷错误"; without a paper: toast "获取试卷数据失败" and no screen.
-// The clock and the recording of answers come with the exam hall itself.
+// "QXOnlineMockHallMediator": it enters the room, runs the countdown over
+// the navigation bar, records every pick the question page reports, follows
+// the hall on and off screen and the application into the background and
+// back, warns 15 minutes before the end and hands in at time-up.
+//
+// Entering. "kMocksEnterTheExaminationRoomVCNotification" with an online
+// mock shows "准备中" while the exam-hall data gets the paper, then pushes
+// the one kept hall screen with it. The mock's own length joins the
+// exam-length map first, so a hall entered by a link or after phone
+// binding still knows its length. Without a mock: "试卷错误"; without a
+// paper: "获取试卷数据失败".
+//
+// Countdown. The label over the right end of the navigation bar shows the
+// second in progress as "%ld:%ld" (minutes, seconds, unpadded): a fresh
+// two-hour mock reads "119:59" until its first tick (7199) and "119:58" a
+// second later. Each tick is stored by the exam clock before it is heard.
+// At exactly 900 left the countdown stops with the warning (tag 5), whose
+// "我知道了" starts it again from the stored 900. At 0 — or on any entry,
+// return or foreground that finds 0 stored — the time is up: "expired" is
+// stored, the buttonless notice (tag 1) comes and the hand-in goes out
+// without its question; it goes when the hand-in answers, whatever the
+// answer. The exam is never started again once expired.
+//
+// Picks. Every pick of the page ("kMocksQuestionPickNotification") is
+// recorded through the exam-hall data before its handling returns: the
+// choice, `isRight` by the shared set rule (QXAnswerChoice), the seconds spent on the question
+// so far. A choice taken back to nothing removes the record. A pick for
+// another paper than the one on show gets the error notice and is not
+// recorded. A page rest only brings the left question's seconds up to date
+// (as do leaving, the background and the hand-in) and times the new one.
+//
+// Jumps. A single choice asks for the next question: the pager moves there,
+// also onto the last page; after a choice on the last page it stays; when
+// every question is answered the hand-in is asked for, after the pick was
+// recorded. The answer sheet's tile sets the question the hall shows when
+// it comes back; otherwise it lands on the furthest answered question.
+//
+// Foreground. The countdown restarts only when the hall is on top and no
+// pause of the shortcut keys nor any notice (rest, warning, hand-in
+// question, time-up, error, leave) is up.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "mocks/answers/QXMocksUserAnswerViewModel.h"
 #include "mocks/hall/QXOnlineMockHallViewController.h"
 #include "mocks/lists/QXOnlineMockModel.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
-class QXOnlineMockHallMediator : public mvc::Mediator {
+class QXMocksTimeProxy;
+class QXMocksExamHallProxy;
+
+class QXOnlineMockHallMediator : public mvc::Mediator, public ui::AlertViewDelegate {
 public:
     static constexpr const char* kMocksEnterTheExaminationRoomVCNotification =
         "kMocksEnterTheExaminationRoomVCNotification";
     static constexpr const char* kPreparing = "准备中";
     static constexpr const char* kNoMock = "试卷错误";
     static constexpr const char* kNoPaper = "获取试卷数据失败";
+    static constexpr const char* kNoticeTitle = "系统提示";
+    static constexpr const char* kLeaveMessage = "您的做题进度已保存，记得回来做题哦！";
+    static constexpr const char* kWarningMessage = "距离考试结束还有15分钟，请抓紧时间答题！";
+    static constexpr const char* kTimeUpMessage = "考试时间已用完，系统正在为你自动交卷！";
+    static constexpr const char* kWrongPaperMessage = "抱歉！考试发生异常！答案已经保存，请您重新进入考场！";
+    static constexpr long kLeaveTag = 0;
+    static constexpr long kTimeUpTag = 1;
+    static constexpr long kWarningTag = 5;
+    static constexpr long long kWarningSeconds = 900;
 
+    void initializeMediator() override;
     std::vector<std::string> listNotificationInterests() override;
     void handleNotification(const mvc::Notification& notification) override;
+    void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 
     // The hall screen: made and handed to the exam-hall data the first time.
     std::shared_ptr<QXOnlineMockHallViewController> fetchExamHallVC();
+
+    // Whether one of the hall's own notices (warning, time-up, error, leave) is up.
+    bool hasNoticeUp() const;
+    // The countdown's text and whether it is on show (made at the first start).
+    const std::shared_ptr<ui::Label>& timeLabel() const { return mTimelabel; }
+    bool countdownOnShow() const { return mCountDownView && !mCountDownView->isHidden(); }
+    const std::shared_ptr<ui::Button>& exitButton() const { return mNavLeftButton; }
+    // "%ld:%ld" of the seconds, never negative.
+    static std::string labelText(long long seconds);
+    // The right-answer key of question `index` of the hall's paper.
+    std::string getRightAnswer(long long index) const;
+
+    long long mAppointIndex = -1;
+    long long mSubjectId = 0;
+    long long mExamTime = 0;
 
 private:
     void enterTheRoom(const std::shared_ptr<QXOnlineMockModel>& mock);
     void paperArrived(const std::shared_ptr<QXOnlineMockModel>& mock,
                       const QXOnlineMockExaminationDatasModelPtr& paper);
+    void hallComesOnScreen(const mvc::Notification& notification);
+    void hallLeavesTheScreen();
+    void enterForeground();
+    void enterBackground();
+    void pageSettled(const mvc::Notification& notification);
+    void recordPick(const fnd::Value& pick);
+    void jumpAfterPick(long long requested);
+    void showQuestion(long long index);
+
+    void executePowerUpTimer(long long subjectId);
+    void executrShutdownTimer(bool onShow);
+    void chekWarningTips(long long remaining);
+    void timeIsUp();
+    void buildCountdown();
+    void overrideNavLeftButton();
+    void onExit();
+    void leaveTheRoom();
+    // Brings the seconds of the question timed so far into its record.
+    void updateTimeOfQuestionTimed();
+    bool canRestartCountdown() const;
+
+    QXMocksUserAnswerViewModelPtr getUserAnswerViewModel(long long index, const std::string& answer,
+                                                         long long seconds) const;
+    std::shared_ptr<ui::AlertView> showNotice(const std::string& message, const std::string& button, long tag);
+    QXOnlineMockExaminationDatasModelPtr hallPaper() const;
+    static std::shared_ptr<QXMocksTimeProxy> examClock();
+    static std::shared_ptr<QXMocksExamHallProxy> hallData();
+
+    std::shared_ptr<ui::View> mCountDownView;
+    std::shared_ptr<ui::Label> mTimelabel;
+    std::shared_ptr<ui::Button> mNavLeftButton;
+    // The time-up notice, kept so the hand-in's answer can dismiss it.
+    std::shared_ptr<ui::AlertView> mAlertView;
+    // The other notices of the hall while they are up.
+    std::shared_ptr<ui::AlertView> mNotice;
 };

@@ -1,3 +1,494 @@
 #include "mocks/QXShortCutKeyMediator.h"
 
+#include <algorithm>
+
+#include "core/CurrentUserInfo.h"
+#include "core/NavigationAccess.h"
+#include "core/QXSystemConfig.h"
+#include "core/ScreenFactory.h"
+#include "core/WQClient.h"
+#include "mocks/answers/QXMocksAnswerResultViewModel.h"
+#include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "mocks/clock/QXMocksTimeProxy.h"
+#include "mocks/draft/QXDraftPaperView.h"
+#include "mocks/hall/QXMocksExamHallProxy.h"
+#include "mocks/hall/QXOnlineMockAssignmentViewController.h"
+#include "mocks/hall/QXOnlineMockHallViewController.h"
+#include "mocks/sheet/QXAnswerSheetViewController.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/OwnerBound.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Screen.h"
+#include "practice/toolbar/YVFolderChooserPage.h"
+#include "practice/toolbar/YVNoteEditorPage.h"
+
 QD_REGISTER_CLASS(QXShortCutKeyMediator);
+
+namespace {
+
+constexpr const char* kDraft = "kMocksShowDraftPaperNotification";
+constexpr const char* kSheet = "kMocksShowSolutionCardNotification";
+constexpr const char* kPause = "kMocksPlayAndPauseActionNotification";
+constexpr const char* kHandIn = "kMocksUserAssignmentContentNotification";
+constexpr const char* kMore = "kMocksMoreShortCutMenuControlNotification";
+constexpr const char* kFavourite = "kMocksUserCollectionContentNotification";
+constexpr const char* kShare = "kMocksUserSharedContentNotification";
+constexpr const char* kErrorReport = "kMocksUserErrorCorrectionNotification";
+constexpr const char* kNote = "kMocksUserDoneContentNoteNotification";
+constexpr const char* kStatus = "kMocksUpdateShortCutkeyStatusNotification";
+constexpr const char* kEnter = "kMocksEnterTheExaminationRoomVCNotification";
+constexpr const char* kExit = "kMocksExistTheExaminationRoomVCNotification";
+
+constexpr const char* kShutdown = "kMocksExamTimerShutdownNotification";
+constexpr const char* kPowerUp = "kMocksExamTimerPowerUpNotification";
+constexpr const char* kRowStatus = "kMocksMoreSingleButtonStatusChangeNotification";
+constexpr const char* kHandInAnswered = "kUserAssignmentCallbackNotification";
+constexpr const char* kResults = "kPushToOnlineMockExamResultsVCNotification";
+constexpr const char* kShareOut = "kOnlineMockUMShareNotification";
+constexpr const char* kSender = "QXShortCutKeyMediator";
+
+constexpr long kFavouriteButton = 0;
+constexpr long kNoteButton = 3;
+
+constexpr const char* kTransportFailure = "网络异常，交卷失败";
+constexpr const char* kNoScore = "交卷失败，没有收到成绩";
+constexpr const char* kNoSubject = "交卷失败，试卷错误";
+constexpr const char* kKept = "答案和剩余时间已保存，请重新交卷。";
+
+std::shared_ptr<QXMocksTimeProxy> examClock() {
+    return WQClient::getInstance()->retrieveProxyAs<QXMocksTimeProxy>("QXMocksTimeProxy");
+}
+
+std::shared_ptr<QXMocksExamHallProxy> hallData() {
+    return WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
+}
+
+std::shared_ptr<ui::NavigationController> currentNavigation() {
+    auto access = NavigationAccess::current();
+    return access ? access->curNavigationController() : nullptr;
+}
+
+std::shared_ptr<QXOnlineMockHallViewController> hallScreen() {
+    auto data = hallData();
+    return data ? std::dynamic_pointer_cast<QXOnlineMockHallViewController>(data->topHallVC()) : nullptr;
+}
+
+void send(const std::string& name, fnd::Value body = {}, std::string type = {}) {
+    WQClient::getInstance()->sendNotification(name, std::move(body), std::move(type));
+}
+
+void pushAnimated(const std::shared_ptr<ui::ViewController>& screen) {
+    auto navigation = currentNavigation();
+    if (navigation && screen) navigation->pushViewController(screen, true);
+}
+
+template <class Page>
+std::pair<std::shared_ptr<ui::ViewController>, Page*> sceneAnswering(const std::string& identifier) {
+    auto screen = qxu::instantiateScene("Main", identifier);
+    return {screen, dynamic_cast<Page*>(screen.get())};
+}
+
+long long currentUserId() {
+    auto user = CurrentUserInfo::current();
+    return user ? user->userId() : 0;
+}
+
+}  // namespace
+
+void QXShortCutKeyMediator::initializeMediator() { mUserId = currentUserId(); }
+
+std::vector<std::string> QXShortCutKeyMediator::listNotificationInterests() {
+    return {kDraft, kSheet, kPause, kHandIn, kMore, kFavourite, kShare, kErrorReport, kNote, kStatus, kEnter, kExit};
+}
+
+void QXShortCutKeyMediator::handleNotification(const mvc::Notification& notification) {
+    followTheUser();
+    const std::string& name = notification.name();
+    if (name == kDraft) showDraftPaperView();
+    else if (name == kSheet) showSolutionCard();
+    else if (name == kPause) {
+        pauseCountDownTime();
+        mAlert = showAlert(kRestMessage, kGoOn, "", kRestTag);
+    } else if (name == kHandIn) checkUserAssignment();
+    else if (name == kMore) showMoreView();
+    else if (name == kFavourite) collectionFavorite();
+    else if (name == kShare) userShare();
+    else if (name == kErrorReport) correctMistake();
+    else if (name == kNote) noteQuestionContent();
+    else if (name == kStatus) {
+        long long index = notification.body().integerValue();
+        checkRemberStatus(index);
+        checkNoteStatus(index);
+    } else if (name == kEnter || name == kExit) {
+        // A new exam, or the hall left: the next pause is a pause of its own.
+        mIsPause = false;
+    }
+}
+
+void QXShortCutKeyMediator::followTheUser() {
+    long long user = currentUserId();
+    if (user == mUserId) return;
+    mUserId = user;
+    mIsPause = false;
+    clearDraftPaperViewMap();
+    mLastSubjectId = 0;
+}
+
+// ---- pause and the alerts --------------------------------------------------------------
+
+void QXShortCutKeyMediator::pauseCountDownTime() {
+    if (mIsPause) return;
+    mIsPause = true;
+    send(kShutdown, {}, kSender);
+}
+
+void QXShortCutKeyMediator::resumeCountDownTime() {
+    if (!mIsPause) return;
+    mIsPause = false;
+    send(kPowerUp, {}, kSender);
+}
+
+bool QXShortCutKeyMediator::hasNoticeUp() const { return mAlert && mAlert->isVisible(); }
+
+std::shared_ptr<ui::AlertView> QXShortCutKeyMediator::showAlert(const std::string& message, const std::string& left,
+                                                                const std::string& right, long tag) {
+    std::vector<std::string> others;
+    if (!right.empty()) others.push_back(right);
+    auto alert = ui::AlertView::make(kNoticeTitle, message,
+                                     std::static_pointer_cast<ui::AlertViewDelegate>(self<QXShortCutKeyMediator>()),
+                                     left, others);
+    alert->tag = tag;
+    alert->show();
+    return alert;
+}
+
+void QXShortCutKeyMediator::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView,
+                                                           long buttonIndex) {
+    if (alertView == mAlert) mAlert.reset();
+    switch (alertView->tag) {
+    case kRestTag: resumeCountDownTime(); break;
+    case kBlankTag:
+        if (buttonIndex == 0) leaveTheHall();
+        else resumeCountDownTime();
+        break;
+    case kUnfinishedTag:
+        if (buttonIndex == 1) userAssignment();
+        else resumeCountDownTime();
+        break;
+    case kHandInFailedTag:
+        if (alertView->buttonTitleAtIndex(buttonIndex) == kRetry) userAssignment();
+        else resumeCountDownTime();
+        break;
+    default: break;
+    }
+}
+
+void QXShortCutKeyMediator::leaveTheHall() {
+    mIsPause = false;
+    if (auto navigation = currentNavigation()) navigation->popViewControllerAnimated(true);
+}
+
+// ---- the hand-in -----------------------------------------------------------------------
+
+long long QXShortCutKeyMediator::unansweredCount(long long questions, long long answered) {
+    return std::max(questions - answered, 0LL);
+}
+
+QXOnlineMockExaminationDatasModelPtr QXShortCutKeyMediator::hallPaper() const {
+    auto hall = hallScreen();
+    return hall ? hall->mHolderModel : nullptr;
+}
+
+void QXShortCutKeyMediator::checkUserAssignment() {
+    if (mHandingIn) return;
+    auto paper = hallPaper();
+    auto data = hallData();
+    if (!paper || !data) return;
+    pauseCountDownTime();
+    auto answers = data->getAnswerMapViewModelWithId(paper->subjectId);
+    long long answered = answers ? static_cast<long long>(answers->size()) : 0;
+    if (answered == 0) {
+        mAlert = showAlert(kBlankMessage, "退出", kGoOn, kBlankTag);
+        return;
+    }
+    long long unanswered = unansweredCount(static_cast<long long>(paper->dataArray.size()), answered);
+    if (unanswered >= 1) {
+        mAlert = showAlert(fnd::format(kUnfinishedMessage, unanswered), "取消", "确定", kUnfinishedTag);
+        return;
+    }
+    userAssignment();
+}
+
+void QXShortCutKeyMediator::userAssignment() {
+    if (mHandingIn) return;
+    auto paper = hallPaper();
+    long long subjectId = paper ? paper->subjectId : 0;
+    auto data = hallData();
+    if (subjectId < 1 || !data) {
+        // Nothing goes out, yet the hand-in answers: no notice waits for ever.
+        send(kHandInAnswered);
+        handInFailed(kNoSubject, subjectId);
+        return;
+    }
+    mHandingIn = true;
+    data->userAssignmentWithParameters(
+        subjectId, fnd::bindToOwner<const ServerAnswer&>(
+                       this, [this, subjectId](const ServerAnswer& answer) { handInAnswered(subjectId, answer); }));
+}
+
+void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnswer& answer) {
+    mHandingIn = false;
+    send(kHandInAnswered);
+    if (!answer) {
+        handInFailed(
+            answer.error().failed() ? std::string(kTransportFailure) : answer.error().textOr(kTransportFailure),
+            subjectId);
+        return;
+    }
+    fnd::Value score = answer->data().safeObjectForKey("examScore");
+    if (!score.isDictionary()) {
+        handInFailed(kNoScore, subjectId);
+        return;
+    }
+    mIsPause = false;
+    if (score.safeObjectForKey("isExamScorePublish").boolValue()) {
+        send(kResults, fnd::Value(subjectId));
+        return;
+    }
+    auto waiting = std::make_shared<QXOnlineMockAssignmentViewController>();
+    waiting->setTipsContent(score.safeObjectForKey("examScorePublishTime").stringValue());
+    pushAnimated(waiting);
+}
+
+void QXShortCutKeyMediator::handInFailed(const std::string& reason, long long subjectId) {
+    // The candidate stays in the hall with the clock stopped until they choose.
+    mIsPause = true;
+    auto timing = examClock();
+    bool timeLeft = timing && subjectId > 0 && timing->getExamSurplusTimeStrWithId(subjectId) > 0;
+    std::string message = reason + "，" + kKept;
+    mAlert = timeLeft ? showAlert(message, kGoOn, kRetry, kHandInFailedTag)
+                      : showAlert(message, kRetry, "", kHandInFailedTag);
+}
+
+// ---- the paper on show -----------------------------------------------------------------
+
+long long QXShortCutKeyMediator::currentIndex() const {
+    auto timing = examClock();
+    return timing ? timing->getIndex() : -1;
+}
+
+QXOnlineMockExaminationDatasModelPtr QXShortCutKeyMediator::runningPaper() const {
+    auto timing = examClock();
+    auto data = hallData();
+    if (!timing || !data) return nullptr;
+    // The hall's own paper while it is the one timed: no database read per tap.
+    auto shown = hallPaper();
+    if (shown && shown->subjectId == timing->getSubjectId()) return shown;
+    return data->getOnlineExaminationDatasModelWithSubjectId(timing->getSubjectId());
+}
+
+QXOnlineMockExaminationPapersModelPtr QXShortCutKeyMediator::questionAt(long long index) const {
+    auto paper = runningPaper();
+    if (!paper || index < 0 || index >= static_cast<long long>(paper->dataArray.size())) return nullptr;
+    return paper->dataArray[static_cast<size_t>(index)];
+}
+
+// ---- draft paper and answer sheet ------------------------------------------------------
+
+void QXShortCutKeyMediator::showDraftPaperView() {
+    auto timing = examClock();
+    auto navigation = currentNavigation();
+    if (!timing || !navigation) return;
+    long long subjectId = timing->getSubjectId();
+    if (mLastSubjectId >= 1 && mLastSubjectId != subjectId) clearDraftPaperViewMap();
+    mLastSubjectId = subjectId;
+    long long key = timing->getIndex() * 10 + subjectId;
+    auto& paper = mDraftPaperViewMap[key];
+    if (!paper) {
+        if (auto made = QXDraftPaperView::loadFromNib()) {
+            made->setFrame(ui::Screen::mainScreen().bounds());
+            paper = made;
+        }
+    }
+    if (!paper) {
+        mDraftPaperViewMap.erase(key);
+        return;
+    }
+    if (paper->superview() != navigation->view()) navigation->view()->addSubview(paper);
+    navigation->view()->bringSubviewToFront(paper);
+    paper->setHidden(false);
+}
+
+void QXShortCutKeyMediator::clearDraftPaperViewMap() {
+    for (auto& [key, paper] : mDraftPaperViewMap)
+        if (paper) paper->removeFromSuperview();
+    mDraftPaperViewMap.clear();
+}
+
+void QXShortCutKeyMediator::showSolutionCard() {
+    auto access = NavigationAccess::current();
+    auto timing = examClock();
+    if (!access || !timing) return;
+    if (fnd::isKindOf<QXAnswerSheetViewController>(access->curTopViewController())) return;
+    auto sheet = std::make_shared<QXAnswerSheetViewController>();
+    sheet->setViewModel(std::make_shared<QXMocksAnswerResultViewModel>(timing->getSubjectId(), 0));
+    pushAnimated(sheet);
+}
+
+// ---- the extra row ---------------------------------------------------------------------
+
+void QXShortCutKeyMediator::showMoreView() {
+    long long index = currentIndex();
+    checkRemberStatus(index);
+    checkNoteStatus(index);
+    actionAnimationWithMoreView();
+}
+
+void QXShortCutKeyMediator::actionAnimationWithMoreView() {
+    auto hall = hallScreen();
+    auto row = hall ? hall->shortCutMoreKeyView() : nullptr;
+    if (!row) return;
+    mIsMore = !mIsMore;
+    const double screenWidth = ui::Screen::mainScreen().bounds().size.width;
+    const double width = row->frame().size.width;
+    const double middle = row->center().y;
+    std::weak_ptr<ui::View> weakRow = row;
+    if (mIsMore) {
+        row->setHidden(false);
+        row->setCenter({screenWidth + width / 2, middle});
+        ui::View::animateWithDuration(
+            0.3, 0, 0.5, 0.35, ui::AnimationOption::CurveLinear,
+            // The animation block runs at once.
+            [row, screenWidth, width, middle] {
+                row->setCenter({screenWidth - width / 2, middle});
+            },
+            nullptr);
+        return;
+    }
+    ui::View::animateWithDuration(
+        0.8, 0, 0.5, 0.35, ui::AnimationOption::CurveLinear,
+        [row, screenWidth, width, middle] {
+            row->setCenter({screenWidth + width / 2, middle});
+        },
+        fnd::bindToOwner<bool>(this, [this, weakRow](bool) {
+            // Shown again meanwhile: it stays.
+            if (auto shown = weakRow.lock(); shown && !mIsMore) shown->setHidden(true);
+        }));
+}
+
+// ---- button states ---------------------------------------------------------------------
+
+void QXShortCutKeyMediator::checkRemberStatus(long long index) {
+    auto question = questionAt(index);
+    bool kept = question && question->remember && !question->remember->id.empty() && question->remember->id != "0";
+    send(kRowStatus, fnd::Value(static_cast<long long>(kFavouriteButton)), kept ? "1" : "0");
+}
+
+void QXShortCutKeyMediator::checkNoteStatus(long long index) {
+    auto question = questionAt(index);
+    bool kept = question && question->note && !question->note->note.empty();
+    send(kRowStatus, fnd::Value(static_cast<long long>(kNoteButton)), kept ? "1" : "0");
+}
+
+void QXShortCutKeyMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected) {
+    auto data = hallData();
+    if (currentIndex() < 0 || !data) return;
+    data->userGetOneQuestionDetails(
+        questionId, fnd::bindToOwner<const QXOnlineMockExaminationPapersModelPtr&>(
+                        this, [this, buttonIndex, selected](const QXOnlineMockExaminationPapersModelPtr& fresh) {
+                            if (!fresh) return;
+                            send(kRowStatus, fnd::Value(static_cast<long long>(buttonIndex)),
+                                 fnd::format("%d", selected ? 1 : 0));
+                            auto paper = runningPaper();
+                            auto data = hallData();
+                            if (!paper || !data) return;
+                            for (auto& question : paper->dataArray) {
+                                if (question && question->questionId == fresh->questionId) {
+                                    question = fresh;
+                                    break;
+                                }
+                            }
+                            // The favourite and note records survive leaving the hall.
+                            data->insertDataHolderModelToDB(paper);
+                        }));
+}
+
+// ---- favourite, share, error report, note ----------------------------------------------
+
+void QXShortCutKeyMediator::collectionFavorite() {
+    auto paper = runningPaper();
+    auto question = questionAt(currentIndex());
+    auto data = hallData();
+    if (!paper || !question || !data) return;
+    question->moduleId = paper->moduleId;
+    const long long questionId = question->questionId;
+    auto turned = [this, questionId](bool selected) {
+        return fnd::bindToOwner<bool>(this, [this, questionId, selected](bool succeeded) {
+            if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, selected);
+        });
+    };
+    if (question->remember && !question->remember->id.empty() && question->remember->id != "0") {
+        data->userCancelCollectionQuestionContent(fnd::Dictionary{{"itemType", "0"}, {"itemId", questionId}},
+                                                  turned(false));
+        return;
+    }
+    if (fnd::UserDefaults::standard().objectForKey("ISEnableChooseCollectField").boolValue()) {
+        auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
+        if (!chooser) return;
+        chooser->setTyp("0");
+        chooser->setModuleId(fnd::format("%ld", paper->moduleId));
+        chooser->setQuestionId(fnd::format("%ld", questionId));
+        chooser->setCallabck(fnd::bindToOwner<>(
+            this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, true); }));
+        pushAnimated(screen);
+        return;
+    }
+    data->userCollectionQuestionContent(
+        fnd::Dictionary{
+            {"itemType", "0"}, {"itemId", questionId}, {"moduleId", question->moduleId}, {"favoriteId", ""}},
+        turned(true));
+}
+
+void QXShortCutKeyMediator::userShare() {
+    auto question = questionAt(std::max(currentIndex(), 0LL));
+    auto config = QXSystemConfig::sharedQXSystemConfig();
+    if (!question || !config) return;
+    fnd::Dictionary body{{"shareURL", fnd::format("%@question/%ld", config->HomeUrl(), question->questionId)}};
+    if (!question->questionTitles.empty() && question->questionTitles.front())
+        body.set("shareContent", question->questionTitles.front()->content);
+    body.set("shareTitle", "QuorexDurel");
+    auto access = NavigationAccess::current();
+    if (auto top = access ? access->curTopViewController() : nullptr) body.set("presentVC", fnd::Value(top));
+    send(kShareOut, fnd::Value(std::move(body)));
+}
+
+void QXShortCutKeyMediator::correctMistake() {
+    auto paper = runningPaper();
+    auto question = questionAt(std::max(currentIndex(), 0LL));
+    if (!paper || !question) return;
+    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
+    if (!editor) return;
+    editor->setIsCorr(true);
+    editor->setModuleId(fnd::format("%ld", paper->moduleId));
+    editor->setQuestionId(fnd::format("%ld", question->questionId));
+    editor->setType("0");
+    pushAnimated(screen);
+}
+
+void QXShortCutKeyMediator::noteQuestionContent() {
+    auto paper = runningPaper();
+    auto question = questionAt(std::max(currentIndex(), 0LL));
+    if (!paper || !question) return;
+    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
+    if (!editor) return;
+    const long long questionId = question->questionId;
+    editor->setIsCorr(false);
+    editor->setModuleId(fnd::format("%ld", paper->moduleId));
+    editor->setQuestionId(fnd::format("%ld", questionId));
+    editor->setNoteString(question->note ? question->note->note : std::string());
+    editor->setNoteID(question->note ? fnd::format("%ld", question->note->id) : std::string());
+    editor->setType("0");
+    editor->setCallback(fnd::bindToOwner<>(
+        this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kNoteButton, true); }));
+    pushAnimated(screen);
+}

@@ -1,7 +1,109 @@
-// The exam hall's shortcut bars.
-// Registered on the facade under its class name; its work comes with its own feature.
+// The exam hall's shortcut keys and its hand-in, registered on the facade
+// under its class name. It carries out what the footer's five buttons and
+// the extra row's four post: a draft paper per question, the answer sheet,
+// the pause with its rest alert, the hand-in check and the hand-in, the
+// extra row sliding in and out, favourite, share, error report and note,
+// and it keeps the row's favourite and note buttons showing the state of
+// the question on show.
+//
+// Pause. A pause stops the clock once (a second pause request while paused
+// changes nothing) and each resume starts it once. The flag is cleared on
+// entering a hall, after a hand-in that went through and on leaving, so the
+// next exam's first pause stops its clock.
+//
+// Hand-in. The check counts the answers kept for the hall's paper: none
+// asks "QuorexDurel不喜欢教白卷的同学喔！", some unanswered asks how many,
+// none unanswered (also more answers than questions) hands in at once. One
+// hand-in is in flight at a time: the footer, the sheet and time-up asking
+// meanwhile are ignored. Every hand-in answers: a reply with `examScore`
+// opens the results ("kPushToOnlineMockExamResultsVCNotification") when
+// the score is published, else the waiting screen with its
+// `examScorePublishTime`; a refused "respCode", a transport failure, a reply
+// without `examScore` or a paper without a subject shows the reason and
+// keeps the candidate in the hall, paused, answers and time kept, with
+// "重新交卷" (and "继续答题" while time is left). The hall hears
+// "kUserAssignmentCallbackNotification" in every case.
+//
+// Draft papers and the pause belong to the user whose exam they are: after
+// a login change they are dropped.
 #pragma once
 
-#include "platform/mvc/Mediator.h"
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
-class QXShortCutKeyMediator : public mvc::Mediator {};
+#include "core/ServerAnswer.h"
+#include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
+#include "platform/mvc/Mediator.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/ViewController.h"
+
+class QXShortCutKeyMediator : public mvc::Mediator, public ui::AlertViewDelegate {
+public:
+    static constexpr long kRestTag = 0xED2314;
+    static constexpr long kBlankTag = 0xDE34CB;
+    static constexpr long kUnfinishedTag = 0xDE34CA;
+    static constexpr long kHandInFailedTag = 0xDE34CC;
+    static constexpr const char* kNoticeTitle = "系统提示";
+    static constexpr const char* kRestMessage = "休息一会儿";
+    static constexpr const char* kBlankMessage = "QuorexDurel不喜欢教白卷的同学喔！";
+    static constexpr const char* kUnfinishedMessage = "您还有%ld道题未完成,确定要交卷吗？";
+    static constexpr const char* kRetry = "重新交卷";
+    static constexpr const char* kGoOn = "继续答题";
+
+    void initializeMediator() override;
+    std::vector<std::string> listNotificationInterests() override;
+    void handleNotification(const mvc::Notification& notification) override;
+    void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
+
+    // Asks before handing in (the footer's and the sheet's "交卷").
+    void checkUserAssignment();
+    // Hands the hall's paper in now (after the question, or at time-up).
+    void userAssignment();
+    void pauseCountDownTime();
+    void resumeCountDownTime();
+
+    bool isPaused() const { return mIsPause; }
+    bool isHandingIn() const { return mHandingIn; }
+    // Whether one of its alerts (rest, hand-in question, hand-in failure) is up.
+    bool hasNoticeUp() const;
+    bool isMoreShown() const { return mIsMore; }
+    // The question count the check takes as unanswered.
+    static long long unansweredCount(long long questions, long long answered);
+
+private:
+    void showSolutionCard();
+    void showDraftPaperView();
+    void clearDraftPaperViewMap();
+    void showMoreView();
+    void actionAnimationWithMoreView();
+    void collectionFavorite();
+    void userShare();
+    void correctMistake();
+    void noteQuestionContent();
+    void checkRemberStatus(long long index);
+    void checkNoteStatus(long long index);
+    void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected);
+    void handInAnswered(long long subjectId, const ServerAnswer& answer);
+    void handInFailed(const std::string& reason, long long subjectId);
+    void leaveTheHall();
+    // Drops what belonged to another user's exam.
+    void followTheUser();
+
+    std::shared_ptr<ui::AlertView> showAlert(const std::string& message, const std::string& left,
+                                             const std::string& right, long tag);
+    // The paper of the question being timed, and that question.
+    QXOnlineMockExaminationDatasModelPtr runningPaper() const;
+    QXOnlineMockExaminationPapersModelPtr questionAt(long long index) const;
+    long long currentIndex() const;
+    QXOnlineMockExaminationDatasModelPtr hallPaper() const;
+
+    bool mIsMore = false;
+    bool mIsPause = false;
+    bool mHandingIn = false;
+    long long mLastSubjectId = 0;
+    long long mUserId = 0;
+    std::map<long long, std::shared_ptr<ui::View>> mDraftPaperViewMap;
+    std::shared_ptr<ui::AlertView> mAlert;
+};

@@ -43,6 +43,7 @@ void YVCollectViewController::chooseFolder(const std::string& favoriteId) {
             ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
             return;
         }
+        if (callback) callback();
         if (auto screen = questionScreen.lock()) screen->loadOneQuestion(questionId);
         if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
     });

@@ -4,9 +4,11 @@
 // folders. Choosing it posts "remember/addOrCancelReme"; once the server
 // accepts, the chooser asks the question screen it was opened from to read
 // the question again (`loadOneQuestion`) and goes back; a refusal shows the
-// server's text and the chooser stays.
+// server's text and the chooser stays. A block set with `setCallabck` runs
+// once the server has filed it (the exam hall turns its favourite button on).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@ public:
     void setQuestionId(const std::string& value) override { questionId = value; }
     void setModuleId(const std::string& value) override { moduleId = value; }
     void setQuestionScreen(const std::weak_ptr<YVOneQuestionLoader>& screen) override { questionScreen = screen; }
+    void setCallabck(std::function<void()> block) override { callback = std::move(block); }
 
     void viewDidLoad() override;
     // Files the question in the folder.
@@ -29,4 +32,5 @@ public:
     std::string questionId;
     std::string moduleId;
     std::weak_ptr<YVOneQuestionLoader> questionScreen;
+    std::function<void()> callback;
 };

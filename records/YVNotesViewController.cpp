@@ -71,5 +71,6 @@ void YVNotesViewController::submit() {
 void YVNotesViewController::accepted() {
     ui::StatusHUD::showSuccessWithStatus("提交成功！");
     if (auto screen = questionScreen.lock(); screen && !isCorr) screen->loadOneQuestion(questionId);
+    if (callback) callback();
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }

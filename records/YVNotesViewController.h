@@ -5,10 +5,13 @@
 // it was opened from to read the question again (`loadOneQuestion`) and
 // goes back. An error report posts
 // "correct/addCorr" and goes back the same way without reading anything again.
-// A refusal shows the server's text and the editor stays. The study
+// A refusal shows the server's text and the editor stays. A block set with
+// `setCallback` runs once the server has accepted (the exam hall turns its
+// note button on with it). The study
 // records' full editor comes later.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +30,7 @@ public:
     void setChoice(const std::string& value) override { choice = value; }
     // The screen to refresh after a saved note.
     void setQuestionScreen(const std::weak_ptr<YVOneQuestionLoader>& screen) override { questionScreen = screen; }
+    void setCallback(std::function<void()> block) override { callback = std::move(block); }
 
     void viewDidLoad() override;
     // Posts what the text box holds (the "提交" button).
@@ -41,6 +45,7 @@ public:
     std::string noteID;
     std::string choice;
     std::weak_ptr<YVOneQuestionLoader> questionScreen;
+    std::function<void()> callback;
 
 private:
     void accepted();

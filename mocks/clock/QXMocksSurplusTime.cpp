@@ -2,21 +2,27 @@
 
 #include <algorithm>
 
-#include "platform/foundation/Format.h"
-#include "platform/foundation/UserDefaults.h"
+#include "core/WQClient.h"
+#include "mocks/hall/QXMocksExamHallProxy.h"
 
-std::string QXMocksSurplusTime::key(long long userId, long long subjectId) {
-    return fnd::format("%lu+%ld+%@", userId, subjectId, std::string("ExamSurplusTime"));
+namespace {
+
+// The answers' database, through the exam-hall data that keeps its one connection.
+QXMocksLocalDatabase* localDatabase() {
+    auto hall = WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
+    return hall ? &hall->localDatabase() : nullptr;
 }
 
+}  // namespace
+
 bool QXMocksSurplusTime::store(long long userId, long long subjectId, long long seconds) {
-    auto& defaults = fnd::UserDefaults::standard();
-    defaults.setInteger(std::max(seconds, 0LL), key(userId, subjectId));
-    return defaults.synchronize();
+    auto* database = localDatabase();
+    return database && database->writeSurplusTime({userId, subjectId}, std::max(seconds, 0LL));
 }
 
 std::optional<long long> QXMocksSurplusTime::stored(long long userId, long long subjectId) {
-    fnd::Value value = fnd::UserDefaults::standard().objectForKey(key(userId, subjectId));
-    if (value.isNil()) return std::nullopt;
-    return std::max(value.integerValue(), 0LL);
+    auto* database = localDatabase();
+    auto seconds = database ? database->readSurplusTime({userId, subjectId}) : std::nullopt;
+    if (!seconds) return std::nullopt;
+    return std::max(*seconds, 0LL);
 }

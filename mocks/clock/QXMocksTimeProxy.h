@@ -6,8 +6,9 @@
 // subject ("OnlineMockExamTimer+<subject>") on the exam scheduler, from the
 // remaining seconds (`getExamSurplusTimeStrWithId`). Its first tick comes
 // 1.0 s after the start and every second after: each takes a second off,
-// stores the rest for the user who started it, written out before the
-// callback runs (a kill gives back at most the second in progress), and
+// stores the rest for the user who started it in the local mock database
+// (QXMocksSurplusTime), committed before the callback runs (a kill gives
+// back at most the second in progress), and
 // calls back with it. A countdown never goes below 0: the tick that reaches
 // 0 (or the first, when nothing was left) stores "expired", calls back with
 // 0 (time up) and ends the mission.

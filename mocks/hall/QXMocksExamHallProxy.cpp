@@ -211,6 +211,15 @@ bool QXMocksExamHallProxy::setAnswerMapViewModelWithId(long long subjectId,
     return writeAnswers(owner, *answers);
 }
 
+bool QXMocksExamHallProxy::removeAnswerWithId(long long subjectId, long long index) {
+    Owner owner = ownerOf(subjectId);
+    QXMocksAnswerMap* answers = answersInMemory(owner);
+    if (!answers || answers->erase(index) == 0) return false;
+    // Written even when it leaves none: the row must not keep the choice taken back.
+    auto blob = archiveOfAnswers(*answers);
+    return blob && database().write(QXMocksLocalDatabase::Table::Answers, owner, *blob);
+}
+
 bool QXMocksExamHallProxy::setAnswerTimeWithId(long long subjectId, long long index, long long seconds) {
     Owner owner = ownerOf(subjectId);
     QXMocksAnswerMap* answers = answersInMemory(owner);

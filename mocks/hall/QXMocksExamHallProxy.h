@@ -64,6 +64,9 @@ public:
     // the paper's saved answers loaded first. True once the paper's answers
     // are committed to the database.
     bool setAnswerMapViewModelWithId(long long subjectId, const QXMocksUserAnswerViewModelPtr& record);
+    // Removes the question's answer (a choice taken back to nothing). True
+    // once the paper's answers are committed without it; false when it had none.
+    bool removeAnswerWithId(long long subjectId, long long index);
     // Brings a recorded answer's seconds up to date. True once committed;
     // false for a question without an answer.
     bool setAnswerTimeWithId(long long subjectId, long long index, long long seconds);
@@ -109,6 +112,10 @@ public:
     // Whether the named table ("t_OnlineMock" or "t_OnlineMockAnswer") has
     // the current user's row of the subject; false for any other name.
     bool hasDataWithTableName(std::string_view tableName, long long subjectId);
+
+    // The local mock database (its one connection for the run), which also
+    // keeps the exam clock's remaining seconds.
+    QXMocksLocalDatabase& localDatabase() { return database(); }
 
     // The hall screen on show (held weakly).
     std::shared_ptr<ui::ViewController> topHallVC() const { return topHallVC_.lock(); }

@@ -61,7 +61,7 @@ db::Database* QXMocksLocalDatabase::connection() {
     database_ = db::Database::databaseWithPath(file_);
     // The journal mode stays with the file; the sync level belongs to the connection.
     if (!database_->open() || !database_->executeUpdate("PRAGMA journal_mode=WAL") ||
-        !database_->executeUpdate("PRAGMA synchronous=NORMAL")) {
+        !database_->executeUpdate("PRAGMA synchronous=NORMAL") || !database_->executeUpdate(kCreateSurplusTimes)) {
         fnd::log("mock database: cannot open %@: %@", file_.string(), database_->lastErrorMessage());
         database_->close();
         failed_ = true;
@@ -99,4 +99,27 @@ bool QXMocksLocalDatabase::write(Table table, const Owner& owner, const fnd::Dat
     fnd::log("mock database: a write to %@ failed: %@", std::string(t.name), database->lastErrorMessage());
     database->rollback();
     return false;
+}
+
+bool QXMocksLocalDatabase::writeSurplusTime(const Owner& owner, long long seconds) {
+    db::Database* database = owner.userId >= 0 && owner.subjectId >= 0 ? connection() : nullptr;
+    if (!database) return false;
+    // One statement, so one transaction of a single small row: cheap enough for every tick.
+    bool written = database->executeUpdate(
+        "INSERT INTO t_OnlineMockSurplusTime (UserId, SubjectId, Seconds) VALUES (?, ?, ?) "
+        "ON CONFLICT (UserId, SubjectId) DO UPDATE SET Seconds = excluded.Seconds",
+        {fnd::Value(owner.userId), fnd::Value(owner.subjectId), fnd::Value(seconds)});
+    if (!written) fnd::log("mock database: storing the time left failed: %@", database->lastErrorMessage());
+    return written;
+}
+
+std::optional<long long> QXMocksLocalDatabase::readSurplusTime(const Owner& owner) {
+    db::Database* database = owner.userId >= 0 && owner.subjectId >= 0 ? connection() : nullptr;
+    if (!database) return std::nullopt;
+    auto rows = database->executeQuery("SELECT Seconds FROM t_OnlineMockSurplusTime WHERE UserId = ? AND SubjectId = ?",
+                                       {fnd::Value(owner.userId), fnd::Value(owner.subjectId)});
+    if (!rows || !rows->next()) return std::nullopt;
+    long long seconds = rows->longLongIntForColumn(0);
+    rows->close();
+    return seconds;
 }

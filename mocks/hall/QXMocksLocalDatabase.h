@@ -17,6 +17,12 @@
 // killed the moment after (a power cut may lose the last ones, never the
 // file). A write costs what its row costs, whatever else the file holds.
 //
+// Remaining exam time. A third table, `t_OnlineMockSurplusTime`, holds the
+// seconds left of each user's mock, one row per exact (user, subject) pair.
+// The clock stores them on every tick, so the row is written with one
+// statement (its own small transaction) through the same connection as the
+// answers: a kill gives back at most the second in progress.
+//
 // Everything runs on the UI thread. When the file cannot be opened, reads
 // give nothing and writes answer false.
 #pragma once
@@ -42,6 +48,10 @@ public:
         "CREATE TABLE IF NOT EXISTS t_OnlineMockAnswer (id INTEGER PRIMARY KEY AUTOINCREMENT,SubjectId INTEGER, "
         "DataAnswerMap BLOB, DESC TEXT,TIPS TEXT)";
 
+    static constexpr const char* kCreateSurplusTimes =
+        "CREATE TABLE IF NOT EXISTS t_OnlineMockSurplusTime (UserId INTEGER NOT NULL, SubjectId INTEGER NOT NULL, "
+        "Seconds INTEGER NOT NULL, PRIMARY KEY (UserId, SubjectId))";
+
     // One user's subject.
     struct Owner {
         long long userId = 0;
@@ -65,6 +75,11 @@ public:
     std::optional<fnd::Data> read(Table table, const Owner& owner);
     // Replaces or inserts the owner's blob in one transaction. True once committed.
     bool write(Table table, const Owner& owner, const fnd::Data& blob);
+
+    // Stores the owner's remaining seconds in one statement. True once committed.
+    bool writeSurplusTime(const Owner& owner, long long seconds);
+    // The owner's stored remaining seconds; nothing when none are stored (or no file).
+    std::optional<long long> readSurplusTime(const Owner& owner);
 
 private:
     // The open connection, opened (write-ahead log) on first use; nothing when it cannot be.

@@ -4,6 +4,7 @@
 // is shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,4 +19,6 @@ public:
     virtual void setModuleId(const std::string& moduleId) = 0;
     // The screen that reads the question again once it is filed.
     virtual void setQuestionScreen(const std::weak_ptr<YVOneQuestionLoader>& screen) = 0;
+    // Runs once the server has filed the question (`setCallabck:`, so spelt by its callers).
+    virtual void setCallabck(std::function<void()> callback) = 0;
 };

@@ -4,6 +4,7 @@
 // is shown.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,4 +25,7 @@ public:
     virtual void setChoice(const std::string& choice) = 0;
     // The screen that reads the question again once a note is saved.
     virtual void setQuestionScreen(const std::weak_ptr<YVOneQuestionLoader>& screen) = 0;
+    // Runs once the server has accepted the note or report (`setCallback:`),
+    // for a screen that only changes a button's look.
+    virtual void setCallback(std::function<void()> callback) = 0;
 };

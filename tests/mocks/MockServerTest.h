@@ -39,6 +39,14 @@ protected:
         return WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
     }
 
+    // The exam length a mock list would have brought: a hall entered without
+    // one finds its time up at once.
+    static void giveExamLength(long long subjectId, long long seconds) {
+        auto mock = QXOnlineMockModel::initWithDict(
+            fnd::Value(fnd::Dictionary{{"questionSubjectId", subjectId}, {"doTime", seconds}}));
+        lists()->saveExamTime(fnd::Array{fnd::Value(mock)});
+    }
+
     // Whether a view shows the text now (a toast, a label).
     bool shows(const std::string& text) const { return driver.viewWithText(text) != nullptr; }
 

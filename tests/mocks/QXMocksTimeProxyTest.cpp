@@ -8,10 +8,12 @@
 
 #include "account/QXUserAccountInfoProxy.h"
 #include "account/QXUserLoginProxy.h"
+#include "core/QXDataBaseProxy.h"
 #include "core/UQTimer.h"
 #include "core/WQClient.h"
 #include "mocks/clock/QXMocksSurplusTime.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
+#include "mocks/hall/QXMocksExamHallProxy.h"
 #include "mocks/lists/QXMocksProxy.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/TestEnvironment.h"
@@ -29,6 +31,9 @@ protected:
         facade->registerProxy(mvc::Proxy::withProxyName<QXUserAccountInfoProxy>("kQXUserAccountInfoProxy"));
         lists = mvc::Proxy::withProxyName<QXMocksProxy>("QXMocksProxy");
         facade->registerProxy(lists);
+        // The remaining time lives in the answers' database.
+        facade->registerProxy(mvc::Proxy::withProxyName<QXDataBaseProxy>("QXDataBaseProxy"));
+        facade->registerProxy(mvc::Proxy::withProxyName<QXMocksExamHallProxy>("QXMocksExamHallProxy"));
         clock = mvc::Proxy::withProxyName<QXMocksTimeProxy>("QXMocksTimeProxy");
         facade->registerProxy(clock);
         logInAs(35);
@@ -83,14 +88,14 @@ TEST_F(QXMocksTimeProxyTest, TheFirstTickComesOneSecondAfterTheStartAndEachSubje
     EXPECT_EQ(clock->getExamSurplusTimeStrWithId(1024), 1196);
 }
 
-TEST_F(QXMocksTimeProxyTest, EveryTickIsWrittenOutBeforeItIsReported) {
+TEST_F(QXMocksTimeProxyTest, EveryTickIsCommittedToTheAnswersDatabaseBeforeItIsReported) {
     clock->setExamSurplusTimeStrWithId(1024, 600);
     std::vector<std::optional<long long>> storedAtTick;
+    auto file = WQClient::getInstance()->retrieveProxyAs<QXDataBaseProxy>("QXDataBaseProxy")->dataBasePath();
     clock->powerUpExamTimeWithId(1024, [&](long long) {
-        // What a process started now would read: the file, not the memory.
-        fnd::UserDefaults onDisk(fnd::UserDefaults::standard().file());
-        fnd::Value value = onDisk.objectForKey(QXMocksSurplusTime::key(35, 1024));
-        storedAtTick.push_back(value.isNil() ? std::nullopt : std::optional<long long>(value.integerValue()));
+        // What a process started now would read: the file through a connection of its own.
+        QXMocksLocalDatabase other(file);
+        storedAtTick.push_back(other.readSurplusTime({35, 1024}));
     });
     advance(3.0);
     EXPECT_EQ(storedAtTick, (std::vector<std::optional<long long>>{599, 598, 597}));
@@ -122,9 +127,7 @@ TEST_F(QXMocksTimeProxyTest, RemainingTimeIsStoredPerUserAndReadWithTheListsLeng
         EXPECT_EQ(clock->getExamSurplusTimeStrWithId(subject), row.expected);
         EXPECT_EQ(QXMocksSurplusTime::stored(35, subject), row.kept);
     }
-    EXPECT_EQ(QXMocksSurplusTime::key(35, 1024), "35+1024+ExamSurplusTime");
     clock->setExamSurplusTimeStrWithId(1024, 1200);
-    EXPECT_EQ(fnd::UserDefaults::standard().integerForKey("35+1024+ExamSurplusTime"), 1200);
     logInAs(36);
     EXPECT_EQ(clock->getExamSurplusTimeStrWithId(1024), 0) << "another user's time is their own";
     clock->setExamSurplusTimeStrWithId(1024, 30);

@@ -5,6 +5,9 @@
 // how many other mocks' papers and answers the file holds already (a pick's
 // cost must not grow with them). Budget: 2 ms per pick.
 //
+// Beside a pick, one tick of the exam clock: the seconds left stored in the
+// same file (its own one-row transaction), as the countdown does every second.
+//
 //   tools/bench/mock-picks
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,7 @@
 
 #include "core/QXDataBaseProxy.h"
 #include "core/WQClient.h"
+#include "mocks/clock/QXMocksSurplusTime.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
@@ -105,6 +109,24 @@ void BM_MockPickTimeOfAFullPaper(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MockPickTimeOfAFullPaper)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(405)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_MockTickStore(benchmark::State& state) {
+    auto hall = freshHall(static_cast<int>(state.range(0)));
+    for (long long i = 0; i < kQuestions; ++i) hall->setAnswerMapViewModelWithId(kSubject, answer(i, "2"));
+    long long left = 7200;
+    for (auto _ : state) {
+        if (!QXMocksSurplusTime::store(0, kSubject, left)) state.SkipWithError("not committed");
+        left = left > 1 ? left - 1 : 7200;
+    }
+    state.SetLabel("rest " + std::to_string(state.range(0)) + " mocks");
+}
+BENCHMARK(BM_MockTickStore)
+    ->Arg(0)
+    ->Arg(20)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(405)
     ->Repetitions(3)

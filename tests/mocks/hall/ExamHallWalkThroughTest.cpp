@@ -24,6 +24,8 @@ protected:
         MockServerTest::SetUp();
         if (HasFatalFailure()) return;
         logIn();
+        giveExamLength(kQuiz, 300);
+        giveExamLength(kFullPaper, 7200);
         hall = std::make_shared<QXOnlineMockHallViewController>();
     }
 

@@ -29,6 +29,7 @@ protected:
         MockServerTest::SetUp();
         if (HasFatalFailure()) return;
         logIn();
+        giveExamLength(kSubject, 7200);
         hall = std::make_shared<QXOnlineMockHallViewController>();
         hall->title = "2027国考行测全真模考（第二期）";
         hall->setMHolderModel(makeMockPaper(kSubject, 10, {{.funcType = 2}, {.funcType = 3}}));

@@ -11,6 +11,7 @@
 // the user removed, until the question is answered wrong again
 // (inWrongBook).
 const bank = require('../bank');
+const onlineMocks = require('../bank/online-mocks');
 
 const NOT_LOGGED_IN = { respCode: '1', respDesc: '你还未登录' };
 const BAD_PARAMS = { respCode: '2002', respDesc: '参数错误' };
@@ -48,7 +49,9 @@ function subject(ctx) {
   if (!session) return { refusal: NOT_LOGGED_IN };
   const params = ctx.params ?? {};
   if (text(params.typ) !== QUESTION_TYP) return { refusal: BAD_PARAMS };
-  const question = bank.BY_QUESTION.get(text(params.questionId));
+  // The online mocks' questions (module 8) take notes and error reports too.
+  const id = text(params.questionId);
+  const question = bank.BY_QUESTION.get(id) ?? (onlineMocks.numberOfQuestion(id) === null ? null : { questionId: id });
   if (!question) return { refusal: NO_QUESTION };
   return { session, user: userRecords(ctx.state, session), question, params };
 }

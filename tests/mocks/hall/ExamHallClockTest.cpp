@@ -1,0 +1,157 @@
+// The exam hall's countdown on the manual clock: the label, the 15-minute
+// warning and its restart, time-up (expired stored, the buttonless notice,
+// the hand-in without its question and with the full length, the notice
+// gone whatever the hand-in answers), the background and foreground under
+// each notice that can be up, and entering without a list's length.
+#include <gtest/gtest.h>
+
+#include "tests/mocks/hall/ExamHallFixture.h"
+
+namespace qd::test {
+namespace {
+
+class ExamHallClockTest : public ExamHallFixture {
+protected:
+    bool countdownRuns() const { return examClock()->hasCountdownWithId(kQuiz); }
+    long long sentDoTime() {
+        return lastRequest("onlineExam/handInExam")["data"]["doQuestion"]["doTime"].integerValue();
+    }
+};
+
+TEST_F(ExamHallClockTest, TheLabelShowsTheSecondInProgressUnpadded) {
+    enter(kQuiz, 7200);
+    EXPECT_TRUE(hallMediator()->countdownOnShow());
+    EXPECT_EQ(label(), "119:59");
+    driver.step(1);
+    EXPECT_EQ(label(), "119:59") << "7199 left after the first tick";
+    EXPECT_EQ(storedTime(kQuiz), 7199);
+    driver.step(1);
+    EXPECT_EQ(label(), "119:58");
+
+    struct Row {
+        long long seconds;
+        const char* text;
+    } rows[] = {{65, "1:5"}, {7199, "119:59"}, {600, "10:0"}, {0, "0:0"}, {-3, "0:0"}};
+    for (const auto& row : rows) EXPECT_EQ(QXOnlineMockHallMediator::labelText(row.seconds), row.text) << row.seconds;
+}
+
+TEST_F(ExamHallClockTest, TheWarningStopsAt900AndItsButtonGoesOnFrom900) {
+    enter(kQuiz, 7200);
+    post("kMocksEnterBackgroundCheckTimerNotification");
+    ASSERT_TRUE(QXMocksSurplusTime::store(currentUser(), kQuiz, 905));
+    post("kMocksEnterForegroundCheckTimerNotification");  // starts again from the 905 stored
+    driver.step(5);
+    EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kWarningMessage);
+    EXPECT_FALSE(countdownRuns());
+    EXPECT_FALSE(hallMediator()->countdownOnShow());
+    driver.step(30);
+    EXPECT_EQ(storedTime(kQuiz), 900) << "time in front of the warning does not count";
+
+    ASSERT_TRUE(driver.tapAlertButton("我知道了"));
+    EXPECT_TRUE(countdownRuns());
+    driver.step(1);
+    EXPECT_EQ(label(), "14:59");
+    EXPECT_EQ(storedTime(kQuiz), 899);
+}
+
+TEST_F(ExamHallClockTest, TimeUpStoresExpiredHandsInTheFullLengthAndTheNoticeGoesWhateverTheAnswer) {
+    enter(kQuiz, 300);
+    post("kMocksEnterBackgroundCheckTimerNotification");
+    ASSERT_TRUE(QXMocksSurplusTime::store(currentUser(), kQuiz, 2));
+    SampleReply broken;
+    broken.status = 503;
+    broken.raw = "<html>busy</html>";
+    broken.contentType = "text/html";
+    broken.delay = 0.3;
+    server().setNextReply("onlineExam/handInExam", broken);
+    post("kMocksEnterForegroundCheckTimerNotification");
+    driver.step(2);
+    EXPECT_EQ(storedTime(kQuiz), 0) << "expired";
+    EXPECT_TRUE(hallMediator()->countdownOnShow());
+    EXPECT_EQ(label(), "0:0");
+    EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kTimeUpMessage);
+    ASSERT_TRUE(waitFor([&] { return requestCount("onlineExam/handInExam") == 1; })) << "no question first";
+    EXPECT_EQ(sentDoTime(), 300) << "the whole length";
+
+    // A failure: the notice goes, the reason shows, the candidate stays.
+    ASSERT_TRUE(waitFor([&] { return alertMessage() != QXOnlineMockHallMediator::kTimeUpMessage; }));
+    EXPECT_FALSE(hallMediator()->hasNoticeUp());
+    EXPECT_TRUE(alertMessage().starts_with("网络异常，交卷失败")) << alertMessage();
+    EXPECT_TRUE(hallOnTop());
+    // Neither the foreground nor entering again starts an expired exam.
+    post("kMocksEnterBackgroundCheckTimerNotification");
+    post("kMocksEnterForegroundCheckTimerNotification");
+    driver.step(3);
+    EXPECT_FALSE(countdownRuns());
+    EXPECT_EQ(storedTime(kQuiz), 0);
+
+    // Handed in again: this time the reply, and the waiting screen.
+    ASSERT_TRUE(driver.tapAlertButton(QXShortCutKeyMediator::kRetry));
+    ASSERT_TRUE(waitFor([&] { return requestCount("onlineExam/handInExam") == 2; }));
+    EXPECT_EQ(sentDoTime(), 300);
+    ASSERT_TRUE(runUntil([&] { return !hallOnTop() && !driver.hasAlert(); }));
+    EXPECT_EQ(top()->className(), "QXOnlineMockAssignmentViewController");
+}
+
+TEST_F(ExamHallClockTest, AHallEnteredWithNoLengthAtAllIsTimeUpAtOnce) {
+    server().setNextReply("onlineExam/handInExam", SampleReply::slow(1));
+    enter(kQuiz, 0);
+    EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kTimeUpMessage);
+    EXPECT_EQ(storedTime(kQuiz), 0);
+    EXPECT_EQ(label(), "0:0") << "never a negative time";
+    ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
+}
+
+TEST_F(ExamHallClockTest, TheForegroundRestartsOnlyWithTheHallOnTopAndNothingUp) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;  // what is up when the application leaves
+        bool restarts;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"the rest", [] { post("kMocksPlayAndPauseActionNotification"); }, false},
+        {"the warning",
+         [this] {
+             post("kMocksEnterBackgroundCheckTimerNotification");
+             ASSERT_TRUE(QXMocksSurplusTime::store(currentUser(), kQuiz, 901));
+             post("kMocksEnterForegroundCheckTimerNotification");
+             driver.step(1);
+         },
+         false},
+        {"the hand-in question", [] { post("kMocksUserAssignmentContentNotification"); }, false},
+        {"the leave notice", [] { post("kMocksExistTheExaminationRoomVCNotification"); }, false},
+        {"the error notice",
+         [] {
+             post("kMocksQuestionPickNotification", fnd::Dictionary{{"subjectId", 1}, {"index", 0}, {"answer", "1"}});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(kQuiz, 7200);
+        driver.step(1);
+        c.raise();
+        post("kMocksEnterBackgroundCheckTimerNotification");
+        EXPECT_FALSE(countdownRuns());
+        long long left = storedTime(kQuiz).value_or(-1);
+        driver.step(10);
+        post("kMocksEnterForegroundCheckTimerNotification");
+        EXPECT_EQ(countdownRuns(), c.restarts);
+        EXPECT_TRUE(hallMediator()->countdownOnShow());
+        driver.step(2);
+        EXPECT_EQ(storedTime(kQuiz).value_or(-1), c.restarts ? left - 2 : left) << "the time away is not counted";
+        if (driver.hasAlert()) ASSERT_TRUE(driver.tapAlertButton(0L));
+        navigation()->popToRootViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
+
+TEST_F(ExamHallClockTest, EnteringWithoutAListTakesTheMocksOwnLength) {
+    enter(kQuiz, 300);
+    EXPECT_EQ(lists()->getExamTimeWithId(kQuiz), 300);
+    driver.step(1);
+    EXPECT_EQ(label(), "4:59");
+}
+
+}  // namespace
+}  // namespace qd::test
