@@ -169,7 +169,8 @@ TEST_F(VideoDetailCellsTest, AVideoWithoutAScreenshotShowsThePlaceholderWithoutA
     EXPECT_EQ(row->iconView[0].lock()->image(), ui::Image::imageNamed(QXVideo_DetailVideoCell::kCoverPlaceholder));
     drainMainQueue();
     EXPECT_TRUE(networkIdle()) << "nothing to download";
-    for (const auto& request : server().requests().array())
+    const fnd::Value requests = server().requests();
+    for (const auto& request : requests.array())
         EXPECT_EQ(request["path"].text().find("picture"), std::string::npos) << request["path"].text();
 }
 
