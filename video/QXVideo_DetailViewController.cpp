@@ -424,10 +424,10 @@ void QXVideo_DetailViewController::shareClose() {
 void QXVideo_DetailViewController::startMonitoring() {
     auto monitor = net::ReachabilityManager::sharedManager();
     if (!savedNetworkHandler_) savedNetworkHandler_ = monitor->reachabilityStatusChangeBlock();
-    // Held strongly from appearance to disappearance, as the screen's stand-in handler.
-    auto me = self<QXVideo_DetailViewController>();
+    // Bound weakly: the navigation stack holds the screen while it shows, and a
+    // handler still installed when the process ends must not keep a player alive.
     monitor->setReachabilityStatusChangeBlock(
-        [me](net::ReachabilityStatus status) { me->networkStatusChanged(status); });
+        fnd::bindToOwner<net::ReachabilityStatus>(this, &QXVideo_DetailViewController::networkStatusChanged));
     monitor->startMonitoring();
 }
 
