@@ -167,8 +167,7 @@ TEST_F(VideoDetailCellsTest, AVideoWithoutAScreenshotShowsThePlaceholderWithoutA
     ASSERT_TRUE(row && video);
     row->setData({video});
     EXPECT_EQ(row->iconView[0].lock()->image(), ui::Image::imageNamed(QXVideo_DetailVideoCell::kCoverPlaceholder));
-    drainMainQueue();
-    EXPECT_TRUE(networkIdle()) << "nothing to download";
+    ASSERT_TRUE(waitFor(networkIdle));  // the scene the cell came from asks for its own detail
     const fnd::Value requests = server().requests();
     for (const auto& request : requests.array())
         EXPECT_EQ(request["path"].text().find("picture"), std::string::npos) << request["path"].text();
