@@ -44,6 +44,8 @@ public:
     ~ReachabilityManager() override;
 
     void setReachabilityStatusChangeBlock(StatusBlock block);
+    // The block installed now, so a screen that stands in for it can put it back.
+    const StatusBlock& reachabilityStatusChangeBlock() const { return block_; }
     void startMonitoring();
     void stopMonitoring();
     bool isMonitoring() const { return monitoring_; }

@@ -67,7 +67,7 @@ TEST_F(InAppCommandRoutingTest, EachPrefixOpensItsScreenForALoggedInCandidate) {
         {"http://open|https://www.example.cn/zt/guokao", "", "QXWebViewController",
          "网页地址：https://www.example.cn/zt/guokao"},
         {"http://open", "", "QXWebViewController", "网页地址：http://open"},
-        {"http://video|5521", "", "QXVideo_DetailViewController", "视频编号：5521"},
+        {"http://video|5521", "", "QXVideo_DetailViewController", ""},  // its id: the case below
         {"http://news|2101", "", "YVZiXunDetailViewController", ""},
         {"http://article|77", "http://login", "", ""},
         {"http://channel|3", "http://login", "YVLoginViewController", ""},

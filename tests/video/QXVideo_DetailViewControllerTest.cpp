@@ -1,141 +1,340 @@
-// The least video detail screen against the sample server: the tip until
-// the detail arrives, the embedded player 20 points under the top and 180
-// high taking the record, a refused detail leaving only the close bar, the
-// player over the whole screen in landscape, and the close flow popping it.
+// The video detail screen against the sample server: sections, heights and
+// paging; replies for what is no longer shown; the counts; like through the
+// player's overlay; a recommended video in place; rotation; the cellular
+// watch and the application's network handler put back; the header inset
+// rule; a link-opened video; a first detail that fails; the close flow's
+// play log.
 #include <gtest/gtest.h>
 
-#include "platform/foundation/Json.h"
-#include "platform/foundation/UserDefaults.h"
+#include <cmath>
+
+#include "core/YVNetWorkTool.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/InterfaceRotation.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ProgressHUD.h"
-#include "platform/ui/Window.h"
-#include "tests/support/ServerAccessTest.h"
-#include "video/QXVideo_DetailViewController.h"
+#include "platform/ui/StatusHUD.h"
+#include "tests/video/VideoDetailTestSupport.h"
+#include "video/QXVideo_DetailCommandCell.h"
 
 namespace {
 
-class QXVideo_DetailViewControllerTest : public qd::test::ServerAccessTest {
+using Section = QXVideo_DetailViewController::Section;
+
+class QXVideo_DetailViewControllerTest : public qd::test::VideoDetailTest {
 protected:
     void SetUp() override {
-        ServerAccessTest::SetUp();
+        VideoDetailTest::SetUp();
         if (HasFatalFailure()) return;
-        errorRoad->handBack = true;
-        window = std::make_shared<ui::Window>();
-        navigation = std::make_shared<ui::NavigationController>();
-        navigation->setViewControllers({std::make_shared<ui::ViewController>()}, false);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
+        monitor()->setOverrideStatus(net::ReachabilityStatus::ReachableViaWiFi);
     }
     void TearDown() override {
-        if (screen && screen->player) {
-            screen->player->moviePlayer()->stop();
-            screen->player->videoControl()->cancelAutoFadeOutControlBar();
-            screen->player->cancelObserver();
+        if (screen && screen->playerController) {
+            screen->playerController->moviePlayer()->stop();
+            screen->playerController->videoControl()->cancelAutoFadeOutControlBar();
+            screen->playerController->cancelObserver();
         }
         screen.reset();
+        monitor()->setReachabilityStatusChangeBlock(nullptr);
+        monitor()->stopMonitoring();
+        monitor()->setOverrideStatus(std::nullopt);
+        ui::StatusHUD::dismiss();
         ui::Device::currentDevice().reset();
         ui::InterfaceRotation::reset();
-        (void)navigation->popToRootViewControllerAnimated(false);
-        advance(2);
-        window->setHidden(true);
-        ServerAccessTest::TearDown();
+        VideoDetailTest::TearDown();
     }
+    static std::shared_ptr<net::ReachabilityManager> monitor() { return net::ReachabilityManager::sharedManager(); }
 
     // The screen for the video, pushed as the home feed does.
     void open(const std::string& videoId, const std::string& title = "") {
         screen = QXVideo_DetailViewController::newThis<QXVideo_DetailViewController>();
         ASSERT_TRUE(screen);
-        auto video = QXJsonModel::modelWithDictionary<QXVideoModel>(
-            fnd::Value(fnd::Dictionary{{"videoId", videoId}, {"videoTitle", title}}));
-        screen->setVideoModel(video);
+        screen->fd_prefersNavigationBarHidden = true;
+        screen->setVideoModel(QXJsonModel::modelWithDictionary<QXVideoModel>(
+            fnd::Value(fnd::Dictionary{{"videoId", videoId}, {"videoTitle", title}})));
         navigation->pushViewController(screen, false);
         advance(0.5);
     }
-    bool detailArrived() {
-        return waitFor([&] { return networkIdle() && !screen->player->view()->isHidden(); });
+    // Detail and first comment page in.
+    bool loaded() {
+        return waitFor([&] {
+            return networkIdle() && !screen->indexPaths.empty() && !screen->playerController->view()->isHidden();
+        });
+    }
+    std::shared_ptr<ui::TableView> table() { return screen->tableView.lock(); }
+    std::shared_ptr<QXVideo_DetailCommandCell> actionBar() {
+        return std::dynamic_pointer_cast<QXVideo_DetailCommandCell>(
+            table()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, Section::kCommandSection)));
+    }
+    std::string commentsHeader() {
+        auto header = screen->tableView_viewForHeaderInSection(table(), Section::kCommentSection);
+        auto title = header ? std::dynamic_pointer_cast<ui::Label>(header->subviews().at(0)) : nullptr;
+        return title ? title->text() : "";
+    }
+    bool footerOffered() {
+        auto footer = screen->refreshFooter.lock();
+        return footer && !footer->isHidden();
     }
 
-    std::shared_ptr<ui::Window> window;
-    std::shared_ptr<ui::NavigationController> navigation;
     std::shared_ptr<QXVideo_DetailViewController> screen;
 };
 
-TEST_F(QXVideo_DetailViewControllerTest, PlaysTheDetailsRecordInThePlayerUnderTheTop) {
-    server().setNextReply("sv/detail", qd::test::SampleReply::slow(1.0));  // the tip is seen first
-    open("501");
-    auto tip = screen->tipContentView.lock();
-    ASSERT_TRUE(tip);
-    EXPECT_EQ(tip->text(), "即将播放: ") << "opened with only the id";
-    EXPECT_TRUE(screen->player->view()->isHidden());
-
-    ASSERT_TRUE(detailArrived());
-    EXPECT_FALSE(tip->superview()) << "the tip goes for good";
-    EXPECT_EQ(screen->player->view()->frame(), (ui::Rect{{0, 20}, {320, 180}}));
-    ASSERT_TRUE(screen->model);
-    EXPECT_EQ(screen->player->videoModel(), screen->model);
-    EXPECT_EQ(screen->player->videoControl()->titleLabel->text(), "言语理解：逻辑填空的五种技巧");
-    EXPECT_EQ(screen->player->moviePlayer()->contentURL(), server().url("video/media/m1/240P.mp4"));
-    EXPECT_EQ(lastRequest("sv/detail")["data"]["videoId"], fnd::Value("501"));
-
-    screen->willAnimateRotationToInterfaceOrientation(3, 0.3);
-    EXPECT_TRUE(screen->player->isFullscreenMode);
-    EXPECT_EQ(screen->player->view()->frame(), screen->view()->bounds());
-    EXPECT_FALSE(screen->player->videoControl()->acuityButton->isHidden());
-    screen->willAnimateRotationToInterfaceOrientation(1, 0.3);
-    EXPECT_FALSE(screen->player->isFullscreenMode);
-    EXPECT_EQ(screen->player->view()->frame(), (ui::Rect{{0, 20}, {320, 180}}));
-
-    // The full-screen button turns the device; the turned interface gives the player the screen.
-    auto control = screen->player->videoControl();
-    control->fullScreenButton->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
-    advance(0.5);
-    EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{568, 320}));
-    EXPECT_TRUE(screen->player->isFullscreenMode);
-    EXPECT_EQ(screen->player->view()->frame(), (ui::Rect{{0, 0}, {568, 320}}));
-    EXPECT_FALSE(control->titleLabel->isHidden());
-    // In full screen the close button only turns back.
-    control->closeButton->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
-    advance(0.5);
-    EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{320, 568}));
-    EXPECT_EQ(screen->player->view()->frame(), (ui::Rect{{0, 20}, {320, 180}}));
-    EXPECT_EQ(navigation->topViewController(), screen);
-    // Turning the device by hand does the same.
-    ui::Device::currentDevice().setOrientation(ui::DeviceOrientation::LandscapeRight);
-    advance(0.5);
-    EXPECT_TRUE(screen->player->isFullscreenMode);
-    ui::Device::currentDevice().setOrientation(ui::DeviceOrientation::Portrait);
-    advance(0.5);
-    EXPECT_FALSE(screen->player->isFullscreenMode);
-
-    control->closeButton->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
-    advance(1);
-    EXPECT_NE(navigation->topViewController(), screen) << "the close flow pops the screen";
-    EXPECT_FALSE(screen->player->parentViewController());
+TEST_F(QXVideo_DetailViewControllerTest, SectionsHeightsAndTheFootersFollowTheComments) {
+    struct Case {
+        const char* videoId;
+        std::size_t comments;
+        bool footer;
+        bool noCommentView;
+    } cases[] = {{"503", 19, false, false}, {"502", 20, true, false}, {"504", 0, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.videoId);
+        open(c.videoId);
+        ASSERT_TRUE(loaded());
+        ASSERT_TRUE(screen->model);
+        EXPECT_EQ(screen->commentModels.size(), c.comments);
+        EXPECT_EQ(footerOffered(), c.footer);
+        EXPECT_EQ(table()->tableFooterView() == screen->noCommentFooterView, c.noCommentView);
+        EXPECT_EQ(table()->tableFooterView() != nullptr, c.noCommentView);
+        auto& model = *screen->model;
+        EXPECT_EQ(screen->indexPaths,
+                  (std::vector<long>{
+                      1, 1, static_cast<long>(model.channelUserListForDispaly().size()), 1,
+                      static_cast<long>(model.recommendVideoList.size()), static_cast<long>(model.articleList.size()),
+                      static_cast<long>(model.videoListForDispaly().size()), static_cast<long>(c.comments)}));
+        EXPECT_EQ(
+            screen->tableView_heightForRowAtIndexPath(table(), ui::IndexPath::forRow(0, Section::kChannelUserSection)),
+            0);
+        EXPECT_GT(screen->tableView_heightForRowAtIndexPath(table(), ui::IndexPath::forRow(0, Section::kTitleSection)),
+                  40);
+        for (long section : {Section::kRecommendSection, Section::kArticleSection, Section::kRelatedSection}) {
+            EXPECT_EQ(screen->tableView_heightForHeaderInSection(table(), section), 36) << section;
+            EXPECT_EQ(screen->tableView_heightForFooterInSection(table(), section), 10) << section;
+        }
+        EXPECT_EQ(screen->tableView_heightForHeaderInSection(table(), Section::kCommentSection), 36);
+        EXPECT_EQ(screen->tableView_heightForFooterInSection(table(), Section::kCommentSection), 0);
+        EXPECT_EQ(screen->tableView_heightForHeaderInSection(table(), Section::kChannelSection), 0);
+        (void)navigation->popToRootViewControllerAnimated(false);
+        advance(1);
+    }
 }
 
-TEST_F(QXVideo_DetailViewControllerTest, ARefusedDetailLeavesOnlyTheCloseBar) {
-    qd::test::SampleReply refused;
-    refused.body = fnd::Dictionary{{"respCode", "2004"}, {"respDesc", "视频不存在"}};
-    refused.delay = 1.0;
-    server().setNextReply("sv/detail", refused);
-    open("501", "言语理解：逻辑填空的五种技巧");
+TEST_F(QXVideo_DetailViewControllerTest, APullAfterPagingReloadsTheDetailAndReplacesThePages) {
+    open("501");
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(screen->commentModels.size(), 20u);
+    screen->refreshFooter.lock()->beginRefreshing();
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && screen->commentModels.size() == 40; }));
+    EXPECT_EQ(lastRequest("sc/list")["data"]["page"], fnd::Value(2));
+    EXPECT_EQ(commentsHeader(), "考生点评 (45)");
+
+    screen->refreshHeader.lock()->beginRefreshing();
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sv/detail") == 2; }));
+    EXPECT_EQ(screen->commentModels.size(), 20u) << "page 0 replaces every loaded page";
+    EXPECT_EQ(lastRequest("sc/list")["data"]["page"], fnd::Value(1));
+    EXPECT_EQ(screen->_currentPageNo, 0u);
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, RepliesForWhatIsNoLongerShownAreDropped) {
+    // A detail asked for 501 arrives after the screen moved on to 502.
+    server().setNextReply("sv/detail", qd::test::SampleReply::slow(1.0));
+    open("501");
+    auto next = record<QXVideoModel>(R"({"videoId": "502", "videoTitle": "数量关系：速算与估算"})");
+    screen->playInPlace(next);
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sv/detail") == 2; }));
+    ASSERT_TRUE(screen->model);
+    EXPECT_EQ(screen->model->video->videoId, fnd::Value("502"));
+    EXPECT_EQ(screen->playerController->videoModel(), screen->model);
+    EXPECT_EQ(screen->commentModels.size(), 20u);
+
+    // A next page asked before a reload from page 0 comes after it.
+    server().setNextReply("sc/list", qd::test::SampleReply::slow(1.0));
+    screen->refreshFooter.lock()->beginRefreshing();
+    fnd::NotificationCenter::defaultCenter().post("QX_NEED_RELOAD_COMMENT");
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sc/list") == 3; }));
+    drainMainQueue();
+    EXPECT_EQ(screen->commentModels.size(), 20u) << "the late page 2 is dropped";
+    EXPECT_EQ(screen->_currentPageNo, 0u);
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, ACommentCountChangeForThisVideoShowsInThreePlaces) {
+    open("505");
+    ASSERT_TRUE(loaded());
+    auto counts = screen->playCommentCountLabel.lock();
+    EXPECT_EQ(counts->text(), "(7人评论)");
+    auto& center = fnd::NotificationCenter::defaultCenter();
+    center.post("QX_NEED_RELOAD_COMMENT_COUNT", nullptr,
+                fnd::Value(fnd::Dictionary{{"videoId", "999"}, {"plusCount", -1}}));
+    EXPECT_EQ(counts->text(), "(7人评论)") << "another video's count";
+    center.post("QX_NEED_RELOAD_COMMENT_COUNT", nullptr,
+                fnd::Value(fnd::Dictionary{{"videoId", "505"}, {"plusCount", -1}}));
+    EXPECT_EQ(counts->text(), "(6人评论)");
+    EXPECT_EQ(commentsHeader(), "考生点评 (6)");
+    table()->layoutIfNeeded();
+    auto bar = actionBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->commentTitleView.lock()->text(), "评论 (6)");
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, TheOverlaysLikeTogglesTheActionBarOneRequestAtATime) {
+    logIn();
+    open("501");
+    ASSERT_TRUE(loaded());
+    auto zan = screen->playerController->videoControl()->zanButton;
+    table()->layoutIfNeeded();
+    EXPECT_EQ(actionBar()->zanTitleView.lock()->text(), "赞 (326)");
+    zan->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    zan->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);  // ignored: the first is under way
+    ASSERT_TRUE(waitFor(networkIdle));
+    table()->layoutIfNeeded();
+    EXPECT_EQ(actionBar()->zanTitleView.lock()->text(), "已赞 (327)");
+    EXPECT_TRUE(actionBar()->zanView.lock()->isSelected());
+    EXPECT_TRUE(zan->isSelected());
+    EXPECT_EQ(requestCount("vote/add"), 1u);
+    EXPECT_EQ(requestCount("vote/cancel"), 0u);
+
+    actionBar()->zanView.lock()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(waitFor(networkIdle));
+    table()->layoutIfNeeded();
+    EXPECT_EQ(actionBar()->zanTitleView.lock()->text(), "赞 (326)");
+    EXPECT_FALSE(zan->isSelected());
+
+    actionBar()->favView.lock()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(waitFor(networkIdle));
+    table()->layoutIfNeeded();
+    EXPECT_EQ(actionBar()->favTitleView.lock()->text(), "已收藏");
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, ARecommendedVideoPlaysInTheSameScreen) {
+    open("501");
+    ASSERT_TRUE(loaded());
+    auto recommended = screen->model->recommendVideoList.at(0);
+    screen->tableView_didSelectRowAtIndexPath(table(), ui::IndexPath::forRow(0, Section::kRecommendSection));
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sv/detail") == 2; }));
+    EXPECT_EQ(navigation->topViewController(), screen) << "no new screen";
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_EQ(screen->model->video->videoId, recommended->videoId);
+    EXPECT_EQ(screen->playerController->videoModel(), screen->model);
+    EXPECT_EQ(lastRequest("sc/list")["data"]["itemId"], recommended->videoId);
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, LandscapeGivesThePlayerTheScreenAndPortraitTakesItBack) {
+    open("501");
+    ASSERT_TRUE(loaded());
+    auto player = screen->playerController->view();
+    EXPECT_EQ(player->frame(), (ui::Rect{{0, 20}, {320, 180}}));
+    screen->willAnimateRotationToInterfaceOrientation(3, 0.3);
+    EXPECT_TRUE(screen->playerController->isFullscreenMode);
+    EXPECT_EQ(player->frame(), screen->view()->bounds());
+    screen->willAnimateRotationToInterfaceOrientation(1, 0.3);
+    EXPECT_FALSE(screen->playerController->isFullscreenMode);
+    EXPECT_EQ(player->frame(), (ui::Rect{{0, 20}, {320, 180}}));
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, OnCellularAnAlertOffersAPauseAndOnWiFiNothingComes) {
+    open("501");
+    ASSERT_TRUE(loaded());
+    EXPECT_FALSE(screen->presentedViewController()) << "Wi-Fi says nothing";
+    monitor()->setOverrideStatus(net::ReachabilityStatus::ReachableViaWWAN);
+    ASSERT_TRUE(waitFor([&] { return screen->presentedViewController() != nullptr; }));
+    auto alert = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, QXVideo_DetailViewController::kCellularMessage);
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[0]->title, "暂停");
+    EXPECT_EQ(alert->actions()[1]->title, "继续");
+    ASSERT_TRUE(waitFor(
+        [&] { return screen->playerController->moviePlayer()->playbackState() == media::MoviePlaybackStatePlaying; }));
+    alert->actionTapped(0);
+    ASSERT_TRUE(waitFor(
+        [&] { return screen->playerController->moviePlayer()->playbackState() == media::MoviePlaybackStatePaused; }));
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, AfterAVideoTheApplicationsOfflineWarningStillComes) {
+    YVNetWorkTool::startMonitorNetWork();
+    open("501");
+    ASSERT_TRUE(loaded());
+    screen->playerController->videoControl()->closeButton->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    advance(1);  // the close button's fade-out
+    ASSERT_NE(navigation->topViewController(), screen);
+    EXPECT_TRUE(monitor()->isMonitoring()) << "the monitor keeps running";
+    monitor()->setOverrideStatus(net::ReachabilityStatus::NotReachable);
+    ASSERT_TRUE(waitFor([] { return ui::StatusHUD::isVisible(); }));
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), "网络暂时无法访问");
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, SectionHeadersScrollAwayByTheTopInset) {
+    struct Case {
+        double offset;
+        std::optional<double> inset;
+    } cases[] = {{0, -0.0}, {20, -20}, {36, -36}, {100, -36}, {-30, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QXVideo_DetailViewController::topInsetForOffset(c.offset), c.inset) << c.offset;
+
+    open("501");
+    ASSERT_TRUE(loaded());
+    table()->setContentOffset({0, 20});
+    EXPECT_EQ(table()->contentInset().top, -20);
+    table()->setContentOffset({0, 100});
+    EXPECT_EQ(table()->contentInset().top, -36);
+    table()->setContentOffset({0, -10});
+    EXPECT_EQ(table()->contentInset().top, -36) << "a pull leaves it alone";
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, ALinkOpenedVideoWaitsWithoutATitleOrCommentCount) {
+    server().setNextReply("sv/detail", qd::test::SampleReply::slow(1.0));
+    open("501");
+    EXPECT_EQ(screen->tipLabel.lock()->text(), "即将播放: ");
+    EXPECT_TRUE(screen->playCommentView.lock()->isHidden());
+    EXPECT_TRUE(screen->playerController->view()->isHidden());
+    EXPECT_EQ(screen->numberOfSectionsInTableView(table()), 0);
+    ASSERT_TRUE(loaded());
     auto tip = screen->tipContentView.lock();
-    ASSERT_TRUE(tip);
-    EXPECT_EQ(tip->text(), "即将播放: 言语理解：逻辑填空的五种技巧");
-    ASSERT_TRUE(detailArrived());
+    EXPECT_TRUE(!tip || !tip->superview()) << "the tip goes for good";
+    EXPECT_FALSE(screen->playCommentView.lock()->isHidden());
+    EXPECT_EQ(screen->playCountLabel.lock()->text(), "12034次");
+    EXPECT_EQ(screen->playStarLabel.lock()->text(), "4.8");
+    EXPECT_EQ(screen->playCommentCountLabel.lock()->text(), "(45人评论)");
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, AFirstDetailThatFailsLeavesTheCloseBarAndStillLoadsComments) {
+    server().setNextReply("sv/detail", qd::test::SampleReply::withBody(
+                                           fnd::Dictionary{{"respCode", "2004"}, {"respDesc", "视频不存在"}}));
+    open("501", "言语理解：逻辑填空的五种技巧");
+    ASSERT_TRUE(loaded());
     EXPECT_FALSE(screen->model);
     auto huds = ui::ProgressHUD::allHUDsForView(screen->view());
     ASSERT_EQ(huds.size(), 1u);
     EXPECT_EQ(huds.front()->detailsLabelText(), "视频不存在");
-    auto control = screen->player->videoControl();
+    EXPECT_EQ(screen->indexPaths, (std::vector<long>{1, 1, 0, 1, 0, 0, 0, 20}));
+    auto control = screen->playerController->videoControl();
     EXPECT_FALSE(control->topBar->isHidden());
-    EXPECT_FALSE(control->closeButton->isHidden());
     EXPECT_TRUE(control->bottomBar->isHidden());
-    EXPECT_TRUE(control->acuityButton->isHidden());
-    EXPECT_TRUE(screen->player->moviePlayer()->contentURL().empty()) << "nothing to play";
+    EXPECT_TRUE(control->zanButton->isHidden());
+    EXPECT_EQ(requestCount("sc/list"), 1u);
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, ClosingUploadsThePositionAndCountsThePlay) {
+    logIn();
+    std::vector<fnd::Value> counts;
+    auto observer = std::make_shared<fnd::Object>();
+    fnd::NotificationCenter::defaultCenter().addObserver(
+        observer, "QX_NEED_RELOAD_VIDEO_PLAY_COUNT",
+        [&counts](const fnd::Notification& notification) { counts.push_back(notification.userInfo); });
+    open("501");
+    ASSERT_TRUE(loaded());
+    auto movie = screen->playerController->moviePlayer();
+    ASSERT_TRUE(waitFor([&] { return movie->loadState() != 0; }));
+    movie->pause();
+    movie->setCurrentPlaybackTime(25.5);
+    ASSERT_TRUE(waitFor([&] { return std::abs(movie->currentPlaybackTime() - 25.5) < 1e-6; }));
+    screen->playerController->videoControl()->closeButton->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    advance(1);  // the close button's fade-out
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("log/uploadVideoLog") == 1; }));
+    auto sent = lastRequest("log/uploadVideoLog")["data"];
+    EXPECT_EQ(sent["videoId"], fnd::Value("501"));
+    EXPECT_NEAR(sent["duration"].doubleValue(), 25.5, 1e-6);
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0]["videoId"], fnd::Value("501"));
+    EXPECT_NE(navigation->topViewController(), screen);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 // favourites (itemType "3") come through "remember/add" and
 // "remember/cancel", which the online mocks' handler owns and forwards here.
 //
-// Videos 501–505 are the home feed's; 506–509 are the channel's others.
+// Videos 501–505 are the home feed's; 506–510 are the channel's others, ten
+// in all. Avatars of commenters and teachers are drawn by the server itself
+// (GET video/avatar/<userId>, lib/avatar.js).
 // Sources name the media of media/recipe.js (video/media/<id>/<q>.mp4 and
 // video/hls/<id>/<q>/index.m3u8), addressed by the Host the client used;
 // a record's duration is its media's. Every kind of source list is here:
@@ -46,6 +48,7 @@ function positiveInt(value, fallback) {
 }
 
 const { MEDIA } = require('../media/recipe');
+const { avatarPng } = require('../lib/avatar');
 
 const QUALITIES = ['240P', '450P', '640P', '720P'];
 // A media id the server has no files for: its sources answer 404.
@@ -90,6 +93,8 @@ const VIDEOS = [
     sources: ['450P', '640P'].map((q) => hls('m3', q)) },
   { videoId: 509, picture: 'video-5', videoTitle: '资料分析：比重问题精讲', media: 'm2', playCount: 2875, evaluate: 4.2, voteCount: 28, comments: 0,
     sources: ['450P', '720P'].map((q) => mp4('m2', q)) },
+  { videoId: 510, picture: 'video-1', videoTitle: '言语理解：语句排序三步走', media: 'm1', playCount: 2514, evaluate: 4.5, voteCount: 33, comments: 4,
+    sources: QUALITIES.map((q) => mp4('m1', q)) },
 ];
 const BY_ID = new Map(VIDEOS.map((video) => [String(video.videoId), video]));
 const RECOMMENDED = { 501: [502, 503, 506], 502: [501, 507], 503: [501, 508], 504: [501, 509], 505: [501, 502] };
@@ -99,6 +104,8 @@ const ARTICLES = [
     body: (pictures) => `<p>逻辑填空考查<b>词语辨析</b>与语境理解。</p><p><img src="${pictures}video-1"></p><p>先看语境，再辨词义，最后核对搭配。</p>` },
   { articleId: '7002', title: '速算技巧：尾数法与首数法', evaluate: 4.4, commentCount: '5', viewCount: '1877', price: '0', updateTime: '2026-10-08 20:30:00',
     body: () => '<p>尾数法适合选项尾数各不相同的题目；首数法适合<i>除法</i>估算。</p>' },
+  { articleId: '7003', title: '图形推理：数量规律的四个切入点', evaluate: 4.8, commentCount: '9', viewCount: '2466', price: '0', updateTime: '2026-10-06 18:15:00',
+    body: () => '<p>先数<b>点、线、面、角</b>，再看封闭空间与笔画数。</p><ul><li>曲直数</li><li>交点数</li></ul>' },
 ];
 
 const AUTHORS = [
@@ -107,7 +114,11 @@ const AUTHORS = [
   { userId: '10102', nickName: '行测冲刺中' },
   { userId: '10103', nickName: '申论小白' },
   { userId: '10104', nickName: '国考加油' },
+  { userId: '10105', nickName: '晨读的小周' },
+  { userId: '10106', nickName: '一战成公' },
 ];
+// Ratings 0–5 in halves, in turn.
+const STARS = [5, 4.5, 4, 3.5, 5, 3, 4.5, 2.5, 5, 4, 1.5, 0, 4.5, 2, 5, 0.5, 3.5, 1];
 const PHRASES = [
   '老师讲得很清楚，五种技巧一下就记住了。',
   '对应关系这部分以前总是做错，现在明白了。',
@@ -119,11 +130,11 @@ const PHRASES = [
   '第二遍看又有新收获。',
 ];
 
+// Newest first: every comment 97 minutes before the one above it.
 function createTime(n) {
-  const minutes = 24 * 60 - n * 37;
-  const hh = String(Math.floor(minutes / 60) % 24).padStart(2, '0');
-  const mm = String(minutes % 60).padStart(2, '0');
-  return `2026-10-${String(14 - (n % 5)).padStart(2, '0')} ${hh}:${mm}:00`;
+  const at = new Date(Date.UTC(2026, 9, 14, 23, 23) - n * 97 * 60 * 1000);
+  const two = (value) => String(value).padStart(2, '0');
+  return `${at.getUTCFullYear()}-${two(at.getUTCMonth() + 1)}-${two(at.getUTCDate())} ${two(at.getUTCHours())}:${two(at.getUTCMinutes())}:00`;
 }
 
 // Every comment and reply, fresh for each reset: {id: comment}, with the
@@ -142,7 +153,7 @@ function seedComments() {
         ? AUTHORS[0] : AUTHORS[1 + ((n + video.videoId) % (AUTHORS.length - 1))];
       comments[id] = {
         commentId: id, videoId: video.videoId, type: '1', author: author.userId,
-        content: PHRASES[(n + video.videoId) % PHRASES.length], star: [5, 4.5, 4, 3.5, 5][n % 5],
+        content: PHRASES[(n + video.videoId) % PHRASES.length], star: STARS[n % STARS.length],
         createTime: createTime(n), voteCount: (n * 7) % 23,
       };
       byVideo[video.videoId].push(id);
@@ -190,6 +201,9 @@ function apiBase(ctx) {
 }
 
 const pictureBase = (ctx) => `${apiBase(ctx)}home/picture/`;
+const avatarUrl = (ctx, uid) => `${apiBase(ctx)}video/avatar/${uid}`;
+// Everyone with a drawn avatar: the commenters and the teachers.
+const AVATAR_IDS = [...AUTHORS.map((a) => a.userId), ...CHANNEL.channelUserList.map((t) => t.userId)];
 const liveComments = (state, videoId) => (state.byVideo[videoId] ?? []).filter((id) => state.comments[id]);
 
 function durationOf(video) {
@@ -201,7 +215,7 @@ function userRecord(ctx, uid) {
     ?? CHANNEL.channelUserList.find((candidate) => candidate.userId === uid);
   const account = ctx.accounts.find((candidate) => String(candidate.userInfo?.userId) === uid);
   const nickName = author?.nickName ?? account?.userInfo?.nickName ?? `用户${uid}`;
-  return { userId: uid, nickName, headUrl: `${pictureBase(ctx)}video-${(Number(uid) % 5) + 1}` };
+  return { userId: uid, nickName, headUrl: avatarUrl(ctx, uid) };
 }
 
 function videoRecord(ctx, video) {
@@ -271,7 +285,7 @@ function detail(ctx) {
       fansCount: state.fansCount,
       intro: CHANNEL.intro,
       subscibeStatus: user?.following ? 1 : 0,
-      channelUserList: CHANNEL.channelUserList.map(({ picture, ...teacher }) => ({ ...teacher, headUrl: pictures + picture })),
+      channelUserList: CHANNEL.channelUserList.map(({ picture, ...teacher }) => ({ ...teacher, headUrl: avatarUrl(ctx, teacher.userId) })),
       tagList: [...CHANNEL.tagList],
     },
     videoList: VIDEOS.filter((other) => other !== video).map((other) => videoRecord(ctx, other)),
@@ -459,10 +473,15 @@ function feedNumbers(videoId) {
   return video ? { commentCount: video.comments, duration: durationOf(video) } : {};
 }
 
+function avatar(ctx) {
+  const uid = ctx.path.slice('video/avatar/'.length);
+  return { rawBase64: avatarPng(uid).toString('base64'), contentType: 'image/png' };
+}
+
 module.exports = {
-  paths: Object.keys(ROUTES),
+  paths: [...Object.keys(ROUTES), ...AVATAR_IDS.map((uid) => `video/avatar/${uid}`)],
   initialState,
-  handle: (ctx) => ROUTES[ctx.path](ctx),
+  handle: (ctx) => (ctx.path.startsWith('video/avatar/') ? avatar(ctx) : ROUTES[ctx.path](ctx)),
   favourite,
   feedNumbers,
   VIDEO_FAVOURITE_ITEM: '3',

@@ -44,6 +44,27 @@ describe('video courses', () => {
     assert.equal((await call('sv/detail', { videoId: '999' })).respCode, '2004');
   });
 
+  it('fills the course page: ten channel videos, three articles, half-star ratings and drawn avatars', async () => {
+    const { data } = await call('sv/detail', { videoId: '501' });
+    assert.equal(data.videoList.length + 1, 10, 'the channel has ten videos');
+    assert.equal(data.articleList.length, 3);
+    assert.ok(data.articleList.every((article) => article.content.startsWith('<p>')));
+    const stars = new Set();
+    for (let page = 1; page <= 3; page += 1) {
+      for (const comment of (await call('sc/list', { itemId: '501', itemType: '1', page, size: 20 })).data.commentList) {
+        stars.add(comment.star);
+        assert.match(comment.userInfo.nickName, /[\u4e00-\u9fa5]/);
+        assert.match(comment.createTime, /^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$/);
+      }
+    }
+    assert.ok([...stars].every((star) => star >= 0 && star <= 5 && Number.isInteger(star * 2)));
+    assert.ok(stars.has(0) && stars.has(3.5) && stars.has(5));
+    const avatar = await fetch(data.channel.channelUserList[0].headUrl);
+    assert.equal(avatar.status, 200);
+    assert.equal(avatar.headers.get('content-type'), 'image/png');
+    assert.deepEqual([...new Uint8Array(await avatar.arrayBuffer()).slice(1, 4)], [0x50, 0x4e, 0x47]);
+  });
+
   it('pages comments by 20 with counts that agree with the home feed', async () => {
     const feed = (await call('index/newIndex', {})).data.recommendShowVideoList;
     const counts = Object.fromEntries(feed.map((video) => [String(video.videoId), video.commentCount]));

@@ -1,0 +1,54 @@
+#include "video/QXVideo_DetailChannelCell.h"
+
+#include "core/TextFields.h"
+#include "platform/netimage/URLImage.h"
+#include "video/OutletCollections.h"
+#include "video/QXVideoKeyWindowHUD.h"
+#include "video/QXVideoToggleGate.h"
+#include "video/QXVideo_ViewModel.h"
+
+QD_REGISTER_UI_CLASS(QXVideo_DetailChannelCell);
+
+void QXVideo_DetailChannelCell::setData(const QXVideoDetailModelPtr& detail) {
+    model = detail;
+    auto channel = detail ? detail->channel : nullptr;
+    if (auto view = iconView.lock()) {
+        netimage::setImageWithURL(view, channel ? textfields::textOrEmpty(channel->icon) : std::string(),
+                                  ui::Image::imageNamed(kAvatarPlaceholder));
+    }
+    outlets::setText(titleLabel, channel ? textfields::textOrEmpty(channel->channelName) : std::string());
+    // The count is unsigned 64-bit: written whole, never through a narrower integer.
+    outlets::setText(fansLabel, std::to_string(channel ? channel->fansCount : 0) + "粉丝");
+    if (auto button = subscibeButton.lock()) {
+        button->setSelected(detail && detail->subscibeStatus);
+        button->addTarget(self<QXVideo_DetailChannelCell>(), &QXVideo_DetailChannelCell::onSubscribe,
+                          ui::ControlEvent::TouchUpInside);
+    }
+}
+
+void QXVideo_DetailChannelCell::onSubscribe(const fnd::ObjectPtr&) {
+    auto detail = model;
+    if (!detail || !detail->channel) return;
+    const std::string channelId = textfields::textOrEmpty(detail->channel->channelId);
+    auto ticket = QXVideoToggleGate::begin("follow", channelId);
+    if (!ticket) return;
+    auto me = self<QXVideo_DetailChannelCell>();
+    QXVideo_ViewModel::sharedViewModel()->requestToSubscribeChannelWithChannelId(
+        channelId, detail->subscibeStatus, [me, detail, ticket](const std::shared_ptr<QXHttpObject>& envelope) {
+            me->subscribeAnswered(detail, envelope);
+        });
+}
+
+void QXVideo_DetailChannelCell::subscribeAnswered(const QXVideoDetailModelPtr& detail,
+                                                  const std::shared_ptr<QXHttpObject>& envelope) {
+    if (!envelope || !envelope->isValid()) {
+        videohud::showOnKeyWindow(envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
+        return;
+    }
+    detail->subscibeStatus = !detail->subscibeStatus;
+    auto& fans = detail->channel->fansCount;
+    if (detail->subscibeStatus) ++fans;
+    else if (fans > 0) --fans;
+    // The row may show another record by now; the record changed all the same.
+    if (model == detail) setData(detail);
+}

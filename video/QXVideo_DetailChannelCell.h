@@ -1,0 +1,40 @@
+// The teacher channel's row: picture, name, followers ("1203粉丝", the
+// full unsigned count) and the follow button, selected while the user
+// follows. The button follows or unfollows through the video service, one
+// request at a time; a valid reply flips the detail record's state and moves
+// the followers by one, a refused one shows its text on the key window.
+#pragma once
+
+#include "core/QXHttpObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/OutletTable.h"
+#include "platform/ui/TableViewCell.h"
+#include "video/QXVideoDetailModel.h"
+
+class QXVideo_DetailChannelCell : public ui::TableViewCell {
+public:
+    static constexpr const char* kAvatarPlaceholder = "默认图_头像";
+
+    void setData(const QXVideoDetailModelPtr& detail);
+    void onSubscribe(const fnd::ObjectPtr& sender);
+
+    QXVideoDetailModelPtr model;
+    std::weak_ptr<ui::ImageView> iconView;
+    std::weak_ptr<ui::Label> titleLabel;
+    std::weak_ptr<ui::Label> introLabel;
+    std::weak_ptr<ui::Label> fansLabel;
+    std::weak_ptr<ui::Button> subscibeButton;
+
+    static void outlets(ui::OutletTable<QXVideo_DetailChannelCell>& table) {
+        table.outlet("iconView", &QXVideo_DetailChannelCell::iconView)
+            .outlet("titleLabel", &QXVideo_DetailChannelCell::titleLabel)
+            .outlet("introLabel", &QXVideo_DetailChannelCell::introLabel)
+            .outlet("fansLabel", &QXVideo_DetailChannelCell::fansLabel)
+            .outlet("subscibeButton", &QXVideo_DetailChannelCell::subscibeButton);
+    }
+
+private:
+    void subscribeAnswered(const QXVideoDetailModelPtr& detail, const std::shared_ptr<QXHttpObject>& envelope);
+};
