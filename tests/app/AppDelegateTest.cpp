@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/EasyMediator.h"
 #include "core/JWHTTPSessionManager.h"
 #include "core/JWHTTPSessionManagerRequestSerializer.h"
@@ -17,6 +19,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "shell/QXMain_Controller.h"
+#include "shell/YVYinDaoTuView.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -146,6 +150,45 @@ TEST_F(AppDelegateTest, TheLaunchRunsItsStepsInOrderUpToTheFirstScreen) {
     ASSERT_EQ(navigation()->viewControllers().size(), 2u);
     EXPECT_EQ(navigation()->viewControllers().front()->className(), "QXMain_Controller");
     EXPECT_EQ(navigation()->topViewController()->className(), "YVLoginViewController");
+}
+
+// The guide pages laid over the window.
+std::size_t guidesOn(const ui::Window& window) {
+    auto subviews = window.subviews();
+    return std::count_if(subviews.begin(), subviews.end(),
+                         [](const auto& view) { return std::dynamic_pointer_cast<YVYinDaoTuView>(view) != nullptr; });
+}
+
+// Without a session the first frame shows the login screen (and on a first
+// run the guide): the tab shell and its home tab are built when the login
+// screen gives way, not behind it; with a session at launch.
+TEST_F(AppDelegateTest, TheTabShellIsBuiltWhenTheLoginScreenGivesWay) {
+    launch();
+    ASSERT_EQ(navigation()->viewControllers().size(), 2u);
+    auto shell = std::dynamic_pointer_cast<QXMain_Controller>(navigation()->viewControllers().front());
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(shell->isViewLoaded());
+    EXPECT_TRUE(navigation()->topViewController()->isViewLoaded());
+    EXPECT_EQ(guidesOn(*delegate->window), 1u) << "a first run";
+
+    fnd::UserDefaults::standard().setObject("tok-1", "UserLoginTokenKey");
+    navigation()->popViewControllerAnimated(false);
+    advance(1);
+    EXPECT_TRUE(shell->isViewLoaded());
+    ASSERT_EQ(shell->childViewControllers().size(), 1u);
+    EXPECT_EQ(shell->childViewControllers().front()->className(), "QXMain_RootViewController");
+    EXPECT_EQ(navigation()->viewControllers().size(), 1u) << "the home tab asks for no second login";
+    EXPECT_EQ(guidesOn(*delegate->window), 1u) << "nor lays a second guide";
+}
+
+TEST_F(AppDelegateTest, WithASessionTheTabShellIsTheFirstFrame) {
+    fnd::UserDefaults::standard().setObject("tok-1", "UserLoginTokenKey");
+    launch();
+    ASSERT_EQ(navigation()->viewControllers().size(), 1u);
+    auto shell = std::dynamic_pointer_cast<QXMain_Controller>(navigation()->topViewController());
+    ASSERT_TRUE(shell && shell->isViewLoaded());
+    ASSERT_EQ(shell->childViewControllers().size(), 1u);
+    EXPECT_EQ(shell->childViewControllers().front()->className(), "QXMain_RootViewController");
 }
 
 TEST_F(AppDelegateTest, BackgroundAndForegroundPauseTheTimedScreenThenTellTheFacade) {
