@@ -14,6 +14,8 @@
 #include "core/YVAppDelegate.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Application.h"
@@ -116,6 +118,11 @@ protected:
         JWHTTPSessionManager::sharedManager()->requestSerializer = std::make_shared<RecordingSerializer>();
     }
     void TearDown() override {
+        // The launch's checks go to an address that does not resolve; their
+        // failures come back within the case, however quick the launch was.
+        EXPECT_TRUE(fnd::RunLoop::main().runUntil(
+            [] { return net::NetworkActivityIndicator::shared().activityCount() == 0; }, 30))
+            << "requests still in flight at the end of the case";
         delegate.reset();
         ModuleManager::resetInstance();
         mvc::Facade::resetInstance();
@@ -161,7 +168,7 @@ std::size_t guidesOn(const ui::Window& window) {
 
 // Without a session the first frame shows the login screen (and on a first
 // run the guide): the tab shell and its home tab are built when the login
-// screen gives way, not behind it; with a session at launch.
+// screen gives way, not behind it. (With a session: TabShellTest.)
 TEST_F(AppDelegateTest, TheTabShellIsBuiltWhenTheLoginScreenGivesWay) {
     launch();
     ASSERT_EQ(navigation()->viewControllers().size(), 2u);
@@ -179,16 +186,6 @@ TEST_F(AppDelegateTest, TheTabShellIsBuiltWhenTheLoginScreenGivesWay) {
     EXPECT_EQ(shell->childViewControllers().front()->className(), "QXMain_RootViewController");
     EXPECT_EQ(navigation()->viewControllers().size(), 1u) << "the home tab asks for no second login";
     EXPECT_EQ(guidesOn(*delegate->window), 1u) << "nor lays a second guide";
-}
-
-TEST_F(AppDelegateTest, WithASessionTheTabShellIsTheFirstFrame) {
-    fnd::UserDefaults::standard().setObject("tok-1", "UserLoginTokenKey");
-    launch();
-    ASSERT_EQ(navigation()->viewControllers().size(), 1u);
-    auto shell = std::dynamic_pointer_cast<QXMain_Controller>(navigation()->topViewController());
-    ASSERT_TRUE(shell && shell->isViewLoaded());
-    ASSERT_EQ(shell->childViewControllers().size(), 1u);
-    EXPECT_EQ(shell->childViewControllers().front()->className(), "QXMain_RootViewController");
 }
 
 TEST_F(AppDelegateTest, BackgroundAndForegroundPauseTheTimedScreenThenTellTheFacade) {
