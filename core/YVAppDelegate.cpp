@@ -1,5 +1,6 @@
 #include "core/YVAppDelegate.h"
 
+#include "core/FirstScreen.h"
 #include "core/NavigationAccess.h"
 #include "core/QXAlixPayProxy.h"
 #include "core/QXCountdownScreen.h"
@@ -43,6 +44,14 @@ void chooseFirstScreen(const std::shared_ptr<ui::Window>& window) {
     if (auto first = screens::instantiate("Main", scene)) navigation->setViewControllers({first}, false);
 }
 
+void prepareFirstScreen(const std::shared_ptr<ui::Window>& window) {
+    auto navigation =
+        window ? std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController()) : nullptr;
+    if (!navigation || navigation->viewControllers().empty()) return;
+    if (auto first = std::dynamic_pointer_cast<FirstScreen>(navigation->viewControllers().front()))
+        first->prepareToShowFirst();
+}
+
 }  // namespace
 
 YVAppDelegate::~YVAppDelegate() {
@@ -59,6 +68,7 @@ bool YVAppDelegate::application_didFinishLaunchingWithOptions(const App& app, co
     app->networkActivityIndicatorEnabled = true;
     if (window) window->setBackgroundColor(ui::Color::rgb255(35, 172, 196));
     chooseFirstScreen(window);
+    prepareFirstScreen(window);
     if (auto push = pushProxy()) {
         push->UMSetUp(options);
         // The push that launched the application, if one did: its message

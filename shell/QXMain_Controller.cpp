@@ -4,6 +4,8 @@
 
 #include "core/ScreenFactory.h"
 #include "core/YVAppInfo.h"
+#include "platform/foundation/OwnerBound.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
 #include "shell/QXUserCenterScreen.h"
@@ -156,6 +158,16 @@ void QXMain_Controller::setNavigationItemForTab(long tag, const std::shared_ptr<
     }
     item->setRightBarButtonItem(right);
 }
+
+void QXMain_Controller::prepareToShowFirst() {
+    if (isViewLoaded()) return;
+    if (!fnd::UserDefaults::standard().stringForKey("UserLoginTokenKey").value_or("").empty()) return;
+    screens::pushScene(*this, "Main", "YVLoginViewController", false);
+    if (YVFirstRunGuide::beginIfDue())
+        guide_ = YVFirstRunGuide::show(fnd::bindToOwner(this, &QXMain_Controller::openRegistration));
+}
+
+void QXMain_Controller::openRegistration() { screens::pushScene(*this, "Main", "YVRegistViewController", true); }
 
 void QXMain_Controller::onLogin(const fnd::ObjectPtr&) {
     screens::pushScene(*this, "Main", "YVLoginViewController", false);

@@ -8,18 +8,30 @@
 // The tab screens live in folders above the shell, so they are made by class
 // name from their storyboards and asked by selector name (`onSearch:`,
 // `onMyCourse:`) or through QXUserCenterScreen.
+//
+// As the launch's first screen without a session, the shell puts the login
+// screen (and on a first run the guide) over itself before the window shows,
+// as its home tab would at its first appearance; the shell's view and its
+// first tab are then built only when the login screen gives way.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "core/FirstScreen.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TabBar.h"
 #include "shell/QXUViewController.h"
+#include "shell/YVFirstRunGuide.h"
 
-class QXMain_Controller : public QXUViewController, public ui::TabBarDelegate {
+class QXMain_Controller : public QXUViewController, public ui::TabBarDelegate, public FirstScreen {
 public:
     ~QXMain_Controller() override;
+
+    // Before the shell first shows: without a login token, the login scene
+    // of "Main" goes over it unanimated, and the guide over the window when
+    // it is due. Nothing once the shell's view is loaded or with a token.
+    void prepareToShowFirst() override;
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -55,6 +67,10 @@ private:
     void showInContentView(const std::shared_ptr<ui::ViewController>& screen);
     void setNavigationItemForTab(long tag, const std::shared_ptr<ui::ViewController>& screen);
 
+    // The guide's register button: the registration scene of "Main".
+    void openRegistration();
+
+    std::shared_ptr<YVFirstRunGuide> guide_;
     std::shared_ptr<ui::ViewController> homeViewController_;
     std::shared_ptr<ui::ViewController> userCenterViewController_;
     std::shared_ptr<ui::ViewController> liveViewController_;

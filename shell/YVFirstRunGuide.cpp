@@ -7,6 +7,17 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 
+namespace {
+
+// The guide on the window, if one is: the shell lays it before its home tab
+// exists, and the home tab asks again when it first appears.
+std::weak_ptr<YVFirstRunGuide>& guideShown() {
+    static std::weak_ptr<YVFirstRunGuide> guide;
+    return guide;
+}
+
+}  // namespace
+
 bool YVFirstRunGuide::isDue() {
     auto& defaults = fnd::UserDefaults::standard();
     return defaults.objectForKey(kFirstRunKey).isNil() || defaults.objectForKey(kSeenKey).isNil();
@@ -35,6 +46,7 @@ void YVFirstRunGuide::finish() {
 }
 
 std::shared_ptr<YVFirstRunGuide> YVFirstRunGuide::show(std::function<void()> registration) {
+    if (auto shown = guideShown().lock(); shown && shown->isShowing()) return shown;
     auto delegate = ui::Application::sharedApplication()->delegate();
     auto window = delegate ? delegate->window : nullptr;
     auto pages = YVYinDaoTuView::loadMainNib();
@@ -53,6 +65,7 @@ std::shared_ptr<YVFirstRunGuide> YVFirstRunGuide::show(std::function<void()> reg
         button->addTarget(guide, &YVFirstRunGuide::login, ui::ControlEvent::TouchUpInside);
     if (auto button = pages->registBtn.lock())
         button->addTarget(guide, &YVFirstRunGuide::regist, ui::ControlEvent::TouchUpInside);
+    guideShown() = guide;
     return guide;
 }
 

@@ -33,7 +33,8 @@ public:
     // login button takes the pages away and records the first run as over;
     // their register button does the same, then calls `registration` (the
     // owner opens the registration screen). Nothing without a window or
-    // without the guide's nib.
+    // without the guide's nib; the guide already on the window when one is
+    // (its own registration kept).
     static std::shared_ptr<YVFirstRunGuide> show(std::function<void()> registration);
 
     // The login button.

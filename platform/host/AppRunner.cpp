@@ -18,6 +18,7 @@
 #include "platform/services/URLOpener.h"
 #include "platform/host/StartupProbe.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FontStart.h"
 
 namespace host {
 
@@ -43,6 +44,8 @@ bool AppRunner::prepare() {
         exitCode_ = kExitSuccess;
         return false;
     }
+    // The fonts are read on a worker while the rest of the start goes on.
+    ui::FontStart::begin();
     if (options_.home) {
         std::error_code ignored;
         auto home = std::filesystem::absolute(*options_.home, ignored);

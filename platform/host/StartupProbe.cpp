@@ -10,6 +10,8 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ImageContext.h"
+#include "platform/ui/Screen.h"
 
 namespace host {
 
@@ -36,8 +38,10 @@ void StartupProbe::start(std::function<void()> drawWindow) {
         if (draw) {
             draw();
         } else {
-            render::Renderer renderer;
-            renderer.renderScreen();
+            // Drawn into an image of the screen as a window's surface would
+            // be; nobody reads the pixels, so they are not copied out.
+            ui::ImageContext image(ui::Screen::mainScreen().bounds().size, true, 0);
+            render::Renderer().drawScreen(image.context());
         }
         long long drawn = monotonicNanoseconds();
         if (!fnd::writeFileAtomically(path, std::to_string(drawn) + "\n")) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/foundation/Format.h"
+#include "platform/ui/FontStart.h"
 
 namespace ui {
 
@@ -15,7 +16,7 @@ namespace {
 const std::set<std::string>& installedFamilies() {
     static const std::set<std::string> families = [] {
         std::set<std::string> names;
-        PangoFontMap* map = pango_cairo_font_map_get_default();
+        PangoFontMap* map = FontStart::fontMap();
         PangoFontFamily** list = nullptr;
         int count = 0;
         pango_font_map_list_families(map, &list, &count);
@@ -33,7 +34,7 @@ struct Metrics {
 };
 
 Metrics metricsOf(const Font& font) {
-    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoFontMap* map = FontStart::fontMap();
     PangoContext* context = pango_font_map_create_context(map);
     PangoFontDescription* description = pango_font_description_from_string(font.pangoDescription().c_str());
     PangoFontMetrics* metrics = pango_context_get_metrics(context, description, nullptr);

@@ -10,6 +10,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/foundation/Bundle.h"
@@ -217,12 +218,42 @@ std::map<std::string, ImagePtr, std::less<>>& namedCache() {
 
 }  // namespace
 
+// The pixels, or until they are first asked for, the bytes they decode from.
+struct Image::Pixels {
+    std::once_flag decoded;
+    fnd::Data encoded;
+    std::vector<std::uint32_t> values;
+
+    // A picture that fails now, or decodes to another size than its header
+    // said, is transparent rather than a hole the drawing code must check for.
+    void decode(int width, int height) {
+        if (encoded.empty()) return;
+        ImagePtr image = Image::imageWithData(encoded, 1);
+        if (image && image->pixelWidth_ == width && image->pixelHeight_ == height)
+            values = std::move(image->pixels_->values);
+        else values.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+        fnd::Data().swap(encoded);
+    }
+};
+
 Image::Image(int width, int height, std::vector<std::uint32_t> pixels, double scale)
     : pixelWidth_(std::max(0, width)),
       pixelHeight_(std::max(0, height)),
-      pixels_(std::move(pixels)),
+      pixels_(std::make_shared<Pixels>()),
       scale_(scale > 0 ? scale : 1) {
-    pixels_.resize(static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_));
+    pixels_->values = std::move(pixels);
+    pixels_->values.resize(static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_));
+}
+
+Image::Image(int width, int height, std::shared_ptr<Pixels> pixels, double scale)
+    : pixelWidth_(std::max(0, width)),
+      pixelHeight_(std::max(0, height)),
+      pixels_(std::move(pixels)),
+      scale_(scale > 0 ? scale : 1) {}
+
+const std::vector<std::uint32_t>& Image::pixels() const {
+    std::call_once(pixels_->decoded, [this] { pixels_->decode(pixelWidth_, pixelHeight_); });
+    return pixels_->values;
 }
 
 ImagePtr Image::fromPixels(int width, int height, std::vector<std::uint32_t> pixels, double scale) {
@@ -266,8 +297,13 @@ ImagePtr Image::imageNamed(std::string_view name) {
     if (!found) return nullptr;
     auto bytes = fnd::readFile(found->first);
     if (!bytes) return nullptr;
-    auto image = imageWithData(fnd::Data(bytes->begin(), bytes->end()), found->second);
-    if (image) cache.emplace(std::string(name), image);
+    fnd::Data data(bytes->begin(), bytes->end());
+    auto size = pixelSizeOfData(data);
+    if (!size || !withinBudget(size->first, size->second)) return nullptr;
+    auto pixels = std::make_shared<Pixels>();
+    pixels->encoded = std::move(data);
+    ImagePtr image(new Image(size->first, size->second, std::move(pixels), found->second));
+    cache.emplace(std::string(name), image);
     return image;
 }
 
@@ -276,14 +312,14 @@ void Image::clearNamedCache() { namedCache().clear(); }
 Color Image::colorAtPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return Color::clearColor();
     std::uint32_t p =
-        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelWidth_) + static_cast<std::size_t>(x)];
+        pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelWidth_) + static_cast<std::size_t>(x)];
     std::uint32_t a = p >> 24;
     return Color::rgb255(unpremultiply((p >> 16) & 0xFF, a), unpremultiply((p >> 8) & 0xFF, a),
                          unpremultiply(p & 0xFF, a), a / 255.0);
 }
 
 ImagePtr Image::resizableImageWithCapInsets(const EdgeInsets& insets) const {
-    auto copy = fromPixels(pixelWidth_, pixelHeight_, pixels_, scale_);
+    std::shared_ptr<Image> copy(new Image(pixelWidth_, pixelHeight_, pixels_, scale_));
     copy->capInsets_ = insets;
     return copy;
 }
@@ -309,9 +345,10 @@ ImagePtr Image::imageInRect(const Rect& pixelRect) const {
     int width = static_cast<int>(std::round(cut.maxX())) - left;
     int height = static_cast<int>(std::round(cut.maxY())) - top;
     if (width <= 0 || height <= 0) return nullptr;
+    const auto& source = this->pixels();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     for (int row = 0; row < height; ++row) {
-        auto from = pixels_.begin() + static_cast<std::ptrdiff_t>(top + row) * pixelWidth_ + left;
+        auto from = source.begin() + static_cast<std::ptrdiff_t>(top + row) * pixelWidth_ + left;
         std::copy(from, from + width, pixels.begin() + static_cast<std::ptrdiff_t>(row) * width);
     }
     return fromPixels(width, height, std::move(pixels), scale_);
@@ -326,7 +363,7 @@ void Image::drawAtPoint(Point point) const { drawInRect({point, size()}); }
 fnd::Data Image::pngData() const {
     fnd::Data out;
     if (pixelWidth_ == 0 || pixelHeight_ == 0) return out;
-    auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels_.data()));
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels().data()));
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_, pixelWidth_ * 4);
     if (cairo_surface_write_to_png_stream(surface, writeBytes, &out) != CAIRO_STATUS_SUCCESS) out.clear();
@@ -358,12 +395,13 @@ fnd::Data Image::jpegData(double quality) const {
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100)), TRUE);
     jpeg_start_compress(&info, TRUE);
+    const auto& source = pixels();
     row.resize(static_cast<std::size_t>(pixelWidth_) * 3);
     while (info.next_scanline < info.image_height) {
         // Premultiplied channels: transparent parts come out black.
         for (int x = 0; x < pixelWidth_; ++x) {
             std::uint32_t p =
-                pixels_[info.next_scanline * static_cast<std::size_t>(pixelWidth_) + static_cast<std::size_t>(x)];
+                source[info.next_scanline * static_cast<std::size_t>(pixelWidth_) + static_cast<std::size_t>(x)];
             row[static_cast<std::size_t>(x) * 3] = static_cast<unsigned char>((p >> 16) & 0xFF);
             row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<unsigned char>((p >> 8) & 0xFF);
             row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<unsigned char>(p & 0xFF);

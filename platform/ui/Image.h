@@ -5,6 +5,11 @@
 // Pixels are 32-bit premultiplied ARGB in native byte order (what Cairo
 // draws with), `scale` pixels per point: a "@2x" resource has scale 2, so its
 // size in points is half its pixel size.
+//
+// A resource found by name is decoded when its pixels are first asked for
+// (drawn, read or encoded), not when it is found: a scene names many more
+// pictures than its first frame shows. Its size comes from the file's
+// header at once.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +34,9 @@ class Image : public fnd::Object {
 public:
     // `imageNamed:` — a resource by name, with or without ".png" (also
     // ".jpg"), preferring the "@2x" variant; names may be Chinese. Cached by
-    // name. Nothing when there is no such resource or it does not decode.
+    // name. Nothing when there is no such resource or its header is no PNG
+    // or JPEG header within kMostPixels; a resource whose pixels then fail
+    // to decode shows as transparent.
     static ImagePtr imageNamed(std::string_view name);
     // Forgets the cache of imageNamed (tests change the resources folder).
     static void clearNamedCache();
@@ -62,7 +69,8 @@ public:
     double scale() const { return scale_; }
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    // Decoded on the first call (safe from any thread).
+    const std::vector<std::uint32_t>& pixels() const;
     // The colour of one pixel (un-premultiplied).
     Color colorAtPixel(int x, int y) const;
 
@@ -87,9 +95,13 @@ public:
     std::string description() const override;
 
 private:
+    struct Pixels;
+    Image(int width, int height, std::shared_ptr<Pixels> pixels, double scale);
+
     int pixelWidth_;
     int pixelHeight_;
-    std::vector<std::uint32_t> pixels_;
+    // Shared by the resizable copies of one picture.
+    std::shared_ptr<Pixels> pixels_;
     double scale_;
     EdgeInsets capInsets_;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/foundation/Text.h"
+#include "platform/ui/FontStart.h"
 
 namespace ui {
 
@@ -127,16 +128,20 @@ std::size_t utf8OffsetOfUtf16(std::string_view text, std::size_t utf16Offset) {
     return std::min(i, text.size());
 }
 
+void configureMeasuringContext(PangoContext* context) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_cairo_context_set_resolution(context, 72);
+    pango_context_set_round_glyph_positions(context, FALSE);
+}
+
 PangoContext* sharedPangoContext() {
     static PangoContext* context = [] {
-        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(c, options);
-        cairo_font_options_destroy(options);
-        pango_cairo_context_set_resolution(c, 72);
-        pango_context_set_round_glyph_positions(c, FALSE);
+        PangoContext* c = pango_font_map_create_context(FontStart::fontMap());
+        configureMeasuringContext(c);
         return c;
     }();
     return context;

@@ -15,6 +15,8 @@ namespace ui {
 
 // The measuring context of the UI thread (unhinted metrics, no glyph rounding).
 PangoContext* sharedPangoContext();
+// Gives a context the measuring context's settings.
+void configureMeasuringContext(PangoContext* context);
 
 // A new layout (caller unrefs) of the text in the context, wrapped within
 // width points (unlimited when width <= 0 or huge).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/EasyMediator.h"
 #include "core/JWHTTPSessionManager.h"
 #include "core/JWHTTPSessionManagerRequestSerializer.h"
@@ -12,11 +14,15 @@
 #include "core/YVAppDelegate.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "shell/QXMain_Controller.h"
+#include "shell/YVYinDaoTuView.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -112,6 +118,11 @@ protected:
         JWHTTPSessionManager::sharedManager()->requestSerializer = std::make_shared<RecordingSerializer>();
     }
     void TearDown() override {
+        // The launch's checks go to an address that does not resolve; their
+        // failures come back within the case, however quick the launch was.
+        EXPECT_TRUE(fnd::RunLoop::main().runUntil(
+            [] { return net::NetworkActivityIndicator::shared().activityCount() == 0; }, 30))
+            << "requests still in flight at the end of the case";
         delegate.reset();
         ModuleManager::resetInstance();
         mvc::Facade::resetInstance();
@@ -146,6 +157,35 @@ TEST_F(AppDelegateTest, TheLaunchRunsItsStepsInOrderUpToTheFirstScreen) {
     ASSERT_EQ(navigation()->viewControllers().size(), 2u);
     EXPECT_EQ(navigation()->viewControllers().front()->className(), "QXMain_Controller");
     EXPECT_EQ(navigation()->topViewController()->className(), "YVLoginViewController");
+}
+
+// The guide pages laid over the window.
+std::size_t guidesOn(const ui::Window& window) {
+    auto subviews = window.subviews();
+    return std::count_if(subviews.begin(), subviews.end(),
+                         [](const auto& view) { return std::dynamic_pointer_cast<YVYinDaoTuView>(view) != nullptr; });
+}
+
+// Without a session the first frame shows the login screen (and on a first
+// run the guide): the tab shell and its home tab are built when the login
+// screen gives way, not behind it. (With a session: TabShellTest.)
+TEST_F(AppDelegateTest, TheTabShellIsBuiltWhenTheLoginScreenGivesWay) {
+    launch();
+    ASSERT_EQ(navigation()->viewControllers().size(), 2u);
+    auto shell = std::dynamic_pointer_cast<QXMain_Controller>(navigation()->viewControllers().front());
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(shell->isViewLoaded());
+    EXPECT_TRUE(navigation()->topViewController()->isViewLoaded());
+    EXPECT_EQ(guidesOn(*delegate->window), 1u) << "a first run";
+
+    fnd::UserDefaults::standard().setObject("tok-1", "UserLoginTokenKey");
+    navigation()->popViewControllerAnimated(false);
+    advance(1);
+    EXPECT_TRUE(shell->isViewLoaded());
+    ASSERT_EQ(shell->childViewControllers().size(), 1u);
+    EXPECT_EQ(shell->childViewControllers().front()->className(), "QXMain_RootViewController");
+    EXPECT_EQ(navigation()->viewControllers().size(), 1u) << "the home tab asks for no second login";
+    EXPECT_EQ(guidesOn(*delegate->window), 1u) << "nor lays a second guide";
 }
 
 TEST_F(AppDelegateTest, BackgroundAndForegroundPauseTheTimedScreenThenTellTheFacade) {

@@ -160,6 +160,47 @@ TEST_F(ImageTest, ImageNamedFindsResourcesWithAndWithoutExtension) {
     EXPECT_EQ(Image::imageNamed("图标")->size(), (ui::Size{2, 1}));
 }
 
+// A named resource is decoded at its first use, not when it is found: its
+// size comes from the header at once, a header over the budget or no picture
+// header is still refused, and pixels that then fail to decode are transparent.
+TEST_F(ImageTest, NamedImagesDecodeTheirPixelsWhenFirstAsked) {
+    auto folder = home() / "resources";
+    std::filesystem::create_directories(folder / "images");
+    fnd::Data png = sample()->pngData();
+    write(folder / "images" / "logo.png", png);
+    write(folder / "images" / "photo.jpg", Image::imageWithColor(Color::greenColor(), {4, 4})->jpegData(0.9));
+    write(folder / "images" / "cut.png", fnd::Data(png.begin(), png.begin() + 40));
+    write(folder / "images" / "bomb.jpg", qd::test::jpegClaiming(30000, 30000));
+    write(folder / "images" / "text.png", fnd::Data{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+    fnd::Bundle::main().setResourcesPath(folder);
+
+    struct Case {
+        const char* name;
+        bool found;
+        ui::Size size;
+        Color firstPixel;
+    };
+    const Case cases[] = {
+        {"logo", true, {4, 2}, Color::redColor()},
+        {"photo", true, {4, 4}, Color::greenColor()},
+        {"cut", true, {4, 2}, Color::clearColor()},
+        {"bomb", false, {}, {}},
+        {"text", false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImagePtr image = Image::imageNamed(c.name);
+        ASSERT_EQ(image != nullptr, c.found);
+        if (!image) continue;
+        EXPECT_EQ(image->size(), c.size);
+        // A stretchable copy made before the first decode shows the same pixels.
+        ImagePtr stretchable = image->resizableImageWithCapInsets({1, 1, 0, 0});
+        EXPECT_TRUE(near(stretchable->colorAtPixel(0, 0), c.firstPixel, 0.1));
+        EXPECT_TRUE(near(image->colorAtPixel(0, 0), c.firstPixel, 0.1));
+        EXPECT_EQ(image->pixels().size(), static_cast<std::size_t>(c.size.width * c.size.height));
+    }
+}
+
 TEST_F(ImageTest, ScalingKeepsTheContent) {
     ImagePtr image = sample();
     ImagePtr bigger = image->scaledToSize({8, 4});
