@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/ScrollViewDelegate.h"
@@ -139,6 +140,8 @@ private:
     void dragTo(Point translation);
     void endDrag(Point fingerVelocity);
     Point settleTarget(Point contentVelocity, bool& decelerate) const;
+    // Where a paging drag counts its one page from (see beginDrag).
+    Point pagingStart() const;
     Point clampOffset(Point offset) const;
     bool scrollsHorizontally() const;
     bool scrollsVertically() const;
@@ -159,6 +162,9 @@ private:
     bool recognizersInstalled_ = false;
     double zoomScale_ = 1;
     Point dragStartOffset_;
+    Point pageStartOffset_;
+    // Where the running offset animation is going (none for a zoom).
+    std::optional<Point> animationTarget_;
     double lastDragMoveTime_ = 0;
     enum class Lock { None, Horizontal, Vertical } lock_ = Lock::None;
     std::shared_ptr<PanGestureRecognizer> pan_;

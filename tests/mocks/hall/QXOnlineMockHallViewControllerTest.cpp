@@ -45,11 +45,12 @@ protected:
         driver.step(1);
     }
     // A swipe across the pager; positive dx turns back, negative forward.
-    void swipe(double dx, bool flick = true) {
+    // `rest`: the seconds let pass after it (a next swipe may catch its glide).
+    void swipe(double dx, bool flick = true, double rest = 2) {
         auto pager = hall->tableView();
         ui::Point centre = pager->superview()->convertPointToView(pager->center(), nullptr);
         driver.drag(centre, {centre.x + dx, centre.y}, flick ? 5 : 10, flick ? 0.01 : 0.05);
-        driver.step(2);
+        driver.step(rest);
     }
     std::vector<std::pair<long, std::string>> rests() const {
         std::vector<std::pair<long, std::string>> all;
@@ -109,6 +110,11 @@ TEST_F(QXOnlineMockHallViewControllerTest, APageComesToRestForwardBackOrByCodeAn
     } steps[] = {
         {"swipe from 3 to 4", [&] { swipe(-200); }, 4, {{4, "1"}}},
         {"swipe back from 4 to 3", [&] { swipe(200); }, 3, {{3, "0"}}},
+        {"a second swipe catching the first's glide early turns one page more",
+         [&] { swipe(-100, true, 0.02), swipe(-200); },
+         5,
+         {{5, "1"}}},
+        {"and back the same way", [&] { swipe(100, true, 0.02), swipe(200); }, 3, {{3, "0"}}},
         {"a short slow drag springs back", [&] { swipe(-100, false); }, 3, {}},
         {"a jump by code to an earlier page", [&] { hall->scrollToQuestion(1, true), driver.step(1); }, 1, {{1, "1"}}},
         {"a jump by code to the page shown", [&] { hall->scrollToQuestion(1, true), driver.step(1); }, 1, {{1, "1"}}},
