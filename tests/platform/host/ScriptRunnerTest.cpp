@@ -342,6 +342,26 @@ TEST_F(ScriptRunnerTest, AFailedExpectExplainsItselfInTheLogAndASnapshot) {
     EXPECT_TRUE(std::filesystem::exists(home() / "scripts" / "practice.txt.line-3.png")) << log;
 }
 
+// A test that kills the application reads from the log which taps had
+// been handled: the mark comes after what the tap did, and a tap that did
+// not land has none. `texts` lists the screen without failing.
+TEST_F(ScriptRunnerTest, ATapsReturnIsMarkedAfterItsHandlingAndTextsListTheScreen) {
+    logLines().clear();
+    fnd::setLogSink([](std::string_view line) { logLines().emplace_back(line); });
+    button->addTarget(ui::TargetAction::block([](const fnd::ObjectPtr&) { fnd::log("the button did its work"); }),
+                      ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(run("tap \"开始练习\"\ntexts\ntap #nobody\nquit"), std::vector<int>{1});
+    fnd::setLogSink(nullptr);
+    std::vector<std::string> marks;
+    for (const auto& line : logLines())
+        if (line.find("the button did its work") != std::string::npos || line.find("returned") != std::string::npos ||
+            line.starts_with("visible texts"))
+            marks.push_back(line);
+    EXPECT_EQ(marks, (std::vector<std::string>{"the button did its work", "script line 1: tap returned",
+                                               "visible texts: \"开始练习\"", "visible texts: \"开始练习\""}))
+        << "the second list comes with the failed tap, which has no mark";
+}
+
 TEST_F(ScriptRunnerTest, TheNetworkStepForcesWhatTheApplicationSeesUntilAuto) {
     auto reachability = net::ReachabilityManager::sharedManager();
     std::vector<net::ReachabilityStatus> seen;
