@@ -134,6 +134,26 @@ TEST_F(QXOnlineMockHallViewControllerTest, APageComesToRestForwardBackOrByCodeAn
     EXPECT_TRUE(shown->scrollView()->mViewModel->mQuestionString.starts_with("2/10 [多选题]"));
 }
 
+// The hall screen is kept from one mock to the next: the next paper does
+// not open on the page the last one was left at.
+TEST_F(QXOnlineMockHallViewControllerTest, ThePaperSetAnewStartsOnItsFirstPageWithoutARest) {
+    enter();
+    hall->scrollToQuestion(6, false);
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+    recorder->sent.clear();
+    hall->setMHolderModel(makeMockPaper(kSubject + 1, 135, {{.funcType = 2}}));
+    enter();
+    EXPECT_DOUBLE_EQ(hall->tableView()->contentOffset().y, 0);
+    EXPECT_EQ(rests(), (std::vector<std::pair<long, std::string>>{})) << "no page was rested on";
+    auto first = hall->cellForQuestion(0);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->scrollView()->mViewModel->mQuestionString.starts_with("1/135"))
+        << first->scrollView()->mViewModel->mQuestionString;
+    swipe(-200);
+    EXPECT_EQ(rests(), (std::vector<std::pair<long, std::string>>{{1, "1"}})) << "the next swipe is forward";
+}
+
 TEST_F(QXOnlineMockHallViewControllerTest, ThePagesAnswerIsWhatWasPickedOnIt) {
     enter();
     auto page = hall->cellForQuestion(0)->scrollView();
