@@ -74,6 +74,14 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     case Kind::TapIdentifier:
     case Kind::TapPoint: ok = tap(step); break;
     case Kind::Drag: {
+        // A finger that lands on content still moving stops it where it
+        // happens to be, which depends on the machine's load: the drag
+        // starts once the screen is at rest, as a tap does.
+        if (!waitForRest(fnd::RunLoop::main().now() + kTapRetrySeconds)) {
+            fnd::log("script line %d: the screen did not come to rest for the drag", step.line);
+            ok = false;
+            break;
+        }
         int moves = std::max(2, static_cast<int>(std::ceil(step.seconds * 60)));
         ok = driver_.drag(step.from, step.to, moves, step.seconds / moves);
         break;

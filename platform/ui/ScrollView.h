@@ -79,6 +79,9 @@ public:
     bool isDragging() const { return dragging_; }
     bool isDecelerating() const { return decelerating_; }
     bool isZooming() const { return zooming_; }
+    // Whether the content is moving by itself: a glide, a page settling, a
+    // bounce, a scroll or zoom by code.
+    bool isAnimating() const { return animation_ != nullptr; }
     // A programmatic scroll, a deceleration, a page settling or a bounce is under way.
     bool isScrollAnimating() const { return animation_ != nullptr; }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "platform/foundation/Dispatch.h"
@@ -242,6 +243,26 @@ TEST_F(ScriptRunnerTest, ATapWaitsForTheScreenToComeToRest) {
     EXPECT_EQ(run("drag 160,480 160,320 0.1\ntap \"开始练习\"\nquit"), std::vector<int>{0});
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(glidingAtTap) << "the tap came while the list still glided";
+}
+
+// Content moved by code (a tab's pages sliding over) counts as motion too:
+// a drag that started on it would stop it half way.
+TEST_F(ScriptRunnerTest, ADragWaitsForContentMovedByCodeToComeToRest) {
+    struct StartOfDrag : ui::ScrollViewDelegate {
+        std::optional<ui::Point> offset;
+        void scrollViewWillBeginDragging(const std::shared_ptr<ui::ScrollView>& scrollView) override {
+            offset = scrollView->contentOffset();
+        }
+    };
+    auto pages = std::make_shared<ui::ScrollView>(ui::Rect{0, 300, 320, 200});
+    pages->setContentSize({320 * 3, 200});
+    auto start = std::make_shared<StartOfDrag>();
+    pages->setDelegate(start);
+    window->addSubview(pages);
+    pages->setContentOffset({640, 0}, true);
+    EXPECT_EQ(run("drag 100,400 200,400 0.3\nquit"), std::vector<int>{0});
+    ASSERT_TRUE(start->offset);
+    EXPECT_EQ(*start->offset, (ui::Point{640, 0})) << "the drag started before the pages came to rest";
 }
 
 TEST_F(ScriptRunnerTest, ASnapshotWaitsForTheScreenToComeToRest) {
