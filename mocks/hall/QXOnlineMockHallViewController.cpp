@@ -44,6 +44,12 @@ const std::vector<std::string>& QXOnlineMockHallViewController::extraRowNotifica
     return names;
 }
 
+void QXOnlineMockHallViewController::setMHolderModel(QXOnlineMockExaminationDatasModelPtr paper) {
+    const bool another = paper != mHolderModel;
+    mHolderModel = std::move(paper);
+    if (another && pager_) pager_->showFirstPage();
+}
+
 ui::TableViewPtr QXOnlineMockHallViewController::tableView() {
     view();  // the pager comes with the view
     return pager_ ? pager_->table() : nullptr;

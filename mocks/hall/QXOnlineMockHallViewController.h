@@ -40,8 +40,10 @@ public:
     ~QXOnlineMockHallViewController() override;
 
     // The paper the pages show; the pages are built again from it each time
-    // the screen comes on screen.
-    void setMHolderModel(QXOnlineMockExaminationDatasModelPtr paper) { mHolderModel = std::move(paper); }
+    // the screen comes on screen. A paper set anew starts on its first page,
+    // whatever page the kept screen showed last; the entry then takes the
+    // candidate on to the question to show.
+    void setMHolderModel(QXOnlineMockExaminationDatasModelPtr paper);
     QXOnlineMockExaminationDatasModelPtr mHolderModel;
 
     // The pager: a table whose row r shows question r.

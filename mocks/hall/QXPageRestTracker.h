@@ -32,6 +32,12 @@ public:
     // A scroll made by code ended.
     std::optional<Rest> didEndScrollingByCode(double offset);
 
+    // Forgets the samples: the pager was put on a page without a move.
+    void reset() {
+        samples_.clear();
+        turned_ = false;
+    }
+
     bool turnedAPage() const { return turned_; }
     const std::vector<double>& samples() const { return samples_; }
 

@@ -43,6 +43,11 @@ void QXSidewaysPager::scrollToPage(long page, bool animated) {
 
 void QXSidewaysPager::reloadData() { table_->reloadData(); }
 
+void QXSidewaysPager::showFirstPage() {
+    table_->setContentOffset({0, 0});
+    tracker_.reset();
+}
+
 long QXSidewaysPager::tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>&, long) {
     auto owner = owner_.lock();
     return owner ? std::max(0L, owner->numberOfPagesInPager(*this)) : 0;

@@ -46,6 +46,9 @@ public:
     // is reported as forward.
     void scrollToPage(long page, bool animated);
     void reloadData();
+    // Puts the first page on screen at once, with no rest reported: the
+    // pager shows another set of pages.
+    void showFirstPage();
 
     long tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>& tableView, long section) override;
     ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const std::shared_ptr<ui::TableView>& tableView,

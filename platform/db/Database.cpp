@@ -1,8 +1,35 @@
 #include "platform/db/Database.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include "platform/db/SqliteHandles.h"
+#include "platform/foundation/Log.h"
 
 namespace db {
+
+namespace {
+
+// A fault point for the tests that kill the application inside a write:
+// with QD_HOLD_COMMIT="<file name>:<milliseconds>" in the environment, each
+// commit to a file of that name says so in the log (flushed), then waits
+// that long with the transaction still open, so a kill can be aimed there.
+// Without it (always, outside those tests) a commit runs at once.
+void holdCommitIfAsked(const std::filesystem::path& file) {
+    const char* asked = std::getenv("QD_HOLD_COMMIT");
+    if (!asked || !*asked) return;
+    const std::string rule = asked;
+    const auto colon = rule.rfind(':');
+    if (colon == std::string::npos || rule.substr(0, colon) != file.filename().string()) return;
+    const int milliseconds = std::atoi(rule.c_str() + colon + 1);
+    if (milliseconds <= 0) return;
+    fnd::log("database: holding the commit of %@ for %d ms", file.filename().string(), milliseconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace
 
 Database::Database(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -128,7 +155,10 @@ long long Database::lastInsertRowId() const { return connection_ ? sqlite3_last_
 int Database::changes() const { return connection_ ? sqlite3_changes(connection_->handle) : 0; }
 
 bool Database::beginTransaction() { return executeUpdate("BEGIN IMMEDIATE TRANSACTION"); }
-bool Database::commit() { return executeUpdate("COMMIT TRANSACTION"); }
+bool Database::commit() {
+    if (inTransaction()) holdCommitIfAsked(path_);
+    return executeUpdate("COMMIT TRANSACTION");
+}
 bool Database::rollback() { return executeUpdate("ROLLBACK TRANSACTION"); }
 
 bool Database::inTransaction() const { return connection_ && sqlite3_get_autocommit(connection_->handle) == 0; }

@@ -81,8 +81,11 @@ private:
 };
 
 const std::map<std::string, Kind, std::less<>>& bareSteps() {
-    static const std::map<std::string, Kind, std::less<>> steps = {
-        {"background", Kind::Background}, {"foreground", Kind::Foreground}, {"dump", Kind::Dump}, {"quit", Kind::Quit}};
+    static const std::map<std::string, Kind, std::less<>> steps = {{"background", Kind::Background},
+                                                                   {"foreground", Kind::Foreground},
+                                                                   {"dump", Kind::Dump},
+                                                                   {"texts", Kind::Texts},
+                                                                   {"quit", Kind::Quit}};
     return steps;
 }
 
@@ -381,6 +384,7 @@ std::string ScriptStep::description() const {
     case Kind::Notify: return body.empty() ? "notify " + text : "notify " + text + " " + body;
     case Kind::Snapshot: return "snapshot " + quote(text);
     case Kind::Dump: return "dump";
+    case Kind::Texts: return "texts";
     case Kind::Quit: return "quit";
     }
     return {};

@@ -65,6 +65,7 @@ struct ScriptStep {
         Notify,
         Snapshot,
         Dump,
+        Texts,
         Quit
     };
     // Keys as the window host maps them.

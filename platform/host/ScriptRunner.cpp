@@ -31,6 +31,11 @@ std::string loggable(const ScriptStep& step) {
     return "type (" + std::to_string(fnd::text::utf16Length(step.text)) + " characters)";
 }
 
+bool isTap(const ScriptStep& step) {
+    using Kind = ScriptStep::Kind;
+    return step.kind == Kind::TapText || step.kind == Kind::TapIdentifier || step.kind == Kind::TapPoint;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
@@ -53,6 +58,9 @@ void ScriptRunner::runSteps() {
         bool ok = perform(step);
         performing_ = false;
         if (!ok) return fail(step);
+        // Written (and flushed) once the tap's handling has returned: a test
+        // that kills the process reads from it which taps were done.
+        if (isTap(step)) fnd::log("script line %d: tap returned", step.line);
         if (step.kind == ScriptStep::Kind::Quit) return finish(0, true);
     }
 }
@@ -66,6 +74,14 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     case Kind::TapIdentifier:
     case Kind::TapPoint: ok = tap(step); break;
     case Kind::Drag: {
+        // A finger that lands on content still moving stops it where it
+        // happens to be, which depends on the machine's load: the drag
+        // starts once the screen is at rest, as a tap does.
+        if (!waitForRest(fnd::RunLoop::main().now() + kTapRetrySeconds)) {
+            fnd::log("script line %d: the screen did not come to rest for the drag", step.line);
+            ok = false;
+            break;
+        }
         int moves = std::max(2, static_cast<int>(std::ceil(step.seconds * 60)));
         ok = driver_.drag(step.from, step.to, moves, step.seconds / moves);
         break;
@@ -92,6 +108,7 @@ bool ScriptRunner::perform(const ScriptStep& step) {
         out << driver_.dumpTree() << std::flush;
         break;
     }
+    case Kind::Texts: logVisibleTexts(); break;
     case Kind::Quit: break;
     }
     driver_.settle();
@@ -226,9 +243,7 @@ void ScriptRunner::endWait(fnd::Timer& timer) {
 
 void ScriptRunner::fail(const ScriptStep& step) {
     fnd::log("script line %d failed: %@", step.line, step.description());
-    std::string texts;
-    for (const auto& text : driver_.visibleTexts()) texts += (texts.empty() ? "\"" : ", \"") + text + "\"";
-    fnd::log("visible texts: %@", texts.empty() ? std::string("(none)") : texts);
+    logVisibleTexts();
     if (!scriptPath.empty()) {
         std::filesystem::path shot = scriptPath;
         shot += fnd::format(".line-%d.png", step.line);
@@ -236,6 +251,12 @@ void ScriptRunner::fail(const ScriptStep& step) {
         fnd::log(written ? "the screen at the failure: %@" : "the screen could not be written to %@", shot.string());
     }
     finish(1, true);
+}
+
+void ScriptRunner::logVisibleTexts() const {
+    std::string texts;
+    for (const auto& text : driver_.visibleTexts()) texts += (texts.empty() ? "\"" : ", \"") + text + "\"";
+    fnd::log("visible texts: %@", texts.empty() ? std::string("(none)") : texts);
 }
 
 void ScriptRunner::finish(int exitCode, bool quit) {

@@ -82,6 +82,8 @@ private:
     void endWait(fnd::Timer& timer);
     static void setNetwork(const std::string& state);
     void fail(const ScriptStep& step);
+    // "visible texts: "a", "b"" in the log.
+    void logVisibleTexts() const;
     void finish(int exitCode, bool quit);
 
     std::vector<ScriptStep> steps_;

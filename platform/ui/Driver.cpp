@@ -227,7 +227,8 @@ bool Driver::pinch(Point centre, double fromSpan, double toSpan, int steps, doub
 bool Driver::isScreenMoving() const {
     if (fnd::RunLoop::main().currentMode() == fnd::RunLoopMode::Tracking) return true;
     for (const auto& scroll : viewsOfClass<ScrollView>()) {
-        if (isOnScreen(*scroll) && (scroll->isDragging() || scroll->isDecelerating() || scroll->isZooming()))
+        if (isOnScreen(*scroll) &&
+            (scroll->isDragging() || scroll->isDecelerating() || scroll->isZooming() || scroll->isAnimating()))
             return true;
     }
     return false;

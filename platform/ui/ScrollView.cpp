@@ -128,6 +128,7 @@ bool ScrollView::scrollsVertically() const {
 void ScrollView::stopScrollAnimation() {
     if (animation_) animation_->stop();
     animation_.reset();
+    animationTarget_.reset();
     zooming_ = false;
     if (decelerating_) {
         decelerating_ = false;
@@ -162,9 +163,13 @@ void ScrollView::animateOffset(Point target, double duration, bool easeOut, std:
     });
     std::weak_ptr<ScrollView> weak = selfScrollView();
     auto finish = [weak, completion = std::move(completion)] {
-        if (auto self = weak.lock()) self->animation_.reset();
+        if (auto self = weak.lock()) {
+            self->animation_.reset();
+            self->animationTarget_.reset();
+        }
         if (completion) completion();
     };
+    animationTarget_ = target;
     animation_ =
         ScrollAnimation::start(duration, easeOut ? ScrollAnimation::Curve::EaseOut : ScrollAnimation::Curve::EaseInOut,
                                std::move(step), std::move(finish));
@@ -238,7 +243,22 @@ void ScrollView::handlePan(const std::shared_ptr<PanGestureRecognizer>& pan) {
     }
 }
 
+Point ScrollView::pagingStart() const {
+    // A finger that catches a page still settling (the glide after a swipe,
+    // a move of one page by code) counts from the page it was going to: two
+    // quick swipes turn two pages, however far the first glide had got.
+    // Farther moves (a jump across many pages) count from where it stands.
+    Point offset = contentOffset();
+    if (!animationTarget_) return offset;
+    Size page = bounds().size;
+    auto near = [](double from, double to, double size) { return std::abs(to - from) <= size; };
+    return near(offset.x, animationTarget_->x, page.width) && near(offset.y, animationTarget_->y, page.height)
+               ? *animationTarget_
+               : offset;
+}
+
 void ScrollView::beginDrag() {
+    pageStartOffset_ = pagingStart();
     stopScrollAnimation();  // a finger stops a moving content where it is
     decelerating_ = false;
     tracking_ = true;
@@ -276,18 +296,20 @@ Point ScrollView::settleTarget(Point contentVelocity, bool& decelerate) const {
     Point target = offset;
     if (pagingEnabled) {
         Size page = bounds().size;
-        auto axis = [](double current, double start, double velocity, double pageSize) {
+        // The drag is measured from the page it counts from: one caught on
+        // its way to a page moves on as if that page had already arrived.
+        auto axis = [](double current, double dragStart, double pageStart, double velocity, double pageSize) {
             if (pageSize <= 0) return current;
-            double position = current / pageSize;
-            double startPage = std::floor(start / pageSize + 0.5);
+            double position = (current + pageStart - dragStart) / pageSize;
+            double startPage = std::floor(pageStart / pageSize + 0.5);
             double wanted = velocity > kPageFlickSpeed    ? std::ceil(position)
                             : velocity < -kPageFlickSpeed ? std::floor(position)
                                                           : std::floor(position + 0.5);
             // A flick turns one page at most.
             return clampAxis(wanted, startPage - 1, startPage + 1) * pageSize;
         };
-        target = {axis(offset.x, dragStartOffset_.x, contentVelocity.x, page.width),
-                  axis(offset.y, dragStartOffset_.y, contentVelocity.y, page.height)};
+        target = {axis(offset.x, dragStartOffset_.x, pageStartOffset_.x, contentVelocity.x, page.width),
+                  axis(offset.y, dragStartOffset_.y, pageStartOffset_.y, contentVelocity.y, page.height)};
     } else {
         double perMs = std::clamp(decelerationRate, 0.5, 0.9999);
         auto axis = [perMs](double current, double velocity) {

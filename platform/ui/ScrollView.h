@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/ScrollViewDelegate.h"
@@ -78,6 +79,9 @@ public:
     bool isDragging() const { return dragging_; }
     bool isDecelerating() const { return decelerating_; }
     bool isZooming() const { return zooming_; }
+    // Whether the content is moving by itself: a glide, a page settling, a
+    // bounce, a scroll or zoom by code.
+    bool isAnimating() const { return animation_ != nullptr; }
     // A programmatic scroll, a deceleration, a page settling or a bounce is under way.
     bool isScrollAnimating() const { return animation_ != nullptr; }
 
@@ -139,6 +143,8 @@ private:
     void dragTo(Point translation);
     void endDrag(Point fingerVelocity);
     Point settleTarget(Point contentVelocity, bool& decelerate) const;
+    // Where a paging drag counts its one page from (see beginDrag).
+    Point pagingStart() const;
     Point clampOffset(Point offset) const;
     bool scrollsHorizontally() const;
     bool scrollsVertically() const;
@@ -159,6 +165,9 @@ private:
     bool recognizersInstalled_ = false;
     double zoomScale_ = 1;
     Point dragStartOffset_;
+    Point pageStartOffset_;
+    // Where the running offset animation is going (none for a zoom).
+    std::optional<Point> animationTarget_;
     double lastDragMoveTime_ = 0;
     enum class Lock { None, Horizontal, Vertical } lock_ = Lock::None;
     std::shared_ptr<PanGestureRecognizer> pan_;

@@ -46,11 +46,12 @@ protected:
         driver.step(1);
     }
     // A swipe across the pager; positive dx turns back, negative forward.
-    void swipe(double dx, bool flick = true) {
+    // `rest`: the seconds let pass after it (a next swipe may catch its glide).
+    void swipe(double dx, bool flick = true, double rest = 2) {
         auto pager = hall->tableView();
         ui::Point centre = pager->superview()->convertPointToView(pager->center(), nullptr);
         driver.drag(centre, {centre.x + dx, centre.y}, flick ? 5 : 10, flick ? 0.01 : 0.05);
-        driver.step(2);
+        driver.step(rest);
     }
     std::vector<std::pair<long, std::string>> rests() const {
         std::vector<std::pair<long, std::string>> all;
@@ -110,6 +111,11 @@ TEST_F(QXOnlineMockHallViewControllerTest, APageComesToRestForwardBackOrByCodeAn
     } steps[] = {
         {"swipe from 3 to 4", [&] { swipe(-200); }, 4, {{4, "1"}}},
         {"swipe back from 4 to 3", [&] { swipe(200); }, 3, {{3, "0"}}},
+        {"a second swipe catching the first's glide early turns one page more",
+         [&] { swipe(-100, true, 0.02), swipe(-200); },
+         5,
+         {{5, "1"}}},
+        {"and back the same way", [&] { swipe(100, true, 0.02), swipe(200); }, 3, {{3, "0"}}},
         {"a short slow drag springs back", [&] { swipe(-100, false); }, 3, {}},
         {"a jump by code to an earlier page", [&] { hall->scrollToQuestion(1, true), driver.step(1); }, 1, {{1, "1"}}},
         {"a jump by code to the page shown", [&] { hall->scrollToQuestion(1, true), driver.step(1); }, 1, {{1, "1"}}},
@@ -127,6 +133,26 @@ TEST_F(QXOnlineMockHallViewControllerTest, APageComesToRestForwardBackOrByCodeAn
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->mIndex, 1);
     EXPECT_TRUE(shown->scrollView()->mViewModel->mQuestionString.starts_with("2/10 [多选题]"));
+}
+
+// The hall screen is kept from one mock to the next: the next paper does
+// not open on the page the last one was left at.
+TEST_F(QXOnlineMockHallViewControllerTest, ThePaperSetAnewStartsOnItsFirstPageWithoutARest) {
+    enter();
+    hall->scrollToQuestion(6, false);
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+    recorder->sent.clear();
+    hall->setMHolderModel(makeMockPaper(kSubject + 1, 135, {{.funcType = 2}}));
+    enter();
+    EXPECT_DOUBLE_EQ(hall->tableView()->contentOffset().y, 0);
+    EXPECT_EQ(rests(), (std::vector<std::pair<long, std::string>>{})) << "no page was rested on";
+    auto first = hall->cellForQuestion(0);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->scrollView()->mViewModel->mQuestionString.starts_with("1/135"))
+        << first->scrollView()->mViewModel->mQuestionString;
+    swipe(-200);
+    EXPECT_EQ(rests(), (std::vector<std::pair<long, std::string>>{{1, "1"}})) << "the next swipe is forward";
 }
 
 TEST_F(QXOnlineMockHallViewControllerTest, ThePagesAnswerIsWhatWasPickedOnIt) {

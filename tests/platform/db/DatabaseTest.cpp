@@ -1,6 +1,12 @@
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -188,6 +194,36 @@ TEST_F(DatabaseTest, TransactionsCommitOrRollBack) {
     ASSERT_TRUE(database->open());
     EXPECT_EQ(count(), 1);
     EXPECT_FALSE(database->commit());  // nothing to commit
+}
+
+// The kill tests aim inside a write: the marker is logged while the
+// transaction is still open, for the named file only.
+TEST_F(DatabaseTest, AHeldCommitSaysSoWhileItsTransactionIsStillOpen) {
+    openWithTable();
+    auto other = db::Database::databaseWithPath(fnd::sandbox::documents() / "other.db");
+    ASSERT_TRUE(other->open());
+    ASSERT_TRUE(other->executeUpdate("CREATE TABLE t (id INTEGER)"));
+    std::vector<std::pair<std::string, long long>> marks;  // the line, and the rows a second reader saw then
+    static std::function<void(std::string_view)> sink;
+    sink = [&](std::string_view line) {
+        auto reader = db::Database::databaseWithPath(path);
+        reader->open();
+        auto rows = reader->executeQuery("SELECT count(*) FROM t");
+        marks.emplace_back(std::string(line), rows && rows->next() ? rows->longLongIntForColumn(0) : -1);
+    };
+    fnd::setLogSink([](std::string_view line) { sink(line); });
+    setenv("QD_HOLD_COMMIT", "QXDS.db:1", 1);
+    for (auto* each : {database.get(), other.get()}) {
+        ASSERT_TRUE(each->beginTransaction());
+        ASSERT_TRUE(each->executeUpdate("INSERT INTO t (id) VALUES (1)"));
+        EXPECT_TRUE(each->commit());
+    }
+    unsetenv("QD_HOLD_COMMIT");
+    fnd::setLogSink(nullptr);
+    EXPECT_EQ(marks,
+              (std::vector<std::pair<std::string, long long>>{{"database: holding the commit of QXDS.db for 1 ms", 0}}))
+        << "one mark, the row not yet visible to another reader";
+    EXPECT_EQ(count(), 1);
 }
 
 TEST_F(DatabaseTest, AResultSetStaysReadableAfterItsDatabaseCloses) {

@@ -144,6 +144,9 @@ public:
         return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // The started run's process id (-1 when none started).
+    pid_t pid() const { return pid_; }
+
     // Whether the started run is still going.
     bool running() {
         if (pid_ <= 0 || status_) return false;

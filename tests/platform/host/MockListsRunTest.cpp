@@ -2,7 +2,9 @@
 // pages by a tap and by a swipe, pulls the online mocks to refresh and loads
 // them to their end, opens a past paper in the timed paper screen and leaves
 // it, looks at the details of an open mock not signed up for, and enters
-// the hall of the open quiz signed up for. QD_RENDER_SNAPSHOTS=<folder>
+// the hall of the open quiz signed up for; then sits in the hall: picks,
+// swipes through the quiz to its figure question and zooms its picture,
+// and picks two options of the full mock's multiple choice. QD_RENDER_SNAPSHOTS=<folder>
 // keeps the screens' snapshots there.
 #include <gtest/gtest.h>
 
@@ -21,7 +23,8 @@ TEST_F(MockListsRunTest, FromHomeThroughTheThreeListsToAPaperADetailAndTheHall) 
     AppRun app(home(), server);
     const std::string steps =
         AppRun::logInSteps() +
-        qd::test::scriptFile("mocks/lists-and-entry", {{"shots", app.snapshotFolder().string()}}) + "quit\n";
+        qd::test::scriptFile("mocks/lists-and-entry", {{"shots", app.snapshotFolder().string()}}) +
+        qd::test::scriptFile("mocks/sit-in-the-hall", {{"shots", app.snapshotFolder().string()}}) + "quit\n";
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
 
     // Both paper kinds were listed, and the online mocks paged to their end and reloaded.
@@ -39,9 +42,13 @@ TEST_F(MockListsRunTest, FromHomeThroughTheThreeListsToAPaperADetailAndTheHall) 
     std::vector<std::string> parts;
     fnd::Value partRequests = server.requests("subject/part");
     for (const auto& request : partRequests.array()) parts.push_back(request["data"]["id"].stringValue());
-    EXPECT_EQ(parts, (std::vector<std::string>{"31004", "41019"})) << "the paper's parts, then the hall paper's";
-    ASSERT_EQ(server.requests("onlineExam/startExam").count(), 1u);
-    EXPECT_EQ(server.requests("onlineExam/startExam").at(0)["data"]["subjectId"].integerValue(), 41019);
+    // The quiz's paper is fetched once (kept for its second visit), then the full mock's.
+    EXPECT_EQ(parts, (std::vector<std::string>{"31004", "41019", "41018"}))
+        << "the paper's parts, then the hall papers'";
+    fnd::Value started = server.requests("onlineExam/startExam");
+    ASSERT_EQ(started.count(), 2u);
+    EXPECT_EQ(started.at(0)["data"]["subjectId"].integerValue(), 41019);
+    EXPECT_EQ(started.at(1)["data"]["subjectId"].integerValue(), 41018);
     const std::string log = app.logText();
     EXPECT_NE(log.find("beginLogPageView"), std::string::npos);
 }

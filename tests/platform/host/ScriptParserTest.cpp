@@ -38,6 +38,7 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         {"snapshot out/首页.png", step(Kind::Snapshot, "out/首页.png", 0)},
         {"snapshot \"with blank.png\"", step(Kind::Snapshot, "with blank.png", 0)},
         {"dump", step(Kind::Dump, "", 0)},
+        {"texts", step(Kind::Texts, "", 0)},
         {"quit\r", step(Kind::Quit, "", 0)},
         {"tap 120,300", step(Kind::TapPoint, "", 0, {120, 300})},
         {"tap 0.5,7", step(Kind::TapPoint, "", 0, {0.5, 7})},

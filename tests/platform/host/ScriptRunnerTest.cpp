@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "platform/foundation/Dispatch.h"
@@ -244,6 +245,26 @@ TEST_F(ScriptRunnerTest, ATapWaitsForTheScreenToComeToRest) {
     EXPECT_FALSE(glidingAtTap) << "the tap came while the list still glided";
 }
 
+// Content moved by code (a tab's pages sliding over) counts as motion too:
+// a drag that started on it would stop it half way.
+TEST_F(ScriptRunnerTest, ADragWaitsForContentMovedByCodeToComeToRest) {
+    struct StartOfDrag : ui::ScrollViewDelegate {
+        std::optional<ui::Point> offset;
+        void scrollViewWillBeginDragging(const std::shared_ptr<ui::ScrollView>& scrollView) override {
+            offset = scrollView->contentOffset();
+        }
+    };
+    auto pages = std::make_shared<ui::ScrollView>(ui::Rect{0, 300, 320, 200});
+    pages->setContentSize({320 * 3, 200});
+    auto start = std::make_shared<StartOfDrag>();
+    pages->setDelegate(start);
+    window->addSubview(pages);
+    pages->setContentOffset({640, 0}, true);
+    EXPECT_EQ(run("drag 100,400 200,400 0.3\nquit"), std::vector<int>{0});
+    ASSERT_TRUE(start->offset);
+    EXPECT_EQ(*start->offset, (ui::Point{640, 0})) << "the drag started before the pages came to rest";
+}
+
 TEST_F(ScriptRunnerTest, ASnapshotWaitsForTheScreenToComeToRest) {
     auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 300, 320, 200});
     scroll->setContentSize({320, 5000});
@@ -340,6 +361,26 @@ TEST_F(ScriptRunnerTest, AFailedExpectExplainsItselfInTheLogAndASnapshot) {
     EXPECT_NE(log.find("script line 3 failed: expect \"从未出现\" 1.5"), std::string::npos) << log;
     EXPECT_NE(log.find("visible texts: \"开始练习\", \"行测\""), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(home() / "scripts" / "practice.txt.line-3.png")) << log;
+}
+
+// A test that kills the application reads from the log which taps had
+// been handled: the mark comes after what the tap did, and a tap that did
+// not land has none. `texts` lists the screen without failing.
+TEST_F(ScriptRunnerTest, ATapsReturnIsMarkedAfterItsHandlingAndTextsListTheScreen) {
+    logLines().clear();
+    fnd::setLogSink([](std::string_view line) { logLines().emplace_back(line); });
+    button->addTarget(ui::TargetAction::block([](const fnd::ObjectPtr&) { fnd::log("the button did its work"); }),
+                      ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(run("tap \"开始练习\"\ntexts\ntap #nobody\nquit"), std::vector<int>{1});
+    fnd::setLogSink(nullptr);
+    std::vector<std::string> marks;
+    for (const auto& line : logLines())
+        if (line.find("the button did its work") != std::string::npos || line.find("returned") != std::string::npos ||
+            line.starts_with("visible texts"))
+            marks.push_back(line);
+    EXPECT_EQ(marks, (std::vector<std::string>{"the button did its work", "script line 1: tap returned",
+                                               "visible texts: \"开始练习\"", "visible texts: \"开始练习\""}))
+        << "the second list comes with the failed tap, which has no mark";
 }
 
 TEST_F(ScriptRunnerTest, TheNetworkStepForcesWhatTheApplicationSeesUntilAuto) {

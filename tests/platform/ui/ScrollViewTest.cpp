@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,51 @@ TEST_F(ScrollViewTest, PagingSettlesOnAPageBoundary) {
         EXPECT_DOUBLE_EQ(scroll->contentOffset().x, c.expectedPage * 320);
         EXPECT_EQ(delegate->events.back(), c.decelerates ? "didEndDecelerating" : "didEndDragging");
         EXPECT_EQ(fnd::RunLoop::main().currentMode(), fnd::RunLoopMode::Default);
+    }
+}
+
+// A finger that catches a page still moving counts from the page it was
+// going to, however far the move had got: quick swipes turn a page each.
+TEST_F(ScrollViewTest, ASwipeCatchingAPageOnItsWayTurnsFromThatPage) {
+    struct Case {
+        const char* name;
+        std::function<void()> startMove;  // leaves the content moving towards a page
+        double swipeToX;                  // the catching swipe goes from x 280 to here
+        double expectedPage;
+    } cases[] = {
+        {"a glide caught short of half, swiped on",
+         [&] {
+             Finger(root).flick({200, 200}, {150, 200});
+         },
+         40, 2},
+        {"a glide caught short of half, swiped back",
+         [&] {
+             Finger(root).flick({200, 200}, {150, 200});
+         },
+         520, 0},
+        {"a page turned by code, swiped on",
+         [&] {
+             scroll->setContentOffset({320, 0}, true);
+         },
+         40, 2},
+        {"a jump by code across pages counts from where it stands",
+         [&] {
+             scroll->setContentOffset({320 * 4, 0}, true);
+         },
+         40, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->pagingEnabled = true;
+        scroll->setContentSize({320 * 5, 480});
+        scroll->setContentOffset({0, 0});
+        c.startMove();
+        advance(0.03);
+        ASSERT_LT(scroll->contentOffset().x, 160) << "caught before half a page";
+        ASSERT_GT(scroll->contentOffset().x, 0);
+        Finger(root).drag({280, 200}, {c.swipeToX, 200}, 12, 0.016);
+        settle();
+        EXPECT_DOUBLE_EQ(scroll->contentOffset().x, c.expectedPage * 320);
     }
 }
 
