@@ -85,12 +85,13 @@ TEST_F(ExamHallClockTest, TimeUpStoresExpiredHandsInTheFullLengthAndTheNoticeGoe
     EXPECT_FALSE(countdownRuns());
     EXPECT_EQ(storedTime(kQuiz), 0);
 
-    // Handed in again: this time the reply, and the waiting screen.
+    // Handed in again: this time the reply, and the quiz's results, which it publishes at once.
     ASSERT_TRUE(driver.tapAlertButton(QXShortCutKeyMediator::kRetry));
     ASSERT_TRUE(waitFor([&] { return requestCount("onlineExam/handInExam") == 2; }));
     EXPECT_EQ(sentDoTime(), 300);
-    ASSERT_TRUE(runUntil([&] { return !hallOnTop() && !driver.hasAlert(); }));
-    EXPECT_EQ(top()->className(), "QXOnlineMockAssignmentViewController");
+    ASSERT_TRUE(runUntil([&] { return !hallOnTop() && !driver.hasAlert() && networkIdle(); }));
+    driver.step(1);
+    EXPECT_EQ(top()->className(), "QXOnlineMockExamResultsViewController");
 }
 
 TEST_F(ExamHallClockTest, AHallEnteredWithNoLengthAtAllIsTimeUpAtOnce) {

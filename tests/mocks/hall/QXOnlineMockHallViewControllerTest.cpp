@@ -143,6 +143,7 @@ TEST_F(QXOnlineMockHallViewControllerTest, ThePaperSetAnewStartsOnItsFirstPageWi
     navigation()->popViewControllerAnimated(false);
     driver.step(1);
     recorder->sent.clear();
+    giveExamLength(kSubject + 1, 7200);
     hall->setMHolderModel(makeMockPaper(kSubject + 1, 135, {{.funcType = 2}}));
     enter();
     EXPECT_DOUBLE_EQ(hall->tableView()->contentOffset().y, 0);
