@@ -113,15 +113,16 @@ class HallKillTest : public qd::test::PlatformTest {
 protected:
     // From home (logged in) into the hall of the full mock, its page at rest.
     static std::string entrySteps() {
-        return std::string("expect #tileMock 30\n"
-                           "tap #tileMock\n"
-                           "expect #mocksTabOnline 10\n"
-                           "tap #mocksTabOnline\n"
-                           "expect #mocksList2 10\n"
-                           "expect \"2027年广东省考行测模考大赛（县级）\" 20\n"
-                           "expect-idle 20\n"
-                           "drag 160,520 160,120 2.0\n"
-                           "expect \"") +
+        return std::string(
+                   "expect #tileMock 30\n"
+                   "tap #tileMock\n"
+                   "expect #mocksTabOnline 10\n"
+                   "tap #mocksTabOnline\n"
+                   "expect #mocksList2 10\n"
+                   "expect \"2027年广东省考行测模考大赛（县级）\" 20\n"
+                   "expect-idle 20\n"
+                   "drag 160,520 160,120 2.0\n"
+                   "expect \"") +
                kMockTitle + "\" 10\ntap \"" + kMockTitle +
                "\"\n"
                "expect #QXOnlineMockHallViewController.pager 30\n"
@@ -145,7 +146,9 @@ protected:
             return lines += 1;
         }
     };
-    static int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+    static int lineCount(const std::string& text) {
+        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    }
 
     struct Pick {
         int tapLine;
@@ -255,8 +258,8 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
     const char* asked = std::getenv("QD_KILLS");
     const int kills = asked && *asked ? std::max(1, std::atoi(asked)) : kKillsByDefault;
     const char* seedText = std::getenv("QD_KILL_SEED");
-    const unsigned seed = seedText && *seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10))
-                                                : std::random_device{}();
+    const unsigned seed =
+        seedText && *seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : std::random_device{}();
     std::printf("hall kill test: %d kills, QD_KILL_SEED=%u\n", kills, seed);
     std::fflush(stdout);
     std::mt19937 random(seed);
@@ -269,13 +272,13 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
     // The first run logs in, picks once on the first page (a single choice)
     // and sees whether the hall moves on, then tries the answer sheet.
     {
-        const std::string steps = AppRun::logInSteps() + entrySteps() + "drag 160,420 160,160 0.3\ntap #examOption.1\n" +
-                                  "expect-idle 10\nsnapshot " + (shots() / "first-pick.png").string() +
+        const std::string steps = AppRun::logInSteps() + entrySteps() +
+                                  "drag 160,420 160,160 0.3\ntap #examOption.1\n" + "expect-idle 10\nsnapshot " +
+                                  (shots() / "first-pick.png").string() +
                                   "\ntexts\ntap \"答题卡\"\nexpect #sheetTile.1 5\nkey escape\nquit\n";
         const int code = app.runScript(steps, 240);
         const std::string log = app.logText();
-        ASSERT_NE(log.find("tap #examOption.1"), std::string::npos) << "the first run did not reach the hall:\n"
-                                                                     << log;
+        ASSERT_NE(log.find("tap #examOption.1"), std::string::npos) << "the first run did not reach the hall:\n" << log;
         ASSERT_NE(log.find(": tap returned", log.find("tap #examOption.1")), std::string::npos) << log;
         answers[0] = afterPick(answers[0], paper[0], 1);
         singleChoiceMovesOn = lookIn(log).question == 1;
@@ -339,7 +342,8 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
                     const std::string log = app.logText();
                     const auto began = log.find(tap);
                     if (!app.running()) return true;
-                    if (began == std::string::npos) return log.find("script line " + std::to_string(sitting.idleLine) + ":") != std::string::npos;
+                    if (began == std::string::npos)
+                        return log.find("script line " + std::to_string(sitting.idleLine) + ":") != std::string::npos;
                     const auto held = log.find("database: holding the commit of QXDS.db", began);
                     const auto done = log.find(returned, began);
                     if (held != std::string::npos && (done == std::string::npos || held < done)) {
@@ -375,7 +379,8 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
     }
 
     // The hand-in, and what the server received.
-    const std::string handIn = entrySteps() + "tap \"交卷\"\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\nsnapshot " +
+    const std::string handIn = entrySteps() +
+                               "tap \"交卷\"\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\nsnapshot " +
                                (shots() / "handed-in.png").string() + "\nquit\n";
     app.runScript(handIn, 240);
     fnd::Value handIns = server.requests("onlineExam/handInExam");
@@ -395,9 +400,10 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
         for (const auto& answer : answers[q]) wanted += (wanted.empty() ? "\"" : " or \"") + answer + "\"";
         findings.push_back(fnd::format("question %ld: received \"%@\", picked %@", q + 1, got, wanted));
     }
-    std::printf("hall kill test: seed %u, %d kills (%d aimed, %d inside a held write), %d picks returned, %d cut "
-                "off, %d lost, %d damaged\n",
-                seed, kills, aimed, aimedHit, returnedPicks, cutPicks, lost, damaged);
+    std::printf(
+        "hall kill test: seed %u, %d kills (%d aimed, %d inside a held write), %d picks returned, %d cut "
+        "off, %d lost, %d damaged\n",
+        seed, kills, aimed, aimedHit, returnedPicks, cutPicks, lost, damaged);
     std::string all;
     for (const auto& finding : findings) all += "  " + finding + "\n";
     EXPECT_TRUE(findings.empty()) << "QD_KILL_SEED=" << seed << "\n" << all;

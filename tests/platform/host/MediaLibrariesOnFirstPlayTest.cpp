@@ -16,8 +16,8 @@
 namespace qd::test {
 namespace {
 
-const char* const kDecoderLibraries[] = {"libavformat", "libavcodec", "libavutil", "libswscale", "libswresample",
-                                         "libqd_mediaengine"};
+const char* const kDecoderLibraries[] = {"libavformat", "libavcodec",    "libavutil",
+                                         "libswscale",  "libswresample", "libqd_mediaengine"};
 
 // The decoder libraries the process has mapped; nothing read fails the test.
 std::set<std::string> decoderLibrariesMapped(pid_t pid) {
@@ -46,8 +46,8 @@ TEST_F(MediaLibrariesOnFirstPlayTest, AStartMapsNoDecoderUntilAVideoPlays) {
     pid = run.start(AppRun::logInSteps() + scriptFile("video/play-and-rest"));
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(run.logShows("wait 600", 180)) << run.logText();
-    EXPECT_EQ(decoderLibrariesMapped(pid), std::set<std::string>(std::begin(kDecoderLibraries),
-                                                                  std::end(kDecoderLibraries)))
+    EXPECT_EQ(decoderLibrariesMapped(pid),
+              std::set<std::string>(std::begin(kDecoderLibraries), std::end(kDecoderLibraries)))
         << "mapped once a video plays";
     ASSERT_EQ(run.terminate(30), 0) << run.logText();
 }
