@@ -674,6 +674,17 @@ void TableView::touchesBegan(const TouchSet& touches, const std::shared_ptr<Even
     if (auto it = visible_.find(*path); it != visible_.end()) it->second->setHighlighted(true, false);
 }
 
+void TableView::touchesMoved(const TouchSet& touches, const std::shared_ptr<Event>& event) {
+    // A finger that slides off the row it pressed is no longer choosing it:
+    // lifting elsewhere (a swipe over a list that does not scroll) selects nothing.
+    if (pressedRow_ && !touches.empty() &&
+        indexPathForRowAtPoint(touches.front()->locationInView(selfPtr())) != pressedRow_) {
+        if (auto it = visible_.find(*pressedRow_); it != visible_.end()) it->second->setHighlighted(false, false);
+        pressedRow_.reset();
+    }
+    ScrollView::touchesMoved(touches, event);
+}
+
 void TableView::touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) {
     (void)touches;
     (void)event;

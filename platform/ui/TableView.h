@@ -181,6 +181,7 @@ public:
     // --- view overrides
     void layoutSubviews() override;
     void touchesBegan(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
+    void touchesMoved(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
     void touchesEnded(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
     void touchesCancelled(const TouchSet& touches, const std::shared_ptr<Event>& event) override;
 

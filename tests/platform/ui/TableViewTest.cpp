@@ -324,6 +324,23 @@ TEST_F(TableViewTest, TapSelectsAndDragDoesNot) {
     EXPECT_EQ(rows->log.size(), 3u);  // by code: no callbacks
 }
 
+// A list too short to scroll never takes the touch from its rows: only where
+// the finger lifts tells a slide from a press.
+TEST_F(TableViewTest, InAListThatDoesNotScrollASlideOffTheRowSelectsNothing) {
+    rows->fill(3);
+    table->setScrollEnabled(false);  // as an answer's option rows are
+    table->reloadData();
+    table->layoutIfNeeded();
+    Finger finger(root);
+    finger.slowDrag({100, 66}, {100, 300});  // from row 1 down past the list
+    finger.slowDrag({100, 110}, {100, 20});  // from row 2 up over row 0
+    EXPECT_EQ(rows->log, std::vector<std::string>{});
+    EXPECT_FALSE(table->indexPathForSelectedRow());
+    EXPECT_FALSE(table->cellForRowAtIndexPath(IndexPath(1, 0))->isHighlighted());
+    finger.slowDrag({100, 60}, {102, 62});  // a wobble inside row 1 is still a press
+    EXPECT_EQ(rows->log, std::vector<std::string>{"select 1"});
+}
+
 TEST_F(TableViewTest, SwipeToDeleteShowsTheButtonAndCommits) {
     rows->fill(5);
     rows->editableRows = {1, 2, 3};
