@@ -197,7 +197,7 @@ protected:
             } else if (roll < 0.85 && sheetJumps) {
                 const long target = std::uniform_int_distribution<long>(0, 14)(random);
                 const std::string tile = std::to_string(target + 1);
-                script.add("tap \"答题卡\"");
+                script.add("tap #QXShortCutButton.答题卡");
                 script.add("expect #sheetTile." + tile + " 10");
                 script.add("tap #sheetTile." + tile);
                 script.add("expect-not #sheetTile." + tile + " 10");
@@ -275,7 +275,7 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
         const std::string steps = AppRun::logInSteps() + entrySteps() +
                                   "drag 160,420 160,160 0.3\ntap #examOption.1\n" + "expect-idle 10\nsnapshot " +
                                   (shots() / "first-pick.png").string() +
-                                  "\ntexts\ntap \"答题卡\"\nexpect #sheetTile.1 5\nkey escape\nquit\n";
+                                  "\ntexts\ntap #QXShortCutButton.答题卡\nexpect #sheetTile.1 5\nkey escape\nquit\n";
         const int code = app.runScript(steps, 240);
         const std::string log = app.logText();
         ASSERT_NE(log.find("tap #examOption.1"), std::string::npos) << "the first run did not reach the hall:\n" << log;
@@ -379,10 +379,14 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
     }
 
     // The hand-in, and what the server received.
-    const std::string handIn = entrySteps() +
-                               "tap \"交卷\"\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\nsnapshot " +
-                               (shots() / "handed-in.png").string() + "\nquit\n";
-    app.runScript(handIn, 240);
+    const std::string handIn =
+        entrySteps() + "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\nsnapshot " +
+        (shots() / "handed-in.png").string() + "\nquit\n";
+    // A hand-in that never went out would read as every pick lost: say so instead.
+    if (app.runScript(handIn, 240) != 0) {
+        const std::string log = app.logText();
+        findings.push_back("the hand-in script failed:\n" + log.substr(log.size() > 3000 ? log.size() - 3000 : 0));
+    }
     fnd::Value handIns = server.requests("onlineExam/handInExam");
     std::map<long, std::string> received;
     if (handIns.count() > 0) {
