@@ -203,16 +203,19 @@ void QXBaseExamView::updateAnswerContent() {
 void QXBaseExamView::handleAnswerCallback(long row) {
     const bool single = mViewModel->mIsSingleSelection;
     std::string answer = single ? std::to_string(row) : QXAnswerChoice::adding(answerString, row);
-    if (answer == answerString) return;
-    answerString = answer;
-    if (auto options = optionsView()) options->showChoice(answerString);
     auto facade = WQClient::getInstance();
-    facade->sendNotification(kPickNotification,
-                             fnd::Dictionary{{"subjectId", mViewModel->subjectId},
-                                             {"index", mIndex},
-                                             {"questionId", questionId()},
-                                             {"answer", answerString}},
-                             "QXBaseExamView");
+    if (answer != answerString) {
+        answerString = answer;
+        if (auto options = optionsView()) options->showChoice(answerString);
+        facade->sendNotification(kPickNotification,
+                                 fnd::Dictionary{{"subjectId", mViewModel->subjectId},
+                                                 {"index", mIndex},
+                                                 {"questionId", questionId()},
+                                                 {"answer", answerString}},
+                                 "QXBaseExamView");
+    }
+    // A single choice moves on even when it confirms the choice already made:
+    // the candidate coming back to a page taps it to go on.
     if (single) facade->sendNotification(kJumpNotification, fnd::Value(mIndex + 1), "QXBaseExamView");
 }
 

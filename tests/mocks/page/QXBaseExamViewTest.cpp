@@ -71,6 +71,7 @@ TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecord
     } cases[] = {
         {"single: C then B", 2, "", {{'C', "2", "C", true}, {'B', "1", "B", true}}},
         {"single over a stored B: the old look goes", 2, "1", {{'D', "3", "D", true}}},
+        {"single: the stored B again moves on, recorded once", 2, "1", {{'B', "1", "B", false}}},
         {"multiple: B, D, B", 3, "", {{'B', "1", "B", true}, {'D', "1|3", "BD", true}, {'B', "1|3", "BD", false}}},
         {"true/false takes both", 1, "", {{'A', "0", "A", true}, {'B', "0|1", "AB", true}}},
         {"multiple over a stored 0|2, then D", 3, "0|2", {{'D', "0|2|3", "ACD", true}}},
@@ -97,7 +98,10 @@ TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecord
             EXPECT_EQ(page->getResultAnswers(), step.answer);
             EXPECT_EQ(drawnChosen(), step.drawn);
             if (!step.reported) {
-                EXPECT_TRUE(recorder->sent.empty());
+                // Nothing to record again; a single choice still turns the page.
+                const auto moves = c.funcType == 2 ? std::vector<std::string>{QXBaseExamView::kJumpNotification}
+                                                   : std::vector<std::string>{};
+                EXPECT_EQ(recorder->names(), moves);
                 continue;
             }
             ASSERT_FALSE(recorder->sent.empty());
