@@ -49,6 +49,9 @@ protected:
         delegate = std::make_shared<YVAppDelegate>();
         app->launch(delegate, {});
         advance(1);
+        // The launch's own checks end first: one taking the error road would
+        // otherwise end the wait for the login below.
+        ASSERT_TRUE(waitFor([] { return networkIdle(); }));
         logIn();
     }
     void TearDown() override {
