@@ -352,7 +352,6 @@ void QXShortCutKeyMediator::actionAnimationWithMoreView() {
     const double screenWidth = ui::Screen::mainScreen().bounds().size.width;
     const double width = row->frame().size.width;
     const double middle = row->center().y;
-    std::weak_ptr<ui::View> weakRow = row;
     if (mIsMore) {
         row->setHidden(false);
         row->setCenter({screenWidth + width / 2, middle});
@@ -370,9 +369,12 @@ void QXShortCutKeyMediator::actionAnimationWithMoreView() {
         [row, screenWidth, width, middle] {
             row->setCenter({screenWidth + width / 2, middle});
         },
-        fnd::bindToOwner<bool>(this, [this, weakRow](bool) {
-            // Shown again meanwhile: it stays.
-            if (auto shown = weakRow.lock(); shown && !mIsMore) shown->setHidden(true);
+        fnd::bindToOwner<bool>(this, [this](bool) {
+            // Shown again meanwhile: it stays. The row is the hall's own, asked
+            // for again, since the hall may have gone meanwhile.
+            auto hall = hallScreen();
+            auto shown = hall ? hall->shortCutMoreKeyView() : nullptr;
+            if (shown && !mIsMore) shown->setHidden(true);
         }));
 }
 
