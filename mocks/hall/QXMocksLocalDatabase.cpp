@@ -57,16 +57,22 @@ QXMocksLocalDatabase::QXMocksLocalDatabase(std::filesystem::path file) : file_(s
 
 db::Database* QXMocksLocalDatabase::connection() {
     if (database_ && database_->isOpen()) return database_.get();
-    if (failed_ || file_.empty()) return nullptr;
+    if (file_.empty()) return nullptr;
     database_ = db::Database::databaseWithPath(file_);
     // The journal mode stays with the file; the sync level belongs to the connection.
     if (!database_->open() || !database_->executeUpdate("PRAGMA journal_mode=WAL") ||
         !database_->executeUpdate("PRAGMA synchronous=NORMAL") || !database_->executeUpdate(kCreateSurplusTimes)) {
-        fnd::log("mock database: cannot open %@: %@", file_.string(), database_->lastErrorMessage());
+        // Tried again on the next use: a file busy for a moment (another
+        // connection recovering it after a crash) must not leave the rest of
+        // the sitting without its answers and its clock.
+        if (!lastOpenFailed_)
+            fnd::log("mock database: cannot open %@: %@", file_.string(), database_->lastErrorMessage());
+        lastOpenFailed_ = true;
         database_->close();
-        failed_ = true;
+        database_.reset();
         return nullptr;
     }
+    lastOpenFailed_ = false;
     return database_.get();
 }
 

@@ -82,10 +82,11 @@ public:
     std::optional<long long> readSurplusTime(const Owner& owner);
 
 private:
-    // The open connection, opened (write-ahead log) on first use; nothing when it cannot be.
+    // The open connection, opened (write-ahead log) on first use; nothing when
+    // it cannot be now (asked again on the next use).
     db::Database* connection();
 
     std::filesystem::path file_;
     std::shared_ptr<db::Database> database_;
-    bool failed_ = false;
+    bool lastOpenFailed_ = false;
 };

@@ -223,6 +223,19 @@ TEST_F(QXMocksExamHallProxyTest, EveryAnswerIsInTheFileWhenItsCallReturns) {
     EXPECT_EQ(hall()->fetchSelectedAnswerWithId(kOpenMock)->size(), 2u);
 }
 
+// A file that cannot be opened for a moment (its folder not there yet here;
+// busy after a crash in the field) is tried again on the next use, so the
+// rest of the sitting keeps its answers and its clock.
+TEST_F(QXMocksExamHallProxyTest, AFileThatCannotBeOpenedNowIsOpenedOnTheNextUse) {
+    const auto folder = home() / "not-yet";
+    QXMocksLocalDatabase database(folder / "QXDS.db");
+    EXPECT_FALSE(database.writeSurplusTime({10001, kOpenMock}, 7000));
+    EXPECT_FALSE(database.readSurplusTime({10001, kOpenMock}));
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(database.writeSurplusTime({10001, kOpenMock}, 6999));
+    EXPECT_EQ(database.readSurplusTime({10001, kOpenMock}), 6999);
+}
+
 TEST_F(QXMocksExamHallProxyTest, AnAnswerRecordedBeforeTheMapWasReadJoinsTheSavedOnes) {
     signInAs(10001);
     ASSERT_TRUE(hall()->setAnswerMapViewModelWithId(kOpenMock, answer(0, "1")));
