@@ -152,6 +152,7 @@ void QXOnlineMockHallMediator::paperArrived(const std::shared_ptr<QXOnlineMockMo
     if (!navigation || !hall) return;
     hall->title = textfields::textOrEmpty(mock->subjectTitle);
     hall->setMHolderModel(paper);
+    mLandOnFurthest = true;
     const auto& stack = navigation->viewControllers();
     // Entered again while it is on the stack (a link from a screen above it): back to it, never pushed twice.
     if (std::find(stack.begin(), stack.end(), hall) != stack.end()) navigation->popToViewController(hall, true);
@@ -187,6 +188,12 @@ void QXOnlineMockHallMediator::hallComesOnScreen(const mvc::Notification& notifi
         mAppointIndex = -1;
         timing->noteAnswerQuestionTimeWithId(subject, index);
         showQuestion(index);
+    } else if (!mLandOnFurthest && timing->getIndex() >= 0) {
+        // Back from a screen over the hall (the note editor, the answer sheet,
+        // the favourite chooser): the question the candidate was on stays.
+        long long index = timing->getIndex();
+        timing->noteAnswerQuestionTimeWithId(subject, index);
+        WQClient::getInstance()->sendNotification(kShortCutStatus, fnd::Value(index));
     } else {
         auto answers = data->getAnswerMapViewModelWithId(subject);
         long long furthest = answers && !answers->empty() ? answers->rbegin()->first : 0;
@@ -194,6 +201,7 @@ void QXOnlineMockHallMediator::hallComesOnScreen(const mvc::Notification& notifi
         WQClient::getInstance()->sendNotification(kShortCutStatus, fnd::Value(furthest));
         showQuestion(furthest);
     }
+    mLandOnFurthest = false;
     data->setStartExamUnixTime(secondsNow(), subject);
     data->setEndExamUnixTime(0);
 }

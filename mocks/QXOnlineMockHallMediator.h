@@ -93,6 +93,9 @@ public:
     std::string getRightAnswer(long long index) const;
 
     long long mAppointIndex = -1;
+    // An entry lands on the furthest question answered; coming back from a
+    // screen pushed over the hall does not move the page.
+    bool mLandOnFurthest = false;
     long long mSubjectId = 0;
     long long mExamTime = 0;
 

@@ -2,7 +2,8 @@
 // tap's handling returns (read back here from QXDS.db, not memory): single,
 // multiple, true/false, a changed answer, a page left without a pick, a pick
 // for another paper; the jumps after a single choice up to the last page and
-// the hand-in once all are answered; leaving and coming back.
+// the hand-in once all are answered; leaving and entering again, and coming
+// back from a screen above the hall.
 #include <gtest/gtest.h>
 
 #include "tests/mocks/hall/ExamHallFixture.h"
@@ -137,7 +138,7 @@ TEST_F(ExamHallRecordingTest, SingleChoicesGoOnToTheLastPageWhichStaysAndThenThe
     ASSERT_TRUE(runUntil([&] { return !keys()->isHandingIn(); }));
 }
 
-TEST_F(ExamHallRecordingTest, ComingBackLandsOnTheFurthestAnsweredQuestionOrTheSheetsTile) {
+TEST_F(ExamHallRecordingTest, AnEntryLandsOnTheFurthestAnsweredQuestionAScreenAboveLeavesThePageAsItWas) {
     enterWith({kMultiple}, 8);
     for (long page : {0L, 3L, 5L}) {
         showPage(page);
@@ -159,6 +160,15 @@ TEST_F(ExamHallRecordingTest, ComingBackLandsOnTheFurthestAnsweredQuestionOrTheS
     navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
     driver.step(0.5);
     post("kOtherVCPushAndJumpToAppointQuestionCellViewNotification", fnd::Value(2LL));
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+    EXPECT_EQ(shownPage(), 2);
+    EXPECT_EQ(examClock()->getIndex(), 2);
+
+    // Back from a screen over the hall with no tile (a note written on this
+    // question): the page stays; it is not the furthest answered.
+    navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    driver.step(0.5);
     navigation()->popViewControllerAnimated(false);
     driver.step(1);
     EXPECT_EQ(shownPage(), 2);
