@@ -6,6 +6,7 @@
 #include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "mocks/hall/QXOnlineMockExamCell.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
 
@@ -55,6 +56,17 @@ ui::TableViewPtr QXOnlineMockHallViewController::tableView() {
     return pager_ ? pager_->table() : nullptr;
 }
 
+// The countdown lies over the bar's right end (87 points, its margin
+// included): an empty item of that width keeps a long title from running
+// under it; the bar truncates the title instead.
+void QXOnlineMockHallViewController::keepTheTitleClearOfTheCountdown() {
+    constexpr double kCountdownWidth = 87;
+    constexpr double kBarMargin = 8;
+    auto space = std::make_shared<ui::BarButtonItem>();
+    space->customView = std::make_shared<ui::View>(ui::Rect{0, 0, kCountdownWidth - kBarMargin, 44});
+    navigationItem()->rightBarButtonItems = {space};
+}
+
 void QXOnlineMockHallViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
     // The pages start under the navigation bar; the swipe back is off, so
@@ -62,6 +74,7 @@ void QXOnlineMockHallViewController::viewDidLoad() {
     edgesForExtendedLayout = ui::RectEdge::None;
     fd_interactivePopDisabled = true;
     view()->setBackgroundColor(ui::Color::whiteColor());
+    keepTheTitleClearOfTheCountdown();
     const ui::Size screen = ui::Screen::mainScreen().bounds().size;
     const double footerHeight = QXShortCutLook::kHeight;
     const double pagesHeight = screen.height - kBarsAbove - footerHeight;

@@ -71,6 +71,7 @@ public:
     static const std::vector<std::string>& extraRowNotifications();
 
 private:
+    void keepTheTitleClearOfTheCountdown();
     std::shared_ptr<QXSidewaysPager> pager_;
     std::shared_ptr<QXShortCutButtonView> mpShortCutKeyView_;
     std::shared_ptr<QXShortCutMoreButtonView> mpShortCutMoreKeyView_;
