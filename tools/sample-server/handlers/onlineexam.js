@@ -87,10 +87,12 @@ function handedIn(ctx, uid, mock) {
 
 function recordFor(ctx, mock) {
   const uid = ctx.session()?.uid;
-  return mocks.recordOf(mock, ctx.server.now(), {
+  const record = mocks.recordOf(mock, ctx.server.now(), {
     signedUp: signedUp(ctx, uid, mock),
     handedIn: handedIn(ctx, uid, mock),
   });
+  const shortened = stateOf(ctx).doTimes[mock.questionSubjectId];
+  return shortened === undefined ? record : { ...record, doTime: shortened };
 }
 
 // ---- lists and details ------------------------------------------------------------------
@@ -229,7 +231,8 @@ function examReport(ctx) {
 // POST /_control/onlineexam: {"publish": subjectId} publishes a mock's
 // scores; {"nextHandIn": "refuse" | "fail" | "noScore" | "stall"} shapes the
 // next hand-in (a stall with "seconds" ends by itself then); {"release": true}
-// answers the stalled ones.
+// answers the stalled ones; {"doTime": subjectId, "seconds": n} gives the
+// mock n seconds from then on, so that a test can let a sitting run out.
 const NEXT_HAND_IN = ['refuse', 'fail', 'noScore', 'stall'];
 
 function control(body, { state }) {
@@ -246,13 +249,20 @@ function control(body, { state }) {
     state.stallSeconds = typeof body.seconds === 'number' && body.seconds > 0 ? body.seconds : 0;
     return { ok: true, nextHandIn: body.nextHandIn };
   }
+  if (body.doTime !== undefined) {
+    const mock = mocks.mockOf(body.doTime);
+    if (!mock) throw invalid(`no mock with the subject id ${body.doTime}`);
+    if (!Number.isInteger(body.seconds) || body.seconds <= 0) throw invalid('"seconds" is a whole number above 0');
+    state.doTimes[mock.questionSubjectId] = body.seconds;
+    return { ok: true, doTime: mock.questionSubjectId, seconds: body.seconds };
+  }
   if (body.release === true) {
     const waiting = stalled.get(state) ?? [];
     stalled.delete(state);
     for (const release of waiting) release();
     return { ok: true, released: waiting.length };
   }
-  throw invalid('give "publish", "nextHandIn" or "release"');
+  throw invalid('give "publish", "nextHandIn", "doTime" or "release"');
 }
 
 // ---- favourites -------------------------------------------------------------------------
@@ -316,7 +326,7 @@ const ROUTES = {
 module.exports = {
   paths: Object.keys(ROUTES),
   initialState: () => ({
-    users: {}, handIns: [], lastHandIn: null, nextHandInId: 70001, nextFavouriteId: 90001, published: {}, nextHandIn: null, stallSeconds: 0,
+    users: {}, handIns: [], lastHandIn: null, nextHandInId: 70001, nextFavouriteId: 90001, published: {}, doTimes: {}, nextHandIn: null, stallSeconds: 0,
   }),
   handle: (ctx) => ROUTES[ctx.path](ctx),
   control,
