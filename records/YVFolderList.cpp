@@ -3,8 +3,8 @@
 YVFolderList::YVFolderList() : array_(fnd::Array{defaultFolder()}) {}
 
 fnd::Value YVFolderList::defaultFolder() {
-    return fnd::Value(fnd::Dictionary{
-        {"id", ""}, {"name", kDefaultName}, {"userId", ""}, {"createTime", ""}, {"remembers", ""}});
+    return fnd::Value(
+        fnd::Dictionary{{"id", ""}, {"name", kDefaultName}, {"userId", ""}, {"createTime", ""}, {"remembers", ""}});
 }
 
 void YVFolderList::replaceServerFolders(const fnd::Value& serverFolders) {

@@ -5,7 +5,8 @@
 YVFolderNameRules::Edit YVFolderNameRules::judge(const std::string& keyboardLanguage, const std::string& name,
                                                  ui::Range range, const std::string& replacement) {
     if (keyboardLanguage.empty() || keyboardLanguage == "emoji") return Edit::RefuseEmoji;
-    if (fnd::text::utf16LengthAfterReplacing(name, range.location, range.length, replacement) > kLimit) return Edit::RefuseTooLong;
+    if (fnd::text::utf16LengthAfterReplacing(name, range.location, range.length, replacement) > kLimit)
+        return Edit::RefuseTooLong;
     return Edit::Accept;
 }
 

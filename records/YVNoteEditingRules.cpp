@@ -11,7 +11,8 @@ std::string YVNoteEditingRules::counterText(const std::string& text) {
 YVNoteEditingRules::Edit YVNoteEditingRules::judge(const std::string& keyboardLanguage, const std::string& text,
                                                    ui::Range range, const std::string& replacement) {
     if (keyboardLanguage.empty() || keyboardLanguage == "emoji") return Edit::RefuseEmoji;
-    if (fnd::text::utf16LengthAfterReplacing(text, range.location, range.length, replacement) > kLimit) return Edit::Refuse;
+    if (fnd::text::utf16LengthAfterReplacing(text, range.location, range.length, replacement) > kLimit)
+        return Edit::Refuse;
     if (replacement == "\n") return Edit::CloseKeyboard;
     return Edit::Accept;
 }

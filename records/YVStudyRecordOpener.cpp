@@ -14,7 +14,7 @@ bool YVStudyRecordOpener::isSet(const YVStudyRecordOpeners& openers, Kind kind) 
 }
 
 std::optional<YVStudyRecordOpener::Kind> YVStudyRecordOpener::firstSet(const YVStudyRecordOpeners& openers,
-                                                                     const Order& order) {
+                                                                       const Order& order) {
     for (Kind kind : order) {
         if (isSet(openers, kind)) return kind;
     }

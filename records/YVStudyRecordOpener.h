@@ -17,7 +17,7 @@ public:
     using Order = std::array<Kind, 7>;
 
     // The editor refreshes after a note in this order.
-    static constexpr Order kNoteOrder{Kind::Lianxi, Kind::Kaoshi,       Kind::Jiexi,   Kind::Ceshi,
+    static constexpr Order kNoteOrder{Kind::Lianxi,       Kind::Kaoshi,   Kind::Jiexi,  Kind::Ceshi,
                                       Kind::FuxiJiangjie, Kind::FuxiNote, Kind::Chengji};
     // The chooser refreshes after filing in this order.
     static constexpr Order kFilingOrder{Kind::Lianxi,  Kind::Kaoshi,       Kind::Jiexi,   Kind::Ceshi,

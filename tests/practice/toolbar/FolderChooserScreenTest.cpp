@@ -53,8 +53,12 @@ protected:
         ASSERT_TRUE(driver.tap(chooser.table.lock()->cellForRowAtIndexPath({row, 0})));
         driver.step(1);
     }
-    std::shared_ptr<ui::TextField> nameField(const YVCollectViewController& chooser) { return chooser.newcollTF.lock(); }
-    static bool panelShown(const YVCollectViewController& chooser) { return !chooser.newcollect_view.lock()->isHidden(); }
+    std::shared_ptr<ui::TextField> nameField(const YVCollectViewController& chooser) {
+        return chooser.newcollTF.lock();
+    }
+    static bool panelShown(const YVCollectViewController& chooser) {
+        return !chooser.newcollect_view.lock()->isHidden();
+    }
     void typeName(YVCollectViewController& chooser, const std::string& name) {
         chooser.newcollect_controlClick();
         ASSERT_TRUE(nameField(chooser)->becomeFirstResponder());
@@ -80,11 +84,12 @@ TEST_F(FolderChooserScreenTest, AFailedOrRefusedListLeavesTheDefaultAndWhatDataH
     EXPECT_EQ(rows(*failed), std::vector<std::string>{"默认*"});
     EXPECT_EQ(status(), "");
 
-    server().setNextReply("favorite/listFavo",
-                          SampleReply::withBody(fnd::Dictionary{
-                              {"respCode", "3001"},
-                              {"respDesc", "查询失败"},
-                              {"data", fnd::Value::array({fnd::Value(fnd::Dictionary{{"id", "88"}, {"name", "旧收藏"}})})}}));
+    server().setNextReply(
+        "favorite/listFavo",
+        SampleReply::withBody(fnd::Dictionary{
+            {"respCode", "3001"},
+            {"respDesc", "查询失败"},
+            {"data", fnd::Value::array({fnd::Value(fnd::Dictionary{{"id", "88"}, {"name", "旧收藏"}})})}}));
     auto refused = openForQuestion(id);
     ASSERT_TRUE(refused);
     EXPECT_EQ(rows(*refused), (std::vector<std::string>{"默认*", "旧收藏"}));
@@ -132,8 +137,8 @@ TEST_P(FolderChooserFilingTest, FilesInThePickedFolderRefreshesTheOpenerThenCall
     EXPECT_TRUE(sent[c.otherKey].isNil());
     EXPECT_EQ(sent["moduleId"].stringValue(), "5");
     EXPECT_EQ(sent["favoriteId"].stringValue(), folderId);
-    const std::string refresh = std::string(c.typ) == "1" ? "loadOneQuestion " + itemId + " 3"
-                                                          : "loadOneQuestion " + itemId;
+    const std::string refresh =
+        std::string(c.typ) == "1" ? "loadOneQuestion " + itemId + " 3" : "loadOneQuestion " + itemId;
     EXPECT_EQ(opener->calls, (std::vector<std::string>{refresh, "callback"})) << "the opener first";
     EXPECT_EQ(status(), "") << "filing shows no message of its own";
 }
@@ -294,10 +299,13 @@ TEST_F(FolderChooserScreenTest, ThePanelRisesOverTheKeyboardAndComesBack) {
 // --- analytics
 
 TEST_F(FolderChooserScreenTest, StartsTheOpenersPageAndEndsAllSixOnLeaving) {
-    const std::pair<std::optional<Kind>, const char*> cases[] = {
-        {Kind::Lianxi, "excercise_Collect"}, {Kind::Chengji, "ExamReport_Collect"}, {Kind::Jiexi, "Resolution_Collect"},
-        {Kind::Ceshi, "test_Collect"},       {Kind::Kaoshi, "Exam_Collect"},        {Kind::FuxiNote, ""},
-        {std::nullopt, ""}};
+    const std::pair<std::optional<Kind>, const char*> cases[] = {{Kind::Lianxi, "excercise_Collect"},
+                                                                 {Kind::Chengji, "ExamReport_Collect"},
+                                                                 {Kind::Jiexi, "Resolution_Collect"},
+                                                                 {Kind::Ceshi, "test_Collect"},
+                                                                 {Kind::Kaoshi, "Exam_Collect"},
+                                                                 {Kind::FuxiNote, ""},
+                                                                 {std::nullopt, ""}};
     auto& analytics = services::AnalyticsService::shared();
     for (const auto& [kind, page] : cases) {
         SCOPED_TRACE(page);
@@ -313,7 +321,8 @@ TEST_F(FolderChooserScreenTest, StartsTheOpenersPageAndEndsAllSixOnLeaving) {
         chooser->bottom_cancel();
         driver.step(1);
         std::set<std::string> ended;
-        for (const auto& call : analytics.callsNamed("endLogPageView")) ended.insert(call.arguments["page"].stringValue());
+        for (const auto& call : analytics.callsNamed("endLogPageView"))
+            ended.insert(call.arguments["page"].stringValue());
         EXPECT_EQ(ended, std::set<std::string>(std::begin(YVCollectViewController::kPageNames),
                                                std::end(YVCollectViewController::kPageNames)));
     }
