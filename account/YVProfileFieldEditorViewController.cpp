@@ -54,27 +54,3 @@ void YVProfileFieldEditorViewController::saved(const std::string& respDesc) {
     }
     navigation->popViewControllerAnimated(true);
 }
-
-ui::TableViewCellPtr YVProfileFieldEditorViewController::choiceRow(const ui::TableViewPtr& tableView,
-                                                                   const ChoiceRowLook& look) {
-    static constexpr const char* kCellIdentifier = "cellIdentifier";
-    auto cell = std::dynamic_pointer_cast<YVCellChooseTableViewCell>(
-        tableView->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    if (!cell) cell = YVCellChooseTableViewCell::loadFromNib();
-    if (!cell) return std::make_shared<ui::TableViewCell>();
-    cell->setReuseIdentifier(kCellIdentifier);
-    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    if (auto mark = cell->img.lock()) {
-        mark->setFrame(look.mark);
-        mark->setImage(ui::Image::imageNamed(look.chosen ? YVCellChooseTableViewCell::kChosenImage
-                                                         : YVCellChooseTableViewCell::kUnchosenImage));
-    }
-    if (auto name = cell->nameLbel.lock()) {
-        name->setFrame(look.name);
-        name->setText(look.text);
-    }
-    if (auto line = cell->line.lock()) line->setHidden(!look.line);
-    if (auto button = cell->bgButton.lock()) button->setHidden(true);
-    if (auto open = cell->openImg.lock()) open->setHidden(true);
-    return cell;
-}

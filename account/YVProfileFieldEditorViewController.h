@@ -10,6 +10,7 @@
 #include <string>
 
 #include "account/YVUserInfo.h"
+#include "shell/YVCellChooseTableViewCell.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
@@ -34,18 +35,11 @@ protected:
     // Posts the field dictionary.
     void sendFields(const fnd::Value& fields);
 
-    // A row of a choice table: the single-choice row (pooled under
-    // "cellIdentifier", else from its nib) with no selection look, its mark
-    // and text laid out where the look says, the separator as asked, and no
-    // background button or expand mark.
-    struct ChoiceRowLook {
-        ui::Rect mark;
-        ui::Rect name;
-        std::string text;
-        bool chosen = false;
-        bool line = true;
-    };
-    static ui::TableViewCellPtr choiceRow(const ui::TableViewPtr& tableView, const ChoiceRowLook& look);
+    // A row of a choice table (`YVCellChooseTableViewCell::choiceRow`).
+    using ChoiceRowLook = YVCellChooseTableViewCell::Look;
+    static ui::TableViewCellPtr choiceRow(const ui::TableViewPtr& tableView, const ChoiceRowLook& look) {
+        return YVCellChooseTableViewCell::choiceRow(tableView, look);
+    }
 
 private:
     void saved(const std::string& respDesc);

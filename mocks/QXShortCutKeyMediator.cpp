@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/YVFolderChoice.h"
 #include "core/CurrentUserInfo.h"
 #include "core/NavigationAccess.h"
 #include "core/QXSystemConfig.h"
@@ -434,7 +435,7 @@ void QXShortCutKeyMediator::collectionFavorite() {
                                                   turned(false));
         return;
     }
-    if (fnd::UserDefaults::standard().objectForKey("ISEnableChooseCollectField").boolValue()) {
+    if (YVFolderChoice::opensChooser()) {
         auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
         if (!chooser) return;
         chooser->setTyp("0");

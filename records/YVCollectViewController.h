@@ -1,36 +1,110 @@
 // The favourite-folder chooser (storyboard "Main", scene
-// "stoayboardId_collect"), in its least form: one row, the default folder
-// ("favoriteId" the empty text), until the study records bring the user's
-// folders. Choosing it posts "remember/addOrCancelReme"; once the server
-// accepts, the chooser asks the question screen it was opened from to read
-// the question again (`loadOneQuestion`) and goes back; a refusal shows the
-// server's text and the chooser stays. A block set with `setCallabck` runs
-// once the server has filed it (the exam hall turns its favourite button on).
+// "stoayboardId_collect", titled "收藏"): the folders of "favorite/listFavo"
+// after the default folder "默认", which is picked when it opens; a panel
+// that creates a folder ("favorite/addFavo", names of at most 16 UTF-16
+// units, no emoji) and moves above the keyboard while its name is edited;
+// "确定" files the question or lesson in the picked folder
+// ("remember/addOrCancelReme", "questionId" or "resolveId" by `typ`). Once
+// filed, the chooser refreshes its opener (the back-pointer slots of
+// `YVStudyRecordOpeners`), runs the callback and goes back; a refusal shows
+// the server's text and the chooser stays. A filing or a folder creation
+// in flight is not sent again. The requests keep the chooser until their
+// reply, so a filing answered after the user left still refreshes the opener.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/ServerAnswer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/OutletTable.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "practice/toolbar/YVFolderChooserPage.h"
+#include "records/YVFolderList.h"
 
-class YVCollectViewController : public ui::ViewController, public YVFolderChooserPage {
+class YVCollectViewController : public ui::ViewController,
+                                public YVFolderChooserPage,
+                                public ui::TextFieldDelegate,
+                                public ui::TableViewDataSource,
+                                public ui::TableViewDelegate {
 public:
-    void setTyp(const std::string& value) override { typ = value; }  // "0" for a question
+    // The page names the analytics service hears, all ended on leaving.
+    static constexpr const char* kPageNames[] = {"excercise_Collect",  "ExamReport_Collect", "testReport_Collect",
+                                                 "Resolution_Collect", "test_Collect",       "Exam_Collect"};
+    static constexpr double kRowHeight = 50;
+    // Where the new-folder box rests, and how it rises over the keyboard.
+    static constexpr double kPanelTop = 149;
+    static constexpr double kKeyboardRoom = 216 + 50;
+    static constexpr double kPanelMove = 0.3;
+
+    void setTyp(const std::string& value) override { typ = value; }  // "0" question; "1" lesson
     void setQuestionId(const std::string& value) override { questionId = value; }
     void setModuleId(const std::string& value) override { moduleId = value; }
-    void setQuestionScreen(const std::weak_ptr<YVOneQuestionLoader>& screen) override { questionScreen = screen; }
     void setCallabck(std::function<void()> block) override { callback = std::move(block); }
 
+    static void outlets(ui::OutletTable<YVCollectViewController>& table);
     void viewDidLoad() override;
-    // Files the question in the folder.
-    void chooseFolder(const std::string& favoriteId);
-    void chooseDefaultFolder() { chooseFolder(""); }
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // The page the analytics service is told of for this opener; empty for none.
+    std::string analyticsPageName() const;
+    const YVFolderList& folders() const { return folders_; }
+
+    // --- actions of the scene
+    void newcollect_controlClick(const fnd::ObjectPtr& sender = nullptr);  // shows the new-folder panel
+    void coll_controlClick(const fnd::ObjectPtr& sender = nullptr);        // closes the keyboard
+    void cancel(const fnd::ObjectPtr& sender = nullptr);                   // hides the panel
+    void ok(const fnd::ObjectPtr& sender = nullptr);                       // creates the folder
+    void bottom_cancel(const fnd::ObjectPtr& sender = nullptr);            // goes back, filing nothing
+    void bottom_ok(const fnd::ObjectPtr& sender = nullptr);                // files in the picked folder
+
+    // --- the folder table
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                         const ui::IndexPath& indexPath) override;
+    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                             const ui::IndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
+
+    // --- the folder-name field
+    bool textField_shouldChangeCharactersInRange_replacementString(const std::shared_ptr<ui::TextField>& field,
+                                                                   ui::Range range, const std::string& string) override;
+    void textFieldDidBeginEditing(const std::shared_ptr<ui::TextField>& field) override;
+    bool textFieldShouldEndEditing(const std::shared_ptr<ui::TextField>& field) override;
+    void textFieldDidEndEditing(const std::shared_ptr<ui::TextField>& field) override;
+    bool textFieldShouldReturn(const std::shared_ptr<ui::TextField>& field) override;
 
     std::string typ;
     std::string questionId;
     std::string moduleId;
-    std::weak_ptr<YVOneQuestionLoader> questionScreen;
     std::function<void()> callback;
+    // The picked folder's id, set when filing.
+    std::string favoriteId;
+
+    std::weak_ptr<ui::View> collectView;
+    std::weak_ptr<ui::TableView> table;
+    std::weak_ptr<ui::View> newcollect_view;
+    std::weak_ptr<ui::TextField> newcollTF;
+    std::weak_ptr<ui::Button> quxiaoBtn;
+    std::weak_ptr<ui::Button> okBtn;
+    std::weak_ptr<ui::Control> coll_control;
+
+private:
+    void fetchFolders();
+    void foldersArrived(const ServerAnswer& answer);
+    void created(const ServerAnswer& answer);
+    void filed(const ServerAnswer& answer);
+    void movePanel(double top);
+    void showPanel(bool shown);
+
+    YVFolderList folders_;
+    bool creating_ = false;
+    bool filing_ = false;
 };

@@ -8,14 +8,18 @@
 
 #include <string>
 
+#include "core/YVPageDataLoader.h"
 #include "platform/ui/ViewController.h"
 
-class YVFuXiNoteDetailViewController : public ui::ViewController {
+class YVFuXiNoteDetailViewController : public ui::ViewController, public YVPageDataLoader {
 public:
     void setReqType(const std::string& value) { reqType = value; }
     void setQuestionId(const std::string& value) { questionId = value; }
     void setTitleName(const std::string& value) { titleName = value; }
     void viewDidLoad() override;
+    // The note editor and the folder chooser ask for the question again; the
+    // least form shows no question, so there is nothing to read yet.
+    void loadData() override {}
 
     std::string reqType;
     std::string questionId;

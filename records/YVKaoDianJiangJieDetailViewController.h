@@ -6,11 +6,14 @@
 
 #include <string>
 
+#include "core/YVOneLessonLoader.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/ViewController.h"
 #include "practice/toolbar/YVLessonsPage.h"
 
-class YVKaoDianJiangJieDetailViewController : public ui::ViewController, public YVLessonsPage {
+class YVKaoDianJiangJieDetailViewController : public ui::ViewController,
+                                              public YVLessonsPage,
+                                              public YVOneLessonLoader {
 public:
     void setCategoryIds(const fnd::Value& ids) override { categoryIds = ids; }
     void setTitleName(const std::string& value) override { titleName = value; }
@@ -19,6 +22,9 @@ public:
     void setModuleId(const std::string& value) override { moduleId = value; }  // "5" from practice
 
     void viewDidLoad() override;
+    // The note editor and the folder chooser ask for the lesson again; the
+    // least form shows no lesson, so there is nothing to read yet.
+    void loadOneQuestion(const std::string&, const std::string&) override {}
 
     fnd::Value categoryIds;
     std::string titleName;

@@ -1,76 +1,151 @@
 #include "records/YVNotesViewController.h"
 
+#include <cmath>
+
 #include "core/ServerRequest.h"
-#include "platform/foundation/OwnerBound.h"
-#include "platform/ui/Button.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Text.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/OutletTable.h"
 #include "platform/ui/StatusHUD.h"
-#include "shell/HexColor.h"
+#include "records/YVNoteEditingRules.h"
+#include "records/YVStudyRecordOpener.h"
 
 QD_REGISTER_UI_CLASS(YVNotesViewController);
 
-namespace {
+using Rules = YVNoteEditingRules;
+using Opener = YVStudyRecordOpener;
 
-constexpr double kMargin = 15;
-constexpr double kTextHeight = 180;
-constexpr double kButtonHeight = 40;
-
-}  // namespace
-
-void YVNotesViewController::viewDidLoad() {
-    ViewController::viewDidLoad();
-    title = isCorr ? "纠错" : "笔记";
-    edgesForExtendedLayout = ui::RectEdge::None;
-    view()->setBackgroundColor(ui::Color::whiteColor());
-    const double width = view()->bounds().size.width - 2 * kMargin;
-
-    textView_ = std::make_shared<ui::TextView>(ui::Rect{kMargin, kMargin, width, kTextHeight});
-    textView_->setFont(ui::Font::systemFontOfSize(15));
-    textView_->layer().setBorderWidth(0.5);
-    textView_->layer().setBorderColor(ui::Color::lightGrayColor());
-    textView_->accessibilityIdentifier = "noteText";
-    if (!isCorr) textView_->setText(noteString);
-    view()->addSubview(textView_);
-
-    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    button->setFrame(ui::Rect{kMargin, 2 * kMargin + kTextHeight, width, kButtonHeight});
-    button->setTitle("提交", ui::ControlState::Normal);
-    button->setTitleColor(ui::Color::whiteColor(), ui::ControlState::Normal);
-    button->setBackgroundColor(BgColor::hexStringToColor("#23ACC4"));
-    button->accessibilityIdentifier = "noteSubmit";
-    button->addTarget(self<YVNotesViewController>(), &YVNotesViewController::submit, ui::ControlEvent::TouchUpInside);
-    view()->addSubview(button);
+void YVNotesViewController::outlets(ui::OutletTable<YVNotesViewController>& table) {
+    table.outlet("textView", &YVNotesViewController::textView);
+    table.outlet("wordNumLable", &YVNotesViewController::wordNumLable);
+    table.action("submit:", &YVNotesViewController::submit);
 }
 
-void YVNotesViewController::submit() {
-    const std::string text = textView_ ? textView_->text() : std::string();
-    fnd::Dictionary parameters;
-    std::string path;
-    if (isCorr) {
-        path = "correct/addCorr";
-        parameters = {{"correct", text}, {"typ", type}, {"questionId", questionId}, {"moduleId", moduleId}};
-    } else {
-        path = "note/operateNote";
-        parameters = {
-            {"note", text},        {"typ", type}, {"moduleId", moduleId}, {"id", noteID}, {"questionId", questionId},
-            {"userChoice", choice}};
+void YVNotesViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    edgesForExtendedLayout = ui::RectEdge::None;
+    title = isCorr ? "纠错" : "笔记";
+    if (auto text = textView.lock()) {
+        text->setPlaceholder("请输入");
+        text->delegate = self<YVNotesViewController>();
+        if (!noteString.empty()) text->setText(noteString);
     }
-    auto answered = fnd::bindToOwner<const ServerAnswer&>(this, [this](const ServerAnswer& answer) {
-        if (answer) accepted();
-        else ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-    });
-    ServerRequest{path, fnd::Value(parameters), ServerRequest::Road::OldStyle}.send(
-        [answered](const ServerAnswer& answer) {
-            // A failed transfer is told even after the editor was left.
-            if (!hasReply(answer)) ui::StatusHUD::showErrorWithStatus("提交失败！");
-            else answered(answer);
-        });
+    noteID = Rules::existingNoteId(noteID);
+    // A keyboard already up (the opener's field) announces nothing more.
+    if (ui::Keyboard::isVisible()) keyBoardHeight = static_cast<int>(ui::Keyboard::shownFrame().height());
+    auto& center = fnd::NotificationCenter::defaultCenter();
+    auto me = self<YVNotesViewController>();
+    center.addObserver(me, ui::Keyboard::kWillShowNotification, &YVNotesViewController::keyboardWillShow);
+    center.addObserver(me, ui::Keyboard::kWillHideNotification, &YVNotesViewController::keyboardWillHide);
+}
+
+void YVNotesViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    showCounter();
+    if (std::string page = analyticsPageName(); !page.empty())
+        services::AnalyticsService::shared().beginLogPageView(page);
+}
+
+void YVNotesViewController::viewWillDisappear(bool animated) {
+    ui::ViewController::viewWillDisappear(animated);
+    fnd::NotificationCenter::defaultCenter().removeObserver(this);
+    for (const char* page : kPageNames) services::AnalyticsService::shared().endLogPageView(page);
+}
+
+std::string YVNotesViewController::analyticsPageName() const {
+    auto opener = Opener::analyticsOpener(*this);
+    if (!opener) return {};
+    switch (*opener) {
+    case Opener::Kind::Lianxi: return isCorr ? "excercise_Correct" : "exercise_Note";
+    case Opener::Kind::Chengji:
+        if (isKaoShi()) return isCorr ? "ExamReport_Correct" : "ExamReport_Note";
+        return isCorr ? "testReport_Correct" : "testReport_Note";
+    case Opener::Kind::Jiexi: return isCorr ? "Resolution_Correct" : "Resolution_Note";
+    case Opener::Kind::Ceshi: return isCorr ? "test_Correct" : "";
+    case Opener::Kind::Kaoshi: return isCorr ? "Exam_Correct" : "";
+    default: return {};
+    }
+}
+
+void YVNotesViewController::showCounter() {
+    auto text = textView.lock();
+    if (auto counter = wordNumLable.lock()) counter->setText(Rules::counterText(text ? text->text() : std::string()));
+}
+
+void YVNotesViewController::keyboardWillShow(const fnd::Notification& notification) {
+    ui::Rect frame = ui::Keyboard::rectFromValue(notification.userInfo[ui::Keyboard::kFrameEndUserInfoKey]);
+    keyBoardHeight = static_cast<int>(std::trunc(frame.height()));
+    fnd::logDebug("键盘高度是  %d", keyBoardHeight);
+    fnd::logDebug("键盘宽度是  %d", static_cast<int>(std::trunc(frame.width())));
+    // The keyboard may come after the text view began editing: make room now.
+    if (auto text = textView.lock(); text && text->isEditing()) textViewDidBeginEditing(text);
+}
+
+void YVNotesViewController::keyboardWillHide(const fnd::Notification&) {}
+
+void YVNotesViewController::textViewDidBeginEditing(const std::shared_ptr<ui::TextView>& text) {
+    ui::Rect bounds = view()->bounds();
+    text->setFrame({0, kTextTop, bounds.width(), bounds.height() - keyBoardHeight - kTextTop});
+}
+
+void YVNotesViewController::textViewDidEndEditing(const std::shared_ptr<ui::TextView>& text) {
+    ui::Rect bounds = view()->bounds();
+    text->setFrame({0, kTextTop, bounds.width(), bounds.height() - kTextTop});
+}
+
+bool YVNotesViewController::textView_shouldChangeTextInRange_replacementText(const std::shared_ptr<ui::TextView>& text,
+                                                                             ui::Range range,
+                                                                             const std::string& replacement) {
+    switch (Rules::judge(text->primaryLanguage, text->text(), range, replacement)) {
+    case Rules::Edit::RefuseEmoji:
+        ui::StatusHUD::showErrorWithStatus(Rules::kEmojiMessage);
+        text->resignFirstResponder();
+        return false;
+    case Rules::Edit::Refuse: return false;
+    case Rules::Edit::CloseKeyboard: text->resignFirstResponder(); return false;
+    case Rules::Edit::Accept: return true;
+    }
+    return false;
+}
+
+void YVNotesViewController::textViewDidChange(const std::shared_ptr<ui::TextView>&) { showCounter(); }
+
+void YVNotesViewController::submit(const fnd::ObjectPtr&) {
+    auto text = textView.lock();
+    // A second tap while the first save is out would save twice.
+    if (!text || saving_) return;
+    text->setText(fnd::text::removingEmoji(text->text()));
+    showCounter();
+    if (auto refusal = Rules::refusal(text->text())) {
+        ui::StatusHUD::showErrorWithStatus(*refusal);
+        return;
+    }
+    Rules::Save save{isCorr, type, questionId, moduleId, noteID, choice};
+    saving_ = true;
+    // The editor stays alive until the reply: a late one still refreshes the opener.
+    auto me = self<YVNotesViewController>();
+    ServerRequest{Rules::path(save), fnd::Value(Rules::parameters(save, text->text())), ServerRequest::Road::OldStyle}
+        .send([me](const ServerAnswer& answer) { me->answered(answer); });
+}
+
+void YVNotesViewController::answered(const ServerAnswer& answer) {
+    saving_ = false;
+    if (answer) {
+        accepted();
+    } else if (hasReply(answer)) {
+        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+    } else {
+        fnd::logWarning("Error: %@", answer.error().textOr(""));
+    }
 }
 
 void YVNotesViewController::accepted() {
-    ui::StatusHUD::showSuccessWithStatus("提交成功！");
-    if (auto screen = questionScreen.lock(); screen && !isCorr) screen->loadOneQuestion(questionId);
+    ui::StatusHUD::showSuccessWithStatus(Rules::kSavedMessage);
+    if (!isCorr) Opener::refreshFirst(*this, Opener::kNoteOrder, questionId);
     if (callback) callback();
-    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+    // Only while the editor is on top: a reply after the user left pops nothing else.
+    auto navigation = navigationController();
+    if (navigation && navigation->topViewController().get() == this) (void)navigation->popViewControllerAnimated(true);
 }

@@ -1,41 +1,61 @@
 // The note and error-report editor (storyboard "Main", scene
-// "stoayboardId_Note"), in its least form: a text box (the existing note
-// to edit) and a "提交" button. A note posts "note/operateNote"; once the
-// server accepts it the editor shows "提交成功！", asks the question screen
-// it was opened from to read the question again (`loadOneQuestion`) and
-// goes back. An error report posts
-// "correct/addCorr" and goes back the same way without reading anything again.
-// A refusal shows the server's text and the editor stays. A block set with
-// `setCallback` runs once the server has accepted (the exam hall turns its
-// note button on with it). The study
-// records' full editor comes later.
+// "stoayboardId_Note"): a note ("笔记", "note/operateNote") or an error
+// report ("纠错", "correct/addCorr") on a question ("typ" "0") or an
+// exam-point lesson ("1", sent as "resolveId"). The counter above the text
+// shows what is left of 3000 UTF-16 units; the emoji keyboard is refused,
+// the return key closes the keyboard, and emoji that came in by a paste are
+// removed when saving. One save is out at a time. Once the server accepted,
+// the editor says "提交成功！", refreshes its opener after a note (the
+// back-pointer slots of `YVStudyRecordOpeners`), runs the callback and goes
+// back; a refusal shows the server's text and keeps the text. The request
+// keeps the editor until its reply, so a reply after the user left still
+// refreshes the opener.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/ServerAnswer.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/OutletTable.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 #include "practice/toolbar/YVNoteEditorPage.h"
 
-class YVNotesViewController : public ui::ViewController, public YVNoteEditorPage {
+class YVNotesViewController : public ui::ViewController, public YVNoteEditorPage, public ui::TextViewDelegate {
 public:
+    // The page names the analytics service hears, all ended on leaving.
+    static constexpr const char* kPageNames[] = {
+        "exercise_Note",      "ExamReport_Note",    "testReport_Note",    "Resolution_Note", "excercise_Correct",
+        "ExamReport_Correct", "testReport_Correct", "Resolution_Correct", "test_Correct",    "Exam_Correct"};
+
     void setIsCorr(bool value) override { isCorr = value; }  // true: an error report; false: a note
     void setModuleId(const std::string& value) override { moduleId = value; }
-    void setQuestionId(const std::string& value) override { questionId = value; }
-    void setType(const std::string& value) override { type = value; }  // "0" for a question
+    void setQuestionId(const std::string& value) override { questionId = value; }  // or the lesson's id
+    void setType(const std::string& value) override { type = value; }              // "0" question, "1" lesson
     void setNoteString(const std::string& value) override { noteString = value; }
     void setNoteID(const std::string& value) override { noteID = value; }
     void setChoice(const std::string& value) override { choice = value; }
-    // The screen to refresh after a saved note.
-    void setQuestionScreen(const std::weak_ptr<YVOneQuestionLoader>& screen) override { questionScreen = screen; }
     void setCallback(std::function<void()> block) override { callback = std::move(block); }
 
+    static void outlets(ui::OutletTable<YVNotesViewController>& table);
     void viewDidLoad() override;
-    // Posts what the text box holds (the "提交" button).
-    void submit();
-    const std::shared_ptr<ui::TextView>& textView() const { return textView_; }
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // The page the analytics service is told of for this mode and opener; empty for none.
+    std::string analyticsPageName() const;
+    // The "提交" button.
+    void submit(const fnd::ObjectPtr& sender = nullptr);
+    bool isSaving() const { return saving_; }
+
+    bool textView_shouldChangeTextInRange_replacementText(const std::shared_ptr<ui::TextView>& text, ui::Range range,
+                                                          const std::string& replacement) override;
+    void textViewDidChange(const std::shared_ptr<ui::TextView>& text) override;
+    void textViewDidBeginEditing(const std::shared_ptr<ui::TextView>& text) override;
+    void textViewDidEndEditing(const std::shared_ptr<ui::TextView>& text) override;
 
     bool isCorr = false;
     std::string moduleId;
@@ -44,11 +64,22 @@ public:
     std::string noteString;
     std::string noteID;
     std::string choice;
-    std::weak_ptr<YVOneQuestionLoader> questionScreen;
+    bool isKaoShi() const { return YVStudyRecordOpeners::isKaoShi; }
     std::function<void()> callback;
 
+    std::weak_ptr<ui::TextView> textView;
+    std::weak_ptr<ui::Label> wordNumLable;
+    // The last keyboard's height, whole points (0 until one showed).
+    int keyBoardHeight = 0;
+
 private:
+    static constexpr double kTextTop = 33;
+
+    void keyboardWillShow(const fnd::Notification& notification);
+    void keyboardWillHide(const fnd::Notification& notification);
+    void showCounter();
+    void answered(const ServerAnswer& answer);
     void accepted();
 
-    std::shared_ptr<ui::TextView> textView_;
+    bool saving_ = false;
 };

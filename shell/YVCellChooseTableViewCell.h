@@ -7,11 +7,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
 class YVCellChooseTableViewCell : public ui::TableViewCell {
@@ -31,6 +33,19 @@ public:
     std::weak_ptr<ui::ImageView> line;     // the separator
     std::weak_ptr<ui::Button> bgButton;    // a button behind the row
     std::weak_ptr<ui::ImageView> openImg;  // an expand mark
+
+    // A row of a choice table: a cell pooled under "cellIdentifier" (else
+    // from the nib) with no selection look, its mark and text laid out where
+    // the look says, the separator as asked, and no background button or
+    // expand mark.
+    struct Look {
+        ui::Rect mark;
+        ui::Rect name;
+        std::string text;
+        bool chosen = false;
+        bool line = true;
+    };
+    static ui::TableViewCellPtr choiceRow(const ui::TableViewPtr& tableView, const Look& look);
 
     static void outlets(ui::OutletTable<YVCellChooseTableViewCell>& table);
 };

@@ -1,5 +1,7 @@
 #include "platform/foundation/Text.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
@@ -35,6 +37,13 @@ bool startsKeycap(const icu::UnicodeString& s, int32_t i, UChar32 c) {
 }  // namespace
 
 std::size_t utf16Length(std::string_view text) { return static_cast<std::size_t>(toUnicode(text).length()); }
+
+std::size_t utf16LengthAfterReplacing(std::string_view text, std::size_t location, std::size_t length,
+                                      std::string_view replacement) {
+    const std::size_t total = utf16Length(text);
+    const std::size_t removed = location >= total ? 0 : std::min(length, total - location);
+    return total - removed + utf16Length(replacement);
+}
 
 std::string utf16Substring(std::string_view text, std::size_t from, std::size_t length) {
     icu::UnicodeString s = toUnicode(text);

@@ -12,6 +12,11 @@ namespace fnd::text {
 
 // Length in UTF-16 code units, as the original platform counts.
 std::size_t utf16Length(std::string_view text);
+// The length the text would have once the units [location, location +
+// length) (clamped to the text) were replaced: what an edit would make of
+// it, asked before the edit is let through.
+std::size_t utf16LengthAfterReplacing(std::string_view text, std::size_t location, std::size_t length,
+                                      std::string_view replacement);
 // The part from `from` of at most `length` units (clamped to the text). A cut
 // through a surrogate pair keeps the whole character out.
 std::string utf16Substring(std::string_view text, std::size_t from, std::size_t length = std::string::npos);

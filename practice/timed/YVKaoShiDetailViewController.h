@@ -16,6 +16,8 @@ public:
         rules.moduleId = moduleId;
         rules.shareTexts = YVQuestionShare::Screen::Timed;
         rules.clockStandsForShare = true;
+        rules.backPointer = &YVStudyRecordOpeners::setKaoshiDetailVC;
+        rules.errorReportNamesScreen = true;
         rules.favouriteShowsProgress = true;
         return rules;
     }

@@ -16,6 +16,8 @@ public:
         rules.moduleId = "2";
         rules.shareTexts = YVQuestionShare::Screen::Timed;
         rules.clockStandsForShare = true;
+        rules.backPointer = &YVStudyRecordOpeners::setCeshiDetailVC;
+        rules.errorReportNamesScreen = true;
         return rules;
     }
     // The categories to test: ids as the tree's reply gave them.

@@ -1,18 +1,18 @@
 // The note and error-report editor as a question screen opens it: the
 // storyboard "Main" scene "stoayboardId_Note" (records/) answers this, so
 // practice code sets it up without linking the study records. Set before it
-// is shown.
+// is shown; the opener sets its own back-pointer (`YVStudyRecordOpeners`),
+// a note refreshes it once saved.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "core/YVOneQuestionLoader.h"
+#include "practice/toolbar/YVStudyRecordOpeners.h"
 
-class YVNoteEditorPage {
+class YVNoteEditorPage : public YVStudyRecordOpeners {
 public:
-    virtual ~YVNoteEditorPage() = default;
     // True: an error report; false: a note.
     virtual void setIsCorr(bool isCorr) = 0;
     virtual void setModuleId(const std::string& moduleId) = 0;
@@ -23,8 +23,6 @@ public:
     virtual void setNoteString(const std::string& note) = 0;
     virtual void setNoteID(const std::string& noteId) = 0;
     virtual void setChoice(const std::string& choice) = 0;
-    // The screen that reads the question again once a note is saved.
-    virtual void setQuestionScreen(const std::weak_ptr<YVOneQuestionLoader>& screen) = 0;
     // Runs once the server has accepted the note or report (`setCallback:`),
     // for a screen that only changes a button's look.
     virtual void setCallback(std::function<void()> callback) = 0;

@@ -9,6 +9,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/ViewController.h"
+#include "core/YVFolderChoice.h"
 #include "practice/toolbar/YVFolderChooserPage.h"
 #include "practice/toolbar/YVLessonsPage.h"
 #include "practice/toolbar/YVNoteEditorPage.h"
@@ -91,7 +92,7 @@ void YVQuestionActions::openEditor(const std::shared_ptr<YVQuestionActionsHost>&
                                    bool isCorr) {
     auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
     if (!editor) return;
-    editor->setQuestionScreen(std::weak_ptr<YVOneQuestionLoader>(host));
+    if (!isCorr || rules_.errorReportNamesScreen) ((*editor).*rules_.backPointer)(host);
     editor->setIsCorr(isCorr);
     editor->setModuleId(rules_.moduleId);
     editor->setQuestionId(textOf(record.questionId));
@@ -118,7 +119,7 @@ void YVQuestionActions::favourite() {
     if (!record) return;
     const std::string questionId = textOf(record->questionId);
     const bool cancel = isFavourite(*record);
-    if (!cancel && fnd::UserDefaults::standard().integerForKey("ISEnableChooseCollectField") == 1) {
+    if (!cancel && YVFolderChoice::opensChooser()) {
         openFolderChooser(host, questionId);
         return;
     }
@@ -146,7 +147,7 @@ void YVQuestionActions::openFolderChooser(const std::shared_ptr<YVQuestionAction
                                           const std::string& questionId) {
     auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
     if (!chooser) return;
-    chooser->setQuestionScreen(std::weak_ptr<YVOneQuestionLoader>(host));
+    ((*chooser).*rules_.backPointer)(host);
     chooser->setTyp("0");
     chooser->setQuestionId(questionId);
     chooser->setModuleId(rules_.moduleId);

@@ -24,6 +24,7 @@
 #include "practice/records/YVXingCeDetail.h"
 #include "practice/toolbar/YVQuestionActionsHost.h"
 #include "practice/toolbar/YVQuestionShare.h"
+#include "practice/toolbar/YVStudyRecordOpeners.h"
 
 class YVQuestionActions : public fnd::Object, public ui::AlertViewDelegate, public YVQuestionShareHost {
 public:
@@ -41,6 +42,12 @@ public:
         // A favourite shows "加载中..." and keeps touches off while it is out,
         // and says when it failed (paper).
         bool favouriteShowsProgress = false;
+        // The note editor's and folder chooser's back-pointer slot for this
+        // screen (practice, test or paper), refreshed once they have saved.
+        YVStudyRecordOpeners::QuestionSlot backPointer = &YVStudyRecordOpeners::setLianxiDetailVC;
+        // The error-report editor is told the screen too (test and paper:
+        // it names their analytics pages); practice opens it without.
+        bool errorReportNamesScreen = false;
     };
 
     static std::shared_ptr<YVQuestionActions> make(Rules rules, const std::shared_ptr<YVQuestionActionsHost>& host);

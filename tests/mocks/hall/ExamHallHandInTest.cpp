@@ -276,7 +276,7 @@ TEST_F(ExamHallExtraRowTest, AFavouriteAndANoteTurnTheirButtonsOnAndStayWithTheP
     EXPECT_EQ(editor->moduleId, "8");
     EXPECT_EQ(editor->type, "0");
     EXPECT_FALSE(editor->isCorr);
-    editor->textView()->setText("资料分析先看单位");
+    editor->textView.lock()->setText("资料分析先看单位");
     editor->submit();
     const std::pair<long long, std::string> noteOn{3, "1"};
     ASSERT_TRUE(runUntil([&] { return !heard->sent.empty() && states().back() == noteOn; }));

@@ -11,6 +11,16 @@ TEST(Text, CountsInUtf16Units) {
     EXPECT_EQ(text::utf16Length(""), 0u);
 }
 
+// What an edit would leave, asked before the edit goes through: the
+// replaced range is clamped to the text, so an insertion at the end or a
+// range reaching past it counts only what is there.
+TEST(Text, CountsTheLengthAnEditWouldLeave) {
+    EXPECT_EQ(text::utf16LengthAfterReplacing("行测", 2, 0, "😀"), 4u);
+    EXPECT_EQ(text::utf16LengthAfterReplacing("行测真题", 1, 2, "考"), 3u);
+    EXPECT_EQ(text::utf16LengthAfterReplacing("行测", 1, 99, ""), 1u);
+    EXPECT_EQ(text::utf16LengthAfterReplacing("行测", 9, 3, "题"), 3u);
+}
+
 TEST(Text, SubstringsNeverSplitACharacter) {
     EXPECT_EQ(text::utf16Substring("行测题目", 1, 2), "测题");
     EXPECT_EQ(text::truncatedToUtf16("ab😀c", 3), "ab");

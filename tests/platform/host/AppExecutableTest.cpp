@@ -645,37 +645,47 @@ TEST_F(AppExecutableTest, SitsARealPaperFromTheListAndHandsItInFromTheCard) {
     EXPECT_EQ(sent["doQuestion"]["doCount"].integerValue(), static_cast<long long>(sent["doQuestionDetails"].count()));
 }
 
-// A candidate turns on choosing a favourites folder in the settings, then
-// practises 实词辨析: answers the first question, writes a note on it, files
-// it in the default folder through the chooser and reports an error in it.
-// The toolbar lights the note and favourite buttons once the question is
-// read again, and the server holds the note, the favourite and the report.
-TEST_F(AppExecutableTest, WritesANoteFilesAFavouriteAndReportsAnErrorFromThePracticeToolbar) {
+// A candidate practises 实词辨析: answers the first question, writes a note
+// on it and reports an error in it from the toolbar; with folder choice off
+// files it in the default folder and takes it out again; then turns folder
+// choice on in the settings, and back on the question files it through the
+// chooser in a folder made there. The server holds the note, the report and
+// the favourite in that folder.
+TEST_F(AppExecutableTest, WritesANoteReportsAnErrorAndFilesAFavouriteInANewFolderFromThePracticeToolbar) {
     SampleServer server;
     AppRun app(home(), server);
     // The candidate chose earlier not to choose a folder: the switch starts off, whatever a screen may ask first.
     app.storeDefault("ISEnableChooseCollectField", "0");
-    const std::string note = "“缓解”只是减轻，不等于消除";
-    const std::string report = "第二个选项的解析写错了";
+    const std::string note = "注意转折词“但是”后面才是重点";
+    const std::string report = "选项C的解析与材料不符";
     std::map<std::string, std::string> values{
         {"shots", app.snapshotFolder().string()}, {"prefix", "study"}, {"note", note}, {"report", report}};
-    const std::string script = scriptFile("common/log-in") + scriptFile("study/choose-folder-setting", values) +
-                               scriptFile("practice/open-leaf-of-the-tree", values) +
-                               scriptFile("study/note-favourite-report", values);
-    ASSERT_EQ(app.runScript(script, 180), 0) << app.logText();
+    const std::string script =
+        scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
+        scriptFile("study/note-favourite-report", values) + scriptFile("study/choose-folder-setting", values) +
+        scriptFile("practice/open-leaf-of-the-tree", values) + scriptFile("study/favourite-in-new-folder", values);
+    ASSERT_EQ(app.runScript(script, 240), 0) << app.logText();
 
     EXPECT_EQ(app.storedDefault("ISEnableChooseCollectField"), fnd::Value("1")) << "the choice made in the settings";
     fnd::Value records = server.state()["handlers"]["studyrecords"];
     fnd::Value user = records["users"]["10001"];
     ASSERT_EQ(user["notes"].count(), 1u) << fnd::json::write(records).value_or("");
     fnd::Value saved = user["notes"].dictionary().begin()->second;
+    const std::string questionId = saved["questionId"].stringValue();
     EXPECT_EQ(saved["note"].stringValue(), note);
     EXPECT_EQ(saved["userChoice"].stringValue(), "0") << "the first option, as the answers are sent";
-    ASSERT_EQ(user["favourites"].count(), 1u);
-    EXPECT_EQ(user["favourites"].dictionary().begin()->first, saved["questionId"].stringValue());
     ASSERT_EQ(records["corrections"].count(), 1u);
     EXPECT_EQ(records["corrections"].at(0)["correct"].stringValue(), report);
-    EXPECT_EQ(records["corrections"].at(0)["questionId"].stringValue(), saved["questionId"].stringValue());
+    EXPECT_EQ(records["corrections"].at(0)["questionId"].stringValue(), questionId);
+    std::string folderId;
+    for (const auto& folder : user["folders"].array()) {
+        if (folder["name"].stringValue() == "言语理解易错题") folderId = folder["id"].stringValue();
+    }
+    ASSERT_FALSE(folderId.empty()) << fnd::json::write(user["folders"]).value_or("");
+    fnd::Value favourite = user["favourites"][questionId];
+    ASSERT_FALSE(favourite.isNil());
+    EXPECT_EQ(favourite["favoriteId"].stringValue(), folderId) << "filed in the new folder, not the default";
+    EXPECT_EQ(favourite["moduleId"].stringValue(), "1");
 }
 
 }  // namespace

@@ -49,12 +49,12 @@ TEST_P(StudyRecordEditorsTest, SavesAndComesBackToTheQuestion) {
     if (c.typed) {
         auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
         ASSERT_TRUE(editor);
-        ASSERT_TRUE(editor->textView()->becomeFirstResponder());
+        ASSERT_TRUE(editor->textView.lock()->becomeFirstResponder());
         ASSERT_TRUE(driver.typeText(c.typed));
         ASSERT_TRUE(driver.tapText("提交"));
     } else {
         ASSERT_TRUE(std::dynamic_pointer_cast<YVCollectViewController>(top()));
-        ASSERT_TRUE(driver.tapText("默认收藏夹"));
+        ASSERT_TRUE(driver.tapText("确定"));  // the default folder, picked when it opens
     }
     ASSERT_TRUE(runUntil([&] { return top() == host && (ui::StatusHUD::isVisible() || !host->calls.empty()); }));
     if (c.typed) {
@@ -94,9 +94,14 @@ TEST_F(StudyRecordEditorRefusalTest, ARefusedNoteShowsTheServersTextAndTheEditor
     driver.step(1);
     auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
     ASSERT_TRUE(editor);
-    ASSERT_TRUE(driver.tapText("提交"));  // nothing written
+    server().setNextReply("note/operateNote", qd::test::SampleReply::withBody(fnd::Dictionary{
+                                                  {"respCode", "2009"}, {"respDesc", "内容不能超过3000字"}}));
+    ASSERT_TRUE(editor->textView.lock()->becomeFirstResponder());
+    ASSERT_TRUE(driver.typeText("注意转折关系"));
+    ASSERT_TRUE(driver.tapText("提交"));
     ASSERT_TRUE(runUntil([&] { return statusKind() == ui::StatusHUD::Kind::Error; }));
-    EXPECT_EQ(status(), "内容不能为空");
+    EXPECT_EQ(status(), "内容不能超过3000字");
+    EXPECT_EQ(editor->textView.lock()->text(), "注意转折关系");
     EXPECT_EQ(top(), editor);
     EXPECT_TRUE(host->calls.empty());
 }

@@ -119,7 +119,7 @@ TEST_F(ToolbarFavouriteTest, TheFolderChooserTakesOverWhenFoldersAreOn) {
     EXPECT_EQ(chooser->typ, "0");
     EXPECT_EQ(chooser->questionId, host->records[0]->questionId.stringValue());
     EXPECT_EQ(chooser->moduleId, "4");
-    EXPECT_EQ(chooser->questionScreen.lock(), std::static_pointer_cast<YVOneQuestionLoader>(host));
+    EXPECT_EQ(chooser->kaoshiDetailVC, std::static_pointer_cast<YVOneQuestionLoader>(host)) << "the paper's own slot";
     EXPECT_EQ(requestCount("remember/addOrCancelReme"), 0u);
 }
 

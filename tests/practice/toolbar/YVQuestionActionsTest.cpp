@@ -25,17 +25,17 @@ void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
 // Outcomes: the editor the navigation shows. %Q stands for the question's id.
 const ActionCase kCases[] = {
     {"practiceNote", QuestionScreen::Practice, &YVQuestionActions::note,
-     "note corr=0 module=1 question=%Q text=旧笔记 noteId=77 type=0 choice=1 back=screen"},
+     "note corr=0 module=1 question=%Q text=旧笔记 noteId=77 type=0 choice=1 back=lianxi"},
     {"practiceReport", QuestionScreen::Practice, &YVQuestionActions::reportError,
-     "note corr=1 module=1 question=%Q text= noteId= type=0 choice= back=screen"},
+     "note corr=1 module=1 question=%Q text= noteId= type=0 choice= back=none"},
     {"testNote", QuestionScreen::Test, &YVQuestionActions::note,
-     "note corr=0 module=2 question=%Q text=旧笔记 noteId=77 type=0 choice= back=screen"},
+     "note corr=0 module=2 question=%Q text=旧笔记 noteId=77 type=0 choice= back=ceshi"},
     {"testReport", QuestionScreen::Test, &YVQuestionActions::reportError,
-     "note corr=1 module=2 question=%Q text= noteId= type=0 choice= back=screen"},
+     "note corr=1 module=2 question=%Q text= noteId= type=0 choice= back=ceshi"},
     {"paperNote", QuestionScreen::Paper, &YVQuestionActions::note,
-     "note corr=0 module=4 question=%Q text=旧笔记 noteId=77 type=0 choice= back=screen"},
+     "note corr=0 module=4 question=%Q text=旧笔记 noteId=77 type=0 choice= back=kaoshi"},
     {"paperReport", QuestionScreen::Paper, &YVQuestionActions::reportError,
-     "note corr=1 module=4 question=%Q text= noteId= type=0 choice= back=screen"},
+     "note corr=1 module=4 question=%Q text= noteId= type=0 choice= back=kaoshi"},
 };
 
 class QuestionActionsTest : public qd::test::ToolbarTest, public testing::WithParamInterface<ActionCase> {
@@ -43,10 +43,14 @@ protected:
     std::string outcome(const std::shared_ptr<ActionsHostScreen>& host) {
         auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
         if (!editor) return "calls=" + std::to_string(host->calls.size());
-        const bool back = editor->questionScreen.lock().get() == static_cast<YVOneQuestionLoader*>(host.get());
+        const YVOneQuestionLoader* screen = host.get();
+        const char* back = editor->lianxiDetailVC.get() == screen   ? "lianxi"
+                           : editor->ceshiDetailVC.get() == screen  ? "ceshi"
+                           : editor->kaoshiDetailVC.get() == screen ? "kaoshi"
+                                                                    : "none";
         return fnd::format("note corr=%d module=%@ question=%@ text=%@ noteId=%@ type=%@ choice=%@ back=%@",
                            editor->isCorr ? 1 : 0, editor->moduleId, editor->questionId, editor->noteString,
-                           editor->noteID, editor->type, editor->choice, back ? "screen" : "none");
+                           editor->noteID, editor->type, editor->choice, back);
     }
 };
 

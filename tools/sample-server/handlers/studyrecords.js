@@ -1,9 +1,13 @@
 'use strict';
-// The signed-in user's study records on questions: favourites filed in
-// folders ("remember/addOrCancelReme"), notes ("note/operateNote"), error
-// reports ("correct/addCorr") and removals from the wrong-question book
-// ("wrong/remove"). Everything is kept per user; writes without a session
-// answer {"respCode": "1", "respDesc": "你还未登录"}.
+// The signed-in user's study records on questions and exam-point lessons:
+// favourites filed in folders ("remember/addOrCancelReme"), the user's own
+// folders ("favorite/listFavo", "favorite/addFavo"), notes
+// ("note/operateNote"), error reports ("correct/addCorr") and removals from
+// the wrong-question book ("wrong/remove"). An item is a question ("typ"
+// "0", "questionId") or a lesson ("typ" "1", "resolveId"; a cancel names the
+// lesson under "questionId", as the lesson pages send it). Everything is
+// kept per user; writes without a session answer {"respCode": "1",
+// "respDesc": "你还未登录"}.
 //
 // Other handlers read the records through the lookups exported below: a
 // question's reply carries the user's "note" and "remember" records
@@ -21,114 +25,197 @@ const NO_FAVOURITE = { respCode: '2004', respDesc: '收藏不存在' };
 const NO_FOLDER = { respCode: '2006', respDesc: '收藏夹不存在' };
 const NOT_IN_WRONG_BOOK = { respCode: '2007', respDesc: '该题不在错题本中' };
 const EMPTY_TEXT = { respCode: '2008', respDesc: '内容不能为空' };
-const TEXT_TOO_LONG = { respCode: '2009', respDesc: '内容不能超过1000字' };
+const TEXT_TOO_LONG = { respCode: '2009', respDesc: '内容不能超过3000字' };
 const NO_NOTE = { respCode: '2010', respDesc: '笔记不存在' };
-const MAX_TEXT = 1000;
+const FOLDER_NAME_EMPTY = { respCode: '2011', respDesc: '收藏夹名字不能为空' };
+const FOLDER_NAME_TOO_LONG = { respCode: '2012', respDesc: '收藏夹名字不能超过16位' };
+const FOLDER_EXISTS = { respCode: '2013', respDesc: '收藏夹已存在' };
+// Lengths as the client counts them: UTF-16 units.
+const MAX_TEXT = 3000;
+const MAX_FOLDER_NAME = 16;
 const QUESTION_TYP = '0';
-
-// Every user starts with these folders; "favoriteId" "" files in the first.
-const FOLDERS = [
-  { favoriteId: '1', name: '默认收藏夹' },
-  { favoriteId: '2', name: '易错题' },
-  { favoriteId: '3', name: '重点复习' },
-];
+const LESSON_TYP = '1';
+// "favoriteId" "" files here; the client shows it as "默认" and the list leaves it out.
+const DEFAULT_FOLDER = { favoriteId: '', name: '默认收藏夹' };
+// The demo account's own folders, the first with three questions in it.
+const DEMO_USER = '10001';
+const DEMO_FOLDERS = [{ name: '真题易错', entries: 3 }, { name: '待整理', entries: 0 }];
 
 const text = (value) => (value === undefined || value === null ? '' : String(value));
 const ok = (respDesc, data) => ({ body: { respCode: '000', respDesc, ...(data !== undefined && { data }) } });
-// Lengths as the client counts them: UTF-16 units.
-const tooLong = (value) => value.length > MAX_TEXT;
+const stamp = (ctx) => String(Math.floor(ctx.server.now() / 1000));
+const lessonKey = (id) => `lesson:${id}`;
+
+// Questions the demo account has filed from the start: late in the bank,
+// away from the first questions the practice runs show.
+function demoQuestions(count) {
+  return count === 0 ? [] : [...bank.BY_QUESTION.keys()].slice(-count);
+}
+
+function seedDemo(state, records) {
+  for (const { name, entries } of DEMO_FOLDERS) {
+    const folder = { id: String(state.nextId++), name, userId: DEMO_USER, createTime: '1700000000' };
+    records.folders.push(folder);
+    for (const questionId of demoQuestions(entries)) {
+      records.favourites[questionId] = {
+        id: String(state.nextId++), createTime: '1700000000', favorite: name, userId: DEMO_USER, questionId,
+        favoriteId: folder.id, moduleId: '1', typ: QUESTION_TYP, resolveId: '',
+      };
+    }
+  }
+}
 
 function userRecords(state, session) {
-  state.users[session.uid] ??= { favourites: {}, notes: {}, removedWrong: {} };
+  if (!state.users[session.uid]) {
+    state.users[session.uid] = { favourites: {}, notes: {}, removedWrong: {}, folders: [] };
+    if (session.uid === DEMO_USER) seedDemo(state, state.users[session.uid]);
+  }
   return state.users[session.uid];
 }
 
-// The session, the user's records and the question the request names, or the refusal.
-function subject(ctx) {
+// The item a request names: a bank or online-mock question ("typ" "0"), or
+// a lesson ("typ" "1", any positive id until the lessons have a catalogue).
+// `lessonIdKey` is where a lesson's id travels ("resolveId", or
+// "questionId" in a cancel).
+function itemOf(params, lessonIdKey) {
+  const typ = text(params.typ);
+  if (typ === LESSON_TYP) {
+    const id = text(params[lessonIdKey]);
+    if (!/^[1-9][0-9]*$/.test(id)) return { refusal: NO_QUESTION };
+    return { item: { typ, key: lessonKey(id), questionId: '', resolveId: id } };
+  }
+  if (typ !== QUESTION_TYP) return { refusal: BAD_PARAMS };
+  // The online mocks' questions (module 8) take notes and error reports too.
+  const id = text(params.questionId);
+  const known = bank.BY_QUESTION.has(id) || onlineMocks.numberOfQuestion(id) !== null;
+  if (!known) return { refusal: NO_QUESTION };
+  return { item: { typ, key: id, questionId: id, resolveId: '' } };
+}
+
+// The session, the user's records and the item the request names, or the refusal.
+function subject(ctx, lessonIdKey = 'resolveId') {
   const session = ctx.session();
   if (!session) return { refusal: NOT_LOGGED_IN };
   const params = ctx.params ?? {};
-  if (text(params.typ) !== QUESTION_TYP) return { refusal: BAD_PARAMS };
-  // The online mocks' questions (module 8) take notes and error reports too.
-  const id = text(params.questionId);
-  const question = bank.BY_QUESTION.get(id) ?? (onlineMocks.numberOfQuestion(id) === null ? null : { questionId: id });
-  if (!question) return { refusal: NO_QUESTION };
-  return { session, user: userRecords(ctx.state, session), question, params };
+  const { refusal, item } = itemOf(params, lessonIdKey);
+  if (refusal) return { refusal };
+  return { session, user: userRecords(ctx.state, session), item, params };
 }
 
-const stamp = (ctx) => String(Math.floor(ctx.server.now() / 1000));
+// ---- favourites and folders ------------------------------------------------------
 
-// ---- favourites ---------------------------------------------------------------
-
-function addOrCancelFavourite(ctx) {
-  const { refusal, session, user, question, params } = subject(ctx);
+function cancelFavourite(ctx) {
+  // A cancel names a lesson under "questionId" too.
+  const { refusal, user, item, params } = subject(ctx, 'questionId');
   if (refusal) return { body: refusal };
-  const existing = user.favourites[question.questionId];
-  const id = text(params.id);
-  if (id !== '') {
-    if (!existing || existing.id !== id) return { body: NO_FAVOURITE };
-    delete user.favourites[question.questionId];
-    return ok('取消收藏成功');
-  }
-  if (existing) return { body: ALREADY_FAVOURITE };
+  const existing = user.favourites[item.key];
+  if (!existing || existing.id !== text(params.id)) return { body: NO_FAVOURITE };
+  delete user.favourites[item.key];
+  return ok('取消收藏成功');
+}
+
+function addFavourite(ctx) {
+  const { refusal, session, user, item, params } = subject(ctx);
+  if (refusal) return { body: refusal };
+  if (user.favourites[item.key]) return { body: ALREADY_FAVOURITE };
   const wanted = text(params.favoriteId);
-  const folder = wanted === '' ? FOLDERS[0] : FOLDERS.find((f) => f.favoriteId === wanted);
+  // Only the default folder and the user's own folders take favourites.
+  const folder = wanted === '' ? DEFAULT_FOLDER : user.folders.find((f) => f.id === wanted);
   if (!folder) return { body: NO_FOLDER };
-  user.favourites[question.questionId] = {
+  user.favourites[item.key] = {
     id: String(ctx.state.nextId++),
     createTime: stamp(ctx),
     favorite: folder.name,
     userId: session.uid,
-    questionId: question.questionId,
-    favoriteId: folder.favoriteId,
+    questionId: item.questionId,
+    favoriteId: wanted,
     moduleId: text(params.moduleId),
-    typ: QUESTION_TYP,
-    resolveId: '',
+    typ: item.typ,
+    resolveId: item.resolveId,
   };
   return ok(`已收藏到“${folder.name}”`);
 }
 
+const addOrCancelFavourite = (ctx) => (text(ctx.params?.id) !== '' ? cancelFavourite(ctx) : addFavourite(ctx));
+
+function listFolders(ctx) {
+  const session = ctx.session();
+  if (!session) return { body: NOT_LOGGED_IN };
+  const user = userRecords(ctx.state, session);
+  const inFolder = (id) => Object.values(user.favourites).filter((f) => f.favoriteId === id).length;
+  return ok('查询成功', user.folders.map((f) => ({ ...f, remembers: String(inFolder(f.id)) })));
+}
+
+function addFolder(ctx) {
+  const session = ctx.session();
+  if (!session) return { body: NOT_LOGGED_IN };
+  const name = text(ctx.params?.name);
+  if (name.trim() === '') return { body: FOLDER_NAME_EMPTY };
+  if (name.length > MAX_FOLDER_NAME) return { body: FOLDER_NAME_TOO_LONG };
+  const user = userRecords(ctx.state, session);
+  if (user.folders.some((f) => f.name === name)) return { body: FOLDER_EXISTS };
+  user.folders.push({ id: String(ctx.state.nextId++), name, userId: session.uid, createTime: stamp(ctx) });
+  return ok('创建成功');
+}
+
 // ---- notes and error reports ----------------------------------------------------
 
-function operateNote(ctx) {
-  const { refusal, session, user, question, params } = subject(ctx);
+// The review centre deletes a note by {"typ", "id"} alone.
+function deleteNote(ctx) {
+  const session = ctx.session();
+  if (!session) return { body: NOT_LOGGED_IN };
+  const user = userRecords(ctx.state, session);
+  const id = text(ctx.params?.id);
+  const entry = Object.entries(user.notes).find(([, note]) => note.id === id && note.typ === text(ctx.params?.typ));
+  if (!entry) return { body: NO_NOTE };
+  delete user.notes[entry[0]];
+  return ok('删除成功');
+}
+
+function saveNote(ctx) {
+  const { refusal, session, user, item, params } = subject(ctx);
   if (refusal) return { body: refusal };
-  const existing = user.notes[question.questionId];
+  const existing = user.notes[item.key];
   const id = text(params.id);
   if (id !== '' && (!existing || existing.id !== id)) return { body: NO_NOTE };
-  const note = text(params.note).trim();
-  if (note === '') {
+  // Kept as sent: the client removes emoji and refuses blank texts itself.
+  const note = text(params.note);
+  if (note.trim() === '') {
     // Saving an existing note empty takes it away.
     if (!existing || id === '') return { body: EMPTY_TEXT };
-    delete user.notes[question.questionId];
+    delete user.notes[item.key];
     return ok('笔记已删除');
   }
-  if (tooLong(note)) return { body: TEXT_TOO_LONG };
+  if (note.length > MAX_TEXT) return { body: TEXT_TOO_LONG };
   const record = existing && id !== '' ? existing : { id: String(ctx.state.nextId++), createTime: stamp(ctx) };
   Object.assign(record, {
     doTime: '',
     note,
     userId: session.uid,
-    questionId: question.questionId,
+    questionId: item.questionId,
     isRight: '',
-    typ: QUESTION_TYP,
+    typ: item.typ,
     userChoice: text(params.userChoice),
-    resolveId: '',
+    resolveId: item.resolveId,
     moduleId: text(params.moduleId),
   });
-  user.notes[question.questionId] = record;
+  user.notes[item.key] = record;
   return ok('保存成功');
 }
 
+const operateNote = (ctx) => (ctx.params && !('note' in ctx.params) ? deleteNote(ctx) : saveNote(ctx));
+
 function addCorrection(ctx) {
-  const { refusal, session, question, params } = subject(ctx);
+  const { refusal, session, item, params } = subject(ctx);
   if (refusal) return { body: refusal };
-  const correct = text(params.correct).trim();
-  if (correct === '') return { body: EMPTY_TEXT };
-  if (tooLong(correct)) return { body: TEXT_TOO_LONG };
+  const correct = text(params.correct);
+  if (correct.trim() === '') return { body: EMPTY_TEXT };
+  if (correct.length > MAX_TEXT) return { body: TEXT_TOO_LONG };
   ctx.state.corrections.push({
     userId: session.uid,
-    questionId: question.questionId,
+    typ: item.typ,
+    questionId: item.questionId,
+    resolveId: item.resolveId,
     moduleId: text(params.moduleId),
     correct,
     createTime: stamp(ctx),
@@ -185,6 +272,8 @@ const ROUTES = {
   'note/operateNote': operateNote,
   'correct/addCorr': addCorrection,
   'wrong/remove': removeWrong,
+  'favorite/listFavo': listFolders,
+  'favorite/addFavo': addFolder,
 };
 
 module.exports = {
@@ -193,5 +282,5 @@ module.exports = {
   handle: (ctx) => ROUTES[ctx.path](ctx),
   questionRecords,
   inWrongBook,
-  FOLDERS,
+  DEFAULT_FOLDER,
 };

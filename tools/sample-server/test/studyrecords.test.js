@@ -1,7 +1,7 @@
 'use strict';
-// Favourites, notes, error reports and wrong-book removals on questions:
-// kept per user, seen by the next request, and refused as the client must
-// be able to show.
+// Favourites and their folders, notes, error reports and wrong-book
+// removals on questions and lessons: kept per user, seen by the next
+// request, and refused as the client must be able to show.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
 const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
@@ -38,7 +38,10 @@ describe('study records', () => {
       ['note/operateNote', { typ: '0', questionId: '', note: '记', id: '' }, headers, '2001'],
       ['correct/addCorr', { typ: '0', questionId: '999999', correct: '错' }, headers, '2001'],
       ['wrong/remove', { questionId: '999999' }, headers, '2001'],
-      ['remember/addOrCancelReme', { typ: '1', questionId: question, favoriteId: '' }, headers, '2002'],
+      ['remember/addOrCancelReme', { typ: '2', questionId: question, favoriteId: '' }, headers, '2002'],
+      ['remember/addOrCancelReme', { typ: '1', questionId: question, favoriteId: '' }, headers, '2001'],
+      ['favorite/listFavo', {}, undefined, '1'],
+      ['favorite/addFavo', { name: '错题' }, undefined, '1'],
     ];
     for (const [path, params, session, code] of cases) {
       const reply = await post(path, params, session);
@@ -58,10 +61,11 @@ describe('study records', () => {
     const added = await add('');
     assert.equal(added.respCode, '000');
     assert.match(added.respDesc, /默认收藏夹/, 'the client shows the server\'s wording');
-    assert.equal((await add('2')).respCode, '2005', 'already a favourite');
+    const [mistakes, unsorted] = (await post('favorite/listFavo', {}, headers)).data;
+    assert.equal((await add(mistakes.id)).respCode, '2005', 'already a favourite');
 
     const remember = (await userRecords()).favourites[question];
-    assert.equal(remember.favoriteId, '1');
+    assert.equal(remember.favoriteId, '', 'the default folder');
     assert.equal(remember.moduleId, '3');
     assert.equal(remember.questionId, question);
     assert.ok(Number(remember.id) > 0);
@@ -70,8 +74,58 @@ describe('study records', () => {
     assert.equal((await cancel(String(Number(remember.id) + 1))).respCode, '2004', 'another favourite\'s id');
     assert.equal((await cancel(remember.id)).respCode, '000');
     assert.equal((await cancel(remember.id)).respCode, '2004', 'gone already');
-    assert.equal((await add('3')).respCode, '000', 'can be added again, to another folder');
-    assert.equal((await userRecords()).favourites[question].favoriteId, '3');
+    assert.equal((await add(unsorted.id)).respCode, '000', 'can be added again, to another folder');
+    assert.equal((await userRecords()).favourites[question].favoriteId, unsorted.id);
+  });
+
+  it('lists the user\'s own folders and creates one by a name that is new, not blank and at most 16 units', async () => {
+    const demo = await demoSession(base);
+    const other = await newcomer();
+    const list = async (headers) => (await post('favorite/listFavo', {}, headers)).data;
+    const create = (name, headers = demo) => post('favorite/addFavo', { name }, headers);
+
+    assert.deepEqual((await list(demo)).map((f) => [f.name, f.remembers]), [['真题易错', '3'], ['待整理', '0']]);
+    assert.deepEqual(await list(other), [], 'a new user has only the default folder, which the client adds');
+    const cases = [
+      [' ', '2011'], ['', '2011'], ['言'.repeat(17), '2012'], ['真题易错', '2013'],
+      ['言'.repeat(16), '000'], ['言语理解易错题', '000'], ['言语理解易错题', '2013'],
+    ];
+    for (const [name, code] of cases) assert.equal((await create(name)).respCode, code, JSON.stringify(name));
+    assert.equal((await create('言语理解易错题')).respDesc, '收藏夹已存在');
+    assert.equal((await create('真题易错', other)).respCode, '000', 'names are per user');
+
+    const folders = await list(demo);
+    assert.deepEqual(folders.map((f) => f.name), ['真题易错', '待整理', '言'.repeat(16), '言语理解易错题']);
+    const question = (await firstQuestion(demo)).questionId;
+    const foreign = (await list(other))[0].id;
+    const file = (favoriteId) => post('remember/addOrCancelReme', { typ: '0', questionId: question, moduleId: '1', favoriteId }, demo);
+    assert.equal((await file(foreign)).respCode, '2006', 'another user\'s folder');
+    assert.equal((await file(folders[3].id)).respCode, '000');
+    assert.equal((await userRecords()).favourites[question].favoriteId, folders[3].id);
+  });
+
+  it('files, notes and reports lessons by "resolveId" and cancels their favourites by "questionId" and "id"', async () => {
+    const headers = await demoSession(base);
+    const lesson = '4021';
+    const added = await post('remember/addOrCancelReme', { typ: '1', resolveId: lesson, moduleId: '5', favoriteId: '' }, headers);
+    assert.equal(added.respCode, '000');
+    const favourite = (await userRecords()).favourites[`lesson:${lesson}`];
+    assert.deepEqual([favourite.typ, favourite.resolveId, favourite.questionId], ['1', lesson, '']);
+    const cancel = { typ: '1', questionId: lesson, moduleId: '5', id: favourite.id };
+    assert.equal((await post('remember/addOrCancelReme', cancel, headers)).respCode, '000');
+    assert.equal((await userRecords()).favourites[`lesson:${lesson}`], undefined);
+
+    assert.equal((await post('note/operateNote', { typ: '1', resolveId: lesson, note: ' 先看主干 ', id: '', moduleId: '5' }, headers)).respCode, '000');
+    const note = (await userRecords()).notes[`lesson:${lesson}`];
+    assert.deepEqual([note.resolveId, note.note, note.typ], [lesson, ' 先看主干 ', '1'], 'kept as sent, spaces too');
+    assert.equal((await post('correct/addCorr', { typ: '1', resolveId: lesson, correct: '例句有误', moduleId: '5' }, headers)).respCode, '000');
+    assert.equal((await stateOf()).corrections[0].resolveId, lesson);
+
+    // The review centre deletes by {"typ", "id"} alone.
+    assert.equal((await post('note/operateNote', { typ: '1', id: String(Number(note.id) + 9) }, headers)).respCode, '2010');
+    assert.equal((await post('note/operateNote', { typ: '1', id: note.id }, headers)).respCode, '000');
+    assert.equal((await userRecords()).notes[`lesson:${lesson}`], undefined);
+    assert.equal((await post('note/operateNote', { typ: '1', resolveId: 'abc', note: '记', id: '' }, headers)).respCode, '2001');
   });
 
   it('keeps favourites and notes per user and hands them to the question replies', async () => {
@@ -104,8 +158,9 @@ describe('study records', () => {
     const save = (note, id) => post('note/operateNote', { typ: '0', questionId: question, note, id, moduleId: '1', userChoice: '' }, headers);
 
     assert.equal((await save('   ', '')).respCode, '2008');
-    assert.equal((await save('字'.repeat(1001), '')).respCode, '2009');
-    assert.equal((await save('字'.repeat(1000), '')).respCode, '000', 'a thousand characters fit');
+    assert.equal((await save('字'.repeat(3001), '')).respCode, '2009');
+    assert.equal((await save('😀'.repeat(1501), '')).respCode, '2009', 'UTF-16 units, as the client counts');
+    assert.equal((await save('字'.repeat(3000), '')).respCode, '000', '3000 units fit');
     const first = (await userRecords()).notes[question];
 
     assert.equal((await save('选项B的干扰', String(Number(first.id) + 5))).respCode, '2010', 'not this note\'s id');

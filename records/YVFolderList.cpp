@@ -1,0 +1,27 @@
+#include "records/YVFolderList.h"
+
+YVFolderList::YVFolderList() : array_(fnd::Array{defaultFolder()}) {}
+
+fnd::Value YVFolderList::defaultFolder() {
+    return fnd::Value(
+        fnd::Dictionary{{"id", ""}, {"name", kDefaultName}, {"userId", ""}, {"createTime", ""}, {"remembers", ""}});
+}
+
+void YVFolderList::replaceServerFolders(const fnd::Value& serverFolders) {
+    fnd::Array folders{defaultFolder()};
+    if (serverFolders.isArray()) {
+        for (std::size_t i = 0; i < serverFolders.count(); ++i) folders.push_back(serverFolders.at(i));
+    }
+    array_ = fnd::Value(std::move(folders));
+    if (row_ >= array_.count()) row_ = 0;
+}
+
+void YVFolderList::pick(std::size_t index) {
+    if (index < array_.count()) row_ = index;
+}
+
+std::string YVFolderList::nameAt(std::size_t index) const {
+    return index < array_.count() ? array_.at(index)["name"].stringValue() : std::string();
+}
+
+std::string YVFolderList::pickedId() const { return array_.at(row_)["id"].stringValue(); }
