@@ -92,17 +92,17 @@ function picturesOf(stored) {
   return [];
 }
 
-// The worked answer of the lead teacher: answer, analysis, the figure when
-// there is one, the exam point.
+// The worked answer of the lead teacher: answer, analysis, the tip, and
+// last the figure when there is one (the page shows pictures under the text).
 function resolveOf(stored, pictureUrl) {
   const top = stored.categoryAllName.split('-')[0];
   const [picture] = picturesOf(stored);
   const figure = picture
-    ? `<p>${stored.optionPictures ? '正确选项的图形如下：' : '解题所用的资料如下：'}</p><p><img src="${pictureUrl(picture)}"></p>`
+    ? `<p>${stored.optionPictures ? '附：正确选项的图形' : '附：解题所用的资料'}</p><p><img src="${pictureUrl(picture)}"></p>`
     : '';
   return `<p><b>【答案】</b>${letters(stored.answers)}</p>`
-    + `<p><b>【解析】</b>${stored.analysis}</p>${figure}`
-    + `<p><b>【技巧】</b>${TIPS_BY_TOP[top] ?? ''}</p>`;
+    + `<p><b>【解析】</b>${stored.analysis}</p>`
+    + `<p><b>【技巧】</b>${TIPS_BY_TOP[top] ?? ''}</p>${figure}`;
 }
 
 function analysesOf(ctx, sharePrefix, stored, questionId, resolve) {
