@@ -37,9 +37,6 @@ fnd::Value YVAppInfo::provinceCount() const { return storedOrEmpty("ProvinceCoun
 fnd::Value YVAppInfo::sysMsgCount() const { return storedOrEmpty("SysMsgCount"); }
 fnd::Value YVAppInfo::status() const { return storedOrEmpty("ISEnableQQWX"); }
 fnd::Value YVAppInfo::isEnableChooseCollectField() const { return storedOrEmpty("ISEnableChooseCollectField"); }
-bool YVAppInfo::choosesFavouriteFolder() {
-    return fnd::UserDefaults::standard().integerForKey("ISEnableChooseCollectField") == 1;
-}
 fnd::Value YVAppInfo::userPassword() const { return storedOrEmpty("UserPassWorld"); }
 fnd::Value YVAppInfo::userInfo() const { return stored("UserInfo"); }
 fnd::Value YVAppInfo::provinces() const { return stored("Provinces"); }

@@ -24,10 +24,6 @@ public:
     fnd::Value sysMsgCount() const;                 // "SysMsgCount"
     fnd::Value status() const;                      // "ISEnableQQWX": whether social logins are offered
     fnd::Value isEnableChooseCollectField() const;  // "ISEnableChooseCollectField"
-    // Whether a new favourite first asks for its folder: the settings switch
-    // stores "1" (on) or "0", so on is the integer value 1, whatever kind the
-    // value was stored as. Every favourite action reads the switch here.
-    static bool choosesFavouriteFolder();
     fnd::Value userPassword() const;                // "UserPassWorld": nothing writes it
     // The stored value, nothing when absent.
     fnd::Value userInfo() const;   // "UserInfo"

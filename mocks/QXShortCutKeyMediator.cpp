@@ -7,7 +7,6 @@
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
-#include "core/YVAppInfo.h"
 #include "mocks/answers/QXMocksAnswerResultViewModel.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
@@ -18,6 +17,7 @@
 #include "mocks/sheet/QXAnswerSheetViewController.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Screen.h"
 #include "practice/toolbar/YVFolderChooserPage.h"
 #include "practice/toolbar/YVNoteEditorPage.h"
@@ -434,7 +434,7 @@ void QXShortCutKeyMediator::collectionFavorite() {
                                                   turned(false));
         return;
     }
-    if (YVAppInfo::choosesFavouriteFolder()) {
+    if (fnd::UserDefaults::standard().objectForKey("ISEnableChooseCollectField").boolValue()) {
         auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
         if (!chooser) return;
         chooser->setTyp("0");

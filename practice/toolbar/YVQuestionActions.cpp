@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/ServerRequest.h"
-#include "core/YVAppInfo.h"
 #include "platform/foundation/OwnerBound.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
@@ -118,7 +118,7 @@ void YVQuestionActions::favourite() {
     if (!record) return;
     const std::string questionId = textOf(record->questionId);
     const bool cancel = isFavourite(*record);
-    if (!cancel && YVAppInfo::choosesFavouriteFolder()) {
+    if (!cancel && fnd::UserDefaults::standard().integerForKey("ISEnableChooseCollectField") == 1) {
         openFolderChooser(host, questionId);
         return;
     }

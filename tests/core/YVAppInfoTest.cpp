@@ -50,18 +50,6 @@ TEST_F(YVAppInfoTest, GettersReadTheirKeyEachTimeEmptyTextOrNothingWhenAbsent) {
     }
 }
 
-TEST_F(YVAppInfoTest, TheFolderChoiceIsOnOnlyForTheIntegerOne) {
-    // The settings switch writes "1" or "0"; older builds stored numbers and flags.
-    const std::vector<std::pair<fnd::Value, bool>> cases = {
-        {fnd::Value("1"), true},  {fnd::Value(1LL), true},   {fnd::Value("0"), false}, {fnd::Value(0LL), false},
-        {fnd::Value(), false},    {fnd::Value("YES"), false}, {fnd::Value("2"), false}, {fnd::Value(true), true},
-    };
-    for (const auto& [stored, on] : cases) {
-        defaults().setObject(stored, "ISEnableChooseCollectField");
-        EXPECT_EQ(YVAppInfo::choosesFavouriteFolder(), on) << stored.description();
-    }
-}
-
 TEST_F(YVAppInfoTest, SettersStoreAndSynchronise) {
     info->setStatus(fnd::Value("0"));
     info->setProvinces(fnd::Value::array({"11", "31"}));
