@@ -7,7 +7,7 @@
 #include "core/NavigationAccess.h"
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
-#include "core/YVAppInfo.h"
+#include "core/YVFolderChoice.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -257,7 +257,7 @@ void QXMocksReferenceAnalyzeMediator::collectionFavorite() {
                                                   refresh);
         return;
     }
-    if (YVAppInfo::choosesFavouriteFolder()) {
+    if (YVFolderChoice::opensChooser()) {
         auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
         if (!chooser) return;
         chooser->setTyp(kQuestionType);
