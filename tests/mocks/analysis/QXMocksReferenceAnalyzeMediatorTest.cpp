@@ -179,14 +179,28 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, NoteChooserAndErrorReportOpenAsAQues
               std::make_tuple(true, std::string("0"), id));
     navigation()->popViewControllerAnimated(false);
 
-    defaults().setObject("1", "ISEnableChooseCollectField");
-    tapBar(2);
-    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVCollectViewController>(top()) != nullptr; }));
-    auto chooser = std::dynamic_pointer_cast<YVCollectViewController>(top());
-    EXPECT_EQ(std::make_tuple(chooser->typ, chooser->moduleId, chooser->questionId),
-              std::make_tuple(std::string("0"), std::string("8"), id));
-    navigation()->popViewControllerAnimated(false);
-    driver.step(1);
+    // The switch as the settings write it: the integer 1 alone asks for the folder.
+    for (const auto& [stored, chooses] : std::vector<std::pair<fnd::Value, bool>>{
+             {fnd::Value("1"), true}, {fnd::Value(1LL), true}, {fnd::Value("YES"), false}, {fnd::Value("2"), false}}) {
+        defaults().setObject(stored, "ISEnableChooseCollectField");
+        const auto added = requestCount("remember/add");
+        tapBar(2);
+        driver.step(1);
+        auto chooser = std::dynamic_pointer_cast<YVCollectViewController>(top());
+        EXPECT_EQ(chooser != nullptr, chooses) << stored.description();
+        if (chooser) {
+            EXPECT_EQ(std::make_tuple(chooser->typ, chooser->moduleId, chooser->questionId),
+                      std::make_tuple(std::string("0"), std::string("8"), id));
+            navigation()->popViewControllerAnimated(false);
+            driver.step(1);
+            continue;
+        }
+        ASSERT_TRUE(runUntil([&] { return requestCount("remember/add") > added; }));
+        // Filed at once: the next tap would cancel, so it is cancelled here.
+        ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isShownSelected(2); }));
+        tapBar(2);
+        ASSERT_TRUE(runUntil([&] { return !screen()->shortCutKeyView()->isShownSelected(2); }));
+    }
 }
 
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheShareSendsTheTeachersLinkWhenThereIsOne) {
