@@ -12,8 +12,7 @@ namespace {
 
 // The category's name as the analysis on record gives it.
 std::string nameOfCategory(long long categoryId) {
-    auto proxy =
-        WQClient::getInstance()->retrieveProxyAs<QXMocksReferenceAnalyzeProxy>("QXMocksReferenceAnalyzeProxy");
+    auto proxy = WQClient::getInstance()->retrieveProxyAs<QXMocksReferenceAnalyzeProxy>("QXMocksReferenceAnalyzeProxy");
     if (!proxy || !proxy->dataModel) return {};
     for (const auto& question : proxy->dataModel->dataArray)
         if (question && question->categoryData && question->categoryData->id == categoryId)

@@ -78,8 +78,8 @@ std::optional<long long> positionOf(const Questions& list, long long questionId)
 }  // namespace
 
 std::vector<std::string> QXMocksReferenceAnalyzeMediator::listNotificationInterests() {
-    return {Screen::kPageRest, kOpenDirect, Screen::kWillAppear, kWillDisappear, kOpenOne, kOpenMistakes, kOpenAll,
-            kToggle, kNote, kFavourite, kShareButton, kErrorReport};
+    return {Screen::kPageRest, kOpenDirect, Screen::kWillAppear, kWillDisappear, kOpenOne,    kOpenMistakes, kOpenAll,
+            kToggle,           kNote,       kFavourite,          kShareButton,   kErrorReport};
 }
 
 void QXMocksReferenceAnalyzeMediator::handleNotification(const mvc::Notification& notification) {
@@ -127,10 +127,8 @@ void QXMocksReferenceAnalyzeMediator::queryDataWithId(long long subjectId, long 
     if (!proxy) return;
     if (auto navigation = currentNavigation()) makeLoadingActivity(navigation->view(), std::string(kPreparing));
     proxy->requestMocksExamAnalyzeWithParameters(
-        fnd::Dictionary{{"subjectId", subjectId},
-                        {"doQuestionId", doQuestionId},
-                        {"analyzeType", mAnalyzeType},
-                        {"index", index}},
+        fnd::Dictionary{
+            {"subjectId", subjectId}, {"doQuestionId", doQuestionId}, {"analyzeType", mAnalyzeType}, {"index", index}},
         fnd::bindToOwner<const QXOnlineMockAnalyzeModelPtr&>(this, &QXMocksReferenceAnalyzeMediator::recordArrived));
 }
 
@@ -210,11 +208,11 @@ void QXMocksReferenceAnalyzeMediator::exchangeAnalyzeDataArray() {
     const std::string type = fnd::format("%d", mIsChoice ? 1 : 0);
     send(kExtraRowStatus, fnd::Value(static_cast<long long>(kToggleButton)), type);
     send(Screen::kButtonStatus, fnd::Value(static_cast<long long>(kToggleButton)), type);
-    Questions list = mIsChoice ? proxy->getMistakeDataArray()
-                               : (proxy->dataModel ? proxy->dataModel->dataArray : Questions{});
+    Questions list =
+        mIsChoice ? proxy->getMistakeDataArray() : (proxy->dataModel ? proxy->dataModel->dataArray : Questions{});
     // The same question where the other list has it, else the page nearest the one on show.
-    const long long page = shown ? positionOf(list, shown->questionId).value_or(clampedIndex(shownIndex(), list.size()))
-                                 : 0;
+    const long long page =
+        shown ? positionOf(list, shown->questionId).value_or(clampedIndex(shownIndex(), list.size())) : 0;
     screen_->setDataArray(std::move(list));
     screen_->showPage(static_cast<long>(page));
     proxy->mCellIndex = page;
@@ -237,8 +235,8 @@ void QXMocksReferenceAnalyzeMediator::noteQuestionContent() {
     editor->setNoteString(question->noteData ? question->noteData->note : std::string());
     editor->setNoteID(question->noteData ? fnd::format("%ld", question->noteData->id) : std::string());
     editor->setType(kQuestionType);
-    editor->setCallback(fnd::bindToOwner<>(
-        this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kNoteButton); }));
+    editor->setCallback(
+        fnd::bindToOwner<>(this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kNoteButton); }));
     pushAnimated(screen);
 }
 
@@ -268,11 +266,10 @@ void QXMocksReferenceAnalyzeMediator::collectionFavorite() {
         pushAnimated(screen);
         return;
     }
-    hall->userCollectionQuestionContent(fnd::Dictionary{{"itemType", kQuestionType},
-                                                        {"itemId", questionId},
-                                                        {"moduleId", question->moduleId},
-                                                        {"favoriteId", ""}},
-                                        refresh);
+    hall->userCollectionQuestionContent(
+        fnd::Dictionary{
+            {"itemType", kQuestionType}, {"itemId", questionId}, {"moduleId", question->moduleId}, {"favoriteId", ""}},
+        refresh);
 }
 
 void QXMocksReferenceAnalyzeMediator::userShare() {

@@ -46,8 +46,7 @@ std::optional<std::vector<long>> picked(const QXOnlineMockQuestionInfoListModel&
     return positions;
 }
 
-void addTitleAndStem(const QXOnlineMockQuestionInfoListModel& question, long long total,
-                     std::vector<RowPtr>& rows) {
+void addTitleAndStem(const QXOnlineMockQuestionInfoListModel& question, long long total, std::vector<RowPtr>& rows) {
     const std::string no = fnd::format("%ld", question.subjectQuestionNo);
     const auto& titles = question.questionTitles;
     const QXOnlineMockTitleModel* first = titles.empty() ? nullptr : titles.front().get();
@@ -60,7 +59,8 @@ void addTitleAndStem(const QXOnlineMockQuestionInfoListModel& question, long lon
     for (std::size_t i = 1; i < titles.size(); ++i) {
         const auto& part = titles[i];
         auto row = std::make_shared<Row>();
-        if (part && part->contentType == kText) row->attributedText = QXMocksReferenceAnalyzeRows::htmlText(part->content);
+        if (part && part->contentType == kText)
+            row->attributedText = QXMocksReferenceAnalyzeRows::htmlText(part->content);
         else if (part && part->contentType == kPicture) row->titleImageUrl = part->content;
         rows.push_back(row);
     }

@@ -43,8 +43,8 @@ public:
     static constexpr const char* kMultipleWrong = "content_选项多选错误";
     static constexpr const char* kMultipleNotChosen = "content_选项多选未选中";
 
-    static std::vector<QXMocksReferenceAnalyzeViewCellModelPtr> rowsOf(const QXOnlineMockQuestionInfoListModel& question,
-                                                                       long long questionTotalCount);
+    static std::vector<QXMocksReferenceAnalyzeViewCellModelPtr> rowsOf(
+        const QXOnlineMockQuestionInfoListModel& question, long long questionTotalCount);
     // The title read as HTML and styled, the number text its first characters.
     static ui::AttributedString stringToAttributedString(const std::string& title, const std::string& number);
     // The mark of an option (funcType 2 single, else multiple); `chosen`

@@ -63,8 +63,7 @@ void QXMocksReferenceAnalyzeViewController::viewDidLoad() {
     pager_->table()->accessibilityIdentifier = "QXMocksReferenceAnalyzeViewController.pager";
     view()->addSubview(pager_->table());
 
-    _mpShortCutKeyView =
-        std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, pagesHeight, screen.width, barHeight});
+    _mpShortCutKeyView = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, pagesHeight, screen.width, barHeight});
     _mpShortCutKeyView->setCount(5);
     _mpShortCutKeyView->setDefauleImgArray(
         {"footer_错题解析", "footer_笔记.png", "footer_收藏.png", "footer_分享.png", "footer_纠错.png"},
@@ -76,9 +75,9 @@ void QXMocksReferenceAnalyzeViewController::viewDidLoad() {
 
     auto lesson = ui::BarButtonItem::withImage(
         ui::Image::imageNamed("content_btn讲解"), ui::BarButtonItemStyle::Plain,
-        ui::TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(
-                                    this, [this](const fnd::ObjectPtr&) { showLesson(); }),
-                                "showLesson"));
+        ui::TargetAction::block(
+            fnd::bindToOwner<const fnd::ObjectPtr&>(this, [this](const fnd::ObjectPtr&) { showLesson(); }),
+            "showLesson"));
     lesson->accessibilityIdentifier = "讲解";
     navigationItem()->setRightBarButtonItem(lesson);
 }
@@ -134,8 +133,9 @@ long QXMocksReferenceAnalyzeViewController::numberOfPagesInPager(QXSidewaysPager
 }
 
 ui::TableViewCellPtr QXMocksReferenceAnalyzeViewController::pager_cellForPage(QXSidewaysPager& pager, long page) {
-    auto cell = std::dynamic_pointer_cast<QXMocksReferenceAnalyzeViewCell>(pager.table()->dequeueReusableCellWithIdentifier(
-        QXMocksReferenceAnalyzeViewCell::kReuseIdentifier, ui::IndexPath(page, 0)));
+    auto cell =
+        std::dynamic_pointer_cast<QXMocksReferenceAnalyzeViewCell>(pager.table()->dequeueReusableCellWithIdentifier(
+            QXMocksReferenceAnalyzeViewCell::kReuseIdentifier, ui::IndexPath(page, 0)));
     if (!cell || page < 0 || page >= static_cast<long>(dataArray.size())) return cell;
     cell->setQuestionTotalCount(dataModel ? static_cast<long long>(dataModel->dataArray.size())
                                           : static_cast<long long>(dataArray.size()));

@@ -22,9 +22,11 @@ QXMocksReferenceAnalyzeViewSelectCell::QXMocksReferenceAnalyzeViewSelectCell()
 }
 
 std::optional<ui::Color> QXMocksReferenceAnalyzeViewSelectCell::colorOfMark(const std::string& imageName) {
-    if (imageName == QXMocksReferenceAnalyzeRows::kSingleRight || imageName == QXMocksReferenceAnalyzeRows::kMultipleRight)
+    if (imageName == QXMocksReferenceAnalyzeRows::kSingleRight ||
+        imageName == QXMocksReferenceAnalyzeRows::kMultipleRight)
         return ui::Color::rgb255(36, 199, 124);
-    if (imageName == QXMocksReferenceAnalyzeRows::kSingleWrong || imageName == QXMocksReferenceAnalyzeRows::kMultipleWrong)
+    if (imageName == QXMocksReferenceAnalyzeRows::kSingleWrong ||
+        imageName == QXMocksReferenceAnalyzeRows::kMultipleWrong)
         return ui::Color::rgb255(245, 98, 122);
     return std::nullopt;
 }
@@ -66,8 +68,8 @@ double QXMocksReferenceAnalyzeViewSelectCell::layoutForWidth(double width) const
     } else {
         const ui::Size letter = selectDefaultLabel->sizeThatFits({room, 1000});
         selectDefaultLabel->setFrame({left, kGap, letter.width, letter.height});
-        const ui::Size picture = QXMocksReferenceAnalyzeViewPicture::fittedSize(selectDefaultImageView->image(),
-                                                                              room - letter.width, 0);
+        const ui::Size picture =
+            QXMocksReferenceAnalyzeViewPicture::fittedSize(selectDefaultImageView->image(), room - letter.width, 0);
         selectDefaultImageView->setFrame({left + letter.width, kGap, picture.width, picture.height});
         height = std::max({height, letter.height, picture.height});
     }

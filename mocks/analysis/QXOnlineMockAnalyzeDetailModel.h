@@ -23,7 +23,9 @@ public:
     QXOnlineMockNoteModelPtr note;
 
     QD_MOCK_RECORD(QXOnlineMockAnalyzeDetailModel)
-    BOOST_DESCRIBE_CLASS(QXOnlineMockAnalyzeDetailModel, (QXJsonModel), (id, content, categoryId, name, createTime, title, categoryQuestionCount, remember, note), (), ())
+    BOOST_DESCRIBE_CLASS(QXOnlineMockAnalyzeDetailModel, (QXJsonModel),
+                         (id, content, categoryId, name, createTime, title, categoryQuestionCount, remember, note), (),
+                         ())
 };
 
 using QXOnlineMockAnalyzeDetailModelPtr = std::shared_ptr<QXOnlineMockAnalyzeDetailModel>;

@@ -25,7 +25,10 @@ public:
     QXOnlineMockBaseUserInfoModelPtr userInfo;  // the teacher
 
     QD_MOCK_RECORD(QXOnlineMockQuestionAnalyzeModel)
-    BOOST_DESCRIBE_CLASS(QXOnlineMockQuestionAnalyzeModel, (QXJsonModel), (id, updateTime, mediaType, recommendCount, voteCount, type, voteFlag, commentCount, textContent, shareUrl, content, userInfo), (), ())
+    BOOST_DESCRIBE_CLASS(QXOnlineMockQuestionAnalyzeModel, (QXJsonModel),
+                         (id, updateTime, mediaType, recommendCount, voteCount, type, voteFlag, commentCount,
+                          textContent, shareUrl, content, userInfo),
+                         (), ())
 };
 
 using QXOnlineMockQuestionAnalyzeModelPtr = std::shared_ptr<QXOnlineMockQuestionAnalyzeModel>;

@@ -18,7 +18,8 @@ public:
     long long createTime = 0;
 
     QD_MOCK_RECORD(QXOnlineMockQuestionPlatformDataModel)
-    BOOST_DESCRIBE_CLASS(QXOnlineMockQuestionPlatformDataModel, (QXJsonModel), (id, doTime, createCount, rightCount, updateTime, questionId, createTime), (), ())
+    BOOST_DESCRIBE_CLASS(QXOnlineMockQuestionPlatformDataModel, (QXJsonModel),
+                         (id, doTime, createCount, rightCount, updateTime, questionId, createTime), (), ())
 };
 
 using QXOnlineMockQuestionPlatformDataModelPtr = std::shared_ptr<QXOnlineMockQuestionPlatformDataModel>;

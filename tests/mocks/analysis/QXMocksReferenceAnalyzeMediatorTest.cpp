@@ -207,11 +207,12 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheShareSendsTheTeachersLinkWhenTher
     AnalysedQuestion withTeacher, without;
     without.id = 830002;
     without.headUrl = "";
-    server().setNextReply(QXMocksReferenceAnalyzeProxy::kAnalysisPath,
-                          SampleReply::withBody(fnd::Dictionary{
-                              {"respCode", "000"},
-                              {"data", fnd::Dictionary{{"questionInfoList",
-                                                        fnd::Array{withTeacher.dictionary(), without.dictionary()}}}}}));
+    server().setNextReply(
+        QXMocksReferenceAnalyzeProxy::kAnalysisPath,
+        SampleReply::withBody(fnd::Dictionary{
+            {"respCode", "000"},
+            {"data",
+             fnd::Dictionary{{"questionInfoList", fnd::Array{withTeacher.dictionary(), without.dictionary()}}}}}));
     openAndSettle(Mediator::kOpenAll);
     auto recorder = FacadeRecorder::listening({Mediator::kShare});
     tapBar(3);

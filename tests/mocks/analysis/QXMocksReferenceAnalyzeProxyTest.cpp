@@ -32,7 +32,8 @@ Proxy::Questions handIn(long long base = 830000) {
 }
 
 fnd::Value parameters(long long type, long long index = 0, long long doQuestionId = 70001) {
-    return fnd::Dictionary{{"subjectId", 41015}, {"doQuestionId", doQuestionId}, {"analyzeType", type}, {"index", index}};
+    return fnd::Dictionary{
+        {"subjectId", 41015}, {"doQuestionId", doQuestionId}, {"analyzeType", type}, {"index", index}};
 }
 
 class QXMocksReferenceAnalyzeProxyTest : public MockServerTest {
@@ -141,12 +142,12 @@ TEST_F(QXMocksReferenceAnalyzeProxyTest, TheRefreshGivesTheQuestionsByIdTheLater
     AnalysedQuestion first, second, other;
     second.categoryAllName = "常识判断-法律常识";
     other.id = 830002;
-    server().setNextReply(Proxy::kRefreshPath,
-                          SampleReply::withBody(fnd::Dictionary{
-                              {"respCode", "000"},
-                              {"data", fnd::Dictionary{{"questionInfoList",
-                                                        fnd::Array{first.dictionary(), "不是题目", second.dictionary(),
-                                                                   other.dictionary()}}}}}));
+    server().setNextReply(
+        Proxy::kRefreshPath,
+        SampleReply::withBody(fnd::Dictionary{
+            {"respCode", "000"},
+            {"data", fnd::Dictionary{{"questionInfoList", fnd::Array{first.dictionary(), "不是题目",
+                                                                     second.dictionary(), other.dictionary()}}}}}));
     std::optional<Proxy::QuestionsById> questions;
     bool answered = false;
     proxy()->requestUpdateAnalyzeData({830001, 830002}, [&](const auto& got) {

@@ -37,22 +37,21 @@ TEST(QXMocksReferenceAnalyzeRows, AWrongAnswerReadsLikeTheTeachersWorkedAnswer) 
     question.stem.push_back(fnd::Dictionary{{"contentType", 1}, {"content", "<b>注意</b>时间"}});
     question.stem.push_back(kPictureStem);
     question.resolve = "<p>如图：</p><p><img src=\"http://h/fig.png\"></p><p>故正确答案为B。</p>";
-    EXPECT_EQ(describe(Rows::rowsOf(*question.model(), 135)),
-              (std::vector<std::string>{
-                  "text 1 /135 [单选题] 下列说法正确的是：",
-                  "text 注意时间",
-                  "picture http://h/stem.png",
-                  "option content_选项单选未选中 A 选项A",
-                  "option content_选项单选正确 B 选项B",
-                  "option content_选项单选错误 C 选项C",
-                  "option content_选项单选未选中 D 选项D",
-                  "label 题目解析",
-                  "teacher 如图：\n故正确答案为B。",
-                  "picture http://h/fig.png ≤270",
-                  "label 用时  42秒",
-                  "label 来源  2027国考行测全真模考（第一期） 第1题",
-                  "label 考点  常识判断-政治常识",
-              }));
+    EXPECT_EQ(describe(Rows::rowsOf(*question.model(), 135)), (std::vector<std::string>{
+                                                                  "text 1 /135 [单选题] 下列说法正确的是：",
+                                                                  "text 注意时间",
+                                                                  "picture http://h/stem.png",
+                                                                  "option content_选项单选未选中 A 选项A",
+                                                                  "option content_选项单选正确 B 选项B",
+                                                                  "option content_选项单选错误 C 选项C",
+                                                                  "option content_选项单选未选中 D 选项D",
+                                                                  "label 题目解析",
+                                                                  "teacher 如图：\n故正确答案为B。",
+                                                                  "picture http://h/fig.png ≤270",
+                                                                  "label 用时  42秒",
+                                                                  "label 来源  2027国考行测全真模考（第一期） 第1题",
+                                                                  "label 考点  常识判断-政治常识",
+                                                              }));
 }
 
 TEST(QXMocksReferenceAnalyzeRows, TitlesAndMarksByKindAndAnswer) {
@@ -66,15 +65,40 @@ TEST(QXMocksReferenceAnalyzeRows, TitlesAndMarksByKindAndAnswer) {
         std::vector<std::string> marks;
     };
     const std::vector<Case> cases = {
-        {"right single: green and not chosen", 2, 1, "1", false, "1 /9 [单选题] 下列说法正确的是：",
+        {"right single: green and not chosen",
+         2,
+         1,
+         "1",
+         false,
+         "1 /9 [单选题] 下列说法正确的是：",
          {"单选未选中", "单选正确", "单选未选中", "单选未选中"}},
-        {"wrong without the choice: every other red", 2, 0, "", false, "1 /9 [单选题] 下列说法正确的是：",
+        {"wrong without the choice: every other red",
+         2,
+         0,
+         "",
+         false,
+         "1 /9 [单选题] 下列说法正确的是：",
          {"单选错误", "单选正确", "单选错误", "单选错误"}},
-        {"left blank: only the right one marked", 2, std::nullopt, "", false, "1 /9 [单选题] 下列说法正确的是：",
+        {"left blank: only the right one marked",
+         2,
+         std::nullopt,
+         "",
+         false,
+         "1 /9 [单选题] 下列说法正确的是：",
          {"单选未选中", "单选正确", "单选未选中", "单选未选中"}},
-        {"single with a picture first: the title alone", 2, 1, "1", true, "1 /9 [单选题]",
+        {"single with a picture first: the title alone",
+         2,
+         1,
+         "1",
+         true,
+         "1 /9 [单选题]",
          {"单选未选中", "单选正确", "单选未选中", "单选未选中"}},
-        {"multiple keeps the first part whatever it is", 3, 0, "1|3", true, "1 /9 [多选题] http://h/stem.png",
+        {"multiple keeps the first part whatever it is",
+         3,
+         0,
+         "1|3",
+         true,
+         "1 /9 [多选题] http://h/stem.png",
          {"多选未选中", "多选正确", "多选未选中", "多选错误"}},
         {"a true/false question has no title or options", 1, 1, "1", false, "", {}},
     };

@@ -17,7 +17,8 @@ TEST(HTMLImagesTest, GivesEverySourceInDocumentOrder) {
          "<head><style>img{max-width:270px !important;}</style></head><p>如图：</p><p><img src=\"http://a/1.png\"></p>"
          "<p>又如<IMG SRC='http://a/2.png' width=300></p>",
          {"http://a/1.png", "http://a/2.png"}},
-        {"an empty or missing source is left out", "<img src=\"\"><img alt=\"图\"><img src=http://a/3.png>",
+        {"an empty or missing source is left out",
+         "<img src=\"\"><img alt=\"图\"><img src=http://a/3.png>",
          {"http://a/3.png"}},
         {"entities are read", "<img src=\"http://a/p.png?name=x&amp;w=2\">", {"http://a/p.png?name=x&w=2"}},
     };
