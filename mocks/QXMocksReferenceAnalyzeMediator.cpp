@@ -140,6 +140,7 @@ void QXMocksReferenceAnalyzeMediator::recordArrived(const QXOnlineMockAnalyzeMod
     }
     // The toggle's face follows what the opening shows.
     mIsChoice = mAnalyzeType == QXMocksReferenceAnalyzeProxy::kMistakeQuestions;
+    mTurnPage = true;
     pushToVCWithModel(record);
 }
 
@@ -166,9 +167,15 @@ void QXMocksReferenceAnalyzeMediator::pushToVCWithModel(const QXOnlineMockAnalyz
 
 void QXMocksReferenceAnalyzeMediator::screenAppearing() {
     if (!screen_) return;
-    const auto& list = screen_->dataArray;
-    send(kExtraRowStatus, fnd::Value(static_cast<long long>(kToggleButton)), mIsChoice ? "1" : "0");
     sendButtonState(kToggleButton, mIsChoice);
+    if (!mTurnPage) {
+        // Back from the note editor or the chooser: the candidate stays on the page.
+        checkNoteStatus();
+        checkRemberStatus();
+        return;
+    }
+    mTurnPage = false;
+    const auto& list = screen_->dataArray;
     mIndex = clampedIndex(mIndex, list.size());
     if (list.empty()) return;
     // The page's rest brings the note and favourite states of the question turned to.

@@ -8,9 +8,10 @@
 // The analyses are fetched under the loading box "准备中"; nothing fetched
 // shows the toast "获取的参考解析列表数据失败". The one kept analysis screen
 // shows them: pushed, gone back to when it is in the stack already, or
-// refilled where it stands on top, never pushed twice. As it appears it
-// turns to the last tile's page (clamped to the list) and the bar shows the
-// note, favourite and toggle states of what is on show.
+// refilled where it stands on top, never pushed twice. As it appears after
+// an opening it turns to the last tile's page (clamped to the list); back
+// from the note editor or the chooser it stays on its page. The bar shows
+// the note, favourite and toggle states of what is on show.
 //
 // The bar acts on the question on show: the page the screen settled on
 // (the proxy's `mCellIndex`) in the list the screen pages, the index clamped
@@ -80,4 +81,6 @@ private:
     long long shownIndex() const;
 
     std::shared_ptr<QXMocksReferenceAnalyzeViewController> screen_;
+    // An opening turns to `mIndex` as the screen appears; a return from the editor does not.
+    bool mTurnPage = false;
 };

@@ -203,6 +203,19 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, NoteChooserAndErrorReportOpenAsAQues
     }
 }
 
+TEST_F(QXMocksReferenceAnalyzeMediatorTest, BackFromTheNoteEditorTheCandidateStaysOnThePage) {
+    openAndSettle(Mediator::kOpenOne, "5");
+    ASSERT_TRUE(runUntil([&] { return screen()->currentPage() == 5; }));
+    screen()->scrollToPage(7, false);
+    driver.step(1);
+    tapBar(1);
+    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVNotesViewController>(top()) != nullptr; }));
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+    EXPECT_EQ(screen()->currentPage(), 7);
+    EXPECT_EQ(proxy()->mCellIndex, 7);
+}
+
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheShareSendsTheTeachersLinkWhenThereIsOne) {
     AnalysedQuestion withTeacher, without;
     without.id = 830002;
