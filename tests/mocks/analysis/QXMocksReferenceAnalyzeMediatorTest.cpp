@@ -203,6 +203,22 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, NoteChooserAndErrorReportOpenAsAQues
     }
 }
 
+TEST_F(QXMocksReferenceAnalyzeMediatorTest, APageComesToRestOnlyAfterASwipeOfHalfAPage) {
+    openAndSettle(Mediator::kOpenAll);
+    ASSERT_EQ(proxy()->mCellIndex, 0);
+    auto rests = FacadeRecorder::listening({Screen::kPageRest});
+    ASSERT_TRUE(driver.drag({300, 300}, {240, 300}, 20, 0.1));  // slow: no flick
+    driver.step(1);
+    EXPECT_EQ(screen()->currentPage(), 0);
+    EXPECT_TRUE(rests->sent.empty()) << "a short drag springs back";
+    ASSERT_TRUE(driver.drag({300, 300}, {20, 300}, 20, 0.1));
+    // The page settles on the run loop's clock.
+    for (int i = 0; i < 20 && rests->sent.empty(); ++i) driver.step(0.25);
+    ASSERT_EQ(rests->sent.size(), 1u);
+    EXPECT_EQ(proxy()->mCellIndex, 1);
+    EXPECT_EQ(screen()->currentPage(), 1);
+}
+
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, BackFromTheNoteEditorTheCandidateStaysOnThePage) {
     openAndSettle(Mediator::kOpenOne, "5");
     ASSERT_TRUE(runUntil([&] { return screen()->currentPage() == 5; }));
@@ -252,6 +268,12 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, PagesShowTheWorkedAnswerWithPictures
     auto rows = page->tableView();
     rows->layoutIfNeeded();
     rows->setContentOffset({0, std::max(0.0, rows->contentSize().height - rows->bounds().height())});
+    rows->layoutIfNeeded();
+    // Nothing is read on the UI thread: the rows show the placeholder first.
+    const auto waiting = driver.viewsOfClass<QXMocksReferenceAnalyzeViewImageViewCell>();
+    ASSERT_FALSE(waiting.empty());
+    for (const auto& cell : waiting)
+        EXPECT_LE(cell->titleImageView->image() ? cell->titleImageView->image()->size().width : 0, 100);
     driver.step(1);
     // The pictures come through the image loader, after the page is shown.
     std::shared_ptr<QXMocksReferenceAnalyzeViewImageViewCell> picture;
