@@ -1,3 +1,341 @@
 #include "mocks/QXMocksReferenceAnalyzeMediator.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "core/NavigationAccess.h"
+#include "core/ScreenFactory.h"
+#include "core/WQClient.h"
+#include "core/YVFolderChoice.h"
+#include "mocks/hall/QXMocksExamHallProxy.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
+#include "practice/toolbar/YVFolderChooserPage.h"
+#include "practice/toolbar/YVNoteEditorPage.h"
+#include "shell/UIViewActivityAdditions.h"
+
 QD_REGISTER_CLASS(QXMocksReferenceAnalyzeMediator);
+
+namespace {
+
+constexpr const char* kToggle = "kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification";
+constexpr const char* kNote = "kOnlineMockAnalyzeShortCutDoneNoteBtnNoification";
+constexpr const char* kFavourite = "kONlineMockAnalyzeShortCutCollectionBtnNotification";
+constexpr const char* kShareButton = "kOnlineMockAnalyzeShortCutShareContentNotification";
+constexpr const char* kErrorReport = "kOnlineMockAnalyzeShortCutCorrectMistakeNotification";
+// A question, as the study records tell questions from lessons.
+constexpr const char* kQuestionType = "0";
+
+using Screen = QXMocksReferenceAnalyzeViewController;
+using Questions = QXMocksReferenceAnalyzeProxy::Questions;
+
+std::shared_ptr<QXMocksReferenceAnalyzeProxy> analyses() {
+    return WQClient::getInstance()->retrieveProxyAs<QXMocksReferenceAnalyzeProxy>("QXMocksReferenceAnalyzeProxy");
+}
+
+std::shared_ptr<QXMocksExamHallProxy> hallData() {
+    return WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
+}
+
+std::shared_ptr<ui::NavigationController> currentNavigation() {
+    auto access = NavigationAccess::current();
+    return access ? access->curNavigationController() : nullptr;
+}
+
+void send(const std::string& name, fnd::Value body = {}, std::string type = {}) {
+    WQClient::getInstance()->sendNotification(name, std::move(body), std::move(type));
+}
+
+void sendButtonState(long button, bool selected) {
+    send(Screen::kButtonStatus, fnd::Value(static_cast<long long>(button)), selected ? "1" : "0");
+}
+
+void pushAnimated(const std::shared_ptr<ui::ViewController>& screen) {
+    auto navigation = currentNavigation();
+    if (navigation && screen) navigation->pushViewController(screen, true);
+}
+
+template <class Page>
+std::pair<std::shared_ptr<ui::ViewController>, Page*> sceneAnswering(const std::string& identifier) {
+    auto screen = qxu::instantiateScene("Main", identifier);
+    return {screen, dynamic_cast<Page*>(screen.get())};
+}
+
+long long clampedIndex(long long index, std::size_t count) {
+    if (count == 0) return 0;
+    return std::clamp<long long>(index, 0, static_cast<long long>(count) - 1);
+}
+
+// Where the question stands in the list, or nothing.
+std::optional<long long> positionOf(const Questions& list, long long questionId) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->questionId == questionId) return static_cast<long long>(i);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> QXMocksReferenceAnalyzeMediator::listNotificationInterests() {
+    return {Screen::kPageRest, kOpenDirect, Screen::kWillAppear, kWillDisappear, kOpenOne,    kOpenMistakes, kOpenAll,
+            kToggle,           kNote,       kFavourite,          kShareButton,   kErrorReport};
+}
+
+void QXMocksReferenceAnalyzeMediator::handleNotification(const mvc::Notification& notification) {
+    const std::string& name = notification.name();
+    if (name == Screen::kPageRest) {
+        checkNoteStatus();
+        checkRemberStatus();
+    } else if (name == kOpenAll || name == kOpenDirect) {
+        open(QXMocksReferenceAnalyzeProxy::kAllQuestions, notification.body());
+    } else if (name == kOpenMistakes) {
+        open(QXMocksReferenceAnalyzeProxy::kMistakeQuestions, notification.body());
+    } else if (name == kOpenOne) {
+        open(QXMocksReferenceAnalyzeProxy::kAllQuestions, notification.body());
+        mIndex = fnd::Value(notification.type()).integerValue();
+    } else if (name == Screen::kWillAppear) {
+        screenAppearing();
+    } else if (name == kToggle) {
+        exchangeAnalyzeDataArray();
+    } else if (name == kNote) {
+        noteQuestionContent();
+    } else if (name == kFavourite) {
+        collectionFavorite();
+    } else if (name == kShareButton) {
+        userShare();
+    } else if (name == kErrorReport) {
+        userCorrectMistake();
+    }
+}
+
+std::shared_ptr<QXMocksReferenceAnalyzeViewController> QXMocksReferenceAnalyzeMediator::analysisScreen() {
+    if (!screen_) screen_ = std::make_shared<Screen>();
+    return screen_;
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+void QXMocksReferenceAnalyzeMediator::open(long long analyzeType, const fnd::Value& body) {
+    mAnalyzeType = analyzeType;
+    queryDataWithId(body["questionSubjectId"].integerValue(), body["doQuestionId"].integerValue(),
+                    std::numeric_limits<long long>::min());
+}
+
+void QXMocksReferenceAnalyzeMediator::queryDataWithId(long long subjectId, long long doQuestionId, long long index) {
+    auto proxy = analyses();
+    if (!proxy) return;
+    if (auto navigation = currentNavigation()) makeLoadingActivity(navigation->view(), std::string(kPreparing));
+    proxy->requestMocksExamAnalyzeWithParameters(
+        fnd::Dictionary{
+            {"subjectId", subjectId}, {"doQuestionId", doQuestionId}, {"analyzeType", mAnalyzeType}, {"index", index}},
+        fnd::bindToOwner<const QXOnlineMockAnalyzeModelPtr&>(this, &QXMocksReferenceAnalyzeMediator::recordArrived));
+}
+
+void QXMocksReferenceAnalyzeMediator::recordArrived(const QXOnlineMockAnalyzeModelPtr& record) {
+    if (auto navigation = currentNavigation()) hideLoadingActivity(navigation->view());
+    if (!record) {
+        NavigationAccess::toastInTheMiddle(kFetchFailed);
+        return;
+    }
+    // The toggle's face follows what the opening shows.
+    mIsChoice = mAnalyzeType == QXMocksReferenceAnalyzeProxy::kMistakeQuestions;
+    mTurnPage = true;
+    pushToVCWithModel(record);
+}
+
+void QXMocksReferenceAnalyzeMediator::pushToVCWithModel(const QXOnlineMockAnalyzeModelPtr& record) {
+    auto screen = analysisScreen();
+    auto proxy = analyses();
+    // The full record: its count follows the slash also while the wrong ones are paged.
+    screen->setDataModel(proxy && proxy->dataModel ? proxy->dataModel : record);
+    screen->setDataArray(record->dataArray);
+    screen->title = record->subjectTitle;
+    auto navigation = currentNavigation();
+    if (!navigation) return;
+    const auto& stack = navigation->viewControllers();
+    if (!stack.empty() && stack.back() == screen) {
+        // Refilled where it stands: it does not appear again, so it is set up here.
+        screen->navigationItem()->title = screen->title;
+        screenAppearing();
+    } else if (std::find(stack.begin(), stack.end(), screen) != stack.end()) {
+        navigation->popToViewController(screen, true);
+    } else {
+        navigation->pushViewController(screen, true);
+    }
+}
+
+void QXMocksReferenceAnalyzeMediator::screenAppearing() {
+    if (!screen_) return;
+    sendButtonState(kToggleButton, mIsChoice);
+    if (!mTurnPage) {
+        // Back from the note editor or the chooser: the candidate stays on the page.
+        checkNoteStatus();
+        checkRemberStatus();
+        return;
+    }
+    mTurnPage = false;
+    const auto& list = screen_->dataArray;
+    mIndex = clampedIndex(mIndex, list.size());
+    if (list.empty()) return;
+    // The page's rest brings the note and favourite states of the question turned to.
+    screen_->scrollToPage(static_cast<long>(mIndex), true);
+}
+
+// ---- the question on show ----------------------------------------------------------------
+
+long long QXMocksReferenceAnalyzeMediator::shownIndex() const {
+    auto proxy = analyses();
+    if (!screen_ || !proxy) return 0;
+    return clampedIndex(proxy->mCellIndex, screen_->dataArray.size());
+}
+
+QXOnlineMockQuestionInfoListModelPtr QXMocksReferenceAnalyzeMediator::questionOnShow() const {
+    if (!screen_ || screen_->dataArray.empty()) return nullptr;
+    return screen_->dataArray[static_cast<std::size_t>(shownIndex())];
+}
+
+void QXMocksReferenceAnalyzeMediator::checkNoteStatus() {
+    auto question = questionOnShow();
+    sendButtonState(kNoteButton, question && question->hasNote());
+}
+
+void QXMocksReferenceAnalyzeMediator::checkRemberStatus() {
+    auto question = questionOnShow();
+    sendButtonState(kFavouriteButton, question && question->isFavourite());
+}
+
+// ---- the toggle -------------------------------------------------------------------------------
+
+void QXMocksReferenceAnalyzeMediator::exchangeAnalyzeDataArray() {
+    auto proxy = analyses();
+    if (!proxy || !screen_) return;
+    auto shown = questionOnShow();
+    mIsChoice = !mIsChoice;
+    const std::string type = fnd::format("%d", mIsChoice ? 1 : 0);
+    send(kExtraRowStatus, fnd::Value(static_cast<long long>(kToggleButton)), type);
+    send(Screen::kButtonStatus, fnd::Value(static_cast<long long>(kToggleButton)), type);
+    Questions list =
+        mIsChoice ? proxy->getMistakeDataArray() : (proxy->dataModel ? proxy->dataModel->dataArray : Questions{});
+    // The same question where the other list has it, else the page nearest the one on show.
+    const long long page =
+        shown ? positionOf(list, shown->questionId).value_or(clampedIndex(shownIndex(), list.size())) : 0;
+    screen_->setDataArray(std::move(list));
+    screen_->showPage(static_cast<long>(page));
+    proxy->mCellIndex = page;
+    checkNoteStatus();
+    checkRemberStatus();
+}
+
+// ---- note, favourite, share, error report ------------------------------------------------------
+
+void QXMocksReferenceAnalyzeMediator::noteQuestionContent() {
+    auto question = questionOnShow();
+    auto proxy = analyses();
+    if (!question || !proxy || !proxy->dataModel) return;
+    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
+    if (!editor) return;
+    const long long questionId = question->questionId;
+    editor->setIsCorr(false);
+    editor->setModuleId(fnd::format("%ld", proxy->dataModel->moduleId));
+    editor->setQuestionId(fnd::format("%ld", questionId));
+    editor->setNoteString(question->noteData ? question->noteData->note : std::string());
+    editor->setNoteID(question->noteData ? fnd::format("%ld", question->noteData->id) : std::string());
+    editor->setType(kQuestionType);
+    editor->setCallback(
+        fnd::bindToOwner<>(this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kNoteButton); }));
+    pushAnimated(screen);
+}
+
+void QXMocksReferenceAnalyzeMediator::collectionFavorite() {
+    auto question = questionOnShow();
+    auto proxy = analyses();
+    auto hall = hallData();
+    if (!question || !proxy || !proxy->dataModel || !hall) return;
+    question->moduleId = proxy->dataModel->moduleId;
+    const long long questionId = question->questionId;
+    auto refresh = fnd::bindToOwner<bool>(this, [this, questionId](bool succeeded) {
+        if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton);
+    });
+    if (question->isFavourite()) {
+        hall->userCancelCollectionQuestionContent(fnd::Dictionary{{"itemType", kQuestionType}, {"itemId", questionId}},
+                                                  refresh);
+        return;
+    }
+    if (YVFolderChoice::opensChooser()) {
+        auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
+        if (!chooser) return;
+        chooser->setTyp(kQuestionType);
+        chooser->setModuleId(fnd::format("%ld", proxy->dataModel->moduleId));
+        chooser->setQuestionId(fnd::format("%ld", questionId));
+        chooser->setCallabck(fnd::bindToOwner<>(
+            this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton); }));
+        pushAnimated(screen);
+        return;
+    }
+    hall->userCollectionQuestionContent(
+        fnd::Dictionary{
+            {"itemType", kQuestionType}, {"itemId", questionId}, {"moduleId", question->moduleId}, {"favoriteId", ""}},
+        refresh);
+}
+
+void QXMocksReferenceAnalyzeMediator::userShare() {
+    auto question = questionOnShow();
+    if (!question) return;
+    fnd::Dictionary body;
+    auto analysis = question->firstAnalysis();
+    if (analysis && !analysis->shareUrl.empty()) body.set("shareURL", analysis->shareUrl);
+    body.set("shareTitle", "QuorexDurel");
+    auto access = NavigationAccess::current();
+    if (auto top = access ? access->curTopViewController() : nullptr) body.set("presentVC", fnd::Value(top));
+    send(kShare, fnd::Value(std::move(body)));
+}
+
+void QXMocksReferenceAnalyzeMediator::userCorrectMistake() {
+    auto question = questionOnShow();
+    auto proxy = analyses();
+    if (!question || !proxy || !proxy->dataModel) return;
+    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
+    if (!editor) return;
+    editor->setIsCorr(true);
+    editor->setModuleId(fnd::format("%ld", proxy->dataModel->moduleId));
+    editor->setQuestionId(fnd::format("%ld", question->questionId));
+    editor->setType(kQuestionType);
+    editor->setCallback([] { fnd::logDebug("纠错成功"); });
+    pushAnimated(screen);
+}
+
+// ---- refresh after a change ----------------------------------------------------------------
+
+void QXMocksReferenceAnalyzeMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex) {
+    auto proxy = analyses();
+    if (!proxy) return;
+    proxy->requestUpdateAnalyzeData(
+        {questionId}, fnd::bindToOwner<const std::optional<QXMocksReferenceAnalyzeProxy::QuestionsById>&>(
+                          this, [this, questionId, buttonIndex](const auto& questions) {
+                              if (!questions) return;
+                              auto found = questions->find(questionId);
+                              if (found == questions->end() || !found->second) return;
+                              const auto& fresh = found->second;
+                              sendButtonState(buttonIndex,
+                                              buttonIndex == kNoteButton ? fresh->hasNote() : fresh->isFavourite());
+                              putRefreshed(fresh);
+                          }));
+}
+
+void QXMocksReferenceAnalyzeMediator::putRefreshed(const QXOnlineMockQuestionInfoListModelPtr& fresh) {
+    // The refresh names no hand-in: the candidate's answer, the number and
+    // the paper stay those of the analysis; the note and favourite are new.
+    // Every list holds the same question record, so each of them sees it.
+    auto update = [&fresh](const Questions& list) {
+        auto at = positionOf(list, fresh->questionId);
+        if (!at) return;
+        const auto& entry = list[static_cast<std::size_t>(*at)];
+        entry->rememberData = fresh->rememberData;
+        entry->noteData = fresh->noteData;
+    };
+    auto proxy = analyses();
+    if (proxy && proxy->dataModel) update(proxy->dataModel->dataArray);
+    if (proxy && proxy->dataMistakeModel) update(proxy->dataMistakeModel->dataArray);
+    if (screen_) update(screen_->dataArray);
+}

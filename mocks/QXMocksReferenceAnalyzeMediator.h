@@ -1,7 +1,86 @@
-// Opens the reference analyses.
-// Registered on the facade under its class name; its work comes with its own feature.
+// Drives the reference analyses of a handed-in online mock, registered on
+// the facade as "QXMocksReferenceAnalyzeMediator".
+//
+// Openings, from the results screen ({"questionSubjectId", "doQuestionId"}):
+// all questions ("…CompleteQuestionAnalyzeNotification"), the wrongly
+// answered ones ("…MistakeQuestionAnalyzeNotification"), or all questions at
+// the tile's index (the type of "…AppointQuestionAnalyzeNotification").
+// The analyses are fetched under the loading box "准备中"; nothing fetched
+// shows the toast "获取的参考解析列表数据失败". The one kept analysis screen
+// shows them: pushed, gone back to when it is in the stack already, or
+// refilled where it stands on top, never pushed twice. As it appears after
+// an opening it turns to the last tile's page (clamped to the list); back
+// from the note editor or the chooser it stays on its page. The bar shows
+// the note, favourite and toggle states of what is on show.
+//
+// The bar acts on the question on show: the page the screen settled on
+// (the proxy's `mCellIndex`) in the list the screen pages, the index clamped
+// to that list. The toggle switches between all questions and the wrongly
+// answered ones and stays on the question on show where the other list has
+// it (else on the nearest page); its face says what a tap shows next. The
+// note and error report open the note editor, the favourite cancels, asks for
+// the folder (when the settings say so) or files it, all as a question
+// (`type`/`typ` "0"); after a note or a favourite the question is fetched
+// again and its note and favourite are put into every list that has it. The
+// share posts the first teacher's analysis link to the share sheet.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mocks/QXMocksReferenceAnalyzeProxy.h"
+#include "mocks/analysis/QXMocksReferenceAnalyzeViewController.h"
 #include "platform/mvc/Mediator.h"
 
-class QXMocksReferenceAnalyzeMediator : public mvc::Mediator {};
+class QXMocksReferenceAnalyzeMediator : public mvc::Mediator {
+public:
+    static constexpr const char* kOpenAll = "kPushToOnlineMockExamCompleteQuestionAnalyzeNotification";
+    static constexpr const char* kOpenMistakes = "kPushToOnlineMockExamMistakeQuestionAnalyzeNotification";
+    static constexpr const char* kOpenOne = "kPushToOnlineMockExamAppointQuestionAnalyzeNotification";
+    static constexpr const char* kOpenDirect = "kPushToOnlineMockReferenceAnalyzeVCNotification";
+    static constexpr const char* kWillDisappear = "kOnlineMockReferenceAnalyzeWillDisappearNotification";
+    static constexpr const char* kExtraRowStatus = "kMocksMoreSingleButtonStatusChangeNotification";
+    static constexpr const char* kShare = "kOnlineMockUMShareNotification";
+    static constexpr const char* kPreparing = "准备中";
+    static constexpr const char* kFetchFailed = "获取的参考解析列表数据失败";
+    static constexpr long kToggleButton = 0;
+    static constexpr long kNoteButton = 1;
+    static constexpr long kFavouriteButton = 2;
+
+    std::vector<std::string> listNotificationInterests() override;
+    void handleNotification(const mvc::Notification& notification) override;
+
+    void queryDataWithId(long long subjectId, long long doQuestionId, long long index);
+    void pushToVCWithModel(const QXOnlineMockAnalyzeModelPtr& record);
+
+    void exchangeAnalyzeDataArray();
+    void noteQuestionContent();
+    void collectionFavorite();
+    void userShare();
+    void userCorrectMistake();
+    void checkNoteStatus();
+    void checkRemberStatus();
+    // Fetches the question again and shows its note or favourite state on the button.
+    void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex);
+
+    // The analysis screen: made the first time, then kept and reused.
+    std::shared_ptr<QXMocksReferenceAnalyzeViewController> analysisScreen();
+    // The question on show, or nothing for an empty list.
+    QXOnlineMockQuestionInfoListModelPtr questionOnShow() const;
+
+    bool mIsChoice = false;
+    long long mIndex = 0;
+    long long mAnalyzeType = QXMocksReferenceAnalyzeProxy::kAllQuestions;
+
+private:
+    void open(long long analyzeType, const fnd::Value& body);
+    void recordArrived(const QXOnlineMockAnalyzeModelPtr& record);
+    void screenAppearing();
+    void putRefreshed(const QXOnlineMockQuestionInfoListModelPtr& fresh);
+    long long shownIndex() const;
+
+    std::shared_ptr<QXMocksReferenceAnalyzeViewController> screen_;
+    // An opening turns to `mIndex` as the screen appears; a return from the editor does not.
+    bool mTurnPage = false;
+};

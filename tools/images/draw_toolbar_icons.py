@@ -3,7 +3,8 @@
 resources/images): note, favourite, progress, share, error report, delete,
 answer card, pause, start, hand-in and more, in grey, and the note and
 favourite again in the theme colour for a question that has them ("_pressed");
-the exam hall's pressed looks and its draft-paper icon.
+the exam hall's pressed looks and its draft-paper icon; the analyses'
+toggle and lesson button.
 Uses the shape helpers of draw_placeholders.py; standard library only.
 
     tools/images/draw_toolbar_icons.py [output folder]
@@ -61,6 +62,18 @@ MORE = union(circle(0.2, 0.5, 0.09), circle(0.5, 0.5, 0.09), circle(0.8, 0.5, 0.
 DRAFT = union(frame(0.12, 0.1, 0.68, 0.9, 0.07), rect(0.24, 0.3, 0.54, 0.36), rect(0.24, 0.46, 0.46, 0.52),
               segment((0.52, 0.78), (0.88, 0.3), 0.09), triangle((0.44, 0.9), (0.47, 0.76), (0.56, 0.83)))
 
+# The analyses' toggle: a sheet with a cross (the wrong ones only) or with
+# ticks down its side (all of them); the lesson button: an open book.
+WRONG_ONLY = union(frame(0.14, 0.1, 0.72, 0.9, 0.07), segment((0.56, 0.56), (0.88, 0.88), 0.08),
+                   segment((0.88, 0.56), (0.56, 0.88), 0.08), rect(0.26, 0.28, 0.6, 0.34))
+ALL_OF_THEM = union(frame(0.14, 0.1, 0.86, 0.9, 0.07), rect(0.42, 0.3, 0.74, 0.36), rect(0.42, 0.47, 0.74, 0.53),
+                    rect(0.42, 0.64, 0.74, 0.7), circle(0.3, 0.33, 0.05), circle(0.3, 0.5, 0.05),
+                    circle(0.3, 0.67, 0.05))
+BOOK = union(segment((0.5, 0.25), (0.5, 0.85), 0.06), segment((0.08, 0.2), (0.5, 0.28), 0.07),
+             segment((0.92, 0.2), (0.5, 0.28), 0.07), segment((0.08, 0.2), (0.08, 0.78), 0.07),
+             segment((0.92, 0.2), (0.92, 0.78), 0.07), segment((0.08, 0.78), (0.5, 0.86), 0.07),
+             segment((0.92, 0.78), (0.5, 0.86), 0.07))
+
 ICONS = {
     "footer_笔记": (GREY, NOTE),
     "footer_笔记_pressed": (THEME, NOTE),
@@ -83,6 +96,9 @@ ICONS = {
     "footer_更多_pressed": (THEME, MORE),
     "qx_online_mocks_draft_paper_on": (GREY, DRAFT),
     "qx_online_mocks_draft_paper_down": (THEME, DRAFT),
+    "footer_错题解析": (GREY, WRONG_ONLY),
+    "footer_全部解析": (THEME, ALL_OF_THEM),
+    "content_btn讲解": (THEME, BOOK),
 }
 
 

@@ -253,6 +253,8 @@ TEST_F(QXOnlineMockExamResultsTest, TilesButtonsAndShareAskForWhatTheReportNames
     ASSERT_TRUE(report && report->doQuestionId > 0);
     auto recorder =
         FacadeRecorder::listening({Screen::kAllAnalysis, Screen::kWrongAnalysis, Screen::kOneAnalysis, Screen::kShare});
+    // What the report asks for, not the analyses it would open over itself.
+    WQClient::getInstance()->removeMediator("QXMocksReferenceAnalyzeMediator");
 
     // Tile 12 (section 0, row 11) asks for the question of index 11; the summary above may hide it.
     screen->answerSheetView()->collectionView()->setContentOffset({0, 200});

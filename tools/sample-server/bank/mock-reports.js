@@ -195,6 +195,7 @@ function seededHandIn(mock, uid, now) {
     subjectId: mock.questionSubjectId,
     receivedAt: endTime - 3600 * 1000,
     doQuestion: { doTime: mock.doTime - 431, subjectId: mock.questionSubjectId },
+    doQuestionDetails: details,
     grade: grade(mock, details),
   };
 }

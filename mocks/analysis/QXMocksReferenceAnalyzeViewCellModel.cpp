@@ -1,0 +1,3 @@
+#include "mocks/analysis/QXMocksReferenceAnalyzeViewCellModel.h"
+
+QD_REGISTER_CLASS(QXMocksReferenceAnalyzeViewCellModel);

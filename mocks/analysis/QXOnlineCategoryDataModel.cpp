@@ -1,0 +1,3 @@
+#include "mocks/analysis/QXOnlineCategoryDataModel.h"
+
+QD_REGISTER_CLASS(QXOnlineCategoryDataModel);

@@ -1,0 +1,3 @@
+#include "mocks/analysis/QXOnlineMockAnalyzeDetailModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockAnalyzeDetailModel);

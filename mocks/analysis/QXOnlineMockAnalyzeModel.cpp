@@ -1,0 +1,3 @@
+#include "mocks/analysis/QXOnlineMockAnalyzeModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockAnalyzeModel);

@@ -1,0 +1,3 @@
+#include "mocks/analysis/QXOnlineMockDoQuestionDetailDataModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockDoQuestionDetailDataModel);

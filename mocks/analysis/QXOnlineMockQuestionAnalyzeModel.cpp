@@ -1,0 +1,3 @@
+#include "mocks/analysis/QXOnlineMockQuestionAnalyzeModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockQuestionAnalyzeModel);

@@ -1,0 +1,3 @@
+#include "mocks/analysis/QXOnlineMockQuestionPlatformDataModel.h"
+
+QD_REGISTER_CLASS(QXOnlineMockQuestionPlatformDataModel);
