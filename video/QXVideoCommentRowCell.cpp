@@ -21,7 +21,8 @@ void QXVideoCommentRowCell::fillRow(const QXCommentModelPtr& comment, const std:
     if (auto mark = voteStateLabel.lock())
         mark->setImage(ui::Image::imageNamed(comment->voteStatus ? kLikedImage : kNotLikedImage));
     if (auto button = voteButton.lock())
-        button->addTarget(self<QXVideoCommentRowCell>(), &QXVideoCommentRowCell::onZan, ui::ControlEvent::TouchUpInside);
+        button->addTarget(self<QXVideoCommentRowCell>(), &QXVideoCommentRowCell::onZan,
+                          ui::ControlEvent::TouchUpInside);
     if (auto button = commentButton.lock()) button->userObject = fnd::Value(comment);
 }
 

@@ -31,8 +31,9 @@ struct RefreshControls {
 };
 
 template <class Screen, class C>
-RefreshControls installRefreshControls(const std::shared_ptr<ui::TableView>& table, const std::shared_ptr<Screen>& screen,
-                                       void (C::*pulled)(), void (C::*loadMore)(), const std::string& footerId) {
+RefreshControls installRefreshControls(const std::shared_ptr<ui::TableView>& table,
+                                       const std::shared_ptr<Screen>& screen, void (C::*pulled)(),
+                                       void (C::*loadMore)(), const std::string& footerId) {
     RefreshControls controls;
     if (!table) return controls;
     auto header = std::make_shared<ui::RefreshHeader>();

@@ -12,10 +12,9 @@ QD_REGISTER_SCREEN(QXVideo_DetailCommentViewController);
 void QXVideo_DetailCommentViewController::viewDidLoad() {
     QXUTableViewController::viewDidLoad();
     auto me = self<QXVideo_DetailCommentViewController>();
-    refresh = videolist::installRefreshControls(tableView(), me,
-                                                &QXVideo_DetailCommentViewController::refresHeaderRereshing,
-                                                &QXVideo_DetailCommentViewController::refresFooterRereshing,
-                                                "videoThreadFooter");
+    refresh = videolist::installRefreshControls(
+        tableView(), me, &QXVideo_DetailCommentViewController::refresHeaderRereshing,
+        &QXVideo_DetailCommentViewController::refresFooterRereshing, "videoThreadFooter");
     if (auto header = refresh.header.lock()) header->beginRefreshing();
     fnd::NotificationCenter::defaultCenter().addObserver(me, "QX_NEED_RELOAD_COMMENT",
                                                          &QXVideo_DetailCommentViewController::needReloadComment);
@@ -105,7 +104,8 @@ ui::TableViewCellPtr QXVideo_DetailCommentViewController::tableView_cellForRowAt
 double QXVideo_DetailCommentViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
                                                                               const ui::IndexPath& indexPath) {
     return table->heightForCellWithIdentifier(
-        kCellIdentifier, indexPath, [this, indexPath](const ui::TableViewCellPtr& cell) { configure(cell, indexPath); });
+        kCellIdentifier, indexPath,
+        [this, indexPath](const ui::TableViewCellPtr& cell) { configure(cell, indexPath); });
 }
 
 void QXVideo_DetailCommentViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table,

@@ -348,8 +348,7 @@ void QXVideo_DetailViewController::scrollTableToBottom() {
 }
 
 void QXVideo_DetailViewController::onSumbitComment(const fnd::ObjectPtr&) {
-    videocomments::openEditor(*this, video(), model ? model->comment : nullptr,
-                              videocomments::EditorKind::NewOrEdit);
+    videocomments::openEditor(*this, video(), model ? model->comment : nullptr, videocomments::EditorKind::NewOrEdit);
 }
 
 void QXVideo_DetailViewController::onReply(const fnd::ObjectPtr& sender) {

@@ -8,8 +8,7 @@
 
 QD_REGISTER_UI_CLASS(QXVideo_MyCommentViewCell);
 
-ui::AttributedString QXVideo_MyCommentViewCell::titleText(const std::string& nickName,
-                                                          const std::string& videoTitle) {
+ui::AttributedString QXVideo_MyCommentViewCell::titleText(const std::string& nickName, const std::string& videoTitle) {
     ui::TextAttributes rest;
     rest.font = ui::Font::systemFontOfSize(11);
     rest.foregroundColor = ui::Color::white(0.471);

@@ -16,10 +16,9 @@ void QXVideo_MyCommentViewController::viewDidLoad() {
     auto me = self<QXVideo_MyCommentViewController>();
     fnd::NotificationCenter::defaultCenter().addObserver(me, "QX_NEED_RELOAD_COMMENT",
                                                          &QXVideo_MyCommentViewController::needReloadMyCommentList);
-    refresh = videolist::installRefreshControls(tableView(), me,
-                                                &QXVideo_MyCommentViewController::refresHeaderRereshing,
-                                                &QXVideo_MyCommentViewController::refresFooterRereshing,
-                                                "myCommentFooter");
+    refresh =
+        videolist::installRefreshControls(tableView(), me, &QXVideo_MyCommentViewController::refresHeaderRereshing,
+                                          &QXVideo_MyCommentViewController::refresFooterRereshing, "myCommentFooter");
     if (auto header = refresh.header.lock()) header->beginRefreshing();
 }
 
@@ -90,8 +89,8 @@ void QXVideo_MyCommentViewController::configure(const ui::TableViewCellPtr& cell
     if (row && at < models.size()) row->setData(models[at]);
 }
 
-ui::TableViewCellPtr QXVideo_MyCommentViewController::tableView_cellForRowAtIndexPath(
-    const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
+ui::TableViewCellPtr QXVideo_MyCommentViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
+                                                                                      const ui::IndexPath& indexPath) {
     auto cell = table->dequeueReusableCellWithIdentifier(QXVideo_MyCommentViewCell::kIdentifier, indexPath);
     configure(cell, indexPath);
     if (auto row = std::dynamic_pointer_cast<QXVideo_MyCommentViewCell>(cell)) {

@@ -39,12 +39,7 @@ protected:
         advance(0.5);
         ASSERT_TRUE(settled());
     }
-    bool settled() {
-        return waitFor([&] {
-            auto header = thread->refresh.header.lock();
-            return networkIdle() && header && !header->isRefreshing();
-        });
-    }
+    bool settled() { return listSettled(thread->refresh); }
     std::vector<std::string> rowIds() const {
         std::vector<std::string> ids;
         for (const auto& reply : thread->commentModels) ids.push_back(reply->commentId.text());
@@ -58,11 +53,11 @@ protected:
     void writeOwnReplies(std::initializer_list<const char*> texts) {
         for (const char* text : texts) {
             auto added = post("sc/add", fnd::Dictionary{{"content", text},
-                                                       {"itemId", "501"},
-                                                       {"type", "2"},
-                                                       {"replyId", kHeadComment},
-                                                       {"star", 0},
-                                                       {"itemType", "1"}});
+                                                        {"itemId", "501"},
+                                                        {"type", "2"},
+                                                        {"replyId", kHeadComment},
+                                                        {"star", 0},
+                                                        {"itemType", "1"}});
             ASSERT_TRUE(added->succeeded);
         }
     }

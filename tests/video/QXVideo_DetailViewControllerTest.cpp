@@ -406,11 +406,9 @@ TEST_F(QXVideo_DetailViewControllerTest, OthersCommentsOfferReplyAndReportAndThe
 
 TEST_F(QXVideo_DetailViewControllerTest, DeletingTheOnlyCommentEmptiesTheSectionAndCountsOneLess) {
     logInAsDemoUser();
-    ASSERT_TRUE(post("sc/add", fnd::Dictionary{{"content", "第一条点评"},
-                                              {"itemId", "504"},
-                                              {"type", "1"},
-                                              {"star", 5},
-                                              {"itemType", "1"}})
+    ASSERT_TRUE(post("sc/add",
+                     fnd::Dictionary{
+                         {"content", "第一条点评"}, {"itemId", "504"}, {"type", "1"}, {"star", 5}, {"itemType", "1"}})
                     ->succeeded);
     auto observer = std::make_shared<fnd::Object>();
     std::vector<fnd::Value> counts;

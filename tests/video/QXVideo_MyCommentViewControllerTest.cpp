@@ -30,12 +30,7 @@ protected:
         advance(0.5);
         ASSERT_TRUE(settled());
     }
-    bool settled() {
-        return waitFor([&] {
-            auto header = mine->refresh.header.lock();
-            return networkIdle() && header && !header->isRefreshing();
-        });
-    }
+    bool settled() { return listSettled(mine->refresh); }
     // A page of `replies` replies then `comments` comments, as the server would send it.
     static qd::test::SampleReply page(int replies, int comments, double delay = 0) {
         fnd::Array list;

@@ -44,7 +44,8 @@ protected:
         auto editor = kind == Kind::Reply ? Editor::newThisForReply() : Editor::newThis();
         EXPECT_TRUE(editor);
         if (!editor) return nullptr;
-        editor->setVideoModel(record<QXVideoModel>(kind == Kind::Own ? R"({"videoId": "502"})" : R"({"videoId": "501"})"));
+        editor->setVideoModel(
+            record<QXVideoModel>(kind == Kind::Own ? R"({"videoId": "502"})" : R"({"videoId": "501"})"));
         if (!comment && kind == Kind::Own) comment = record<QXCommentModel>(kOwnComment);
         if (!comment && kind == Kind::Reply) comment = record<QXCommentModel>(kOthersComment);
         editor->setCommentModel(comment);
@@ -136,7 +137,8 @@ TEST_F(VideoCommentFormsTest, ASubmitSendsOnlyWhatTheRulesAllow) {
         ASSERT_EQ(requestCount(c.path), before + (c.sent ? 1 : 0));
         if (c.sent) {
             const fnd::Value sent = lastRequest(c.path)["data"];
-            EXPECT_EQ(sent["content"], fnd::Value(editor->mode() == Editor::Mode::Edit ? "老师讲得很清楚" + c.text : c.text));
+            EXPECT_EQ(sent["content"],
+                      fnd::Value(editor->mode() == Editor::Mode::Edit ? "老师讲得很清楚" + c.text : c.text));
             EXPECT_EQ(sent["star"], c.star);
             EXPECT_FALSE(onTop(editor)) << "the editor pops after a success";
         } else {
@@ -155,8 +157,7 @@ TEST_F(VideoCommentFormsTest, ANewCommentPostsTheCountBeforeTheReloadAndAReplyOr
         Kind kind;
         std::vector<std::string> posts;
     } cases[] = {
-        {Kind::New,
-         {R"(QX_NEED_RELOAD_COMMENT_COUNT {"videoId":"501","plusCount":1})", "QX_NEED_RELOAD_COMMENT "}},
+        {Kind::New, {R"(QX_NEED_RELOAD_COMMENT_COUNT {"videoId":"501","plusCount":1})", "QX_NEED_RELOAD_COMMENT "}},
         {Kind::Reply, {"QX_NEED_RELOAD_COMMENT "}},
         {Kind::Own, {"QX_NEED_RELOAD_COMMENT "}},
     };
@@ -228,8 +229,7 @@ TEST_F(VideoReportFormTest, BothAlertButtonsLeadBackToTheOpener) {
         ASSERT_TRUE(waitFor([&] { return networkIdle() && presentedAlert(); }));
         auto alert = presentedAlert();
         EXPECT_EQ(alert->title, "系统消息");
-        EXPECT_EQ(alert->message,
-                  "举报成功！您的举报正在等待人工审核，处理完成后，我们将以系统消息的形式反馈给您。");
+        EXPECT_EQ(alert->message, "举报成功！您的举报正在等待人工审核，处理完成后，我们将以系统消息的形式反馈给您。");
         std::size_t index = 0;
         while (index < alert->actions().size() && alert->actions()[index]->title != button) ++index;
         ASSERT_LT(index, alert->actions().size());

@@ -14,6 +14,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ServerAccessTest.h"
+#include "video/QXVideoListRefresh.h"
 #include "video/QXVideo_DetailViewController.h"
 #include "video/QXVideo_ViewModel.h"
 
@@ -49,6 +50,14 @@ protected:
     void logInAsDemoUser() {
         logIn();
         fnd::UserDefaults::standard().setObject("10001", "UserID");
+    }
+
+    // A paged list's replies are all in and its pull has ended.
+    static bool listSettled(const videolist::RefreshControls& refresh) {
+        return waitFor([&] {
+            auto header = refresh.header.lock();
+            return networkIdle() && header && !header->isRefreshing();
+        });
     }
 
     // The action sheet showing on top, if any.
