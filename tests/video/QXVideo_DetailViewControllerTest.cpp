@@ -6,6 +6,7 @@
 // play log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/YVNetWorkTool.h"
@@ -436,6 +437,40 @@ TEST_F(QXVideo_DetailViewControllerTest, DeletingTheOnlyCommentEmptiesTheSection
 
     fnd::NotificationCenter::defaultCenter().post("QX_NEED_RELOAD_COMMENT");
     ASSERT_TRUE(waitFor([&] { return networkIdle() && table()->tableFooterView() == screen->noCommentFooterView; }));
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, ADeleteRemovesTheOwnCommentWhereverAReloadMovedIt) {
+    logInAsDemoUser();
+    ASSERT_TRUE(
+        post("sc/add",
+             fnd::Dictionary{{"content", "我的点评"}, {"itemId", "501"}, {"type", "1"}, {"star", 4}, {"itemType", "1"}})
+            ->succeeded);
+    open("501");
+    ASSERT_TRUE(loaded());
+    const fnd::Value own = screen->commentModels[0]->commentId;
+    // The reload meanwhile puts the own comment third.
+    fnd::Array moved = post("sc/list", fnd::Dictionary{{"itemId", "501"}, {"itemType", "1"}, {"page", 1}, {"size", 20}})
+                           ->reply["data"]["commentList"]
+                           .array();
+    std::rotate(moved.begin(), moved.begin() + 1, moved.begin() + 3);
+    server().setNextReply("sc/del", qd::test::SampleReply::slow(1.5));
+    tapComment(0);
+    ASSERT_TRUE(choose("删除"));
+    server().setNextReply("sc/list", qd::test::SampleReply::withBody(fnd::Dictionary{
+                                         {"respCode", "000"},
+                                         {"respDesc", "ok"},
+                                         {"data", fnd::Dictionary{{"commentList", moved}, {"count", "46"}}}}));
+    fnd::NotificationCenter::defaultCenter().post("QX_NEED_RELOAD_COMMENT");
+    ASSERT_TRUE(
+        waitFor([&] { return screen->commentModels.size() == 20 && screen->commentModels[2]->commentId == own; }));
+    std::vector<fnd::Value> others;
+    for (const auto& comment : screen->commentModels)
+        if (comment->commentId != own) others.push_back(comment->commentId);
+    ASSERT_TRUE(waitFor(networkIdle));
+    std::vector<fnd::Value> left;
+    for (const auto& comment : screen->commentModels) left.push_back(comment->commentId);
+    EXPECT_EQ(left, others) << "the own comment's row went, wherever it was, and only it";
+    EXPECT_EQ(table()->numberOfRowsInSection(Section::kCommentSection), 19);
 }
 
 }  // namespace
