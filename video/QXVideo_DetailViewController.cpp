@@ -24,7 +24,8 @@
 #include "video/QXVideo_DetailIntroViewController.h"
 #include "video/QXVideo_DetailTitleCell.h"
 #include "video/QXVideo_DetailVideoCell.h"
-#include "video/QXVideo_DetailSubmitCommentViewController.h"
+#include "video/QXVideoCommentScreens.h"
+#include "video/QXVideoListRefresh.h"
 #include "video/QXVideo_ViewModel.h"
 
 QD_REGISTER_SCREEN(QXVideo_DetailViewController);
@@ -116,22 +117,11 @@ void QXVideo_DetailViewController::prepareForPlayer() {
 }
 
 void QXVideo_DetailViewController::setupRefresHeaderControll() {
-    auto table = tableView.lock();
-    if (!table) return;
-    auto me = self<QXVideo_DetailViewController>();
-    auto header = std::make_shared<ui::RefreshHeader>();
-    header->setRefreshingTarget(me, &QXVideo_DetailViewController::refresHeaderRereshing);
-    header->setAutomaticallyChangeAlpha(true);
-    header->lastUpdatedTimeLabel()->setHidden(true);
-    table->addSubview(header);
-    refreshHeader = header;
-    auto footer = std::make_shared<ui::RefreshFooter>();
-    footer->setRefreshingTarget(me, &QXVideo_DetailViewController::refresFooterRereshing);
-    footer->automaticallyRefresh = false;
-    footer->setHidden(true);
-    footer->accessibilityIdentifier = "videoCommentFooter";
-    table->addSubview(footer);
-    refreshFooter = footer;
+    const videolist::RefreshControls controls = videolist::installRefreshControls(
+        tableView.lock(), self<QXVideo_DetailViewController>(), &QXVideo_DetailViewController::refresHeaderRereshing,
+        &QXVideo_DetailViewController::refresFooterRereshing, "videoCommentFooter");
+    refreshHeader = controls.header;
+    refreshFooter = controls.footer;
 }
 
 void QXVideo_DetailViewController::viewWillAppear(bool animated) {
@@ -358,16 +348,35 @@ void QXVideo_DetailViewController::scrollTableToBottom() {
 }
 
 void QXVideo_DetailViewController::onSumbitComment(const fnd::ObjectPtr&) {
-    auto editor = newThis<QXVideo_DetailSubmitCommentViewController>();
-    if (!editor) return;
-    editor->setVideoModel(video());
-    editor->setCommentModel(model ? model->comment : nullptr);
-    editor->fd_prefersNavigationBarHidden = false;
-    if (auto navigation = navigationController()) navigation->pushViewController(editor, true);
+    videocomments::openEditor(*this, video(), model ? model->comment : nullptr, videocomments::EditorKind::NewOrEdit);
 }
 
-// The comment thread comes with the comment actions; until then the reply count only shows.
-void QXVideo_DetailViewController::onReply(const fnd::ObjectPtr&) {}
+void QXVideo_DetailViewController::onReply(const fnd::ObjectPtr& sender) {
+    auto button = std::dynamic_pointer_cast<QXUControl>(sender);
+    auto comment = button ? button->userObject.objectAs<QXCommentModel>() : nullptr;
+    if (comment) videocomments::openThread(*this, video(), comment);
+}
+
+void QXVideo_DetailViewController::commentDeleted(const QXCommentModelPtr& comment) {
+    const std::string id = textfields::textOrEmpty(comment->commentId);
+    if (model && model->comment && textfields::textOrEmpty(model->comment->commentId) == id) model->comment = nullptr;
+    auto at = QXVideoCommentMenu::indexIn(commentModels, comment);
+    auto table = tableView.lock();
+    if (at && table) {
+        table->beginUpdates();
+        commentModels.erase(commentModels.begin() + static_cast<long>(*at));
+        rebuildIndexPaths();
+        table->deleteRowsAtIndexPaths({ui::IndexPath::forRow(static_cast<long>(*at), kCommentSection)},
+                                      ui::TableViewRowAnimation::Fade);
+        table->endUpdates();
+    } else {
+        // Gone already (a reload came meanwhile): the comments are asked again rather than guessed at.
+        _willChangedPageNo = 0;
+        requestGetVideoCommentData();
+    }
+    fnd::NotificationCenter::defaultCenter().post(
+        kCommentCountNotification, nullptr, fnd::Value(fnd::Dictionary{{"videoId", videoId()}, {"plusCount", -1}}));
+}
 
 void QXVideo_DetailViewController::onPlayVideo(const fnd::ObjectPtr& sender) {
     auto control = std::dynamic_pointer_cast<QXUControl>(sender);
@@ -651,7 +660,16 @@ void QXVideo_DetailViewController::tableView_didSelectRowAtIndexPath(const ui::T
     case kRecommendSection:
         if (model) playInPlace(model->recommendVideoList.at(static_cast<std::size_t>(indexPath.row)));
         break;
-    case kCommentSection: table->deselectRowAtIndexPath(indexPath, true); break;
+    case kCommentSection: {
+        const auto row = static_cast<std::size_t>(indexPath.row);
+        if (row < commentModels.size()) {
+            commentMenu = QXVideoCommentMenu::show(
+                self<QXVideo_DetailViewController>(), video(), commentModels[row],
+                fnd::bindToOwner<const QXCommentModelPtr&>(this, &QXVideo_DetailViewController::commentDeleted));
+        }
+        table->deselectRowAtIndexPath(indexPath, true);
+        break;
+    }
     default: break;
     }
 }

@@ -14,6 +14,12 @@
 // 20 comments are loaded. A recommended or related video is played in place:
 // the same screen loads its detail and comments. Article rows do nothing.
 //
+// The comments header's button (" 写点评", or " 我的点评" once the user's
+// own comment is known) opens the editor on that comment or a new one; a
+// tapped comment opens the comment menu (QXVideoCommentMenu), whose delete
+// fades the row out where it is when the server answers and posts the
+// count −1; a comment's reply-count button opens its thread.
+//
 // Replies are checked against what the screen shows now: a detail or
 // comment reply for a video no longer shown, or a comment page asked before
 // a reload from page 0, is dropped. Like and favourite of the video go one
@@ -47,6 +53,7 @@
 #include "shell/YVShareView.h"
 #include "video/JWVideoPlayerController.h"
 #include "video/QXCommentModel.h"
+#include "video/QXVideoCommentMenu.h"
 #include "video/QXVideoDetailModel.h"
 #include "video/QXVideoModel.h"
 #include "video/QXVideoPlayLog.h"
@@ -113,7 +120,11 @@ public:
     void onComment(const fnd::ObjectPtr& sender);
     void onShare(const fnd::ObjectPtr& sender);
     void onSumbitComment(const fnd::ObjectPtr& sender);
+    // The reply-count button of a comment: its thread.
     void onReply(const fnd::ObjectPtr& sender);
+    // The server deleted the comment: its row fades out where it is now (the
+    // list reloads when it is gone already) and the count drops by one.
+    void commentDeleted(const QXCommentModelPtr& comment);
     // A recommended or related video: played in place.
     void onPlayVideo(const fnd::ObjectPtr& sender);
     void playInPlace(const QXVideoModelPtr& video);
@@ -153,6 +164,7 @@ public:
     std::uint64_t _willChangedPageNo = 0;
     std::uint64_t _currentPageNo = 0;
     std::shared_ptr<YVShareView> _sdkShareView;
+    std::shared_ptr<QXVideoCommentMenu> commentMenu;
     std::shared_ptr<QXVideoPlayLog> playLog = std::make_shared<QXVideoPlayLog>();
 
     std::weak_ptr<ui::TableView> tableView;

@@ -1,9 +1,54 @@
-// The user's own video comments, the scene "QXVideo_MyCommentViewController"
-// of the storyboard "QXVideo", made by `newThis` and pushed by the user
-// centre's row "我的点评". For now an empty list titled "我的点评"; its pages
-// come with the video courses.
+// The user's own video comments ("我的点评"), the scene
+// "QXVideo_MyCommentViewController" of the storyboard "QXVideo", made by
+// `newThis` and pushed by the user centre's row. Pages of 20 entries come
+// from "up5/show/comment/list/user"; only comments on videos (type "1") are
+// kept as rows, replies are left out. The footer is offered while the last
+// page received held 20 entries, whatever the filter kept of it, so later
+// comments stay reachable behind a page of replies. A page asked before a
+// reload from page 0 is dropped. A row opens its video (navigation bar
+// hidden), a row's comment button the comment's thread; the like button
+// likes as on the detail screen. "QX_NEED_RELOAD_COMMENT" reloads page 0.
 #pragma once
 
-#include "shell/QXUTableViewController.h"
+#include <memory>
+#include <vector>
 
-class QXVideo_MyCommentViewController : public QXUTableViewController {};
+#include "core/QXHttpObject.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "shell/QXUTableViewController.h"
+#include "video/QXCommentModel.h"
+#include "video/QXVideoListRefresh.h"
+#include "video/QXVideoPages.h"
+
+class QXVideo_MyCommentViewController : public QXUTableViewController {
+public:
+    static constexpr std::uint64_t kPageSize = 20;
+
+    void viewDidLoad() override;
+    void needReloadMyCommentList(const fnd::Notification& notification);
+    void requestGetMyCommentList();
+    void requestWebService() { requestGetMyCommentList(); }
+    void refresHeaderRereshing();
+    void refresFooterRereshing();
+    void updateUserInterface();
+    void onReply(const fnd::ObjectPtr& sender);
+    void onDismiss(const fnd::ObjectPtr& sender);
+
+    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override { return 1; }
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                         const ui::IndexPath& indexPath) override;
+    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                             const ui::IndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
+
+    std::vector<QXCommentModelPtr> models;
+    QXVideoPages pages;
+    videolist::RefreshControls refresh;
+
+private:
+    void pageAnswered(QXVideoPages::Asked asked, const std::shared_ptr<QXHttpObject>& envelope);
+    void configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath);
+    // Whether the last page received was full: more may follow.
+    bool lastPageFull_ = false;
+};

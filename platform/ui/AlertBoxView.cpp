@@ -86,7 +86,9 @@ void AlertBoxView::layoutSubviews() {
     const Rect bounds = this->bounds();
     const double width = style_ == AlertBoxStyle::Alert ? kAlertWidth : bounds.width() - 2 * kSheetMargin;
     const double inner = width - 2 * kPadding;
-    double y = kPadding;
+    // A box without title or message (a sheet of choices alone) starts with its buttons.
+    const bool texts = titleLabel_ || messageLabel_;
+    double y = texts ? kPadding : 0;
     for (const auto& label : {titleLabel_, messageLabel_}) {
         if (!label) continue;
         // No label is taller than the screen: a huge message is laid out only as far as it can be seen.
@@ -94,7 +96,7 @@ void AlertBoxView::layoutSubviews() {
         label->setFrame({kPadding, y, inner, height});
         y += height + kPadding / 2;
     }
-    y += kPadding / 2;
+    if (texts) y += kPadding / 2;
     for (const auto& button : buttonViews_) {
         button->setFrame({0, y, width, kButtonHeight});
         y += kButtonHeight;

@@ -6,6 +6,7 @@
 // play log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/YVNetWorkTool.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/StatusHUD.h"
 #include "tests/video/VideoDetailTestSupport.h"
 #include "video/QXVideo_DetailCommandCell.h"
+#include "video/QXVideo_DetailCommentCell.h"
+#include "video/QXVideo_DetailCommentViewController.h"
+#include "video/QXVideo_DetailSubmitCommentViewController.h"
 
 namespace {
 
@@ -69,6 +73,15 @@ protected:
         auto header = screen->tableView_viewForHeaderInSection(table(), Section::kCommentSection);
         auto title = header ? std::dynamic_pointer_cast<ui::Label>(header->subviews().at(0)) : nullptr;
         return title ? title->text() : "";
+    }
+    std::shared_ptr<ui::Button> writeButton() {
+        auto header = screen->tableView_viewForHeaderInSection(table(), Section::kCommentSection);
+        for (const auto& view : header ? header->subviews() : std::vector<ui::ViewPtr>{})
+            if (auto button = std::dynamic_pointer_cast<ui::Button>(view)) return button;
+        return nullptr;
+    }
+    void tapComment(long row) {
+        screen->tableView_didSelectRowAtIndexPath(table(), ui::IndexPath::forRow(row, Section::kCommentSection));
     }
     bool footerOffered() {
         auto footer = screen->refreshFooter.lock();
@@ -335,6 +348,129 @@ TEST_F(QXVideo_DetailViewControllerTest, ClosingUploadsThePositionAndCountsThePl
     ASSERT_EQ(counts.size(), 1u);
     EXPECT_EQ(counts[0]["videoId"], fnd::Value("501"));
     EXPECT_NE(navigation->topViewController(), screen);
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, TheWriteButtonOpensANewCommentOrTheOwnOne) {
+    logInAsDemoUser();
+    struct Case {
+        const char* videoId;
+        const char* button;
+        QXVideo_DetailSubmitCommentViewController::Mode mode;
+    } cases[] = {{"501", " 写点评", QXVideo_DetailSubmitCommentViewController::Mode::New},
+                 {"502", " 我的点评", QXVideo_DetailSubmitCommentViewController::Mode::Edit}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.videoId);
+        open(c.videoId);
+        ASSERT_TRUE(loaded());
+        auto write = writeButton();
+        ASSERT_TRUE(write);
+        EXPECT_EQ(write->currentTitle(), c.button);
+        write->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+        auto editor =
+            std::dynamic_pointer_cast<QXVideo_DetailSubmitCommentViewController>(navigation->topViewController());
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->mode(), c.mode);
+        EXPECT_EQ(editor->commentModel, screen->model->comment);
+        EXPECT_FALSE(editor->fd_prefersNavigationBarHidden);
+        (void)navigation->popToRootViewControllerAnimated(false);
+        advance(1);
+    }
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, OthersCommentsOfferReplyAndReportAndTheReplyCountOpensTheThread) {
+    logInAsDemoUser();
+    open("501");
+    ASSERT_TRUE(loaded());
+    tapComment(0);
+    EXPECT_EQ(sheetTitles(), (std::vector<std::string>{"回复", "举报", "取消"}));
+    ASSERT_TRUE(choose("举报"));
+    ASSERT_TRUE(choose("取消"));
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_EQ(requestCount("report/add"), 0u);
+
+    auto row = std::dynamic_pointer_cast<QXVideo_DetailCommentCell>(
+        table()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, Section::kCommentSection)));
+    if (!row) {
+        table()->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, Section::kCommentSection),
+                                        ui::TableViewScrollPosition::Bottom, false);
+        table()->layoutIfNeeded();
+        row = std::dynamic_pointer_cast<QXVideo_DetailCommentCell>(
+            table()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, Section::kCommentSection)));
+    }
+    ASSERT_TRUE(row);
+    row->commentButton.lock()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    auto thread = std::dynamic_pointer_cast<QXVideo_DetailCommentViewController>(navigation->topViewController());
+    ASSERT_TRUE(thread);
+    EXPECT_EQ(thread->commentModel, screen->commentModels[0]);
+    EXPECT_EQ(thread->videoModel, screen->videoModel);
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, DeletingTheOnlyCommentEmptiesTheSectionAndCountsOneLess) {
+    logInAsDemoUser();
+    ASSERT_TRUE(post("sc/add",
+                     fnd::Dictionary{
+                         {"content", "第一条点评"}, {"itemId", "504"}, {"type", "1"}, {"star", 5}, {"itemType", "1"}})
+                    ->succeeded);
+    auto observer = std::make_shared<fnd::Object>();
+    std::vector<fnd::Value> counts;
+    fnd::NotificationCenter::defaultCenter().addObserver(
+        observer, "QX_NEED_RELOAD_COMMENT_COUNT",
+        [&counts](const fnd::Notification& posted) { counts.push_back(posted.userInfo); });
+    open("504");
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(screen->commentModels.size(), 1u);
+    EXPECT_EQ(writeButton()->currentTitle(), " 我的点评");
+    EXPECT_EQ(commentsHeader(), "考生点评 (1)");
+
+    tapComment(0);
+    EXPECT_EQ(sheetTitles(), (std::vector<std::string>{"编辑", "删除", "取消"}));
+    ASSERT_TRUE(choose("删除"));
+    ASSERT_TRUE(waitFor(networkIdle));
+    EXPECT_TRUE(screen->commentModels.empty());
+    EXPECT_EQ(table()->numberOfRowsInSection(Section::kCommentSection), 0);
+    EXPECT_FALSE(screen->model->comment);
+    EXPECT_EQ(writeButton()->currentTitle(), " 写点评");
+    EXPECT_EQ(commentsHeader(), "考生点评 (0)");
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0], fnd::Value(fnd::Dictionary{{"videoId", "504"}, {"plusCount", -1}}));
+    EXPECT_EQ(table()->tableFooterView(), nullptr) << "the no-comment view waits for the next reload";
+
+    fnd::NotificationCenter::defaultCenter().post("QX_NEED_RELOAD_COMMENT");
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && table()->tableFooterView() == screen->noCommentFooterView; }));
+}
+
+TEST_F(QXVideo_DetailViewControllerTest, ADeleteRemovesTheOwnCommentWhereverAReloadMovedIt) {
+    logInAsDemoUser();
+    ASSERT_TRUE(
+        post("sc/add",
+             fnd::Dictionary{{"content", "我的点评"}, {"itemId", "501"}, {"type", "1"}, {"star", 4}, {"itemType", "1"}})
+            ->succeeded);
+    open("501");
+    ASSERT_TRUE(loaded());
+    const fnd::Value own = screen->commentModels[0]->commentId;
+    // The reload meanwhile puts the own comment third.
+    fnd::Array moved = post("sc/list", fnd::Dictionary{{"itemId", "501"}, {"itemType", "1"}, {"page", 1}, {"size", 20}})
+                           ->reply["data"]["commentList"]
+                           .array();
+    std::rotate(moved.begin(), moved.begin() + 1, moved.begin() + 3);
+    server().setNextReply("sc/del", qd::test::SampleReply::slow(1.5));
+    tapComment(0);
+    ASSERT_TRUE(choose("删除"));
+    server().setNextReply("sc/list", qd::test::SampleReply::withBody(fnd::Dictionary{
+                                         {"respCode", "000"},
+                                         {"respDesc", "ok"},
+                                         {"data", fnd::Dictionary{{"commentList", moved}, {"count", "46"}}}}));
+    fnd::NotificationCenter::defaultCenter().post("QX_NEED_RELOAD_COMMENT");
+    ASSERT_TRUE(
+        waitFor([&] { return screen->commentModels.size() == 20 && screen->commentModels[2]->commentId == own; }));
+    std::vector<fnd::Value> others;
+    for (const auto& comment : screen->commentModels)
+        if (comment->commentId != own) others.push_back(comment->commentId);
+    ASSERT_TRUE(waitFor(networkIdle));
+    std::vector<fnd::Value> left;
+    for (const auto& comment : screen->commentModels) left.push_back(comment->commentId);
+    EXPECT_EQ(left, others) << "the own comment's row went, wherever it was, and only it";
+    EXPECT_EQ(table()->numberOfRowsInSection(Section::kCommentSection), 19);
 }
 
 }  // namespace

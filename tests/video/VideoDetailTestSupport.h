@@ -7,10 +7,14 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/OverlayWindow.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ServerAccessTest.h"
+#include "video/QXVideoListRefresh.h"
 #include "video/QXVideo_DetailViewController.h"
 #include "video/QXVideo_ViewModel.h"
 
@@ -40,6 +44,65 @@ protected:
         ASSERT_TRUE(login->succeeded);
         fnd::UserDefaults::standard().setObject(fnd::json::write(login->reply["data"]["userToken"]).value_or(""),
                                                 "UserLoginTokenKey");
+    }
+
+    // Logged in and known as the demo user (10001), as after the login screen.
+    void logInAsDemoUser() {
+        logIn();
+        fnd::UserDefaults::standard().setObject("10001", "UserID");
+    }
+
+    // A paged list's replies are all in and its pull has ended.
+    static bool listSettled(const videolist::RefreshControls& refresh) {
+        return waitFor([&] {
+            auto header = refresh.header.lock();
+            return networkIdle() && header && !header->isRefreshing();
+        });
+    }
+
+    // The action sheet showing on top, if any.
+    static std::shared_ptr<ui::ActionSheet> topSheet() {
+        auto overlays = ui::OverlayWindow::overlays();
+        for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
+            auto sheet = std::dynamic_pointer_cast<ui::ActionSheet>(*it);
+            if (sheet && sheet->isVisible()) return sheet;
+        }
+        return nullptr;
+    }
+    static std::vector<std::string> sheetTitles() {
+        std::vector<std::string> titles;
+        if (auto sheet = topSheet())
+            for (long i = 0; i < sheet->numberOfButtons(); ++i) titles.push_back(sheet->buttonTitleAtIndex(i));
+        return titles;
+    }
+    // Taps the button of the top sheet with the title, as a finger would.
+    static bool choose(const std::string& title) {
+        auto sheet = topSheet();
+        if (!sheet) return false;
+        for (long i = 0; i < sheet->numberOfButtons(); ++i) {
+            if (sheet->buttonTitleAtIndex(i) != title) continue;
+            sheet->buttonTapped(i);
+            return true;
+        }
+        return false;
+    }
+    // The alert a screen of the stack presents, if any.
+    std::shared_ptr<ui::AlertController> presentedAlert() const {
+        for (const auto& screen : navigation->viewControllers()) {
+            if (auto alert = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController()))
+                return alert;
+        }
+        return nullptr;
+    }
+    // The text messages over a view.
+    static std::vector<std::string> messagesOver(const ui::ViewPtr& view) {
+        std::vector<std::string> texts;
+        for (const auto& hud : ui::ProgressHUD::allHUDsForView(view))
+            if (hud->mode() == ui::ProgressHUD::Mode::Text) texts.push_back(hud->detailsLabelText());
+        return texts;
+    }
+    static fnd::Value refusal(const char* code, const char* text) {
+        return fnd::Value(fnd::Dictionary{{"respCode", code}, {"respDesc", text}});
     }
 
     template <class T>

@@ -2,7 +2,8 @@
 """Draws the artwork of the video detail screen as @2x PNGs under
 resources/images: the comment like marks ("视频_点评1" not liked, grey
 outline; "视频_点评2" liked, theme colour), the write-comment pen
-("视频_写点评"), the section line ("通用_水平线") and the action bar's
+("视频_写点评"), the white tick of the forms' submit button on the
+navigation bar ("通用_提交"), the section line ("通用_水平线") and the action bar's
 grey and theme-coloured like, favourite, comment and share icons. Standard
 library only; shapes from draw_placeholders.py and draw_video_player.py.
 
@@ -24,7 +25,11 @@ BUBBLE = union(minus(rect(0.12, 0.18, 0.88, 0.68), rect(0.2, 0.26, 0.8, 0.6)),
 PEN = union(segment((0.26, 0.74), (0.72, 0.28), 0.14), triangle((0.14, 0.86), (0.2, 0.66), (0.34, 0.8)),
             segment((0.12, 0.92), (0.88, 0.92), 0.05))
 
+TICK = union(segment((0.18, 0.52), (0.42, 0.76), 0.09), segment((0.42, 0.76), (0.84, 0.28), 0.09))
+WHITE = (255, 255, 255)
+
 ICONS = {
+    "通用_提交": (44, WHITE, TICK),
     "视频_点评1": (28, GREY, HEART_OUTLINE),
     "视频_点评2": (28, THEME, heart),
     "视频_写点评": (32, THEME, PEN),

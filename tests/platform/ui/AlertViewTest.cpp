@@ -1,4 +1,5 @@
 #include "platform/ui/AlertView.h"
+#include "platform/ui/BarItemView.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,21 @@ TEST_F(AlertViewTest, ActionSheetPutsDestructiveFirstAndAppendsCancel) {
     EXPECT_EQ(withDestructive->destructiveButtonIndex(), 0);
     EXPECT_EQ(withDestructive->buttonTitleAtIndex(1), "编辑");
     EXPECT_EQ(withDestructive->cancelButtonIndex(), 2);
+}
+
+TEST_F(AlertViewTest, ASheetWithoutTitleStartsWithItsFirstButton) {
+    for (const char* title : {"", "选择图片"}) {
+        SCOPED_TRACE(title);
+        auto sheet = ui::ActionSheet::make(title, answerer, "取消", "", {"编辑", "删除"});
+        sheet->showInView(root->view());
+        auto box = sheet->box();
+        ASSERT_TRUE(box);
+        box->layoutIfNeeded();
+        auto first = box->buttonWithTitle("编辑");
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->frame().minY() == 0, std::string(title).empty());
+        sheet->dismissWithClickedButtonIndex(sheet->cancelButtonIndex(), false);
+    }
 }
 
 TEST_F(AlertViewTest, AlertControllerRunsTheChosenHandlerAfterItIsDismissed) {

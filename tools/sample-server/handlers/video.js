@@ -3,8 +3,9 @@
 // teachers, recommended videos, articles and the user's flags; comment pages
 // ("sc/list", 20 a page by the client's choice, `page` from 1), reply pages
 // ("sc/replyList"), the user's own comments ("up5/show/comment/list/user",
-// comments and replies mixed); adding, editing and deleting comments (the
-// author's own only); likes of videos (itemType "2") and comments ("4");
+// comments and replies mixed, newest first, each with its video); adding
+// comments and replies (a reply keeps its parent, whose reply count is its
+// live replies), editing and deleting them (the author's own only); likes of videos (itemType "2") and comments ("4");
 // follows of the channel (fans ±1); reports of comments; play logs. Video
 // favourites (itemType "3") come through "remember/add" and
 // "remember/cancel", which the online mocks' handler owns and forwards here.
@@ -19,10 +20,15 @@
 // source without an address, 505 a first source whose media is missing. Comment counts: 501 has 45, 502 20,
 // 503 19, 504 none, 505 7; the home feed reads them from here.
 //
+// The demo account (10001) wrote the first comment of 502 and a reply under
+// 503's first; 501 holds none of its comments, so a candidate can write
+// one there. Other accounts' comments on 501 carry replies.
+//
 // Everything written is kept per user and readable under GET
-// /_control/state → handlers.video. Refusals: 1 no session, 2002 bad
-// parameters, 2004 no such video, 2005 no such comment, 2006 not the
-// author, 2007 already liked / not liked, 2012 not following / following.
+// /_control/state → handlers.video (reports with their reason). Refusals:
+// 1 no session, 2002 bad parameters, 2004 no such video, 2005 no such
+// comment, 2006 not the author (edit and delete each say so), 2007 already
+// liked / not liked, 2012 not following / following.
 
 const REFUSALS = {
   session: { respCode: '1', respDesc: '你还未登录' },
@@ -30,6 +36,7 @@ const REFUSALS = {
   video: { respCode: '2004', respDesc: '视频不存在' },
   comment: { respCode: '2005', respDesc: '评论不存在' },
   author: { respCode: '2006', respDesc: '只能修改自己的评论' },
+  deleteAuthor: { respCode: '2006', respDesc: '只能删除自己的评论' },
   voted: { respCode: '2007', respDesc: '您已点赞' },
   notVoted: { respCode: '2007', respDesc: '您还没有点赞' },
   followed: { respCode: '2012', respDesc: '您已关注该频道' },
@@ -148,8 +155,8 @@ function seedComments() {
     byVideo[video.videoId] = [];
     for (let n = 0; n < video.comments; n += 1) {
       const id = String(next++);
-      // The demo user wrote the third comment of 501 and the first of 502.
-      const author = (video.videoId === 501 && n === 2) || (video.videoId === 502 && n === 0)
+      // The demo user wrote the first comment of 502; every other one is another account's.
+      const author = video.videoId === 502 && n === 0
         ? AUTHORS[0] : AUTHORS[1 + ((n + video.videoId) % (AUTHORS.length - 1))];
       comments[id] = {
         commentId: id, videoId: video.videoId, type: '1', author: author.userId,
@@ -355,15 +362,15 @@ const addComment = withSession((ctx, uid, state) => {
   return ok(undefined, '评论成功');
 });
 
-function ownComment(ctx, uid, state) {
+function ownComment(ctx, uid, state, notAuthor) {
   const comment = state.comments[text(ctx.params?.commentId)];
   if (!comment) return { refusal: REFUSALS.comment };
-  if (comment.author !== uid) return { refusal: REFUSALS.author };
+  if (comment.author !== uid) return { refusal: notAuthor };
   return { comment };
 }
 
 const updateComment = withSession((ctx, uid, state) => {
-  const { refusal, comment } = ownComment(ctx, uid, state);
+  const { refusal, comment } = ownComment(ctx, uid, state, REFUSALS.author);
   if (refusal) return refuse(refusal);
   const content = text(ctx.params?.content);
   if (!content) return refuse(REFUSALS.params);
@@ -374,7 +381,7 @@ const updateComment = withSession((ctx, uid, state) => {
 });
 
 const deleteComment = withSession((ctx, uid, state) => {
-  const { refusal, comment } = ownComment(ctx, uid, state);
+  const { refusal, comment } = ownComment(ctx, uid, state, REFUSALS.deleteAuthor);
   if (refusal) return refuse(refusal);
   delete state.comments[comment.commentId];
   return ok(undefined, '删除成功');

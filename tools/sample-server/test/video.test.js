@@ -33,7 +33,8 @@ describe('video courses', () => {
     assert.equal(data.channel.fansCount, 1203);
     assert.ok(data.channel.channelUserList.some((teacher) => teacher.intro === ''));
     assert.match(data.articleList[0].content, /<img src="http:\/\/[^"]+video-1">/);
-    assert.equal(data.comment.userInfo.userId, '10001', "the demo user's own comment");
+    assert.equal(data.comment, undefined, 'the demo user has not commented on 501 yet');
+    assert.equal((await call('sv/detail', { videoId: '502' })).data.comment.userInfo.userId, '10001', "the demo user's own comment");
 
     const kinds = {};
     for (const id of ['502', '503', '504', '505']) kinds[id] = (await call('sv/detail', { videoId: id })).data.video.playObjectList;
@@ -106,5 +107,39 @@ describe('video courses', () => {
     assert.equal(state.reports.length, 1);
     assert.equal(state.playLogs[0].videoId, '501');
     assert.equal((await call('vote/add', { itemId: '501', itemType: '2' }, {})).respCode, '1');
+  });
+
+  it('keeps replies under their parent, lets only the author edit or delete, and lists the own comments newest first', async () => {
+    const others = (await call('sc/list', { itemId: '501', itemType: '1', page: 1, size: 20 })).data.commentList;
+    const parent = others[1];
+    assert.equal(parent.replyCount, '2');
+    assert.equal((await call('sc/add', { content: '同感，第三个技巧最实用', itemId: '501', type: '2', replyId: parent.commentId, star: 0, itemType: '1' })).respCode, '000');
+    assert.equal((await call('sc/add', { content: '老师讲得很清楚', itemId: '501', type: '1', star: 4, itemType: '1' })).respCode, '000');
+    const after = (await call('sc/list', { itemId: '501', itemType: '1', page: 1, size: 20 })).data.commentList;
+    assert.equal(after[0].content, '老师讲得很清楚', 'a new comment leads the list');
+    assert.equal(after[0].star, 4);
+    assert.equal(after.find((c) => c.commentId === parent.commentId).replyCount, '3');
+    const thread = (await call('sc/replyList', { commentId: parent.commentId, itemType: '1', page: 1, size: 20 })).data;
+    assert.equal(thread.replyList.at(-1).content, '同感，第三个技巧最实用');
+    assert.equal((await call('sv/detail', { videoId: '501' })).data.video.commentCount, '46', 'replies are not counted');
+
+    const refusals = [
+      ['sc/update', { commentId: parent.commentId, content: '改', star: 1.0 }, '只能修改自己的评论'],
+      ['sc/del', { commentId: parent.commentId }, '只能删除自己的评论'],
+    ];
+    for (const [apiPath, params, respDesc] of refusals) assert.deepEqual(await call(apiPath, params), { respCode: '2006', respDesc });
+    assert.equal((await call('sc/update', { commentId: after[0].commentId, content: '改过的点评', star: 3.5 })).respCode, '000');
+
+    const mine = (await call('up5/show/comment/list/user', { page: 1, size: 20 })).data.commentList;
+    assert.deepEqual(mine.slice(0, 2).map((c) => [c.type, c.content, c.star]), [['1', '改过的点评', 3.5], ['2', '同感，第三个技巧最实用', 0]]);
+    assert.equal(mine[0].video.videoTitle, '言语理解：逻辑填空的五种技巧');
+    assert.ok(mine.some((c) => c.type === '1' && c.video.videoTitle === '数量关系：速算与估算'));
+
+    const reply = thread.replyList.at(-1);
+    assert.equal((await call('sc/del', { commentId: reply.commentId })).respCode, '000');
+    const again = (await call('sc/list', { itemId: '501', itemType: '1', page: 1, size: 20 })).data.commentList;
+    assert.equal(again.find((c) => c.commentId === parent.commentId).replyCount, '2', 'a deleted reply leaves the count');
+    assert.equal((await call('report/add', { itemId: parent.commentId, content: '人声攻击', itemType: '2' })).respCode, '000');
+    assert.deepEqual(server.state.handlers.video.reports.at(-1), { uid: '10001', commentId: parent.commentId, content: '人声攻击' });
   });
 });

@@ -1,0 +1,44 @@
+// What the comment editor and the report form share: a text view with a
+// placeholder (`commentTextView`, the screen its delegate), the counter
+// "%d/%d" of its UTF-16 units against 1000 (`numberOfWordsLabel`, set on
+// every change of the text only; typing is never cut off) and the right bar
+// button "通用_提交" calling `onSubmit`. A text is sent as typed when it
+// holds 1 to 1000 units: "请输入内容" refuses an empty one and
+// "内容不超过1000个字符" a longer one, as a 2-second text message.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/OutletTable.h"
+#include "platform/ui/TextView.h"
+#include "shell/QXUViewController.h"
+
+class QXVideoTextFormViewController : public QXUViewController, public ui::TextViewDelegate {
+public:
+    static constexpr std::size_t kMaxLength = 1000;
+    static constexpr const char* kSubmitImage = "通用_提交";
+
+    // "12/1000" for a text of 12 units.
+    static std::string counterText(const std::string& text);
+    // Why the text may not be sent; nothing when it may.
+    static std::optional<std::string> refusalOf(const std::string& text);
+
+    void viewDidLoad() override;
+    void textViewDidChange(const std::shared_ptr<ui::TextView>& textView) override;
+    virtual void onSubmit(const fnd::ObjectPtr& sender) = 0;
+
+    // The text when it may be sent; else its refusal shows and nothing comes back.
+    std::optional<std::string> checkedText();
+    std::string text() const;
+
+    std::weak_ptr<ui::TextView> commentTextView;
+    std::weak_ptr<ui::Label> numberOfWordsLabel;
+
+    static void outlets(ui::OutletTable<QXVideoTextFormViewController>& table) {
+        table.outlet("commentTextView", &QXVideoTextFormViewController::commentTextView)
+            .outlet("numberOfWordsLabel", &QXVideoTextFormViewController::numberOfWordsLabel);
+    }
+};

@@ -1,0 +1,64 @@
+// A comment's thread of replies, the scene
+// "QXVideo_DetailCommentViewController" of the storyboard "QXVideo" (a
+// table with the prototype "Comment", a QXVideo_DetailCommentListCell),
+// made by `newThis`, given the video and the comment before it is pushed.
+// Replies come 20 a page, pulled from page 0 or loaded by the footer, which
+// shows while 20 or more rows are loaded; a page asked before a reload from
+// page 0 is dropped. A tapped reply opens the comment menu
+// (QXVideoCommentMenu); a deleted one leaves the row where it is when the
+// server answers, found by its id, or the list reloads when it is gone
+// already. "写评论" replies to the head comment. "QX_NEED_RELOAD_COMMENT"
+// reloads page 0.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/QXHttpObject.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "shell/QXUTableViewController.h"
+#include "video/QXCommentModel.h"
+#include "video/QXVideoCommentMenu.h"
+#include "video/QXVideoDetailCommentModel.h"
+#include "video/QXVideoListRefresh.h"
+#include "video/QXVideoModel.h"
+#include "video/QXVideoPages.h"
+
+class QXVideo_DetailCommentViewController : public QXUTableViewController {
+public:
+    static constexpr std::uint64_t kPageSize = 20;
+    static constexpr const char* kCellIdentifier = "Comment";
+
+    void setVideoModel(const QXVideoModelPtr& video) { videoModel = video; }
+    void setCommentModel(const QXCommentModelPtr& comment) { commentModel = comment; }
+
+    void viewDidLoad() override;
+    void requestGetVideoDetailCommentData();
+    void requestWebService() { requestGetVideoDetailCommentData(); }
+    void refresHeaderRereshing();
+    void refresFooterRereshing();
+    void updateUserInterface();
+    void onSumbitComment(const fnd::ObjectPtr& sender);
+    void needReloadComment(const fnd::Notification& notification);
+
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
+    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override { return 1; }
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                         const ui::IndexPath& indexPath) override;
+    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                             const ui::IndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
+
+    QXVideoModelPtr videoModel;
+    QXCommentModelPtr commentModel;
+    std::shared_ptr<QXVideoDetailCommentModel> model;
+    std::vector<QXCommentModelPtr> commentModels;
+    QXVideoPages pages;
+    videolist::RefreshControls refresh;
+    std::shared_ptr<QXVideoCommentMenu> commentMenu;
+
+private:
+    void pageAnswered(QXVideoPages::Asked asked, const std::shared_ptr<QXHttpObject>& envelope);
+    void replyDeleted(const QXCommentModelPtr& reply);
+    void configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath);
+};
