@@ -23,7 +23,7 @@ constexpr double kSide = 15;
 constexpr double kBarSide = 12;
 constexpr double kCountGap = 6;
 constexpr double kPriceExtraWidth = 22;
-constexpr double kButtonWidth = 96;
+constexpr double kButtonWidth = 90;
 constexpr double kButtonHeight = 40;
 
 std::shared_ptr<ui::Label> label(double size, std::uint32_t colour, int lines = 1) {
@@ -106,9 +106,9 @@ void QXOnlineMockDetailsViewController::buildViews() {
     _mpBottomPurchaseDescView->addSubview(line);
     _mpExamPriceLabel = label(24, QXOnlineMockDetailsContent::kOrange);
     _mpExamPriceLabel->accessibilityIdentifier = "mockDetailPrice";
-    _mpPurchaseUserCountLabel = label(12, 0x999999);
+    _mpPurchaseUserCountLabel = label(11, 0x999999);
     _mpPurchaseUserCountLabel->accessibilityIdentifier = "mockDetailCount";
-    _mpDistanceExamTimeLabel = label(12, 0x999999);
+    _mpDistanceExamTimeLabel = label(11, 0x999999);
     _mpDistanceExamTimeLabel->accessibilityIdentifier = "mockDetailDays";
     _mpActionBtn = ui::Button::buttonWithType(ui::ButtonType::Custom);
     _mpActionBtn->setTitleColor(ui::Color::whiteColor(), ui::ControlState::Normal);
@@ -198,7 +198,7 @@ void QXOnlineMockDetailsViewController::placeBottomBar(const QXOnlineMockDetails
     double countX = kBarSide + priceWidth + (content.price ? 0 : kCountGap);
     double top = 9;
     double bottom = 31;
-    _mpPurchaseUserCountLabel->setFont(ui::Font::systemFontOfSize(12));
+    _mpPurchaseUserCountLabel->setFont(ui::Font::systemFontOfSize(11));
     switch (content.countPlace) {
     case Place::BesideDays: break;
     case Place::Alone:
