@@ -30,7 +30,8 @@ protected:
         if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS"))
             render::Snapshot::writeScreen(std::filesystem::path(folder) / ("signup-" + name + ".png"));
     }
-    std::shared_ptr<QXOnlineSiguUpViewController> tapSignUp(const std::shared_ptr<QXOnlineMockDetailsViewController>& details) {
+    std::shared_ptr<QXOnlineSiguUpViewController> tapSignUp(
+        const std::shared_ptr<QXOnlineMockDetailsViewController>& details) {
         EXPECT_TRUE(driver.tap(details->_mpActionBtn));
         if (!runUntil([&] { return form() != nullptr; })) return nullptr;
         return form();
@@ -95,6 +96,24 @@ TEST_F(SignUpRoadsTest, APaidMockByWeChatAfterAWrongPhoneShowsThePaidPanel) {
     snapshot("details-signed-up");
     // The server signs the user up: the list says so.
     EXPECT_EQ(mockOf(kPaidMock)->buyerStatus, 1);
+}
+
+TEST_F(SignUpRoadsTest, TheContactPhoneFollowsTheOneMobileRule) {
+    logIn();
+    auto screen = tapSignUp(openDetails(mockOf(kPaidMock)));
+    ASSERT_TRUE(screen);
+    const std::pair<const char*, bool> cases[] = {
+        {"13912345678", true}, {"14912345678", true},   {"15912345678", true},  {"16912345678", true},
+        {"17912345678", true}, {"18912345678", true},   {"19912345678", true},  {"12912345678", false},
+        {"1391234567", false}, {"139123456789", false}, {"1391234567a", false}, {" 13912345678", false},
+    };
+    for (const auto& [phone, accepted] : cases) {
+        SCOPED_TRACE(phone);
+        screen->mPhoneNumberStr.clear();
+        screen->_mpPhoneNumberTF->setText(phone);
+        screen->textFieldDidEndEditing(screen->_mpPhoneNumberTF);
+        EXPECT_EQ(screen->mPhoneNumberStr, accepted ? phone : "");
+    }
 }
 
 TEST_F(SignUpRoadsTest, APaidMockByAlipay) {
@@ -219,18 +238,23 @@ TEST_F(SignUpRoadsTest, TheOrderReplyDecidesTheOutcomeAnnouncedBeforeTheAlert) {
         const char* alert;         // nullptr: none
         const char* toast;
     } cases[] = {
-        {"completed", R"({"respCode":"000","data":{"order":{"orderSn":"QX1","payStatus":1,"status":1,"contact":"13800138000"}}})",
+        {"completed",
+         R"({"respCode":"000","data":{"order":{"orderSn":"QX1","payStatus":1,"status":1,"contact":"13800138000"}}})",
          kSuccess, nullptr, nullptr},
-        {"closed", R"({"respCode":"000","data":{"order":{"orderSn":"QX2","payStatus":1,"status":4,"contact":"13800138000"}}})",
+        {"closed",
+         R"({"respCode":"000","data":{"order":{"orderSn":"QX2","payStatus":1,"status":4,"contact":"13800138000"}}})",
          kSuccess, nullptr, nullptr},
-        {"error code", R"({"respCode":"000","data":{"order":{"orderSn":"QX3","payStatus":1,"status":2,"contact":"13800138000"}}})",
+        {"error code",
+         R"({"respCode":"000","data":{"order":{"orderSn":"QX3","payStatus":1,"status":2,"contact":"13800138000"}}})",
          kFailure, "支付错误码: 1--2", nullptr},
-        {"unpaid", R"({"respCode":"000","data":{"order":{"orderSn":"QX4","payStatus":0,"status":0,"contact":"13800138000"}}})",
+        {"unpaid",
+         R"({"respCode":"000","data":{"order":{"orderSn":"QX4","payStatus":0,"status":0,"contact":"13800138000"}}})",
          kFailure, "未支付", nullptr},
         {"failed", R"({"respCode":"000","data":{"order":{"orderSn":"QX5","payStatus":3,"status":0}}})", kFailure,
          "支付失败", nullptr},
-        {"already bought", R"({"respCode":"000","respDesc":"[您已经购买过该商品]","data":{"respDesc":"[您已经购买过该商品]"}})",
-         nullptr, nullptr, "您已经购买过该商品"},
+        {"already bought",
+         R"({"respCode":"000","respDesc":"[您已经购买过该商品]","data":{"respDesc":"[您已经购买过该商品]"}})", nullptr,
+         nullptr, "您已经购买过该商品"},
     };
     long long mockId = 990001;
     for (const auto& c : cases) {
@@ -241,7 +265,8 @@ TEST_F(SignUpRoadsTest, TheOrderReplyDecidesTheOutcomeAnnouncedBeforeTheAlert) {
         auto outcomes = FacadeRecorder::listening({kSuccess, kFailure});
         std::vector<bool> alertUp;
         auto listener = std::make_shared<EasyMediator>("outcome");
-        listener->startUpListen([&](const mvc::Notification&) { alertUp.push_back(alertShown()); }, {kSuccess, kFailure});
+        listener->startUpListen([&](const mvc::Notification&) { alertUp.push_back(alertShown()); },
+                                {kSuccess, kFailure});
         WQClient::getInstance()->sendNotification("kGotoMocksPayNotification",
                                                   QXMocksOrderRequest::body("", QXMocksOrderRequest::Free, mock));
         ASSERT_TRUE(waitFor(networkIdle));
