@@ -43,8 +43,8 @@ QXOnlineMockDetailsContent::QXOnlineMockDetailsContent(const QXOnlineMockModel& 
 }
 
 QXOnlineMockDetailsContent::ActionButton QXOnlineMockDetailsContent::actionButton(long long startStatus,
-                                                                                 long long doExamStatus,
-                                                                                 bool enabled) {
+                                                                                  long long doExamStatus,
+                                                                                  bool enabled) {
     const ui::Color theme = ui::Color::hex(kTheme);
     constexpr const char* kEnterRoom = "kMocksEnterTheExaminationRoomVCNotification";
     if (startStatus == 0) return {"等待考试", ui::Color::hex(kWaitingGrey), !enabled, ""};

@@ -119,8 +119,8 @@ void QXOnlineSiguUpViewController::buildViews() {
     column->addView(phone, kFitted);
 
     const ui::Rect bounds = view()->bounds();
-    _mpBottomView = std::make_shared<ui::View>(
-        ui::Rect{0, bounds.height() - kBottomHeight, bounds.width(), kBottomHeight});
+    _mpBottomView =
+        std::make_shared<ui::View>(ui::Rect{0, bounds.height() - kBottomHeight, bounds.width(), kBottomHeight});
     _mpBottomView->setBackgroundColor(ui::Color::whiteColor());
     _mpBottomView->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleTopMargin;
     _mpItemPriceBottomLabel = label(20, QXOnlineMockDetailsContent::kOrange);
@@ -246,7 +246,8 @@ void QXOnlineSiguUpViewController::onConfirmation(const fnd::ObjectPtr&) {
     if (mOnlineMockModel->price < 1) {
         // A free mock is ordered once, by the free sign-up's bind check: never a second order here.
         mPayMode = QXMocksOrderRequest::Free;
-        if (auto details = WQClient::getInstance()->retrieveMediatorAs<QXMocksDetailsMediator>("QXMocksDetailsMediator"))
+        if (auto details =
+                WQClient::getInstance()->retrieveMediatorAs<QXMocksDetailsMediator>("QXMocksDetailsMediator"))
             details->checkBind(mOnlineMockModel);
         return;
     }

@@ -91,7 +91,8 @@ void QXSignUpPayResultView::build() {
     column->addView(item, {.alignment = ui::VStackLayout::Alignment::Fill, .fitting = true});
 
     _mpTimeTipsLabelOne = label(14, 0x666666, 0);
-    _mpOneViewBindBtn = button("绑定手机号，接收考试提醒", "payResultBindOne", kTheme, &QXSignUpPayResultView::onOneViewBind);
+    _mpOneViewBindBtn =
+        button("绑定手机号，接收考试提醒", "payResultBindOne", kTheme, &QXSignUpPayResultView::onOneViewBind);
     _mpPaySuccessNonExamTipsView = tipsView("报名成功", kTheme, {_mpTimeTipsLabelOne, _mpOneViewBindBtn});
 
     _mpTimeTipsLabelTwo = label(14, 0x666666, 0);
@@ -100,8 +101,8 @@ void QXSignUpPayResultView::build() {
     _mpPaySuccessAndExamTipsView =
         tipsView("报名成功，考试已经开始", kTheme, {_mpTimeTipsLabelTwo, enter, _mpTwoViewBindBtn});
 
-    auto again = button("重新支付", "payResultPayAgain", QXOnlineMockDetailsContent::kOrange,
-                        &QXSignUpPayResultView::onGotoPay);
+    auto again =
+        button("重新支付", "payResultPayAgain", QXOnlineMockDetailsContent::kOrange, &QXSignUpPayResultView::onGotoPay);
     _mpPayFailureTipsView = tipsView("支付失败", QXOnlineMockDetailsContent::kOrange, {again});
 
     mTipsViewArray = {_mpPaySuccessNonExamTipsView, _mpPaySuccessAndExamTipsView, _mpPayFailureTipsView};
@@ -127,9 +128,9 @@ std::shared_ptr<ui::View> QXSignUpPayResultView::tipsView(const std::string& hea
     return tips;
 }
 
-std::shared_ptr<ui::Button> QXSignUpPayResultView::button(const std::string& title, const std::string& identifier,
-                                                          std::uint32_t colour,
-                                                          void (QXSignUpPayResultView::*action)(const fnd::ObjectPtr&)) {
+std::shared_ptr<ui::Button> QXSignUpPayResultView::button(
+    const std::string& title, const std::string& identifier, std::uint32_t colour,
+    void (QXSignUpPayResultView::*action)(const fnd::ObjectPtr&)) {
     auto made = ui::Button::buttonWithType(ui::ButtonType::Custom);
     made->setFrame({0, 0, 0, 40});
     made->setTitle(title, ui::ControlState::Normal);
@@ -163,8 +164,8 @@ void QXSignUpPayResultView::showTipsViewWithStatus(long status) {
 
 void QXSignUpPayResultView::checkBindBtnStatus() {
     auto user = CurrentUserInfo::current();
-    const bool hidden = QXSimpleAPI::checkMobileNumber(user ? user->telphone() : std::string()) ||
-                        !mMocksModel || mMocksModel->price < 1;
+    const bool hidden = QXSimpleAPI::checkMobileNumber(user ? user->telphone() : std::string()) || !mMocksModel ||
+                        mMocksModel->price < 1;
     _mpOneViewBindBtn->setHidden(hidden);
     _mpTwoViewBindBtn->setHidden(hidden);
 }

@@ -22,8 +22,8 @@ fnd::Value QXMocksOrderRequest::body(const std::string& contact, long long payTy
 }
 
 fnd::Value QXMocksOrderRequest::parameters() const {
-    fnd::Value items = fnd::Array{
-        fnd::Dictionary{{"itemId", mock ? mock->id_ : 0}, {"itemType", kMockItemType}, {"itemCount", 1}}};
+    fnd::Value items =
+        fnd::Array{fnd::Dictionary{{"itemId", mock ? mock->id_ : 0}, {"itemType", kMockItemType}, {"itemCount", 1}}};
     if (payType == Free) return fnd::Dictionary{{"items", items}, {"platform", kPlatform}};
     return fnd::Dictionary{{"contact", contact}, {"payType", payType}, {"items", items}, {"platform", kPlatform}};
 }

@@ -16,7 +16,8 @@ public:
 
     // The request in a notification's body; nothing without a mock record.
     static std::optional<QXMocksOrderRequest> fromBody(const fnd::Value& body);
-    static fnd::Value body(const std::string& contact, long long payType, const std::shared_ptr<QXOnlineMockModel>& mock);
+    static fnd::Value body(const std::string& contact, long long payType,
+                           const std::shared_ptr<QXOnlineMockModel>& mock);
 
     // What the order posts: contact, way and platform with the one item for
     // a paid way, only the item and platform for a free one (the server

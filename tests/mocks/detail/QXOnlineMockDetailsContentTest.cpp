@@ -16,8 +16,8 @@ using Place = Content::CountPlace;
 
 const ui::Color kOrange = ui::Color::hex(Content::kOrange);
 
-std::shared_ptr<QXOnlineMockModel> mock(long long price, long long leftHourToExam, long long buyerStatus = 0, long long startStatus = 0,
-                       long long doExamStatus = 0) {
+std::shared_ptr<QXOnlineMockModel> mock(long long price, long long leftHourToExam, long long buyerStatus = 0,
+                                        long long startStatus = 0, long long doExamStatus = 0) {
     auto made = std::make_shared<QXOnlineMockModel>();
     made->price = price;
     made->leftHourToExam = leftHourToExam;
@@ -76,7 +76,8 @@ TEST(QXOnlineMockDetailsContentTest, TheDaysToTheExamShowFromAWholeDayOfMinutes)
         EXPECT_EQ(content.countPlace, c.place) << c.minutes;
         if (!content.days) continue;
         EXPECT_EQ(content.days->string(), c.days);
-        const std::string number = std::string(c.days).substr(std::string("距离开考还有").size(), c.minutes >= 14400 ? 2 : 1);
+        const std::string number =
+            std::string(c.days).substr(std::string("距离开考还有").size(), c.minutes >= 14400 ? 2 : 1);
         EXPECT_EQ(orangePieces(*content.days), std::vector<std::string>{number}) << "the whole number in orange";
     }
 }

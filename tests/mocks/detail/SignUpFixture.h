@@ -103,7 +103,8 @@ protected:
         driver.settle();
     }
     // The result panel of the form once the payment has answered.
-    std::shared_ptr<QXSignUpPayResultView> panelOnceAnswered(const std::shared_ptr<QXOnlineSiguUpViewController>& screen) {
+    std::shared_ptr<QXSignUpPayResultView> panelOnceAnswered(
+        const std::shared_ptr<QXOnlineSiguUpViewController>& screen) {
         if (!runUntil([&] { return screen->_mpResultView && !screen->_mpResultView->isHidden(); })) return nullptr;
         return screen->_mpResultView;
     }
