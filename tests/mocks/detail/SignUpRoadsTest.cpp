@@ -3,7 +3,8 @@
 // WeChat and by Alipay, a payment that fails (and the way back to the mock
 // main screen), the free sign-up with and without a bound phone (one order
 // either way), UnionPay sending nothing, the outcome table and its order of
-// notification and alert, the kept order and its query, and the share
+// notification and alert, the kept order and its query, the panel's bind
+// and pay-again buttons, the results of a mock sat, and the share
 // sheet of the detail. With QD_RENDER_SNAPSHOTS=<folder> the screens are
 // left there to look at.
 #include <gtest/gtest.h>
@@ -216,6 +217,72 @@ TEST_F(SignUpRoadsTest, AFreeMockWithoutAPhoneOrdersOnlyOnceThePhoneIsBound) {
     WQClient::getInstance()->sendNotification("kGotoMocksPayNotification", handOver->sent[0].body);
     ASSERT_TRUE(runUntil([&] { return payMediator()->orderMap().contains(kFreeMock); }));
     EXPECT_EQ(orders("order/free"), 1u);
+}
+
+TEST_F(SignUpRoadsTest, APaidMockWithoutAPhoneOffersTheBindingAfterAFailedFirstTry) {
+    logInWithoutPhone();
+    auto screen = tapSignUp(openDetails(mockOf(kPaidMock)));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->_mpPhoneNumberTF->text(), "") << "no phone bound to offer";
+    weChat().scriptResultCode(-1);
+    confirmWithPhone("13912345678");
+    auto panel = panelOnceAnswered(screen);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->status(), QXSignUpPayResultView::PaymentFailed);
+    EXPECT_FALSE(panel->_mpPayFailureTipsView->isHidden());
+    EXPECT_TRUE(panel->_mpPaySuccessNonExamTipsView->isHidden());
+    ASSERT_TRUE(runUntil([&] { return driver.viewsOfClass<ui::AlertView>().size() == 2; }));
+    takeAlert();
+    takeAlert();
+    // The failure led away from the form (here to the details); the next sign-up shows the form without the panel.
+    auto details = std::dynamic_pointer_cast<QXOnlineMockDetailsViewController>(top());
+    ASSERT_TRUE(details);
+    ASSERT_EQ(tapSignUp(details), screen);
+    EXPECT_TRUE(panel->isHidden());
+
+    confirmWithPhone("13912345678");
+    EXPECT_EQ(takeAlert().second, "支付成功");
+    ASSERT_TRUE(runUntil([&] { return !panel->isHidden(); }));
+    EXPECT_EQ(panel->status(), QXSignUpPayResultView::PaidExamToCome);
+    EXPECT_FALSE(panel->_mpOneViewBindBtn->isHidden()) << "a paid mock without a bound phone offers the binding";
+    auto handOver = FacadeRecorder::listening({"kPushToUserUserBindTelphoneNumberVcNotification"});
+    ASSERT_TRUE(driver.tap(panel->_mpOneViewBindBtn));
+    driver.settle();
+    ASSERT_EQ(handOver->sent.size(), 1u);
+    EXPECT_EQ(handOver->sent[0].type, "0");
+    EXPECT_EQ(handOver->sent[0].body["status"].integerValue(), 0);
+    EXPECT_EQ(handOver->sent[0].body["model"].objectAs<QXOnlineMockModel>()->id_, kPaidMock);
+}
+
+TEST_F(SignUpRoadsTest, PayingAgainSlidesTheFailedPanelAwayFromTheForm) {
+    logIn();
+    auto screen = tapSignUp(openDetails(mockOf(kPaidMock)));
+    ASSERT_TRUE(screen);
+    screen->updateContent(false);
+    auto panel = screen->_mpResultView;
+    ASSERT_TRUE(panel);
+    driver.settle();
+    auto again = std::dynamic_pointer_cast<ui::Button>(driver.viewWithAccessibilityIdentifier("payResultPayAgain"));
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(driver.tap(again));
+    EXPECT_FALSE(panel->isHidden()) << "it slides for 0.7 s first";
+    driver.step(0.8);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(panel->frame().origin.x, 0) << "back in place for the next answer";
+    EXPECT_EQ(top(), screen);
+}
+
+TEST_F(SignUpRoadsTest, ASignedUpMocksButtonLeadsToItsResults) {
+    logIn();
+    auto results = FacadeRecorder::listening({"kPushToOnlineMockExamResultsVCNotification"});
+    auto sat = mockOf(2027001);  // closed, handed in by the demo account
+    auto details = openDetails(sat);
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->_mpActionBtn->currentTitle(), "查看成绩");
+    ASSERT_TRUE(driver.tap(details->_mpActionBtn));
+    ASSERT_EQ(results->sent.size(), 1u);
+    EXPECT_EQ(results->sent[0].body, fnd::Value(sat->questionSubjectId));
+    ASSERT_TRUE(waitFor(networkIdle));
 }
 
 TEST_F(SignUpRoadsTest, UnionPayAndUnknownWaysSendNothing) {
