@@ -74,14 +74,14 @@ void QXSystemPayProxy::handleAlixPayOrder(PayCallback callback, const fnd::Value
 
 void QXSystemPayProxy::handleUnionPayOrder(PayCallback, const fnd::Value&) {}
 
-void QXSystemPayProxy::handleFreePayOrder(ReplyCallback callback, const fnd::Value& parameters) {
-    ServerRequest{kFreeOrderPath, parameters}.send([callback](const ServerAnswer& answer) {
-        if (callback && hasReply(answer)) callback(replyOf(answer));
-    });
+void QXSystemPayProxy::handleFreePayOrder(ReplyCallback callback, const fnd::Value& parameters,
+                                          std::function<void()> onFailure) {
+    postWithReply(kFreeOrderPath, parameters, std::move(callback), std::move(onFailure));
 }
 
-void QXSystemPayProxy::queryOrderWithOrder(const std::string& orderSn, ReplyCallback callback) {
-    postOrderQuery(orderSn, std::move(callback), nullptr);
+void QXSystemPayProxy::queryOrderWithOrder(const std::string& orderSn, ReplyCallback callback,
+                                           std::function<void()> onFailure) {
+    postOrderQuery(orderSn, std::move(callback), std::move(onFailure));
 }
 
 void QXSystemPayProxy::confirmOrderPaid(const std::string& orderSn, std::function<void(bool paid)> callback) {
@@ -105,14 +105,18 @@ void QXSystemPayProxy::confirmThroughFacade(const std::string& orderSn, std::fun
 
 void QXSystemPayProxy::postOrderQuery(const std::string& orderSn, ReplyCallback onReply,
                                       std::function<void()> onFailure) {
-    ServerRequest{kOrderQueryPath, fnd::Dictionary{{"orderSn", orderSn}}}.send(
-        [onReply, onFailure](const ServerAnswer& answer) {
-            if (!hasReply(answer)) {
-                if (onFailure) onFailure();
-            } else if (onReply) {
-                onReply(replyOf(answer));
-            }
-        });
+    postWithReply(kOrderQueryPath, fnd::Dictionary{{"orderSn", orderSn}}, std::move(onReply), std::move(onFailure));
+}
+
+void QXSystemPayProxy::postWithReply(const char* path, const fnd::Value& parameters, ReplyCallback onReply,
+                                     std::function<void()> onFailure) {
+    ServerRequest{path, parameters}.send([onReply, onFailure](const ServerAnswer& answer) {
+        if (!hasReply(answer)) {
+            if (onFailure) onFailure();
+        } else if (onReply) {
+            onReply(replyOf(answer));
+        }
+    });
 }
 
 std::optional<std::string> QXSystemPayProxy::orderNumberOfAlipayOrder(std::string_view order) {

@@ -9,7 +9,8 @@
 // toast and never calls back. UnionPay orders do nothing.
 //
 // Free orders ("order/free") and order queries ("order/info" with
-// {"orderSn"}) call back with the whole reply dictionary, and only with one.
+// {"orderSn"}) call back with the whole reply dictionary, and only with one;
+// a caller that gives `onFailure` hears of a request that got no reply.
 // `confirmOrderPaid` asks "order/info" whether an order is paid and always
 // answers: paid means "data" → "order" has payStatus 1 and status 1 or 4.
 #pragma once
@@ -30,8 +31,11 @@ public:
     void handleWeChatPayOrder(PayCallback callback, const fnd::Value& parameters);
     void handleAlixPayOrder(PayCallback callback, const fnd::Value& parameters);
     void handleUnionPayOrder(PayCallback callback, const fnd::Value& parameters);
-    void handleFreePayOrder(ReplyCallback callback, const fnd::Value& parameters);
-    void queryOrderWithOrder(const std::string& orderSn, ReplyCallback callback);
+    // `onFailure` (when given) hears of a free order that got no reply.
+    void handleFreePayOrder(ReplyCallback callback, const fnd::Value& parameters,
+                            std::function<void()> onFailure = nullptr);
+    void queryOrderWithOrder(const std::string& orderSn, ReplyCallback callback,
+                             std::function<void()> onFailure = nullptr);
 
     void confirmOrderPaid(const std::string& orderSn, std::function<void(bool paid)> callback);
     // confirmOrderPaid of the registered "QXSystemPayProxy"; not paid without one.
@@ -47,4 +51,7 @@ public:
 
 private:
     void postOrderQuery(const std::string& orderSn, ReplyCallback onReply, std::function<void()> onFailure);
+    // Posts the path and hands over the reply, whatever its code, or tells of none.
+    static void postWithReply(const char* path, const fnd::Value& parameters, ReplyCallback onReply,
+                              std::function<void()> onFailure);
 };

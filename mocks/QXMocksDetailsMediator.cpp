@@ -1,31 +1,112 @@
 #include "mocks/QXMocksDetailsMediator.h"
 
+#include <algorithm>
+
+#include "core/CurrentUserInfo.h"
+#include "core/NavigationAccess.h"
+#include "core/QXSimpleAPI.h"
 #include "core/ScreenFactory.h"
-#include "mocks/QXOnlineMockDetailsViewController.h"
+#include "core/WQClient.h"
+#include "mocks/payment/QXMocksOrderRequest.h"
 
 QD_REGISTER_CLASS(QXMocksDetailsMediator);
 
 namespace {
 
-constexpr const char* kPushToOnlineMockDetailVcNotification = "kPushToOnlineMockDetailVcNotification";
-constexpr const char* kOnlineMockUMShareNotification = "kOnlineMockUMShareNotification";
+constexpr const char* kShare = "kOnlineMockUMShareNotification";
+constexpr const char* kSignUp = "kPushToMocksSignUpVCNotification";
+constexpr const char* kTranscripts = "kPushToViewTranscriptsVCNotification";
+constexpr const char* kDetails = "kPushToOnlineMockDetailVcNotification";
+
+std::string boundPhone() {
+    auto user = CurrentUserInfo::current();
+    return user ? user->telphone() : std::string();
+}
 
 }  // namespace
 
 std::vector<std::string> QXMocksDetailsMediator::listNotificationInterests() {
-    return {kPushToOnlineMockDetailVcNotification, kOnlineMockUMShareNotification};
+    return {kShare, kSignUp, kTranscripts, kDetails};
 }
 
 void QXMocksDetailsMediator::handleNotification(const mvc::Notification& notification) {
-    if (notification.name() == kOnlineMockUMShareNotification) {
+    const std::string& name = notification.name();
+    if (name == kShare) {
         sharePicker_->open(notification.body());
         return;
     }
-    if (notification.name() != kPushToOnlineMockDetailVcNotification) return;
     auto mock = notification.body().objectAs<QXOnlineMockModel>();
     if (!mock) return;
-    auto details = std::make_shared<QXOnlineMockDetailsViewController>();
-    details->_init();
-    details->setMOnlineMockModel(mock);
-    screens::pushOnCurrentNavigation(details, true);
+    if (name == kSignUp) {
+        signUp(mock);
+    } else if (name == kTranscripts) {
+        WQClient::getInstance()->sendNotification("kPushToOnlineMockExamResultsVCNotification",
+                                                  fnd::Value(mock->questionSubjectId));
+    } else if (name == kDetails) {
+        auto details = fetchDetailsVC(mock);
+        show(details, true, [details] { details->refill(); });
+    }
+}
+
+void QXMocksDetailsMediator::onRemove() {
+    setViewComponent(nullptr);
+    _mpOnlineMockDeatilsVC.reset();
+    _mpSignUpVC.reset();
+}
+
+std::shared_ptr<QXOnlineMockDetailsViewController> QXMocksDetailsMediator::fetchDetailsVC(
+    const std::shared_ptr<QXOnlineMockModel>& model) {
+    if (!_mpOnlineMockDeatilsVC) _mpOnlineMockDeatilsVC = QXOnlineMockDetailsViewController::initWithModel(model);
+    else _mpOnlineMockDeatilsVC->setMOnlineMockModel(model);
+    return _mpOnlineMockDeatilsVC;
+}
+
+std::shared_ptr<QXOnlineSiguUpViewController> QXMocksDetailsMediator::fetchSingUpVC(
+    const std::shared_ptr<QXOnlineMockModel>& model) {
+    if (!_mpSignUpVC) _mpSignUpVC = QXOnlineSiguUpViewController::initWithModel(model);
+    else _mpSignUpVC->setMOnlineMockModel(model);
+    _mpSignUpVC->showResultView = false;
+    setViewComponent(_mpSignUpVC);
+    return _mpSignUpVC;
+}
+
+void QXMocksDetailsMediator::signUp(const std::shared_ptr<QXOnlineMockModel>& model) {
+    const bool free = model->price < 1;
+    if (free) checkBind(model);
+    auto form = fetchSingUpVC(model);
+    show(form, !free, [form] { form->refill(); });
+}
+
+void QXMocksDetailsMediator::checkBind(const std::shared_ptr<QXOnlineMockModel>& model) {
+    const std::string phone = boundPhone();
+    mOrderInfodict = QXMocksOrderRequest::body(phone, QXMocksOrderRequest::Free, model);
+    if (QXSimpleAPI::checkMobileNumber(phone)) {
+        WQClient::getInstance()->sendNotification("kGotoMocksPayNotification", mOrderInfodict);
+        return;
+    }
+    auto alert =
+        ui::AlertView::make("温馨提示", "你需要绑定手机号才能报名，立即去绑定",
+                            std::static_pointer_cast<ui::AlertViewDelegate>(self<QXMocksDetailsMediator>()), "去绑定");
+    alert->tag = kBindAlertTag;
+    alert->show();
+}
+
+void QXMocksDetailsMediator::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long) {
+    if (!alertView || alertView->tag != kBindAlertTag) return;
+    WQClient::getInstance()->sendNotification("kPushToUserUserBindTelphoneNumberVcNotification", mOrderInfodict, "1");
+}
+
+void QXMocksDetailsMediator::show(const std::shared_ptr<ui::ViewController>& screen, bool animated,
+                                  const std::function<void()>& refill) {
+    auto navigation = NavigationAccess::current();
+    auto controller = navigation ? navigation->curNavigationController() : nullptr;
+    if (!controller) return;
+    const auto& stack = controller->viewControllers();
+    if (std::find(stack.begin(), stack.end(), screen) == stack.end()) {
+        controller->pushViewController(screen, animated);
+        return;
+    }
+    // Already in the stack: gone back to, never pushed twice; on top it shows its new mock at once.
+    if (controller->topViewController() == screen) refill();
+    else controller->popToViewController(screen, animated);
 }

@@ -1,19 +1,77 @@
-// The details of one online mock exam, titled "在线模考", where a sign-up
-// starts; the phone binding returns to it (its back button pops to it). For
-// now the least screen: it shows the mock it was given (title, setter, exam
-// time, description, sign-ups); the action button and the sign-up come
-// with the online mock exams.
+// The details of one online mock exam, titled "在线模考": title, setter, exam
+// time, description, and a bottom bar with the price ("￥%.2f" or "免费"),
+// the sign-up count (digits in orange), the days to the exam and one action
+// button whose title and notification follow the candidate's state
+// (QXOnlineMockDetailsContent). The share item on the bar asks for the share
+// sheet ("kOnlineMockUMShareNotification").
+//
+// The screen listens for payment outcomes while it exists: a success for
+// the mock it shows (the outcome's type names the mock paid for) shows it
+// as signed up until the screen goes off screen, whatever its record says.
+// The phone binding's back buttons pop to it by class name.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "core/EasyMediator.h"
+#include "mocks/detail/QXOnlineMockDetailsContent.h"
 #include "mocks/lists/QXOnlineMockModel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "shell/QXUViewController.h"
 
 class QXOnlineMockDetailsViewController : public QXUViewController {
 public:
+    static constexpr const char* kTitle = "在线模考";
+    static constexpr const char* kShareText = "我刚在QuorexDurel做了在线模拟考试“%@”，大家快去看看吧！%@";
+    static constexpr double kBottomBarHeight = 60;
+
+    ~QXOnlineMockDetailsViewController() override;
+
+    static std::shared_ptr<QXOnlineMockDetailsViewController> initWithModel(
+        const std::shared_ptr<QXOnlineMockModel>& model);
     void setMOnlineMockModel(const std::shared_ptr<QXOnlineMockModel>& model) { mOnlineMockModel = model; }
+
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void checkMediator();
+    void updateActionBtnStatus(bool enabled);
+    void onImmediatelySignUp(const fnd::ObjectPtr& sender);
+    void onShare(const fnd::ObjectPtr& sender);
+    // Shows the mock it holds now (what each showing does).
+    void refill() { showMock(); }
+    // The share request of the mock on show.
+    fnd::Value shareBody();
 
     std::shared_ptr<QXOnlineMockModel> mOnlineMockModel;
+    std::string mNotificationName;
+    bool hasPaySuccessNotification = false;
+    // The mock the payment heard of was for.
+    std::optional<long long> paidMockId;
+
+    std::shared_ptr<ui::View> _mpTitleView;
+    std::shared_ptr<ui::View> _mpMainView;
+    std::shared_ptr<ui::Label> _mpTitleLabel;
+    std::shared_ptr<ui::Label> _mpVolumeUserNameLabel;
+    std::shared_ptr<ui::Label> _mpExamTimeLabel;
+    std::shared_ptr<ui::View> _mpContentView;
+    std::shared_ptr<ui::Label> _mpDescLabel;
+    std::shared_ptr<ui::View> _mpBottomPurchaseDescView;
+    std::shared_ptr<ui::Label> _mpExamPriceLabel;
+    std::shared_ptr<ui::Label> _mpDistanceExamTimeLabel;
+    std::shared_ptr<ui::Label> _mpPurchaseUserCountLabel;
+    std::shared_ptr<ui::Button> _mpActionBtn;
+
+private:
+    void buildViews();
+    void showMock();
+    void placeBottomBar(const QXOnlineMockDetailsContent& content);
+    void handlePayNotification(const mvc::Notification& notification);
+    bool paidForShownMock() const;
+
+    std::shared_ptr<EasyMediator> _mpMediator;
 };

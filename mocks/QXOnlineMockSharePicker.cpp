@@ -1,16 +1,19 @@
 #include "mocks/QXOnlineMockSharePicker.h"
 
 #include "core/QXUMSocialProxy.h"
+#include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "platform/ui/Image.h"
 
 void QXOnlineMockSharePicker::open(const fnd::Value& body) {
     if (!body.isDictionary()) return;
-    url_ = body.safeObjectForKey("shareURL").stringValue();
-    title_ = body.safeObjectForKey("shareTitle").stringValue();
-    content_ = body.safeObjectForKey("shareContent").stringValue();
+    // A missing entry is no text, never "(null)".
+    url_ = textfields::textOrEmpty(body.safeObjectForKey("shareURL"));
+    title_ = textfields::textOrEmpty(body.safeObjectForKey("shareTitle"));
+    content_ = textfields::textOrEmpty(body.safeObjectForKey("shareContent"));
     presenter_ = body.safeObjectForKey("presentVC").objectAs<ui::ViewController>();
-    removePicker();
+    // A request while the sheet is on show only replaces what is shared.
+    if (picker_ && picker_->superview()) return;
     picker_ = YVShareView::showOnWindow(std::static_pointer_cast<YVShareViewDelegate>(self<QXOnlineMockSharePicker>()));
 }
 

@@ -3,6 +3,8 @@
 // mediator hears it): the picker over the window; the platform chosen gets
 // the link through the share service adapter ("QXUMSocialProxy"), which
 // tells how it went. The picker goes when a platform is chosen or it is closed.
+// A request while the picker is on show replaces what will be shared and
+// keeps the one picker; a body without "shareContent" shares no text.
 #pragma once
 
 #include <memory>

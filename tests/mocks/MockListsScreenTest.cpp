@@ -245,6 +245,9 @@ TEST_F(MockListsScreenTest, APaidSignUpReloadsTheOnlineMocksEvenUnderAnotherScre
     navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
     driver.step(1);
     const std::size_t asked = requestCount("onlineExam/list");
+    // Only the screen's own listener is under test: the pay mediator's way
+    // back to this screen after a failure (which shows it again) steps aside.
+    WQClient::getInstance()->removeMediator("QXMocksPayMediator");
 
     WQClient::getInstance()->sendNotification("kPayOrderFailureNotification", fnd::Value("13800138000"));
     driver.step(1);
