@@ -11,6 +11,7 @@ struct PayloadCase {
     int version;
     std::string payload;
     std::vector<std::string> packets;
+    bool encodesBack = true;  // our own encoding gives the same payload
 };
 
 // The peer counts lengths in UTF-16 units: a CJK character is one, an emoji two.
@@ -24,7 +25,7 @@ const std::vector<PayloadCase> kPayloads = {
     {"CJK counts one unit each", 3, "9:42[\"老师好\"]", {"42[\"老师好\"]"}},
     {"emoji counts two units", 3, "8:42[\"😀\"]1:6", {"42[\"😀\"]", "6"}},
     {"several packets with a noop", 3, "1:21:31:6", {"2", "3", "6"}},
-    {"an empty packet is skipped", 3, "0:1:3", {"3"}},
+    {"an empty packet is skipped", 3, "0:1:3", {"3"}, false},
     {"version 4 separators",
      4,
      "40{\"sid\":\"x\"}\x1e"
@@ -40,8 +41,9 @@ TEST(SocketIOFramingTest, DecodesAndEncodesPayloads) {
         auto packets = sio::decodePayload(test.payload, test.version);
         ASSERT_TRUE(packets.has_value());
         EXPECT_EQ(*packets, test.packets);
-        if (std::string(test.name) != "an empty packet is skipped")
+        if (test.encodesBack) {
             EXPECT_EQ(sio::encodePayload(test.packets, test.version), test.payload);
+        }
     }
 }
 
