@@ -124,14 +124,14 @@ class LessonChat {
   close() {
     this.stopScript();
     this.releaseStalled();
-    // The engines only: the peers' own close would close the HTTP servers too.
-    for (const peer of this.peers) peer.eio.close();
+    this.endSessions();
     this.v4Server?.closeAllConnections?.();
     return new Promise((resolve) => (this.v4Server ? this.v4Server.close(() => resolve()) : resolve()));
   }
 
   reset() {
     for (const socket of [...(this.sockets?.values() ?? [])]) socket.disconnect(true);
+    this.endSessions();
     this.stopScript();
     this.sockets = new Map();  // client number → socket
     this.clients = [];         // the event log, one entry per connection
@@ -145,6 +145,19 @@ class LessonChat {
     this.releaseStalled();
     this.stalled = false;
     if (this.peers?.length) this.setPing(DEFAULT_PING);
+  }
+
+  // Ends every Engine.IO session at once. A polite close waits for the
+  // client's next poll to carry it, and keeps the session's timers (and a
+  // process that wants to exit) alive until the ping time-out when none comes.
+  endSessions() {
+    for (const { eio } of this.peers ?? []) {
+      for (const session of Object.values(eio.clients)) {
+        // A polling transport would otherwise wait 30 s for a last poll to say goodbye on.
+        if (session.transport) session.transport.closeTimeout = 0;
+        session.onClose('forced close');
+      }
+    }
   }
 
   // ---- the room -----------------------------------------------------------
