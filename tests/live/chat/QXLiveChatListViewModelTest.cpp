@@ -108,8 +108,8 @@ TEST_F(QXLiveChatListViewModelTest, SpeaksEngineIO4WhenTheSettingSaysSo) {
     fnd::Settings::shared().set("live.chatEngineIO", 4);
     // The version 4 peer listens on a port of its own.
     auto port = server().control("GET", "chat")["eio4Port"].integerValue();
-    session = QXLiveChatListViewModel::initWithURL("http://127.0.0.1:" + std::to_string(port), "10001", "小王", 1, 42,
-                                                   "a");
+    session =
+        QXLiveChatListViewModel::initWithURL("http://127.0.0.1:" + std::to_string(port), "10001", "小王", 1, 42, "a");
     session->delegate = room;
     waitForEntry();
     EXPECT_EQ(client(0)["peer"].stringValue(), "eio4");
@@ -205,10 +205,9 @@ TEST_F(QXLiveChatListViewModelTest, ReadsWhatThePeerPushes) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         // An item that is no JSON text of an object goes first and is ignored.
-        chatControl(fnd::Dictionary{
-            {"send", fnd::Dictionary{{"event", test.event}, {"item", "这不是JSON"}}}});
-        chatControl(fnd::Dictionary{
-            {"send", fnd::Dictionary{{"event", test.event}, {"item", fnd::Dictionary{{"size", 99}}}}}});
+        chatControl(fnd::Dictionary{{"send", fnd::Dictionary{{"event", test.event}, {"item", "这不是JSON"}}}});
+        chatControl(
+            fnd::Dictionary{{"send", fnd::Dictionary{{"event", test.event}, {"item", fnd::Dictionary{{"size", 99}}}}}});
         chatControl(fnd::Dictionary{{"send", fnd::Dictionary{{"event", test.event}, {"item", test.item}}}});
         waitFor([&] { return test.heard(*room); });
     }
@@ -235,7 +234,8 @@ TEST_F(QXLiveChatListViewModelTest, ReconnectsEverLaterAndOnlyTheFirstClientHand
         advance(waits[i] - 0.01);
         EXPECT_EQ(clientCount(), i + 1) << "reconnected early";
         advance(0.01);
-        ASSERT_TRUE(serverReaches([&] { return clientCount() == i + 2 && client(i + 1)["entries"].array().size() == 1; }));
+        ASSERT_TRUE(
+            serverReaches([&] { return clientCount() == i + 2 && client(i + 1)["entries"].array().size() == 1; }));
     }
     // An entry brings it back to 1 s; the fresh client's start of the room is not handed on.
     chatControl(fnd::Dictionary{{"refuseEntry", false}, {"drop", "all"}});
@@ -312,8 +312,8 @@ TEST(QXLiveChatMessageComesModelTest, MapsMessagesAndStoredEntries) {
     EXPECT_EQ(pushed->fromType, "0");
     EXPECT_EQ(pushed->createTime, 1700000000000);
 
-    auto stored = QXLiveChatMessageComesModel::objectWithKeyValues(
-        fnd::json::parse(R"({"nickname":"陈立新","type":2,"seconds":"95","content":"听懂的同学扣1","fromUserId":null})"));
+    auto stored = QXLiveChatMessageComesModel::objectWithKeyValues(fnd::json::parse(
+        R"({"nickname":"陈立新","type":2,"seconds":"95","content":"听懂的同学扣1","fromUserId":null})"));
     ASSERT_NE(stored, nullptr);
     EXPECT_FALSE(stored->hasFromUserId());
     EXPECT_EQ(stored->type, "2");
