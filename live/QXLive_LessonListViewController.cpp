@@ -34,6 +34,8 @@ const std::vector<QXLiveLessonModelPtr>& lessonsOfKind(const QXLiveLessonListMod
 
 void QXLive_LessonListViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
+    // The tab strip sits under the navigation bar, not behind it.
+    edgesForExtendedLayout = ui::RectEdge::None;
     if (!title.empty()) navigationItem()->title = title;
     view()->setBackgroundColor(ui::Color::whiteColor());
     setupRefresHeaderControll();
