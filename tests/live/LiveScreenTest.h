@@ -58,8 +58,10 @@ protected:
         driver.step(1);
     }
 
-    // Waits for every reply and the transitions it started.
+    // Lets what is due start (a pull's action waits for its scroll), then
+    // waits for every reply and the transitions it started.
     bool settled() {
+        driver.step(1);
         bool idle = waitFor(networkIdle);
         driver.step(1);
         return idle;
