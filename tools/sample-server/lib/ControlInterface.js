@@ -19,6 +19,8 @@
 //   POST   /_control/media     {throttle} | {fail} | {cut} | {clear}
 //                                           shape the test videos' answers (lib/MediaFiles.js)
 //   GET    /_control/media                  that shaping and the media requests served
+//   POST   /_control/chat      {...}        drive the lesson chat (lib/LessonChat.js)
+//   GET    /_control/chat                   its state and each chat client's events
 //   POST   /_control/<handler>  {...}        a handler's own operations, for a handler
 //                                           that exports control(body, {server, state})
 //                                           (onlineexam: publish a score, shape the next hand-in)
@@ -72,6 +74,8 @@ class ControlInterface {
       'GET push': () => this.server.pushes.state(),
       'POST media': (body) => this.shapeMedia(body),
       'GET media': () => ({ ...this.server.media.control({}), served: this.server.media.served }),
+      'POST chat': (body) => this.server.chat.control(body),
+      'GET chat': () => this.server.chat.state(),
     };
     for (const handler of this.server.handlers.filter((h) => typeof h.control === 'function')) {
       this.routes[`POST ${handler.name}`] ??= (body) => handler.control(body, {

@@ -23,6 +23,7 @@ const { loadKeys, defaultKeysDir } = require('./rsa');
 const { ControlInterface } = require('./ControlInterface');
 const { PushQueue } = require('./PushQueue');
 const { MediaFiles } = require('./MediaFiles');
+const { LessonChat } = require('./LessonChat');
 
 const API_ROOT = '/qxapp_server/';
 const CONTROL_ROOT = '/_control/';
@@ -43,6 +44,7 @@ class SampleServer {
     this.control = new ControlInterface(this);
     this.pushes = new PushQueue(log);
     this.media = new MediaFiles(log);
+    this.chat = new LessonChat(log);
     this.http = http.createServer((req, res) => {
       this.dispatch(req, res).catch((error) => this.fail(res, error));
     });
@@ -60,18 +62,23 @@ class SampleServer {
     this.clockOffsetMs = 0;
     this.pushes?.clear();
     this.media?.reset();
+    this.chat?.reset();
     for (const handler of this.handlers) this.state.handlers[handler.name] = handler.initialState?.() ?? {};
   }
 
-  listen(port = 0, host = '127.0.0.1') {
-    return new Promise((resolve, reject) => {
+  async listen(port = 0, host = '127.0.0.1') {
+    const listening = await new Promise((resolve, reject) => {
       this.http.once('error', reject);
       this.http.listen(port, host, () => resolve(this.http.address().port));
     });
+    // The lesson chat: Engine.IO 3 on this port, Engine.IO 4 on one of its own.
+    await this.chat.attach(this.http);
+    return listening;
   }
 
-  close() {
+  async close() {
     this.pushes.close();
+    await this.chat.close();
     this.http.closeAllConnections?.();
     return new Promise((resolve) => this.http.close(() => resolve()));
   }
