@@ -44,6 +44,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Object.h"
 #include "platform/foundation/OwnerBound.h"
@@ -86,8 +87,6 @@ public:
     void disconnect();
 
     Status status() const { return status_; }
-    // The Engine.IO session id once the handshake is done; empty otherwise.
-    const std::string& sid() const;
 
     std::string description() const override;
 
@@ -95,8 +94,8 @@ public:
 
 private:
     friend class Engine;
-    // From the engine, on the UI thread.
-    void deliver(const std::string& event, const fnd::Array& items);
+    // From the engine, on the UI thread; `epoch` names the connect() it belongs to.
+    void deliver(std::uint64_t epoch, const std::string& event, const fnd::Array& items);
 
     struct Registration {
         std::uint64_t id;
@@ -109,8 +108,8 @@ private:
     std::shared_ptr<Engine> engine_;
     std::vector<Registration> handlers_;
     std::uint64_t nextHandlerId_ = 1;
+    std::uint64_t epoch_ = 0;  // advances with every connect() and disconnect()
     Status status_ = Status::NotConnected;
-    bool closedByOwner_ = false;
 };
 
 using ClientPtr = std::shared_ptr<Client>;
