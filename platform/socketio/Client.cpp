@@ -25,7 +25,8 @@ EngineConfig configFor(std::string_view url, const fnd::Dictionary& options) {
     }
     config.version = options["EIO"].integerValue() == 4 ? 4 : 3;
     config.log = options["log"].boolValue();
-    if (options["reconnectionDelay"].doubleValue() > 0) config.firstRetryDelay = options["reconnectionDelay"].doubleValue();
+    if (options["reconnectionDelay"].doubleValue() > 0)
+        config.firstRetryDelay = options["reconnectionDelay"].doubleValue();
     if (options["reconnectionDelayMax"].doubleValue() > 0)
         config.longestRetryDelay = options["reconnectionDelayMax"].doubleValue();
     return config;
@@ -71,15 +72,16 @@ void Client::disconnect() {
 
 void Client::deliver(std::uint64_t epoch, const std::string& event, const fnd::Array& items) {
     if (epoch != epoch_) return;
+    // A handler may drop the owner's last reference to this client.
+    auto keepAlive = self<Client>();
     if (event == "connect") status_ = Status::Connected;
     if (event == "disconnect") status_ = Status::Disconnected;
     // A handler may add or remove handlers: run a copy of those registered now.
     std::vector<Registration> matching;
     for (const auto& registration : handlers_)
         if (registration.event == event) matching.push_back(registration);
-    std::erase_if(handlers_, [&](const Registration& registration) {
-        return registration.once && registration.event == event;
-    });
+    std::erase_if(handlers_,
+                  [&](const Registration& registration) { return registration.once && registration.event == event; });
     for (const auto& registration : matching) {
         if (epoch != epoch_) return;  // a handler disconnected the client
         if (registration.handler) registration.handler(items);

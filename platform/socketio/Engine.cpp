@@ -25,9 +25,9 @@ std::uint64_t nextTransferIdentifier() {
 // The cache buster "t": unique per request, as the peer's clients send one.
 std::string cacheBuster() {
     static std::atomic<std::uint64_t> counter{0};
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
+    auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return std::to_string(millis) + "-" + std::to_string(++counter);
 }
 
@@ -125,8 +125,7 @@ void Engine::failAttempt(const std::string& reason) {
 
 void Engine::poll() {
     if (state_ != State::Open || pollTransfer_ != 0) return;
-    pollTransfer_ =
-        transfer("GET", urlFor(true), {}, pingInterval_ + pingTimeout_ + kPollMargin, &Engine::pollDone);
+    pollTransfer_ = transfer("GET", urlFor(true), {}, pingInterval_ + pingTimeout_ + kPollMargin, &Engine::pollDone);
 }
 
 void Engine::pollDone(std::uint64_t session, const net::TransferResult& result) {
@@ -298,12 +297,11 @@ std::uint64_t Engine::transfer(std::string method, std::string url, std::string 
             [self = shared_from_this(), session, done, refused] { ((*self).*done)(session, refused); });
         return identifier;
     }
-    net::Transport::shared().start(identifier, std::move(request),
-                                   [self = shared_from_this(), session, done](net::TransferResult result) {
-                                       Clockwork::shared().post([self, session, done, result = std::move(result)] {
-                                           ((*self).*done)(session, result);
-                                       });
-                                   });
+    net::Transport::shared().start(
+        identifier, std::move(request), [self = shared_from_this(), session, done](net::TransferResult result) {
+            Clockwork::shared().post(
+                [self, session, done, result = std::move(result)] { ((*self).*done)(session, result); });
+        });
     return identifier;
 }
 

@@ -80,8 +80,8 @@ private:
     bool joined_ = false;
     double retryDelay_ = 1.0;
 
-    std::uint64_t pollTransfer_ = 0;  // 0: no poll out
-    std::uint64_t postTransfer_ = 0;  // 0: no POST out
+    std::uint64_t pollTransfer_ = 0;    // 0: no poll out
+    std::uint64_t postTransfer_ = 0;    // 0: no POST out
     std::vector<std::string> outbox_;   // engine packets for the next POST
     std::vector<std::string> waiting_;  // event messages made before the namespace was joined
     bool closeQueued_ = false;          // the engine's "1" has gone into a POST

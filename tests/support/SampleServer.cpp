@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/foundation/Json.h"
+#include "platform/foundation/RunLoop.h"
 
 extern char** environ;
 
@@ -304,6 +305,16 @@ SampleServer* SampleServerTest::shared(std::string& startError) {
 SampleServer& SampleServerTest::server() {
     std::string unused;
     return *shared(unused);
+}
+
+::testing::AssertionResult SampleServerTest::serverReaches(const std::function<bool()>& condition, double timeout) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return ::testing::AssertionFailure() << "the server did not get there in " << timeout << " s";
+        fnd::RunLoop::main().runUntil([] { return false; }, 0.02);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 void SampleServerTest::SetUp() {

@@ -8,9 +8,11 @@
 // A control call that fails throws std::runtime_error, which fails the test.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,6 +127,10 @@ class SampleServerTest : public PlatformTest {
 protected:
     void SetUp() override;
     static SampleServer& server();
+    // Waits until a condition on the server's side holds (it posts nothing
+    // that would wake the run loop, so it is asked again every 20 ms while
+    // the loop runs); fails the case after `timeout` seconds.
+    static ::testing::AssertionResult serverReaches(const std::function<bool()>& condition, double timeout = 20.0);
 
 private:
     // The process's server; nullptr (and the reason in `startError`) when it could not start.

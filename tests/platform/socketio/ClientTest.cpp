@@ -4,8 +4,6 @@
 #include "platform/socketio/Client.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -41,9 +39,9 @@ protected:
         options.set("forcePolling", true);
         options.set("EIO", version());
         auto client = sio::Client::create(peerURL(), options);
-        for (const char* event : {"connect", "disconnect", "error", "login:success", "login:failed",
-                                  "room:enter:notify", "room:last:message", "room:size", "room:message",
-                                  "room:lesson:end", "fail"}) {
+        for (const char* event :
+             {"connect", "disconnect", "error", "login:success", "login:failed", "room:enter:notify",
+              "room:last:message", "room:size", "room:message", "room:lesson:end", "fail"}) {
             client->on(event, [this, event](const fnd::Array& items) { heard.push_back({event, items}); });
         }
         return client;
@@ -51,16 +49,6 @@ protected:
 
     void waitFor(const std::function<bool()>& condition) {
         ASSERT_TRUE(fnd::RunLoop::main().runUntil(condition, kWait));
-    }
-
-    // For a condition on the server's side, which posts nothing to wake the
-    // run loop: asked again every few milliseconds.
-    void waitForServer(const std::function<bool()>& condition) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWait);
-        while (!condition()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the server never got there";
-            fnd::RunLoop::main().runUntil([] { return false; }, 0.02);
-        }
     }
 
     std::size_t count(const std::string& event) const {
@@ -141,7 +129,7 @@ TEST_P(SocketIOClientTest, BatchesEmitsWhileAPostIsOut) {
     enterRoom(client, "u3");
     // The peer ends a session whose POSTs overlap; these all go in order, none lost.
     for (int i = 0; i < 40; ++i) client->emit("heartbeat", {fnd::Value("{}")});
-    waitForServer([&] { return clientRecord(0)["heartbeats"].array().size() == 40; });
+    ASSERT_TRUE(serverReaches([&] { return clientRecord(0)["heartbeats"].array().size() == 40; }));
     EXPECT_EQ(count("disconnect"), 0u);
     EXPECT_EQ(client->status(), sio::Client::Status::Connected);
 }
@@ -151,7 +139,7 @@ TEST_P(SocketIOClientTest, KeepsTheSessionThroughSeveralPings) {
     chatControl(fnd::Dictionary{{"ping", fnd::Dictionary{{"interval", 150}, {"timeout", 2000}}}});
     auto client = makeClient();
     enterRoom(client, "u4");
-    waitForServer([&] { return clientRecord(0)["enginePings"].integerValue() >= 4; });
+    ASSERT_TRUE(serverReaches([&] { return clientRecord(0)["enginePings"].integerValue() >= 4; }));
     chatControl(fnd::Dictionary{{"size", 36}});
     waitFor([&] { return count("room:size") == 2; });
     EXPECT_EQ(count("disconnect"), 0u);
@@ -190,7 +178,7 @@ TEST_P(SocketIOClientTest, LeavesWhenDisconnectedAndHearsNothingMore) {
     enterRoom(client, "u6");
     client->emit("room:leave", {fnd::Value("{}")});
     client->disconnect();
-    waitForServer([&] { return !clientRecord(0)["disconnectedAt"].isNull(); });
+    ASSERT_TRUE(serverReaches([&] { return !clientRecord(0)["disconnectedAt"].isNull(); }));
     fnd::Value record = clientRecord(0);
     // What was emitted before leaving went out first.
     EXPECT_EQ(record["leaves"].array().size(), 1u);
@@ -211,10 +199,9 @@ TEST_P(SocketIOClientTest, RetriesANeverConnectedServerEverLater) {
     ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
     close(probe);
 
-    auto client = sio::Client::create("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)),
-                                      fnd::Dictionary{{"EIO", version()},
-                                                      {"reconnectionDelay", 0.02},
-                                                      {"reconnectionDelayMax", 0.1}});
+    auto client = sio::Client::create(
+        "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)),
+        fnd::Dictionary{{"EIO", version()}, {"reconnectionDelay", 0.02}, {"reconnectionDelayMax", 0.1}});
     std::vector<double> delays;
     client->on("error", [&](const fnd::Array& items) { delays.push_back(items.at(1).doubleValue()); });
     client->connect();

@@ -15,7 +15,8 @@ struct PayloadCase {
 
 // The peer counts lengths in UTF-16 units: a CJK character is one, an emoji two.
 const std::vector<PayloadCase> kPayloads = {
-    {"handshake and join", 3,
+    {"handshake and join",
+     3,
      "97:0{\"sid\":\"SH5TszT3WaYO_oTbAAAA\",\"upgrades\":[\"websocket\"],\"pingInterval\":25000,\"pingTimeout\":20000}"
      "2:40",
      {"0{\"sid\":\"SH5TszT3WaYO_oTbAAAA\",\"upgrades\":[\"websocket\"],\"pingInterval\":25000,\"pingTimeout\":20000}",
@@ -24,7 +25,12 @@ const std::vector<PayloadCase> kPayloads = {
     {"emoji counts two units", 3, "8:42[\"😀\"]1:6", {"42[\"😀\"]", "6"}},
     {"several packets with a noop", 3, "1:21:31:6", {"2", "3", "6"}},
     {"an empty packet is skipped", 3, "0:1:3", {"3"}},
-    {"version 4 separators", 4, "40{\"sid\":\"x\"}\x1e" "42[\"老师😀\"]\x1e" "2", {"40{\"sid\":\"x\"}", "42[\"老师😀\"]", "2"}},
+    {"version 4 separators",
+     4,
+     "40{\"sid\":\"x\"}\x1e"
+     "42[\"老师😀\"]\x1e"
+     "2",
+     {"40{\"sid\":\"x\"}", "42[\"老师😀\"]", "2"}},
     {"version 4 single", 4, "6", {"6"}},
 };
 
