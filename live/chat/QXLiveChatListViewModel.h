@@ -39,13 +39,13 @@ public:
     // Engine.IO version comes from the setting "live.chatEngineIO" (3 unless set).
     static std::shared_ptr<QXLiveChatListViewModel> initWithURL(std::string url, std::optional<std::string> userid,
                                                                 std::optional<std::string> nickName, long long type,
-                                                                long long roomId,
-                                                                std::optional<std::string> iconName);
+                                                                long long roomId, std::optional<std::string> iconName);
     ~QXLiveChatListViewModel() override;
 
     // Disconnects the current client and starts a fresh one.
     void connectAndEnterChatRoom(bool isReconnect);
-    // Leaves, then connects a fresh client (reconnection flag YES) after the back-off.
+    // Leaves, then connects a fresh client (reconnection flag YES) after the
+    // back-off; nothing more when a reconnection waits already.
     void reConnectAndEnterChatRoom();
     // Emits "room:message" once the current client is in the room; kept until then.
     void sendChatMessage(const std::string& text);
@@ -83,6 +83,7 @@ private:
     void lessonEnded();
     void failed(const fnd::Array& items);
     void disconnected();
+    void scheduleReconnect();
     void stopHeartbeat();
     void emitOne(const std::string& event, const std::string& item);
     void sendKept();
@@ -90,5 +91,5 @@ private:
     bool clientEntered_ = false;  // the current client is in the room
     double reconnectDelay_ = kFirstReconnectDelay;
     std::deque<std::string> kept_;
-    std::uint64_t reconnectGeneration_ = 0;  // a pending reconnection is for this one
+    std::shared_ptr<fnd::Timer> reconnectTimer_;  // while a reconnection waits
 };
