@@ -79,17 +79,18 @@ ui::AttributedString attributed(const SalesState& state) {
         // A missing place count leaves the sentence uncoloured.
         const std::string region = state.orange.empty() ? std::string() : state.orange.front();
         if (region.empty()) return ui::AttributedString(state.text);
-        return QXSimpleAPI::makeAttributedString(state.text, region, kOrange).value_or(ui::AttributedString(state.text));
+        return QXSimpleAPI::makeAttributedString(state.text, region, kOrange)
+            .value_or(ui::AttributedString(state.text));
     }
     return colouredNumbers(state.text, state.orange);
 }
 
 std::optional<std::string> progressPicture(const QXLiveListModel& course) {
     switch (number(course.startState)) {
-        case 1: return "lesson_state_begin";
-        case 0: return course.startState.empty() ? std::nullopt : std::optional<std::string>("lesson_state_wait");
-        case -1: return "lesson_state_end";
-        default: return std::nullopt;
+    case 1: return "lesson_state_begin";
+    case 0: return course.startState.empty() ? std::nullopt : std::optional<std::string>("lesson_state_wait");
+    case -1: return "lesson_state_end";
+    default: return std::nullopt;
     }
 }
 

@@ -35,8 +35,10 @@ public:
             .outlet("detailStatusLabel", static_cast<Labels>(&Cell::detailStatusLabel))
             .outlet("priceLabel", static_cast<Labels>(&Cell::priceLabel))
             .outlet("priceTypeLabel", static_cast<Labels>(&Cell::priceTypeLabel))
-            .outlet("iconImageViews", static_cast<std::vector<std::weak_ptr<ui::ImageView>> Cell::*>(&Cell::iconImageViews))
-            .outlet("iconTitleViews", static_cast<std::vector<std::weak_ptr<ui::Label>> Cell::*>(&Cell::iconTitleViews));
+            .outlet("iconImageViews",
+                    static_cast<std::vector<std::weak_ptr<ui::ImageView>> Cell::*>(&Cell::iconImageViews))
+            .outlet("iconTitleViews",
+                    static_cast<std::vector<std::weak_ptr<ui::Label>> Cell::*>(&Cell::iconTitleViews));
     }
 
 protected:

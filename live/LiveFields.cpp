@@ -9,8 +9,6 @@ std::shared_ptr<QXUserModel> user(const fnd::Value& entry) {
     return record;
 }
 
-std::vector<std::shared_ptr<QXUserModel>> users(const fnd::Value& entry) {
-    return list<QXUserModel>(entry, user);
-}
+std::vector<std::shared_ptr<QXUserModel>> users(const fnd::Value& entry) { return list<QXUserModel>(entry, user); }
 
 }  // namespace livefields

@@ -59,8 +59,8 @@ void QXChatCellView::setModel(const QXLiveChatMessageComesModelPtr& message, boo
     const bool pushed = message->hasFromUserId();
     const std::string& name = pushed ? message->fromNickName : message->nickname;
     std::string type = pushed ? message->fromType : message->type;
-    if (!isPlayBackMode && fnd::Value(type).integerValue() == 1 &&
-        !message->fromUserId.empty() && message->fromUserId == YVAppInfo::appInfo()->userId().stringValue())
+    if (!isPlayBackMode && fnd::Value(type).integerValue() == 1 && !message->fromUserId.empty() &&
+        message->fromUserId == YVAppInfo::appInfo()->userId().stringValue())
         type = "-1";
     // An unknown sender type shows the name plainly, as a participant's.
     const auto look = lookOfType(type).value_or(SenderLook{"", kOtherGrey});
@@ -75,7 +75,8 @@ void QXChatCellView::setModel(const QXLiveChatMessageComesModelPtr& message, boo
 void QXChatCellView::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
     const ui::Rect bounds = contentView()->bounds();
-    if (auto label = nameLabel.lock()) label->setFrame({kInset, kNameTop, bounds.width() - 2 * kInset, kNameHeight + 6});
+    if (auto label = nameLabel.lock())
+        label->setFrame({kInset, kNameTop, bounds.width() - 2 * kInset, kNameHeight + 6});
     if (auto label = messageLabel.lock())
         label->setFrame({kInset, kMessageTop, bounds.width() - 2 * kInset,
                          std::max(0.0, bounds.height() - kMessageTop - kMessageBottom)});

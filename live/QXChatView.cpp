@@ -55,8 +55,8 @@ void QXChatView::build() {
     line->autoresizingMask = ui::Autoresizing::FlexibleWidth;
     addSubview(line);
 
-    auto bar = std::make_shared<ui::View>(
-        ui::Rect{0, bounds().height() - kInputBarHeight, bounds().width(), kInputBarHeight});
+    auto bar =
+        std::make_shared<ui::View>(ui::Rect{0, bounds().height() - kInputBarHeight, bounds().width(), kInputBarHeight});
     bar->setBackgroundColor(hex(0xf5f5f7));
     bar->layer().setBorderWidth(1);
     bar->layer().setBorderColor(hex(0xbebebe));
@@ -64,8 +64,8 @@ void QXChatView::build() {
     bar->setHidden(mIsPlayBackMode);
     addSubview(bar);
     inputBar = bar;
-    auto input = std::make_shared<ui::TextView>(ui::Rect{kInputInset, (kInputBarHeight - kInputHeight) / 2,
-                                                         bounds().width() - 2 * kInputInset, kInputHeight});
+    auto input = std::make_shared<ui::TextView>(
+        ui::Rect{kInputInset, (kInputBarHeight - kInputHeight) / 2, bounds().width() - 2 * kInputInset, kInputHeight});
     input->setBackgroundColor(hex(0xfdfdfe));
     input->layer().setCornerRadius(5);
     input->layer().setBorderWidth(1);
@@ -201,7 +201,8 @@ ui::TableViewCellPtr QXChatView::tableView_cellForRowAtIndexPath(const ui::Table
                                                                  const ui::IndexPath& indexPath) {
     const bool unreadRow = mUnReadMsgCount >= 1;
     if (unreadRow && indexPath.row == 0) {
-        auto cell = std::dynamic_pointer_cast<QXChatUnreadMsgView>(table->dequeueReusableCellWithIdentifier(kUnreadCellId));
+        auto cell =
+            std::dynamic_pointer_cast<QXChatUnreadMsgView>(table->dequeueReusableCellWithIdentifier(kUnreadCellId));
         if (!cell) cell = QXChatUnreadMsgView::initWithStyle(kUnreadCellId);
         cell->setUnreadMsgCount(mUnReadMsgCount, mIsRefreshing);
         return cell;

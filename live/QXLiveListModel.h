@@ -59,8 +59,8 @@ public:
     BOOST_DESCRIBE_CLASS(QXLiveListModel, (fnd::Object),
                          (id, courseTitle, tag, price, maxNum, buyerCount, courseDescription, lessonCount, startTime,
                           endTime, cover, saleStartDay, saleStartHour, saleStartMinute, saleStartSecond, saleEndDay,
-                          saleEndHour, saleEndMinute, saleEndSecond, commentCount, period, status, express,
-                          examEndTime, startState, isUserBuy),
+                          saleEndHour, saleEndMinute, saleEndSecond, commentCount, period, status, express, examEndTime,
+                          startState, isUserBuy),
                          (), ())
 };
 

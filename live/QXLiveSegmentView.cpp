@@ -23,8 +23,8 @@ std::shared_ptr<QXLiveSegmentView> QXLiveSegmentView::initWithFrame(const ui::Re
     bar->titleArray = titles;
     if (titles.empty()) return bar;
     const double width = frame.width() / static_cast<double>(titles.size());
-    bar->m_slider = std::make_shared<QXLiveSegmentSliderView>(
-        ui::Rect{0, frame.height() - kSliderHeight, width, kSliderHeight});
+    bar->m_slider =
+        std::make_shared<QXLiveSegmentSliderView>(ui::Rect{0, frame.height() - kSliderHeight, width, kSliderHeight});
     bar->m_slider->setBackgroundColor(ui::Color::clearColor());
     bar->m_slider->m_backgroundColor = kSelectedColor;
     bar->addSubview(bar->m_slider);
@@ -62,7 +62,8 @@ long QXLiveSegmentView::kindOfTitle(const std::string& title) {
 void QXLiveSegmentView::setCurrentSelectIndexWithIndex(long index) {
     if (index == m_currentSelectIndex) return;
     if (index < 0 || static_cast<std::size_t>(index) >= titleArray.size()) return;
-    if (auto previous = buttonAt(m_currentSelectIndex)) previous->setTitleColor(ui::Color::blackColor(), ui::ControlState::Normal);
+    if (auto previous = buttonAt(m_currentSelectIndex))
+        previous->setTitleColor(ui::Color::blackColor(), ui::ControlState::Normal);
     m_currentSelectIndex = index;
     auto button = buttonAt(index);
     if (button) button->setTitleColor(kSelectedColor, ui::ControlState::Normal);

@@ -55,8 +55,8 @@ void QXLive_LessonListViewController::viewWillDisappear(bool animated) {
 ui::TableViewPtr QXLive_LessonListViewController::tableView() {
     if (auto existing = tableView_.lock()) return existing;
     const ui::Rect bounds = view()->bounds();
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, kStripHeight, bounds.width(), bounds.height() - kStripHeight},
-                                                 ui::TableViewStyle::Grouped);
+    auto table = std::make_shared<ui::TableView>(
+        ui::Rect{0, kStripHeight, bounds.width(), bounds.height() - kStripHeight}, ui::TableViewStyle::Grouped);
     table->setTableHeaderView(std::make_shared<ui::View>(ui::Rect{0, 0, 1, 8}));
     table->setTableFooterView(std::make_shared<ui::View>(ui::Rect{0, 0, 1, 1}));
     table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
@@ -115,9 +115,9 @@ void QXLive_LessonListViewController::currentTableHeadView(const QXLiveLessonLis
     if (!lessons->notStartLesson.empty()) titles.emplace_back("未开始");
     if (titles.empty()) return;
 
-    auto bar = QXLiveSegmentView::initWithFrame(strip->bounds(), titles,
-                                                std::static_pointer_cast<QXLiveSegmentTarget>(
-                                                    self<QXLive_LessonListViewController>()));
+    auto bar = QXLiveSegmentView::initWithFrame(
+        strip->bounds(), titles,
+        std::static_pointer_cast<QXLiveSegmentTarget>(self<QXLive_LessonListViewController>()));
     bar->setBackgroundColor(ui::Color::whiteColor());
     bar->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;
     strip->addSubview(bar);
@@ -131,8 +131,7 @@ void QXLive_LessonListViewController::currentTableHeadView(const QXLiveLessonLis
         label->setText(fnd::format("  回放（%ld节）", static_cast<long>(lessons->playBackLesson.size())));
     else if (!lessons->livingLesson.empty())
         label->setText(fnd::format("  直播中（%ld节）", static_cast<long>(lessons->livingLesson.size())));
-    else
-        label->setText(fnd::format("  未开始（%ld节）", static_cast<long>(lessons->notStartLesson.size())));
+    else label->setText(fnd::format("  未开始（%ld节）", static_cast<long>(lessons->notStartLesson.size())));
     strip->addSubview(label);
 }
 

@@ -95,7 +95,8 @@ void QXLive_LessonTableViewCell::setModel(const QXLiveLessonModelPtr& lesson) {
     if (!lesson) return;
     const auto& teacher = lesson->userInfo;
     const std::string headUrl = teacher && teacher->headUrl.isText() ? teacher->headUrl.stringValue() : "";
-    if (auto view = userIconImgV.lock()) netimage::setImageWithURL(view, headUrl, ui::Image::imageNamed(kAvatarPlaceholder));
+    if (auto view = userIconImgV.lock())
+        netimage::setImageWithURL(view, headUrl, ui::Image::imageNamed(kAvatarPlaceholder));
     if (auto view = lessonTitleLab.lock()) view->setText(lesson->lessonTitle);
     if (auto view = userNameLab.lock())
         view->setText(teacher && teacher->nickName.isText() ? teacher->nickName.stringValue() : "");

@@ -46,14 +46,12 @@ void QXLive_MyCourseListViewController::requestWebService() { requestGetQA(); }
 void QXLive_MyCourseListViewController::requestGetQA() {
     const std::uint64_t page = _willChangedPageNo;
     QXLive_ViewModel::sharedViewModel()->requestGetLiveMyLessonListWithPage(
-        page, kPageSize, fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-                             this, [this, page](const std::shared_ptr<QXHttpObject>& envelope) {
-                                 receivePage(page, envelope);
-                             }));
+        page, kPageSize,
+        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
+            this, [this, page](const std::shared_ptr<QXHttpObject>& envelope) { receivePage(page, envelope); }));
 }
 
-void QXLive_MyCourseListViewController::receivePage(std::uint64_t page,
-                                                    const std::shared_ptr<QXHttpObject>& envelope) {
+void QXLive_MyCourseListViewController::receivePage(std::uint64_t page, const std::shared_ptr<QXHttpObject>& envelope) {
     if (envelope->isValid()) {
         _currentPageNo = page;
         livelist::takePage(models, page, envelope);

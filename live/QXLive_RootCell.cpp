@@ -27,5 +27,6 @@ void QXLive_RootCell::setModel(const QXLiveListModelPtr& course) {
     if (course->isUserBuy != 0) {
         if (auto label = priceTypeLabel.lock()) label->setHidden(true);
     }
-    if (auto label = detailStatusLabel.lock()) label->setAttributedText(livecard::attributed(livecard::listSalesState(*course)));
+    if (auto label = detailStatusLabel.lock())
+        label->setAttributedText(livecard::attributed(livecard::listSalesState(*course)));
 }

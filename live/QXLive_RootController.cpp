@@ -71,10 +71,9 @@ void QXLive_RootController::requestWebService() { requestGetQA(); }
 void QXLive_RootController::requestGetQA() {
     const std::uint64_t page = _willChangedPageNo;
     QXLive_ViewModel::sharedViewModel()->requestGetLiveCourseListWithPage(
-        page, kPageSize, fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-                             this, [this, page](const std::shared_ptr<QXHttpObject>& envelope) {
-                                 receivePage(page, envelope);
-                             }));
+        page, kPageSize,
+        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
+            this, [this, page](const std::shared_ptr<QXHttpObject>& envelope) { receivePage(page, envelope); }));
 }
 
 void QXLive_RootController::receivePage(std::uint64_t page, const std::shared_ptr<QXHttpObject>& envelope) {
@@ -132,9 +131,8 @@ void QXLive_RootController::openSalesPage(const QXLiveListModelPtr& course) {
     QXLive_ViewModel::sharedViewModel()->requestUserCredentialsWithAccount(
         account, password, std::string(kPlatform),
         fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-            this, [this, course](const std::shared_ptr<QXHttpObject>& envelope) {
-                credentialsArrived(course, envelope);
-            }));
+            this,
+            [this, course](const std::shared_ptr<QXHttpObject>& envelope) { credentialsArrived(course, envelope); }));
 }
 
 void QXLive_RootController::credentialsArrived(const QXLiveListModelPtr& course,

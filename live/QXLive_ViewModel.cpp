@@ -72,8 +72,9 @@ net::DataTaskPtr QXLive_ViewModel::requestLessonsListWithId(const std::optional<
 net::DataTaskPtr QXLive_ViewModel::requestLessonLiveInfoWithId(const std::optional<std::string>& lessonId,
                                                                Completion completed) {
     const long long number = lessonId ? fnd::Value(*lessonId).integerValue() : 0;
-    return post("api/liveCourse/enterRoom", {{"lessonId", number}}, std::move(completed),
-                [](const fnd::Value& reply) { return recordValue(QXLiveLivePlayModel::withDictionary(reply["data"])); });
+    return post("api/liveCourse/enterRoom", {{"lessonId", number}}, std::move(completed), [](const fnd::Value& reply) {
+        return recordValue(QXLiveLivePlayModel::withDictionary(reply["data"]));
+    });
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestChatListWithLessonId(std::int64_t lessonId, std::int64_t lastTime,
@@ -93,8 +94,9 @@ net::DataTaskPtr QXLive_ViewModel::requestLessonPlayBackWithId(const std::option
                                                                Completion completed) {
     fnd::Dictionary parameters;
     putText(parameters, "lessonId", lessonId);
-    return post("liveLesson/playback", std::move(parameters), std::move(completed),
-                [](const fnd::Value& reply) { return recordValue(QXLivePlaybackModel::objectWithKeyValues(reply["data"])); });
+    return post("liveLesson/playback", std::move(parameters), std::move(completed), [](const fnd::Value& reply) {
+        return recordValue(QXLivePlaybackModel::objectWithKeyValues(reply["data"]));
+    });
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestUserCredentialsWithAccount(const std::optional<std::string>& account,

@@ -44,7 +44,8 @@ protected:
     void tapLesson(const std::shared_ptr<QXLive_LessonListViewController>& screen, const std::string& title) {
         for (std::size_t i = 0; i < screen->currentArray.size(); ++i) {
             if (screen->currentArray[i]->lessonTitle != title) continue;
-            screen->tableView_didSelectRowAtIndexPath(screen->tableView(), ui::IndexPath::forRow(0, static_cast<long>(i)));
+            screen->tableView_didSelectRowAtIndexPath(screen->tableView(),
+                                                      ui::IndexPath::forRow(0, static_cast<long>(i)));
             return;
         }
         ADD_FAILURE() << "no lesson " << title;

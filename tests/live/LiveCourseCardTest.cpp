@@ -42,10 +42,14 @@ std::vector<std::string> orangeParts(const ui::AttributedString& text) {
 }
 
 TEST(LiveCourseCardTest, PricesDatesAndNames) {
-    struct PriceCase { const char* price; const char* text; bool unit; };
-    for (const PriceCase& c : {PriceCase{"0", "免费", false}, PriceCase{"0.00", "免费", false},
-                               PriceCase{"0.0", "0.00", true}, PriceCase{"9900", "99.00", true},
-                               PriceCase{"", "0.00", true}}) {
+    struct PriceCase {
+        const char* price;
+        const char* text;
+        bool unit;
+    };
+    for (const PriceCase& c :
+         {PriceCase{"0", "免费", false}, PriceCase{"0.00", "免费", false}, PriceCase{"0.0", "0.00", true},
+          PriceCase{"9900", "99.00", true}, PriceCase{"", "0.00", true}}) {
         Course values;
         values.price = c.price;
         const auto price = livecard::price(*make(values));
@@ -78,8 +82,10 @@ TEST(LiveCourseCardTest, TheCourseListSalesStatesInTheirOrder) {
         {"no places", {.status = "1", .maxNum = "0", .buyerCount = "0"}, "限招0人，已售罄", {"0"}},
         {"places not a number", {.status = "0", .maxNum = "多", .buyerCount = "0"}, "限招多人，已售罄", {"多"}},
         {"sale over", {.status = "1", .maxNum = "30", .buyerCount = "3", .saleEnd = "0"}, "停止招生", {}},
-        {"not yet on sale", {.status = "0", .maxNum = "40", .buyerCount = "0", .saleStartDay = "3"},
-         "距离开售还有3天，限招40人", {"3", "40"}},
+        {"not yet on sale",
+         {.status = "0", .maxNum = "40", .buyerCount = "0", .saleStartDay = "3"},
+         "距离开售还有3天，限招40人",
+         {"3", "40"}},
         {"sale closed", {.status = "4", .maxNum = "50", .buyerCount = "48"}, "已销售48人，停止招生", {"48"}},
         {"ended", {.status = "2", .maxNum = "300", .buyerCount = "286"}, "已结束", {}},
     };
@@ -93,16 +99,20 @@ TEST(LiveCourseCardTest, TheCourseListSalesStatesInTheirOrder) {
 }
 
 TEST(LiveCourseCardTest, MyCoursesStatesAndPictures) {
-    EXPECT_EQ(livecard::myCourseSalesState(*make({.status = "4", .maxNum = "30", .buyerCount = "30"})), "限招30人，已售罄");
+    EXPECT_EQ(livecard::myCourseSalesState(*make({.status = "4", .maxNum = "30", .buyerCount = "30"})),
+              "限招30人，已售罄");
     EXPECT_EQ(livecard::myCourseSalesState(*make({.status = "4", .maxNum = "30", .buyerCount = "28"})),
               "已销售28人，停止招生");
     EXPECT_EQ(livecard::myCourseSalesState(*make({.status = "1", .maxNum = "30", .buyerCount = "3", .saleEnd = "0"})),
               "限招30人，已报名3人");
     EXPECT_EQ(livecard::myCourseSalesState(*make({.status = "2"})), "已结束");
-    struct PictureCase { const char* state; std::optional<std::string> picture; };
-    for (const PictureCase& c : {PictureCase{"1", "lesson_state_begin"}, PictureCase{"0", "lesson_state_wait"},
-                                 PictureCase{"-1", "lesson_state_end"}, PictureCase{"", std::nullopt},
-                                 PictureCase{"2", std::nullopt}}) {
+    struct PictureCase {
+        const char* state;
+        std::optional<std::string> picture;
+    };
+    for (const PictureCase& c :
+         {PictureCase{"1", "lesson_state_begin"}, PictureCase{"0", "lesson_state_wait"},
+          PictureCase{"-1", "lesson_state_end"}, PictureCase{"", std::nullopt}, PictureCase{"2", std::nullopt}}) {
         EXPECT_EQ(livecard::progressPicture(*make({.startState = c.state})), c.picture) << c.state;
     }
 }

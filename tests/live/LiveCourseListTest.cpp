@@ -60,9 +60,10 @@ TEST_F(LiveCourseListTest, TheFooterFollowsTheNumberOfCoursesListed) {
 
     fnd::Array nineteen;
     for (int i = 0; i < 19; ++i) nineteen.push_back(fnd::Dictionary{{"id", 900 + i}, {"courseTitle", "公考直播"}});
-    server().setNextReply("api/liveCourse/list",
-                          SampleReply::withBody(fnd::Dictionary{
-                              {"respCode", "000"}, {"data", fnd::Dictionary{{"liveCourseList", fnd::Value(nineteen)}}}}));
+    server().setNextReply(
+        "api/liveCourse/list",
+        SampleReply::withBody(
+            fnd::Dictionary{{"respCode", "000"}, {"data", fnd::Dictionary{{"liveCourseList", fnd::Value(nineteen)}}}}));
     screen->header.lock()->beginRefreshing();
     ASSERT_TRUE(settled());
     EXPECT_EQ(screen->models.size(), 19u);
@@ -138,7 +139,8 @@ TEST_F(LiveCourseListTest, ACourseNotBoughtOpensItsSalesPageWithAOneTimeCredenti
     ASSERT_TRUE(page);
     EXPECT_EQ(page->startTitle, "直播课");
     EXPECT_EQ(page->courseTitle, "申论大作文高分突破直播课");
-    const std::string prefix = "http://127.0.0.1:" + std::to_string(server().port()) + "/liveCourse/info?courseId_=302&_credentials_to_log=";
+    const std::string prefix =
+        "http://127.0.0.1:" + std::to_string(server().port()) + "/liveCourse/info?courseId_=302&_credentials_to_log=";
     ASSERT_EQ(page->startURL.rfind(prefix, 0), 0u) << page->startURL;
     EXPECT_EQ(page->startURL.substr(page->startURL.size() - 9), "%2B%2F%3D") << "the credential's +/= percent-encoded";
     EXPECT_FALSE(page->fd_prefersNavigationBarHidden);

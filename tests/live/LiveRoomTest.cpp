@@ -48,7 +48,8 @@ protected:
         if (!table) return names;
         table->layoutIfNeeded();
         for (long row = 0; row < table->numberOfRowsInSection(0); ++row) {
-            auto cell = std::dynamic_pointer_cast<QXChatCellView>(table->cellForRowAtIndexPath(ui::IndexPath::forRow(row, 0)));
+            auto cell =
+                std::dynamic_pointer_cast<QXChatCellView>(table->cellForRowAtIndexPath(ui::IndexPath::forRow(row, 0)));
             if (cell) names.push_back(cell->nameLabel.lock()->text() + "：" + cell->messageLabel.lock()->text());
         }
         return names;
@@ -96,10 +97,13 @@ TEST_F(LiveRoomTest, TheChatOfALiveLessonGoesBothWaysUntilTheLessonEnds) {
     driver.step(1);
     EXPECT_TRUE(ended);
     EXPECT_NE(navigation->topViewController(), room);
-    ASSERT_TRUE(waitFor([&] {
-        auto clients = server().control("GET", "chat")["clients"];
-        return clients.count() == 1 && clients.at(0)["leaves"].count() == 1;
-    }, 20)) << "leaving the room leaves the chat";
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto clients = server().control("GET", "chat")["clients"];
+            return clients.count() == 1 && clients.at(0)["leaves"].count() == 1;
+        },
+        20))
+        << "leaving the room leaves the chat";
 }
 
 }  // namespace

@@ -23,9 +23,11 @@ namespace {
 using Message = QXLiveChatMessageComesModelPtr;
 
 Message pushed(const char* userId, const char* name, const char* type, const char* content, long long createTime = 0) {
-    return QXLiveChatMessageComesModel::objectWithKeyValues(
-        fnd::Dictionary{{"fromUserId", userId}, {"fromNickName", name}, {"fromType", type}, {"content", content},
-                        {"createTime", createTime}});
+    return QXLiveChatMessageComesModel::objectWithKeyValues(fnd::Dictionary{{"fromUserId", userId},
+                                                                            {"fromNickName", name},
+                                                                            {"fromType", type},
+                                                                            {"content", content},
+                                                                            {"createTime", createTime}});
 }
 
 Message stored(long long seconds, const char* type = "1", const char* name = "小鱼上岸") {
@@ -81,7 +83,8 @@ protected:
     void pull() {
         const auto asked = server().requests("chatlog/liveChatLog").count();
         panel->refresHeaderRereshing();
-        ASSERT_TRUE(waitFor([&] { return !panel->mIsRefreshing || server().requests("chatlog/liveChatLog").count() > asked; }));
+        ASSERT_TRUE(
+            waitFor([&] { return !panel->mIsRefreshing || server().requests("chatlog/liveChatLog").count() > asked; }));
         ASSERT_TRUE(waitFor([&] { return !panel->mIsRefreshing && networkIdle(); }));
     }
     fnd::Value lastAsked() { return server().requests("chatlog/liveChatLog").array().back()["data"]; }
