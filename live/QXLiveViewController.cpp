@@ -37,6 +37,8 @@ QXLiveLessonModelPtr QXLiveViewController::lesson() const {
 
 void QXLiveViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
+    // The navigation bar stays for now: the picture starts under it.
+    edgesForExtendedLayout = ui::RectEdge::None;
     view()->setBackgroundColor(ui::Color::blackColor());
     view()->accessibilityIdentifier = "liveRoom";
     const auto shown = lesson();
