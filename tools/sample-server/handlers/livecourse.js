@@ -5,7 +5,8 @@
 //   livePersonal/lessons {courseId}           "lessonsData": livingLesson, playBackLesson, notStartLesson
 //   api/liveCourse/enterRoom {lessonId}       a live lesson: allow, lesson, livePlayerUrl, liveSocketUrl
 //   chatlog/liveChatLog {lessonId, milliseconds, page?, size}
-//                                             the chat before "milliseconds" in pages of 20 counted
+//                                             the chat before "milliseconds" (a live lesson's room
+//                                             chat, made-up lines otherwise) in pages of 20 counted
 //                                             from the oldest; no page: the newest page; "index" is the
 //                                             page returned, "count" the messages before the time
 //   liveLesson/playback {lessonId}            a recording: lesson (playbakUrl) and chatLogs, newest first
@@ -201,9 +202,8 @@ const LINES = [
   '大家先做第 12 题，三分钟后讲', '懂了', '老师可以再讲一遍交替合作吗', '1', '今天的课后作业是第 15 到 20 题',
   '谢谢老师', '正反比那一步没跟上', '看讲义第 8 页', '这种题考场上两分钟够吗', '1',
 ];
-// The history of a lesson: the live lesson's chat before the room's newest
-// messages is 12 long; other lessons keep 45.
-const historyLength = (lessonId) => (lessonId === 30103 ? 12 : 45);
+// The made-up history of a lesson that has no room.
+const historyLength = () => 45;
 
 function chatEntry(lessonId, index, createTime) {
   const [fromUserId, fromNickName, fromType] = SPEAKERS[(index * 7 + lessonId) % SPEAKERS.length];
@@ -217,9 +217,12 @@ function chatLog(ctx) {
   const lessonId = Number(ctx.params?.lessonId) || 0;
   const before = Number(ctx.params?.milliseconds) || ctx.server.now();
   const size = Math.min(PAGE_SIZE_MAX, Math.max(1, Number.parseInt(ctx.params?.size, 10) || 20));
-  const count = historyLength(lessonId);
-  // Oldest first, 40 s apart, the newest 40 s before the time asked about.
-  const all = Array.from({ length: count }, (_, i) => chatEntry(lessonId, i, before - (count - i) * 40000));
+  // A live lesson's history is its room's chat; another lesson's is made up,
+  // oldest first, 40 s apart, the newest 40 s before the time asked about.
+  const room = findLesson(lessonId)?.[4] === 'live' ? ctx.server.chat?.historyOf(lessonId) : null;
+  const made = (n) => Array.from({ length: n }, (_, i) => chatEntry(lessonId, i, before - (n - i) * 40000));
+  const all = room ? room.filter((message) => message.createTime < before) : made(historyLength(lessonId));
+  const count = all.length;
   const pages = Math.max(1, Math.ceil(count / size));
   const asked = ctx.params?.page;
   const index = asked === undefined || asked === null ? pages - 1 : Math.max(0, Math.min(pages - 1, Number(asked)));

@@ -52,7 +52,10 @@ describe('live courses', () => {
     const before = (await post('chatlog/liveChatLog', { lessonId: 30101, milliseconds: 1800000000000, page: 1, size: 20 })).data;
     assert.equal(before.chatLogDatas.length, 20);
     assert.ok(before.chatLogDatas.at(-1).createTime < newest.chatLogDatas[0].createTime);
-    assert.equal((await post('chatlog/liveChatLog', { lessonId: 30103, milliseconds: 1, size: 20 })).data.count, 12);
+    // The live lesson's history is its room's: before the three newest, twelve.
+    const room = (await post('chatlog/liveChatLog', { lessonId: 30103, milliseconds: Date.now() + 3600000, size: 20 })).data;
+    const shown = room.chatLogDatas.slice(-3)[0].createTime;
+    assert.equal((await post('chatlog/liveChatLog', { lessonId: 30103, milliseconds: shown, size: 20 })).data.count, 12);
     const withChat = (await post('liveLesson/playback', { lessonId: '30101' })).data;
     assert.ok(withChat.chatLogs[0].seconds > withChat.chatLogs.at(-1).seconds);
     assert.equal((await post('liveLesson/playback', { lessonId: '30102' })).data.chatLogs.length, 0);
