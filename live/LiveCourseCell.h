@@ -24,7 +24,11 @@ public:
     std::vector<std::weak_ptr<ui::Label>> iconTitleViews;
     QXLiveListModelPtr model;
 
+    // The card's height in the storyboard: every card is as tall, whatever it shows.
+    static constexpr double kCardHeight = 140;
+
     virtual void setModel(const QXLiveListModelPtr& course);
+    ui::Size sizeThatFits(ui::Size size) const override { return {size.width, kCardHeight}; }
 
     template <class Cell>
     static void cardOutlets(ui::OutletTable<Cell>& table) {
