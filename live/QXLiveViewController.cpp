@@ -19,6 +19,14 @@ std::optional<std::string> infoText(const fnd::Value& info, const char* key) {
     return std::nullopt;
 }
 
+// Every label under the view in a light grey.
+void lighten(const ui::ViewPtr& view) {
+    for (const auto& subview : view->subviews()) {
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(subview)) label->setTextColor(ui::Color::white(0.85));
+        lighten(subview);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<QXLiveViewController> QXLiveViewController::initWithLiveUrl(const std::string& url) {
@@ -72,9 +80,7 @@ void QXLiveViewController::buildPictureArea() {
     qxu::showPlaceholderContent(playerParentView, shown ? shown->lessonTitle : std::string("直播课堂"),
                                 {{_isHLS ? "回放地址" : "直播地址", _mpLiveUrl}});
     // The placeholder's dark text would vanish on the black picture area.
-    for (const auto& subview : playerParentView->subviews()) {
-        if (auto label = std::dynamic_pointer_cast<ui::Label>(subview)) label->setTextColor(ui::Color::white(0.9));
-    }
+    lighten(playerParentView);
 }
 
 void QXLiveViewController::startChatSession() {
@@ -85,7 +91,9 @@ void QXLiveViewController::startChatSession() {
     chatViewModel = QXLiveChatListViewModel::initWithURL(
         playModel ? playModel->liveSocketUrl : std::string(),
         userId.isText() || userId.isNumber() ? userId.stringValue() : std::string(),
-        infoText(userInfo, "nickname").value_or(""), fnd::Value(infoText(userInfo, "type").value_or("")).integerValue(),
+        // The login keeps the name as "nickName"; "nickname" wins where a record has it.
+        infoText(userInfo, "nickname").value_or(infoText(userInfo, "nickName").value_or("")),
+        fnd::Value(infoText(userInfo, "type").value_or("")).integerValue(),
         shown ? fnd::Value(shown->id).integerValue() : 0, infoText(userInfo, "iconName").value_or(""));
     chatViewModel->delegate = std::static_pointer_cast<QXLiveChatListViewModelDelegate>(self<QXLiveViewController>());
 }
