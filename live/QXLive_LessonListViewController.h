@@ -29,11 +29,13 @@
 #include "live/QXLiveSegmentView.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
+#include "shell/QXNavigationBarLook.h"
 #include "shell/QXUViewController.h"
 
 class QXLive_LessonListViewController : public QXUViewController,
                                         public LiveLessonListPage,
                                         public QXLiveSegmentTarget,
+                                        public QXRotationHooks,
                                         public ui::TableViewDataSource,
                                         public ui::TableViewDelegate {
 public:
@@ -64,9 +66,16 @@ public:
     double tableView_heightForFooterInSection(const ui::TableViewPtr& tableView, long section) override;
     void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
 
-    bool qx_shouldAutorotate() const { return true; }
-    // Portrait, landscape left and right.
-    unsigned qx_supportedInterfaceOrientations() const { return 26; }
+    // The navigation controller asks these of its top screen: the list may
+    // turn to either landscape; the platform's own hooks say portrait.
+    bool qx_shouldAutorotate() override { return true; }
+    ui::InterfaceOrientationMask::Mask qx_supportedInterfaceOrientations() override {
+        return ui::InterfaceOrientationMask::AllButUpsideDown;
+    }
+    bool shouldAutorotate() override { return true; }
+    ui::InterfaceOrientationMask::Mask supportedInterfaceOrientations() override {
+        return ui::InterfaceOrientationMask::Portrait;
+    }
 
     std::string courseId;
     bool isFromWebView = false;
