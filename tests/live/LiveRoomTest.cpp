@@ -106,4 +106,15 @@ TEST_F(LiveRoomTest, TheChatOfALiveLessonGoesBothWaysUntilTheLessonEnds) {
         << "leaving the room leaves the chat";
 }
 
+TEST_F(LiveRoomTest, ARoomLeftWhileConnectingClosesItsSession) {
+    logInAsStudent();
+    auto room = enter("30103");
+    ASSERT_TRUE(room && room->chatViewModel);
+    std::weak_ptr<QXLiveChatListViewModel> session = room->chatViewModel;
+    navigation->popViewControllerAnimated(false);
+    driver.step(1);
+    room.reset();
+    EXPECT_TRUE(session.expired()) << "the session, and its connection, go with the room";
+}
+
 }  // namespace
