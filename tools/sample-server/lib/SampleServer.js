@@ -161,7 +161,8 @@ class SampleServer {
     const url = new URL(req.url, 'http://127.0.0.1');
     if (url.pathname.startsWith(CONTROL_ROOT)) return this.control.handle(req, res, url);
     if (this.isServicePath(url.pathname)) {
-      if (req.method !== 'POST') {
+      // Pages at the web site's root are read with GET.
+      if (req.method !== 'POST' && req.method !== 'GET') {
         return this.send(res, render({ status: 405, body: errorEnvelope(405, `method ${req.method}`) }, {}));
       }
       return this.answerApi(req, res, url, url.pathname);

@@ -1,0 +1,105 @@
+// The chat panel of the live room, in one of two modes fixed when it is made:
+//   - live (no chat list): the messages the room hands over, the room's size
+//     "(35人)", a row " 12条未读消息" while older messages are not shown, a
+//     pull-down that loads them page by page (20 a page, newest page first,
+//     then the page before the last loaded, by the server's "index"), and an
+//     input bar whose return key sends the typed text to the delegate;
+//   - replay (a stored chat, even an empty one): the stored messages shown
+//     up to the recording's clock; no input bar, no size, no pull.
+// Every change of the shown messages reloads the list and scrolls to the
+// bottom 0.1 s later.
+//
+// Where it departs from the plain design, on purpose: once page 0 has been
+// loaded a pull asks nothing (the same page would only come again), and a
+// replay panel offers no pull (server history would break the replay).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/QXHttpObject.h"
+#include "live/chat/QXLiveChatMessageComesModel.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/View.h"
+
+class QXChatViewDelegate {
+public:
+    virtual ~QXChatViewDelegate() = default;
+    virtual void didWillSendOneTextMessage(const std::string& text) { (void)text; }
+};
+
+class QXChatView : public ui::View,
+                   public ui::TableViewDataSource,
+                   public ui::TableViewDelegate,
+                   public ui::TextViewDelegate {
+public:
+    using Messages = std::vector<QXLiveChatMessageComesModelPtr>;
+    static constexpr unsigned kPageSize = 20;
+    static constexpr double kInputBarHeight = 50;
+    static constexpr double kScrollDelay = 0.1;
+    static constexpr const char* kIdleText = "快来参与讨论吧!";
+
+    // No list: live mode; a list (newest first, as stored): replay mode.
+    static std::shared_ptr<QXChatView> initWithFrame(const ui::Rect& frame, std::optional<Messages> chatList);
+    QXChatView() = default;
+    explicit QXChatView(const ui::Rect& frame) : ui::View(frame) {}
+
+    void setChatSize(long long size);
+    void newAddOneMessage(const QXLiveChatMessageComesModelPtr& message);
+    void setUnReadMessageCount(long long count);
+    // Replay mode: the stored messages up to the clock's whole second.
+    void setCurChatList(long long seconds);
+    void addKeyboardObeservation();
+    void removeKeyboardObsevertion();
+
+    // The pull's start: asks for a history page (live mode).
+    void refresHeaderRereshing();
+
+    // --- table
+    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override;
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                         const ui::IndexPath& indexPath) override;
+    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                             const ui::IndexPath& indexPath) override;
+    // --- input
+    bool textView_shouldChangeTextInRange_replacementText(const std::shared_ptr<ui::TextView>& textView,
+                                                          ui::Range range, const std::string& text) override;
+
+    Messages chatArray;
+    Messages _mpBackChatArray;  // replay order (ascending seconds)
+    bool mIsPlayBackMode = false;
+    bool mIsRefreshing = false;
+    long long mCurrentPageNo = -1;
+    long long mWillChangedPageNo = -1;
+    long long mLastCreateTime = 0;
+    long long mUnReadMsgCount = 0;
+    std::string lessonId;
+    std::weak_ptr<QXChatViewDelegate> delegate;
+
+    std::weak_ptr<ui::Label> memberCountLabel;
+    std::weak_ptr<ui::View> inputBar;
+    std::weak_ptr<ui::TextView> inputView;
+    std::weak_ptr<ui::RefreshHeader> header;
+    // The table, made at the first redraw.
+    ui::TableViewPtr tableView() const { return table_; }
+    ui::TableViewPtr ensureTable();
+
+private:
+    void build();
+    void redraw();
+    void scrollToBottom();
+    void pageArrived(bool askedWithoutPage, const std::shared_ptr<QXHttpObject>& envelope);
+    void keyboardWillShow(const fnd::Notification& notification);
+    void keyboardWillHide(const fnd::Notification& notification);
+    void showIdleText();
+
+    ui::TableViewPtr table_;
+};

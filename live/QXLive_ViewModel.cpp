@@ -1,0 +1,111 @@
+#include "live/QXLive_ViewModel.h"
+
+#include "core/ServerRequest.h"
+#include "live/LiveFields.h"
+#include "live/QXLiveLessonListModel.h"
+#include "live/QXLiveListModel.h"
+#include "live/QXLiveLivePlayModel.h"
+#include "live/chat/QXLiveChatMessageComesModel.h"
+#include "live/chat/QXLivePlaybackModel.h"
+
+QD_REGISTER_CLASS(QXLive_ViewModel);
+
+namespace {
+
+net::DataTaskPtr post(std::string path, fnd::Dictionary parameters, QXLive_ViewModel::Completion completed,
+                      QXHttpObject::Mapping mapping = nullptr) {
+    return ServerRequest{std::move(path), fnd::Value(std::move(parameters))}.send(
+        QXHttpObject::completing(std::move(completed), std::move(mapping)));
+}
+
+void putText(fnd::Dictionary& parameters, const char* key, const std::optional<std::string>& text) {
+    if (text) parameters.set(key, *text);
+}
+
+template <class T>
+fnd::Value recordValue(const std::shared_ptr<T>& record) {
+    return record ? fnd::Value(record) : fnd::Value();
+}
+
+template <class T, class Make>
+fnd::Value listValue(const fnd::Value& entry, Make make) {
+    fnd::Array records;
+    for (const auto& record : livefields::list<T>(entry, make)) records.push_back(fnd::Value(record));
+    return fnd::Value(std::move(records));
+}
+
+fnd::Dictionary pageParameters(std::uint64_t page, std::uint64_t size) {
+    return {{"page", static_cast<long long>(page) + 1}, {"size", static_cast<long long>(size)}};
+}
+
+}  // namespace
+
+std::shared_ptr<QXLive_ViewModel> QXLive_ViewModel::sharedViewModel() {
+    static const auto instance = std::make_shared<QXLive_ViewModel>();
+    return instance;
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestGetLiveCourseListWithPage(std::uint64_t page, std::uint64_t size,
+                                                                    Completion completed) {
+    return post("api/liveCourse/list", pageParameters(page, size), std::move(completed), [](const fnd::Value& reply) {
+        return listValue<QXLiveListModel>(reply["data"]["liveCourseList"], QXLiveListModel::withDictionary);
+    });
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestGetLiveMyLessonListWithPage(std::uint64_t page, std::uint64_t size,
+                                                                      Completion completed) {
+    return post("livePersonal/myCourse/list", pageParameters(page, size), std::move(completed),
+                [](const fnd::Value& reply) {
+                    return listValue<QXLiveListModel>(reply["data"]["myCourseList"], QXLiveListModel::withDictionary);
+                });
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestLessonsListWithId(const std::optional<std::string>& courseId,
+                                                            Completion completed) {
+    fnd::Dictionary parameters;
+    putText(parameters, "courseId", courseId);
+    return post("livePersonal/lessons", std::move(parameters), std::move(completed), [](const fnd::Value& reply) {
+        return recordValue(QXLiveLessonListModel::withDictionary(reply["data"]["lessonsData"]));
+    });
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestLessonLiveInfoWithId(const std::optional<std::string>& lessonId,
+                                                               Completion completed) {
+    const long long number = lessonId ? fnd::Value(*lessonId).integerValue() : 0;
+    return post("api/liveCourse/enterRoom", {{"lessonId", number}}, std::move(completed), [](const fnd::Value& reply) {
+        return recordValue(QXLiveLivePlayModel::withDictionary(reply["data"]));
+    });
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestChatListWithLessonId(std::int64_t lessonId, std::int64_t lastTime,
+                                                               std::int64_t page, std::uint64_t size,
+                                                               Completion completed) {
+    fnd::Dictionary parameters{{"lessonId", static_cast<long long>(lessonId)},
+                               {"milliseconds", static_cast<long long>(lastTime)}};
+    if (page >= 0) parameters.set("page", static_cast<long long>(page));
+    parameters.set("size", static_cast<long long>(size));
+    return post("chatlog/liveChatLog", std::move(parameters), std::move(completed), [](const fnd::Value& reply) {
+        return listValue<QXLiveChatMessageComesModel>(reply["data"]["chatLogDatas"],
+                                                      QXLiveChatMessageComesModel::objectWithKeyValues);
+    });
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestLessonPlayBackWithId(const std::optional<std::string>& lessonId,
+                                                               Completion completed) {
+    fnd::Dictionary parameters;
+    putText(parameters, "lessonId", lessonId);
+    return post("liveLesson/playback", std::move(parameters), std::move(completed), [](const fnd::Value& reply) {
+        return recordValue(QXLivePlaybackModel::objectWithKeyValues(reply["data"]));
+    });
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestUserCredentialsWithAccount(const std::optional<std::string>& account,
+                                                                     const std::optional<std::string>& password,
+                                                                     const std::optional<std::string>& platform,
+                                                                     Completion completed) {
+    fnd::Dictionary parameters;
+    putText(parameters, "account", account);
+    putText(parameters, "password", password);
+    putText(parameters, "platform", platform);
+    return post("credentials/generate", std::move(parameters), std::move(completed));
+}

@@ -1,0 +1,49 @@
+// The live-lesson screens' one way to the server: seven requests through the
+// shared client (client road), each calling its completion (when there is
+// one) once, on the UI thread, with the reply's envelope. The reading
+// requests map the reply's "data" whatever the reply's code; a missing list
+// maps to an empty list and a missing object to nothing. No state: every
+// call is one request.
+//
+// Pages of the course lists count from 0 here and from 1 on the wire; the
+// chat history's page goes as it is and is left out when negative. Integer
+// parameters go as JSON numbers, texts as texts, absent texts are left out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/QXHttpObject.h"
+#include "platform/foundation/Object.h"
+#include "platform/net/DataTask.h"
+
+class QXLive_ViewModel : public fnd::Object {
+public:
+    using Completion = QXHttpObject::Completion;
+
+    static std::shared_ptr<QXLive_ViewModel> sharedViewModel();
+
+    // "api/liveCourse/list" {page + 1, size}: data is an array of QXLiveListModel from "liveCourseList".
+    net::DataTaskPtr requestGetLiveCourseListWithPage(std::uint64_t page, std::uint64_t size, Completion completed);
+    // "livePersonal/myCourse/list" {page + 1, size}: an array of QXLiveListModel from "myCourseList".
+    net::DataTaskPtr requestGetLiveMyLessonListWithPage(std::uint64_t page, std::uint64_t size, Completion completed);
+    // "livePersonal/lessons" {courseId}: a QXLiveLessonListModel from "lessonsData".
+    net::DataTaskPtr requestLessonsListWithId(const std::optional<std::string>& courseId, Completion completed);
+    // "api/liveCourse/enterRoom" {lessonId: the id's leading digits as a number, 0 without}:
+    // a QXLiveLivePlayModel.
+    net::DataTaskPtr requestLessonLiveInfoWithId(const std::optional<std::string>& lessonId, Completion completed);
+    // "chatlog/liveChatLog" {lessonId, milliseconds, page (only when ≥ 0), size}: an array
+    // of QXLiveChatMessageComesModel from "chatLogDatas"; "index" and "count" stay in `originalData`.
+    net::DataTaskPtr requestChatListWithLessonId(std::int64_t lessonId, std::int64_t lastTime, std::int64_t page,
+                                                 std::uint64_t size, Completion completed);
+    // "liveLesson/playback" {lessonId as text}: a QXLivePlaybackModel.
+    net::DataTaskPtr requestLessonPlayBackWithId(const std::optional<std::string>& lessonId, Completion completed);
+    // "credentials/generate" {account, password, platform}: nothing mapped; the
+    // credential is "credentials" of `originalData`.
+    net::DataTaskPtr requestUserCredentialsWithAccount(const std::optional<std::string>& account,
+                                                       const std::optional<std::string>& password,
+                                                       const std::optional<std::string>& platform,
+                                                       Completion completed);
+};
