@@ -23,6 +23,7 @@ const { loadKeys, defaultKeysDir } = require('./rsa');
 const { ControlInterface } = require('./ControlInterface');
 const { PushQueue } = require('./PushQueue');
 const { MediaFiles } = require('./MediaFiles');
+const { LiveSources } = require('../media/LiveSources');
 
 const API_ROOT = '/qxapp_server/';
 const CONTROL_ROOT = '/_control/';
@@ -43,6 +44,8 @@ class SampleServer {
     this.control = new ControlInterface(this);
     this.pushes = new PushQueue(log);
     this.media = new MediaFiles(log);
+    // Live lessons' streams (handlers ask ctx.server.live.addressOf(lessonId, title)).
+    this.live = new LiveSources(log);
     this.http = http.createServer((req, res) => {
       this.dispatch(req, res).catch((error) => this.fail(res, error));
     });
@@ -60,6 +63,8 @@ class SampleServer {
     this.clockOffsetMs = 0;
     this.pushes?.clear();
     this.media?.reset();
+    // Streams stop and their ports listen again; the control's reset waits for it.
+    this.liveReset = this.live?.reset();
     for (const handler of this.handlers) this.state.handlers[handler.name] = handler.initialState?.() ?? {};
   }
 
@@ -72,6 +77,7 @@ class SampleServer {
 
   close() {
     this.pushes.close();
+    this.live.close();
     this.http.closeAllConnections?.();
     return new Promise((resolve) => this.http.close(() => resolve()));
   }
