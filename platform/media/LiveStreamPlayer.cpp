@@ -49,8 +49,7 @@ void LiveStreamPlayer::play() {
 void LiveStreamPlayer::playOnMain() {
     if (!playback_ || status_ < LivePlayerStatusReady || status_ > LivePlayerStatusPaused) return;
     playback_->setRunning(true);
-    setStatus(playback_->isShowing() && !playback_->isStalled() ? LivePlayerStatusPlaying
-                                                                : LivePlayerStatusBuffering);
+    setStatus(playback_->isShowing() && !playback_->isStalled() ? LivePlayerStatusPlaying : LivePlayerStatusBuffering);
 }
 
 void LiveStreamPlayer::pause() {
@@ -87,7 +86,7 @@ void LiveStreamPlayer::setStatus(LivePlayerStatus status) {
     if (status == status_) return;
     status_ = status;
     if (status == LivePlayerStatusFailed) return;
-    if (auto delegate = delegate_.lock()) delegate->playerStatusDidChange(*this, status);
+    if (auto delegate = delegate_.lock()) delegate->player_statusDidChange(*this, status);
 }
 
 // ---- from the playback (UI thread) -----------------------------------------------
@@ -112,7 +111,7 @@ void LiveStreamPlayer::playbackFailed(const std::string& error) {
     lastError_ = error;
     dropPlayback();
     setStatus(LivePlayerStatusFailed);
-    if (auto delegate = delegate_.lock()) delegate->playerStoppedWithError(*this, error);
+    if (auto delegate = delegate_.lock()) delegate->player_stoppedWithError(*this, error);
 }
 
 }  // namespace media

@@ -4,7 +4,7 @@
 // the movie player (decoding module opened at the first prepare).
 //
 // Statuses and what moves them (every change but the one to failed is told
-// by playerStatusDidChange; failed by playerStoppedWithError; both on the UI
+// by player_statusDidChange; failed by player_stoppedWithError; both on the UI
 // thread, never from inside the call that caused them when that call came
 // from another thread):
 //
@@ -61,11 +61,11 @@ class MovieView;
 class LiveStreamPlayerDelegate {
 public:
     virtual ~LiveStreamPlayerDelegate() = default;
-    virtual void playerStatusDidChange(LiveStreamPlayer& player, LivePlayerStatus status) {
+    virtual void player_statusDidChange(LiveStreamPlayer& player, LivePlayerStatus status) {
         (void)player;
         (void)status;
     }
-    virtual void playerStoppedWithError(LiveStreamPlayer& player, const std::string& error) {
+    virtual void player_stoppedWithError(LiveStreamPlayer& player, const std::string& error) {
         (void)player;
         (void)error;
     }

@@ -29,11 +29,11 @@ public:
     std::vector<std::string> events;
     bool offMain = false;
 
-    void playerStatusDidChange(LiveStreamPlayer&, media::LivePlayerStatus status) override {
+    void player_statusDidChange(LiveStreamPlayer&, media::LivePlayerStatus status) override {
         offMain |= !fnd::isMainThread();
         events.push_back(std::to_string(status));
     }
-    void playerStoppedWithError(LiveStreamPlayer& player, const std::string&) override {
+    void player_stoppedWithError(LiveStreamPlayer& player, const std::string&) override {
         offMain |= !fnd::isMainThread();
         events.push_back("error " + std::to_string(player.status()));
     }
@@ -65,7 +65,8 @@ protected:
     }
     bool waitFor(const std::function<bool()>& condition) { return fnd::RunLoop::main().runUntil(condition, kWait); }
     bool waitForStatus(long status) {
-        return waitFor([&] { return player->status() == status || player->status() == media::LivePlayerStatusFailed; }) &&
+        return waitFor(
+                   [&] { return player->status() == status || player->status() == media::LivePlayerStatusFailed; }) &&
                player->status() == status;
     }
     // Steps the clock a frame at a time until the status comes, letting the
