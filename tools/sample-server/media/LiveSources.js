@@ -8,6 +8,8 @@
 // video keyframe on, so its first picture decodes without waiting a GOP.
 //
 // Control (POST /_control/live {lessonId, action}):
+//   open     makes the lesson's source (as an enter-room answer would) and
+//            answers its address; {title} is drawn beside 直播
 //   stall    connections are accepted and kept, nothing is sent
 //   end      every stream ends (the socket closes cleanly), newcomers too
 //   refuse   the port stops listening: connecting is refused
@@ -104,6 +106,7 @@ class LiveSource {
   }
 
   async control(action) {
+    if (action === 'open') return this.state();
     if (!ACTIONS.includes(action)) throw new Error(`"action" is one of ${ACTIONS.join(', ')}`);
     if (action === 'resume') {
       if (!this.server.listening) await this.listen();
@@ -237,6 +240,7 @@ class LiveSources {
   // tcp://127.0.0.1:<port> of the lesson's stream.
   async addressOf(lessonId, title = '直播课') {
     const key = String(lessonId);
+    if (!/^[0-9]{1,9}$/.test(key)) throw new Error(`a lesson id is a number, not ${key}`);
     let source = this.sources.get(key);
     if (!source) {
       source = new LiveSource(key, title, this.log);
@@ -248,6 +252,9 @@ class LiveSources {
   }
 
   async control(body) {
+    if (body.action === 'open') {
+      await this.addressOf(body.lessonId, typeof body.title === 'string' ? body.title : undefined);
+    }
     const source = this.sources.get(String(body.lessonId));
     if (!source) throw new Error(`no live source for lesson ${body.lessonId}: ask its address first`);
     return source.control(body.action);
