@@ -81,7 +81,8 @@ void QXHLSPlayer::initilizePlayer() {
     if (url.empty() || player_) return;
     player_ = std::make_shared<media::MoviePlayerController>();
     playLayer_ = player_->view();
-    if (auto movie = std::dynamic_pointer_cast<media::MovieView>(playLayer_)) movie->setScaling(media::Scaling::aspectFill);
+    if (auto movie = std::dynamic_pointer_cast<media::MovieView>(playLayer_))
+        movie->setScaling(media::Scaling::aspectFill);
     playLayer_->setFrame(playerView->bounds());
     playerView->addSubview(playLayer_);
     observe();
@@ -92,12 +93,12 @@ void QXHLSPlayer::initilizePlayer() {
 void QXHLSPlayer::observe() {
     auto& center = fnd::NotificationCenter::defaultCenter();
     auto self = this->self<QXHLSPlayer>();
-    center.addObserver(self, media::MPMovieDurationAvailableNotification, [this](const auto&) { opened_ = true; },
-                       player_);
+    center.addObserver(
+        self, media::MPMovieDurationAvailableNotification, [this](const auto&) { opened_ = true; }, player_);
     center.addObserver(self, media::MPMoviePlayerLoadStateDidChangeNotification, &QXHLSPlayer::loadStateChanged,
                        player_);
-    center.addObserver(self, media::MPMoviePlayerPlaybackStateDidChangeNotification,
-                       &QXHLSPlayer::playbackStateChanged, player_);
+    center.addObserver(self, media::MPMoviePlayerPlaybackStateDidChangeNotification, &QXHLSPlayer::playbackStateChanged,
+                       player_);
     center.addObserver(
         self, media::MPMoviePlayerPlaybackDidFinishNotification,
         [this](const fnd::Notification& note) {

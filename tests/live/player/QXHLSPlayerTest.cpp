@@ -91,7 +91,9 @@ protected:
         listener->take();
         listener->times.clear();
     }
-    bool waitForSeek() { return waitFor([&] { return !listener->events.empty(); }); }
+    bool waitForSeek() {
+        return waitFor([&] { return !listener->events.empty(); });
+    }
 
     std::shared_ptr<Listener> listener;
     std::shared_ptr<QXHLSPlayer> player;
@@ -189,9 +191,8 @@ TEST_F(QXHLSPlayerTest, StopGoesToTheEndPausedAndTheEndIsTold) {
 
 TEST_F(QXHLSPlayerTest, StopReturnsWhileTheServerHoldsTheSegments) {
     load();
-    server().control(
-        "POST", "media",
-        fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "media/lesson/"}, {"bytesPerSecond", 0}}}});
+    server().control("POST", "media",
+                     fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "media/lesson/"}, {"bytesPerSecond", 0}}}});
     player->seek(300);
     player->stop();
     player.reset();  // released while the segment is held: never waits for it
