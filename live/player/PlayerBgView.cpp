@@ -120,7 +120,8 @@ void PlayerBgView::layoutSubviews() {
     ui::Size size = bounds().size;
     backBt->setFrame({8, 8, 25, 25});
     // The owner may have taken the bar into its own view (full screen): it keeps its place there.
-    if (bottomInfoView->superview().get() == this) bottomInfoView->setFrame({0, size.height - kBarHeight, size.width, kBarHeight});
+    if (bottomInfoView->superview().get() == this)
+        bottomInfoView->setFrame({0, size.height - kBarHeight, size.width, kBarHeight});
     double width = bottomInfoView->bounds().size.width;
     fullScreenBt->setFrame(inBar(width - 5 - 20, 20, 20));
     double labelLeft = isLive ? 0 : kRecordingLabelLeft;
@@ -253,15 +254,16 @@ void PlayerBgView::didSeekTo(double fraction) {
 
 std::vector<ui::ImagePtr> PlayerBgView::animationImageArray() {
     std::vector<ui::ImagePtr> images;
-    for (int k = 0; k <= 6; ++k) images.push_back(ui::Image::imageNamed("qx_live_caching_ani_" + std::to_string(k) + ".png"));
+    for (int k = 0; k <= 6; ++k)
+        images.push_back(ui::Image::imageNamed("qx_live_caching_ani_" + std::to_string(k) + ".png"));
     return images;
 }
 
 void PlayerBgView::startListener() {
     _mpOberver = std::make_shared<EasyObserver>();
-    _mpOberver->startUpListen(fnd::bindToOwner<const fnd::Notification&>(this, &PlayerBgView::handle),
-                              {kShowLivePlayerCachingAnimation, kHiddenLivePlayerCachingAnimation,
-                               kRoomLessonEndNotification});
+    _mpOberver->startUpListen(
+        fnd::bindToOwner<const fnd::Notification&>(this, &PlayerBgView::handle),
+        {kShowLivePlayerCachingAnimation, kHiddenLivePlayerCachingAnimation, kRoomLessonEndNotification});
 }
 
 void PlayerBgView::handle(const fnd::Notification& notification) {

@@ -141,7 +141,8 @@ TEST_F(PlayerBgViewTest, BackAndTheLessonEndStopTheAutoHide) {
     const Case cases[] = {
         {"back", [this](PlayerBgView& view) { ASSERT_TRUE(driver.tap(view.backBt)); }, {"back"}},
         {"lesson end",
-         [](PlayerBgView&) { fnd::NotificationCenter::defaultCenter().post(kRoomLessonEndNotification); }, {}},
+         [](PlayerBgView&) { fnd::NotificationCenter::defaultCenter().post(kRoomLessonEndNotification); },
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,8 +157,8 @@ TEST_F(PlayerBgViewTest, BackAndTheLessonEndStopTheAutoHide) {
 }
 
 TEST_F(PlayerBgViewTest, WritesTimesAndMovesTheThumbOnlyWithALength) {
-    const std::pair<double, const char*> texts[] = {
-        {0, "00:00"}, {59.99, "00:59"}, {3725.9, "62:05"}, {4500, "75:00"}, {6000, "100:00"}, {-3, "00:00"}};
+    const std::pair<double, const char*> texts[] = {{0, "00:00"},    {59.99, "00:59"}, {3725.9, "62:05"},
+                                                    {4500, "75:00"}, {6000, "100:00"}, {-3, "00:00"}};
     for (auto [seconds, text] : texts) EXPECT_EQ(PlayerBgView::timeText(seconds), text) << seconds;
 
     place(false);
