@@ -23,16 +23,30 @@ struct VideoPicture {
     std::vector<std::uint32_t> pixels;
 };
 
+// How a picture meets its view's box.
+enum class Scaling {
+    aspectFit,   // inside the box, aspect kept (bars beside or above)
+    aspectFill,  // covers the box, aspect kept (cropped)
+    fill,        // exactly the box, aspect not kept
+};
+
 struct SourceOptions {
     std::string url;
+    // FFmpeg's protocol names the demuxer may use (the road's whitelist) and
+    // the containers it may probe.
+    std::string protocolWhitelist;
+    std::string formatWhitelist;
+    // A live stream: probed briefly, so its first picture comes soon.
+    bool live = false;
     // Where the first picture and sound start (0: the beginning).
     double startTime = 0;
     // Why a URL may not be read (nothing: it may), asked from the workers for
     // every URL the demuxer opens: the source, a playlist's segments, keys.
     std::function<std::optional<std::string>(const std::string& url)> refusal;
-    // Pictures are scaled to fit this box, keeping their aspect (0: their own size).
+    // Pictures are scaled to this box as `scaling` says (0: their own size).
     int boxWidth = 0;
     int boxHeight = 0;
+    Scaling scaling = Scaling::aspectFit;
     // Called from a worker when something changed (opened, failed, data, end).
     std::function<void()> wake;
 };
@@ -56,6 +70,10 @@ struct SourceStatus {
     bool seekLanded = true;
     // Grows with every byte read (for the stall and the 15 s limit).
     std::uint64_t bytesRead = 0;
+    // Everything read is decoded and the input has given nothing for a while
+    // (the demuxer has waited on the network twice since its last packet):
+    // nothing more comes until data does. For tests on the manual clock.
+    bool starved = false;
 };
 
 class MediaSource {
@@ -68,7 +86,7 @@ public:
     // Drops what is decoded and reads again from the keyframe before
     // `time`, decoding (and dropping) up to exactly `time`.
     virtual void seek(double time) = 0;
-    virtual void setPictureBox(int width, int height) = 0;
+    virtual void setPictureBox(int width, int height, Scaling scaling) = 0;
     // The picture to show at `time` (the last whose time is not after it),
     // dropping those before it; nothing when none is waiting for it.
     virtual std::optional<VideoPicture> takePicture(double time) = 0;

@@ -79,9 +79,13 @@ double now() { return fnd::RunLoop::main().now(); }
 
 }  // namespace
 
-MoviePlayback::MoviePlayback(const std::shared_ptr<MoviePlayerController>& player, std::shared_ptr<MovieView> view,
-                             std::string url, double startTime)
-    : player_(player), view_(std::move(view)), url_(std::move(url)), startTime_(std::max(0.0, startTime)) {}
+MoviePlayback::MoviePlayback(const std::shared_ptr<PlaybackClient>& player, std::shared_ptr<MovieView> view,
+                             std::string url, PlaybackOptions options)
+    : player_(player),
+      options_(options),
+      view_(std::move(view)),
+      url_(std::move(url)),
+      startTime_(std::max(0.0, options.startTime)) {}
 
 MoviePlayback::~MoviePlayback() {
     if (!shutDown_) shutDown();
@@ -91,7 +95,7 @@ void MoviePlayback::start(bool running) {
     running_ = running;
     lastTick_ = lastProgressAt_ = now();
     // A refused URL fails without loading the decoders.
-    if (auto refusal = refusalOf(url_, plainHttpHosts())) {
+    if (auto refusal = refusalOf(url_, plainHttpHosts(), options_.road)) {
         fnd::dispatchAsyncMain(weakSelf<MoviePlayback>(), [this, error = *refusal] { fail(error); });
         return;
     }
@@ -103,10 +107,17 @@ void MoviePlayback::start(bool running) {
     SourceOptions options;
     options.url = url_;
     options.startTime = startTime_;
-    options.refusal = [hosts = plainHttpHosts()](const std::string& url) { return refusalOf(url, hosts); };
+    options.protocolWhitelist = protocolWhitelist(options_.road);
+    options.formatWhitelist = formatWhitelist(options_.road);
+    options.live = options_.road == Road::live;
+    options.refusal = [hosts = plainHttpHosts(), road = options_.road](const std::string& url) {
+        return refusalOf(url, hosts, road);
+    };
     box_ = view_->pixelBox();
+    scaling_ = view_->scaling();
     options.boxWidth = box_.first;
     options.boxHeight = box_.second;
+    options.scaling = scaling_;
     // Workers only post a wake-up; a burst of them makes one turn of the main queue.
     auto pending = std::make_shared<std::atomic<bool>>(false);
     std::weak_ptr<MoviePlayback> weak = weakSelf<MoviePlayback>();
@@ -131,7 +142,11 @@ void MoviePlayback::shutDown() {
     reaper().add(std::move(source_));
 }
 
-std::shared_ptr<MoviePlayerController> MoviePlayback::player() const { return shutDown_ ? nullptr : player_.lock(); }
+std::shared_ptr<PlaybackClient> MoviePlayback::player() const { return shutDown_ ? nullptr : player_.lock(); }
+
+double MoviePlayback::playthroughAhead() const {
+    return options_.road == Road::live ? kLivePlaythroughAhead : kPlaythroughAhead;
+}
 
 void MoviePlayback::setRunning(bool running) {
     if (!running && sound_) sound_->clear();
@@ -145,6 +160,8 @@ double MoviePlayback::decodedAhead() const {
     if (status.decodedToEnd) return std::numeric_limits<double>::infinity();
     return status.decodedUntil - position_;
 }
+
+bool MoviePlayback::isStarved() const { return source_ && source_->status().starved; }
 
 void MoviePlayback::seek(double time) {
     if (!source_) return;
@@ -232,12 +249,13 @@ bool MoviePlayback::checkData(const SourceStatus& status, double time) {
         lastProgressAt_ = time;
         return true;
     }
-    if (time - lastProgressAt_ < kNoDataLimit) return true;
-    fail("no data for 15 s");
+    if (time - lastProgressAt_ < options_.noDataLimit) return true;
+    fail("no data for " + std::to_string(static_cast<int>(options_.noDataLimit)) + " s");
     return false;
 }
 
 void MoviePlayback::advanceClock(const SourceStatus& status, double elapsed) {
+    if (options_.road == Road::live) catchUpLive(status);
     double wanted = position_ + elapsed;
     double limit = status.decodedUntil;
     position_ = std::max(position_, std::min(wanted, limit));
@@ -247,7 +265,7 @@ void MoviePlayback::advanceClock(const SourceStatus& status, double elapsed) {
     if (status.decodedToEnd && wanted >= limit - kSlack) {
         ended_ = true;
         running_ = false;
-        if (duration_ > 0) position_ = std::max(position_, duration_);
+        if (duration_ > 0) position_ = duration_;
         showPicture();
         if (auto player = this->player()) player->playbackEnded();
         return;
@@ -259,17 +277,26 @@ void MoviePlayback::advanceClock(const SourceStatus& status, double elapsed) {
     }
 }
 
+void MoviePlayback::catchUpLive(const SourceStatus& status) {
+    if (status.decodedUntil - position_ <= kLiveMostBehind) return;
+    position_ = status.decodedUntil - kLivePlaythroughAhead;
+    // The sound of the hole is let go unheard.
+    source_->takeSoundUntil(position_);
+}
+
 void MoviePlayback::showPicture() {
     auto box = view_->pixelBox();
-    if (box != box_) {
+    Scaling scaling = view_->scaling();
+    if (box != box_ || scaling != scaling_) {
         box_ = box;
-        source_->setPictureBox(box.first, box.second);
+        scaling_ = scaling;
+        source_->setPictureBox(box.first, box.second, scaling);
     }
     if (auto picture = source_->takePicture(position_)) view_->setPicture(std::move(*picture));
 }
 
 void MoviePlayback::updateLoadState(const SourceStatus& status) {
-    bool enough = status.inputEnded || status.readUntil - position_ >= kPlaythroughAhead - kSlack;
+    bool enough = status.inputEnded || status.readUntil - position_ >= playthroughAhead() - kSlack;
     if (!enough) return;
     if (stalled_) {
         if (status.decodedUntil <= position_ && !status.decodedToEnd) return;

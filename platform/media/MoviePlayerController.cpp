@@ -52,7 +52,8 @@ void MoviePlayerController::setContentURL(const std::string& url) {
 void MoviePlayerController::openIfNeeded() {
     if (playback_ || contentURL_.empty()) return;
     view_->clearPicture();
-    playback_ = std::make_shared<MoviePlayback>(self<MoviePlayerController>(), view_, contentURL_, pendingStart_);
+    playback_ = std::make_shared<MoviePlayback>(self<MoviePlayerController>(), view_, contentURL_,
+                                                PlaybackOptions{.startTime = pendingStart_});
     pendingStart_ = 0;
     playback_->start(playbackState_ == MoviePlaybackStatePlaying);
 }

@@ -72,6 +72,7 @@
 
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
+#include "platform/media/MoviePlayback.h"
 
 namespace ui {
 class View;
@@ -124,7 +125,7 @@ enum MovieFinishReason : long {
 class MovieView;
 class MoviePlayback;
 
-class MoviePlayerController : public fnd::Object {
+class MoviePlayerController : public fnd::Object, public PlaybackClient {
 public:
     MoviePlayerController();
     ~MoviePlayerController() override;
@@ -164,18 +165,17 @@ public:
     double decodedAhead() const;
 
 private:
-    friend class MoviePlayback;
     void setPlaybackState(MoviePlaybackState state);
     void setLoadState(long state);
     void post(const char* name, fnd::Value userInfo = {});
     void openIfNeeded();
     void dropSource();
     // From the playback (UI thread).
-    void playbackOpened();
-    void playbackLoadStateChanged(long state);
-    void playbackSeekLanded();
-    void playbackEnded();
-    void playbackFailed(const std::string& error);
+    void playbackOpened() override;
+    void playbackLoadStateChanged(long state) override;
+    void playbackSeekLanded() override;
+    void playbackEnded() override;
+    void playbackFailed(const std::string& error) override;
 
     std::string contentURL_;
     MoviePlaybackState playbackState_ = MoviePlaybackStateStopped;

@@ -34,6 +34,12 @@ std::pair<int, int> MovieView::pixelBox() const {
             static_cast<int>(std::lround(bounds().size.height * scale))};
 }
 
+void MovieView::setScaling(Scaling scaling) {
+    if (scaling == scaling_) return;
+    scaling_ = scaling;
+    setNeedsDisplay();
+}
+
 void MovieView::drawRect(const ui::Rect& rect) {
     (void)rect;
     auto* context = ui::currentGraphicsContext();
@@ -41,7 +47,14 @@ void MovieView::drawRect(const ui::Rect& rect) {
     ui::Size box = bounds().size;
     ui::Size size = image_->size();
     if (size.width <= 0 || size.height <= 0) return;
-    double scale = std::min(box.width / size.width, box.height / size.height);
+    if (scaling_ == Scaling::fill) {
+        context->drawImage(*image_, {0, 0, box.width, box.height});
+        return;
+    }
+    double across = box.width / size.width;
+    double down = box.height / size.height;
+    // Covering the box, the overflow is clipped by the bounds.
+    double scale = scaling_ == Scaling::aspectFill ? std::max(across, down) : std::min(across, down);
     ui::Size fitted{size.width * scale, size.height * scale};
     context->drawImage(*image_,
                        {(box.width - fitted.width) / 2, (box.height - fitted.height) / 2, fitted.width, fitted.height});

@@ -1,6 +1,7 @@
-// Where a movie player draws: the current picture fitted inside the bounds
-// (aspect kept) on black. The picture comes already scaled to the view's
-// pixels, so drawing it is a copy.
+// Where a player draws: the current picture on black, fitted inside the
+// bounds (aspect kept), covering them (aspect kept, cropped) or stretched
+// to them, as its scaling says. The picture comes already scaled to the
+// view's pixels, so drawing it is a copy.
 #pragma once
 
 #include <cmath>
@@ -28,6 +29,8 @@ public:
     double pictureTime() const { return pictureTime_; }
     // The box in pixels the pictures should be scaled to.
     std::pair<int, int> pixelBox() const;
+    Scaling scaling() const { return scaling_; }
+    void setScaling(Scaling scaling);
 
     void drawRect(const ui::Rect& rect) override;
     bool drawsContent() const override { return true; }
@@ -35,6 +38,7 @@ public:
 private:
     std::shared_ptr<ui::Image> image_;
     double pictureTime_ = std::numeric_limits<double>::quiet_NaN();
+    Scaling scaling_ = Scaling::aspectFit;
 };
 
 }  // namespace media

@@ -13,8 +13,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "platform/media/SourcePolicy.h"
-
 namespace media {
 
 namespace {
@@ -30,8 +28,10 @@ constexpr double kCutSlack = 1.0;
 constexpr double kMostSoundAhead = 0.5;
 // Sound leaves the decoder as 48 kHz stereo 16 bits, what the device takes.
 constexpr int kSoundRate = 48000;
-// Only the containers the player is for: a damaged file is never probed as something else.
-constexpr const char* kFormatWhitelist = "mov,mp4,m4a,3gp,3g2,mj2,hls,mpegts";
+// A live stream is probed this long (microseconds) and this far (bytes): its
+// first keyframe carries what the decoders need.
+constexpr const char* kLiveProbeDuration = "500000";
+constexpr const char* kLiveProbeBytes = "262144";
 
 std::string errorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -39,10 +39,17 @@ std::string errorText(int code) {
     return text;
 }
 
-// The box fit of a picture: the largest size of its aspect inside the box.
-std::pair<int, int> fitted(int width, int height, int boxWidth, int boxHeight) {
+// The size a picture is scaled to for its box: inside it or covering it with
+// its aspect kept, or the box itself. Never beyond the largest side allowed.
+std::pair<int, int> fitted(int width, int height, int boxWidth, int boxHeight, Scaling scaling) {
     if (boxWidth <= 0 || boxHeight <= 0) return {width, height};
-    double scale = std::min(static_cast<double>(boxWidth) / width, static_cast<double>(boxHeight) / height);
+    boxWidth = std::min(boxWidth, kMostSide);
+    boxHeight = std::min(boxHeight, kMostSide);
+    if (scaling == Scaling::fill) return {std::max(2, boxWidth), std::max(2, boxHeight)};
+    double across = static_cast<double>(boxWidth) / width;
+    double down = static_cast<double>(boxHeight) / height;
+    double scale = scaling == Scaling::aspectFill ? std::max(across, down) : std::min(across, down);
+    scale = std::min(scale, std::min(static_cast<double>(kMostSide) / width, static_cast<double>(kMostSide) / height));
     return {std::max(2, static_cast<int>(std::lround(width * scale))),
             std::max(2, static_cast<int>(std::lround(height * scale)))};
 }
@@ -53,6 +60,7 @@ FfmpegSource::FfmpegSource(SourceOptions options)
     : options_(std::move(options)), video_(kVideoPacketBytes), audio_(kAudioPacketBytes) {
     boxWidth_ = options_.boxWidth;
     boxHeight_ = options_.boxHeight;
+    scaling_ = options_.scaling;
     if (options_.startTime > 0) {
         seekRequested_ = true;
         seekTarget_ = options_.startTime;
@@ -83,11 +91,16 @@ SourceStatus FfmpegSource::status() const {
     std::lock_guard lock(mutex_);
     SourceStatus status = status_;
     constexpr double none = std::numeric_limits<double>::infinity();
-    status.decodedUntil = std::min(status.hasVideo ? video_.until : none, status.hasAudio ? audio_.until : none);
-    if (status.decodedUntil == none) status.decodedUntil = 0;
+    // A stream that gave its last frame holds nothing back: the other one's
+    // rest (sound going on past the last picture) still plays.
+    status.decodedUntil = std::min(status.hasVideo && !video_.ended ? video_.until : none,
+                                   status.hasAudio && !audio_.ended ? audio_.until : none);
+    if (status.decodedUntil == none)
+        status.decodedUntil = std::max(status.hasVideo ? video_.until : 0.0, status.hasAudio ? audio_.until : 0.0);
     status.decodedToEnd = (video_.ended || !status.hasVideo) && (audio_.ended || !status.hasAudio);
     status.seekLanded = !seekRequested_ && !video_.seekPending && !audio_.seekPending;
     status.bytesRead = bytesRead_;
+    status.starved = idlePolls_ >= 2 && idle(video_) && idle(audio_);
     return status;
 }
 
@@ -112,10 +125,11 @@ void FfmpegSource::seek(double time) {
     changed_.notify_all();
 }
 
-void FfmpegSource::setPictureBox(int width, int height) {
+void FfmpegSource::setPictureBox(int width, int height, Scaling scaling) {
     std::lock_guard lock(mutex_);
     boxWidth_ = width;
     boxHeight_ = height;
+    scaling_ = scaling;
 }
 
 std::optional<VideoPicture> FfmpegSource::takePicture(double time) {
@@ -160,6 +174,9 @@ std::vector<std::int16_t> FfmpegSource::takeSoundUntil(double time) {
 
 int FfmpegSource::interruptCallback(void* opaque) {
     auto* self = static_cast<FfmpegSource*>(opaque);
+    // Asked before each wait on the network (a tenth of a second at most).
+    // Waiting again with nothing read: the player hears it may be starved.
+    if (++self->idlePolls_ >= 2 && !self->interrupt_) self->wake();
     return self->interrupt_ ? 1 : 0;
 }
 
@@ -177,7 +194,7 @@ int FfmpegSource::ioOpen(AVFormatContext* context, AVIOContext** pb, const char*
     AVDictionary* none = nullptr;
     if (!options) options = &none;
     av_dict_set(options, "tls_verify", "1", 0);
-    av_dict_set(options, "protocol_whitelist", kProtocolWhitelist, 0);
+    av_dict_set(options, "protocol_whitelist", self->options_.protocolWhitelist.c_str(), 0);
     int result = self->defaultIoOpen_(context, pb, url, flags, options);
     av_dict_free(&none);
     return result;
@@ -202,9 +219,13 @@ bool FfmpegSource::openInput() {
     defaultIoOpen_ = format_->io_open;
     format_->io_open = &FfmpegSource::ioOpen;
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", kProtocolWhitelist, 0);
-    av_dict_set(&options, "format_whitelist", kFormatWhitelist, 0);
+    av_dict_set(&options, "protocol_whitelist", options_.protocolWhitelist.c_str(), 0);
+    av_dict_set(&options, "format_whitelist", options_.formatWhitelist.c_str(), 0);
     av_dict_set(&options, "tls_verify", "1", 0);
+    if (options_.live) {
+        av_dict_set(&options, "analyzeduration", kLiveProbeDuration, 0);
+        av_dict_set(&options, "probesize", kLiveProbeBytes, 0);
+    }
     int result = avformat_open_input(&format_, options_.url.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (result < 0) {
@@ -322,6 +343,7 @@ void FfmpegSource::readPackets() {
             break;
         }
         bytesRead_ += static_cast<std::uint64_t>(packet->size);
+        idlePolls_ = 0;
         Decoder* decoder = packet->stream_index == video_.stream   ? &video_
                            : packet->stream_index == audio_.stream ? &audio_
                                                                    : nullptr;
@@ -391,9 +413,11 @@ void FfmpegSource::decodeMain(Decoder& decoder) {
         PacketQueue::Item item;
         {
             std::unique_lock lock(mutex_);
+            decoder.busy = false;
             changed_.wait(lock, [&] { return abort_ || !decoder.packets.empty(); });
             if (abort_) break;
             item = decoder.packets.pop();
+            decoder.busy = true;
             changed_.notify_all();
             if (!item.packet && !item.end) {
                 // A seek: decode from its keyframe, dropping up to its target.
@@ -437,14 +461,16 @@ bool FfmpegSource::takeVideoFrame(Decoder& decoder, AVFrame* frame, std::uint64_
     double time = frameTime(decoder, frame);
     int boxWidth = 0;
     int boxHeight = 0;
+    Scaling scaling = Scaling::aspectFit;
     {
         std::lock_guard lock(mutex_);
         if (serial != serial_) return true;
         if (time + frameLength_ <= decoder.dropBefore + 1e-6) return true;
         boxWidth = boxWidth_;
         boxHeight = boxHeight_;
+        scaling = scaling_;
     }
-    auto [width, height] = fitted(frame->width, frame->height, boxWidth, boxHeight);
+    auto [width, height] = fitted(frame->width, frame->height, boxWidth, boxHeight, scaling);
     scaler_ = sws_getCachedContext(scaler_, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                                    width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) {
@@ -458,13 +484,15 @@ bool FfmpegSource::takeVideoFrame(Decoder& decoder, AVFrame* frame, std::uint64_
     sws_scale(scaler_, frame->data, frame->linesize, 0, frame->height, planes, strides);
 
     std::unique_lock lock(mutex_);
+    decoder.full = true;
     changed_.wait(lock, [&] { return abort_ || serial != serial_ || pictures_.size() < kMostPictures; });
+    decoder.full = false;
     if (abort_) return false;
     if (serial != serial_) return true;
     decoder.until = std::max(decoder.until, time + frameLength_);
     // The UI thread looks at its clock often enough; it is woken only where
-    // it may be waiting: for a seek's first picture, or with none left.
-    bool awaited = decoder.seekPending || pictures_.empty();
+    // it may be waiting: for a seek's first picture, or with one or none left.
+    bool awaited = decoder.seekPending || pictures_.size() < 2;
     decoder.seekPending = false;
     pictures_.push_back(std::move(picture));
     lock.unlock();
@@ -507,14 +535,16 @@ bool FfmpegSource::takeAudioFrame(Decoder& decoder, AVFrame* frame, std::uint64_
     }
 
     std::unique_lock lock(mutex_);
+    decoder.full = true;
     changed_.wait(lock, [&] {
         return abort_ || serial != serial_ || sounds_.empty() ||
                sounds_.back().time + sounds_.back().length - sounds_.front().time < kMostSoundAhead;
     });
+    decoder.full = false;
     if (abort_) return false;
     if (serial != serial_) return true;
     decoder.until = std::max(decoder.until, sound.time + sound.length);
-    bool awaited = decoder.seekPending || sounds_.empty();
+    bool awaited = decoder.seekPending || sounds_.size() < 2;
     decoder.seekPending = false;
     sounds_.push_back(std::move(sound));
     lock.unlock();

@@ -32,7 +32,7 @@ public:
 
     SourceStatus status() const override;
     void seek(double time) override;
-    void setPictureBox(int width, int height) override;
+    void setPictureBox(int width, int height, Scaling scaling) override;
     std::optional<VideoPicture> takePicture(double time) override;
     std::vector<std::int16_t> takeSoundUntil(double time) override;
 
@@ -50,6 +50,8 @@ private:
         double dropBefore = 0;     // frames before this (after a seek) are decoded and dropped
         bool ended = false;        // gave its last frame
         bool seekPending = false;  // no frame yet since the last seek
+        bool busy = false;         // decoding what it took from its queue
+        bool full = false;         // waiting for room for what it decoded
         double until = 0;          // media time decoded up to
         std::thread thread;
         explicit Decoder(std::size_t mostBytes) : packets(mostBytes) {}
@@ -69,6 +71,8 @@ private:
     bool takeAudioFrame(Decoder& decoder, AVFrame* frame, std::uint64_t serial);
     void fail(const std::string& error);
     void wake();
+    // Under the lock: the decoder can give nothing more now.
+    static bool idle(const Decoder& decoder) { return (decoder.packets.empty() && !decoder.busy) || decoder.full; }
     double frameTime(const Decoder& decoder, const AVFrame* frame) const;
 
     SourceOptions options_;
@@ -77,6 +81,8 @@ private:
     bool abort_ = false;
     std::atomic<bool> interrupt_{false};
     std::atomic<std::uint64_t> bytesRead_{0};
+    // Times the demuxer waited on the network since its last packet.
+    std::atomic<int> idlePolls_{0};
 
     SourceStatus status_;
     std::uint64_t serial_ = 0;
@@ -84,6 +90,7 @@ private:
     double seekTarget_ = 0;
     int boxWidth_ = 0;
     int boxHeight_ = 0;
+    Scaling scaling_ = Scaling::aspectFit;
     std::deque<VideoPicture> pictures_;
     std::deque<Sound> sounds_;
     double frameLength_ = 0.04;

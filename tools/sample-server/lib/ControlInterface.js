@@ -21,6 +21,9 @@
 //   GET    /_control/media                  that shaping and the media requests served
 //   POST   /_control/chat      {...}        drive the lesson chat (lib/LessonChat.js)
 //   GET    /_control/chat                   its state and each chat client's events
+//   POST   /_control/live      {lessonId, action: stall|end|refuse|resume}
+//                                           shape a live lesson's stream (media/LiveSources.js)
+//   GET    /_control/live                   the live sources: address, mode, viewers
 //   POST   /_control/<handler>  {...}        a handler's own operations, for a handler
 //                                           that exports control(body, {server, state})
 //                                           (onlineexam: publish a score, shape the next hand-in)
@@ -56,8 +59,9 @@ class ControlInterface {
   constructor(server) {
     this.server = server;
     this.routes = {
-      'POST reset': () => {
+      'POST reset': async () => {
         this.server.reset();
+        await this.server.liveReset;
         return { ok: true };
       },
       'POST scenario': (body) => this.loadScenario(body),
@@ -76,6 +80,8 @@ class ControlInterface {
       'GET media': () => ({ ...this.server.media.control({}), served: this.server.media.served }),
       'POST chat': (body) => this.server.chat.control(body),
       'GET chat': () => this.server.chat.state(),
+      'POST live': (body) => this.shapeLive(body),
+      'GET live': () => this.server.live.state(),
     };
     for (const handler of this.server.handlers.filter((h) => typeof h.control === 'function')) {
       this.routes[`POST ${handler.name}`] ??= (body) => handler.control(body, {
@@ -141,6 +147,14 @@ class ControlInterface {
   shapeMedia(body) {
     try {
       return this.server.media.control(body);
+    } catch (error) {
+      throw new ControlError(400, error.message);
+    }
+  }
+
+  async shapeLive(body) {
+    try {
+      return await this.server.live.control(body);
     } catch (error) {
       throw new ControlError(400, error.message);
     }

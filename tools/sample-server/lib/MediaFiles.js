@@ -2,6 +2,8 @@
 // The test videos over HTTP, streamed from the recipe's cache (media/recipe.js):
 //   GET|HEAD <api root>video/media/<id>/<quality>.mp4
 //   GET|HEAD <api root>video/hls/<id>/<quality>/index.m3u8 and its segNNN.ts
+//   GET|HEAD <api root>media/lesson/<lesson id>/index.m3u8 and its segNNN.ts
+//            (a live lesson's recording)
 // with byte ranges (206, Content-Range, Accept-Ranges; 416 past the end).
 //
 // The control interface shapes what the next requests get (POST /_control/media):
@@ -16,6 +18,7 @@ const recipe = require('../media/recipe');
 
 const MP4 = /^video\/media\/([A-Za-z0-9]+)\/([0-9]+P)\.mp4$/;
 const HLS = /^video\/hls\/([A-Za-z0-9]+)\/([0-9]+P)\/(index\.m3u8|seg[0-9]{3}\.ts)$/;
+const LESSON = /^media\/lesson\/([0-9]{1,9})\/(index\.m3u8|seg[0-9]{3}\.ts)$/;
 const CHUNK = 16 * 1024;
 
 function contentType(file) {
@@ -72,7 +75,7 @@ class MediaFiles {
   }
 
   static handles(apiPath) {
-    return MP4.test(apiPath) || HLS.test(apiPath);
+    return MP4.test(apiPath) || HLS.test(apiPath) || LESSON.test(apiPath);
   }
 
   control(body) {
@@ -104,6 +107,11 @@ class MediaFiles {
     if (match) {
       const dir = await recipe.ensure(match[1], match[2]);
       return dir && path.join(dir, 'hls', match[3]);
+    }
+    match = LESSON.exec(apiPath);
+    if (match) {
+      const dir = await recipe.ensureLesson(match[1]);
+      return dir && path.join(dir, 'hls', match[2]);
     }
     return null;
   }

@@ -24,6 +24,7 @@ const { ControlInterface } = require('./ControlInterface');
 const { PushQueue } = require('./PushQueue');
 const { MediaFiles } = require('./MediaFiles');
 const { LessonChat } = require('./LessonChat');
+const { LiveSources } = require('../media/LiveSources');
 
 const API_ROOT = '/qxapp_server/';
 const CONTROL_ROOT = '/_control/';
@@ -45,6 +46,8 @@ class SampleServer {
     this.pushes = new PushQueue(log);
     this.media = new MediaFiles(log);
     this.chat = new LessonChat(log);
+    // Live lessons' streams (handlers ask ctx.server.live.addressOf(lessonId, title)).
+    this.live = new LiveSources(log);
     this.http = http.createServer((req, res) => {
       this.dispatch(req, res).catch((error) => this.fail(res, error));
     });
@@ -63,6 +66,8 @@ class SampleServer {
     this.pushes?.clear();
     this.media?.reset();
     this.chat?.reset();
+    // Streams stop and their ports listen again; the control's reset waits for it.
+    this.liveReset = this.live?.reset();
     for (const handler of this.handlers) this.state.handlers[handler.name] = handler.initialState?.() ?? {};
   }
 
@@ -79,6 +84,7 @@ class SampleServer {
   async close() {
     this.pushes.close();
     await this.chat.close();
+    this.live.close();
     this.http.closeAllConnections?.();
     return new Promise((resolve) => this.http.close(() => resolve()));
   }

@@ -10,6 +10,9 @@
 // output (this recipe, the ffmpeg version, the font), so a changed recipe
 // makes new files and an unchanged one is kept.
 //
+// Live lessons' recordings (LESSONS, by lesson id) are one 6-minute
+// 640×360 encode each, HLS VOD only, with the lesson's title and the clock.
+//
 //   node media/recipe.js   make every file now (scripts/setup)
 const crypto = require('node:crypto');
 const fs = require('node:fs');
@@ -28,6 +31,15 @@ const MEDIA = {
   // A picture wider than the player takes (4096): it must fail, not allocate.
   wide: { seconds: 1, title: '超宽', colour: '0x000000', tone: 440, size: { width: 4200, height: 64 }, only: '240P' },
 };
+
+// Recordings of finished live lessons (handlers/livecourse.js names these
+// lesson ids in "liveLesson/playback"): 6 minutes at 640×360.
+const LESSONS = {
+  5101: { title: '数量关系：行程问题的三种模型', colour: '0x203864', tone: 330 },
+  5102: { title: '数量关系：排列组合入门', colour: '0x3a3a3a', tone: 294 },
+  5201: { title: '申论：归纳概括题的答题步骤', colour: '0x4b2e05', tone: 349 },
+};
+const LESSON_RECORDING = { seconds: 360, width: 640, height: 360, videoKbps: 400, label: '直播回放' };
 
 const QUALITIES = {
   '240P': { width: 426, height: 240, label: '流畅', videoKbps: 250 },
@@ -70,6 +82,20 @@ function cacheFolder() {
   return cachedFolder;
 }
 
+// The recordings' own folder, so a lesson added leaves the videos' cache as it is.
+let cachedLessonFolder;
+function lessonFolder() {
+  if (!cachedLessonFolder) {
+    const digest = crypto
+      .createHash('sha256')
+      .update(JSON.stringify({ RECIPE_VERSION, FPS, LESSONS, LESSON_RECORDING, font: fontFile(), ffmpeg: ffmpegVersion() }))
+      .digest('hex')
+      .slice(0, 16);
+    cachedLessonFolder = path.join(cacheRoot(), `lessons-${digest}`);
+  }
+  return cachedLessonFolder;
+}
+
 // drawtext reads its text from a file, so no title needs escaping.
 function videoFilter(dir, media, quality) {
   const font = fontFile();
@@ -97,7 +123,12 @@ function run(args) {
 async function encode(mediaId, qualityName) {
   const media = MEDIA[mediaId];
   const quality = { ...QUALITIES[qualityName], ...media.size, name: qualityName };
-  const dir = path.join(cacheFolder(), mediaId, qualityName);
+  await encodeInto(path.join(cacheFolder(), mediaId, qualityName), media, quality, { keepMp4: true });
+}
+
+// Into `dir` (made whole or not at all): video.mp4 unless only the HLS is
+// kept, and hls/index.m3u8 with its segments.
+async function encodeInto(dir, media, quality, { keepMp4 }) {
   const work = `${dir}.part-${process.pid}-${crypto.randomBytes(4).toString('hex')}`;
   fs.mkdirSync(path.join(work, 'hls'), { recursive: true });
   try {
@@ -119,6 +150,7 @@ async function encode(mediaId, qualityName) {
     ]);
     fs.rmSync(path.join(work, 'title.txt'));
     fs.rmSync(path.join(work, 'label.txt'));
+    if (!keepMp4) fs.rmSync(mp4);
     try {
       fs.renameSync(work, dir);
     } catch (error) {
@@ -147,7 +179,24 @@ async function ensure(mediaId, qualityName) {
   return dir;
 }
 
+// The folder of one lesson's recording (hls/index.m3u8, hls/segNNN.ts),
+// made on first use; nothing for a lesson without one.
+async function ensureLesson(lessonId) {
+  if (!Object.hasOwn(LESSONS, lessonId)) return null;
+  const dir = path.join(lessonFolder(), String(lessonId));
+  if (fs.existsSync(dir)) return dir;
+  const key = `lesson/${lessonId}`;
+  if (!pending.has(key)) {
+    const media = { ...LESSONS[lessonId], seconds: LESSON_RECORDING.seconds };
+    const quality = { ...LESSON_RECORDING, name: '640×360' };
+    pending.set(key, encodeInto(dir, media, quality, { keepMp4: false }).finally(() => pending.delete(key)));
+  }
+  await pending.get(key);
+  return dir;
+}
+
 async function ensureAll() {
+  for (const lessonId of Object.keys(LESSONS)) await ensureLesson(lessonId);
   for (const mediaId of Object.keys(MEDIA)) {
     for (const qualityName of Object.keys(QUALITIES)) {
       if (!MEDIA[mediaId].only || MEDIA[mediaId].only === qualityName) await ensure(mediaId, qualityName);
@@ -155,11 +204,11 @@ async function ensureAll() {
   }
 }
 
-module.exports = { MEDIA, QUALITIES, ensure, ensureAll, cacheFolder };
+module.exports = { MEDIA, QUALITIES, LESSONS, LESSON_RECORDING, ensure, ensureLesson, ensureAll, cacheFolder, fontFile };
 
 if (require.main === module) {
   ensureAll()
-    .then(() => process.stdout.write(`sample media ready in ${cacheFolder()}\n`))
+    .then(() => process.stdout.write(`sample media ready in ${cacheFolder()} and ${lessonFolder()}\n`))
     .catch((error) => {
       process.stderr.write(`${error.message}\n`);
       process.exit(1);
