@@ -12,7 +12,9 @@ class QXLive_LessonListViewController : public QXUViewController, public LiveLes
 public:
     void setCourseId(const std::string& value) override { courseId = value; }
     void setTitle(const std::string& value) override { title = value; }
+    void setIsFromWebView(bool value) override { isFromWebView = value; }
     void viewDidLoad() override;
 
     std::string courseId;
+    bool isFromWebView = false;
 };
