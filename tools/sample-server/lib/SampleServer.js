@@ -154,7 +154,9 @@ class SampleServer {
     const url = new URL(req.url, 'http://127.0.0.1');
     if (url.pathname.startsWith(CONTROL_ROOT)) return this.control.handle(req, res, url);
     if (this.isServicePath(url.pathname)) {
-      if (req.method !== 'POST') {
+      // Pages of the site (a handler that says `pages: true`) are read with GET.
+      const readable = req.method === 'GET' && this.routes.get(url.pathname).pages;
+      if (req.method !== 'POST' && !readable) {
         return this.send(res, render({ status: 405, body: errorEnvelope(405, `method ${req.method}`) }, {}));
       }
       return this.answerApi(req, res, url, url.pathname);
