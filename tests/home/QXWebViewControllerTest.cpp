@@ -34,7 +34,8 @@ public:
         return QXWebViewController::webView_shouldStartLoadWithRequest_navigationType(page, request, type);
     }
     bool wasAsked(const std::string& part) const {
-        return std::any_of(asked.begin(), asked.end(), [&](const auto& url) { return url.find(part) != std::string::npos; });
+        return std::any_of(asked.begin(), asked.end(),
+                           [&](const auto& url) { return url.find(part) != std::string::npos; });
     }
 };
 
@@ -83,8 +84,8 @@ TEST_F(QXWebViewControllerTest, StartRequestHeadersAndTheMarkedUserAgent) {
         bool cookieSent;
     };
     // The cookie goes to the product's own host only.
-    for (const Case& c : {Case{"127.0.0.1", false, false}, Case{"127.0.0.1", true, true},
-                          Case{"localhost", true, false}}) {
+    for (const Case& c :
+         {Case{"127.0.0.1", false, false}, Case{"127.0.0.1", true, true}, Case{"localhost", true, false}}) {
         SCOPED_TRACE(c.host + (c.storedCookie ? " with a cookie" : " without"));
         server().reset();
         if (c.storedCookie) storeCookie("JSESSIONID=abc");
@@ -108,9 +109,9 @@ TEST_F(QXWebViewControllerTest, StartRequestHeadersAndTheMarkedUserAgent) {
 
 TEST_F(QXWebViewControllerTest, CloseShowsOnlyWhileThereIsHistory) {
     auto browser = open(site("/clientinfo"));
-    ASSERT_TRUE(runUntil([&] { return browser->webView->currentURL() == site("/clientinfo") &&
-                                      !browser->webView->isLoading(); },
-                         kPageTimeout));
+    ASSERT_TRUE(runUntil(
+        [&] { return browser->webView->currentURL() == site("/clientinfo") && !browser->webView->isLoading(); },
+        kPageTimeout));
     EXPECT_EQ(leftItems(browser), 1u) << "back only at the first page";
     script(browser, "location.href = '/guide'");
     ASSERT_TRUE(shows(browser, site("/guide"), "2027国考备考指南"));
@@ -118,8 +119,9 @@ TEST_F(QXWebViewControllerTest, CloseShowsOnlyWhileThereIsHistory) {
     EXPECT_EQ(browser->navigationItem()->leftBarButtonItems.back()->title, "关闭");
 
     browser->onBack();
-    ASSERT_TRUE(runUntil([&] { return browser->webView->currentURL() == site("/clientinfo") && leftItems(browser) == 1; },
-                         kPageTimeout));
+    ASSERT_TRUE(
+        runUntil([&] { return browser->webView->currentURL() == site("/clientinfo") && leftItems(browser) == 1; },
+                 kPageTimeout));
     browser->onBack();
     ASSERT_TRUE(runUntil([&] { return top() != browser; }));
 }
