@@ -91,8 +91,10 @@ void QXWebViewController::loadStartPage() {
 
 std::shared_ptr<ui::BarButtonItem> QXWebViewController::customBackBarItem() {
     if (customBackBarItem_) return customBackBarItem_;
+    // The bar's tint as the bar draws its own items: the appearance's first.
     auto bar = navigationController() ? navigationController()->navigationBar() : nullptr;
-    const ui::Color tint = bar ? bar->tintColor() : view()->tintColor();
+    const ui::Color tint =
+        ui::NavigationBar::appearance().tintColor.value_or(bar ? bar->tintColor() : view()->tintColor());
     auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
     button->accessibilityIdentifier = "webBackButton";
     button->setImage(templateImage(ui::Image::imageNamed("backItemImage"), tint), ui::ControlState::Normal);
