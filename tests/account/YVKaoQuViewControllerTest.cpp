@@ -87,7 +87,9 @@ protected:
         EXPECT_TRUE(settled());
         return screen;
     }
-    bool settled() { return runUntil([] { return ServerRequest::inFlight() == 0; }); }
+    bool settled() {
+        return runUntil([] { return ServerRequest::inFlight() == 0; });
+    }
     static std::shared_ptr<KaoQuButton> button(const std::shared_ptr<ui::View>& area, const std::string& name) {
         for (const auto& view : area->subviews())
             if (auto region = std::dynamic_pointer_cast<KaoQuButton>(view); region && region->label->text() == name)
@@ -167,8 +169,8 @@ TEST_F(YVKaoQuViewControllerTest, ARefusedLoadKeepsTheAreasAndSaysWhy) {
     auto screen = open();
     ASSERT_TRUE(screen);
     add(screen, "国考");
-    server().setNextReply("province/loadProv", SampleReply::withBody(fnd::Dictionary{
-                                                   {"respCode", "500"}, {"respDesc", "考区服务维护中"}}));
+    server().setNextReply("province/loadProv",
+                          SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "考区服务维护中"}}));
     screen->loadData();
     ASSERT_TRUE(settled());
     EXPECT_EQ(hud(), "考区服务维护中");
