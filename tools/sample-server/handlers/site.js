@@ -24,7 +24,7 @@ const STYLE = `body{font-family:"Noto Sans CJK SC",sans-serif;margin:0;padding:1
 h1{font-size:21px;margin:4px 0 12px;color:#1f3a5f}h2{font-size:17px;margin:18px 0 6px;color:#1f3a5f}
 p,li{font-size:15px}a.button{display:block;margin:18px 0;padding:11px 0;text-align:center;border-radius:6px;
 background:#2f80ed;color:#fff;font-size:17px;text-decoration:none}a{color:#2f80ed}
-table{border-collapse:collapse;width:100%;font-size:14px}td,th{border:1px solid #ccd;padding:6px}th{background:#eef3fb}`;
+table{border-collapse:collapse;width:100%;font-size:14px}td,th{border:1px solid #ccd;padding:6px}th{background:#eef3fb;white-space:nowrap}`;
 
 function escapeHtml(text) {
   return String(text).replace(/[&<>"']/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' })[c]);
