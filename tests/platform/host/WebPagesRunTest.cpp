@@ -35,7 +35,8 @@ TEST_F(WebPagesRunTest, BrowserPagesAgreementAndRegions) {
                                                                           {"lessonsLink", "160,382"},
                                                                           {"info", std::string("(null)|") + kDeviceId +
                                                                                        "|100|2.8"}});
-    ASSERT_GT(run.start(steps), 0);
+    ASSERT_EQ(run.runScript(steps, 300), 0) << run.logText();
+    ASSERT_GT(run.start(scriptFile("web/agreement")), 0);
     ASSERT_TRUE(qd::test::eventually([&] { return server.requests("/beforereg").count() > 0; }, 240)) << run.logText();
     ASSERT_EQ(run.terminate(30), 0) << run.logText();
     const fnd::Value pages = server.requests("/clientinfo");
