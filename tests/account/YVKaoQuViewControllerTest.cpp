@@ -77,6 +77,8 @@ protected:
         ASSERT_TRUE(runUntil([&] { return done; }));
     }
     std::shared_ptr<YVKaoQuViewController> open() {
+        // The launch's own requests end first: their replies touch the status display.
+        EXPECT_TRUE(waitFor(networkIdle, 30));
         auto screen = std::dynamic_pointer_cast<YVKaoQuViewController>(
             ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
                 "YVKaoQuViewController"));
@@ -87,8 +89,9 @@ protected:
         EXPECT_TRUE(settled());
         return screen;
     }
+    // Waits for the replies without moving the clock, so a note they show stays.
     bool settled() {
-        return runUntil([] { return ServerRequest::inFlight() == 0; });
+        return waitFor([] { return ServerRequest::inFlight() == 0; });
     }
     static std::shared_ptr<KaoQuButton> button(const std::shared_ptr<ui::View>& area, const std::string& name) {
         for (const auto& view : area->subviews())

@@ -16,6 +16,8 @@ constexpr double kPageTimeout = 30;
 class YVWebShowViewControllerTest : public qd::test::LoginFlowTest {
 protected:
     std::shared_ptr<YVWebShowViewController> open(const std::function<void(YVWebShowViewController&)>& give) {
+        // The launch's own requests end first: their replies touch the status display.
+        EXPECT_TRUE(waitFor(networkIdle, 30));
         auto page = std::dynamic_pointer_cast<YVWebShowViewController>(
             ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
                 "YVWebShowViewController"));
@@ -60,7 +62,7 @@ TEST_F(YVWebShowViewControllerTest, AMessageShowsItsHTML) {
 TEST_F(YVWebShowViewControllerTest, ARefusedMessageShowsWhyAndNoPage) {
     auto page = open([](YVWebShowViewController& screen) { screen.setId1("404"); });
     ASSERT_TRUE(page);
-    ASSERT_TRUE(runUntil([] { return ui::StatusHUD::isVisible(); }));
+    ASSERT_TRUE(waitFor([] { return ui::StatusHUD::isVisible(); }));
     EXPECT_EQ(ui::StatusHUD::currentStatus(), "消息不存在");
     EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Error);
     EXPECT_FALSE(page->webView->isLoading());
