@@ -28,13 +28,13 @@ TEST_F(WebPagesRunTest, BrowserPagesAgreementAndRegions) {
     ASSERT_TRUE(fnd::writeFileAtomically(run.appHome() / "Library" / "DeviceIdentifier", kDeviceId, true));
     const std::string site = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
     const std::string shots = run.snapshotFolder().string();
-    std::string steps = AppRun::logInSteps() + scriptFile("web/pages", {{"shots", shots},
-                                                                          {"api", server.baseUrl()},
-                                                                          {"site", site},
-                                                                          {"nextLink", "160,299"},
-                                                                          {"lessonsLink", "160,382"},
-                                                                          {"info", std::string("(null)|") + kDeviceId +
-                                                                                       "|100|2.8"}});
+    std::string steps =
+        AppRun::logInSteps() + scriptFile("web/pages", {{"shots", shots},
+                                                        {"api", server.baseUrl()},
+                                                        {"site", site},
+                                                        {"nextLink", "160,299"},
+                                                        {"lessonsLink", "160,382"},
+                                                        {"info", std::string("(null)|") + kDeviceId + "|100|2.8"}});
     ASSERT_EQ(run.runScript(steps, 300), 0) << run.logText();
     ASSERT_GT(run.start(scriptFile("web/agreement")), 0);
     ASSERT_TRUE(qd::test::eventually([&] { return server.requests("/beforereg").count() > 0; }, 240)) << run.logText();
