@@ -62,9 +62,8 @@ TEST_F(YVWebShowViewControllerTest, AMessageShowsItsHTML) {
 TEST_F(YVWebShowViewControllerTest, ARefusedMessageShowsWhyAndNoPage) {
     auto page = open([](YVWebShowViewController& screen) { screen.setId1("404"); });
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitFor([] { return ui::StatusHUD::isVisible(); }));
+    ASSERT_TRUE(waitFor([] { return ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Error; }));
     EXPECT_EQ(ui::StatusHUD::currentStatus(), "消息不存在");
-    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Error);
     EXPECT_FALSE(page->webView->isLoading());
     EXPECT_NE(page->webView->currentURL(), "about:blank");
 }
