@@ -94,6 +94,10 @@ public:
     // The integer value of a reply's "respCode"; nothing when the reply is no
     // dictionary or its code is missing or not a number (or a text of one).
     static std::optional<long long> respCodeOfReply(const fnd::Value& reply);
+    // The stored session cookie ("sessionCookies", unarchived) as a text,
+    // read now; nothing when none is stored or logout emptied it. The in-app
+    // browser sends it to the product's site too.
+    static fnd::Value sessionCookie();
 
 private:
     enum class Road { Post, Other };
@@ -104,7 +108,6 @@ private:
     net::RequestOptions requestOptions(std::string_view url, const fnd::Value& parameters) const;
     // Whether the path or absolute URL goes to the origin of the base URL.
     bool goesToApi(std::string_view url) const;
-    static fnd::Value sessionCookie();
     // An out-parameter result of a serializer as a checked one.
     static Encoded checked(fnd::Value value, const net::ErrorPtr& error);
     bool isEncryptedPath(std::string_view url) const;

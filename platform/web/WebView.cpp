@@ -9,6 +9,7 @@
 #include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/URL.h"
 #include "platform/ui/Screen.h"
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebScrollView.h"
@@ -21,8 +22,45 @@ constexpr const char* kContentHeightScript =
     "Math.max(document.documentElement ? document.documentElement.scrollHeight : 0,"
     " document.body ? document.body.scrollHeight : 0)";
 
+// An HTTP header value cannot end in blanks (the engine refuses such an
+// agent outright), so a registered agent's trailing blanks are left off.
 std::string registeredUserAgent() {
-    return fnd::UserDefaults::standard().stringForKey(WebView::kUserAgentKey).value_or("");
+    std::string agent = fnd::UserDefaults::standard().stringForKey(WebView::kUserAgentKey).value_or("");
+    while (!agent.empty() && (agent.back() == ' ' || agent.back() == '\t')) agent.pop_back();
+    return agent;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// The engine writes the Cookie header from its own jar and drops one set by
+// hand, so the pairs of a request's Cookie header go into its jar as session
+// cookies of the request's host instead.
+std::vector<net::HTTPCookie> cookiesOfHeader(const URLRequest& request) {
+    std::vector<net::HTTPCookie> cookies;
+    auto header = request.headers.get("Cookie");
+    auto parts = net::parseURL(request.url);
+    if (!header || !parts) return cookies;
+    std::string host = parts->host;
+    std::string_view rest = *header;
+    while (!rest.empty()) {
+        const auto end = rest.find(';');
+        const std::string pair = trimmed(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        const auto equals = pair.find('=');
+        if (equals == std::string::npos || equals == 0) continue;
+        net::HTTPCookie cookie;
+        cookie.domain = host;
+        cookie.path = "/";
+        cookie.name = trimmed(std::string_view(pair).substr(0, equals));
+        cookie.value = trimmed(std::string_view(pair).substr(equals + 1));
+        cookies.push_back(std::move(cookie));
+    }
+    return cookies;
 }
 
 }  // namespace
@@ -85,8 +123,15 @@ void WebView::loadHTMLString(const std::string& html, const std::string& baseURL
 }
 
 void WebView::loadRequest(const URLRequest& request) {
-    if (auto* p = page()) p->loadRequest(request, net::HTTPCookieStorage::shared().cookies());
-    else failWithoutEngine(request.url);
+    auto* p = page();
+    if (!p) return failWithoutEngine(request.url);
+    std::vector<net::HTTPCookie> cookies = net::HTTPCookieStorage::shared().cookies();
+    if (!request.headers.contains("Cookie")) return p->loadRequest(request, cookies);
+    std::vector<net::HTTPCookie> fromHeader = cookiesOfHeader(request);
+    cookies.insert(cookies.end(), fromHeader.begin(), fromHeader.end());
+    URLRequest withoutHeader = request;
+    withoutHeader.headers.remove("Cookie");
+    p->loadRequest(withoutHeader, cookies);
 }
 
 void WebView::stopLoading() {

@@ -5,7 +5,9 @@
 // Loading. `loadHTMLString` shows a text (its links resolve against the base
 // address; none: about:blank). `loadRequest` sends the request's extra
 // headers with its first request only, and hands the shared cookie jar's
-// cookies to the engine's jar first. Every navigation, the view's own loads
+// cookies to the engine's jar first; a "Cookie" header among the extra
+// headers goes into the engine's jar too, as session cookies of the
+// request's host (the engine writes that header from its jar alone). Every navigation, the view's own loads
 // included, is put to the delegate before it starts; a page can open only
 // http, https and about:blank unless the delegate says yes to the address.
 //
@@ -21,8 +23,8 @@
 // scroll either: a screen then sizes the view to `contentHeight`.
 //
 // User agent. The registration domain's "UserAgent" (registered once for the
-// process) names the agent every web view starts with; empty or missing: the
-// engine's own.
+// process) names the agent every web view starts with, less trailing blanks
+// (no header value ends in one); empty or missing: the engine's own.
 //
 // The engine starts with the first web view that loads something; a view
 // made but never loaded costs nothing. Without an engine (the module is

@@ -84,6 +84,9 @@ TEST_F(QXUserLoginMediatorTest, ASuccessfulLoginLeavesTheLoginScreen) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.account);
         if (row.reply) server().setNextReply("up5/user/login", *row.reply);
+        // The scripted session is none the server knows: the region chooser's
+        // load is answered as for a candidate without regions.
+        if (row.reply) server().setNextReply("province/loadProv", SampleReply::withBody(fnd::Dictionary{}));
         loginWith(row.account, "123456");
         EXPECT_TRUE(loadingBoxShown());
         ASSERT_TRUE(runUntil([&] { return loginScreenGone(); }));

@@ -64,9 +64,8 @@ TEST_F(InAppCommandRoutingTest, EachPrefixOpensItsScreenForALoggedInCandidate) {
         const char* pushedClass;  // "" = nothing pushed
         const char* shownText;
     } rows[] = {
-        {"http://open|https://www.example.cn/zt/guokao", "", "QXWebViewController",
-         "网页地址：https://www.example.cn/zt/guokao"},
-        {"http://open", "", "QXWebViewController", "网页地址：http://open"},
+        {"http://open|https://www.example.cn/zt/guokao", "", "QXWebViewController", ""},
+        {"http://open", "", "QXWebViewController", ""},
         {"http://video|5521", "", "QXVideo_DetailViewController", ""},  // its id: the case below
         {"http://news|2101", "", "YVZiXunDetailViewController", ""},
         {"http://article|77", "http://login", "", ""},
@@ -96,6 +95,7 @@ TEST_F(InAppCommandRoutingTest, TheWebPageTakesTheBannersTitleAndTheVideoHidesTh
     auto page = std::dynamic_pointer_cast<QXWebViewController>(route(banner("http://open|https://a.cn/b", "省考报名")));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title, "省考报名");
+    EXPECT_EQ(page->startURL, "https://a.cn/b");
     EXPECT_FALSE(page->fd_prefersNavigationBarHidden);
     auto video = std::dynamic_pointer_cast<QXVideo_DetailViewController>(route(banner("http://video|5521")));
     ASSERT_TRUE(video);

@@ -193,9 +193,11 @@ TEST_F(WebViewTest, TheFirstRequestCarriesTheExtraHeadersAndTheSessionCookie) {
     ASSERT_TRUE(waitFor([&] { return done; }));
     ASSERT_EQ(net::HTTPCookieStorage::shared().cookies().size(), 1u);
 
-    fnd::UserDefaults::standard().registerDefaults(fnd::Dictionary{{"UserAgent", "QuorexDurelTest/1.0"}});
+    // Trailing blanks of the agent go: no header value ends in one.
+    fnd::UserDefaults::standard().registerDefaults(fnd::Dictionary{{"UserAgent", "QuorexDurelTest/1.0 "}});
     web::URLRequest request(pageURL("web/page"));
     request.headers.set("WebViewType", "exam");
+    request.headers.set("Cookie", "token=t1; lang=zh");
     ASSERT_TRUE(loadAndWait(request));
     ASSERT_FALSE(delegate->failure);
 
@@ -204,6 +206,8 @@ TEST_F(WebViewTest, TheFirstRequestCarriesTheExtraHeadersAndTheSessionCookie) {
     auto headers = pages.at(0)["headers"];
     EXPECT_EQ(headers["webviewtype"].stringValue(), "exam");
     EXPECT_NE(headers["cookie"].stringValue().find("JSESSIONID=web42"), std::string::npos);
+    EXPECT_NE(headers["cookie"].stringValue().find("token=t1"), std::string::npos) << "the request's own Cookie";
+    EXPECT_NE(headers["cookie"].stringValue().find("lang=zh"), std::string::npos);
     EXPECT_EQ(headers["user-agent"].stringValue(), "QuorexDurelTest/1.0");
 
     auto pictures = server().requests("web/picture");

@@ -13,10 +13,19 @@ const REFUSALS = {
   disabled: { respCode: '996', respDesc: '账号已被停用' },
 };
 
+const { regionCount } = require('./regions');
+
 const FIRST_SOCIAL_USER_ID = 20001;
 
 function text(value) {
   return value === undefined || value === null ? '' : String(value);
+}
+
+// The account's regions as the region paths keep them (regions.js), else
+// the count the account names.
+function provinceCount(ctx, account) {
+  const kept = Array.isArray(account.userInfo?.provinces) ? regionCount(ctx.server, account) : undefined;
+  return kept ?? account.provinceCount;
 }
 
 function findAccount(accounts, name) {
@@ -30,7 +39,7 @@ function sessionReply(ctx, account) {
   const userInfo = { ...(data.userInfo ?? {}), ...(account.userInfo ?? {}) };
   body.data = {
     ...data,
-    ...(account.provinceCount !== undefined && { provinceCount: text(account.provinceCount) }),
+    ...(provinceCount(ctx, account) !== undefined && { provinceCount: text(provinceCount(ctx, account)) }),
     ...(account.sysMsgCount !== undefined && { sysMsgCount: text(account.sysMsgCount) }),
     userInfo,
     userToken: ctx.server.createSession(userInfo.userId),

@@ -1,0 +1,234 @@
+// The exam-region chooser: its grid as tables, and its behaviour against
+// the sample server's regions, logged in as the newcomer who has chosen
+// none: presses on the candidate's regions, the guarded 国考, badges,
+// a refused load, a double tap while a change is with the server, and
+// failed changes that put the button back at rest.
+#include "account/YVKaoQuViewController.h"
+
+#include <gtest/gtest.h>
+
+#include "account/KaoQuButton.h"
+#include "account/KaoQuLayout.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StatusHUD.h"
+#include "tests/account/LoginFlowTest.h"
+
+namespace {
+
+using qd::test::SampleReply;
+
+// A server that breaks down: no envelope to read.
+SampleReply breakdown() {
+    SampleReply reply;
+    reply.status = 500;
+    reply.raw = "Internal Server Error";
+    return reply;
+}
+
+TEST(KaoQuLayoutTest, AreaHeights) {
+    struct Case {
+        long regions;
+        double upper;
+        double lower;
+    };
+    for (const Case& c : {Case{0, 75, 25}, Case{3, 125, 75}, Case{4, 175, 125}}) {
+        EXPECT_EQ(kaoqulayout::upperHeight(c.regions), c.upper) << c.regions;
+        EXPECT_EQ(kaoqulayout::lowerHeight(c.regions), c.lower) << c.regions;
+    }
+}
+
+TEST(KaoQuLayoutTest, SlotsOnA320WideScreen) {
+    EXPECT_DOUBLE_EQ(kaoqulayout::gap(320), 16.25);
+    struct Case {
+        long slot;
+        ui::Rect frame;
+    };
+    for (const Case& c : {Case{0, {16.25, 42, 85, 33}}, Case{1, {117.5, 42, 85, 33}}, Case{2, {218.75, 42, 85, 33}},
+                          Case{3, {16.25, 92, 85, 33}}}) {
+        EXPECT_EQ(kaoqulayout::slotFrame(c.slot, 320), c.frame) << c.slot;
+    }
+    // The last gap equals the first: the grid is even.
+    EXPECT_DOUBLE_EQ(320 - kaoqulayout::slotFrame(2, 320).maxX(), 16.25);
+}
+
+TEST(KaoQuLayoutTest, TheCopyFliesToTheNextFreeSlot) {
+    struct Case {
+        long chosenBefore;
+        ui::Point centre;
+    };
+    for (const Case& c : {Case{0, {58.75, 58.5}}, Case{3, {58.75, 108.5}}, Case{4, {160, 108.5}}}) {
+        EXPECT_EQ(kaoqulayout::copyTarget(c.chosenBefore, 320), c.centre) << c.chosenBefore;
+    }
+}
+
+class YVKaoQuViewControllerTest : public qd::test::LoginFlowTest {
+protected:
+    void SetUp() override {
+        LoginFlowTest::SetUp();
+        if (HasFatalFailure()) return;
+        logInAs("newcomer");
+    }
+    void logInAs(const std::string& name) {
+        auto proxy = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
+        ASSERT_TRUE(proxy);
+        bool done = false;
+        proxy->loginWithAccount(name, "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
+        ASSERT_TRUE(runUntil([&] { return done; }));
+    }
+    std::shared_ptr<YVKaoQuViewController> open() {
+        // The launch's own requests end first: their replies touch the status display.
+        EXPECT_TRUE(waitFor(networkIdle, 30));
+        auto screen = std::dynamic_pointer_cast<YVKaoQuViewController>(
+            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+                "YVKaoQuViewController"));
+        EXPECT_TRUE(screen);
+        if (!screen) return nullptr;
+        navigation()->pushViewController(screen, false);
+        driver.step(1);
+        EXPECT_TRUE(settled());
+        return screen;
+    }
+    // Waits for the replies without moving the clock, so a note they show stays.
+    bool settled() {
+        return waitFor([] { return ServerRequest::inFlight() == 0; });
+    }
+    static std::shared_ptr<KaoQuButton> button(const std::shared_ptr<ui::View>& area, const std::string& name) {
+        for (const auto& view : area->subviews())
+            if (auto region = std::dynamic_pointer_cast<KaoQuButton>(view); region && region->label->text() == name)
+                return region;
+        return nullptr;
+    }
+    static std::vector<std::string> names(const std::shared_ptr<ui::View>& area) {
+        std::vector<std::string> out;
+        for (const auto& view : area->subviews())
+            if (auto region = std::dynamic_pointer_cast<KaoQuButton>(view)) out.push_back(region->label->text());
+        return out;
+    }
+    // Adds an offered region by a tap and waits for the copy's flight and the reload.
+    void add(const std::shared_ptr<YVKaoQuViewController>& screen, const std::string& name) {
+        ASSERT_TRUE(driver.tap(button(screen->view2, name)));
+        ASSERT_TRUE(settled());
+        driver.step(0.5);
+        ASSERT_TRUE(settled());
+    }
+    static bool atRest(const std::shared_ptr<KaoQuButton>& region) {
+        return !region->label->isHidden() && region->activity->isHidden() && !region->activity->isAnimating();
+    }
+    static std::string hud() { return ui::StatusHUD::isVisible() ? ui::StatusHUD::currentStatus() : std::string(); }
+};
+
+TEST_F(YVKaoQuViewControllerTest, ANewcomerChoosesRegionsAndTheyMoveUp) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->fd_interactivePopDisabled);
+    EXPECT_TRUE(names(screen->view1).empty());
+    EXPECT_EQ(screen->view1->frame().height(), 75);
+    EXPECT_EQ(screen->view2->frame().minY(), 75);
+    ASSERT_EQ(names(screen->view2).size(), 32u);
+    EXPECT_EQ(button(screen->view2, "国考")->tag, 1);
+
+    add(screen, "国考");
+    add(screen, "江苏");
+    EXPECT_EQ(names(screen->view1), (std::vector<std::string>{"国考", "江苏"}));
+    EXPECT_EQ(button(screen->view1, "江苏")->tag, 1001);
+    EXPECT_EQ(button(screen->view1, "江苏")->label->textColor(), ui::Color::whiteColor());
+    EXPECT_EQ(names(screen->view2).size(), 30u);
+    EXPECT_FALSE(button(screen->view2, "江苏"));
+    EXPECT_EQ(lastRequest("province/addOrDelProv")["data"]["provinceId"], fnd::Value("32"));
+}
+
+TEST_F(YVKaoQuViewControllerTest, PressesBadgesAndTheGuardedNationalRegion) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    for (const char* name : {"国考", "江苏", "浙江"}) add(screen, name);
+    auto jiangsu = button(screen->view1, "江苏");
+    auto zhejiang = button(screen->view1, "浙江");
+
+    driver.longPress(jiangsu, 0.8);
+    EXPECT_TRUE(jiangsu->deleteButton->isHidden()) << "a press under 1.0 s does nothing";
+    ASSERT_TRUE(driver.tap(jiangsu));
+    EXPECT_TRUE(jiangsu->deleteButton->isHidden()) << "nor does a tap";
+
+    driver.longPress(button(screen->view1, "国考"), 1.2);
+    EXPECT_EQ(hud(), "该考区不能删除");
+    EXPECT_TRUE(button(screen->view1, "国考")->deleteButton->isHidden());
+    // The badge's own guard, should one ever show on 国考.
+    screen->Delete(button(screen->view1, "国考")->deleteButton);
+    EXPECT_EQ(hud(), "该考区不能删除");
+
+    driver.longPress(jiangsu, 1.2);
+    driver.longPress(zhejiang, 1.2);
+    EXPECT_FALSE(jiangsu->deleteButton->isHidden());
+    EXPECT_FALSE(zhejiang->deleteButton->isHidden()) << "both badges show";
+
+    ASSERT_TRUE(driver.tap(jiangsu->deleteButton));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(names(screen->view1), (std::vector<std::string>{"国考", "浙江"}));
+    EXPECT_TRUE(button(screen->view2, "江苏"));
+}
+
+TEST_F(YVKaoQuViewControllerTest, ARefusedLoadKeepsTheAreasAndSaysWhy) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    add(screen, "国考");
+    server().setNextReply("province/loadProv",
+                          SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "考区服务维护中"}}));
+    screen->loadData();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(hud(), "考区服务维护中");
+    EXPECT_EQ(names(screen->view1), std::vector<std::string>{"国考"});
+    EXPECT_EQ(names(screen->view2).size(), 31u);
+}
+
+TEST_F(YVKaoQuViewControllerTest, ARegionWithTheServerTakesNoTaps) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    server().setNextReply("province/addOrDelProv", SampleReply::slow(1.0));
+    auto shandong = button(screen->view2, "山东");
+    ASSERT_TRUE(driver.tap(shandong));
+    EXPECT_TRUE(shandong->label->isHidden()) << "waiting look";
+    EXPECT_TRUE(shandong->activity->isAnimating());
+    ASSERT_TRUE(driver.tap(shandong));
+    ASSERT_TRUE(settled());
+    driver.step(0.5);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(requestCount("province/addOrDelProv"), 1u) << "a second tap would undo the first";
+    EXPECT_EQ(names(screen->view1), std::vector<std::string>{"山东"});
+}
+
+TEST_F(YVKaoQuViewControllerTest, FailedChangesPutTheButtonBackAtRest) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    add(screen, "广东");
+    struct Case {
+        std::string name;
+        bool remove;
+        SampleReply reply;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"湖北", false, SampleReply::withBody(fnd::Dictionary{{"respCode", "992"}, {"respDesc", "考区数量已达上限"}}),
+         "考区数量已达上限"},
+        {"湖北", false, breakdown(), "请求异常！"},
+        {"广东", true, breakdown(), "请求异常"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        server().setNextReply("province/addOrDelProv", c.reply);
+        auto region = button(c.remove ? screen->view1 : screen->view2, c.name);
+        ASSERT_TRUE(region);
+        if (c.remove) {
+            driver.longPress(region, 1.2);
+            ASSERT_TRUE(driver.tap(region->deleteButton));
+        } else {
+            ASSERT_TRUE(driver.tap(region));
+        }
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(hud(), c.shown);
+        EXPECT_TRUE(atRest(region));
+        EXPECT_EQ(names(screen->view1), std::vector<std::string>{"广东"});
+    }
+}
+
+}  // namespace
