@@ -13,8 +13,10 @@ namespace ui {
 namespace {
 
 // The families of the font install, read once.
+// Never destroyed: the font start's worker may still be reading it while a
+// process that ends early (a refused script) runs its static destructors.
 const std::set<std::string>& installedFamilies() {
-    static const std::set<std::string> families = [] {
+    static const std::set<std::string>& families = *new std::set<std::string>([] {
         std::set<std::string> names;
         PangoFontMap* map = FontStart::fontMap();
         PangoFontFamily** list = nullptr;
@@ -23,7 +25,7 @@ const std::set<std::string>& installedFamilies() {
         for (int i = 0; i < count; ++i) names.insert(pango_font_family_get_name(list[i]));
         g_free(list);
         return names;
-    }();
+    }());
     return families;
 }
 
