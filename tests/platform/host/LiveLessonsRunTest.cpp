@@ -44,6 +44,11 @@ TEST_F(LiveLessonsRunTest, CoursesLessonsTheRoomsChatAndItsEnd) {
     const fnd::Value credentials = server.requests("credentials/generate");
     ASSERT_EQ(credentials.count(), 1u);
     EXPECT_EQ(credentials.at(0)["data"]["account"], fnd::Value("13800138000"));
+    // The browser asked for the sales page with the one-time credential in its address.
+    const fnd::Value salesPages = server.requests("/liveCourse/info");
+    ASSERT_EQ(salesPages.count(), 1u);
+    EXPECT_NE(salesPages.at(0)["url"].stringValue().find("_credentials_to_log="), std::string::npos)
+        << salesPages.at(0)["url"].stringValue();
     EXPECT_EQ(server.requests("api/liveCourse/enterRoom").count(), 2u) << "the room, then the refused one";
 }
 
