@@ -2,8 +2,14 @@
 // headless, against the sample server, driven by tests/app/scripts/web/.
 // Links inside pages are tapped where the page draws them (nothing else on
 // screen names them).
+//
+// It runs on demand (QD_WEB_PAGES_RUN=1) until an open finding is settled:
+// in about one run in five the web engine crashes (a null read inside it,
+// from a main-loop dispatch) just after one page is closed and the next
+// opened, and now and then the client information never reaches the page.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/foundation/FileUtil.h"
@@ -21,6 +27,8 @@ constexpr const char* kDeviceId = "3F2504E0-4F89-41D3-9A0C-0305E82C3301";
 class WebPagesRunTest : public qd::test::PlatformTest {};
 
 TEST_F(WebPagesRunTest, BrowserPagesAgreementAndRegions) {
+    const char* asked = std::getenv("QD_WEB_PAGES_RUN");
+    if (!asked || !*asked) GTEST_SKIP() << "on demand: QD_WEB_PAGES_RUN=1 runs it";
     SampleServer server;
     AppRun run(home() / "run", server);
     // The installation's identifier, known to the test so the script can
