@@ -57,6 +57,9 @@ TEST_F(MockHallRunTest, SitsHandsInSeesTheResultsAndLetsTheQuizRunOut) {
 
     server.control("POST", "onlineexam", fnd::Value(fnd::Dictionary{{"publish", kFullMock}}));
     server.control("POST", "onlineexam", fnd::Value(fnd::Dictionary{{"doTime", kQuiz}, {"seconds", 20}}));
+    // The quiz's automatic hand-in is answered after 5 s, so that its notice
+    // stays up long enough to be seen however fast the machine is.
+    server.control("POST", "onlineexam", fnd::Value(fnd::Dictionary{{"nextHandIn", "stall"}, {"seconds", 5}}));
     const std::string results = qd::test::scriptFile("mocks/results-and-time-up", {{"shots", shots}}) + "quit\n";
     ASSERT_EQ(app.runScript(results, 300), 0) << app.logText();
 
