@@ -3,8 +3,9 @@
 // ("subject/part"; an online mock's parts come from onlineexam.js), and the hand-ins of tests ("do/testing") and papers
 // ("do/exam"), graded against the bank. A hand-in is kept as the user's
 // record, so the score report can load its questions with the answers
-// given (historyOf, for "question/getHistory"); a paper's score also goes to
-// the paper list's standings (papers.recordPaperScore).
+// given (historyOf, for "question/getHistory"; a question left open reads as
+// wrong); a paper's score also goes to the paper list's standings
+// (papers.recordPaperScore). The control interface gives a paper's key.
 //
 // A test's subject is 900000 + the first category id of "question/testing"
 // (its first ten questions); a paper's is the catalogue's (bank/papers.js).
@@ -90,20 +91,23 @@ function grade(questions, details) {
   return graded;
 }
 
-// Each part's questions, answered and right.
+// The exam points of a paper: each category its questions belong to, in the
+// order of their first question, with the candidate's figures for it. The
+// score report lists them with their lessons ("id") and practice.
 function categorysOf(paper, graded) {
-  return paper.parts.map((part) => {
-    const inPart = paper.questions.slice(part.beginNo - 1, part.endNo);
-    const answered = inPart.filter((q) => graded.has(q.questionId));
-    const right = answered.filter((q) => graded.get(q.questionId).isRight === '1');
-    return {
-      partName: part.partName,
-      categoryName: part.categoryName,
-      questionCount: inPart.length,
-      doCount: answered.length,
-      doRightCount: right.length,
-    };
-  });
+  const points = new Map();
+  for (const question of paper.questions) {
+    const id = question.categoryId;
+    if (!points.has(id)) {
+      points.set(id, { id: String(id), name: bank.BY_ID.get(id)?.name ?? '', questionCount: 0, doCount: 0, doRightCount: 0 });
+    }
+    const point = points.get(id);
+    point.questionCount += 1;
+    const answer = graded.get(question.questionId);
+    if (answer) point.doCount += 1;
+    if (answer?.isRight === '1') point.doRightCount += 1;
+  }
+  return [...points.values()];
 }
 
 // Rank among the users of this server who handed the test in, best scores kept.
@@ -169,7 +173,7 @@ function historyOf(ctx, id) {
   return record.questionIds.map((questionId) => {
     const element = bank.element(bank.BY_QUESTION.get(questionId), url);
     const answer = record.answers[questionId];
-    return answer ? { ...element, ...answer } : element;
+    return { ...element, ...(answer ?? { userChoice: '', isRight: '0' }) };
   });
 }
 
@@ -180,8 +184,26 @@ const ROUTES = {
   'do/exam': (ctx) => handIn(ctx, 'paper'),
 };
 
+// POST /_control/exam {"key": subjectId}: the paper's key, so that a test
+// or a script can sit it with a known number of right answers: per question
+// its number, id, right positions and whether one tap answers it.
+function control(body) {
+  const paper = papers.paperOf(body?.key);
+  if (!paper) throw Object.assign(new Error(`no paper ${text(body?.key)}`), { status: 404 });
+  return {
+    subjectId: paper.subjectId,
+    questions: paper.questions.map((q, index) => ({
+      no: index + 1,
+      questionId: q.questionId,
+      answers: [...q.answers],
+      single: q.funcType === '2',
+    })),
+  };
+}
+
 module.exports = {
   paths: Object.keys(ROUTES),
+  control,
   initialState: () => ({ records: {}, testBest: {}, nextRecordId: FIRST_RECORD }),
   handle: (ctx) => ROUTES[ctx.path](ctx),
   historyOf,

@@ -92,7 +92,26 @@ describe('timed tests and papers', () => {
     assert.equal(history.data[3].isRight, '0');
   });
 
-  it('grades a paper per part and gives the standing of the paper list', async () => {
+  it("gives a paper's key to the control interface, and the history marks each question by it", async () => {
+    const headers = await signIn();
+    const paper = papers.paperOf('31001');
+    const key = (await control(base, 'POST', 'exam', { key: paper.subjectId })).json;
+    assert.equal(key.questions.length, paper.questions.length);
+    assert.deepEqual(key.questions[0], { no: 1, questionId: paper.questions[0].questionId,
+      answers: paper.questions[0].answers, single: true });
+    // Right by the key for the first 71, one wrong, the rest left open.
+    const details = key.questions.slice(0, 72).map((k, i) => ({
+      questionId: k.questionId, userChoice: i < 71 ? k.answers.join('|') : wrongChoice(paper.questions[i]), doTime: 3 }));
+    const reply = await post('do/exam', handIn(paper.subjectId, '3', details), headers);
+    assert.equal(reply.data.doRightCount, '71');
+    const history = (await post('question/getHistory', { id: reply.data.doQuestionId, moduleId: '3' }, headers)).data;
+    assert.equal(history.length, paper.questions.length);
+    assert.deepEqual([history[70].isRight, history[71].isRight, history[72].isRight], ['1', '0', '0']);
+    assert.equal(history[72].userChoice, '', 'a question left open has no answer');
+    assert.equal((await control(base, 'POST', 'exam', { key: 'x' })).status, 404);
+  });
+
+  it('grades a paper per exam point and gives the standing of the paper list', async () => {
     const headers = await signIn();
     const paper = papers.papersOf(12).find((p) => p.questions.length === 20);
     const details = paper.questions.map((q) => detail(q, rightChoice(q)));
@@ -100,8 +119,11 @@ describe('timed tests and papers', () => {
     assert.equal(reply.respCode, '000');
     assert.equal(reply.data.score, '100');
     assert.equal(reply.data.subjectTitle, paper.title);
-    assert.deepEqual(reply.data.categorys.map((c) => [c.categoryName, c.doCount, c.doRightCount]),
-      paper.parts.map((p) => [p.categoryName, p.endNo - p.beginNo + 1, p.endNo - p.beginNo + 1]));
+    // The exam points: each category of the paper's questions once, in paper order, with its lesson id.
+    const ids = [...new Set(paper.questions.map((q) => String(q.categoryId)))];
+    assert.deepEqual(reply.data.categorys.map((c) => c.id), ids);
+    assert.ok(reply.data.categorys.every((c) => c.name !== '' && c.doRightCount === c.questionCount));
+    assert.equal(reply.data.categorys.reduce((sum, c) => sum + c.questionCount, 0), paper.questions.length);
     const list = await post('subject/list', { questionType: 12, page: 1, size: '100' }, headers);
     const row = list.data.find((r) => r.questionSubjectId === paper.subjectId);
     assert.equal(row.rank, reply.data.rank);
