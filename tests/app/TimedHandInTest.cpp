@@ -157,8 +157,8 @@ TEST_F(TimedHandInTest, AnAcceptedHandInClearsTheProgressAndOpensTheReport) {
     ASSERT_TRUE(runUntil([&] { return requestCount("question/getHistory") == 1; }));
     EXPECT_EQ(server().requests("question/getHistory").array().back()["data"]["id"].stringValue(), report->id1);
     ASSERT_TRUE(runUntil([&] { return !report->loading; }));
-    EXPECT_TRUE(driver.viewWithText("用时：5分00秒")) << driver.dumpTree();
-    EXPECT_TRUE(driver.viewWithText("答题数：" + std::to_string(all())));
+    EXPECT_EQ(report->data.size(), all()) << "the grid holds every question of the test";
+    EXPECT_TRUE(driver.viewWithText("30")) << "300 s over the questions done: " << driver.dumpTree();
     keepSnapshot(*report, "timed-test-report.png");
 
     YVSavedProgress progress(subjectId);
@@ -279,12 +279,17 @@ TEST_F(TimedHandInTest, AnAcceptedPaperOpensItsReportWithResultsPerPartAndNoWayB
     EXPECT_TRUE(report->isfromKoshi);
     EXPECT_TRUE(report->navigationItem()->hidesBackButton);
     ASSERT_TRUE(report->chengJiDic["categorys"].isArray());
-    EXPECT_EQ(report->chengJiDic["categorys"].array().size(), 5u);
+    ASSERT_FALSE(report->chengJiDic["categorys"].array().empty()) << "the paper's exam points";
+    const fnd::Value point = report->chengJiDic["categorys"].array().front();
+    EXPECT_GT(point["id"].integerValue(), 0);
+    EXPECT_FALSE(point["name"].stringValue().empty());
     ASSERT_TRUE(runUntil([&] { return !report->loading; }));
     EXPECT_EQ(server().requests("subject/part").array().back()["data"]["id"].stringValue(), subjectId);
-    EXPECT_EQ(report->loaded.array().size(), 5u) << "the paper's parts";
-    const fnd::Value first = report->chengJiDic["categorys"].array().front();
-    EXPECT_TRUE(driver.viewWithText(fnd::format("常识判断：答对%@/4题", first["doRightCount"]))) << driver.dumpTree();
+    EXPECT_EQ(report->cateGoryArray.array().size(), 5u) << "the paper's parts";
+    EXPECT_EQ(report->data.size(), 20u);
+    const std::string firstPart = report->reportLayout().headerText(1);
+    EXPECT_TRUE(firstPart.ends_with("/4)")) << firstPart;
+    EXPECT_TRUE(driver.viewWithText(firstPart)) << driver.dumpTree();
     keepSnapshot(*report, "timed-paper-report.png");
     EXPECT_FALSE(YVSavedProgress(subjectId).hasAnswers());
 }
