@@ -51,7 +51,8 @@ void YVChengJiDan_ceshiViewController::viewDidLoad() {
 void YVChengJiDan_ceshiViewController::buildBottomBar() {
     const auto loaded = viewIfLoaded();
     auto bounds = loaded ? loaded->bounds() : ui::Rect{};
-    bottomView = std::make_shared<ui::View>(ui::Rect{0, bounds.size.height - kBarHeight, bounds.size.width, kBarHeight});
+    bottomView =
+        std::make_shared<ui::View>(ui::Rect{0, bounds.size.height - kBarHeight, bounds.size.width, kBarHeight});
     bottomView->setBackgroundColor(ui::Color::hex(0x23ACC4));
     bottomView->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleTopMargin;
     const double half = bounds.size.width / 2;
@@ -81,7 +82,8 @@ long YVChengJiDan_ceshiViewController::tableView_numberOfRowsInSection(const std
     return 1;
 }
 
-double YVChengJiDan_ceshiViewController::tableView_heightForRowAtIndexPath(const Table&, const ui::IndexPath& indexPath) {
+double YVChengJiDan_ceshiViewController::tableView_heightForRowAtIndexPath(const Table&,
+                                                                           const ui::IndexPath& indexPath) {
     if (indexPath.section == kSummarySection) return YVChengjiDan_ceshiTableViewCell::rowHeight(chengJiDic);
     if (indexPath.section == kGridSection) return YVAnswerGrid::heightFor(static_cast<long>(data.size()));
     return adviceRowHeight();

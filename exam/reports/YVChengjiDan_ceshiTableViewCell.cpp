@@ -80,7 +80,8 @@ void YVChengjiDan_ceshiTableViewCell::setValueForYVChengjiDan_ceshiTableViewCell
     daduiLabel->setText(fnd::format("%lld", figure("doRightCount").integerValue()));
     zonggeshu->setText(fnd::format("/%lld", figure("doUsersCount").integerValue()));
     // "doTime" of a test is read as a real number.
-    sudu->setText(YVScoreReportTexts::secondsPerQuestion(figure("doTime").doubleValue(), figure("doCount").integerValue()));
+    sudu->setText(
+        YVScoreReportTexts::secondsPerQuestion(figure("doTime").doubleValue(), figure("doCount").integerValue()));
     paiming->setText(fnd::format("%lld", figure("rank").integerValue()));
     // The figures stand below the title, however many lines it takes.
     auto frame = figures_->frame();

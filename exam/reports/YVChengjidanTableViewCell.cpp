@@ -89,9 +89,9 @@ std::shared_ptr<YVChengjidanTableViewCell> YVChengjidanTableViewCell::summary(do
     cell->mpCheckResultLabel = label({36, 0, width - 50, 14}, 12);
     cell->mpCheckResultLabel->setTextColor(kCaptionColour);
     cell->mpCheckResultLabel->setText("点击下方题号查看答案解析");
-    for (const auto& part : std::initializer_list<ui::ViewPtr>{cell->nameLabel, cell->dateLabel,
-                                                               cell->mpResultPanelTopLine, cell->mpResultPanelView,
-                                                               cell->mpCheckResultIV, cell->mpCheckResultLabel}) {
+    for (const auto& part :
+         std::initializer_list<ui::ViewPtr>{cell->nameLabel, cell->dateLabel, cell->mpResultPanelTopLine,
+                                            cell->mpResultPanelView, cell->mpCheckResultIV, cell->mpCheckResultLabel}) {
         content->addSubview(part);
     }
     return cell;
@@ -109,8 +109,10 @@ void YVChengjidanTableViewCell::setValueForYVChengjidanTableViewCell(const fnd::
     mpResultPanelView->setFrame({0, mpResultPanelTopLine->frame().maxY(), width_, kPanelHeight});
 
     const long long doTime = figure("doTime").integerValue();
-    daduiLabel->setAttributedText(figureText(fnd::format("%lld", figure("doRightCount").integerValue()), " 道", kRightColour));
-    yongshi->setAttributedText(figureText(YVScoreReportTexts::minutesUsed(static_cast<double>(doTime)), " 分钟", kTimeColour));
+    daduiLabel->setAttributedText(
+        figureText(fnd::format("%lld", figure("doRightCount").integerValue()), " 道", kRightColour));
+    yongshi->setAttributedText(
+        figureText(YVScoreReportTexts::minutesUsed(static_cast<double>(doTime)), " 分钟", kTimeColour));
     sudu->setAttributedText(figureText(
         YVScoreReportTexts::secondsPerQuestion(static_cast<double>(doTime), figure("doCount").integerValue()),
         " 秒/每道", kSpeedColour));

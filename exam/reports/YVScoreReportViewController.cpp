@@ -144,7 +144,7 @@ void YVScoreReportViewController::back() {
 }
 
 void YVScoreReportViewController::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alert,
-                                                                  long buttonIndex) {
+                                                                 long buttonIndex) {
     if (alert != ratingAlert) return;
     ratingAlert.reset();
     if (buttonIndex == YVRatingPrompt::kFiveStars) {
@@ -184,7 +184,6 @@ ui::TableViewCellPtr YVScoreReportViewController::gridCell(const std::shared_ptr
             tile = YVDaTiView2::withFrame({0, 0, YVAnswerGrid::kTile, YVAnswerGrid::kTile});
         }
         tile->setFrame(spec.frame);
-        tile->accessibilityIdentifier = "reportTile" + std::to_string(spec.number);
         content->addSubview(tile);
         tile->addTarget(me, &YVScoreReportViewController::choose, ui::ControlEvent::TouchUpInside);
         tile->show(stateOf(spec.mark), spec.number);
@@ -253,7 +252,8 @@ void YVScoreReportViewController::shareWithType(long type) {
     shareClose();
     fnd::Value title = YVScoreReportTexts::figure(chengJiDic, "SubjectTitle");
     const std::string link = YVScoreReportShare::linkFor(QXSystemConfig::sharedQXSystemConfig()->HomeUrl(), id1);
-    auto post = YVScoreReportShare::postFor(shareKind(), type, title.isNil() ? std::string() : title.stringValue(), link);
+    auto post =
+        YVScoreReportShare::postFor(shareKind(), type, title.isNil() ? std::string() : title.stringValue(), link);
     if (!post) return;
     auto& service = services::ShareService::shared();
     if (post->withLinkData) service.setLinkData(post->platform, {link, YVScoreReportShare::kLinkTitle});

@@ -11,6 +11,7 @@
 #include "core/YVNetWorkTool.h"
 #include "exam/reports/YVChengJiDanViewController.h"
 #include "exam/reports/YVChengJiDan_ceshiViewController.h"
+#include "exam/reports/YVScoreReportTexts.h"
 #include "platform/foundation/Format.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/StatusHUD.h"
@@ -158,7 +159,8 @@ TEST_F(TimedHandInTest, AnAcceptedHandInClearsTheProgressAndOpensTheReport) {
     EXPECT_EQ(server().requests("question/getHistory").array().back()["data"]["id"].stringValue(), report->id1);
     ASSERT_TRUE(runUntil([&] { return !report->loading; }));
     EXPECT_EQ(report->data.size(), all()) << "the grid holds every question of the test";
-    EXPECT_TRUE(driver.viewWithText("30")) << "300 s over the questions done: " << driver.dumpTree();
+    const std::string speed = YVScoreReportTexts::secondsPerQuestion(300, static_cast<long long>(all()));
+    EXPECT_TRUE(driver.viewWithText(speed)) << "300 s over the questions done: " << driver.dumpTree();
     keepSnapshot(*report, "timed-test-report.png");
 
     YVSavedProgress progress(subjectId);

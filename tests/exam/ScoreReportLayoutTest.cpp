@@ -115,8 +115,8 @@ TEST(ScoreReportLayoutTest, HeadersCountRightAnswersAndAShortHistoryLeavesTilesU
     YVScoreReportLayout layout;
     layout.setParts(partsOf({{1, 4}, {5, 8}}));
     // Question 2 wrong, 3 with an empty mark, 4 "Y" (not the integer 1), then the history ends at 6.
-    layout.setQuestions(history({fnd::Value("1"), fnd::Value("0"), fnd::Value(""), fnd::Value("Y"), fnd::Value(1LL),
-                                 fnd::Value("1")}));
+    layout.setQuestions(
+        history({fnd::Value("1"), fnd::Value("0"), fnd::Value(""), fnd::Value("Y"), fnd::Value(1LL), fnd::Value("1")}));
     EXPECT_EQ(layout.headerText(1), "第1部分 常识判断 (1/4)");
     EXPECT_EQ(layout.headerText(2), "第2部分 常识判断 (2/4)");
     auto tiles = layout.tilesOf(2);

@@ -25,7 +25,8 @@ TEST(ScoreReportTextsTest, SpeedFollowsTheTenthsRuleAndIsZeroWithNothingDone) {
         long long done;
         const char* text;
     };
-    const Case cases[] = {{125, 50, "2.5"}, {120, 40, "3"}, {120, 0, "0"}, {0, 0, "0"}, {100, 3, "33.3"}, {61, 20, "3"}};
+    const Case cases[] = {{125, 50, "2.5"}, {120, 40, "3"},   {120, 0, "0"},
+                          {0, 0, "0"},      {100, 3, "33.3"}, {61, 20, "3"}};
     for (const auto& c : cases) {
         EXPECT_EQ(YVScoreReportTexts::secondsPerQuestion(c.seconds, c.done), c.text) << c.seconds << "/" << c.done;
     }
@@ -70,8 +71,11 @@ TEST(ScoreReportShareTest, TheServicesAnswerAsTheReportShowsIt) {
         const char* text;
         bool success;
     };
-    const Case cases[] = {{200, "分享成功！", true}, {5052, "分享取消！", true}, {5050, "分享失败！", false},
-                          {0, "分享失败！", false}, {-1, "分享失败！", false}};
+    const Case cases[] = {{200, "分享成功！", true},
+                          {5052, "分享取消！", true},
+                          {5050, "分享失败！", false},
+                          {0, "分享失败！", false},
+                          {-1, "分享失败！", false}};
     for (const auto& c : cases) {
         auto result = YVScoreReportShare::resultFor(c.code);
         EXPECT_EQ(result.text, c.text) << c.code;
