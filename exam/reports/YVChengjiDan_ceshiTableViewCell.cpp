@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kTitleFont = 15;
 constexpr double kFigureTop = 90;
-constexpr double kFiguresHeight = 80;
+constexpr double kFiguresHeight = 170;
 const ui::Color kCaptionColour = ui::Color::hex(0x8A8A8A);
 
 std::shared_ptr<ui::Label> label(const std::shared_ptr<ui::View>& in, const ui::Rect& frame, double fontSize) {
@@ -56,6 +56,13 @@ std::shared_ptr<YVChengjiDan_ceshiTableViewCell> YVChengjiDan_ceshiTableViewCell
     cell->paiming = label(figures, {third * 2, figureTop, third * 0.55, 48}, 40);
     cell->zonggeshu = label(figures, {third * 2.55, figureTop + 16, third * 0.45, 30}, 16);
     cell->zonggeshu->setTextColor(ui::Color::darkGrayColor());
+    // Below the figures, what the grid under them is for.
+    auto rule = std::make_shared<ui::View>(ui::Rect{10, 110, width - 20, 1});
+    rule->setBackgroundColor(ui::Color::hex(0xE5E5E5));
+    figures->addSubview(rule);
+    auto hint = label(figures, {10, 125, width - 20, 16}, 12);
+    hint->setTextColor(kCaptionColour);
+    hint->setText("点击下方题号查看答案解析");
     for (const auto& figure : {cell->daduiLabel, cell->sudu}) figure->setTextAlignment(ui::TextAlignment::Center);
     cell->paiming->setTextAlignment(ui::TextAlignment::Right);
     for (const auto& figure : {cell->daduiLabel, cell->sudu, cell->paiming}) figure->setAdjustsFontSizeToFitWidth(true);
