@@ -229,8 +229,6 @@ std::shared_ptr<ui::ViewController> YVChengJiDanViewController::wayBack() const 
     for (const auto& screen : stack) {
         if (fnd::isKindOf<YVMoNiKaoShiViewController>(screen) || screen->className() == kMocksMainClass) return screen;
     }
-    // Opened from elsewhere: the screen under the paper's, which is under the report.
-    auto mine = std::find_if(stack.begin(), stack.end(), [this](const auto& screen) { return screen.get() == this; });
-    if (mine == stack.end() || mine - stack.begin() < 2) return nullptr;
-    return *(mine - 2);
+    // Opened from elsewhere: the screen the paper was opened from.
+    return screenBelowTheAttempt();
 }

@@ -137,10 +137,8 @@ std::shared_ptr<ui::ViewController> YVChengJiDan_ceshiViewController::wayBack() 
             return screen;
         }
     }
-    // Opened from elsewhere: the screen under the test's, which is under the report.
-    auto mine = std::find_if(stack.begin(), stack.end(), [this](const auto& screen) { return screen.get() == this; });
-    if (mine == stack.end() || mine - stack.begin() < 2) return nullptr;
-    return *(mine - 2);
+    // Opened from elsewhere: the screen the test was opened from.
+    return screenBelowTheAttempt();
 }
 
 void YVChengJiDan_ceshiViewController::leaveAfterLater() {

@@ -160,6 +160,15 @@ void YVScoreReportViewController::leave() {
     if (navigation && target) navigation->popToViewController(target, true);
 }
 
+std::shared_ptr<ui::ViewController> YVScoreReportViewController::screenBelowTheAttempt() const {
+    auto navigation = navigationController();
+    if (!navigation) return nullptr;
+    const auto& stack = navigation->viewControllers();
+    auto mine = std::find_if(stack.begin(), stack.end(), [this](const auto& screen) { return screen.get() == this; });
+    if (mine == stack.end() || mine - stack.begin() < 2) return nullptr;
+    return *(mine - 2);
+}
+
 // ---- the grids and the pager -----------------------------------------------------------
 
 ui::TableViewCellPtr YVScoreReportViewController::gridCell(const std::shared_ptr<ui::TableView>& tableView,

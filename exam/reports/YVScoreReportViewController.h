@@ -108,6 +108,9 @@ protected:
     void historyArrived(const ServerAnswer& answer);
     // Pops to the way back, animated; nothing when there is none.
     void leave();
+    // The screen the attempt was opened from: the one under the attempt's
+    // screen, which is under the report; nothing when the stack is shorter.
+    std::shared_ptr<ui::ViewController> screenBelowTheAttempt() const;
     // Width of the main screen.
     static double screenWidth();
     // A grid cell holding the tiles (reuse identifier "cellIdentifier").

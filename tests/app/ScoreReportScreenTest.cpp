@@ -31,23 +31,17 @@ namespace {
 
 constexpr const char* kPaper = "31001";  // 120 questions in five parts
 
-// The paper list as the stack knows it: its own loading is no part of this.
-class PaperList : public YVMoNiKaoShiViewController {
+// A list screen as the stack knows it: its own loading is no part of this.
+template <class List>
+class Quiet : public List {
 public:
     void viewDidLoad() override { ui::ViewController::viewDidLoad(); }
     void viewWillAppear(bool animated) override { ui::ViewController::viewWillAppear(animated); }
     void viewDidAppear(bool animated) override { ui::ViewController::viewDidAppear(animated); }
     void viewWillDisappear(bool animated) override { ui::ViewController::viewWillDisappear(animated); }
 };
-
-// The test tree likewise.
-class TestTree : public YVXingCeCeShiViewController {
-public:
-    void viewDidLoad() override { ui::ViewController::viewDidLoad(); }
-    void viewWillAppear(bool animated) override { ui::ViewController::viewWillAppear(animated); }
-    void viewDidAppear(bool animated) override { ui::ViewController::viewDidAppear(animated); }
-    void viewWillDisappear(bool animated) override { ui::ViewController::viewWillDisappear(animated); }
-};
+using PaperList = Quiet<YVMoNiKaoShiViewController>;
+using TestTree = Quiet<YVXingCeCeShiViewController>;
 
 class ScoreReportScreenTest : public qd::test::LoginFlowTest {
 protected:
@@ -80,7 +74,8 @@ protected:
         for (long i = 0; i <= right && i < static_cast<long>(questions.size()); ++i) {
             const fnd::Value& q = questions[static_cast<std::size_t>(i)];
             std::string choice;
-            for (const auto& position : q["answers"].array()) choice += (choice.empty() ? "" : "|") + position.stringValue();
+            for (const auto& position : q["answers"].array())
+                choice += (choice.empty() ? "" : "|") + position.stringValue();
             if (i == right) choice = q["answers"].array().front().integerValue() == 0 ? "1" : "0";
             details.push_back(fnd::Dictionary{{"questionId", q["questionId"]}, {"userChoice", choice}, {"doTime", 5}});
         }
@@ -107,10 +102,14 @@ protected:
         EXPECT_TRUE(report);
         if (!report) return nullptr;
         report->setIsfromKoshi(true);
-        report->setChengJiDic(fnd::Dictionary{{"doCount", right + 1}, {"doTime", 125}, {"doRightCount", right},
-                                              {"createTime", "1765704600"}, {"rank", data["rank"]},
+        report->setChengJiDic(fnd::Dictionary{{"doCount", right + 1},
+                                              {"doTime", 125},
+                                              {"doRightCount", right},
+                                              {"createTime", "1765704600"},
+                                              {"rank", data["rank"]},
                                               {"doUsersCount", data["doUsersCount"]},
-                                              {"SubjectTitle", data["subjectTitle"]}, {"advise", data["advise"]},
+                                              {"SubjectTitle", data["subjectTitle"]},
+                                              {"advise", data["advise"]},
                                               {"categorys", data["categorys"]}});
         report->setId1(data["doQuestionId"].stringValue());
         report->setModuleId("3");
@@ -229,16 +228,20 @@ TEST_F(ScoreReportScreenTest, ATestReportContinuesTestingAndOpensItsLessons) {
     fnd::Array details;
     for (const auto& q : test["data"]["questionInfos"].array())
         details.push_back(fnd::Dictionary{{"questionId", q["questionId"]}, {"userChoice", "0"}, {"doTime", 5}});
-    fnd::Value summary =
-        fnd::Dictionary{{"moduleId", "2"}, {"subjectId", test["data"]["subjectId"]}, {"doTime", 300}};
-    fnd::Value data = ask("do/testing", fnd::Dictionary{{"doQuestion", summary}, {"doQuestionDetails", details}})["data"];
+    fnd::Value summary = fnd::Dictionary{{"moduleId", "2"}, {"subjectId", test["data"]["subjectId"]}, {"doTime", 300}};
+    fnd::Value data =
+        ask("do/testing", fnd::Dictionary{{"doQuestion", summary}, {"doQuestionDetails", details}})["data"];
 
     stackUp(std::make_shared<TestTree>());
     auto report = screens::instantiate<YVChengJiDan_ceshiViewController>("Main", "YVChengJiDan_ceshiVC");
     ASSERT_TRUE(report);
     report->setIsfromCeshi(true);
-    report->setChengJiDic(fnd::Dictionary{{"doCount", 0}, {"doTime", 120}, {"doRightCount", 3},
-                                          {"SubjectTitle", data["subjectTitle"]}, {"rank", 1}, {"doUsersCount", 1}});
+    report->setChengJiDic(fnd::Dictionary{{"doCount", 0},
+                                          {"doTime", 120},
+                                          {"doRightCount", 3},
+                                          {"SubjectTitle", data["subjectTitle"]},
+                                          {"rank", 1},
+                                          {"doUsersCount", 1}});
     report->setId1(data["doQuestionId"].stringValue());
     report->setModuleId("2");
     report->setCategoryIds(fnd::Value(fnd::Array{"1011"}));

@@ -56,7 +56,8 @@ TEST_F(ScoreReportsRunTest, SitsAPaperByItsKeyReadsTheReportsAndSitsATest) {
     const fnd::Value key = server.control("POST", "exam", fnd::Dictionary{{"key", kPaper}});
     ASSERT_EQ(key["questions"].count(), 120u);
     std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}, {"answers", answerSteps(key)}};
-    std::string steps = qd::test::scriptFile("common/log-in") + qd::test::scriptFile("reports/sit-paper-to-report", values);
+    std::string steps =
+        qd::test::scriptFile("common/log-in") + qd::test::scriptFile("reports/sit-paper-to-report", values);
     if (lessonPageBuilt()) steps += qd::test::scriptFile("reports/paper-point-lesson", values);
     steps += qd::test::scriptFile("reports/leave-paper-report", values) +
              qd::test::scriptFile("reports/sit-test-to-report", values) + "quit\n";
