@@ -122,7 +122,7 @@ void YVChengjidanTableViewCell::setValueForYVChengjidanTableViewCell(const fnd::
     const double below = mpResultPanelView->frame().maxY();
     mpCheckResultIV->setFrame({15, below + 3, 16, 20});
     mpCheckResultLabel->setFrame({36, below + 4, width_ - 50, 14});
-    height_ = mpCheckResultIV->frame().maxY() + 10;
+    height_ = mpCheckResultIV->frame().maxY();
 }
 
 std::shared_ptr<YVChengjidanTableViewCell> YVChengjidanTableViewCell::advice(double width) {
