@@ -20,6 +20,8 @@ using qd::test::SampleServer;
 
 constexpr const char* kPaper = "31001";
 constexpr long kRight = 71;
+// Characters of text (material, stem, options) from which a page may hold its options below the toolbar.
+constexpr long long kLongText = 60;
 
 // The steps that answer the paper by its key: questions 1 to 71 right, 72
 // wrong. A single choice moves on by itself; a multiple choice by a swipe.
@@ -31,8 +33,9 @@ std::string answerSteps(const fnd::Value& key) {
         std::vector<long long> picks;
         for (const auto& position : question["answers"].array()) picks.push_back(position.integerValue());
         if (n == kRight + 1) picks = {picks.front() == 0 ? 1 : 0};
-        // Up the page first: a long passage pushes the options under the toolbar.
-        steps += fnd::format("expect #timedPage%ld 10\ndrag 160,420 160,120 1.0\n", n);
+        steps += fnd::format("expect #timedPage%ld 10\n", n);
+        // Up the page first where a long text pushes the options under the toolbar.
+        if (question["textLength"].integerValue() > kLongText) steps += "drag 160,420 160,120 1.0\n";
         for (long long pick : picks) {
             steps += fnd::format("expect #option%lld 5\ntap #option%lld\n", pick + 1, pick + 1);
         }

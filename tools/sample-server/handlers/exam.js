@@ -186,7 +186,8 @@ const ROUTES = {
 
 // POST /_control/exam {"key": subjectId}: the paper's key, so that a test
 // or a script can sit it with a known number of right answers: per question
-// its number, id, right positions and whether one tap answers it.
+// its number, id, right positions, whether one tap answers it, and the
+// length of its text (a long one needs scrolling before its options).
 function control(body) {
   const paper = papers.paperOf(body?.key);
   if (!paper) throw Object.assign(new Error(`no paper ${text(body?.key)}`), { status: 404 });
@@ -197,6 +198,7 @@ function control(body) {
       questionId: q.questionId,
       answers: [...q.answers],
       single: q.funcType === '2',
+      textLength: [q.material ?? '', ...q.stemParts, ...(q.options ?? [])].join('').length,
     })),
   };
 }

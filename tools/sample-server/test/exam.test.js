@@ -98,7 +98,7 @@ describe('timed tests and papers', () => {
     const key = (await control(base, 'POST', 'exam', { key: paper.subjectId })).json;
     assert.equal(key.questions.length, paper.questions.length);
     assert.deepEqual(key.questions[0], { no: 1, questionId: paper.questions[0].questionId,
-      answers: paper.questions[0].answers, single: true });
+      answers: paper.questions[0].answers, single: true, textLength: 27 });
     // Right by the key for the first 71, one wrong, the rest left open.
     const details = key.questions.slice(0, 72).map((k, i) => ({
       questionId: k.questionId, userChoice: i < 71 ? k.answers.join('|') : wrongChoice(paper.questions[i]), doTime: 3 }));
