@@ -26,22 +26,14 @@
 #include "shell/YVShareView.h"
 #include "shell/YVYinDaoTuView.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/exam/ReportStackTest.h"
 
 namespace {
 
 constexpr const char* kPaper = "31001";  // 120 questions in five parts
 
-// A list screen as the stack knows it: its own loading is no part of this.
-template <class List>
-class Quiet : public List {
-public:
-    void viewDidLoad() override { ui::ViewController::viewDidLoad(); }
-    void viewWillAppear(bool animated) override { ui::ViewController::viewWillAppear(animated); }
-    void viewDidAppear(bool animated) override { ui::ViewController::viewDidAppear(animated); }
-    void viewWillDisappear(bool animated) override { ui::ViewController::viewWillDisappear(animated); }
-};
-using PaperList = Quiet<YVMoNiKaoShiViewController>;
-using TestTree = Quiet<YVXingCeCeShiViewController>;
+using PaperList = qd::test::QuietList<YVMoNiKaoShiViewController>;
+using TestTree = qd::test::QuietList<YVXingCeCeShiViewController>;
 
 class ScoreReportScreenTest : public qd::test::LoginFlowTest {
 protected:

@@ -18,21 +18,12 @@
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
 #include "practice/papers/YVMoNiKaoShiViewController.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/exam/ReportStackTest.h"
 
 namespace {
 
-// A plain screen of the stack.
-class Screen : public ui::ViewController {};
-
-// The paper list as the stack knows it: its own loading is no part of this.
-class PaperList : public YVMoNiKaoShiViewController {
-public:
-    void viewDidLoad() override { ui::ViewController::viewDidLoad(); }
-    void viewWillAppear(bool animated) override { ui::ViewController::viewWillAppear(animated); }
-    void viewDidAppear(bool animated) override { ui::ViewController::viewDidAppear(animated); }
-    void viewWillDisappear(bool animated) override { ui::ViewController::viewWillDisappear(animated); }
-};
+using Screen = qd::test::PlainScreen;
+using PaperList = qd::test::QuietList<YVMoNiKaoShiViewController>;
 
 enum class Below { Home, PaperList };
 
@@ -42,22 +33,8 @@ struct WayBackCase {
     std::size_t landsOn;       // index in the stack of where back leads
 };
 
-class PaperReportWayBackTest : public qd::test::PlatformTest, public ::testing::WithParamInterface<WayBackCase> {
+class PaperReportWayBackTest : public qd::test::ReportStackTest, public ::testing::WithParamInterface<WayBackCase> {
 protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        // The report asks for its paper: a port on loopback that refuses at
-        // once, so the request ends within the case rather than in a later one.
-        fnd::Settings::shared().set("server.scheme", "http");
-        fnd::Settings::shared().set("server.host", "127.0.0.1:9");
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fnd::RunLoop::main().runUntil(
-            [] { return net::NetworkActivityIndicator::shared().activityCount() == 0; }, 30))
-            << "requests still in flight at the end of the case";
-        PlatformTest::TearDown();
-    }
-
     // The stack, the paper's screen on it, then the report as the hand-in opens it.
     std::shared_ptr<YVChengJiDanViewController> openReport(const std::vector<Below>& below, bool afterHandIn) {
         for (Below kind : below) {

@@ -19,20 +19,12 @@
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
 #include "practice/trees/YVXingCeCeShiViewController.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/exam/ReportStackTest.h"
 
 namespace {
 
-class Screen : public ui::ViewController {};
-
-// The test tree as the stack knows it: its own loading is no part of this.
-class TestTree : public YVXingCeCeShiViewController {
-public:
-    void viewDidLoad() override { ui::ViewController::viewDidLoad(); }
-    void viewWillAppear(bool animated) override { ui::ViewController::viewWillAppear(animated); }
-    void viewDidAppear(bool animated) override { ui::ViewController::viewDidAppear(animated); }
-    void viewWillDisappear(bool animated) override { ui::ViewController::viewWillDisappear(animated); }
-};
+using Screen = qd::test::PlainScreen;
+using TestTree = qd::test::QuietList<YVXingCeCeShiViewController>;
 
 enum class Below { Home, Tree };
 
@@ -44,20 +36,8 @@ struct LeaveCase {
     long landsOn;        // index in the stack of where the report leads; -1: the report stays
 };
 
-class TestReportWayBackTest : public qd::test::PlatformTest, public ::testing::WithParamInterface<LeaveCase> {
+class TestReportWayBackTest : public qd::test::ReportStackTest, public ::testing::WithParamInterface<LeaveCase> {
 protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        // The history request ends at once on a port that refuses.
-        fnd::Settings::shared().set("server.scheme", "http");
-        fnd::Settings::shared().set("server.host", "127.0.0.1:9");
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fnd::RunLoop::main().runUntil(
-            [] { return net::NetworkActivityIndicator::shared().activityCount() == 0; }, 30));
-        PlatformTest::TearDown();
-    }
-
     template <class Report>
     std::shared_ptr<Report> open(const std::vector<Below>& below, long right) {
         for (Below kind : below) {
