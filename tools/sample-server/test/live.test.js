@@ -52,7 +52,7 @@ describe('live lessons media', () => {
 
   it('serves a lesson recording as 4 s HLS VOD of six minutes, and 404 for a lesson without one', async () => {
     const api = `${base}/qxapp_server/`;
-    const playlist = await (await fetch(`${api}media/lesson/5101/index.m3u8`)).text();
+    const playlist = await (await fetch(`${api}media/lesson/30101/index.m3u8`)).text();
     assert.match(playlist, /#EXT-X-PLAYLIST-TYPE:VOD/);
     assert.match(playlist, /#EXT-X-TARGETDURATION:4/);
     const seconds = [...playlist.matchAll(/#EXTINF:([0-9.]+)/g)].reduce((sum, m) => sum + Number(m[1]), 0);
