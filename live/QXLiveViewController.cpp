@@ -53,6 +53,11 @@ std::shared_ptr<ui::Button> imageButton(const char* normal, const char* selected
     return button;
 }
 
+// The status bar would lie over the landscape head bar's arrow and title.
+void showStatusBar(bool shown) {
+    if (auto application = ui::Application::sharedApplication()) application->setStatusBarHidden(!shown);
+}
+
 void post(const char* name, fnd::Value userInfo = {}) {
     fnd::NotificationCenter::defaultCenter().post(name, nullptr, std::move(userInfo));
 }
@@ -235,6 +240,7 @@ void QXLiveViewController::viewWillDisappear(bool animated) {
     if (auto application = ui::Application::sharedApplication()) {
         application->idleTimerDisabled = false;
         application->setStatusBarStyle(static_cast<ui::StatusBarStyle>(lastStyle));
+        application->setStatusBarHidden(false);
     }
 }
 
@@ -444,6 +450,7 @@ void QXLiveViewController::layoutForSize(ui::Size size) {
 }
 
 void QXLiveViewController::layoutPortrait() {
+    showStatusBar(true);
     view()->setBackgroundColor(ui::Color::blackColor());
     headInfoView->setHidden(true);
     playerParentView->exitFullScreenMode();
@@ -470,6 +477,7 @@ void QXLiveViewController::layoutPortrait() {
 }
 
 void QXLiveViewController::layoutLandscape(ui::Size size) {
+    showStatusBar(false);
     currentOrientatioinHorize = true;
     view()->setBackgroundColor(ui::Color::rgba(0.7, 0.7, 0.7, 1));
     playerParentView->enterFullScreenMode();

@@ -165,6 +165,7 @@ TEST_F(LiveRoomTest, TurnsToTwoThirdsLandscapeWithTheLockAndTheExpandButton) {
     EXPECT_NEAR(room->expandBt->center().x, 378.67, 0.01);
     EXPECT_NEAR(room->expandBt->center().y, 160, 0.01);
     EXPECT_FALSE(room->headInfoView->isHidden());
+    EXPECT_TRUE(ui::Application::sharedApplication()->statusBarHidden) << "clear of the head bar";
     EXPECT_TRUE(room->playerParentView->_fullScreenMode);
     EXPECT_TRUE(room->_mpOneKeyFeedbackBtn->isHidden());
     EXPECT_FALSE(room->_mpLandscapeOneKeyFeedbackBtn->isHidden());
@@ -193,6 +194,7 @@ TEST_F(LiveRoomTest, TurnsToTwoThirdsLandscapeWithTheLockAndTheExpandButton) {
     EXPECT_EQ(ui::Device::currentDevice().orientation(), ui::DeviceOrientation::Portrait);
     EXPECT_FALSE(room->currentOrientatioinHorize);
     expectFrame(room->playerParentView->frame(), {0, 20, 320, 180}, "portrait again");
+    EXPECT_FALSE(ui::Application::sharedApplication()->statusBarHidden);
     EXPECT_TRUE(room->lockBt->isHidden());
     EXPECT_TRUE(room->lockScreenView->superview()) << "the lock layer stays through the turn";
 
