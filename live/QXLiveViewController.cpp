@@ -10,6 +10,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/OwnerBound.h"
+#include "platform/media/AudioSession.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
@@ -91,6 +92,8 @@ void QXLiveViewController::viewDidLoad() {
     fd_prefersNavigationBarHidden = true;
     view()->setBackgroundColor(ui::Color::blackColor());
     view()->accessibilityIdentifier = "liveRoom";
+    // A refused category changes nothing the room needs.
+    (void)media::AudioSession::sharedInstance().setCategory(media::AVAudioSessionCategoryPlayback);
 
     buildOverlayAndPicture();
     buildHeadBar();

@@ -13,6 +13,7 @@
 #include "live/QXLive_ViewModel.h"
 #include "live/feedback/QXOneKeyFeedbackView.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/media/AudioSession.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
@@ -30,6 +31,7 @@ protected:
     }
     void TearDown() override {
         ui::Device::currentDevice().reset();
+        media::AudioSession::sharedInstance().reset();
         LiveScreenTest::TearDown();
     }
 
@@ -133,6 +135,7 @@ TEST_F(LiveRoomTest, LaysOutThePortraitRoomWithTheComplaintWhereThereIsNoStoredC
         expectFrame(room->playerView->frame(), {0, 0, 320, 180}, "the picture in it");
         expectFrame(room->chatView->frame(), {0, 200, 320, 368}, "the chat below");
         EXPECT_TRUE(room->headInfoView->isHidden());
+        EXPECT_EQ(media::AudioSession::sharedInstance().category(), media::AVAudioSessionCategoryPlayback);
         EXPECT_TRUE(navigation->isNavigationBarHidden());
         EXPECT_EQ(ui::Application::sharedApplication()->statusBarStyle, ui::StatusBarStyle::LightContent);
         EXPECT_EQ(room->_mpOneKeyFeedbackBtn != nullptr, c.complaint);
