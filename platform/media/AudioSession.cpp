@@ -8,8 +8,8 @@ AudioSession& AudioSession::sharedInstance() {
 }
 
 fnd::Result<void, std::string> AudioSession::setCategory(const std::string& category) {
-    for (const char* known : {AVAudioSessionCategoryAmbient, AVAudioSessionCategorySoloAmbient,
-                              AVAudioSessionCategoryPlayback}) {
+    for (const char* known :
+         {AVAudioSessionCategoryAmbient, AVAudioSessionCategorySoloAmbient, AVAudioSessionCategoryPlayback}) {
         if (category == known) {
             category_ = category;
             return {};
