@@ -13,6 +13,8 @@ bool TransitionCoordinator::animateAlongsideTransition(Animation animation, Comp
 
 void TransitionCoordinator::runTransition() {
     started_ = true;
+    // Nothing queued: nothing to animate or to wait for.
+    if (animations_.empty() && completions_.empty()) return;
     auto animations = std::move(animations_);
     auto completions = std::move(completions_);
     View::animateWithDuration(
