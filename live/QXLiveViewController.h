@@ -1,21 +1,27 @@
-// The live room, least form: made with the stream's or the recording's
-// address (an address beginning with "http" takes the recording road, any
-// other the live road) and given the enter-room record (live) or the
-// playback record (recording) before it is pushed. A black 16:9 area shows
-// the lesson's title and address where the picture will be; the chat panel
-// fills the rest. The navigation bar stays (its back button leaves).
+// The live room: a lesson's picture in a 16:9 area under the status bar
+// with the player overlay over it and the chat panel below; turned to
+// landscape the picture takes two thirds of the width under a head bar and
+// the chat the last third, with a lock and an expand button.
 //
-// Live road: the chat session of the lesson's room is made and held on the
-// UI thread when the view loads; the room hands the panel what the session
-// reports, sends what the panel types, and shows the lesson-end alert
-// ("系统提示" / "老师下课啦，同学记得巩固复习喔！" / "离开教室"), whose button
-// posts "kRoomLessonEndNotification" and leaves. Going off screen leaves the
-// chat room; the room's end takes the session (and its connection) with it,
-// so a room left while still connecting closes its session. A lost
-// connection is taken up again by the session itself.
+// Made with the stream's or the recording's address (an address beginning
+// with "http" takes the recording road, any other the live road) and given
+// the enter-room record (live) or the playback record (recording) before it
+// is pushed.
 //
-// Recording road: a replay panel of the stored chat; it stays empty until a
-// playback clock drives it.
+// Live road: the live-stream player (status 2: play and the box "正在疯狂加载中...";
+// 3: the box with a speed sample; 4: the box hidden, and again 1.0 s later),
+// the chat session of the lesson's room, the one-key complaint buttons. A
+// failed player is replaced by a fresh one after a wait of 1 s doubling to
+// 15 s (back to 1 s once one plays; none once the room is gone), rather than
+// at once without end. The chat session is made and held on the UI thread.
+//
+// Recording road: the playback player; its position goes to the overlay's
+// clock at every report and to the chat replay when the whole second
+// changes; the complaint buttons only when there is no stored chat.
+//
+// The lesson-end alert ("系统提示" / "老师下课啦，同学记得巩固复习喔！" /
+// "离开教室") posts "kRoomLessonEndNotification" and leaves as the back
+// button does: portrait first, then the room is popped.
 #pragma once
 
 #include <memory>
@@ -25,17 +31,37 @@
 #include "live/QXLiveLivePlayModel.h"
 #include "live/chat/QXLiveChatListViewModel.h"
 #include "live/chat/QXLivePlaybackModel.h"
+#include "live/player/PlayerBgView.h"
+#include "live/player/QXHLSPlayer.h"
+#include "live/player/QXLivePlayer.h"
 #include "platform/ui/AlertView.h"
+#include "shell/QXNavigationBarLook.h"
 #include "shell/QXUViewController.h"
 
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+class QXOneKeyFeedbackView;
+
 class QXLiveViewController : public QXUViewController,
+                             public QXRotationHooks,
+                             public PlayerBgViewDelegate,
+                             public QXHLSPlayerDelegate,
+                             public media::LiveStreamPlayerDelegate,
                              public QXChatViewDelegate,
                              public QXLiveChatListViewModelDelegate,
                              public ui::AlertViewDelegate {
 public:
     static constexpr const char* kRoomLessonEndNotification = "kRoomLessonEndNotification";
+    static constexpr double kPacketTimeout = 15.0;
+    static constexpr double kFirstRetryDelay = 1.0;
+    static constexpr double kLongestRetryDelay = 15.0;
+    static constexpr double kHeadBarHeight = 45;
+    static constexpr double kControlBarHeight = 32;
 
     static std::shared_ptr<QXLiveViewController> initWithLiveUrl(const std::string& url);
+    std::string className() const override { return "QXLiveViewController"; }
 
     void setPlayModel(const QXLiveLivePlayModelPtr& model) { playModel = model; }
     void setPlayBackModel(const std::shared_ptr<QXLivePlaybackModel>& model) { playBackModel = model; }
@@ -46,6 +72,36 @@ public:
     // A tap anywhere closes the keyboard (the touch still goes on).
     void viewTapped();
 
+    // --- turning: portrait, landscape left and right by the navigation's
+    // hooks (26); every orientation by the platform's own (30).
+    bool qx_shouldAutorotate() override { return true; }
+    ui::InterfaceOrientationMask::Mask qx_supportedInterfaceOrientations() override;
+    bool shouldAutorotate() override { return true; }
+    ui::InterfaceOrientationMask::Mask supportedInterfaceOrientations() override;
+    void viewWillTransitionToSize(ui::Size size,
+                                  const std::shared_ptr<ui::TransitionCoordinator>& coordinator) override;
+    void enterLandscapeMode();
+    void enterVerticalScreenMode();
+    // Asks the device for that orientation by "setOrientation:" when it answers it.
+    void transitionView(long orientation);
+    void lockButtonPressed();
+    void landscapeExpandButtonPressed();
+
+    // --- the overlay
+    void didPressBackButton() override;
+    void didPressFullStreenButton() override;
+    void didSeekToTime(double seconds) override;
+    void startPlay() override;
+    void stopPlay() override;
+    void didNeedHideHeadInfoView() override;
+    void didNeedShowHeadInfoView() override;
+    // --- the playback player
+    void VideoPlayBack_LoadSucceed(QXHLSPlayer& player, bool succeeded) override;
+    void VideoPlayback_CurrentPlayTime(QXHLSPlayer& player, float seconds) override;
+    void FinishedVideoPlayback(QXHLSPlayer& player) override;
+    // --- the live-stream player
+    void player_statusDidChange(media::LiveStreamPlayer& player, media::LivePlayerStatus status) override;
+    void player_stoppedWithError(media::LiveStreamPlayer& player, const std::string& error) override;
     // --- the chat panel
     void didWillSendOneTextMessage(const std::string& text) override;
     // --- the chat session
@@ -57,16 +113,57 @@ public:
     // --- the lesson-end alert
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 
+    // --- the complaint
+    void onOneKeyFeedback();
+    // Offered when there is no stored chat to replay (always on the live road).
+    bool offersComplaint() const;
+    // The delay before the next fresh live player.
+    double nextRetryDelay() const { return retryDelay_; }
+
     bool _isHLS = false;
+    bool _isVideoFullScreen = false;
+    bool _isScreenLock = false;
+    bool currentOrientatioinHorize = false;
+    long long mLastPlayTime = 0;
+    long long lastStyle = 0;
     std::string _mpLiveUrl;
-    std::shared_ptr<ui::View> playerParentView;
+    std::shared_ptr<ui::Button> lockBt;
+    std::shared_ptr<ui::Button> expandBt;
+    std::shared_ptr<ui::View> lockScreenView;
+    std::shared_ptr<ui::View> playerView;
+    std::shared_ptr<ui::View> headInfoView;
+    std::shared_ptr<ui::Button> exitFullScrBt;
+    std::shared_ptr<ui::Label> headTitle;
+    std::shared_ptr<PlayerBgView> playerParentView;
+    std::shared_ptr<QXLivePlayer> livePlayer;
+    std::shared_ptr<QXHLSPlayer> hlsPlayer;
     std::shared_ptr<QXChatView> chatView;
+    std::shared_ptr<ui::Button> _mpOneKeyFeedbackBtn;
+    std::shared_ptr<ui::Button> _mpLandscapeOneKeyFeedbackBtn;
+    std::shared_ptr<QXOneKeyFeedbackView> _mpOneKeyListView;
     std::shared_ptr<QXLiveChatListViewModel> chatViewModel;
     QXLiveLivePlayModelPtr playModel;
     std::shared_ptr<QXLivePlaybackModel> playBackModel;
 
 private:
     QXLiveLessonModelPtr lesson() const;
-    void buildPictureArea();
+    void buildOverlayAndPicture();
+    void buildHeadBar();
+    void buildChatPanel();
+    void buildComplaintButtons();
     void startChatSession();
+    std::shared_ptr<QXLivePlayer> makeLivePlayer();
+    void reinitialiseLivePlayer();
+    std::shared_ptr<ui::View> currentPlayerView() const;
+    void layoutForSize(ui::Size size);
+    void layoutPortrait();
+    void layoutLandscape(ui::Size size);
+    void makeLandscapeButtons();
+    void resizePicture();
+    void centreBufferingBox(ui::Point centre);
+    void oneKeyFeedbackTransfromUpdate(bool landscape);
+    void makeComplaintPanel();
+    void postShowBox(const std::string& rateText, const std::string& velocity);
+
+    double retryDelay_ = kFirstRetryDelay;
 };

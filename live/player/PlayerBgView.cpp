@@ -65,6 +65,7 @@ void PlayerBgView::build() {
     auto me = self<PlayerBgView>();
 
     backBt = imageButton("play_back");
+    backBt->accessibilityIdentifier = "liveBack";
     backBt->addTarget(me, &PlayerBgView::backButtonTouch, ui::ControlEvent::TouchUpInside);
     addSubview(backBt);
 
@@ -73,6 +74,7 @@ void PlayerBgView::build() {
     addSubview(bottomInfoView);
 
     fullScreenBt = imageButton("play_fullScreen");
+    fullScreenBt->accessibilityIdentifier = "liveFullScreen";
     fullScreenBt->addTarget(me, &PlayerBgView::fullScreenTouch, ui::ControlEvent::TouchUpInside);
     bottomInfoView->addSubview(fullScreenBt);
 
@@ -90,6 +92,7 @@ void PlayerBgView::build() {
 void PlayerBgView::buildRecordingControls() {
     auto me = self<PlayerBgView>();
     playButton = imageButton("play_stopplay");
+    playButton->accessibilityIdentifier = "livePlay";
     playButton->setBackgroundImage(ui::Image::imageNamed("play_startplay"), ui::ControlState::Selected);
     playButton->addTarget(me, &PlayerBgView::playButtonTouched, ui::ControlEvent::TouchUpInside);
     bottomInfoView->addSubview(playButton);
@@ -271,6 +274,7 @@ void PlayerBgView::handle(const fnd::Notification& notification) {
     if (notification.name == kShowLivePlayerCachingAnimation) {
         std::string velocity = notification.userInfo["downloadVelocity"].stringValue();
         toastView_ = makeActivityAnimation(me, "缓冲中... " + velocity, animationImageArray());
+        if (toastView_) toastView_->accessibilityIdentifier = "liveCachingBox";
     } else if (notification.name == kHiddenLivePlayerCachingAnimation) {
         hideActivityAnimation(me);
     } else if (notification.name == kRoomLessonEndNotification) {

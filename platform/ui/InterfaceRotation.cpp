@@ -8,6 +8,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TransitionCoordinator.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
@@ -63,13 +64,17 @@ void resizeWindows() {
     }
 }
 
-void applyOrientation(long orientation) {
-    interfaceOrientation() = orientation;
+// The screen's size in that orientation.
+Size screenSizeFor(long orientation) {
     Size size = Screen::mainScreen().bounds().size;
     double shortSide = std::min(size.width, size.height);
     double longSide = std::max(size.width, size.height);
-    Screen::mainScreen().setSize(InterfaceOrientation::isLandscape(orientation) ? Size{longSide, shortSide}
-                                                                                : Size{shortSide, longSide});
+    return InterfaceOrientation::isLandscape(orientation) ? Size{longSide, shortSide} : Size{shortSide, longSide};
+}
+
+void applyOrientation(long orientation) {
+    interfaceOrientation() = orientation;
+    Screen::mainScreen().setSize(screenSizeFor(orientation));
     resizeWindows();
 }
 
@@ -105,12 +110,19 @@ bool InterfaceRotation::deviceDidRotate(long deviceOrientation) {
     auto top = topScreen();
     if (top && (!top->shouldAutorotate() || !(top->supportedInterfaceOrientations() & maskOf(orientation))))
         return false;
-    applyOrientation(orientation);
     auto window = Application::sharedApplication()->keyWindow();
-    forEachVisibleScreen(window ? window->rootViewController() : nullptr,
-                         [&](const std::shared_ptr<ViewController>& screen) {
-                             screen->willAnimateRotationToInterfaceOrientation(orientation, kDuration);
-                         });
+    auto root = window ? window->rootViewController() : nullptr;
+    // Screens hear the size to come first, then lay out alongside the turn.
+    auto coordinator = std::make_shared<TransitionCoordinator>(kDuration);
+    const Size turned = screenSizeFor(orientation);
+    forEachVisibleScreen(root, [&](const std::shared_ptr<ViewController>& screen) {
+        screen->viewWillTransitionToSize(turned, coordinator);
+    });
+    applyOrientation(orientation);
+    coordinator->runTransition();
+    forEachVisibleScreen(root, [&](const std::shared_ptr<ViewController>& screen) {
+        screen->willAnimateRotationToInterfaceOrientation(orientation, kDuration);
+    });
     return true;
 }
 

@@ -36,6 +36,7 @@ namespace ui {
 
 class NavigationController;
 class TabBarController;
+class TransitionCoordinator;
 class Storyboard;
 class StoryboardSegue;
 struct SceneDescription;
@@ -162,6 +163,14 @@ public:
     virtual bool shouldAutorotate() { return true; }
     virtual InterfaceOrientationMask::Mask supportedInterfaceOrientations() {
         return InterfaceOrientationMask::AllButUpsideDown;
+    }
+    // Sent to every visible screen before the interface turns to `size` (the
+    // screen still has its old size); what it lays out for the new size goes
+    // into the coordinator's animateAlongsideTransition, which runs once the
+    // new size is applied.
+    virtual void viewWillTransitionToSize(Size size, const std::shared_ptr<TransitionCoordinator>& coordinator) {
+        (void)size;
+        (void)coordinator;
     }
     // Sent to every visible screen when the interface has turned (the screen
     // already has its new size), before the turn's animation of `duration`.

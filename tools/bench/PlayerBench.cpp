@@ -82,7 +82,7 @@ void firstRecording(const std::string& base, int runs) {
     for (int run = 0; run < runs; ++run) {
         auto player = std::make_shared<media::MoviePlayerController>();
         player->view()->setFrame({0, 0, 320, 180});
-        player->setContentURL(base + "media/lesson/" + std::string(run % 2 ? "5101" : "5102") + "/index.m3u8");
+        player->setContentURL(base + "media/lesson/" + std::string(run % 2 ? "30101" : "30102") + "/index.m3u8");
         double start = wallSeconds();
         player->play();
         bool shown =
@@ -124,7 +124,7 @@ void cpu(const std::string& address, double seconds) {
 void seeks(const std::string& base) {
     auto player = std::make_shared<media::MoviePlayerController>();
     player->view()->setFrame({0, 0, 320, 180});
-    player->setContentURL(base + "media/lesson/5101/index.m3u8");
+    player->setContentURL(base + "media/lesson/30101/index.m3u8");
     player->play();
     if (!runUntil([&] { return player->loadState() & media::MovieLoadStatePlayable; }, 10)) return;
     player->pause();

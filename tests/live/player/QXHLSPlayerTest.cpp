@@ -58,7 +58,7 @@ protected:
         SampleServerTest::TearDown();
     }
 
-    static std::string recording(const std::string& lesson = "5101") {
+    static std::string recording(const std::string& lesson = "30101") {
         return server().url("media/lesson/" + lesson + "/index.m3u8");
     }
     void make(const std::string& url) {

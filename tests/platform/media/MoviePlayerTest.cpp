@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/media/MediaEngine.h"
 #include "platform/media/MoviePlayerController.h"
+#include "platform/media/MovieView.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/View.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -390,6 +392,48 @@ TEST_F(MoviePlayerTest, DrawsThePictureFittedOnBlack) {
     EXPECT_NEAR(int(inside >> 16), 0x1f, 6);
     EXPECT_NEAR(int((inside >> 8) & 0xff), 0x4e, 6);
     EXPECT_NEAR(int(inside & 0xff), 0x79, 6);
+}
+
+// Covered (aspect kept, the sides cut) or stretched (the whole picture
+// squeezed in): no black bands either way, and the title, two thirds of the
+// picture's width, runs off both sides only when covered. The pictures are
+// kept in QD_RENDER_SNAPSHOTS when set, for a person to look at.
+TEST_F(MoviePlayerTest, DrawsThePictureCoveringOrStretched) {
+    struct Case {
+        const char* name;
+        media::Scaling scaling;
+        bool titleCut;
+    };
+    for (const Case& c :
+         {Case{"covered", media::Scaling::aspectFill, true}, Case{"stretched", media::Scaling::fill, false}}) {
+        SCOPED_TRACE(c.name);
+        player->stop();
+        auto view = std::dynamic_pointer_cast<media::MovieView>(player->view());
+        ASSERT_TRUE(view);
+        view->setScaling(c.scaling);
+        view->setFrame({0, 0, 160, 160});  // square around a 16:9 picture
+        openPaused(mp4("m1", "720P"));
+        ASSERT_TRUE(waitFor([&] { return !std::isnan(player->displayedFrameTime()); }));
+        auto image = render::Renderer().renderView(*view, 2);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->pixelWidth(), 320);
+        if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS"); folder && *folder)
+            render::writePNG(*image, std::filesystem::path(folder) / (std::string("movie-") + c.name + ".png"));
+        auto at = [&](int x, int y) { return image->pixels()[std::size_t(y) * 320 + x] & 0xffffff; };
+        EXPECT_NE(at(160, 4), 0x000000u) << "no band above";
+        EXPECT_NE(at(160, 315), 0x000000u) << "no band below";
+        // White title ink in the outer 16 pixels of either side, over the title's rows (a sixth down).
+        auto whiteAtSide = [&](int from) {
+            for (int y = 50; y < 90; ++y)
+                for (int x = from; x < from + 16; ++x) {
+                    std::uint32_t p = at(x, y);
+                    if ((p >> 16) > 200 && ((p >> 8) & 0xff) > 200 && (p & 0xff) > 200) return true;
+                }
+            return false;
+        };
+        EXPECT_EQ(whiteAtSide(0), c.titleCut) << "left side";
+        EXPECT_EQ(whiteAtSide(304), c.titleCut) << "right side";
+    }
 }
 
 // An https server whose certificate nobody vouches for: the player refuses

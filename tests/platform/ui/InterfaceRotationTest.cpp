@@ -7,6 +7,7 @@
 #include "platform/ui/InterfaceRotation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TransitionCoordinator.h"
 #include "tests/platform/ui/ScreenTestSupport.h"
 
 namespace {
@@ -21,6 +22,13 @@ public:
 
     bool shouldAutorotate() override { return autorotates; }
     ui::InterfaceOrientationMask::Mask supportedInterfaceOrientations() override { return orientations; }
+    void viewWillTransitionToSize(ui::Size size,
+                                  const std::shared_ptr<ui::TransitionCoordinator>& coordinator) override {
+        note("size " + std::to_string(int(size.width)) + " from " + std::to_string(int(view()->bounds().size.width)));
+        coordinator->animateAlongsideTransition(
+            [this] { note("alongside " + std::to_string(int(view()->bounds().size.width))); },
+            [this] { note("completed"); });
+    }
     void willAnimateRotationToInterfaceOrientation(long orientation, double duration) override {
         note("turn " + std::to_string(orientation) + " " + std::to_string(duration).substr(0, 3) + " " +
              std::to_string(int(view()->bounds().size.width)));
@@ -65,15 +73,21 @@ TEST_F(InterfaceRotationTest, TurnsTheScreenTheWindowAndEveryVisibleScreen) {
     EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{568, 320}));
     EXPECT_EQ(window->frame().size, (ui::Size{568, 320}));
     EXPECT_EQ(ui::InterfaceRotation::current(), ui::InterfaceOrientation::LandscapeRight);
-    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"top.turn 3 0.3 568", "embedded.turn 3 0.3 320"}))
-        << "each visible screen, already at its new size; the screen under the top one hears nothing";
+    EXPECT_EQ(takeJournal(),
+              (std::vector<std::string>{"top.size 568 from 320", "embedded.size 568 from 320", "top.alongside 568",
+                                        "embedded.alongside 320", "top.turn 3 0.3 568", "embedded.turn 3 0.3 320"}))
+        << "each visible screen hears the size to come, lays out alongside at its new size, then hears the turn; "
+           "the screen under the top one hears nothing";
+    advance(0.3);
+    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"top.completed", "embedded.completed"}))
+        << "the completions when the turn has ended";
 
     ui::Device::currentDevice().setOrientation(ui::DeviceOrientation::LandscapeLeft);
     EXPECT_TRUE(takeJournal().empty()) << "already turned";
 
     ui::Device::currentDevice().setOrientation(ui::DeviceOrientation::Portrait);
     EXPECT_EQ(ui::Screen::mainScreen().bounds().size, (ui::Size{320, 568}));
-    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"top.turn 1 0.3 320", "embedded.turn 1 0.3 320"}));
+    EXPECT_EQ(takeJournal().size(), 6u);
 }
 
 TEST_F(InterfaceRotationTest, TheTopScreensHooksCanRefuseTheTurn) {
@@ -98,7 +112,7 @@ TEST_F(InterfaceRotationTest, TheTopScreensHooksCanRefuseTheTurn) {
         takeJournal();
         ui::Device::currentDevice().setOrientation(ui::DeviceOrientation::LandscapeLeft);
         EXPECT_EQ(ui::Screen::mainScreen().bounds().size.width, c.turns ? 568 : 320);
-        EXPECT_EQ(takeJournal().size(), c.turns ? 1u : 0u);
+        EXPECT_EQ(takeJournal().size(), c.turns ? 3u : 0u) << "size, alongside, turn";
         ui::Device::currentDevice().reset();
         window->setHidden(true);
     }

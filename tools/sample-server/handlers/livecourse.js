@@ -9,15 +9,17 @@
 //                                             chat, made-up lines otherwise) in pages of 20 counted
 //                                             from the oldest; no page: the newest page; "index" is the
 //                                             page returned, "count" the messages before the time
-//   liveLesson/playback {lessonId}            a recording: lesson (playbakUrl) and chatLogs, newest first
+//   liveLesson/playback {lessonId}            a recording: lesson (playbakUrl: the recording of
+//                                             media/recipe.js) and chatLogs over its 6 minutes,
+//                                             newest first
 //   credentials/generate {account, password, platform}
 //                                             a one-time credential for the sales page; without an
 //                                             account the reply carries none, a wrong password is refused
 //   api/liveCourse/info {courseId}            a course's sign-up state for in-app links
 // and GET pages at the web site's root: "/liveCourse/info?courseId_=&_credentials_to_log="
 // (the sales page, which spends the credential) and "/livePersonal/myCourse/list".
-// Teachers' avatars are drawn (GET live/avatar/<id>). The live stream is an
-// address on tcp://127.0.0.1 (its source comes with the room's player); the
+// Teachers' avatars are drawn (GET live/avatar/<id>). The live stream is the
+// lesson's source of media/LiveSources.js (tcp://127.0.0.1:<its port>); the
 // chat server is this server's socket.io peer.
 const crypto = require('node:crypto');
 const { avatarPng } = require('../lib/avatar');
@@ -152,7 +154,8 @@ function lessonRecord(ctx, row) {
     cover: '',
     commentCount: '0',
     endTime: '',
-    playbakUrl: kind === 'replay' ? `${apiBase(ctx)}live/replay/${id}/index.m3u8` : '',
+    // The recording of media/recipe.js, by the lesson's id.
+    playbakUrl: kind === 'replay' ? `${apiBase(ctx)}media/lesson/${id}/index.m3u8` : '',
     realStartTime: kind === 'soon' ? '' : `${startTime}:00`,
     realEndTime: kind === 'replay' ? `${startTime.slice(0, 11)}21:00:00` : '',
     userInfo: teacher(ctx, teacherKey),
@@ -176,16 +179,18 @@ function lessons(ctx) {
   });
 }
 
-function enterRoom(ctx) {
+async function enterRoom(ctx) {
   const row = findLesson(Number(ctx.params?.lessonId));
   if (!row || row[4] !== 'live') return refuse('404', '直播课程不存在或已结束');
   const extras = row[5] ?? {};
   const host = ctx.headers.host ?? '127.0.0.1';
+  // The lesson's own source (media/LiveSources.js), started by its first viewer.
+  const livePlayerUrl = extras.noAddress ? '' : await ctx.server.live.addressOf(row[0], row[1]);
   return ok({
     allow: extras.allow ?? 1,
     type: 1,
     lesson: lessonRecord(ctx, row),
-    livePlayerUrl: extras.noAddress ? '' : `tcp://127.0.0.1:${host.split(':')[1] ?? '80'}/live/${row[0]}`,
+    livePlayerUrl,
     liveSocketUrl: `http://${host}/`,
   });
 }
@@ -235,7 +240,8 @@ function playback(ctx) {
   const chat = (row[5] ?? {}).chat
     ? Array.from({ length: 24 }, (_, i) => {
       const [, nickname, type] = SPEAKERS[(i * 5 + row[0]) % SPEAKERS.length];
-      return { nickname, type, content: LINES[(i * 3 + row[0]) % LINES.length], seconds: 4 + i * 9, contentType: 1 };
+      // Spread over the recording's 6 minutes, so the replay follows its clock to the end.
+      return { nickname, type, content: LINES[(i * 3 + row[0]) % LINES.length], seconds: 5 + i * 15, contentType: 1 };
     }).reverse()
     : [];
   return ok({ lesson: lessonRecord(ctx, row), chatLogs: chat });

@@ -32,12 +32,15 @@ const MEDIA = {
   wide: { seconds: 1, title: '超宽', colour: '0x000000', tone: 440, size: { width: 4200, height: 64 }, only: '240P' },
 };
 
-// Recordings of finished live lessons (handlers/livecourse.js names these
-// lesson ids in "liveLesson/playback"): 6 minutes at 640×360.
+// Recordings of finished live lessons, by the lesson ids of
+// handlers/livecourse.js (its replay lessons, whose "playbakUrl" names
+// media/lesson/<id>/index.m3u8), with the lessons' titles: 6 minutes at 640×360.
 const LESSONS = {
-  5101: { title: '数量关系：行程问题的三种模型', colour: '0x203864', tone: 330 },
-  5102: { title: '数量关系：排列组合入门', colour: '0x3a3a3a', tone: 294 },
-  5201: { title: '申论：归纳概括题的答题步骤', colour: '0x4b2e05', tone: 349 },
+  30101: { title: '第1讲 数字推理的基本规律', colour: '0x203864', tone: 330 },
+  30102: { title: '第2讲 和差倍比问题', colour: '0x3a3a3a', tone: 294 },
+  30901: { title: '第1讲 言语理解真题精讲', colour: '0x4b2e05', tone: 349 },
+  30902: { title: '第2讲 数量关系真题精讲', colour: '0x1e4d2b', tone: 262 },
+  30903: { title: '第3讲 资料分析真题精讲', colour: '0x4a1942', tone: 392 },
 };
 const LESSON_RECORDING = { seconds: 360, width: 640, height: 360, videoKbps: 400, label: '直播回放' };
 

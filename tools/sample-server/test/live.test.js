@@ -2,7 +2,11 @@
 // Live lessons' media: the recording as HLS VOD, and the live stream over
 // TCP with its fan-out, keyframe start and control (stall, end, refuse, resume).
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const net = require('node:net');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync, spawnSync } = require('node:child_process');
 const { describe, it, before, after, beforeEach } = require('node:test');
 const { makeKeys, startServer, control } = require('../testing/helpers');
 
@@ -52,7 +56,7 @@ describe('live lessons media', () => {
 
   it('serves a lesson recording as 4 s HLS VOD of six minutes, and 404 for a lesson without one', async () => {
     const api = `${base}/qxapp_server/`;
-    const playlist = await (await fetch(`${api}media/lesson/5101/index.m3u8`)).text();
+    const playlist = await (await fetch(`${api}media/lesson/30101/index.m3u8`)).text();
     assert.match(playlist, /#EXT-X-PLAYLIST-TYPE:VOD/);
     assert.match(playlist, /#EXT-X-TARGETDURATION:4/);
     const seconds = [...playlist.matchAll(/#EXTINF:([0-9.]+)/g)].reduce((sum, m) => sum + Number(m[1]), 0);
@@ -74,6 +78,32 @@ describe('live lessons media', () => {
     first.socket.destroy();
     second.socket.destroy();
     await until(() => server.live.state().sources[0].encoding === false, 'encoder stop');
+  });
+
+  it('begins a joiner mid-GOP at the last keyframe, so its stream decodes from its first picture', async () => {
+    const first = await connect(address);
+    const source = server.live.sources.get('9001');
+    // Well into a GOP, past its keyframe: a plain fan-out would start the joiner on a P-frame.
+    await until(() => source.gop.length > 40, 'a GOP under way');
+    const joiner = await connect(address);
+    await until(() => joiner.bytes.length >= 400 * TS, 'the joiner\'s stream');
+    first.socket.destroy();
+    joiner.socket.destroy();
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qd-joiner-'));
+    try {
+      const file = path.join(dir, 'joiner.ts');
+      fs.writeFileSync(file, joiner.bytes.subarray(0, Math.floor(joiner.bytes.length / TS) * TS));
+      const frames = execFileSync('ffprobe', ['-v', 'error', '-select_streams', 'v', '-show_entries',
+        'frame=key_frame,pict_type', '-of', 'csv=p=0', file], { encoding: 'utf8' }).trim().split('\n')
+        .map((line) => line.split(',').slice(0, 2).join(','));
+      assert.equal(frames[0], '1,I', 'the first picture is the keyframe');
+      assert.ok(frames.length >= 10, `${frames.length} pictures`);
+      const decoded = spawnSync('ffmpeg', ['-v', 'error', '-i', file, '-map', '0:v', '-f', 'null', '-'], { encoding: 'utf8' });
+      assert.equal(decoded.status, 0);
+      assert.equal(decoded.stderr.trim(), '', 'no decode errors');
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   it('stalls, ends, refuses and resumes as told', async () => {

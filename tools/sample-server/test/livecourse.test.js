@@ -5,6 +5,7 @@
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
 const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
+const { LESSONS } = require('../media/recipe');
 
 describe('live courses', () => {
   let server;
@@ -39,7 +40,9 @@ describe('live courses', () => {
     assert.deepEqual([only.livingLesson.length, only.notStartLesson.length, only.playBackLesson.length], [0, 0, 3]);
     const room = (await post('api/liveCourse/enterRoom', { lessonId: 30103 }, headers)).data;
     assert.equal(room.allow, 1);
-    assert.match(room.livePlayerUrl, /^tcp:\/\/127\.0\.0\.1:\d+/);
+    // The lesson's own live source, the same address at every entry.
+    assert.equal(room.livePlayerUrl, await server.live.addressOf(30103));
+    assert.equal((await post('api/liveCourse/enterRoom', { lessonId: 30103 }, headers)).data.livePlayerUrl, room.livePlayerUrl);
     assert.equal(room.liveSocketUrl, `${base}/`);
     assert.equal((await post('api/liveCourse/enterRoom', { lessonId: 30113 }, headers)).data.allow, 0);
     assert.equal((await post('api/liveCourse/enterRoom', { lessonId: 30114 }, headers)).data.livePlayerUrl, '');
@@ -59,6 +62,23 @@ describe('live courses', () => {
     const withChat = (await post('liveLesson/playback', { lessonId: '30101' })).data;
     assert.ok(withChat.chatLogs[0].seconds > withChat.chatLogs.at(-1).seconds);
     assert.equal((await post('liveLesson/playback', { lessonId: '30102' })).data.chatLogs.length, 0);
+    assert.ok(withChat.chatLogs[0].seconds < 360, 'within the six minutes of the recording');
+  });
+
+  it('hands out for every recorded lesson the recording the media recipe makes, under its title', async () => {
+    const headers = await demoSession(base);
+    const recorded = [];
+    for (const courseId of ['301', '309']) {
+      const lessons = (await post('livePersonal/lessons', { courseId }, headers)).data.lessonsData;
+      recorded.push(...lessons.playBackLesson);
+    }
+    assert.ok(recorded.length > 0);
+    for (const lesson of recorded) {
+      assert.equal(lesson.playbakUrl, `${base}/qxapp_server/media/lesson/${lesson.id}/index.m3u8`);
+      assert.equal(LESSONS[lesson.id]?.title, lesson.lessonTitle, `the recording of ${lesson.id}`);
+      const played = (await post('liveLesson/playback', { lessonId: lesson.id }, headers)).data;
+      assert.equal(played.lesson.playbakUrl, lesson.playbakUrl);
+    }
   });
 
   it('gives a one-time credential that the sales page spends', async () => {
