@@ -44,24 +44,26 @@ function(qd_test target)
   if(NOT sources)
     return()  # a test folder whose first test is still being written
   endif()
-  add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/lsan/LeakSuppressions.cpp
-    ${PROJECT_SOURCE_DIR}/tests/support/timing/CaseTimingListener.cpp
-    ${PROJECT_SOURCE_DIR}/tests/support/leftovers/LeftoverCheck.cpp)
+  # What every test program carries (leak suppressions, case timing, the
+  # leftover check) is compiled once, in tests/support, and linked as objects
+  # so that its self-installing listeners are always in.
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE qd_test_process)
   qd_link_whole(${target} ${ARG_LIBS})
   # With the toolkit linked, windows left visible count among a case's leftovers too.
   qd_depends_on(links_ui qd_ui ${ARG_LIBS})
   if(links_ui)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/leftovers/WindowLeftovers.cpp)
+    target_link_libraries(${target} PRIVATE qd_test_window_leftovers)
   endif()
   # With the network layer linked, transfers still counted in flight too.
   qd_depends_on(links_net qd_net ${ARG_LIBS})
   if(links_net)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/leftovers/NetworkLeftovers.cpp)
+    target_link_libraries(${target} PRIVATE qd_test_network_leftovers)
   endif()
   # With the service stand-ins linked, what a case recorded with them is forgotten after it.
   qd_depends_on(links_services qd_services ${ARG_LIBS})
   if(links_services)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/leftovers/ServiceLeftovers.cpp)
+    target_link_libraries(${target} PRIVATE qd_test_service_leftovers)
   endif()
   target_link_libraries(${target} PRIVATE qd_testsupport ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   set(batch_options)
