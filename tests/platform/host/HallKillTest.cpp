@@ -19,7 +19,8 @@
 //
 // It runs on demand: QD_KILLS=3 for a short run, QD_KILLS=100 for the full
 // measure (ctest label "HallKillTest"); QD_KILL_SEED repeats a run, and the
-// seed is printed. It stays out of the suite's default run until an open
+// seed is printed. With QD_RENDER_SNAPSHOTS=<folder> the looks' pictures and
+// the logs of every look and sitting stay in <folder>/hall-kill. It stays out of the suite's default run until an open
 // finding is settled: in a few looks in a row no countdown was on screen.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <random>
 #include <regex>
@@ -131,13 +133,24 @@ protected:
                "expect-idle 30\n";
     }
 
-    // A look at where the hall landed; the snapshot waits for the screen to rest.
+    // A look at where the hall landed; the snapshot waits for the screen to
+    // rest, and the view tree in the log tells a hidden countdown from a
+    // missing one.
     std::string lookSteps(int round) const {
         return entrySteps() + "snapshot " + (shots() / ("landing-" + std::to_string(round) + ".png")).string() +
-               "\ntexts\nquit\n";
+               "\ntexts\ndump\nquit\n";
     }
 
-    std::filesystem::path shots() const { return home() / "shots"; }
+    // The looks' pictures and logs: kept in QD_RENDER_SNAPSHOTS/hall-kill
+    // when that is set, else they go with the test's home.
+    std::filesystem::path shots() const {
+        const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+        return kept && *kept ? std::filesystem::path(kept) / "hall-kill" : home() / "shots";
+    }
+    void keepLog(const std::string& name, const std::string& log) const {
+        std::filesystem::create_directories(shots());
+        std::ofstream(shots() / name) << log;
+    }
 
     // One step, remembering its line in the script.
     struct Script {
@@ -296,6 +309,7 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
         // The look: where the hall landed and what the clock says.
         const int lookCode = app.runScript(lookSteps(round), 240);
         const Look look = lookIn(app.logText());
+        keepLog("landing-" + std::to_string(round) + ".log", app.logText());
         const auto [surely, maybe] = furthestAnswered();
         if (lookCode != 0 || look.question < 0) {
             findings.push_back(fnd::format("round %d: the hall did not show a question (exit %d)", round, lookCode));
@@ -373,6 +387,7 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
         }
         app.waitForExit(30);
         const std::string log = app.logText();
+        keepLog("sitting-" + std::to_string(round) + ".log", log);
         if (log.find("failed: ") != std::string::npos) {
             ++endedByThemselves;
             findings.push_back(fnd::format("round %d: a sitting step failed before the kill", round));
