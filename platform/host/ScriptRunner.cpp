@@ -253,9 +253,15 @@ void ScriptRunner::fail(const ScriptStep& step) {
     finish(1, true);
 }
 
+// Each text is written as a JSON string, so that a text of several lines (a
+// question's material above its stem) or with quotes keeps the listing on
+// its one line of the log, where a reader of the log looks for all of it.
 void ScriptRunner::logVisibleTexts() const {
     std::string texts;
-    for (const auto& text : driver_.visibleTexts()) texts += (texts.empty() ? "\"" : ", \"") + text + "\"";
+    for (const auto& text : driver_.visibleTexts()) {
+        if (!texts.empty()) texts += ", ";
+        texts += fnd::json::write(fnd::Value(text)).value_or("\"" + text + "\"");
+    }
     fnd::log("visible texts: %@", texts.empty() ? std::string("(none)") : texts);
 }
 

@@ -17,16 +17,17 @@
 // to "QXDS.db" with a marker in the log, and the kill comes on the marker
 // that follows a pick's tap.
 //
-// It runs on demand: QD_KILLS=3 for a short run, QD_KILLS=100 for the full
-// measure (ctest label "HallKillTest"); QD_KILL_SEED repeats a run, and the
-// seed is printed. It stays out of the suite's default run until an open
-// finding is settled: in a few looks in a row no countdown was on screen.
+// The suite's run kills three times; QD_KILLS=100 is the full measure
+// (ctest label "HallKillTest"); QD_KILL_SEED repeats a run, and the seed is
+// printed. With QD_RENDER_SNAPSHOTS=<folder> the looks' pictures and the
+// logs of every look and sitting stay in <folder>/hall-kill.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <random>
 #include <regex>
@@ -131,13 +132,35 @@ protected:
                "expect-idle 30\n";
     }
 
-    // A look at where the hall landed; the snapshot waits for the screen to rest.
+    // A look at where the hall landed; the snapshot waits for the screen to
+    // rest, and the view tree in the log tells a hidden countdown from a
+    // missing one.
     std::string lookSteps(int round) const {
         return entrySteps() + "snapshot " + (shots() / ("landing-" + std::to_string(round) + ".png")).string() +
-               "\ntexts\nquit\n";
+               "\ntexts\ndump\nquit\n";
     }
 
-    std::filesystem::path shots() const { return home() / "shots"; }
+    // The looks' pictures and logs: kept in QD_RENDER_SNAPSHOTS/hall-kill
+    // when that is set, else they go with the test's home.
+    std::filesystem::path shots() const {
+        const char* kept = std::getenv("QD_RENDER_SNAPSHOTS");
+        return kept && *kept ? std::filesystem::path(kept) / "hall-kill" : home() / "shots";
+    }
+    void keepLog(const std::string& name, const std::string& log) const {
+        std::filesystem::create_directories(shots());
+        std::ofstream(shots() / name) << log;
+    }
+
+    // The runs skip the sanitizer's leak check at exit: some seconds a run
+    // under load, and the other end-to-end runs check the same code for leaks.
+    static std::vector<std::string> withoutLeakCheck() {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        return {"ASAN_OPTIONS=" + std::string(options && *options ? options + std::string(":") : "") +
+                "detect_leaks=0"};
+    }
+    static int run(AppRun& app, const std::string& steps) {
+        return app.start(steps, withoutLeakCheck()) < 0 ? -1 : app.waitForExit(240);
+    }
 
     // One step, remembering its line in the script.
     struct Script {
@@ -206,9 +229,11 @@ protected:
                 script.add("expect #examStem." + std::to_string(target) + " 10");
                 page = target;
             } else {
+                // The countdown leaves with the application and comes back with it.
                 script.add("background");
-                script.add("wait 1");
+                script.add("expect-not #examCountdown 10");
                 script.add("foreground");
+                script.add("expect #examCountdown 10");
             }
         }
         sitting.idleLine = script.add("wait 600");
@@ -258,7 +283,6 @@ protected:
 // A process of its own: the case runs for minutes and times itself.
 TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess) {
     const char* asked = std::getenv("QD_KILLS");
-    if (!asked || !*asked) GTEST_SKIP() << "on demand: QD_KILLS=<kills> runs it";
     const int kills = asked && *asked ? std::max(1, std::atoi(asked)) : kKillsByDefault;
     const char* seedText = std::getenv("QD_KILL_SEED");
     const unsigned seed =
@@ -279,7 +303,7 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
                                   "drag 160,420 160,160 0.3\ntap #examOption.1\n" + "expect-idle 10\nsnapshot " +
                                   (shots() / "first-pick.png").string() +
                                   "\ntexts\ntap #QXShortCutButton.答题卡\nexpect #sheetTile.1 5\nkey escape\nquit\n";
-        const int code = app.runScript(steps, 240);
+        const int code = run(app, steps);
         const std::string log = app.logText();
         ASSERT_NE(log.find("tap #examOption.1"), std::string::npos) << "the first run did not reach the hall:\n" << log;
         ASSERT_NE(log.find(": tap returned", log.find("tap #examOption.1")), std::string::npos) << log;
@@ -294,8 +318,9 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
     int returnedPicks = 1, cutPicks = 0, aimed = 0, aimedHit = 0, endedByThemselves = 0;
     for (int round = 0; round <= kills; ++round) {
         // The look: where the hall landed and what the clock says.
-        const int lookCode = app.runScript(lookSteps(round), 240);
+        const int lookCode = run(app, lookSteps(round));
         const Look look = lookIn(app.logText());
+        keepLog("landing-" + std::to_string(round) + ".log", app.logText());
         const auto [surely, maybe] = furthestAnswered();
         if (lookCode != 0 || look.question < 0) {
             findings.push_back(fnd::format("round %d: the hall did not show a question (exit %d)", round, lookCode));
@@ -323,7 +348,7 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
         // The sitting, killed.
         const Sitting sitting = planSitting(look.question, random);
         const bool aim = round % 3 == 2 && !sitting.picks.empty();
-        std::vector<std::string> environment;
+        std::vector<std::string> environment = withoutLeakCheck();
         if (aim) environment.push_back("QD_HOLD_COMMIT=QXDS.db:300");
         ASSERT_GT(app.start(sitting.steps, environment), 0);
         const std::string firstAction = "script line " + std::to_string(sitting.firstActionLine) + ":";
@@ -373,6 +398,7 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
         }
         app.waitForExit(30);
         const std::string log = app.logText();
+        keepLog("sitting-" + std::to_string(round) + ".log", log);
         if (log.find("failed: ") != std::string::npos) {
             ++endedByThemselves;
             findings.push_back(fnd::format("round %d: a sitting step failed before the kill", round));
@@ -386,7 +412,7 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
         entrySteps() + "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\nsnapshot " +
         (shots() / "handed-in.png").string() + "\nquit\n";
     // A hand-in that never went out would read as every pick lost: say so instead.
-    if (app.runScript(handIn, 240) != 0) {
+    if (run(app, handIn) != 0) {
         const std::string log = app.logText();
         findings.push_back("the hand-in script failed:\n" + log.substr(log.size() > 3000 ? log.size() - 3000 : 0));
     }

@@ -383,6 +383,28 @@ TEST_F(ScriptRunnerTest, ATapsReturnIsMarkedAfterItsHandlingAndTextsListTheScree
         << "the second list comes with the failed tap, which has no mark";
 }
 
+// A reader of the log takes the listing from its one line: a text of several
+// lines (a material above its question) or with quotes must not end it early
+// and leave the texts after it unread.
+TEST_F(ScriptRunnerTest, TextsListsATextOfSeveralLinesOnItsOneLine) {
+    auto material = std::make_shared<ui::Label>(ui::Rect{20, 300, 280, 80});
+    material->setNumberOfLines(0);
+    material->setText("大运河\n\n根据\"这段\"文字：");
+    window->addSubview(material);
+    auto clock = std::make_shared<ui::Label>(ui::Rect{20, 400, 80, 20});
+    clock->setText("117:5");
+    window->addSubview(clock);
+    logLines().clear();
+    fnd::setLogSink([](std::string_view line) { logLines().emplace_back(line); });
+    EXPECT_EQ(run("texts\nquit"), std::vector<int>{0});
+    fnd::setLogSink(nullptr);
+    std::vector<std::string> listings;
+    for (const auto& line : logLines())
+        if (line.starts_with("visible texts")) listings.push_back(line);
+    EXPECT_EQ(listings,
+              (std::vector<std::string>{R"(visible texts: "开始练习", "大运河\n\n根据\"这段\"文字：", "117:5")"}));
+}
+
 TEST_F(ScriptRunnerTest, TheNetworkStepForcesWhatTheApplicationSeesUntilAuto) {
     auto reachability = net::ReachabilityManager::sharedManager();
     std::vector<net::ReachabilityStatus> seen;
