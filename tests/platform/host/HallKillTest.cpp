@@ -343,6 +343,8 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
                                                look.remaining - lastRemaining, look.remaining, lastRemaining));
             lastRemaining = look.remaining;
         }
+        std::printf("round %d: landed on question %ld, %ld s left\n", round, look.question + 1, look.remaining);
+        std::fflush(stdout);
         if (round == kills) break;
 
         // The sitting, killed.

@@ -7,6 +7,7 @@ and each case does what its name says:
     ...Fails         fails with a message
     ...Crashes       aborts the process in the middle of the case
     ...Hangs         never ends
+    ...Reports       passes after 2.4 s, saying how far it got every 0.4 s
     ...LeaksAtExit   passes, but the process fails on its way out (as the leak check does)
 
 Every case it starts is appended to $FAKE_RUN_LOG, one line a process."""
@@ -33,6 +34,10 @@ for case in cases:
     if case.endswith("Hangs"):
         while True:
             time.sleep(3600)
+    if case.endswith("Reports"):
+        for step in range(6):
+            time.sleep(0.4)
+            print(f"step {step} of {case}", flush=True)
     failing_exit = failing_exit or case.endswith("LeaksAtExit")
     print(f"[       OK ] {case} (0 ms)", flush=True)
 if failing_exit:

@@ -72,6 +72,11 @@ class LauncherTest(unittest.TestCase):
         self.assertEqual(verdicts, {"S.AHangs": "HUNG", "S.BPasses": "OK"})
         self.assertEqual(ran, [["S.AHangs", "S.BPasses"], ["S.BPasses"]])
 
+    def test_a_long_case_that_reports_progress_is_not_hung(self):
+        returned, verdicts, _, output = launch(["S.AReports"], QD_CASE_TIMEOUT="1")
+        self.assertEqual(returned, 0, output)
+        self.assertEqual(verdicts, {"S.AReports": "OK"})
+
 
 class PlanTest(unittest.TestCase):
     def test_batches(self):
