@@ -23,10 +23,12 @@ public:
     void setSelectedIndex(int index) override { selectedIndex = index; }
     void setData(std::vector<YVXingCeDetailPtr> questions) override { data = std::move(questions); }
     void setSubTitle(const std::string& text) override { subTitle = text; }
+    void setIsKaoShi(bool paper) override { isKaoShi = paper; }
 
     int selectedIndex = 0;
     std::vector<YVXingCeDetailPtr> data;
     std::string subTitle;
+    bool isKaoShi = false;
 
     void viewDidLoad() override;
 
