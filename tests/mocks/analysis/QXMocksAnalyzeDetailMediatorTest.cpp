@@ -91,8 +91,8 @@ TEST_F(QXMocksAnalyzeDetailMediatorTest, ShowsTheCategorysFirstLessonOnTheOneKep
     EXPECT_FALSE(shownSelected(Mediator::kNoteButton));
     EXPECT_FALSE(shownSelected(Mediator::kFavouriteButton));
     // The page loads in the web view; the spinner turns while it does.
-    ASSERT_TRUE(runUntil(
-        [&] { return !screen()->webView()->isLoading() && screen()->webView()->contentHeight() > 0; }, kPageTimeout));
+    ASSERT_TRUE(runUntil([&] { return !screen()->webView()->isLoading() && screen()->webView()->contentHeight() > 0; },
+                         kPageTimeout));
     EXPECT_FALSE(screen()->activity()->isAnimating());
     EXPECT_TRUE(screen()->activity()->isHidden());
     snapshot("main-idea");
@@ -112,20 +112,22 @@ TEST_F(QXMocksAnalyzeDetailMediatorTest, ShowsTheCategorysFirstLessonOnTheOneKep
 }
 
 TEST_F(QXMocksAnalyzeDetailMediatorTest, ALessonWithoutTitleIsTitledWithItsName) {
-    server().setNextReply(Mediator::kLessonsPath,
-                          SampleReply::withBody(fnd::Dictionary{
-                              {"respCode", "000"},
-                              {"data", fnd::Array{fnd::Dictionary{{"id", 77}, {"name", "数量关系-数学运算"},
-                                                                  {"content", "<p>讲解</p>"}, {"categoryId", 201}},
-                                                  fnd::Dictionary{{"id", 78}, {"title", "第二篇"}}}}}));
+    server().setNextReply(
+        Mediator::kLessonsPath,
+        SampleReply::withBody(fnd::Dictionary{{"respCode", "000"},
+                                              {"data", fnd::Array{fnd::Dictionary{{"id", 77},
+                                                                                  {"name", "数量关系-数学运算"},
+                                                                                  {"content", "<p>讲解</p>"},
+                                                                                  {"categoryId", 201}},
+                                                                  fnd::Dictionary{{"id", 78}, {"title", "第二篇"}}}}}));
     openAndShow(201);
     EXPECT_EQ(screen()->dataModel->id, 77);
     EXPECT_EQ(screen()->navigationItem()->title, "数量关系-数学运算");
 }
 
 TEST_F(QXMocksAnalyzeDetailMediatorTest, NoLessonGivesTheToastAndNoScreen) {
-    for (const auto& reply : {SampleReply::withBody(fnd::Dictionary{{"respCode", "000"}, {"data", fnd::Array{}}}),
-                              serverDown()}) {
+    for (const auto& reply :
+         {SampleReply::withBody(fnd::Dictionary{{"respCode", "000"}, {"data", fnd::Array{}}}), serverDown()}) {
         server().setNextReply(Mediator::kLessonsPath, reply);
         open(kMainIdea);
         EXPECT_TRUE(runUntil([&] { return shows(Mediator::kFetchFailed); }));
