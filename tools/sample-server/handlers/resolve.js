@@ -5,7 +5,9 @@
 // note of it.
 //   - "resolve/list" {"categoryIds": [ids] or "id,id"}: the lessons of the
 //     categories, in the order asked, as data;
-//   - "resolve/get" {"reqId", "reqType"}: one lesson by its id as data;
+//   - "resolve/get" {"reqId", "reqType"}: one lesson by its id as data, or
+//     the first lesson of the category when the id names a category (the
+//     score reports' exam points send their category id);
 //   - "resolve/picture/<name>": the lessons' pictures.
 // The lessons come from data/resolves/lessons.json by category id; a leaf
 // category without its own entry gets one lesson made from its name, so
@@ -132,7 +134,8 @@ function list(ctx) {
 function get(ctx) {
   const id = Number.parseInt(text(ctx.params?.reqId), 10);
   if (!Number.isInteger(id)) return { body: BAD_PARAMS };
-  const lesson = BY_LESSON.get(id);
+  // The score reports' exam points name their category: its first lesson answers.
+  const lesson = BY_LESSON.get(id) ?? LESSONS.find((l) => l.categoryId === id);
   return lesson ? ok(lessonReply(ctx, lesson)) : { body: NO_LESSON };
 }
 

@@ -42,11 +42,13 @@ describe('exam-point lessons', () => {
     const cases = [
       [{ reqId: '10212', reqType: '4' }, '000'],
       [{ reqId: '99', reqType: '4' }, '2015'],
+      [{ reqId: '1021', reqType: '4' }, '000'],
       [{ reqType: '4' }, '2002'],
     ];
     for (const [params, code] of cases) assert.equal((await post('resolve/get', params)).respCode, code, JSON.stringify(params));
     assert.equal((await post('resolve/list', { categoryIds: [] })).respCode, '2002');
     assert.equal((await post('resolve/get', { reqId: '10212' })).data.title, '主旨概括题的常见干扰项');
+    assert.equal((await post('resolve/get', { reqId: '1021', reqType: '4' })).data.id, 10211, 'a category: its first lesson');
   });
 
   it('carries the favourite and note of either road, and a mock cancel takes away a folder filing', async () => {
