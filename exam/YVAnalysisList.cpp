@@ -40,7 +40,8 @@ YVXingCeDetailPtr YVAnalysisList::currentQuestion() const {
 
 YVXingCeDetailPtr YVAnalysisList::takeFresh(const YVXingCeDetailPtr& fresh) {
     if (!fresh) return nullptr;
-    auto inData = std::find_if(data_.begin(), data_.end(), [&](const auto& entry) { return sameQuestion(entry, *fresh); });
+    auto inData =
+        std::find_if(data_.begin(), data_.end(), [&](const auto& entry) { return sameQuestion(entry, *fresh); });
     if (inData == data_.end()) return data_.empty() ? nullptr : data_.front();
     // The shown list holds the same records, so it sees the change too.
     (*inData)->remember = fresh->remember;

@@ -87,7 +87,8 @@ TEST_F(ReportAnalysisPagerServerTest, TheChooserAndTheNoteEditorRefreshThePager)
     defaults().setObject("1", "ISEnableChooseCollectField");
     ASSERT_TRUE(driver.tapText("收藏"));
     std::shared_ptr<YVCollectViewController> chooser;
-    ASSERT_TRUE(runUntil([&] { return (chooser = std::dynamic_pointer_cast<YVCollectViewController>(top())) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return (chooser = std::dynamic_pointer_cast<YVCollectViewController>(top())) != nullptr; }));
     driver.settle();
     EXPECT_EQ(chooser->chengjiVC, std::static_pointer_cast<YVOneQuestionLoader>(pager));
     EXPECT_EQ(chooser->analyticsPageName(), "testReport_Collect");
@@ -97,13 +98,13 @@ TEST_F(ReportAnalysisPagerServerTest, TheChooserAndTheNoteEditorRefreshThePager)
 
     ASSERT_TRUE(driver.tapText("笔记"));
     std::shared_ptr<YVNotesViewController> editor;
-    ASSERT_TRUE(runUntil([&] { return (editor = std::dynamic_pointer_cast<YVNotesViewController>(top())) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return (editor = std::dynamic_pointer_cast<YVNotesViewController>(top())) != nullptr; }));
     driver.settle();
     EXPECT_EQ(editor->analyticsPageName(), "testReport_Note");
     editor->textView.lock()->setText("主语是关键");
     editor->submit();
-    ASSERT_TRUE(runUntil(
-        [&] { return top() == pager && pager->showsSelected(Pager::kNote) && networkIdle(); }));
+    ASSERT_TRUE(runUntil([&] { return top() == pager && pager->showsSelected(Pager::kNote) && networkIdle(); }));
     EXPECT_EQ(pager->questionOnScreen()->note1->note.stringValue(), "主语是关键");
     driver.step(3);
 }

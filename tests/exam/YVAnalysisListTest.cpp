@@ -43,8 +43,8 @@ TEST(YVAnalysisListTest, ThePlaceStaysWithinTheListShown) {
         long place;
         long long questionId;
     } cases[] = {
-        {0, false, 0, 1}, {4, false, 4, 5}, {9, false, 4, 5}, {-2, false, 0, 1},
-        {4, true, 2, 5},  // the last of five: the wrong list has three
+        {0, false, 0, 1},  {4, false, 4, 5}, {9, false, 4, 5},
+        {-2, false, 0, 1}, {4, true, 2, 5},  // the last of five: the wrong list has three
         {1, true, 1, 3},
     };
     for (const auto& c : cases) {
@@ -74,8 +74,10 @@ TEST(YVAnalysisListTest, AQuestionReadAgainBringsItsNoteAndFavouriteAndKeepsTheA
     YVAnalysisList list;
     list.setData(fiveQuestions());
     list.toggle();
-    auto fresh = YVXingCeDetail::withDict(fnd::Value(fnd::Dictionary{
-        {"questionId", 3}, {"note", fnd::Dictionary{{"id", "7"}, {"note", "记一下"}}}, {"remember", fnd::Dictionary{{"id", "9"}}}}));
+    auto fresh =
+        YVXingCeDetail::withDict(fnd::Value(fnd::Dictionary{{"questionId", 3},
+                                                            {"note", fnd::Dictionary{{"id", "7"}, {"note", "记一下"}}},
+                                                            {"remember", fnd::Dictionary{{"id", "9"}}}}));
     auto matched = list.takeFresh(fresh);
     ASSERT_TRUE(matched);
     EXPECT_EQ(matched, list.data()[2]);
