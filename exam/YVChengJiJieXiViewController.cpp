@@ -132,6 +132,7 @@ void YVChengJiJieXiViewController::buildBar(double top, double width) {
         auto icon = std::make_shared<ui::ImageView>(ui::Rect{(buttonWidth - 24) / 2, 4, 24, 24});
         icon->tag = look.tag + 10;
         icon->setImage(ui::Image::imageNamed(look.image));
+        icon->accessibilityIdentifier = look.image;
         icon->userInteractionEnabled = false;
         button->addSubview(icon);
         auto caption = std::make_shared<ui::Label>(ui::Rect{0, 30, buttonWidth, 16});
@@ -197,8 +198,11 @@ bool YVChengJiJieXiViewController::showsSelected(long tag) {
 void YVChengJiJieXiViewController::setIcons(const YVXingCeDetailPtr& question) {
     if (!bar_) return;
     auto face = [this](long tag, bool selected, const char* normal, const char* pressed) {
-        if (auto icon = std::dynamic_pointer_cast<ui::ImageView>(bar_->viewWithTag(tag + 10)))
+        if (auto icon = std::dynamic_pointer_cast<ui::ImageView>(bar_->viewWithTag(tag + 10))) {
             icon->setImage(ui::Image::imageNamed(selected ? pressed : normal));
+            // The picture's name tells a script which face the button shows.
+            icon->accessibilityIdentifier = selected ? pressed : normal;
+        }
         if (auto caption = std::dynamic_pointer_cast<ui::Label>(bar_->viewWithTag(tag + 20)))
             caption->setTextColor(selected ? BgColor::hexStringToColor(kTheme) : ui::Color::blackColor());
     };
@@ -209,8 +213,10 @@ void YVChengJiJieXiViewController::setIcons(const YVXingCeDetailPtr& question) {
 
 void YVChengJiJieXiViewController::setToggleFace() {
     const bool all = list_.showsAll();
-    if (auto icon = std::dynamic_pointer_cast<ui::ImageView>(bar_->viewWithTag(kToggle + 10)))
+    if (auto icon = std::dynamic_pointer_cast<ui::ImageView>(bar_->viewWithTag(kToggle + 10))) {
         icon->setImage(ui::Image::imageNamed(all ? "footer_错题解析.png" : "footer_全部解析.png"));
+        icon->accessibilityIdentifier = all ? "footer_错题解析.png" : "footer_全部解析.png";
+    }
     if (auto caption = std::dynamic_pointer_cast<ui::Label>(bar_->viewWithTag(kToggle + 20)))
         caption->setText(all ? "错题解析" : "全部解析");
 }

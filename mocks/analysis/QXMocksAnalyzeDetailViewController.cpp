@@ -41,6 +41,7 @@ void QXMocksAnalyzeDetailViewController::viewDidLoad() {
     _mpActivity = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorViewStyle::Gray);
     _mpActivity->setCenter({screen.width / 2, pageHeight / 2});
     _mpActivity->setHidesWhenStopped(true);
+    _mpActivity->accessibilityIdentifier = "QXMocksAnalyzeDetailViewController.loading";
     _mpActivity->userInteractionEnabled = false;
     view()->addSubview(_mpActivity);
 
@@ -73,6 +74,8 @@ void QXMocksAnalyzeDetailViewController::viewWillDisappear(bool animated) {
 void QXMocksAnalyzeDetailViewController::showLesson() {
     if (!_mpMainWebView) return;
     navigationItem()->title = title;
+    // Turning from the moment the page is asked for, so that it never shows a blank page standing still.
+    _mpActivity->startAnimating();
     _mpMainWebView->loadHTMLString(dataModel ? dataModel->content : std::string());
 }
 
