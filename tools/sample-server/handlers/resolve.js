@@ -74,7 +74,8 @@ function htmlOf(ctx, lesson) {
   if (example) {
     parts.push(
       '<h3>【例题】</h3><div class="example">',
-      `<p>${escape(example.stem)}</p><p>${escape(example.question)}</p>`,
+      `<p>${escape(example.stem)}</p>`,
+      ...(example.question ? [`<p>${escape(example.question)}</p>`] : []),
       ...example.options.map((option) => `<p>${escape(option)}</p>`),
       '</div>',
       `<h3>【解析】</h3><p><b>答案：${escape(example.answer)}</b></p><p>${escape(example.analysis)}</p>`,
