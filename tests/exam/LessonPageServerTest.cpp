@@ -21,10 +21,11 @@ TEST_F(LessonPageServerTest, AnExamPointOpensItsCategorysLesson) {
     page->setResolveId("1021");
     page->setReqType("4");
     page->setTitleName("主旨概括");
-    navigation()->pushViewController(screen, false);
-    driver.settle();
     auto lesson = std::dynamic_pointer_cast<YVFuXiJiangjieViewController>(screen);
+    // Loaded and asked: the title handed over shows until the lesson arrives (never within the call).
+    lesson->view();
     EXPECT_EQ(lesson->navigationItem()->title, "主旨概括");
+    navigation()->pushViewController(screen, false);
     ASSERT_TRUE(runUntil([&] { return !lesson->lesson.isNil() && networkIdle(); }));
     const auto asked = lastRequest("resolve/get")["data"];
     EXPECT_EQ(asked["reqId"].stringValue(), "1021");
