@@ -3,40 +3,233 @@
 #include <algorithm>
 
 #include "core/NavigationAccess.h"
+#include "core/QXSystemConfig.h"
+#include "core/ScreenFactory.h"
+#include "core/ServerRequest.h"
 #include "core/WQClient.h"
-#include "mocks/QXMocksReferenceAnalyzeProxy.h"
+#include "core/YVFolderChoice.h"
+#include "mocks/QXMocksMediatorSupport.h"
+#include "mocks/hall/QXMocksExamHallProxy.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
+#include "practice/toolbar/YVFolderChooserPage.h"
+#include "practice/toolbar/YVNoteEditorPage.h"
+#include "shell/UIViewActivityAdditions.h"
 
 QD_REGISTER_CLASS(QXMocksAnalyzeDetailMediator);
 
 namespace {
 
-// The category's name as the analysis on record gives it.
-std::string nameOfCategory(long long categoryId) {
-    auto proxy = WQClient::getInstance()->retrieveProxyAs<QXMocksReferenceAnalyzeProxy>("QXMocksReferenceAnalyzeProxy");
-    if (!proxy || !proxy->dataModel) return {};
-    for (const auto& question : proxy->dataModel->dataArray)
-        if (question && question->categoryData && question->categoryData->id == categoryId)
-            return question->categoryAllName.empty() ? question->categoryData->name : question->categoryAllName;
-    return {};
+using mockmediator::currentNavigation;
+using mockmediator::pushAnimated;
+using mockmediator::sceneAnswering;
+using mockmediator::send;
+
+using Screen = QXMocksAnalyzeDetailViewController;
+using Lesson = QXOnlineMockAnalyzeDetailModel;
+using LessonPtr = QXOnlineMockAnalyzeDetailModelPtr;
+
+// A lesson, as the study records tell lessons from questions; the mock module's id.
+constexpr const char* kLessonType = "1";
+constexpr const char* kMockModule = "8";
+
+void sendButtonState(long button, bool selected) {
+    send(Screen::kButtonStatus, fnd::Value(static_cast<long long>(button)), selected ? "1" : "0");
+}
+
+// The lessons of "resolve/list", in the reply's order.
+std::vector<LessonPtr> lessonsOf(const ServerAnswer& answer) {
+    std::vector<LessonPtr> lessons;
+    if (!answer || !answer->data().isArray()) return lessons;
+    for (const auto& element : answer->data().array())
+        if (auto lesson = QXJsonModel::modelWithDictionary<Lesson>(element)) lessons.push_back(std::move(lesson));
+    return lessons;
+}
+
+// Asks for the lessons of one category.
+template <class F>
+void askLessons(QXMocksAnalyzeDetailMediator* owner, long long categoryId, F callback) {
+    ServerRequest{QXMocksAnalyzeDetailMediator::kLessonsPath, fnd::Dictionary{{"categoryIds", fnd::Array{categoryId}}},
+                  ServerRequest::Road::Client, ServerRequest::Data::Array}
+        .send(owner, std::move(callback));
 }
 
 }  // namespace
 
-std::shared_ptr<QXMocksAnalyzeDetailViewController> QXMocksAnalyzeDetailMediator::detailScreen() {
-    if (!screen_) screen_ = std::make_shared<QXMocksAnalyzeDetailViewController>();
-    return screen_;
+std::vector<std::string> QXMocksAnalyzeDetailMediator::listNotificationInterests() {
+    const auto& bar = Screen::barNotifications();
+    return {bar[0], bar[2], kOpen, bar[1], bar[3], Screen::kWillAppear, Screen::kWillDisappear};
 }
 
 void QXMocksAnalyzeDetailMediator::handleNotification(const mvc::Notification& notification) {
-    if (notification.name() != kOpen) return;
-    const long long categoryId = notification.body().integerValue();
-    auto screen = detailScreen();
-    screen->setCategory(categoryId, nameOfCategory(categoryId));
-    auto access = NavigationAccess::current();
-    auto navigation = access ? access->curNavigationController() : nullptr;
+    const std::string& name = notification.name();
+    const auto& bar = Screen::barNotifications();
+    if (name == kOpen) {
+        requestDataWithCategoryId(
+            notification.body().integerValue(),
+            fnd::bindToOwner<const LessonPtr&>(this, &QXMocksAnalyzeDetailMediator::lessonArrived));
+    } else if (name == bar[0]) {
+        userNote();
+    } else if (name == bar[1]) {
+        collectionFavorite();
+    } else if (name == bar[2]) {
+        userShare();
+    } else if (name == bar[3]) {
+        correctMistake();
+    } else if (name == Screen::kWillAppear) {
+        checkNoteStatus();
+        checkCollectionFavoriteStatus();
+    }
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+void QXMocksAnalyzeDetailMediator::requestDataWithCategoryId(long long categoryId, LessonCallback callback) {
+    if (auto navigation = currentNavigation()) makeLoadingActivity(navigation->view(), std::string(kLoading));
+    askLessons(this, categoryId, [callback = std::move(callback)](const ServerAnswer& answer) {
+        if (auto navigation = currentNavigation()) hideLoadingActivity(navigation->view());
+        const auto lessons = lessonsOf(answer);
+        if (lessons.empty()) {
+            NavigationAccess::toastInTheMiddle(kFetchFailed);
+            return;
+        }
+        if (callback) callback(lessons.front());
+    });
+}
+
+std::shared_ptr<QXMocksAnalyzeDetailViewController> QXMocksAnalyzeDetailMediator::fetchAnalyzeDetailVcWithModel(
+    const LessonPtr& lesson) {
+    if (!screen_) screen_ = std::make_shared<Screen>();
+    screen_->dataModel = lesson;
+    return screen_;
+}
+
+void QXMocksAnalyzeDetailMediator::lessonArrived(const LessonPtr& lesson) {
+    auto screen = fetchAnalyzeDetailVcWithModel(lesson);
+    screen->title = lesson->shownTitle();
+    auto navigation = currentNavigation();
     if (!navigation) return;
     const auto& stack = navigation->viewControllers();
-    if (!stack.empty() && stack.back() == screen) return;
-    if (std::find(stack.begin(), stack.end(), screen) != stack.end()) navigation->popToViewController(screen, true);
-    else navigation->pushViewController(screen, true);
+    if (!stack.empty() && stack.back() == screen) {
+        // Refilled where it stands: it does not appear again, so it shows the lesson here.
+        screen->showLesson();
+        checkNoteStatus();
+        checkCollectionFavoriteStatus();
+    } else if (std::find(stack.begin(), stack.end(), screen) != stack.end()) {
+        navigation->popToViewController(screen, true);
+    } else {
+        navigation->pushViewController(screen, true);
+    }
+}
+
+LessonPtr QXMocksAnalyzeDetailMediator::lessonOnShow() const { return screen_ ? screen_->dataModel : nullptr; }
+
+// ---- button states ---------------------------------------------------------------------------
+
+void QXMocksAnalyzeDetailMediator::checkNoteStatus() {
+    auto lesson = lessonOnShow();
+    sendButtonState(kNoteButton, lesson && lesson->hasNote());
+}
+
+void QXMocksAnalyzeDetailMediator::checkCollectionFavoriteStatus() {
+    auto lesson = lessonOnShow();
+    sendButtonState(kFavouriteButton, lesson && lesson->isFavourite());
+}
+
+// ---- the bar ------------------------------------------------------------------------------
+
+void QXMocksAnalyzeDetailMediator::userNote() {
+    auto lesson = lessonOnShow();
+    if (!lesson) return;
+    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
+    if (!editor) return;
+    const long long lessonId = lesson->id;
+    editor->setIsCorr(false);
+    editor->setModuleId(kMockModule);
+    editor->setQuestionId(fnd::format("%ld", lessonId));
+    editor->setNoteString(lesson->note ? lesson->note->note : std::string());
+    editor->setNoteID(fnd::format("%ld", lesson->note ? lesson->note->id : 0LL));
+    editor->setType(kLessonType);
+    editor->setCallback(
+        fnd::bindToOwner<>(this, [this, lessonId] { updateShortCutKeyBtnWithQuestionid(lessonId, kNoteButton); }));
+    pushAnimated(screen);
+}
+
+void QXMocksAnalyzeDetailMediator::collectionFavorite() {
+    auto lesson = lessonOnShow();
+    auto hall = WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
+    if (!lesson || !hall) return;
+    if (lesson->remember) lesson->remember->moduleId = kMockModule;
+    const long long lessonId = lesson->id;
+    auto refresh = fnd::bindToOwner<bool>(this, [this, lessonId](bool succeeded) {
+        if (succeeded) updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton);
+    });
+    if (lesson->isFavourite()) {
+        hall->userCancelCollectionQuestionContent(fnd::Dictionary{{"itemType", kLessonType}, {"itemId", lessonId}},
+                                                  refresh);
+        return;
+    }
+    if (YVFolderChoice::opensChooser()) {
+        auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
+        if (!chooser) return;
+        chooser->setTyp(kLessonType);
+        chooser->setModuleId(kMockModule);
+        chooser->setQuestionId(fnd::format("%ld", lessonId));
+        chooser->setCallabck(fnd::bindToOwner<>(
+            this, [this, lessonId] { updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton); }));
+        pushAnimated(screen);
+        return;
+    }
+    hall->userCollectionQuestionContent(
+        fnd::Dictionary{{"itemType", kLessonType}, {"itemId", lessonId}, {"moduleId", 8LL}, {"favoriteId", ""}},
+        refresh);
+}
+
+void QXMocksAnalyzeDetailMediator::userShare() {
+    fnd::logDebug("分享");
+    auto lesson = lessonOnShow();
+    auto config = QXSystemConfig::sharedQXSystemConfig();
+    if (!lesson || !config) return;
+    fnd::Dictionary body{{"shareURL", fnd::format("%@resolve/%ld", config->HomeUrl(), lesson->id)},
+                         {"shareTitle", "QuorexDurel"},
+                         {"shareContent", lesson->name}};
+    auto access = NavigationAccess::current();
+    if (auto top = access ? access->curTopViewController() : nullptr) body.set("presentVC", fnd::Value(top));
+    send(kShare, fnd::Value(std::move(body)));
+}
+
+void QXMocksAnalyzeDetailMediator::correctMistake() {
+    auto lesson = lessonOnShow();
+    if (!lesson) return;
+    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
+    if (!editor) return;
+    editor->setIsCorr(true);
+    editor->setModuleId(kMockModule);
+    editor->setQuestionId(fnd::format("%ld", lesson->id));
+    editor->setType(kLessonType);
+    editor->setCallback([] { fnd::logDebug("纠错成功"); });
+    pushAnimated(screen);
+}
+
+// ---- refresh after a change ----------------------------------------------------------------
+
+void QXMocksAnalyzeDetailMediator::updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex) {
+    auto lesson = lessonOnShow();
+    if (!lesson || lesson->id != lessonId) return;
+    askLessons(this, lesson->categoryId, [this, lessonId, buttonIndex](const ServerAnswer& answer) {
+        const auto lessons = lessonsOf(answer);
+        auto fresh =
+            std::find_if(lessons.begin(), lessons.end(), [&](const LessonPtr& l) { return l->id == lessonId; });
+        if (fresh == lessons.end()) {
+            NavigationAccess::toastInTheMiddle(kRefreshFailed);
+            return;
+        }
+        auto shown = lessonOnShow();
+        if (!shown || shown->id != lessonId) return;
+        // The page stays as it is; only the records the bar acts on are new.
+        shown->remember = (*fresh)->remember;
+        shown->note = (*fresh)->note;
+        sendButtonState(buttonIndex, buttonIndex == kNoteButton ? shown->hasNote() : shown->isFavourite());
+    });
 }

@@ -1,11 +1,26 @@
-// Opens the exam-point lesson of the question on show in the analyses,
-// registered on the facade as "QXMocksAnalyzeDetailMediator".
+// Opens and drives the exam-point lesson of the question on show in the
+// reference analyses, registered on the facade as
+// "QXMocksAnalyzeDetailMediator".
+//
 // "kMocksAnalyzeEnterIntoDetailVcNotification" (the category id, a number)
-// shows the one kept lesson screen for that category, pushed or gone back
-// to, never pushed twice. The lesson's page itself comes with its own
-// feature; until then the screen names the category.
+// fetches the category's lessons ("resolve/list", under the loading box
+// "加载中") and shows the first on the one kept lesson screen, titled with
+// the lesson's title (else its name): pushed, gone back to when it is in
+// the stack already, or refilled where it stands on top, never pushed
+// twice. No lesson, or no answer: the toast "拉取模考解析详情数据失败".
+//
+// The bar: the note and error report open the note editor, the favourite
+// cancels, asks for the folder (when the settings say so) or files it, all
+// as a lesson (`type`/`typ` "1", module "8"); the share posts the lesson's
+// link ("resolve/<id>" on the web home) to the share sheet. After a note or
+// a favourite the lesson is fetched again with "resolve/list", so the
+// screen holds its favourite and note as the server has them now (a second
+// favourite tap cancels, the note editor shows the note just written), and
+// the button takes that state; a failed refresh says
+// "参考解析更新自己的题目失败" and leaves the button as it was.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,12 +31,39 @@
 class QXMocksAnalyzeDetailMediator : public mvc::Mediator {
 public:
     static constexpr const char* kOpen = "kMocksAnalyzeEnterIntoDetailVcNotification";
+    static constexpr const char* kShare = "kOnlineMockUMShareNotification";
+    static constexpr const char* kLessonsPath = "resolve/list";
+    static constexpr const char* kLoading = "加载中";
+    static constexpr const char* kFetchFailed = "拉取模考解析详情数据失败";
+    static constexpr const char* kRefreshFailed = "参考解析更新自己的题目失败";
+    static constexpr long kNoteButton = 0;
+    static constexpr long kFavouriteButton = 1;
 
-    std::vector<std::string> listNotificationInterests() override { return {kOpen}; }
+    using LessonCallback = std::function<void(const QXOnlineMockAnalyzeDetailModelPtr& lesson)>;
+
+    std::vector<std::string> listNotificationInterests() override;
     void handleNotification(const mvc::Notification& notification) override;
 
-    std::shared_ptr<QXMocksAnalyzeDetailViewController> detailScreen();
+    // Fetches the category's first lesson; the callback runs only when there is one.
+    void requestDataWithCategoryId(long long categoryId, LessonCallback callback);
+    // The one lesson screen, made the first time, holding the lesson.
+    std::shared_ptr<QXMocksAnalyzeDetailViewController> fetchAnalyzeDetailVcWithModel(
+        const QXOnlineMockAnalyzeDetailModelPtr& lesson);
+    // The kept screen (nothing before the first lesson).
+    const std::shared_ptr<QXMocksAnalyzeDetailViewController>& detailScreen() const { return screen_; }
+
+    void userNote();
+    void collectionFavorite();
+    void userShare();
+    void correctMistake();
+    void checkNoteStatus();
+    void checkCollectionFavoriteStatus();
+    // Fetches the lesson again and shows the button's state as the server has it now.
+    void updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex);
 
 private:
+    void lessonArrived(const QXOnlineMockAnalyzeDetailModelPtr& lesson);
+    QXOnlineMockAnalyzeDetailModelPtr lessonOnShow() const;
+
     std::shared_ptr<QXMocksAnalyzeDetailViewController> screen_;
 };

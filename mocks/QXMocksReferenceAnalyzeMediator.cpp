@@ -8,6 +8,7 @@
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
 #include "core/YVFolderChoice.h"
+#include "mocks/QXMocksMediatorSupport.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -19,6 +20,11 @@
 QD_REGISTER_CLASS(QXMocksReferenceAnalyzeMediator);
 
 namespace {
+
+using mockmediator::currentNavigation;
+using mockmediator::pushAnimated;
+using mockmediator::sceneAnswering;
+using mockmediator::send;
 
 constexpr const char* kToggle = "kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification";
 constexpr const char* kNote = "kOnlineMockAnalyzeShortCutDoneNoteBtnNoification";
@@ -39,28 +45,8 @@ std::shared_ptr<QXMocksExamHallProxy> hallData() {
     return WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
 }
 
-std::shared_ptr<ui::NavigationController> currentNavigation() {
-    auto access = NavigationAccess::current();
-    return access ? access->curNavigationController() : nullptr;
-}
-
-void send(const std::string& name, fnd::Value body = {}, std::string type = {}) {
-    WQClient::getInstance()->sendNotification(name, std::move(body), std::move(type));
-}
-
 void sendButtonState(long button, bool selected) {
     send(Screen::kButtonStatus, fnd::Value(static_cast<long long>(button)), selected ? "1" : "0");
-}
-
-void pushAnimated(const std::shared_ptr<ui::ViewController>& screen) {
-    auto navigation = currentNavigation();
-    if (navigation && screen) navigation->pushViewController(screen, true);
-}
-
-template <class Page>
-std::pair<std::shared_ptr<ui::ViewController>, Page*> sceneAnswering(const std::string& identifier) {
-    auto screen = qxu::instantiateScene("Main", identifier);
-    return {screen, dynamic_cast<Page*>(screen.get())};
 }
 
 long long clampedIndex(long long index, std::size_t count) {

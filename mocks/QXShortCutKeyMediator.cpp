@@ -12,6 +12,7 @@
 #include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
 #include "mocks/draft/QXDraftPaperView.h"
+#include "mocks/QXMocksMediatorSupport.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "mocks/hall/QXOnlineMockAssignmentViewController.h"
 #include "mocks/hall/QXOnlineMockHallViewController.h"
@@ -26,6 +27,11 @@
 QD_REGISTER_CLASS(QXShortCutKeyMediator);
 
 namespace {
+
+using mockmediator::currentNavigation;
+using mockmediator::pushAnimated;
+using mockmediator::sceneAnswering;
+using mockmediator::send;
 
 constexpr const char* kDraft = "kMocksShowDraftPaperNotification";
 constexpr const char* kSheet = "kMocksShowSolutionCardNotification";
@@ -64,29 +70,9 @@ std::shared_ptr<QXMocksExamHallProxy> hallData() {
     return WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
 }
 
-std::shared_ptr<ui::NavigationController> currentNavigation() {
-    auto access = NavigationAccess::current();
-    return access ? access->curNavigationController() : nullptr;
-}
-
 std::shared_ptr<QXOnlineMockHallViewController> hallScreen() {
     auto data = hallData();
     return data ? std::dynamic_pointer_cast<QXOnlineMockHallViewController>(data->topHallVC()) : nullptr;
-}
-
-void send(const std::string& name, fnd::Value body = {}, std::string type = {}) {
-    WQClient::getInstance()->sendNotification(name, std::move(body), std::move(type));
-}
-
-void pushAnimated(const std::shared_ptr<ui::ViewController>& screen) {
-    auto navigation = currentNavigation();
-    if (navigation && screen) navigation->pushViewController(screen, true);
-}
-
-template <class Page>
-std::pair<std::shared_ptr<ui::ViewController>, Page*> sceneAnswering(const std::string& identifier) {
-    auto screen = qxu::instantiateScene("Main", identifier);
-    return {screen, dynamic_cast<Page*>(screen.get())};
 }
 
 long long currentUserId() {

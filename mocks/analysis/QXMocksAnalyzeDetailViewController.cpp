@@ -1,32 +1,90 @@
 #include "mocks/analysis/QXMocksAnalyzeDetailViewController.h"
 
-#include "platform/foundation/Format.h"
+#include "core/NavigationAccess.h"
+#include "core/WQClient.h"
+#include "mocks/bars/QXShortCutLook.h"
+#include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/Screen.h"
 
 QD_REGISTER_SCREEN(QXMocksAnalyzeDetailViewController);
 
-void QXMocksAnalyzeDetailViewController::setCategory(long long categoryId, std::string name) {
-    categoryId_ = categoryId;
-    name_ = std::move(name);
-    if (label_) show();
-}
+namespace {
 
-std::string QXMocksAnalyzeDetailViewController::categoryText() const {
-    if (name_.empty()) return fnd::format("考点编号：%ld", categoryId_);
-    return fnd::format("考点：%@（编号%ld）", name_, categoryId_);
+// Status bar and navigation bar above the screen's view.
+constexpr double kBarsAbove = 20 + 44;
+
+}  // namespace
+
+const std::vector<std::string>& QXMocksAnalyzeDetailViewController::barNotifications() {
+    static const std::vector<std::string> names = {
+        "kMocksAnalyzeDetialUserNoteNotification", "kMocksAnalyzeDetialUserCollectionNotification",
+        "kMocksAnalyzeDetialUserShareNotification", "kMocksAnalyzeDetialUserCorrectMistakeNotification"};
+    return names;
 }
 
 void QXMocksAnalyzeDetailViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
-    title = kTitle;
-    navigationItem()->title = title;
     edgesForExtendedLayout = ui::RectEdge::None;
     view()->setBackgroundColor(ui::Color::whiteColor());
-    label_ = std::make_shared<ui::Label>(ui::Rect{15, 20, view()->bounds().width() - 30, 60});
-    label_->setNumberOfLines(0);
-    label_->setFont(ui::Font::systemFontOfSize(17));
-    view()->addSubview(label_);
-    show();
+    const ui::Size screen = ui::Screen::mainScreen().bounds().size;
+    const double barHeight = QXShortCutLook::kHeight;
+    const double pageHeight = screen.height - kBarsAbove - barHeight;
+
+    _mpMainWebView = std::make_shared<web::WebView>(ui::Rect{0, 0, screen.width, pageHeight});
+    _mpMainWebView->accessibilityIdentifier = "QXMocksAnalyzeDetailViewController.page";
+    _mpMainWebView->setBackgroundColor(ui::Color::whiteColor());
+    _mpMainWebView->setDelegate(
+        std::dynamic_pointer_cast<web::WebViewDelegate>(self<QXMocksAnalyzeDetailViewController>()));
+    view()->addSubview(_mpMainWebView);
+
+    _mpActivity = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorViewStyle::Gray);
+    _mpActivity->setCenter({screen.width / 2, pageHeight / 2});
+    _mpActivity->setHidesWhenStopped(true);
+    _mpActivity->accessibilityIdentifier = "QXMocksAnalyzeDetailViewController.loading";
+    _mpActivity->userInteractionEnabled = false;
+    view()->addSubview(_mpActivity);
+
+    _mpShortCutView = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, pageHeight, screen.width, barHeight});
+    _mpShortCutView->setCount(4);
+    _mpShortCutView->setDefauleImgArray({"footer_笔记.png", "footer_收藏.png", "footer_分享.png", "footer_纠错.png"},
+                                        std::vector<std::string>{"footer_笔记_pressed.png", "footer_收藏_pressed.png",
+                                                                 "footer_分享_pressed.png", "footer_纠错_pressed.png"},
+                                        {"笔记", "收藏", "分享", "纠错"},
+                                        std::vector<std::string>{"笔记", "收藏", "分享", "纠错"});
+    view()->addSubview(_mpShortCutView);
 }
 
-void QXMocksAnalyzeDetailViewController::show() { label_->setText(categoryText()); }
+void QXMocksAnalyzeDetailViewController::viewWillAppear(bool animated) {
+    QXUViewController::viewWillAppear(animated);
+    navigationItem()->title = title;
+    _mpShortCutView->setNotificationList(barNotifications());
+    _mpShortCutView->checkMediator(kButtonStatus);
+    showLesson();
+    WQClient::getInstance()->sendNotification(kWillAppear);
+}
+
+void QXMocksAnalyzeDetailViewController::viewWillDisappear(bool animated) {
+    QXUViewController::viewWillDisappear(animated);
+    // The bar keeps listening, so its faces follow a change made from the note editor or the chooser.
+    _mpShortCutView->setNotificationList(std::nullopt);
+    WQClient::getInstance()->sendNotification(kWillDisappear);
+}
+
+void QXMocksAnalyzeDetailViewController::showLesson() {
+    if (!_mpMainWebView) return;
+    navigationItem()->title = title;
+    // Turning from the moment the page is asked for, so that it never shows a blank page standing still.
+    _mpActivity->startAnimating();
+    _mpMainWebView->loadHTMLString(dataModel ? dataModel->content : std::string());
+}
+
+void QXMocksAnalyzeDetailViewController::webViewDidStartLoad(web::WebView&) { _mpActivity->startAnimating(); }
+
+void QXMocksAnalyzeDetailViewController::webViewDidFinishLoad(web::WebView&) { _mpActivity->stopAnimating(); }
+
+void QXMocksAnalyzeDetailViewController::webView_didFailLoadWithError(web::WebView&,
+                                                                      const std::shared_ptr<net::Error>&) {
+    _mpActivity->stopAnimating();
+    NavigationAccess::toastInTheMiddle(kLoadFailed);
+}

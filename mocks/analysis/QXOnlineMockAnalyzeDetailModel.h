@@ -22,6 +22,12 @@ public:
     QXOnlineMockRemeberModelPtr remember;
     QXOnlineMockNoteModelPtr note;
 
+    // The title the screen shows: `title`, else `name`.
+    const std::string& shownTitle() const { return title.empty() ? name : title; }
+    // A favourite: a `remember` record whose id reads as an integer other than 0.
+    bool isFavourite() const;
+    bool hasNote() const { return note != nullptr; }
+
     QD_MOCK_RECORD(QXOnlineMockAnalyzeDetailModel)
     BOOST_DESCRIBE_CLASS(QXOnlineMockAnalyzeDetailModel, (QXJsonModel),
                          (id, content, categoryId, name, createTime, title, categoryQuestionCount, remember, note), (),

@@ -31,6 +31,8 @@ void QXShortCutButtonSingleView::show() {
         buttonImageView_ = std::make_shared<ui::ImageView>(ui::Rect{(width - 24) / 2, 5, 24, 24});
         buttonImageView_->userInteractionEnabled = false;
         buttonImageView_->setImage(ui::Image::imageNamed(currentImageName_));
+        // The picture's name tells a script which face the button shows.
+        buttonImageView_->accessibilityIdentifier = currentImageName_;
         addSubview(buttonImageView_);
     }
     if (!titleLabel_) {
@@ -46,7 +48,9 @@ void QXShortCutButtonSingleView::show() {
 
 void QXShortCutButtonSingleView::setCurrentImageName(const std::string& name) {
     currentImageName_ = name;
-    if (buttonImageView_) buttonImageView_->setImage(ui::Image::imageNamed(name));
+    if (!buttonImageView_) return;
+    buttonImageView_->setImage(ui::Image::imageNamed(name));
+    buttonImageView_->accessibilityIdentifier = name;
 }
 
 void QXShortCutButtonSingleView::setTitle(const std::string& title) {

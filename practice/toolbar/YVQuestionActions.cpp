@@ -93,6 +93,7 @@ void YVQuestionActions::openEditor(const std::shared_ptr<YVQuestionActionsHost>&
     auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
     if (!editor) return;
     if (!isCorr || rules_.errorReportNamesScreen) ((*editor).*rules_.backPointer)(host);
+    editor->setIsKaoShi(rules_.isKaoShi);
     editor->setIsCorr(isCorr);
     editor->setModuleId(rules_.moduleId);
     editor->setQuestionId(textOf(record.questionId));
@@ -148,6 +149,7 @@ void YVQuestionActions::openFolderChooser(const std::shared_ptr<YVQuestionAction
     auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
     if (!chooser) return;
     ((*chooser).*rules_.backPointer)(host);
+    chooser->setIsKaoShi(rules_.isKaoShi);
     chooser->setTyp("0");
     chooser->setQuestionId(questionId);
     chooser->setModuleId(rules_.moduleId);

@@ -48,6 +48,9 @@ public:
         // The error-report editor is told the screen too (test and paper:
         // it names their analytics pages); practice opens it without.
         bool errorReportNamesScreen = false;
+        // The report analysis of a timed paper (true) or of a test: the
+        // editor and the chooser name their analytics pages after it.
+        bool isKaoShi = false;
     };
 
     static std::shared_ptr<YVQuestionActions> make(Rules rules, const std::shared_ptr<YVQuestionActionsHost>& host);

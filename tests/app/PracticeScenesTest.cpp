@@ -21,6 +21,7 @@ TEST_F(PracticeScenesTest, EachSceneIsMadeAsItsClass) {
         {"stoayboardId_Note", "YVNotesViewController"},
         {"stoayboardId_collect", "YVCollectViewController"},
         {"YVKaoDianJiangJieDetailViewController", "YVKaoDianJiangJieDetailViewController"},
+        {"YVFuXiJiangjieViewController", "YVFuXiJiangjieViewController"},
         {"YVMoNiKaoShiViewController", "YVMoNiKaoShiViewController"},
         {"YVKaoShiDetailViewController", "YVKaoShiDetailViewController"},
     };

@@ -291,9 +291,13 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, PagesShowTheWorkedAnswerWithPictures
     screen()->showLesson();
     ASSERT_EQ(lessons->sent.size(), 1u);
     EXPECT_EQ(lessons->sent[0].body.integerValue(), page->model->categoryData->id);
-    ASSERT_TRUE(runUntil([&] { return top() != screen(); }));
-    EXPECT_TRUE(driver.viewWithText("考点：" + page->model->categoryAllName + "（编号" +
-                                    std::to_string(page->model->categoryData->id) + "）"));
+    auto lesson = [] {
+        return std::dynamic_pointer_cast<QXMocksAnalyzeDetailMediator>(
+                   WQClient::getInstance()->retrieveMediator("QXMocksAnalyzeDetailMediator"))
+            ->detailScreen();
+    };
+    ASSERT_TRUE(runUntil([&] { return lesson() && top() == lesson(); }));
+    EXPECT_EQ(lesson()->dataModel->categoryId, page->model->categoryData->id);
 }
 
 }  // namespace

@@ -607,7 +607,7 @@ TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis
     fs::path shots = app.snapshotFolder();
     std::map<std::string, std::string> values{{"shots", shots.string()}, {"prefix", "analysis"}};
     const std::string script = scriptFile("common/log-in") + scriptFile("practice/open-leaf-of-the-tree", values) +
-                               scriptFile("practice/last-question-and-analysis", values);
+                               scriptFile("practice/last-question-and-analysis", values) + "quit\n";
     ASSERT_EQ(app.runScript(script, 240), 0) << app.logText();
 
     // One post: the fifth answer was both a full batch and the last question.

@@ -296,8 +296,8 @@ function addFavourite(ctx) {
 function cancelFavourite(ctx) {
   const { refusal, user, key } = favouriteTarget(ctx);
   if (refusal) return refuse(refusal);
-  if (!user.favourites[key]) return refuse(REFUSALS.notFavourite);
-  delete user.favourites[key];
+  if (user.favourites[key]) delete user.favourites[key];
+  else if (!studyrecords.cancelFiled(ctx, key)) return refuse(REFUSALS.notFavourite);
   return ok(undefined, '取消收藏成功');
 }
 

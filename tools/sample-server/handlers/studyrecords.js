@@ -260,6 +260,23 @@ function questionRecords(ctx, questionId) {
   return { note: { ...(user?.notes[id] ?? {}) }, remember: { ...(user?.favourites[id] ?? {}) } };
 }
 
+// {note, remember} of the session user for an exam-point lesson ({} each when none).
+function lessonRecords(ctx, lessonId) {
+  const user = recordsOf(ctx);
+  const key = lessonKey(text(lessonId));
+  return { note: { ...(user?.notes[key] ?? {}) }, remember: { ...(user?.favourites[key] ?? {}) } };
+}
+
+// Takes away the session user's favourite filed through the folder chooser
+// ("<id>" of a question, "lesson:<id>" of a lesson); true when there was one.
+// The mock screens cancel by item alone, also what the chooser filed.
+function cancelFiled(ctx, key) {
+  const user = recordsOf(ctx);
+  if (!user?.favourites[key]) return false;
+  delete user.favourites[key];
+  return true;
+}
+
 // Whether the bank's answer record puts the question in the session user's
 // wrong-question book: a wrong answer the user has not removed.
 function inWrongBook(ctx, questionId, answer) {
@@ -281,6 +298,8 @@ module.exports = {
   initialState: () => ({ users: {}, corrections: [], nextId: 1 }),
   handle: (ctx) => ROUTES[ctx.path](ctx),
   questionRecords,
+  lessonRecords,
+  cancelFiled,
   inWrongBook,
   DEFAULT_FOLDER,
 };

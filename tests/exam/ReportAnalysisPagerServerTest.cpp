@@ -1,0 +1,113 @@
+// The report analysis pager against the sample server: a favourite filed
+// and dropped as a report analysis (module "6"), the question read again so
+// the button turns, the folder chooser and the note editor opened with the
+// pager as the screen to refresh, and the pager's page view reported.
+#include <gtest/gtest.h>
+
+#include "core/ScreenFactory.h"
+#include "exam/YVChengJiJieXiViewController.h"
+#include "platform/net/ReachabilityManager.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/ui/TextView.h"
+#include "records/YVCollectViewController.h"
+#include "records/YVNotesViewController.h"
+#include "tests/account/LoginFlowTest.h"
+
+namespace qd::test {
+namespace {
+
+using Pager = YVChengJiJieXiViewController;
+
+class ReportAnalysisPagerServerTest : public LoginFlowTest {
+protected:
+    void SetUp() override {
+        LoginFlowTest::SetUp();
+        if (HasFatalFailure()) return;
+        logIn();
+        defaults().setObject("0", "ISEnableChooseCollectField");
+        // The question actions check the network first, as the running application's monitor tells it.
+        net::ReachabilityManager::sharedManager()->startMonitoring();
+        net::ReachabilityManager::sharedManager()->setOverrideStatus(net::ReachabilityStatus::ReachableViaWiFi);
+    }
+    void TearDown() override {
+        net::ReachabilityManager::sharedManager()->setOverrideStatus(std::nullopt);
+        net::ReachabilityManager::sharedManager()->stopMonitoring();
+        LoginFlowTest::TearDown();
+    }
+
+    // Bank questions 10001 to 10003 as a paper's report hands them over, the second answered wrong.
+    std::shared_ptr<Pager> openPager(bool paper) {
+        std::vector<YVXingCeDetailPtr> questions;
+        for (int i = 0; i < 3; ++i) {
+            questions.push_back(YVXingCeDetail::withDict(fnd::Value(fnd::Dictionary{
+                {"questionId", std::to_string(10001 + i)}, {"isRight", i == 1 ? "0" : "1"}, {"userChoice", "0"}})));
+        }
+        auto pager = std::dynamic_pointer_cast<Pager>(screens::makeScene("Main", "YVChengJiJieXiViewController"));
+        EXPECT_TRUE(pager);
+        if (!pager) return nullptr;
+        AnswerAnalysisPage& page = *pager;
+        page.setData(std::move(questions));
+        page.setSelectedIndex(0);
+        page.setSubTitle("2026年国考行测真题");
+        page.setIsKaoShi(paper);
+        navigation()->pushViewController(pager, false);
+        driver.settle();
+        return pager;
+    }
+    bool favouriteShown(const std::shared_ptr<Pager>& pager) { return pager->showsSelected(Pager::kFavourite); }
+};
+
+TEST_F(ReportAnalysisPagerServerTest, AFavouriteIsFiledAndDroppedAsAReportAnalysis) {
+    auto pager = openPager(true);
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(services::AnalyticsService::shared().openPages().count("ExamReport_ResolutionView"), 1u);
+    ASSERT_TRUE(driver.tapText("错题解析"));
+    driver.settle();
+    ASSERT_EQ(pager->questionOnScreen()->questionId.stringValue(), "10002");
+
+    ASSERT_TRUE(driver.tapText("收藏"));
+    ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) && networkIdle(); }));
+    const auto added = lastRequest("remember/addOrCancelReme")["data"];
+    EXPECT_EQ(added["typ"].stringValue(), "0");
+    EXPECT_EQ(added["questionId"].stringValue(), "10002");
+    EXPECT_EQ(added["moduleId"].stringValue(), "6");
+    EXPECT_EQ(added["favoriteId"].stringValue(), "");
+    EXPECT_EQ(lastRequest("question/getOne")["data"]["questionId"].stringValue(), "10002");
+    EXPECT_TRUE(pager->data[1]->remember->isFavourite()) << "every list sees the favourite";
+
+    ASSERT_TRUE(driver.tapText("收藏"));
+    ASSERT_TRUE(runUntil([&] { return !favouriteShown(pager) && networkIdle(); }));
+    EXPECT_FALSE(lastRequest("remember/addOrCancelReme")["data"]["id"].stringValue().empty()) << "a removal";
+    driver.step(3);
+}
+
+TEST_F(ReportAnalysisPagerServerTest, TheChooserAndTheNoteEditorRefreshThePager) {
+    auto pager = openPager(false);
+    ASSERT_TRUE(pager);
+    defaults().setObject("1", "ISEnableChooseCollectField");
+    ASSERT_TRUE(driver.tapText("收藏"));
+    std::shared_ptr<YVCollectViewController> chooser;
+    ASSERT_TRUE(
+        runUntil([&] { return (chooser = std::dynamic_pointer_cast<YVCollectViewController>(top())) != nullptr; }));
+    driver.settle();
+    EXPECT_EQ(chooser->chengjiVC, std::static_pointer_cast<YVOneQuestionLoader>(pager));
+    EXPECT_EQ(chooser->analyticsPageName(), "testReport_Collect");
+    EXPECT_EQ(chooser->moduleId, "6");
+    chooser->bottom_ok();
+    ASSERT_TRUE(runUntil([&] { return top() == pager && favouriteShown(pager) && networkIdle(); }));
+
+    ASSERT_TRUE(driver.tapText("笔记"));
+    std::shared_ptr<YVNotesViewController> editor;
+    ASSERT_TRUE(
+        runUntil([&] { return (editor = std::dynamic_pointer_cast<YVNotesViewController>(top())) != nullptr; }));
+    driver.settle();
+    EXPECT_EQ(editor->analyticsPageName(), "testReport_Note");
+    editor->textView.lock()->setText("主语是关键");
+    editor->submit();
+    ASSERT_TRUE(runUntil([&] { return top() == pager && pager->showsSelected(Pager::kNote) && networkIdle(); }));
+    EXPECT_EQ(pager->questionOnScreen()->note1->note.stringValue(), "主语是关键");
+    driver.step(3);
+}
+
+}  // namespace
+}  // namespace qd::test

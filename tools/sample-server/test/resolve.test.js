@@ -1,0 +1,73 @@
+'use strict';
+// The exam-point lessons by category and by id, their picture, and the
+// user's favourite and note of a lesson as both favourite roads file them.
+const assert = require('node:assert/strict');
+const { describe, it, before, after, beforeEach } = require('node:test');
+const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
+
+describe('exam-point lessons', () => {
+  let server;
+  let base;
+  before(async () => {
+    ({ server, base } = await startServer(makeKeys()));
+  });
+  after(() => server.close());
+  beforeEach(() => control(base, 'POST', 'reset'));
+
+  const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
+
+  it('lists the lessons of the categories asked, in order, as HTML with the method, an example and a picture', async () => {
+    const reply = await post('resolve/list', { categoryIds: [1021, 2012] });
+    assert.equal(reply.respCode, '000');
+    assert.deepEqual(reply.data.map((l) => l.id), [10211, 10212, 20121]);
+    const [first] = reply.data;
+    assert.equal(first.title, '主旨概括题的解题方法');
+    assert.equal(first.name, '言语理解与表达-片段阅读-主旨概括');
+    assert.match(first.content, /【方法】.*【例题】.*【解析】/s);
+    const src = first.content.match(/<img src="([^"]+)"/)[1];
+    const picture = await fetch(src);
+    assert.equal(picture.headers.get('content-type'), 'image/png');
+    assert.ok((await picture.arrayBuffer()).byteLength > 1000);
+    assert.equal(first.remember, undefined, 'no favourite without a session');
+  });
+
+  it('has a lesson for every leaf category, also one the data leaves out', async () => {
+    const reply = await post('resolve/list', { categoryIds: '5021' });
+    assert.equal(reply.data.length, 1);
+    assert.equal(reply.data[0].id, 50211);
+    assert.match(reply.data[0].content, /宪法/);
+  });
+
+  it('answers one lesson by id and refuses what it cannot answer', async () => {
+    const cases = [
+      [{ reqId: '10212', reqType: '4' }, '000'],
+      [{ reqId: '99', reqType: '4' }, '2015'],
+      [{ reqId: '1021', reqType: '4' }, '000'],
+      [{ reqType: '4' }, '2002'],
+    ];
+    for (const [params, code] of cases) assert.equal((await post('resolve/get', params)).respCode, code, JSON.stringify(params));
+    assert.equal((await post('resolve/list', { categoryIds: [] })).respCode, '2002');
+    assert.equal((await post('resolve/get', { reqId: '10212' })).data.title, '主旨概括题的常见干扰项');
+    assert.equal((await post('resolve/get', { reqId: '1021', reqType: '4' })).data.id, 10211, 'a category: its first lesson');
+  });
+
+  it('carries the favourite and note of either road, and a mock cancel takes away a folder filing', async () => {
+    const demo = await demoSession(base);
+    const lesson = async () => (await post('resolve/get', { reqId: '10211', reqType: '4' }, demo)).data;
+    // The mock screens' favourite.
+    assert.equal((await post('remember/add', { itemType: '1', itemId: 10211, moduleId: 8, favoriteId: '' }, demo)).respCode, '000');
+    assert.ok(Number((await lesson()).remember.id) > 0);
+    assert.equal((await post('remember/cancel', { itemType: '1', itemId: 10211 }, demo)).respCode, '000');
+    assert.equal((await lesson()).remember, undefined);
+    // The folder chooser's favourite, cancelled as the mock screens cancel.
+    assert.equal((await post('remember/addOrCancelReme', { typ: '1', resolveId: '10211', moduleId: '8', favoriteId: '' }, demo)).respCode, '000');
+    assert.ok(Number((await lesson()).remember.id) > 0);
+    assert.equal((await post('remember/cancel', { itemType: '1', itemId: 10211 }, demo)).respCode, '000');
+    assert.equal((await lesson()).remember, undefined);
+    assert.equal((await post('remember/cancel', { itemType: '1', itemId: 10211 }, demo)).respCode, '2011');
+    // The note editor's note on a lesson.
+    assert.equal((await post('note/operateNote', { typ: '1', resolveId: '10211', moduleId: '8', note: '先找主题词' }, demo)).respCode, '000');
+    const listed = (await post('resolve/list', { categoryIds: [1021] }, demo)).data[0];
+    assert.equal(listed.note.note, '先找主题词');
+  });
+});
