@@ -44,12 +44,6 @@ std::string answerSteps(const fnd::Value& key) {
     return steps + fnd::format("expect #timedPage%ld 10\n", kRight + 2);
 }
 
-// The lesson page of an exam point comes with the study records' lessons.
-bool lessonPageBuilt() {
-    auto records = fnd::readFile(std::filesystem::path(QD_SOURCE_DIR) / "resources/storyboards/Main/records.json");
-    return records && records->find("\"YVFuXiJiangjieViewController\"") != std::string::npos;
-}
-
 class ScoreReportsRunTest : public qd::test::PlatformTest {};
 
 TEST_F(ScoreReportsRunTest, SitsAPaperByItsKeyReadsTheReportsAndSitsATest) {
@@ -59,11 +53,11 @@ TEST_F(ScoreReportsRunTest, SitsAPaperByItsKeyReadsTheReportsAndSitsATest) {
     const fnd::Value key = server.control("POST", "exam", fnd::Dictionary{{"key", kPaper}});
     ASSERT_EQ(key["questions"].count(), 120u);
     std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}, {"answers", answerSteps(key)}};
-    std::string steps =
-        qd::test::scriptFile("common/log-in") + qd::test::scriptFile("reports/sit-paper-to-report", values);
-    if (lessonPageBuilt()) steps += qd::test::scriptFile("reports/paper-point-lesson", values);
-    steps += qd::test::scriptFile("reports/leave-paper-report", values) +
-             qd::test::scriptFile("reports/sit-test-to-report", values) + "quit\n";
+    const std::string steps =
+        qd::test::scriptFile("common/log-in") + qd::test::scriptFile("reports/sit-paper-to-report", values) +
+        qd::test::scriptFile("reports/paper-point-lesson", values) +
+        qd::test::scriptFile("reports/leave-paper-report", values) +
+        qd::test::scriptFile("reports/sit-test-to-report", values) + "quit\n";
     ASSERT_EQ(app.runScript(steps, 600), 0) << app.logText();
 
     fnd::Value handIns = server.requests("do/exam");
