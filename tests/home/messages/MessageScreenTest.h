@@ -10,6 +10,8 @@
 #include "core/WQClient.h"
 #include "home/QXSystemMessageMeditaor.h"
 #include "home/QXSystemMessageProxy.h"
+#include "shell/YVFirstRunGuide.h"
+#include "shell/YVYinDaoTuView.h"
 #include "tests/home/news/NewsScreenTest.h"
 
 namespace qd::test {
@@ -19,6 +21,9 @@ protected:
     void SetUp() override {
         NewsScreenTest::SetUp();
         if (HasFatalFailure()) return;
+        // The first-run guide is over the screens of a fresh install; it was seen.
+        YVFirstRunGuide::finish();
+        for (const auto& guide : driver.viewsOfClass<YVYinDaoTuView>()) guide->removeFromSuperview();
         auto facade = WQClient::getInstance();
         proxy = mvc::Proxy::withProxyName<QXSystemMessageProxy>("QXSystemMessageProxy");
         facade->registerProxy(proxy);

@@ -54,9 +54,9 @@ TEST_F(SystemMessageServiceTest, PagesFollowTheRule) {
         {0, {}, 1, 10, "刷新成功!"},
         {1, {}, 2, 10, "刷新成功!"},
         {1, refused("服务器繁忙"), 3, {}, "服务器繁忙"},  // refused: its text, no page
-        {1, {}, 3, 3, "刷新成功!"},                      // asked again, not skipped
-        {1, {}, {}, {}, "没有更多消息了!"},              // after 3: nothing sent
-        {0, {}, 1, 10, "刷新成功!"},                     // a refresh is page 1 whatever came before
+        {1, {}, 3, 3, "刷新成功!"},                       // asked again, not skipped
+        {1, {}, {}, {}, "没有更多消息了!"},               // after 3: nothing sent
+        {0, {}, 1, 10, "刷新成功!"},                      // a refresh is page 1 whatever came before
         {1, SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "000"}})), 2, 0, "刷新成功!"},
         {1, {}, {}, {}, "没有更多消息了!"},  // a reply without data ends the pages
     };
