@@ -72,11 +72,13 @@ TEST_F(SystemMessageScreensTest, RowsShowTitleDateAndDot) {
     };
     // Noon UTC of 14 and 15 December 2025: the same day in the zones the tests run in.
     const std::vector<Case> cases = {
-        {fnd::Dictionary{{"title", "【直播提醒】申论大作文冲刺课今晚19:30开讲"}, {"createTime", 1765713600000LL}, {"isRead", 0}},
+        {fnd::Dictionary{
+             {"title", "【直播提醒】申论大作文冲刺课今晚19:30开讲"}, {"createTime", 1765713600000LL}, {"isRead", 0}},
          "[直播提醒] 申论大作文冲刺课今晚19:30开讲", "2025-12-14", false},
-        {fnd::Dictionary{{"title", "【一】【二】"}, {"createTime", 1765720800000LL}, {"isRead", 1}},
-         "[一] [二] ", "2025-12-14", true},
-        {fnd::Dictionary{{"title", "没有括号"}, {"createTime", fnd::Value::null()}, {"isRead", "1"}}, "没有括号", "", true},
+        {fnd::Dictionary{{"title", "【一】【二】"}, {"createTime", 1765720800000LL}, {"isRead", 1}}, "[一] [二] ",
+         "2025-12-14", true},
+        {fnd::Dictionary{{"title", "没有括号"}, {"createTime", fnd::Value::null()}, {"isRead", "1"}}, "没有括号", "",
+         true},
         {fnd::Dictionary{{"title", fnd::Value::null()}, {"createTime", 1765800000000LL}}, "", "2025-12-15", false},
     };
     for (const Case& c : cases) {
@@ -89,8 +91,7 @@ TEST_F(SystemMessageScreensTest, RowsShowTitleDateAndDot) {
 }
 
 TEST_F(SystemMessageScreensTest, EmptyListShowsTheEmptyStateAndIgnoresTaps) {
-    server().setNextReply("sysmsg/listMsg",
-                          SampleReply::withBody(fnd::Value(fnd::Dictionary{{"data", fnd::Array{}}})));
+    server().setNextReply("sysmsg/listMsg", SampleReply::withBody(fnd::Value(fnd::Dictionary{{"data", fnd::Array{}}})));
     auto list = openList();
     ASSERT_TRUE(list);
     EXPECT_EQ(sections(*list), 1);
@@ -198,9 +199,9 @@ TEST(SystemMsgDetailTexts, RemainingTimeAndDays) {
         {3725, "01:02:00"}, {-5, "00:00:00"}, {59, "00:00:00"}, {0, "00:00:00"}, {360000, "100:00:00"}};
     for (const auto& [seconds, text] : times) EXPECT_EQ(QXSystemMsgDetailViewController::remainingText(seconds), text);
     const std::vector<std::pair<std::string, std::string>> days = {{"2026-12-01 19:00:00", "2026-12-01"},
-                                                                  {"2026-12-01 19:00:00.000", "2026-12-01"},
-                                                                  {"2026-12-01 19:00", "2026-12-01 19:00"},
-                                                                  {"", ""}};
+                                                                   {"2026-12-01 19:00:00.000", "2026-12-01"},
+                                                                   {"2026-12-01 19:00", "2026-12-01 19:00"},
+                                                                   {"", ""}};
     for (const auto& [time, day] : days) EXPECT_EQ(QXSystemMsgDetailViewController::dayOf(time), day);
     EXPECT_FALSE(QXSystemMsgDetailViewController::statusImageName(2));
 }
