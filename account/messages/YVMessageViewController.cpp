@@ -102,12 +102,12 @@ long YVMessageViewController::tableView_numberOfRowsInSection(const ui::TableVie
 }
 
 double YVMessageViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&,
-                                                                 const ui::IndexPath& indexPath) {
+                                                                  const ui::IndexPath& indexPath) {
     return static_cast<std::size_t>(indexPath.row) >= data.size() ? YVLoadingRowCell::kHeight : kMessageRowHeight;
 }
 
 ui::TableViewCellPtr YVMessageViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                                             const ui::IndexPath& indexPath) {
+                                                                              const ui::IndexPath& indexPath) {
     if (static_cast<std::size_t>(indexPath.row) >= data.size()) {
         auto cell = YVLoadingRowCell::dequeue(tableView);
         cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
@@ -125,7 +125,7 @@ ui::TableViewCellPtr YVMessageViewController::tableView_cellForRowAtIndexPath(co
 }
 
 void YVMessageViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                               const ui::IndexPath& indexPath) {
+                                                                const ui::IndexPath& indexPath) {
     tableView->deselectRowAtIndexPath(indexPath, true);
     // The loading row stands for no message.
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= data.size()) return;
