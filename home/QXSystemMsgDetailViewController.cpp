@@ -1,10 +1,14 @@
 #include "home/QXSystemMsgDetailViewController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/QXSimpleAPI.h"
 #include "core/WQClient.h"
 #include "home/QXSystemMessageMeditaor.h"
 #include "home/QXSystemMessageProxy.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Timer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
@@ -22,6 +26,8 @@ constexpr double kTeacherTop = 112;
 constexpr double kTeacherHeight = 62;
 constexpr double kButtonHeight = 50;
 constexpr std::size_t kFullTimeLength = 19;  // "2000-01-01 00:00:00"
+constexpr double kBodyCheckSeconds = 0.05;
+constexpr int kBodyChecks = 60;
 
 const ui::Color& remindColor() {
     static const ui::Color color = ui::Color::rgb255(36, 172, 199);
@@ -56,10 +62,10 @@ std::string QXSystemMsgDetailViewController::dayOf(const std::string& time) {
 
 std::optional<std::string> QXSystemMsgDetailViewController::statusImageName(std::int64_t status) {
     switch (status) {
-        case -1: return "lesson_state_end";
-        case 1: return "lesson_state_begin";
-        case 0: return "lesson_state_wait";
-        default: return std::nullopt;
+    case -1: return "lesson_state_end";
+    case 1: return "lesson_state_begin";
+    case 0: return "lesson_state_wait";
+    default: return std::nullopt;
     }
 }
 
@@ -118,8 +124,8 @@ void QXSystemMsgDetailViewController::updateContent(const QXSystemMesageDetailMo
     layoutPage(titleHeight);
 
     if (auto label = _mpClassTimeLabel.lock()) {
-        label->setText(fnd::format("%@ - %@ (%@课时)", dayOf(course.startTime), dayOf(course.endTime),
-                                   course.lessonCount));
+        label->setText(
+            fnd::format("%@ - %@ (%@课时)", dayOf(course.startTime), dayOf(course.endTime), course.lessonCount));
     }
     if (auto name = statusImageName(model->lessonStatus)) {
         if (auto image = _mpStatusImageView.lock()) image->setImage(ui::Image::imageNamed(*name));
@@ -152,8 +158,7 @@ void QXSystemMsgDetailViewController::onEnterLiveClassRoom() {
     if (status == 1) {
         facade->sendNotification(QXSystemMessageMeditaor::kGotoLive, fnd::Value(static_cast<long long>(mLessonId)));
     } else if (status == -1) {
-        facade->sendNotification(QXSystemMessageMeditaor::kGotoPlayBack,
-                                 fnd::Value(static_cast<long long>(mLessonId)));
+        facade->sendNotification(QXSystemMessageMeditaor::kGotoPlayBack, fnd::Value(static_cast<long long>(mLessonId)));
     } else {
         ui::AlertView::make("系统提示", kNotBegun, nullptr, "好")->show();
     }
@@ -167,16 +172,34 @@ void QXSystemMsgDetailViewController::webViewDidStartLoad(web::WebView&) {
 }
 
 void QXSystemMsgDetailViewController::webViewDidFinishLoad(web::WebView& page) {
-    if (auto spinner = _mpActivity.lock()) spinner->stopAnimating();
     page.scrollView()->setScrollEnabled(false);
     const double width = ui::Screen::mainScreen().bounds().width();
     const double height = page.contentHeight();
     page.setFrame({0, page.frame().origin.y, width, height});
+    page.setHidden(false);
     // The page scrolls over the header and the whole description.
     if (auto scroll = _mpScrollView.lock()) scroll->setContentSize({width, page.frame().origin.y + height});
     if (auto button = _mpButton.lock()) {
         if (auto parent = button->superview()) parent->bringSubviewToFront(button);
     }
+    // The engine paints the page at its new height a moment later; the spinner stays until it has.
+    bodyChecks_ = 0;
+    if (bodyWait_) bodyWait_->invalidate();
+    bodyWait_ = fnd::Timer::scheduled(kBodyCheckSeconds, true, this, &QXSystemMsgDetailViewController::checkBodyDrawn);
+}
+
+void QXSystemMsgDetailViewController::checkBodyDrawn() {
+    auto web = _mpWebView.lock();
+    auto frame = web ? web->currentFrame() : nullptr;
+    const double wanted = web ? web->bounds().height() * ui::Screen::mainScreen().scale() : 0;
+    // Painted at the new height and no longer a blank page: the engine lays the text out after the background.
+    const bool drawn = frame && std::abs(frame->pixelHeight() - wanted) <= 2 &&
+                       std::any_of(frame->pixels().begin(), frame->pixels().end(),
+                                   [&](std::uint32_t pixel) { return pixel != frame->pixels().front(); });
+    if (!drawn && ++bodyChecks_ < kBodyChecks) return;
+    if (bodyWait_) bodyWait_->invalidate();
+    bodyWait_.reset();
+    if (auto spinner = _mpActivity.lock()) spinner->stopAnimating();
 }
 
 void QXSystemMsgDetailViewController::webView_didFailLoadWithError(web::WebView&, const std::shared_ptr<net::Error>&) {

@@ -15,6 +15,7 @@
 
 #include "home/QXSystemMesageDetailModel.h"
 #include "live/player/QXTeacherIconView.h"
+#include "platform/foundation/Timer.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -67,6 +68,10 @@ public:
 
 private:
     void noticeArrived(const QXSystemMesageDetailModelPtr& model, const std::string& text);
+    void checkBodyDrawn();
     // The header block's height (grown by the title's measured height) and what follows it.
     void layoutPage(double titleHeight);
+
+    std::shared_ptr<fnd::Timer> bodyWait_;
+    int bodyChecks_ = 0;
 };

@@ -123,6 +123,7 @@ void YVFeedbackViewController::imagePickerController_didFinishPickingMediaWithIn
         const double width = ui::Screen::mainScreen().bounds().width();
         auto scaled = imageWithImageSimple(image, {width, width});
         currentBtn->setBackgroundImage(scaled, ui::ControlState::Normal);
+        currentBtn->setTitle("", ui::ControlState::Normal);  // the "+" of an empty slot
         if (currentBtn == btn1.lock()) {
             if (auto next = btn2.lock()) next->setHidden(false);
         } else if (currentBtn == btn2.lock()) {
