@@ -34,7 +34,8 @@ std::string QXSystemMessageViewCell::dayText(const fnd::Value& createTime) {
 }
 
 void QXSystemMessageViewCell::setDictModel(const fnd::Value& message) {
-    if (auto label = _mpTitleLabel.lock()) label->setText(titleText(textfields::textOrEmpty(message.safeObjectForKey("title"))));
+    if (auto label = _mpTitleLabel.lock())
+        label->setText(titleText(textfields::textOrEmpty(message.safeObjectForKey("title"))));
     if (auto label = _mpTimeLabel.lock()) label->setText(dayText(message.safeObjectForKey("createTime")));
     if (auto dot = _mpUnreadIcon.lock()) dot->setHidden(message.safeObjectForKey("isRead").integerValue() != 0);
 }
@@ -42,7 +43,8 @@ void QXSystemMessageViewCell::setDictModel(const fnd::Value& message) {
 double QXSystemMessageViewCell::titleHeight(double width) const {
     auto label = _mpTitleLabel.lock();
     if (!label) return 0;
-    return QXSimpleAPI::getContentSizeWithText(label->text(), label->font(), {width - kTitleLeft - kMargin, 2000}).height;
+    return QXSimpleAPI::getContentSizeWithText(label->text(), label->font(), {width - kTitleLeft - kMargin, 2000})
+        .height;
 }
 
 // The title wraps under the dot's column; the date follows it.

@@ -32,13 +32,13 @@ TEST(FeedbackRules, EditsCountersAndRefusals) {
         Edit edit;
     };
     const std::vector<Case> cases = {
-        {"zh-Hans", chars(999), {999, 0}, "好", Edit::Accept},    // the 1000th character
-        {"zh-Hans", chars(1000), {1000, 0}, "a", Edit::Refuse},   // one more
-        {"zh-Hans", chars(998), {998, 0}, "abc", Edit::Refuse},   // a paste past the limit
-        {"zh-Hans", chars(1000), {999, 1}, "", Edit::Accept},     // deleting stays possible
-        {"zh-Hans", "好", {1, 0}, "\n", Edit::CloseKeyboard},      // the return key
+        {"zh-Hans", chars(999), {999, 0}, "好", Edit::Accept},   // the 1000th character
+        {"zh-Hans", chars(1000), {1000, 0}, "a", Edit::Refuse},  // one more
+        {"zh-Hans", chars(998), {998, 0}, "abc", Edit::Refuse},  // a paste past the limit
+        {"zh-Hans", chars(1000), {999, 1}, "", Edit::Accept},    // deleting stays possible
+        {"zh-Hans", "好", {1, 0}, "\n", Edit::CloseKeyboard},    // the return key
         {"emoji", "好", {1, 0}, "a", Edit::RefuseEmoji},
-        {"", "好", {1, 0}, "a", Edit::RefuseEmoji},                // no language named
+        {"", "好", {1, 0}, "a", Edit::RefuseEmoji},  // no language named
         {"zh-Hans", "好", {1, 0}, "😀", Edit::RefuseEmoji},
     };
     for (const Case& c : cases) {
@@ -134,8 +134,8 @@ TEST_F(FeedbackFormTest, ARefusedUploadKeepsThePhotosAndCanBeSentAgain) {
     type(*form, "页面加载有点慢");
     addPhoto(*form, form->btn1.lock(), ui::Color::redColor());
     const std::string path = form->photoPaths[0];
-    server().setNextReply("suggestion", SampleReply::withBody(fnd::Value(
-                                            fnd::Dictionary{{"respCode", "301"}, {"respDesc", "反馈过于频繁，请稍后再试"}})));
+    server().setNextReply("suggestion", SampleReply::withBody(fnd::Value(fnd::Dictionary{
+                                            {"respCode", "301"}, {"respDesc", "反馈过于频繁，请稍后再试"}})));
     ASSERT_TRUE(driver.tapIdentifier("feedbackSubmit"));
     ASSERT_TRUE(settled());
     EXPECT_TRUE(shows(StatusHUD::Kind::Error, "反馈过于频繁，请稍后再试"));

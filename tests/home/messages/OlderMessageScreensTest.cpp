@@ -26,9 +26,11 @@ using ui::StatusHUD;
 fnd::Array messages(int count) {
     fnd::Array page;
     for (int i = 0; i < count; ++i) {
-        page.push_back(fnd::Dictionary{
-            {"id", 900 + i}, {"type", 6}, {"title", "公告" + std::to_string(i)}, {"createTime", 1765713600000LL},
-            {"isRead", i % 2}});
+        page.push_back(fnd::Dictionary{{"id", 900 + i},
+                                       {"type", 6},
+                                       {"title", "公告" + std::to_string(i)},
+                                       {"createTime", 1765713600000LL},
+                                       {"isRead", i % 2}});
     }
     return page;
 }
@@ -156,8 +158,8 @@ TEST_F(OlderMessageListTest, OpeningMarksTheMessageRead) {
 class OlderMessageDetailTest : public qd::test::MessageScreenTest {
 protected:
     std::shared_ptr<YVMessageDetailViewController> open(const fnd::Value& message, bool ispush = false) {
-        auto screen = push<YVMessageDetailViewController>(
-            "YVMessageDetailViewController", [&](YVMessageDetailViewController& s) {
+        auto screen =
+            push<YVMessageDetailViewController>("YVMessageDetailViewController", [&](YVMessageDetailViewController& s) {
                 s.setDic(message);
                 s.setIspush(ispush);
             });
