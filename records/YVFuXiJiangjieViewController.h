@@ -12,7 +12,7 @@
 #include "core/ServerAnswer.h"
 #include "platform/ui/ViewController.h"
 #include "platform/web/WebView.h"
-#include "practice/toolbar/YVLessonPage.h"
+#include "core/YVLessonPage.h"
 
 class YVFuXiJiangjieViewController : public ui::ViewController, public YVLessonPage {
 public:

@@ -8,14 +8,15 @@
 
 #include <string>
 
+#include "core/QuestionAnalysisPage.h"
 #include "core/YVPageDataLoader.h"
 #include "platform/ui/ViewController.h"
 
-class YVFuXiNoteDetailViewController : public ui::ViewController, public YVPageDataLoader {
+class YVFuXiNoteDetailViewController : public ui::ViewController, public YVPageDataLoader, public QuestionAnalysisPage {
 public:
-    void setReqType(const std::string& value) { reqType = value; }
-    void setQuestionId(const std::string& value) { questionId = value; }
-    void setTitleName(const std::string& value) { titleName = value; }
+    void setReqType(const std::string& value) override { reqType = value; }
+    void setQuestionId(const std::string& value) override { questionId = value; }
+    void setTitleName(const std::string& value) override { titleName = value; }
     void viewDidLoad() override;
     // The note editor and the folder chooser ask for the question again; the
     // least form shows no question, so there is nothing to read yet.

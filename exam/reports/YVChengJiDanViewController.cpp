@@ -18,7 +18,7 @@
 #include "practice/drill/YVXingCeLianXiDetailViewController.h"
 #include "practice/papers/YVMoNiKaoShiViewController.h"
 #include "practice/timed/YVAnswerGrid.h"
-#include "practice/toolbar/YVLessonPage.h"
+#include "core/YVLessonPage.h"
 #include "shell/YVButton.h"
 
 QD_REGISTER_UI_CLASS(YVChengJiDanViewController);

@@ -474,4 +474,15 @@ TEST_F(DesktopTest, TheExamTileOpensThePaperList) {
     EXPECT_EQ(stackClasses().back(), "YVMoNiKaoShiViewController");
 }
 
+TEST_F(DesktopTest, ThePanelsMessagesButtonOpensTheOlderMessageList) {
+    loggedIn();
+    guideSeen();
+    launch();
+    desktop->leftBtnClick(nullptr);
+    driver.step(0.35);
+    ASSERT_TRUE(driver.tapIdentifier("panelMessage"));
+    driver.settle();
+    EXPECT_EQ(stackClasses().back(), "YVMessageViewController");
+}
+
 }  // namespace

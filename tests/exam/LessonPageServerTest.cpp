@@ -4,7 +4,7 @@
 
 #include "core/ScreenFactory.h"
 #include "platform/ui/NavigationItem.h"
-#include "practice/toolbar/YVLessonPage.h"
+#include "core/YVLessonPage.h"
 #include "records/YVFuXiJiangjieViewController.h"
 #include "tests/account/LoginFlowTest.h"
 

@@ -53,11 +53,11 @@ TEST_F(ScoreReportsRunTest, SitsAPaperByItsKeyReadsTheReportsAndSitsATest) {
     const fnd::Value key = server.control("POST", "exam", fnd::Dictionary{{"key", kPaper}});
     ASSERT_EQ(key["questions"].count(), 120u);
     std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}, {"answers", answerSteps(key)}};
-    const std::string steps =
-        qd::test::scriptFile("common/log-in") + qd::test::scriptFile("reports/sit-paper-to-report", values) +
-        qd::test::scriptFile("reports/paper-point-lesson", values) +
-        qd::test::scriptFile("reports/leave-paper-report", values) +
-        qd::test::scriptFile("reports/sit-test-to-report", values) + "quit\n";
+    const std::string steps = qd::test::scriptFile("common/log-in") +
+                              qd::test::scriptFile("reports/sit-paper-to-report", values) +
+                              qd::test::scriptFile("reports/paper-point-lesson", values) +
+                              qd::test::scriptFile("reports/leave-paper-report", values) +
+                              qd::test::scriptFile("reports/sit-test-to-report", values) + "quit\n";
     ASSERT_EQ(app.runScript(steps, 600), 0) << app.logText();
 
     fnd::Value handIns = server.requests("do/exam");

@@ -6,8 +6,9 @@
 // out as { fields, files }. A field sent more than once becomes an array.
 
 const MAX_BODY_BYTES = 32 * 1024 * 1024;
-// File contents are kept for the control interface up to this size.
-const MAX_KEPT_FILE_BYTES = 1024 * 1024;
+// File contents are kept for the control interface (and for handlers that
+// read a picture by its bytes, up to the uploads' 5 MB limit) up to this size.
+const MAX_KEPT_FILE_BYTES = 6 * 1024 * 1024;
 
 function readBody(req) {
   return new Promise((resolve, reject) => {

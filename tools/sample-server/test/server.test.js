@@ -116,7 +116,7 @@ describe('sample server', () => {
     form.append('files[]', new Blob([Buffer.from([0x89, 0x50, 0x4e, 0x47])], { type: 'image/png' }), 'a.png');
     form.append('files[]', new Blob(['jpeg'], { type: 'image/jpeg' }), 'b.jpg');
     const response = await fetch(`${base}/qxapp_server/suggestion`, { method: 'POST', body: form });
-    assert.equal((await response.json()).respCode, '404');
+    assert.equal((await response.json()).respCode, '302');  // refused without a session, still recorded
     const [request] = (await ctl('GET', 'requests?path=suggestion')).json.requests;
     assert.deepEqual(request.fields, { content: '页面打不开' });
     assert.deepEqual(request.files.map((f) => [f.field, f.filename, f.contentType, f.size]),

@@ -1,7 +1,8 @@
-// One exam-point lesson page as a score report opens it: the storyboard
-// "Main" scene "YVFuXiJiangjieViewController" (records/) answers this, so
-// the reports set it up by identifier without linking the study records.
-// Set before it is pushed; it loads the lesson with "resolve/get".
+// One exam-point lesson page (scene "YVFuXiJiangjieViewController" of
+// "Main", in records/) as the screens below the study records open it — the
+// score reports, the message detail — by identifier, without linking the
+// study records. Set before it is pushed; it loads the lesson with
+// "resolve/get".
 #pragma once
 
 #include <string>

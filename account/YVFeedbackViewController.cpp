@@ -1,3 +1,0 @@
-#include "account/YVFeedbackViewController.h"
-
-QD_REGISTER_CLASS(YVFeedbackViewController);

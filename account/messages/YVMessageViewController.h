@@ -1,0 +1,57 @@
+// The older message list (scene "YVMessageViewController" of "Main",
+// reached from the older desktop's segue "gotoMessage"): pages of ten from
+// "sysmsg/listMsg", a loading row "正在载入..." after a full page that asks
+// the next one when it comes into view, with one page request in flight.
+// Each load and each appearance store the number of unread rows under
+// "SysMsgCount". Opening an unread message reports it read; once the server
+// accepts, its row shows no dot.
+#pragma once
+
+#include <memory>
+
+#include "core/ServerAnswer.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/OutletTable.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
+#include "shell/YVKongView.h"
+
+class YVMessageViewController : public ui::ViewController,
+                                public ui::TableViewDataSource,
+                                public ui::TableViewDelegate {
+public:
+    static constexpr std::size_t kPageSize = 10;
+    static constexpr const char* kCountKey = "SysMsgCount";
+    static constexpr const char* kEmptyText = "系统消息为空";
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void loadData();
+    void creatUIWithData(const fnd::Value& reply);
+    void loadMessageCount();
+
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                         const ui::IndexPath& indexPath) override;
+    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                             const ui::IndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
+    void prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue, const fnd::ObjectPtr& sender) override;
+
+    fnd::Array data;
+    std::weak_ptr<ui::TableView> table;
+    int currentPage = 1;
+    bool _isHaveMore = false;
+    std::shared_ptr<YVKongView> kongView;
+    // A page request is on its way; the loading row waits for its reply.
+    bool loading = false;
+
+    static void outlets(ui::OutletTable<YVMessageViewController>& table);
+
+private:
+    void pageArrived(int page, const ServerAnswer& answer);
+    void showKongView();
+    void removeKongView();
+    void markRead(const fnd::Value& id, const ServerAnswer& answer);
+};

@@ -1,0 +1,209 @@
+// The newer system-message screens against the sample server: the rows'
+// texts, the empty state, where a message leads, and the live-lesson notice
+// for each lesson state with what its enter button does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account/YVMessageDetailViewController.h"
+#include "home/QXSystemMessageViewCell.h"
+#include "home/QXSystemMsgDetailViewController.h"
+#include "home/QXSystemMsgMainViewController.h"
+#include "live/QXLiveViewController.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Storyboard.h"
+#include "tests/home/messages/MessageScreenTest.h"
+
+namespace {
+
+using qd::test::SampleReply;
+
+class SystemMessageScreensTest : public qd::test::MessageScreenTest {
+protected:
+    template <class T>
+    std::shared_ptr<T> pushNewer(const std::string& scene, const std::function<void(T&)>& give = nullptr) {
+        auto screen = std::dynamic_pointer_cast<T>(
+            ui::Storyboard::storyboardWithName("QXSystemMsgMain")->instantiateViewControllerWithIdentifier(scene));
+        EXPECT_TRUE(screen) << scene;
+        if (!screen) return nullptr;
+        if (give) give(*screen);
+        navigation()->pushViewController(screen, false);
+        driver.step(1);
+        EXPECT_TRUE(settled());
+        return screen;
+    }
+    std::shared_ptr<QXSystemMsgMainViewController> openList() {
+        return pushNewer<QXSystemMsgMainViewController>("QXSystemMsgMainViewController");
+    }
+    static long sections(const QXSystemMsgMainViewController& screen) {
+        return screen.tableView.lock()->numberOfSections();
+    }
+    void tapSection(const QXSystemMsgMainViewController& screen, long section) {
+        auto table = screen.tableView.lock();
+        table->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, section), ui::TableViewScrollPosition::Middle, false);
+        table->layoutIfNeeded();
+        auto cell = table->cellForRowAtIndexPath(ui::IndexPath::forRow(0, section));
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(driver.tap(cell));
+        ASSERT_TRUE(settled());
+        driver.step(0.5);
+    }
+    // The section of the message with the id.
+    static long sectionOf(const QXSystemMsgMainViewController& screen, long long id) {
+        for (std::size_t i = 0; i < screen._mpDataArray.size(); ++i) {
+            if (screen._mpDataArray[i]["id"].integerValue() == id) return static_cast<long>(i);
+        }
+        return -1;
+    }
+};
+
+TEST_F(SystemMessageScreensTest, RowsShowTitleDateAndDot) {
+    auto list = openList();
+    ASSERT_TRUE(list);
+    auto cell = std::dynamic_pointer_cast<QXSystemMessageViewCell>(
+        list->tableView.lock()->dequeueReusableCellWithIdentifier(QXSystemMessageViewCell::kIdentifier));
+    ASSERT_TRUE(cell);
+    struct Case {
+        fnd::Value message;
+        std::string title;
+        std::string day;
+        bool dotHidden;
+    };
+    // Noon UTC of 14 and 15 December 2025: the same day in the zones the tests run in.
+    const std::vector<Case> cases = {
+        {fnd::Dictionary{
+             {"title", "【直播提醒】申论大作文冲刺课今晚19:30开讲"}, {"createTime", 1765713600000LL}, {"isRead", 0}},
+         "[直播提醒] 申论大作文冲刺课今晚19:30开讲", "2025-12-14", false},
+        {fnd::Dictionary{{"title", "【一】【二】"}, {"createTime", 1765720800000LL}, {"isRead", 1}}, "[一] [二] ",
+         "2025-12-14", true},
+        {fnd::Dictionary{{"title", "没有括号"}, {"createTime", fnd::Value::null()}, {"isRead", "1"}}, "没有括号", "",
+         true},
+        {fnd::Dictionary{{"title", fnd::Value::null()}, {"createTime", 1765800000000LL}}, "", "2025-12-15", false},
+    };
+    for (const Case& c : cases) {
+        cell->setDictModel(c.message);
+        EXPECT_EQ(cell->_mpTitleLabel.lock()->text(), c.title);
+        EXPECT_EQ(cell->_mpTimeLabel.lock()->text(), c.day);
+        EXPECT_EQ(cell->_mpUnreadIcon.lock()->isHidden(), c.dotHidden) << c.title;
+    }
+    EXPECT_EQ(sections(*list), 10);
+}
+
+TEST_F(SystemMessageScreensTest, EmptyListShowsTheEmptyStateAndIgnoresTaps) {
+    server().setNextReply("sysmsg/listMsg", SampleReply::withBody(fnd::Value(fnd::Dictionary{{"data", fnd::Array{}}})));
+    auto list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(sections(*list), 1);
+    auto empty = list->view()->viewWithTag(QXSystemMsgMainViewController::kEmptyViewTag);
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->isHidden());
+    EXPECT_TRUE(showsText("系统消息为空"));
+    list->tableView_didSelectRowAtIndexPath(list->tableView.lock(), ui::IndexPath::forRow(0, 0));
+    driver.step(0.5);
+    EXPECT_EQ(top(), list) << "the empty row stands for no message";
+
+    list->refreshHeader();
+    ASSERT_TRUE(settled());
+    driver.step(0.5);
+    EXPECT_EQ(sections(*list), 10);
+    EXPECT_TRUE(empty->isHidden()) << "messages hide the empty state";
+}
+
+TEST_F(SystemMessageScreensTest, ANoticeOpensTheNoticeOtherTypesTheOlderDetail) {
+    auto list = openList();
+    ASSERT_TRUE(list);
+    const long notice = sectionOf(*list, 31);
+    ASSERT_GE(notice, 0);
+    tapSection(*list, notice);
+    auto noticeScreen = std::dynamic_pointer_cast<QXSystemMsgDetailViewController>(top());
+    ASSERT_TRUE(noticeScreen);
+    EXPECT_EQ(noticeScreen->messageId, 31u);
+    EXPECT_EQ(sent("sysmsg/editRead").back()["id"], fnd::Value(31));
+    navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(settled());
+    driver.step(0.5);
+
+    const long correction = sectionOf(*list, 8);
+    ASSERT_GE(correction, 0);
+    tapSection(*list, correction);
+    auto detail = std::dynamic_pointer_cast<YVMessageDetailViewController>(top());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->dic["id"], fnd::Value(8));
+    EXPECT_EQ(sent("sysmsg/editRead").size(), 2u);
+}
+
+TEST_F(SystemMessageScreensTest, FooterAppendsPagesUntilNoMore) {
+    auto list = openList();
+    ASSERT_TRUE(list);
+    for (long expected : {20, 23}) {
+        list->refreshFooter();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(sections(*list), expected);
+        EXPECT_TRUE(showsText("刷新成功!"));
+    }
+    list->refreshFooter();
+    driver.step(0.2);
+    EXPECT_TRUE(showsText("没有更多消息了!"));
+    EXPECT_EQ(pagesAsked(), (std::vector<long long>{1, 2, 3}));
+}
+
+TEST_F(SystemMessageScreensTest, NoticeShowsTheLessonStateAndEntersByIt) {
+    struct Case {
+        long long messageId;
+        const char* picture;
+        std::string remindPrefix;
+        const char* path;  // what the enter button asks, nothing: the not-begun alert
+    };
+    const std::vector<Case> cases = {
+        {32, "lesson_state_end", "该课节已结束", "liveLesson/playback"},
+        {33, "lesson_state_wait", "距离直播开始还有:", nullptr},
+        {31, "lesson_state_begin", "距离直播开始还有:", "api/liveCourse/enterRoom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        auto screen = pushNewer<QXSystemMsgDetailViewController>(
+            "QXSystemMsgDetailViewController",
+            [&](QXSystemMsgDetailViewController& s) { s.messageId = static_cast<std::uint64_t>(c.messageId); });
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->_mpTitleLabel.lock()->text(), "行测数量关系系统精讲班");
+        EXPECT_EQ(screen->_mpClassTimeLabel.lock()->text(), "2026-12-01 - 2027-01-20 (24课时)");
+        EXPECT_EQ(screen->_mpStatusImageView.lock()->image(), ui::Image::imageNamed(c.picture));
+        EXPECT_EQ(screen->_mpRemindTimeLabel.lock()->text().rfind(c.remindPrefix, 0), 0u);
+        EXPECT_EQ(screen->_mpTeacherIconView->array().size(), 2u);
+
+        const std::size_t asked = c.path ? sent(c.path).size() : 0;
+        ASSERT_TRUE(driver.tap(screen->_mpButton.lock()));
+        ASSERT_TRUE(settled());
+        driver.step(0.5);
+        EXPECT_EQ(screen->_mpButton.lock()->alpha(), 1.0);
+        if (c.path) {
+            ASSERT_EQ(sent(c.path).size(), asked + 1);
+            EXPECT_EQ(sent(c.path).back()["lessonId"], fnd::Value(screen->mLessonId));
+            EXPECT_TRUE(std::dynamic_pointer_cast<QXLiveViewController>(top()));
+            navigation()->popViewControllerAnimated(false);
+            driver.step(0.5);
+        } else {
+            EXPECT_TRUE(driver.hasAlert());
+            EXPECT_TRUE(showsText("抱歉！该课节还没有开始,请耐心等待!"));
+            EXPECT_TRUE(driver.tapAlertButton("好"));
+        }
+        navigation()->popViewControllerAnimated(false);
+        ASSERT_TRUE(settled());
+        driver.step(0.5);
+    }
+}
+
+TEST(SystemMsgDetailTexts, RemainingTimeAndDays) {
+    const std::vector<std::pair<std::int64_t, std::string>> times = {
+        {3725, "01:02:00"}, {-5, "00:00:00"}, {59, "00:00:00"}, {0, "00:00:00"}, {360000, "100:00:00"}};
+    for (const auto& [seconds, text] : times) EXPECT_EQ(QXSystemMsgDetailViewController::remainingText(seconds), text);
+    const std::vector<std::pair<std::string, std::string>> days = {{"2026-12-01 19:00:00", "2026-12-01"},
+                                                                   {"2026-12-01 19:00:00.000", "2026-12-01"},
+                                                                   {"2026-12-01 19:00", "2026-12-01 19:00"},
+                                                                   {"", ""}};
+    for (const auto& [time, day] : days) EXPECT_EQ(QXSystemMsgDetailViewController::dayOf(time), day);
+    EXPECT_FALSE(QXSystemMsgDetailViewController::statusImageName(2));
+}
+
+}  // namespace
