@@ -1,0 +1,186 @@
+// The live room's chat on loopback: from the moment the sample server's
+// control interface is asked to say a message in the lesson room (as a
+// teacher speaking) to the moment its row has been laid out and the screen
+// drawn, headless, at scale 2 into an image as the window host draws it.
+// The room is the application's own (QXLiveViewController with its chat
+// session over the Socket.IO client) on the real clock; the scripted
+// classroom is off so that only the measured messages arrive.
+//
+//   bench_chat ORIGIN [MESSAGES]     (tools/bench/chat runs it)
+//
+// Prints "latency <ms>" per message, "missed <n>" for rows that never came
+// (with QD_BENCH_DEBUG set, the texts on screen when one does not).
+#include <cairo.h>
+#include <curl/curl.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "live/QXChatView.h"
+#include "live/QXLiveLivePlayModel.h"
+#include "live/QXLiveViewController.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+constexpr double kScale = 2;
+constexpr long kLessonId = 30103;
+constexpr double kRowTimeout = 10.0;
+
+double nowMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// POST /_control/chat with the body; false when the server did not take it.
+bool control(const std::string& origin, const std::string& body) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return false;
+    std::string url = origin + "/_control/chat";
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+    long status = 0;
+    bool ok = curl_easy_perform(curl) == CURLE_OK &&
+              curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return ok;
+}
+
+class Room {
+public:
+    explicit Room(const std::string& origin) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qd-bench-XXXXXX").string();
+        home_ = ::mkdtemp(pattern.data());
+        fnd::sandbox::setHome(home_);
+        auto& defaults = fnd::UserDefaults::standard();
+        defaults.setObject("10001", "UserID");
+        defaults.setObject(fnd::Dictionary{{"nickname", "小考"}, {"type", "1"}, {"iconName", ""}}, "UserInfo");
+        ui::Screen::mainScreen().reset();
+        ui::Size size = ui::Screen::mainScreen().bounds().size;
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.width * kScale)),
+                                              static_cast<int>(std::ceil(size.height * kScale)));
+        window_ = std::make_shared<ui::Window>();
+        navigation_ = std::make_shared<ui::NavigationController>();
+        navigation_->setViewControllers({std::make_shared<ui::ViewController>()}, false);
+        window_->setRootViewController(navigation_);
+        window_->makeKeyAndVisible();
+        // The lesson as the live service answers for it.
+        auto play = QXLiveLivePlayModel::withDictionary(fnd::Dictionary{
+            {"allow", 1},
+            {"livePlayerUrl", "tcp://127.0.0.1:9/live/30103"},
+            {"liveSocketUrl", origin},
+            {"lesson", fnd::Dictionary{{"id", std::to_string(kLessonId)}, {"lessonTitle", "第3讲 工程问题的三种解法"}}}});
+        room_ = QXLiveViewController::initWithLiveUrl(play->livePlayerUrl);
+        room_->setPlayModel(play);
+        navigation_->pushViewController(room_, false);
+    }
+
+    ~Room() {
+        (void)navigation_->popToRootViewControllerAnimated(false);
+        room_.reset();
+        window_->setHidden(true);
+        cairo_surface_destroy(surface_);
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+
+    // In the room: the newest messages have come.
+    bool entered() {
+        return fnd::RunLoop::main().runUntil([&] { return room_->chatView && !room_->chatView->chatArray.empty(); },
+                                             20.0);
+    }
+
+    // The row showing the text is on screen once the window is laid out.
+    bool showsRow(const std::string& text) {
+        window_->layoutIfNeeded();
+        return driver_.viewOnScreenWithText(text) != nullptr;
+    }
+
+    void dump() {
+        std::string all;
+        for (const auto& text : driver_.visibleTexts()) all += text + " | ";
+        std::fprintf(stderr, "%s\n", all.c_str());
+    }
+
+    void drawScreen() {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_scale(cr, kScale, kScale);
+        {
+            ui::GraphicsContext context(cr);
+            renderer_.drawScreen(context);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(surface_);
+    }
+
+private:
+    std::filesystem::path home_;
+    std::shared_ptr<ui::Window> window_;
+    std::shared_ptr<ui::NavigationController> navigation_;
+    std::shared_ptr<QXLiveViewController> room_;
+    ui::Driver driver_;
+    render::Renderer renderer_;
+    cairo_surface_t* surface_ = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_chat ORIGIN [MESSAGES]\n");
+        return 2;
+    }
+    const std::string origin = argv[1];
+    const int messages = argc > 2 ? std::atoi(argv[2]) : 200;
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (!control(origin, R"({"script": false})")) {
+        std::fprintf(stderr, "the sample server's control interface did not answer at %s\n", origin.c_str());
+        return 1;
+    }
+    int missed = 0;
+    {
+        Room room(origin);
+        if (!room.entered()) {
+            std::fprintf(stderr, "the room was not entered\n");
+            return 1;
+        }
+        for (int i = 1; i <= messages; ++i) {
+            const std::string text = "基准消息第" + std::to_string(i) + "条：工作总量设为60";
+            const std::string body =
+                fnd::json::write(fnd::Value(fnd::Dictionary{
+                                     {"push", fnd::Dictionary{{"roomId", kLessonId}, {"content", text}}}}))
+                    .value_or("{}");
+            double started = nowMilliseconds();
+            if (!control(origin, body)) return 1;
+            if (!fnd::RunLoop::main().runUntil([&] { return room.showsRow(text); }, kRowTimeout)) {
+                ++missed;
+                if (getenv("QD_BENCH_DEBUG")) room.dump();
+                continue;
+            }
+            room.drawScreen();
+            std::printf("latency %.3f\n", nowMilliseconds() - started);
+            std::fflush(stdout);
+        }
+    }
+    std::printf("missed %d\n", missed);
+    curl_global_cleanup();
+    return 0;
+}
