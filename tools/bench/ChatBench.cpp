@@ -53,7 +53,8 @@ bool control(const std::string& origin, const std::string& body) {
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
     long status = 0;
     bool ok = curl_easy_perform(curl) == CURLE_OK &&
               curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
@@ -85,7 +86,8 @@ public:
             {"allow", 1},
             {"livePlayerUrl", "tcp://127.0.0.1:9/live/30103"},
             {"liveSocketUrl", origin},
-            {"lesson", fnd::Dictionary{{"id", std::to_string(kLessonId)}, {"lessonTitle", "第3讲 工程问题的三种解法"}}}});
+            {"lesson",
+             fnd::Dictionary{{"id", std::to_string(kLessonId)}, {"lessonTitle", "第3讲 工程问题的三种解法"}}}});
         room_ = QXLiveViewController::initWithLiveUrl(play->livePlayerUrl);
         room_->setPlayModel(play);
         navigation_->pushViewController(room_, false);
@@ -165,8 +167,8 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= messages; ++i) {
             const std::string text = "基准消息第" + std::to_string(i) + "条：工作总量设为60";
             const std::string body =
-                fnd::json::write(fnd::Value(fnd::Dictionary{
-                                     {"push", fnd::Dictionary{{"roomId", kLessonId}, {"content", text}}}}))
+                fnd::json::write(
+                    fnd::Value(fnd::Dictionary{{"push", fnd::Dictionary{{"roomId", kLessonId}, {"content", text}}}}))
                     .value_or("{}");
             double started = nowMilliseconds();
             if (!control(origin, body)) return 1;
