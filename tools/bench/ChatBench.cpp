@@ -10,12 +10,10 @@
 //
 // Prints "latency <ms>" per message, "missed <n>" for rows that never came
 // (with QD_BENCH_DEBUG set, the texts on screen when one does not).
-#include <cairo.h>
 #include <curl/curl.h>
 #include <stdlib.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -27,12 +25,11 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Driver.h"
-#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
+#include "tools/bench/ScreenImage.h"
 
 namespace {
 
@@ -73,9 +70,7 @@ public:
         defaults.setObject("10001", "UserID");
         defaults.setObject(fnd::Dictionary{{"nickname", "小考"}, {"type", "1"}, {"iconName", ""}}, "UserInfo");
         ui::Screen::mainScreen().reset();
-        ui::Size size = ui::Screen::mainScreen().bounds().size;
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.width * kScale)),
-                                              static_cast<int>(std::ceil(size.height * kScale)));
+        image_ = std::make_unique<bench::ScreenImage>(kScale);
         window_ = std::make_shared<ui::Window>();
         navigation_ = std::make_shared<ui::NavigationController>();
         navigation_->setViewControllers({std::make_shared<ui::ViewController>()}, false);
@@ -97,7 +92,6 @@ public:
         (void)navigation_->popToRootViewControllerAnimated(false);
         room_.reset();
         window_->setHidden(true);
-        cairo_surface_destroy(surface_);
         std::error_code ignored;
         std::filesystem::remove_all(home_, ignored);
     }
@@ -120,18 +114,7 @@ public:
         std::fprintf(stderr, "%s\n", all.c_str());
     }
 
-    void drawScreen() {
-        cairo_t* cr = cairo_create(surface_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_scale(cr, kScale, kScale);
-        {
-            ui::GraphicsContext context(cr);
-            renderer_.drawScreen(context);
-        }
-        cairo_destroy(cr);
-        cairo_surface_flush(surface_);
-    }
+    void drawScreen() { image_->draw(); }
 
 private:
     std::filesystem::path home_;
@@ -139,8 +122,7 @@ private:
     std::shared_ptr<ui::NavigationController> navigation_;
     std::shared_ptr<QXLiveViewController> room_;
     ui::Driver driver_;
-    render::Renderer renderer_;
-    cairo_surface_t* surface_ = nullptr;
+    std::unique_ptr<bench::ScreenImage> image_;
 };
 
 }  // namespace
