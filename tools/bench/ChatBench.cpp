@@ -8,7 +8,8 @@
 //
 //   bench_chat ORIGIN [MESSAGES]     (tools/bench/chat runs it)
 //
-// Prints "latency <ms>" per message, "missed <n>" for rows that never came
+// Prints per message "arrived <ms>" (the room's panel has it) and "latency
+// <ms>" (its row drawn), and "missed <n>" for rows that never came
 // (with QD_BENCH_DEBUG set, the texts on screen when one does not).
 #include <curl/curl.h>
 #include <stdlib.h>
@@ -16,7 +17,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "live/QXChatView.h"
 #include "live/QXLiveLivePlayModel.h"
@@ -41,23 +44,37 @@ double nowMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// POST /_control/chat with the body; false when the server did not take it.
-bool control(const std::string& origin, const std::string& body) {
+// /_control/chat: POSTs the body when there is one, else GETs the state;
+// the answer's body, nothing when the server did not answer 200.
+std::optional<std::string> control(const std::string& origin, const std::string& body = {}) {
     CURL* curl = curl_easy_init();
-    if (!curl) return false;
+    if (!curl) return std::nullopt;
     std::string url = origin + "/_control/chat";
+    std::string answer;
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    if (!body.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
     curl_easy_setopt(
-        curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+        curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* into) {
+            static_cast<std::string*>(into)->append(data, size * count);
+            return size * count;
+        });
     long status = 0;
     bool ok = curl_easy_perform(curl) == CURLE_OK &&
               curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
-    return ok;
+    if (!ok) return std::nullopt;
+    return answer;
+}
+
+// The room's session has closed on the server: nothing of the chat is left
+// in flight to report into the network layer while the process exits.
+bool sessionClosed(const std::string& origin) {
+    auto state = control(origin);
+    return state && fnd::json::parse(*state)["sessions"]["eio3"].integerValue() == 0;
 }
 
 class Room {
@@ -114,6 +131,9 @@ public:
         std::fprintf(stderr, "%s\n", all.c_str());
     }
 
+    // The messages the panel holds: one more once a message reached the room.
+    std::size_t messageCount() const { return room_->chatView->chatArray.size(); }
+
     void drawScreen() { image_->draw(); }
 
 private:
@@ -154,6 +174,9 @@ int main(int argc, char** argv) {
                     .value_or("{}");
             double started = nowMilliseconds();
             if (!control(origin, body)) return 1;
+            const std::size_t had = room.messageCount();
+            if (fnd::RunLoop::main().runUntil([&] { return room.messageCount() > had; }, kRowTimeout))
+                std::printf("arrived %.3f\n", nowMilliseconds() - started);
             if (!fnd::RunLoop::main().runUntil([&] { return room.showsRow(text); }, kRowTimeout)) {
                 ++missed;
                 if (getenv("QD_BENCH_DEBUG")) room.dump();
@@ -164,6 +187,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    for (int look = 0; look < 200 && !sessionClosed(origin); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::printf("missed %d\n", missed);
     curl_global_cleanup();
     return 0;
