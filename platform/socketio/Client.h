@@ -83,7 +83,10 @@ public:
     // Opens the session (again, after a disconnect). Nothing while connecting or connected.
     void connect();
     // Sends what is queued and leaves ("41", then the engine's "1"), stops
-    // polling and retrying; no handler runs after this call.
+    // polling and retrying; no handler runs after this call. While the
+    // handshake is out the peer may have opened the session already: its
+    // answer is awaited and the session closed ("1"), not left to the peer's
+    // ping time-out. The same happens when the client is destroyed.
     void disconnect();
 
     Status status() const { return status_; }

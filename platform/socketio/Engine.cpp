@@ -38,6 +38,19 @@ constexpr double kHandshakeTimeout = 20.0;
 
 }  // namespace
 
+std::optional<Engine::Handshake> Engine::readHandshake(const std::string& body, int version) {
+    auto packets = decodePayload(body, version);
+    if (!packets || packets->empty() || (*packets)[0].empty() || (*packets)[0][0] != '0') return std::nullopt;
+    fnd::Value open = fnd::json::parse(std::string_view((*packets)[0]).substr(1));
+    Handshake handshake;
+    handshake.sid = open["sid"].stringValue();
+    if (handshake.sid.empty()) return std::nullopt;
+    if (open["pingInterval"].integerValue() > 0) handshake.pingInterval = open["pingInterval"].doubleValue() / 1000.0;
+    if (open["pingTimeout"].integerValue() > 0) handshake.pingTimeout = open["pingTimeout"].doubleValue() / 1000.0;
+    handshake.following.assign(packets->begin() + 1, packets->end());
+    return handshake;
+}
+
 Engine::Engine(std::weak_ptr<Client> owner, EngineConfig config)
     : owner_(std::move(owner)), config_(std::move(config)), retryDelay_(config_.firstRetryDelay) {}
 
@@ -65,6 +78,14 @@ void Engine::emit(std::string message) {
 void Engine::disconnect() {
     Clockwork::shared().post([self = shared_from_this()] {
         self->waiting_.clear();
+        if (self->state_ == State::Opening && self->pollTransfer_ != 0) {
+            // The peer may have opened the session already: cancelling the
+            // handshake would leave it open there until its ping time-out.
+            // Its answer names the session, which is then closed.
+            self->cancelTimers();
+            self->state_ = State::Closing;
+            return;
+        }
         if (self->state_ != State::Open) {
             self->finish();
             return;
@@ -89,26 +110,35 @@ void Engine::open() {
 }
 
 void Engine::handshakeDone(std::uint64_t session, const net::TransferResult& result) {
-    if (session != session_ || state_ != State::Opening) return;
+    if (session != session_ || (state_ != State::Opening && state_ != State::Closing)) return;
     pollTransfer_ = 0;
+    std::optional<Handshake> handshake;
+    if (!failureOf(result)) handshake = readHandshake(result.body, config_.version);
+    if (state_ == State::Closing) return closeOpenedSession(handshake);
     if (auto failure = failureOf(result)) return failAttempt(*failure);
-    auto packets = decodePayload(result.body, config_.version);
-    if (!packets || packets->empty() || (*packets)[0].empty() || (*packets)[0][0] != '0')
-        return failAttempt("bad handshake");
-    fnd::Value handshake = fnd::json::parse(std::string_view((*packets)[0]).substr(1));
-    sid_ = handshake["sid"].stringValue();
-    if (sid_.empty()) return failAttempt("bad handshake");
-    if (handshake["pingInterval"].integerValue() > 0) pingInterval_ = handshake["pingInterval"].doubleValue() / 1000.0;
-    if (handshake["pingTimeout"].integerValue() > 0) pingTimeout_ = handshake["pingTimeout"].doubleValue() / 1000.0;
+    if (!handshake) return failAttempt("bad handshake");
+    sid_ = handshake->sid;
+    if (handshake->pingInterval > 0) pingInterval_ = handshake->pingInterval;
+    if (handshake->pingTimeout > 0) pingTimeout_ = handshake->pingTimeout;
     state_ = State::Open;
     note("open, sid " + sid_);
     // Version 4 joins the namespace by asking; version 3 peers join it for us.
     if (config_.version == 4) outbox_.push_back("40");
     if (config_.version == 3) schedulePing();
     else armPingDeadline(pingInterval_ + pingTimeout_);
-    for (std::size_t i = 1; i < packets->size() && state_ == State::Open; ++i) handle((*packets)[i]);
+    for (std::size_t i = 0; i < handshake->following.size() && state_ == State::Open; ++i)
+        handle(handshake->following[i]);
     if (state_ != State::Open) return;
     poll();
+    flush();
+}
+
+void Engine::closeOpenedSession(const std::optional<Handshake>& handshake) {
+    if (!handshake) return finish();
+    sid_ = handshake->sid;
+    // The engine's close alone: nothing was said on the namespace from here.
+    outbox_.push_back("1");
+    closeQueued_ = true;
     flush();
 }
 

@@ -38,8 +38,19 @@ public:
 private:
     enum class State { Idle, Opening, Open, Closing };
 
+    // The peer's open packet and what came with it.
+    struct Handshake {
+        std::string sid;
+        double pingInterval = 0;  // seconds; 0 when not given
+        double pingTimeout = 0;
+        std::vector<std::string> following;
+    };
+    static std::optional<Handshake> readHandshake(const std::string& body, int version);
+
     void open();
     void handshakeDone(std::uint64_t session, const net::TransferResult& result);
+    // Disconnected while the handshake was out: closes what the peer opened.
+    void closeOpenedSession(const std::optional<Handshake>& handshake);
     void failAttempt(const std::string& reason);
     void poll();
     void pollDone(std::uint64_t session, const net::TransferResult& result);

@@ -222,15 +222,27 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& indexPath, TableViewScro
             return;
         }
     }
-    double y = offset.y;
-    switch (position) {
-    case TableViewScrollPosition::Top: y = row.minY() - contentInset().top; break;
-    case TableViewScrollPosition::Middle: y = row.midY() - contentInset().top - visibleHeight / 2; break;
-    case TableViewScrollPosition::Bottom: y = row.maxY() - contentInset().top - visibleHeight; break;
-    case TableViewScrollPosition::None: break;
-    }
-    y = std::clamp(y, minimumContentOffset().y, maximumContentOffset().y);
+    auto target = [&](const Rect& rect) {
+        double y = offset.y;
+        switch (position) {
+        case TableViewScrollPosition::Top: y = rect.minY() - contentInset().top; break;
+        case TableViewScrollPosition::Middle: y = rect.midY() - contentInset().top - visibleHeight / 2; break;
+        case TableViewScrollPosition::Bottom: y = rect.maxY() - contentInset().top - visibleHeight; break;
+        case TableViewScrollPosition::None: break;
+        }
+        return std::clamp(y, minimumContentOffset().y, maximumContentOffset().y);
+    };
+    double y = target(row);
     setContentOffset({offset.x, y}, animated);
+    if (animated) return;
+    // The rows that came into view were measured as they were built; where an
+    // automatic row's height differed from its estimate the target moved:
+    // scroll again until it stays (a chat's newest row would stay out of view).
+    for (int round = 0; round < kMaximumTilingRounds; ++round) {
+        double settled = target(rectForRowAtIndexPath(indexPath));
+        if (settled == contentOffset().y) break;
+        setContentOffset({offset.x, settled}, false);
+    }
 }
 
 // --- cells

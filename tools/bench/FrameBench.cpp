@@ -31,6 +31,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "shell/YVFirstRunGuide.h"
+#include "tools/bench/ScreenImage.h"
 
 namespace {
 
@@ -54,17 +55,7 @@ public:
     // Every view of every window needs layout again, then the screen is drawn.
     void frame() {
         for (const auto& window : ui::Application::sharedApplication()->windows()) markForLayout(*window);
-        cairo_t* cr = cairo_create(surface_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_scale(cr, kScale, kScale);
-        {
-            ui::GraphicsContext context(cr);
-            renderer_.drawScreen(context);
-        }
-        cairo_destroy(cr);
-        cairo_surface_flush(surface_);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(surface_));
+        benchmark::DoNotOptimize(image_->draw());
     }
 
     bool showsUserCentre() {
@@ -86,9 +77,7 @@ private:
         fnd::Settings::shared().set("server.host", "127.0.0.1:9");
         fnd::RunLoop::main().useManualClock();
         ui::Screen::mainScreen().reset();
-        ui::Size size = ui::Screen::mainScreen().bounds().size;
-        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.width * kScale)),
-                                              static_cast<int>(std::ceil(size.height * kScale)));
+        image_ = std::make_unique<bench::ScreenImage>(kScale);
         // A returning candidate: the first-run guide would cover the login screen.
         YVFirstRunGuide::finish();
         delegate_ = fnd::ClassRegistry::shared().createAs<ui::ApplicationDelegate>("YVAppDelegate");
@@ -102,7 +91,7 @@ public:
     ~LaunchedApplication() {
         ui::Application::sharedApplication()->releaseDelegate();
         delegate_.reset();
-        cairo_surface_destroy(surface_);
+        image_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(home_, ignored);
     }
@@ -110,8 +99,7 @@ public:
 private:
     std::filesystem::path home_;
     std::shared_ptr<ui::ApplicationDelegate> delegate_;
-    render::Renderer renderer_;
-    cairo_surface_t* surface_ = nullptr;
+    std::unique_ptr<bench::ScreenImage> image_;
 };
 
 void LoginScreenFrame(benchmark::State& state) {

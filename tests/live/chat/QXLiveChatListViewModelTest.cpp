@@ -295,6 +295,20 @@ TEST_F(QXLiveChatListViewModelTest, GoesAwayWithItsRoom) {
     EXPECT_EQ(client(1)["reason"].stringValue(), "client namespace disconnect");
 }
 
+TEST_F(QXLiveChatListViewModelTest, ClosesItsSessionWhenTheRoomGoesWhileConnecting) {
+    // The peer has opened the session, its answer is still on the way.
+    chatControl(fnd::Dictionary{{"holdHandshakes", true}});
+    open();
+    ASSERT_TRUE(serverReaches([&] { return server().control("GET", "chat")["heldHandshakes"].integerValue() == 1; }));
+    session.reset();
+    chatControl(fnd::Dictionary{{"holdHandshakes", false}});
+    ASSERT_TRUE(serverReaches([&] { return server().control("GET", "chat")["sessions"]["eio3"].integerValue() == 0; }));
+    // It closed without joining the room.
+    fnd::Value records = clients();
+    for (const auto& record : records.array()) EXPECT_TRUE(record["entries"].array().empty());
+    EXPECT_EQ(room->entries, 0);
+}
+
 TEST_F(QXLiveChatListViewModelTest, TellsNothingToARoomThatIsGone) {
     open();
     waitForEntry();

@@ -188,6 +188,24 @@ TEST_P(SocketIOClientTest, LeavesWhenDisconnectedAndHearsNothingMore) {
     EXPECT_EQ(count("room:size"), 1u);
 }
 
+TEST_P(SocketIOClientTest, ClosesTheSessionThePeerOpenedWhenGoneWhileConnecting) {
+    // The peer opens the session at once but its answer is still on the way
+    // when the client goes; the client must close it, not leave it to the
+    // peer's ping time-out (45 s by default).
+    chatControl(fnd::Dictionary{{"holdHandshakes", true}});
+    const char* peer = version() == 3 ? "eio3" : "eio4";
+    auto client = makeClient();
+    client->connect();
+    ASSERT_TRUE(serverReaches([&] {
+        fnd::Value state = chatState();
+        return state["sessions"][peer].integerValue() == 1 && state["heldHandshakes"].integerValue() == 1;
+    }));
+    client.reset();
+    chatControl(fnd::Dictionary{{"holdHandshakes", false}});
+    ASSERT_TRUE(serverReaches([&] { return chatState()["sessions"][peer].integerValue() == 0; }));
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_P(SocketIOClientTest, RetriesANeverConnectedServerEverLater) {
     // A port nobody listens on: bound, then closed.
     int probe = socket(AF_INET, SOCK_STREAM, 0);

@@ -284,6 +284,31 @@ TEST_F(TableViewTest, AutomaticHeightsFollowAMultiLineLabel) {
     EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath(1, 0))->frame().height(), many);
 }
 
+TEST_F(TableViewTest, ScrollingToAnAutomaticRowLandsOnItsMeasuredHeight) {
+    // A chat's rows: one or two lines each, estimated at 60 points; scrolling
+    // measures the rows it brings into view, which moves the target row.
+    rows->fill(40);
+    for (std::size_t i = 0; i < rows->sections[0].size(); i += 3) rows->sections[0][i] += std::string(60, 'y');
+    rows->height = TableView::automaticDimension;
+    table->estimatedRowHeight = 60;
+    table->reloadData();
+    table->layoutIfNeeded();
+    struct Case {
+        long row;
+        ui::TableViewScrollPosition position;
+    };
+    for (const Case& c : {Case{39, ui::TableViewScrollPosition::Bottom}, Case{20, ui::TableViewScrollPosition::Bottom},
+                          Case{25, ui::TableViewScrollPosition::Top}, Case{6, ui::TableViewScrollPosition::Top}}) {
+        SCOPED_TRACE(std::to_string(c.row));
+        table->scrollToRowAtIndexPath(IndexPath(c.row, 0), c.position, false);
+        Rect shown = table->rectForRowAtIndexPath(IndexPath(c.row, 0));
+        double top = table->contentOffset().y;
+        if (c.position == ui::TableViewScrollPosition::Bottom) EXPECT_DOUBLE_EQ(shown.maxY(), top + 440);
+        else EXPECT_DOUBLE_EQ(shown.minY(), top);
+        EXPECT_EQ(textOf(c.row), rows->text(IndexPath(c.row, 0)));
+    }
+}
+
 TEST_F(TableViewTest, TemplateCellHeightCacheMeasuresOncePerIndexPath) {
     rows->sections = {{"短", std::string(200, 'w')}};
     int configured = 0;

@@ -21,9 +21,12 @@
 //   {"refuseLogin": bool}, {"refuseEntry": bool}    "login:failed" / "room:enter:notify" {"respCode":"001"}
 //   {"send": {event, item, userId}}    an event with exactly that item (a non-JSON text, an object …)
 //   {"stall": bool}                    hold every long-poll GET until un-stalled
+//   {"holdHandshakes": bool}           open the sessions asked for at once but hold their answers
+//                                      until un-held (a client that goes meanwhile must still close)
 //   {"script": bool | ms}              the scripted classroom off, on, or on at that interval
 //   {"ping": {interval, timeout}}      Engine.IO ping times (ms) for sessions opened from now on
-// GET /_control/chat: each client's events (login, entries, heartbeat times, messages, leaves, …).
+// GET /_control/chat: each client's events (login, entries, heartbeat times, messages, leaves, …),
+// and the Engine.IO sessions open on each peer ("sessions") and handshakes held ("heldHandshakes").
 
 const http = require('node:http');
 
@@ -124,6 +127,7 @@ class LessonChat {
   close() {
     this.stopScript();
     this.releaseStalled();
+    this.releaseHandshakes();
     this.endSessions();
     this.v4Server?.closeAllConnections?.();
     return new Promise((resolve) => (this.v4Server ? this.v4Server.close(() => resolve()) : resolve()));
@@ -144,6 +148,8 @@ class LessonChat {
     this.history = new Map();  // roomId → messages, oldest first
     this.releaseStalled();
     this.stalled = false;
+    this.releaseHandshakes();
+    this.holdingHandshakes = false;
     if (this.peers?.length) this.setPing(DEFAULT_PING);
   }
 
@@ -317,6 +323,8 @@ class LessonChat {
         this.held.push({ httpServer, listeners, req, res });
         return;
       }
+      const isHandshake = req.method === 'GET' && req.url.startsWith('/socket.io/') && !/[?&]sid=/.test(req.url);
+      if (this.holdingHandshakes && isHandshake) this.holdAnswer(res);
       for (const listener of listeners) listener.call(httpServer, req, res);
     });
   }
@@ -327,6 +335,30 @@ class LessonChat {
     for (const { httpServer, listeners, req, res } of held) {
       if (res.destroyed || req.destroyed) continue;
       for (const listener of listeners) listener.call(httpServer, req, res);
+    }
+  }
+
+  // The peer handles the request (its session exists from now on) but what
+  // it writes waits: as when an answer is still on its way to a client.
+  holdAnswer(res) {
+    const held = { res, calls: [] };
+    for (const name of ['writeHead', 'write', 'end']) {
+      const original = res[name];
+      res[name] = (...args) => {
+        if (this.heldAnswers.includes(held)) held.calls.push([original, args]);
+        else original.apply(res, args);
+        return res;
+      };
+    }
+    this.heldAnswers.push(held);
+  }
+
+  releaseHandshakes() {
+    const held = this.heldAnswers ?? [];
+    this.heldAnswers = [];
+    for (const { res, calls } of held) {
+      if (res.destroyed) continue;
+      for (const [original, args] of calls) original.apply(res, args);
     }
   }
 
@@ -360,6 +392,10 @@ class LessonChat {
       this.stalled = Boolean(body.stall);
       if (!this.stalled) this.releaseStalled();
     }
+    if (body.holdHandshakes !== undefined) {
+      this.holdingHandshakes = Boolean(body.holdHandshakes);
+      if (!this.holdingHandshakes) this.releaseHandshakes();
+    }
     if (body.size !== undefined) {
       this.size = Number(body.size);
       this.toEveryRoom('room:size', JSON.stringify({ size: this.size }));
@@ -392,6 +428,8 @@ class LessonChat {
       refuseLogin: this.refuseLogin,
       refuseEntry: this.refuseEntry,
       stalled: this.stalled,
+      heldHandshakes: (this.heldAnswers ?? []).filter(({ calls }) => calls.length > 0).length,
+      sessions: Object.fromEntries(this.peers.map(({ name, eio }) => [name, Object.keys(eio.clients).length])),
       script: this.scriptOn ? this.scriptInterval : false,
       rooms: this.liveRooms(),
       clients: this.clients,

@@ -1,0 +1,195 @@
+// The live room's chat on loopback: from the moment the sample server's
+// control interface is asked to say a message in the lesson room (as a
+// teacher speaking) to the moment its row has been laid out and the screen
+// drawn, headless, at scale 2 into an image as the window host draws it.
+// The room is the application's own (QXLiveViewController with its chat
+// session over the Socket.IO client) on the real clock; the scripted
+// classroom is off so that only the measured messages arrive.
+//
+//   bench_chat ORIGIN [MESSAGES]     (tools/bench/chat runs it)
+//
+// Prints per message "arrived <ms>" (the room's panel has it) and "latency
+// <ms>" (its row drawn), and "missed <n>" for rows that never came
+// (with QD_BENCH_DEBUG set, the texts on screen when one does not).
+#include <curl/curl.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "live/QXChatView.h"
+#include "live/QXLiveLivePlayModel.h"
+#include "live/QXLiveViewController.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+#include "tools/bench/ScreenImage.h"
+
+namespace {
+
+constexpr double kScale = 2;
+constexpr long kLessonId = 30103;
+constexpr double kRowTimeout = 10.0;
+
+double nowMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// /_control/chat: POSTs the body when there is one, else GETs the state;
+// the answer's body, nothing when the server did not answer 200.
+std::optional<std::string> control(const std::string& origin, const std::string& body = {}) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return std::nullopt;
+    std::string url = origin + "/_control/chat";
+    std::string answer;
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (!body.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* into) {
+            static_cast<std::string*>(into)->append(data, size * count);
+            return size * count;
+        });
+    long status = 0;
+    bool ok = curl_easy_perform(curl) == CURLE_OK &&
+              curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    if (!ok) return std::nullopt;
+    return answer;
+}
+
+// The room's session has closed on the server: nothing of the chat is left
+// in flight to report into the network layer while the process exits.
+bool sessionClosed(const std::string& origin) {
+    auto state = control(origin);
+    return state && fnd::json::parse(*state)["sessions"]["eio3"].integerValue() == 0;
+}
+
+class Room {
+public:
+    explicit Room(const std::string& origin) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qd-bench-XXXXXX").string();
+        home_ = ::mkdtemp(pattern.data());
+        fnd::sandbox::setHome(home_);
+        auto& defaults = fnd::UserDefaults::standard();
+        defaults.setObject("10001", "UserID");
+        defaults.setObject(fnd::Dictionary{{"nickname", "小考"}, {"type", "1"}, {"iconName", ""}}, "UserInfo");
+        ui::Screen::mainScreen().reset();
+        image_ = std::make_unique<bench::ScreenImage>(kScale);
+        window_ = std::make_shared<ui::Window>();
+        navigation_ = std::make_shared<ui::NavigationController>();
+        navigation_->setViewControllers({std::make_shared<ui::ViewController>()}, false);
+        window_->setRootViewController(navigation_);
+        window_->makeKeyAndVisible();
+        // The lesson as the live service answers for it.
+        auto play = QXLiveLivePlayModel::withDictionary(fnd::Dictionary{
+            {"allow", 1},
+            {"livePlayerUrl", "tcp://127.0.0.1:9/live/30103"},
+            {"liveSocketUrl", origin},
+            {"lesson",
+             fnd::Dictionary{{"id", std::to_string(kLessonId)}, {"lessonTitle", "第3讲 工程问题的三种解法"}}}});
+        room_ = QXLiveViewController::initWithLiveUrl(play->livePlayerUrl);
+        room_->setPlayModel(play);
+        navigation_->pushViewController(room_, false);
+    }
+
+    ~Room() {
+        (void)navigation_->popToRootViewControllerAnimated(false);
+        room_.reset();
+        window_->setHidden(true);
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+
+    // In the room: the newest messages have come.
+    bool entered() {
+        return fnd::RunLoop::main().runUntil([&] { return room_->chatView && !room_->chatView->chatArray.empty(); },
+                                             20.0);
+    }
+
+    // The row showing the text is on screen once the window is laid out.
+    bool showsRow(const std::string& text) {
+        window_->layoutIfNeeded();
+        return driver_.viewOnScreenWithText(text) != nullptr;
+    }
+
+    void dump() {
+        std::string all;
+        for (const auto& text : driver_.visibleTexts()) all += text + " | ";
+        std::fprintf(stderr, "%s\n", all.c_str());
+    }
+
+    // The messages the panel holds: one more once a message reached the room.
+    std::size_t messageCount() const { return room_->chatView->chatArray.size(); }
+
+    void drawScreen() { image_->draw(); }
+
+private:
+    std::filesystem::path home_;
+    std::shared_ptr<ui::Window> window_;
+    std::shared_ptr<ui::NavigationController> navigation_;
+    std::shared_ptr<QXLiveViewController> room_;
+    ui::Driver driver_;
+    std::unique_ptr<bench::ScreenImage> image_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_chat ORIGIN [MESSAGES]\n");
+        return 2;
+    }
+    const std::string origin = argv[1];
+    const int messages = argc > 2 ? std::atoi(argv[2]) : 200;
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (!control(origin, R"({"script": false})")) {
+        std::fprintf(stderr, "the sample server's control interface did not answer at %s\n", origin.c_str());
+        return 1;
+    }
+    int missed = 0;
+    {
+        Room room(origin);
+        if (!room.entered()) {
+            std::fprintf(stderr, "the room was not entered\n");
+            return 1;
+        }
+        for (int i = 1; i <= messages; ++i) {
+            const std::string text = "基准消息第" + std::to_string(i) + "条：工作总量设为60";
+            const std::string body =
+                fnd::json::write(
+                    fnd::Value(fnd::Dictionary{{"push", fnd::Dictionary{{"roomId", kLessonId}, {"content", text}}}}))
+                    .value_or("{}");
+            double started = nowMilliseconds();
+            if (!control(origin, body)) return 1;
+            const std::size_t had = room.messageCount();
+            if (fnd::RunLoop::main().runUntil([&] { return room.messageCount() > had; }, kRowTimeout))
+                std::printf("arrived %.3f\n", nowMilliseconds() - started);
+            if (!fnd::RunLoop::main().runUntil([&] { return room.showsRow(text); }, kRowTimeout)) {
+                ++missed;
+                if (getenv("QD_BENCH_DEBUG")) room.dump();
+                continue;
+            }
+            room.drawScreen();
+            std::printf("latency %.3f\n", nowMilliseconds() - started);
+            std::fflush(stdout);
+        }
+    }
+    for (int look = 0; look < 200 && !sessionClosed(origin); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::printf("missed %d\n", missed);
+    curl_global_cleanup();
+    return 0;
+}
