@@ -147,6 +147,17 @@ void QXWebViewController::jsToSendClientInfo() {
     const std::string info =
         webcontract::clientInfoText(storedSessionCookie(), fnd::installationIdentifier(), version.stringValue());
     webView->stringByEvaluatingJavaScriptFromString(webcontract::clientInfoScript(info));
+    // The page may show what it got in its title, and it may ask after its
+    // load finished, when the title was read.
+    showPageTitle();
+}
+
+void QXWebViewController::showPageTitle() {
+    const std::string pageTitle = webView->stringByEvaluatingJavaScriptFromString("document.title");
+    if (pageTitle.empty()) return;
+    title = pageTitle;
+    navigationItem()->title = pageTitle;
+    navigationItem()->touch();
 }
 
 void QXWebViewController::handleCMDMessage(const std::string& command) {
@@ -184,12 +195,8 @@ void QXWebViewController::webViewDidStartLoad(web::WebView& page) {
 }
 
 void QXWebViewController::webViewDidFinishLoad(web::WebView& page) {
-    const std::string pageTitle = page.stringByEvaluatingJavaScriptFromString("document.title");
-    if (!pageTitle.empty()) {
-        title = pageTitle;
-        navigationItem()->title = pageTitle;
-        navigationItem()->touch();
-    }
+    (void)page;
+    showPageTitle();
     updateNavigationItems();
     activityView->stopAnimating();
 }

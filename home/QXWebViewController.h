@@ -54,6 +54,8 @@ private:
     std::shared_ptr<ui::BarButtonItem> customBackBarItem();
     std::shared_ptr<ui::BarButtonItem> closeButtonItem();
     void loadStartPage();
+    // The page's own title in the bar (kept when the page has none).
+    void showPageTitle();
     // Whether the page now shown may use the page commands.
     bool pageIsOnProductSite() const;
 

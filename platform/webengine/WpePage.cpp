@@ -18,6 +18,50 @@ struct WpePage::FrameSink {
     struct wpe_view_backend_exportable_fdo* exportable = nullptr;
 };
 
+// What the engine's calls into the page and the answers still to come go
+// through. It outlives the page until the view has been let go of.
+struct WpePage::Link {
+    WpePage* page = nullptr;  // nothing once the page has gone
+    WebKitWebView* view = nullptr;
+    GCancellable* cancellable = g_cancellable_new();
+    // The engine's calls into the page running now (nested ones included).
+    int running = 0;
+    // Set while the page has gone and its view waits to be let go of.
+    std::shared_ptr<Link> closing;
+
+    ~Link() { g_object_unref(cancellable); }
+
+    // Once the engine's code around the last call has unwound: from the
+    // main context, on a later round.
+    void letGoOfViewLater() {
+        auto* kept = new std::shared_ptr<Link>(std::move(closing));
+        g_idle_add_full(
+            G_PRIORITY_DEFAULT,
+            [](gpointer data) -> gboolean {
+                g_clear_object(&(*static_cast<std::shared_ptr<Link>*>(data))->view);
+                return G_SOURCE_REMOVE;
+            },
+            kept, [](gpointer data) { delete static_cast<std::shared_ptr<Link>*>(data); });
+    }
+};
+
+// One call of the engine into the page, for its length: the page may go
+// during it, the view stays until the last such call has returned.
+class WpePage::EngineCall {
+public:
+    explicit EngineCall(Link& link) : link_(link) { ++link_.running; }
+    ~EngineCall() {
+        if (--link_.running == 0 && link_.closing) link_.letGoOfViewLater();
+    }
+    EngineCall(const EngineCall&) = delete;
+    EngineCall& operator=(const EngineCall&) = delete;
+
+    WpePage* page() const { return link_.page; }
+
+private:
+    Link& link_;
+};
+
 namespace {
 
 // Never destroyed: the engine's exit handler walks it after the statics of
@@ -123,7 +167,7 @@ SoupCookie* soupCookie(const net::HTTPCookie& cookie) {
 }  // namespace
 
 WpePage::WpePage(WebKitWebContext* context, WebPageClient& client, const std::string& userAgent)
-    : client_(client), handle_(std::make_shared<WpePage*>(this)) {
+    : client_(client), link_(std::make_shared<Link>()) {
     static const struct wpe_view_backend_exportable_fdo_client frameClient = {nullptr, nullptr, onSharedFrame, nullptr,
                                                                               nullptr};
     sink_ = new FrameSink{this, nullptr};
@@ -143,6 +187,8 @@ WpePage::WpePage(WebKitWebContext* context, WebPageClient& client, const std::st
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", viewBackend, "web-context", context,
                                          "settings", settings, "user-content-manager", pageContent(), nullptr));
     g_object_unref(settings);
+    link_->page = this;
+    link_->view = view_;
     wpe_view_backend_add_activity_state(backend_, wpe_view_activity_state_visible | wpe_view_activity_state_focused |
                                                       wpe_view_activity_state_in_window);
     connectSignals();
@@ -151,11 +197,12 @@ WpePage::WpePage(WebKitWebContext* context, WebPageClient& client, const std::st
 
 WpePage::~WpePage() {
     livePages().erase(this);
-    *handle_ = nullptr;
     sink_->page = nullptr;
-    g_signal_handlers_disconnect_by_data(view_, this);
-    webkit_web_view_terminate_web_process(view_);
-    g_object_unref(view_);
+    g_signal_handlers_disconnect_by_data(view_, link_.get());
+    g_cancellable_cancel(link_->cancellable);
+    link_->page = nullptr;
+    link_->closing = link_;
+    if (link_->running == 0) link_->letGoOfViewLater();
 }
 
 void WpePage::endAllWebProcesses() {
@@ -163,10 +210,10 @@ void WpePage::endAllWebProcesses() {
 }
 
 void WpePage::connectSignals() {
-    g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
-    g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
-    g_signal_connect(view_, "load-failed", G_CALLBACK(onLoadFailed), this);
-    g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(onTlsFailed), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), link_.get());
+    g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), link_.get());
+    g_signal_connect(view_, "load-failed", G_CALLBACK(onLoadFailed), link_.get());
+    g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(onTlsFailed), link_.get());
 }
 
 // --- loading
@@ -179,21 +226,24 @@ void WpePage::loadRequest(const URLRequest& request, const std::vector<net::HTTP
     if (cookies.empty()) return startRequest(request);
     // The jar takes the cookies one by one; the request leaves after the last.
     struct Pending {
-        std::weak_ptr<WpePage*> page;
+        std::shared_ptr<Link> link;
         URLRequest request;
         std::size_t left;
     };
-    auto* pending = new Pending{handle_, request, cookies.size()};
+    auto* pending = new Pending{link_, request, cookies.size()};
     WebKitCookieManager* jar = webkit_web_context_get_cookie_manager(webkit_web_view_get_context(view_));
     for (const auto& cookie : cookies) {
         SoupCookie* soup = soupCookie(cookie);
         webkit_cookie_manager_add_cookie(
-            jar, soup, nullptr,
+            jar, soup, link_->cancellable,
             [](GObject* source, GAsyncResult* result, gpointer data) {
                 webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
                 auto* pending = static_cast<Pending*>(data);
                 if (--pending->left > 0) return;
-                if (auto page = pending->page.lock(); page && *page) (*page)->startRequest(pending->request);
+                {
+                    EngineCall call(*pending->link);
+                    if (WpePage* page = call.page()) page->startRequest(pending->request);
+                }
                 delete pending;
             },
             pending);
@@ -226,11 +276,16 @@ std::string WpePage::url() const {
 // --- scripts
 
 void WpePage::evaluateScript(const std::string& script, ScriptCompletion completion) {
-    auto* pending = new ScriptCompletion(std::move(completion));
+    struct Pending {
+        std::shared_ptr<Link> link;
+        ScriptCompletion completion;
+    };
+    auto* pending = new Pending{link_, std::move(completion)};
     webkit_web_view_run_javascript(
-        view_, script.c_str(), nullptr,
+        view_, script.c_str(), link_->cancellable,
         [](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<ScriptCompletion> completion(static_cast<ScriptCompletion*>(data));
+            std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
+            EngineCall call(*pending->link);
             GError* error = nullptr;
             WebKitJavascriptResult* answer =
                 webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
@@ -247,7 +302,7 @@ void WpePage::evaluateScript(const std::string& script, ScriptCompletion complet
                 }
                 webkit_javascript_result_unref(answer);
             }
-            if (*completion) (*completion)(out);
+            if (pending->completion) pending->completion(out);
         },
         pending);
 }
@@ -309,27 +364,33 @@ void WpePage::frameArrived(struct wpe_fdo_shm_exported_buffer* buffer) {
 
 // --- what the engine says
 
-gboolean WpePage::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                 gpointer self) {
-    auto* page = static_cast<WpePage*>(self);
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+gboolean WpePage::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                 gpointer link) {
+    EngineCall call(*static_cast<Link*>(link));
+    WpePage* page = call.page();
+    if (!page || (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+                  type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION))
         return FALSE;  // replies: the engine's own handling
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     URLRequest request = requestOf(webkit_navigation_action_get_request(action));
     bool allowed = page->client_.pageShouldNavigate(request, navigationType(action));
-    if (allowed && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    // The page may have gone meanwhile: nothing of it is used from here on.
+    bool stays = call.page() != nullptr;
+    if (allowed && stays && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
         webkit_policy_decision_use(decision);
         return TRUE;
     }
     webkit_policy_decision_ignore(decision);
     // There is one view: a page asking for a new window gets the address here.
-    if (allowed) webkit_web_view_load_uri(page->view_, request.url.c_str());
+    if (allowed && stays) webkit_web_view_load_uri(view, request.url.c_str());
     return TRUE;
 }
 
-void WpePage::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-    auto* page = static_cast<WpePage*>(self);
+void WpePage::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer link) {
+    EngineCall call(*static_cast<Link*>(link));
+    WpePage* page = call.page();
+    if (!page) return;
     if (event == WEBKIT_LOAD_STARTED) {
         page->loadFailed_ = false;
         page->client_.pageDidStartLoad();
@@ -338,15 +399,19 @@ void WpePage::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self
     }
 }
 
-gboolean WpePage::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer self) {
-    auto* page = static_cast<WpePage*>(self);
+gboolean WpePage::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer link) {
+    EngineCall call(*static_cast<Link*>(link));
+    WpePage* page = call.page();
+    if (!page) return TRUE;
     page->loadFailed_ = true;
     page->client_.pageDidFailLoad(failureOf(uri, error));
     return TRUE;  // no error page
 }
 
-gboolean WpePage::onTlsFailed(WebKitWebView*, gchar* uri, GTlsCertificate*, GTlsCertificateFlags, gpointer self) {
-    auto* page = static_cast<WpePage*>(self);
+gboolean WpePage::onTlsFailed(WebKitWebView*, gchar* uri, GTlsCertificate*, GTlsCertificateFlags, gpointer link) {
+    EngineCall call(*static_cast<Link*>(link));
+    WpePage* page = call.page();
+    if (!page) return TRUE;
     page->loadFailed_ = true;
     page->client_.pageDidFailLoad(
         {uri ? uri : "", "certificate not trusted", net::urlerror::ServerCertificateUntrusted});

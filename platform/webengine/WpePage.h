@@ -1,8 +1,17 @@
 // One page of the engine: a WebKit web view on a shared-memory back end.
 // Frames are copied out of each shared buffer as it arrives, and the engine
 // is told the frame is done at once, so it draws the next one when the page
-// changes. Script answers and cookie stores that arrive after the page went
-// away are dropped (their completions hear an error).
+// changes.
+//
+// Going away. The page may go from inside one of the engine's calls into it
+// (a delegate that lets its screen go while it answers a navigation, or a
+// nested run of the loop in which the screen closes), and the engine's own
+// code still runs around that call once it returns. So the page never ends
+// or closes its view there: it stops listening, cancels what it asked for
+// (script answers and cookie stores then hear an error), and lets go of the
+// view from the main context once no call of the engine into this page is
+// running. The engine closes the page then, and ends its web process itself
+// when no page uses it.
 //
 // Internal to the engine module.
 #pragma once
@@ -43,8 +52,8 @@ public:
 
 private:
     struct FrameSink;
-    // A weak way back to the page for answers that come later.
-    using Handle = std::shared_ptr<WpePage*>;
+    struct Link;
+    class EngineCall;
 
     void connectSignals();
     void startRequest(const URLRequest& request);
@@ -53,17 +62,18 @@ private:
 
     static void onSharedFrame(void* sink, struct wpe_fdo_shm_exported_buffer* buffer);
     static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                   gpointer self);
-    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
-    static gboolean onLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error, gpointer self);
+                                   gpointer link);
+    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer link);
+    static gboolean onLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error, gpointer link);
     static gboolean onTlsFailed(WebKitWebView* view, gchar* uri, GTlsCertificate* certificate,
-                                GTlsCertificateFlags errors, gpointer self);
+                                GTlsCertificateFlags errors, gpointer link);
 
     WebPageClient& client_;
     WebKitWebView* view_ = nullptr;
     struct wpe_view_backend* backend_ = nullptr;
     FrameSink* sink_ = nullptr;
-    Handle handle_;
+    // Shared with the engine's calls into the page and the answers to come.
+    std::shared_ptr<Link> link_;
     double scale_ = 1;
     bool buttonDown_ = false;
     bool loadFailed_ = false;

@@ -141,6 +141,19 @@ TEST_F(QXWebViewControllerTest, TheClientInformationGoesToTheProductsPagesOnly) 
     EXPECT_EQ(other->navigationItem()->title, "客户端信息");
 }
 
+// A page may ask after its load finished, when the bar already took its
+// title: the title it gives itself with the answer still reaches the bar.
+TEST_F(QXWebViewControllerTest, APageAskingAfterItsLoadRetitlesTheBar) {
+    auto browser = open(site("/guide"));
+    ASSERT_TRUE(shows(browser, site("/guide"), "2027国考备考指南"));
+    script(browser,
+           "window.notify_client_info = function (info) { document.title = info; };"
+           "location.href = 'http://client_info?from=later'");
+    const std::string info = expectedInfo("(null)");
+    ASSERT_TRUE(runUntil([&] { return browser->navigationItem()->title == info; }, kPageTimeout))
+        << browser->navigationItem()->title;
+}
+
 TEST_F(QXWebViewControllerTest, CommandLinksOpenACoursesLessonList) {
     auto browser = open(site("/guide"), "行测数量关系系统精讲班");
     ASSERT_TRUE(shows(browser, site("/guide"), "2027国考备考指南"));

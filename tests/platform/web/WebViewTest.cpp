@@ -60,6 +60,33 @@ public:
     }
 };
 
+// Lets go of its web view (the last reference to it) from inside the view's
+// own calls, as a screen closed while it answers its page does: when asked
+// about the address, or else when told the load finished.
+class LettingGoDelegate : public RecordingDelegate {
+public:
+    std::shared_ptr<web::WebView> view;
+    std::string letGoWhenAsked;
+    bool letGo = false;
+
+    bool webView_shouldStartLoadWithRequest_navigationType(web::WebView& page, const web::URLRequest& request,
+                                                           web::NavigationType type) override {
+        if (letGoWhenAsked.empty() || request.url.find(letGoWhenAsked) == std::string::npos)
+            return RecordingDelegate::webView_shouldStartLoadWithRequest_navigationType(page, request, type);
+        letGoOfView();
+        return false;
+    }
+    void webViewDidFinishLoad(web::WebView&) override {
+        if (letGoWhenAsked.empty()) letGoOfView();
+    }
+
+private:
+    void letGoOfView() {
+        view.reset();
+        letGo = true;
+    }
+};
+
 bool engineMapped() {
     std::ifstream maps("/proc/self/maps");
     std::stringstream text;
@@ -251,6 +278,31 @@ TEST_F(WebViewTest, APageCallingBackReachesTheDelegateWithoutLeavingThePage) {
     ASSERT_TRUE(waitFor([&] { return delegate->wasAsked("qxapp://callback?result=ok"); }));
     EXPECT_EQ(webView->currentURL(), pageURL("web/callback"));
     EXPECT_FALSE(delegate->failure);
+}
+
+// The engine's own code still runs around its calls into a page: a view
+// that goes during one must leave the engine whole for the pages after it.
+TEST_F(WebViewTest, AViewLetGoFromInsideItsOwnCallsLeavesTheEngineWhole) {
+    struct Case {
+        const char* when;
+        const char* path;
+        const char* letGoWhenAsked;
+    };
+    for (const Case& c : {Case{"asked about its page's navigation", "web/callback", "qxapp://callback"},
+                          Case{"told its load finished", "web/page", ""}}) {
+        SCOPED_TRACE(c.when);
+        auto letting = std::make_shared<LettingGoDelegate>();
+        letting->letGoWhenAsked = c.letGoWhenAsked;
+        letting->view = std::make_shared<web::WebView>(ui::Rect{0, 0, 320, 480});
+        letting->view->setDelegate(letting);
+        letting->view->loadRequest(web::URLRequest(pageURL(c.path)));
+        ASSERT_TRUE(waitFor([&] { return letting->letGo; }));
+
+        ASSERT_TRUE(loadAndWait(web::URLRequest(pageURL("web/second"))));
+        EXPECT_FALSE(delegate->failure);
+        EXPECT_EQ(webView->stringByEvaluatingJavaScriptFromString("document.getElementById('intro').textContent"),
+                  "这里是第二页的内容。");
+    }
 }
 
 TEST_F(WebViewTest, AFailedLoadReachesTheDelegate) {
