@@ -21,7 +21,7 @@ public:
     virtual void didRoomLastMessageComes_leftMsgCount(const fnd::Array& messages, long long leftMsgCount) = 0;
 
     // A "fail" arrived with its object.
-    virtual void didFailedOccured(const fnd::Dictionary& info) {}
+    virtual void didFailedOccured(const fnd::Dictionary& /*info*/) {}
     // The server confirmed the entry of the current client.
     virtual void didEnterRoomSuccess() {}
     // "room:lesson:end" on the first client.
