@@ -76,7 +76,9 @@ TEST_F(SystemMessageServiceTest, PagesFollowTheRule) {
             EXPECT_EQ(requests.size(), before);
         }
         EXPECT_EQ(outcome.page.has_value(), step.rows.has_value());
-        if (step.rows && outcome.page) EXPECT_EQ(outcome.page->size(), *step.rows);
+        if (step.rows && outcome.page) {
+            EXPECT_EQ(outcome.page->size(), *step.rows);
+        }
         EXPECT_EQ(outcome.text, step.text);
     }
 }
