@@ -222,12 +222,15 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& indexPath, TableViewScro
             return;
         }
     }
+    // The inset as the scroll was asked: a delegate that moves the inset as
+    // the table scrolls (a header kept in view) must not drag the target on.
+    const double insetTop = contentInset().top;
     auto target = [&](const Rect& rect) {
         double y = offset.y;
         switch (position) {
-        case TableViewScrollPosition::Top: y = rect.minY() - contentInset().top; break;
-        case TableViewScrollPosition::Middle: y = rect.midY() - contentInset().top - visibleHeight / 2; break;
-        case TableViewScrollPosition::Bottom: y = rect.maxY() - contentInset().top - visibleHeight; break;
+        case TableViewScrollPosition::Top: y = rect.minY() - insetTop; break;
+        case TableViewScrollPosition::Middle: y = rect.midY() - insetTop - visibleHeight / 2; break;
+        case TableViewScrollPosition::Bottom: y = rect.maxY() - insetTop - visibleHeight; break;
         case TableViewScrollPosition::None: break;
         }
         return std::clamp(y, minimumContentOffset().y, maximumContentOffset().y);
@@ -237,11 +240,12 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& indexPath, TableViewScro
     if (animated) return;
     // The rows that came into view were measured as they were built; where an
     // automatic row's height differed from its estimate the target moved:
-    // scroll again until it stays (a chat's newest row would stay out of view).
+    // scroll again while the row moves (a chat's newest row would stay out of view).
     for (int round = 0; round < kMaximumTilingRounds; ++round) {
-        double settled = target(rectForRowAtIndexPath(indexPath));
-        if (settled == contentOffset().y) break;
-        setContentOffset({offset.x, settled}, false);
+        const Rect measured = rectForRowAtIndexPath(indexPath);
+        if (measured == row) break;
+        row = measured;
+        setContentOffset({offset.x, target(row)}, false);
     }
 }
 
