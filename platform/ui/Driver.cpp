@@ -174,14 +174,9 @@ bool Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
     steps = std::max(steps, 1);
     auto touch = window->touchDown(from);
     settle();
-    // Each move falls due on the schedule from the touch down: on a busy
-    // machine the work between moves would otherwise add to the drag, and a
-    // finger held for a long press would stay down far longer than asked.
-    auto& loop = fnd::RunLoop::main();
-    const double start = loop.now();
     for (int i = 1; i <= steps; ++i) {
         double share = static_cast<double>(i) / steps;
-        passTime(std::max(0.0, start + i * secondsPerStep - loop.now()));
+        passTime(secondsPerStep);
         window->touchMoved(touch, {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
         settle();
     }

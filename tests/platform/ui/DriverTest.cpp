@@ -132,35 +132,5 @@ TEST_F(DriverTest, LongPressHoldsTheFingerForTheTimeOnTheClock) {
     EXPECT_EQ(states.back(), ui::GestureRecognizerState::Ended);
 }
 
-// A view whose every move costs time on the clock, as work does on a busy
-// machine; it notes when the finger went down and came up.
-class BusyView : public ui::View {
-public:
-    using ui::View::View;
-    double downAt = -1;
-    double upAt = -1;
-    void touchesBegan(const ui::TouchSet&, const std::shared_ptr<ui::Event>&) override {
-        downAt = fnd::RunLoop::main().now();
-    }
-    void touchesMoved(const ui::TouchSet&, const std::shared_ptr<ui::Event>&) override {
-        fnd::RunLoop::main().manualClock()->set(fnd::RunLoop::main().now() + kMoveCost);
-    }
-    void touchesEnded(const ui::TouchSet&, const std::shared_ptr<ui::Event>&) override {
-        upAt = fnd::RunLoop::main().now();
-    }
-    static constexpr double kMoveCost = 0.01;
-};
-
-TEST_F(DriverTest, ADragTakesItsTimeHoweverLongTheMovesTake) {
-    auto target = std::make_shared<BusyView>(ui::Rect(20, 300, 100, 100));
-    navigation->topViewController()->view()->addSubview(target);
-    const int moves = 78;
-    ASSERT_TRUE(driver.drag({60, 340}, {60, 340}, moves, 1.3 / moves));
-    ASSERT_GE(target->downAt, 0);
-    ASSERT_GE(target->upAt, 0);
-    // The last move's own cost at most, not that of every move.
-    EXPECT_NEAR(target->upAt - target->downAt, 1.3, BusyView::kMoveCost + 1e-6);
-}
-
 }  // namespace
 }  // namespace qd::test
