@@ -5,11 +5,6 @@
 // the room has replaced its failed player with a fresh one (a second
 // connection to the source).
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens there.
-// It runs on demand (QD_LIVE_ROOM_RUN=1) until an open finding is settled:
-// on a quiet machine the room's buffering box is often never seen while the
-// first picture is awaited, even with the source held back.
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "tests/platform/host/AppRun.h"
@@ -33,8 +28,6 @@ void live(qd::test::SampleServer& server, const char* action) {
 }
 
 TEST_F(LiveRoomRunTest, ALiveLessonStallsAndComesBackAndARecordingSeeks) {
-    const char* asked = std::getenv("QD_LIVE_ROOM_RUN");
-    if (!asked || !*asked) GTEST_SKIP() << "on demand: QD_LIVE_ROOM_RUN=1 runs it";
     qd::test::SampleServer server;
     qd::test::AppRun run(home(), server);
     const std::string steps =
