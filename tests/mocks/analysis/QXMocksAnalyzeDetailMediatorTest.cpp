@@ -25,7 +25,7 @@ namespace {
 
 using Mediator = QXMocksAnalyzeDetailMediator;
 using Screen = QXMocksAnalyzeDetailViewController;
-// 言语理解与表达-片段阅读-主旨概括: two lessons, the first 10211.
+// 言语理解与表达-片段阅读-主旨概括: three lessons, the first 10211.
 constexpr long long kMainIdea = 1021;
 constexpr long long kFirstLesson = 10211;
 constexpr double kPageTimeout = 30;
@@ -85,7 +85,7 @@ protected:
 TEST_F(QXMocksAnalyzeDetailMediatorTest, ShowsTheCategorysFirstLessonOnTheOneKeptScreen) {
     openAndShow(kMainIdea);
     ASSERT_TRUE(screen()->dataModel);
-    EXPECT_EQ(screen()->dataModel->id, kFirstLesson) << "the first of two lessons";
+    EXPECT_EQ(screen()->dataModel->id, kFirstLesson) << "the first of three lessons";
     EXPECT_EQ(lastRequest(Mediator::kLessonsPath)["data"]["categoryIds"].at(0).integerValue(), kMainIdea);
     EXPECT_EQ(navigation()->navigationBar()->topItem()->title, "主旨概括题的解题方法");
     EXPECT_FALSE(shownSelected(Mediator::kNoteButton));

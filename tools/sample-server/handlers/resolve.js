@@ -1,8 +1,13 @@
 'use strict';
 // The exam-point lessons: a page of Chinese HTML per lesson (the method, a
-// worked example, a picture where the lesson has one), one or more per
-// question category, with the session user's favourite ("remember") and
+// worked example, a picture or chart where the lesson has one), one to three
+// per leaf category, with the session user's favourite ("remember") and
 // note of it.
+//   - "category/resolve" {}: the categories of the lesson tree as data, a
+//     flat list of {id, pid, name, questionCount, rank, userDoCount,
+//     userDoRightCount, doUsersCount}: the bank's tree (top level pid 1),
+//     plus a top-level category without children (申论, no lessons yet) and
+//     one whose parent is not in the list, as the server's own data has;
 //   - "resolve/list" {"categoryIds": [ids] or "id,id"}: the lessons of the
 //     categories, in the order asked, as data;
 //   - "resolve/get" {"reqId", "reqType"}: one lesson by its id as data, or
@@ -18,6 +23,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { CATEGORIES, BY_ID } = require('../bank/categories');
+const { questionsIn } = require('../bank');
 const studyrecords = require('./studyrecords');
 
 const DATA_DIR = path.resolve(__dirname, '..', 'data', 'resolves');
@@ -49,6 +55,12 @@ function loadLessons() {
 }
 
 const LESSONS = loadLessons();
+
+// Beside the bank's tree: a top-level category without children and one whose parent is missing.
+const TREE_EXTRAS = [
+  { id: 60, pid: 1, name: '申论' },
+  { id: 7001, pid: 700, name: '公文写作' },
+];
 const BY_LESSON = new Map(LESSONS.map((lesson) => [lesson.id, lesson]));
 const PICTURES = new Set(LESSONS.map((lesson) => lesson.picture).filter(Boolean));
 
@@ -140,13 +152,26 @@ function get(ctx) {
   return lesson ? ok(lessonReply(ctx, lesson)) : { body: NO_LESSON };
 }
 
+function categories() {
+  return ok([...CATEGORIES, ...TREE_EXTRAS].map((c) => ({
+    id: c.id,
+    pid: c.pid,
+    name: c.name,
+    questionCount: questionsIn([c.id]).length,
+    rank: 0,
+    userDoCount: 0,
+    userDoRightCount: 0,
+    doUsersCount: 0,
+  })));
+}
+
 function picture(ctx) {
   const name = ctx.path.slice(PICTURE_PREFIX.length);
   if (!PICTURES.has(name)) return { status: 404, raw: 'no such picture', contentType: 'text/plain' };
   return { rawBase64: fs.readFileSync(path.join(DATA_DIR, name)).toString('base64'), contentType: 'image/png' };
 }
 
-const ROUTES = { 'resolve/list': list, 'resolve/get': get };
+const ROUTES = { 'category/resolve': categories, 'resolve/list': list, 'resolve/get': get };
 
 module.exports = {
   paths: [...Object.keys(ROUTES), ...[...PICTURES].map((name) => PICTURE_PREFIX + name)],

@@ -4,6 +4,7 @@
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
 const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
+const { CATEGORIES } = require('../bank/categories');
 
 describe('exam-point lessons', () => {
   let server;
@@ -19,7 +20,7 @@ describe('exam-point lessons', () => {
   it('lists the lessons of the categories asked, in order, as HTML with the method, an example and a picture', async () => {
     const reply = await post('resolve/list', { categoryIds: [1021, 2012] });
     assert.equal(reply.respCode, '000');
-    assert.deepEqual(reply.data.map((l) => l.id), [10211, 10212, 20121]);
+    assert.deepEqual(reply.data.map((l) => l.id), [10211, 10212, 10213, 20121]);
     const [first] = reply.data;
     assert.equal(first.title, '主旨概括题的解题方法');
     assert.equal(first.name, '言语理解与表达-片段阅读-主旨概括');
@@ -31,11 +32,31 @@ describe('exam-point lessons', () => {
     assert.equal(first.remember, undefined, 'no favourite without a session');
   });
 
-  it('has a lesson for every leaf category, also one the data leaves out', async () => {
-    const reply = await post('resolve/list', { categoryIds: '5021' });
-    assert.equal(reply.data.length, 1);
-    assert.equal(reply.data[0].id, 50211);
-    assert.match(reply.data[0].content, /宪法/);
+  it('has one to three lessons with a worked example for every leaf of the bank, 主旨概括 three', async () => {
+    const leaves = CATEGORIES.filter((c) => c.leaf);
+    const reply = await post('resolve/list', { categoryIds: leaves.map((c) => c.id) });
+    const counts = new Map(leaves.map((c) => [c.id, 0]));
+    for (const lesson of reply.data) {
+      counts.set(lesson.categoryId, counts.get(lesson.categoryId) + 1);
+      assert.match(lesson.content, /【方法】.*【例题】.*【解析】/s, lesson.title);
+    }
+    for (const [id, count] of counts) assert.ok(count >= 1 && count <= 3, `${id}: ${count}`);
+    assert.equal(counts.get(1021), 3);
+    assert.equal((await post('resolve/list', { categoryIds: '5021' })).data[0].id, 50211);
+    const chart = reply.data.find((l) => l.categoryId === 4013).content.match(/<img src="([^"]+)"/)[1];
+    assert.equal((await fetch(chart)).status, 200);
+  });
+
+  it('gives the lesson tree: the bank\'s categories, a top level without children and an orphan', async () => {
+    const reply = await post('category/resolve', {});
+    assert.equal(reply.respCode, '000');
+    const byId = new Map(reply.data.map((c) => [c.id, c]));
+    assert.equal(byId.size, CATEGORIES.length + 2);
+    for (const c of CATEGORIES) assert.deepEqual([byId.get(c.id).pid, byId.get(c.id).name], [c.pid, c.name]);
+    assert.deepEqual(byId.get(60), { id: 60, pid: 1, name: '申论', questionCount: 0, rank: 0, userDoCount: 0, userDoRightCount: 0, doUsersCount: 0 });
+    assert.equal(reply.data.filter((c) => c.pid === 60).length, 0);
+    assert.equal(byId.has(byId.get(7001).pid), false, 'the orphan\'s parent is missing');
+    assert.ok(byId.get(1021).questionCount > 0);
   });
 
   it('answers one lesson by id and refuses what it cannot answer', async () => {
