@@ -19,4 +19,7 @@ public:
     static Nodes nodesOf(const ServerAnswer& answer);
     // A reply as it came back by the older road.
     static Nodes nodesOf(const fnd::Value& reply);
+    // Any reply the server gave, whatever its code: the nodes of its "data"
+    // list, none when it has no list.
+    static std::vector<YVXingCeCategoryPtr> nodesWhateverTheCode(const ServerAnswer& answer);
 };

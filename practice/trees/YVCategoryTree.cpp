@@ -44,7 +44,7 @@ YVXingCeCategoryPtr secondLevel(const ChildIndex& index, const YVXingCeCategoryP
         long long right = sum(grandchildren, &YVXingCeCategory::userDoRightCount);
         copy->userDoCount = countText(done != 0 ? done : child->userDoCount.integerValue());
         copy->userDoRightCount = countText(right != 0 ? right : child->userDoRightCount.integerValue());
-    } else {
+    } else if (kind == YVCategoryTree::Kind::Test) {
         std::erase_if(grandchildren, [](const auto& g) { return g->questionCount.integerValue() == 0; });
         copy->questionCount =
             countText(child->questionCount.integerValue() + sum(grandchildren, &YVXingCeCategory::questionCount));
@@ -80,7 +80,7 @@ std::vector<YVXingCeCategoryPtr> YVCategoryTree::build(const std::vector<YVXingC
         if (kind == Kind::Practice) {
             finalTop->userDoCount = countText(sum(second, &YVXingCeCategory::userDoCount));
             finalTop->userDoRightCount = countText(sum(second, &YVXingCeCategory::userDoRightCount));
-        } else if (!second.empty()) {
+        } else if (kind == Kind::Test && !second.empty()) {
             finalTop->questionCount = countText(sum(second, &YVXingCeCategory::questionCount));
         }
         finalTop->setChildArray(std::move(second));

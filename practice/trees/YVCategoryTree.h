@@ -12,7 +12,8 @@
 //     top-level node's are the sums over its children ("0" without children);
 //   test — third-level nodes without questions are dropped; a second-level
 //     node's question count is its own plus its kept children's; a top-level
-//     node's is the sum over its children (its own without children).
+//     node's is the sum over its children (its own without children);
+//   lessons — every node keeps the reply's figures.
 #pragma once
 
 #include <string>
@@ -23,7 +24,7 @@
 
 class YVCategoryTree {
 public:
-    enum class Kind { Practice, Test };
+    enum class Kind { Practice, Test, Lessons };
 
     // What a run over a tapped category covers.
     struct Run {

@@ -16,7 +16,6 @@ QD_REGISTER_OUTLETS(YVCategoryTreeViewController);
 
 namespace {
 
-constexpr double kTile = YVCategoryTile::kHeight;
 constexpr const char* kTopOpen = "content_分级一级开.png";
 constexpr const char* kTopClosed = "content_分级一级关.png";
 constexpr const char* kBranchOpen = "content_分级二级开.png";
@@ -74,7 +73,7 @@ void YVCategoryTreeViewController::treeArrived(const ServerAnswer& answer) {
         if (shown) ui::StatusHUD::showErrorWithStatus(failureText());
         return;
     }
-    auto nodes = YVCategoryReply::nodesOf(answer);
+    auto nodes = nodesOfReply(answer);
     if (!nodes) {
         if (shown) ui::StatusHUD::showErrorWithStatus(nodes.error());
         return;
@@ -82,6 +81,10 @@ void YVCategoryTreeViewController::treeArrived(const ServerAnswer& answer) {
     if (shown) ui::StatusHUD::dismiss();
     bigArray = createArrayForSelfTable(*nodes);
     if (auto tableView = table.lock()) tableView->reloadData();
+}
+
+YVCategoryReply::Nodes YVCategoryTreeViewController::nodesOfReply(const ServerAnswer& answer) const {
+    return YVCategoryReply::nodesOf(answer);
 }
 
 std::vector<YVXingCeCategoryPtr> YVCategoryTreeViewController::createArrayForSelfTable(
@@ -135,22 +138,23 @@ const YVXingCeCategoryPtr* YVCategoryTreeViewController::rowNode(long section, l
 
 double YVCategoryTreeViewController::tableView_heightForRowAtIndexPath(const Table&, const ui::IndexPath& indexPath) {
     const auto* node = rowNode(indexPath.section, indexPath.row);
-    if (!node || !open.isOpen(idOf(**node))) return kTile;
-    return kTile * static_cast<double>(1 + (*node)->childArray.size());
+    if (!node || !open.isOpen(idOf(**node))) return tileHeight();
+    return tileHeight() * static_cast<double>(1 + (*node)->childArray.size());
 }
 
-double YVCategoryTreeViewController::tableView_heightForHeaderInSection(const Table&, long) { return kTile; }
+double YVCategoryTreeViewController::tableView_heightForHeaderInSection(const Table&, long) { return tileHeight(); }
 
 YVCategoryTilePtr YVCategoryTreeViewController::makeTile(const YVXingCeCategoryPtr& node, double y) {
     auto tile = YVCategoryTile::loadFromNib(tileNibName());
     if (!tile) return nullptr;
-    tile->setFrame({0, y, ui::Screen::mainScreen().bounds().size.width, kTile});
+    tile->setFrame({0, y, ui::Screen::mainScreen().bounds().size.width, tileHeight()});
     tile->setValueWithYVXingCeCategory(*node);
     tile->tag = static_cast<long>(idOf(*node));
     // Scripts and tests find a category and its run button by the category's id.
     tile->accessibilityIdentifier = fnd::format("category.%ld", tile->tag);
     if (auto button = tile->runButton()) {
         button->tag = tile->tag;
+        button->detail = node;
         button->accessibilityIdentifier = fnd::format("categoryRun.%ld", tile->tag);
         button->addTarget(std::static_pointer_cast<YVCategoryTreeViewController>(shared_from_this()),
                           &YVCategoryTreeViewController::gotoDetail, ui::ControlEvent::TouchUpInside);
@@ -210,7 +214,7 @@ ui::TableViewCellPtr YVCategoryTreeViewController::tableView_cellForRowAtIndexPa
 void YVCategoryTreeViewController::addStackedTiles(const ui::ViewPtr& into, const YVXingCeCategory& row, bool lastRow) {
     const Lines placement = lines();
     for (std::size_t i = 0; i < row.childArray.size(); ++i) {
-        auto tile = makeTile(row.childArray[i], kTile * static_cast<double>(i + 1));
+        auto tile = makeTile(row.childArray[i], tileHeight() * static_cast<double>(i + 1));
         if (!tile) continue;
         const bool last = lastRow && i + 1 == row.childArray.size();
         tile->SetWithImageName(kLeaf, false, last);
@@ -231,5 +235,6 @@ void YVCategoryTreeViewController::scrollViewDidScroll(const std::shared_ptr<ui:
     if (!scrollView || scrollView != table.lock()) return;
     double y = scrollView->contentOffset().y;
     if (y < 0) return;
-    scrollView->setContentInset({y <= kTile ? -y : -kTile, 0, 0, 0});
+    const double limit = insetLimit();
+    scrollView->setContentInset({y <= limit ? -y : -limit, 0, 0, 0});
 }

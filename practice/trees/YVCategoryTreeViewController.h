@@ -1,4 +1,5 @@
-// The category tree screens of the practice and the timed tests, told once:
+// The category tree screens of the practice, the timed tests and the
+// exam-point lessons, told once:
 // top-level categories as section headers, their children as rows and the
 // children's children as tiles stacked in their parent's row; a header or
 // row tile folds and unfolds, and every run button opens a run over the
@@ -7,7 +8,8 @@
 //
 // A reply whose "respCode" is not success, or whose "data" is no list, is
 // shown as an error (the server's text when it gives one) and the previous
-// tree stays; so does a transport failure.
+// tree stays (a screen may read replies its own way); so does a transport
+// failure.
 #pragma once
 
 #include <memory>
@@ -24,6 +26,7 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "practice/trees/YVCategoryFolds.h"
+#include "practice/trees/YVCategoryReply.h"
 #include "practice/trees/YVCategoryTile.h"
 #include "practice/trees/YVCategoryTree.h"
 
@@ -52,7 +55,7 @@ public:
     // Taps: a header tile, a row tile and a run button; each sender's tag is its category's id.
     void sectionClick(const std::shared_ptr<ui::View>& sender);
     void cateCellRowClick(const std::shared_ptr<ui::View>& sender);
-    void gotoDetail(const std::shared_ptr<ui::View>& sender);
+    virtual void gotoDetail(const std::shared_ptr<ui::View>& sender);
 
     long numberOfSectionsInTableView(const std::shared_ptr<ui::TableView>& tableView) override;
     long tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>& tableView, long section) override;
@@ -84,6 +87,12 @@ protected:
     virtual Lines lines() const = 0;
     // Hands the run over to its screen.
     virtual void openRun(const YVCategoryTree::Run& run) = 0;
+    // The height of a header, a row and a stacked tile.
+    virtual double tileHeight() const { return YVCategoryTile::kHeight; }
+    // How far the table's top inset follows the scroll offset up.
+    virtual double insetLimit() const { return tileHeight(); }
+    // The nodes of a reply, or the message shown instead of a new tree.
+    virtual YVCategoryReply::Nodes nodesOfReply(const ServerAnswer& answer) const;
 
 private:
     YVCategoryTilePtr makeTile(const YVXingCeCategoryPtr& node, double y);
