@@ -47,13 +47,17 @@ void YVCategoryTreeViewController::viewWillAppear(bool animated) {
 void YVCategoryTreeViewController::viewDidAppear(bool animated) {
     ViewController::viewDidAppear(animated);
     auto navigation = navigationController();
-    if (auto gesture = navigation ? navigation->interactivePopGestureRecognizer() : nullptr) gesture->setEnabled(false);
+    auto gesture = navigation ? navigation->interactivePopGestureRecognizer() : nullptr;
+    if (!gesture) return;
+    gesture->setEnabled(false);
+    swipeTurnedOff_ = gesture;
 }
 
 void YVCategoryTreeViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
-    auto navigation = navigationController();
-    if (auto gesture = navigation ? navigation->interactivePopGestureRecognizer() : nullptr) gesture->setEnabled(true);
+    // Popped, the screen is off the stack already: the gesture is the one turned off.
+    if (auto gesture = swipeTurnedOff_.lock()) gesture->setEnabled(true);
+    swipeTurnedOff_.reset();
     // The load's status goes with the screen; its late reply leaves the next screen's status alone.
     if (loading_) ui::StatusHUD::dismiss();
     loading_ = false;

@@ -101,4 +101,6 @@ private:
 
     // A load's "加载中..." shows and the screen has not gone since.
     bool loading_ = false;
+    // The back swipe this screen turned off while it shows.
+    std::weak_ptr<ui::PanGestureRecognizer> swipeTurnedOff_;
 };

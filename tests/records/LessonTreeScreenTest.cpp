@@ -12,6 +12,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/StatusHUD.h"
 #include "records/YVJieXiView.h"
 #include "records/YVKaoDianJiangJieDetailViewController.h"
@@ -152,7 +153,13 @@ TEST_F(LessonTreeScreenTest, ShowsTheBanksSectionsFoldedWithoutTheOrphan) {
     EXPECT_DOUBLE_EQ(screen->tableView_heightForHeaderInSection(table, 0), 56);
     EXPECT_FALSE(ui::StatusHUD::isVisible()) << "the loading text goes once the tree is there";
     EXPECT_EQ(services::AnalyticsService::shared().openPages().count("Resolution_List"), 1u);
+    EXPECT_FALSE(navigation()->interactivePopGestureRecognizer()->isEnabled()) << "no swipe back on the tree";
     snapshot("lesson-tree-folded");
+
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+    EXPECT_TRUE(navigation()->interactivePopGestureRecognizer()->isEnabled());
+    EXPECT_EQ(services::AnalyticsService::shared().openPages().count("Resolution_List"), 0u);
 }
 
 TEST_F(LessonTreeScreenTest, ViewOnALeafOpensThePagerOverItsIdTitledWithItsNameInModuleFive) {
