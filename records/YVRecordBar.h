@@ -77,7 +77,9 @@ public:
 
     std::weak_ptr<YVRecordBarDelegate> delegate;
 
-    static void outlets(ui::OutletTable<YVRecordBar>& table) { table.action("bottomClick:", &YVRecordBar::bottomClick); }
+    static void outlets(ui::OutletTable<YVRecordBar>& table) {
+        table.action("bottomClick:", &YVRecordBar::bottomClick);
+    }
 
 private:
     void light(long iconTag, long captionTag, const char* icon, bool lit);
