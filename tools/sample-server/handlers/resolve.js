@@ -58,13 +58,15 @@ function pictureUrl(ctx, name) {
   return `http://${host}${ctx.server.prefix ?? ''}/qxapp_server/${PICTURE_PREFIX}${name}`;
 }
 
+// A fragment for the client's own page, which sets the body's type size:
+// the lesson's sizes are relative to it, so the same lesson reads larger
+// where the client sets it larger.
 function htmlOf(ctx, lesson) {
   const parts = [
-    '<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">',
-    '<style>body{font-family:sans-serif;font-size:15px;line-height:1.6;color:#333;margin:12px}',
-    'h3{color:#23ACC4;font-size:17px;margin:14px 0 6px}img{max-width:100%}',
-    '.example{background:#F5F5F5;padding:8px 10px;border-radius:4px}</style></head><body>',
-    `<h2 style="font-size:19px">${escape(lesson.title)}</h2>`,
+    '<style>h2{font-size:1.25em;margin:10px 0 4px}h3{color:#23ACC4;font-size:1.05em;margin:14px 0 6px}',
+    'img{max-width:100%}li,p{margin:6px 0}',
+    '.example{background:#F5F5F5;padding:8px 10px;border-radius:4px}</style>',
+    `<h2>${escape(lesson.title)}</h2>`,
     `<p style="color:#888">考点：${escape(lesson.name)}</p>`,
     '<h3>【方法】</h3><ol>',
     ...lesson.method.map((step) => `<li>${escape(step)}</li>`),
@@ -82,7 +84,6 @@ function htmlOf(ctx, lesson) {
       `<h3>【解析】</h3><p><b>答案：${escape(example.answer)}</b></p><p>${escape(example.analysis)}</p>`,
     );
   }
-  parts.push('</body></html>');
   return parts.join('');
 }
 
