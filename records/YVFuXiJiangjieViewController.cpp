@@ -30,8 +30,15 @@ bool isFavourite(const YVKaoDianJiangjie& lesson) {
 
 // Tall enough for any note: the text is never cut to the label's frame.
 constexpr double kNoteMeasureHeight = 2000;
+// How often and how long the page looks for the lesson painted at its size.
+constexpr double kDrawnCheckSeconds = 0.05;
+constexpr int kDrawnChecks = 100;
 
 }  // namespace
+
+YVFuXiJiangjieViewController::~YVFuXiJiangjieViewController() {
+    if (drawnWait_) drawnWait_->invalidate();
+}
 
 void YVFuXiJiangjieViewController::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -70,6 +77,7 @@ void YVFuXiJiangjieViewController::loadData() {
 }
 
 void YVFuXiJiangjieViewController::lessonArrived(const ServerAnswer& answer) {
+    favouriteReloading_ = false;
     if (!hasReply(answer)) return;  // a transport failure changes nothing
     if (!answer) {
         showEmpty();
@@ -97,6 +105,7 @@ void YVFuXiJiangjieViewController::loadLesson(double fontSize) {
     if (!web || !detail) return;
     loadedFontSize = fontSize;
     lessonLoaded_ = false;
+    if (auto loading = loadingLabel.lock()) loading->setHidden(false);
     web->loadHTMLString(YVLessonHtml::page(textOf(detail->content), fontSize));
 }
 
@@ -143,6 +152,21 @@ void YVFuXiJiangjieViewController::layOutLesson() {
     web->scrollView()->setScrollEnabled(false);
     web->setFrame({0, bijiHeight, width, contentHeight});
     if (auto scroll = bgScrollView.lock()) scroll->setContentSize({width, contentHeight + bijiHeight});
+    if (auto loading = loadingLabel.lock(); loading && !loading->isHidden()) {
+        loading->setFrame({0, bijiHeight + 40, width, 20});
+        drawnChecks_ = 0;
+        if (!drawnWait_ || !drawnWait_->isValid())
+            drawnWait_ =
+                fnd::Timer::scheduled(kDrawnCheckSeconds, true, this, &YVFuXiJiangjieViewController::checkLessonDrawn);
+    }
+}
+
+void YVFuXiJiangjieViewController::checkLessonDrawn() {
+    auto web = webView.lock();
+    if (web && !web->hasDrawnAtItsSize() && ++drawnChecks_ < kDrawnChecks) return;
+    if (drawnWait_) drawnWait_->invalidate();
+    drawnWait_.reset();
+    if (auto loading = loadingLabel.lock()) loading->setHidden(true);
 }
 
 bool YVFuXiJiangjieViewController::webView_shouldStartLoadWithRequest_navigationType(web::WebView&,
@@ -187,6 +211,7 @@ void YVFuXiJiangjieViewController::openEditor(bool isCorr) {
 }
 
 void YVFuXiJiangjieViewController::toggleFavourite() {
+    if (favouriteReloading_) return;
     const std::string lessonId = textOf(detail->id1);
     if (isFavourite(*detail)) {
         favourite->send({YVRecordFavourite::kLessonTyp, lessonId, kModuleId, textOf(detail->remember->id1)}, this,
@@ -216,6 +241,7 @@ void YVFuXiJiangjieViewController::favouriteAdded(const ServerAnswer& answer) {
         return;
     }
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+    favouriteReloading_ = true;
     loadData();
 }
 

@@ -20,6 +20,7 @@
 #include "core/ServerAnswer.h"
 #include "core/YVLessonPage.h"
 #include "core/YVPageDataLoader.h"
+#include "platform/foundation/Timer.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
@@ -52,6 +53,7 @@ public:
     void setTitleName(const std::string& value) override { titleName = value; }
     void setDetail(std::shared_ptr<YVKaoDianJiangjie> value) { detail = std::move(value); }
 
+    ~YVFuXiJiangjieViewController() override;
     void viewDidLoad() override;
     // "resolve/get" with the pair; the page is rebuilt from the reply.
     void loadData() override;
@@ -80,6 +82,8 @@ public:
     std::weak_ptr<ui::Label> bijiLabel;
     // Shown in the note block while the lesson has no note.
     std::weak_ptr<ui::Label> bijiHint;
+    // "讲解加载中..." under the note block until the lesson shows.
+    std::weak_ptr<ui::Label> loadingLabel;
     std::weak_ptr<web::WebView> webView;
     std::shared_ptr<YVRecordBar> bottomView;
     std::shared_ptr<ui::BarButtonItem> practiseItem;
@@ -98,6 +102,7 @@ public:
             .outlet("bijiView", &YVFuXiJiangjieViewController::bijiView)
             .outlet("bijiLabel", &YVFuXiJiangjieViewController::bijiLabel)
             .outlet("bijiHint", &YVFuXiJiangjieViewController::bijiHint)
+            .outlet("loadingLabel", &YVFuXiJiangjieViewController::loadingLabel)
             .outlet("webView", &YVFuXiJiangjieViewController::webView)
             .action("jiangjie:", &YVFuXiJiangjieViewController::jiangjie);
     }
@@ -110,10 +115,17 @@ private:
     // Places the web view under the note block and sizes the page to both,
     // once the web view knows its content's height.
     void layOutLesson();
+    // Takes the loading text away once the engine painted the lesson at its new size.
+    void checkLessonDrawn();
     void openEditor(bool isCorr);
     void toggleFavourite();
     void favouriteAdded(const ServerAnswer& answer);
     void favouriteCancelled(const ServerAnswer& answer);
 
     bool lessonLoaded_ = false;
+    // A favourite was added and the lesson is being read again: until it
+    // arrives the record still reads as no favourite, so the button waits.
+    bool favouriteReloading_ = false;
+    std::shared_ptr<fnd::Timer> drawnWait_;
+    int drawnChecks_ = 0;
 };

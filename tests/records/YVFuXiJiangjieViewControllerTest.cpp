@@ -92,8 +92,8 @@ protected:
                web->frame().minY() == page.bijiHeight;
     }
     static double fontSizeShown(Page& page) {
-        const std::string size = page.webView.lock()->stringByEvaluatingJavaScriptFromString(
-            "getComputedStyle(document.body).fontSize");
+        const std::string size =
+            page.webView.lock()->stringByEvaluatingJavaScriptFromString("getComputedStyle(document.body).fontSize");
         return std::atof(size.c_str());
     }
     // Taps a bar button and waits until the answer to what it sent was handled.
@@ -112,7 +112,8 @@ TEST_F(LessonPageTest, AFetchedLessonIsSetLargerThanAHandedOne) {
     auto fetched = openLesson();
     ASSERT_TRUE(fetched);
     EXPECT_EQ(requestCount("resolve/get"), 1u);
-    EXPECT_EQ(lastRequest("resolve/get")["data"], fnd::Value(fnd::Dictionary{{"reqId", kCategoryId}, {"reqType", "4"}}));
+    EXPECT_EQ(lastRequest("resolve/get")["data"],
+              fnd::Value(fnd::Dictionary{{"reqId", kCategoryId}, {"reqType", "4"}}));
     EXPECT_EQ(fetched->navigationItem()->title, "主旨概括") << "the opener's title";
     EXPECT_EQ(fontSizeShown(*fetched), 17);
     EXPECT_TRUE(fetched->practiseItem->enabled);
@@ -137,8 +138,9 @@ TEST_F(LessonPageTest, TheNoteBlockIsTheNotesHeightAndFiftyNineAboveTheLesson) {
     const Case cases[] = {
         {"no note", "", false},
         {"one line", "先找转折，再看总结句", true},
-        {"several lines", "先找转折词（但是、然而、其实），转折之后往往是作者的重点；再看尾句是否总结全文；"
-                          "最后排除只讲分论点、偷换主体和无中生有的选项。",
+        {"several lines",
+         "先找转折词（但是、然而、其实），转折之后往往是作者的重点；再看尾句是否总结全文；"
+         "最后排除只讲分论点、偷换主体和无中生有的选项。",
          true},
     };
     double oneLine = 0;
@@ -188,35 +190,80 @@ TEST_F(LessonPageTest, AFavouriteIsAddedWithAReloadAndCancelledAtOnce) {
     tapBar("barFavourite");
     EXPECT_EQ(ui::StatusHUD::currentKind(), Kind::Success);
     EXPECT_EQ(status(), "已收藏到“默认收藏夹”");
-    EXPECT_EQ(lastRequest("remember/addOrCancelReme")["data"],
-              fnd::Value(fnd::Dictionary{{"typ", "1"}, {"resolveId", kLessonId}, {"moduleId", "5"}, {"favoriteId", ""}}));
+    EXPECT_EQ(
+        lastRequest("remember/addOrCancelReme")["data"],
+        fnd::Value(fnd::Dictionary{{"typ", "1"}, {"resolveId", kLessonId}, {"moduleId", "5"}, {"favoriteId", ""}}));
     ASSERT_TRUE(runUntil([&] { return requestCount("resolve/get") == 2 && networkIdle(); }));
     EXPECT_TRUE(page->bottomView->isFavouriteLit());
     const fnd::Value filed = favouriteOf(kLessonId);
     ASSERT_FALSE(filed.isNil());
 
     tapBar("barFavourite");
-    EXPECT_EQ(lastRequest("remember/addOrCancelReme")["data"],
-              fnd::Value(fnd::Dictionary{{"typ", "1"}, {"questionId", kLessonId}, {"moduleId", "5"}, {"id", filed["id"]}}));
+    EXPECT_EQ(
+        lastRequest("remember/addOrCancelReme")["data"],
+        fnd::Value(fnd::Dictionary{{"typ", "1"}, {"questionId", kLessonId}, {"moduleId", "5"}, {"id", filed["id"]}}));
     EXPECT_FALSE(page->bottomView->isFavouriteLit());
     EXPECT_EQ(requestCount("resolve/get"), 2u) << "a cancel does not read the lesson again";
     EXPECT_TRUE(favouriteOf(kLessonId).isNil());
     EXPECT_FALSE(ui::StatusHUD::isVisible());
 }
 
+TEST_F(LessonPageTest, ARefusedFavouriteShowsTheServersWordAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* rememberId;  // what the page believes; "" not a favourite
+        bool filedElsewhere;     // the server already holds the lesson as a favourite
+        const char* text;
+    };
+    const Case cases[] = {
+        {"add of a lesson filed elsewhere", "", true, "该题已收藏"},
+        {"cancel of a favourite gone", "999", false, "收藏不存在"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.filedElsewhere)
+            post("remember/addOrCancelReme",
+                 fnd::Dictionary{{"typ", "1"}, {"resolveId", kLessonId}, {"moduleId", "5"}, {"favoriteId", ""}});
+        auto page = openLesson();
+        ASSERT_TRUE(page);
+        page->detail->remember->id1 = fnd::Value(c.rememberId);
+        page->createUI();
+        const bool lit = page->bottomView->isFavouriteLit();
+        const std::size_t reads = requestCount("resolve/get");
+        tapBar("barFavourite");
+        EXPECT_EQ(ui::StatusHUD::currentKind(), Kind::Error);
+        EXPECT_EQ(status(), c.text);
+        EXPECT_EQ(page->bottomView->isFavouriteLit(), lit);
+        EXPECT_EQ(requestCount("resolve/get"), reads);
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
+
 TEST_F(LessonPageTest, ASecondTapWhileAFavouriteIsOutSendsNothing) {
-    auto page = openLesson();
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
-    ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
-    ASSERT_TRUE(runUntil([&] { return requestCount("resolve/get") == 2 && networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 1u);
-    EXPECT_EQ(status(), "已收藏到“默认收藏夹”") << "not the server's refusal of a second add";
-    EXPECT_TRUE(page->bottomView->isFavouriteLit());
-    // Once answered, the button works again.
-    tapBar("barFavourite");
-    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 2u);
-    EXPECT_FALSE(page->bottomView->isFavouriteLit());
+    // The second tap comes while the add is out, or once it was accepted
+    // while the page reads the lesson again (the record not yet a favourite).
+    for (const char* slowPath : {"remember/addOrCancelReme", "resolve/get"}) {
+        SCOPED_TRACE(slowPath);
+        auto page = openLesson();
+        ASSERT_TRUE(page);
+        const std::size_t adds = requestCount("remember/addOrCancelReme");
+        const std::size_t reads = requestCount("resolve/get");
+        server().setNextReply(slowPath, SampleReply::slow(1));
+        ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
+        ASSERT_TRUE(
+            runUntil([&] { return requestCount(slowPath) > (std::string(slowPath) == "resolve/get" ? reads : adds); }));
+        ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
+        ASSERT_TRUE(runUntil([&] { return requestCount("resolve/get") == reads + 1 && networkIdle(); }));
+        EXPECT_EQ(requestCount("remember/addOrCancelReme"), adds + 1);
+        EXPECT_TRUE(page->bottomView->isFavouriteLit());
+        // Once the page shows the favourite, the button cancels it.
+        tapBar("barFavourite");
+        EXPECT_EQ(requestCount("remember/addOrCancelReme"), adds + 2);
+        EXPECT_FALSE(page->bottomView->isFavouriteLit());
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 TEST_F(LessonPageTest, WithFolderChoiceOnTheFavouriteGoesThroughTheChooser) {
