@@ -20,7 +20,8 @@ using services::ShareService;
 using Kind = ui::StatusHUD::Kind;
 
 constexpr const char* kHome = "http://home.example/";
-constexpr const char* kText = "QuorexDurel免费讲解行测考点，我觉得“言语理解与表达-片段阅读-主旨概括”讲解不错，你也去看看吧！";
+constexpr const char* kText =
+    "QuorexDurel免费讲解行测考点，我觉得“言语理解与表达-片段阅读-主旨概括”讲解不错，你也去看看吧！";
 constexpr const char* kLink = "http://home.example/resolve/10211";
 
 class YVRecordShareTest : public qd::test::PlatformTest {

@@ -24,8 +24,7 @@ TEST_F(LessonPageRunTest, AReportsExamPointOpensTheLessonToNoteAndFile) {
     app.storeDefault("ISEnableChooseCollectField", "0");
     const std::string steps =
         qd::test::scriptFile("common/log-in") +
-        qd::test::scriptFile("study/report-point-lesson-note-favourite",
-                             {{"shots", app.snapshotFolder().string()}}) +
+        qd::test::scriptFile("study/report-point-lesson-note-favourite", {{"shots", app.snapshotFolder().string()}}) +
         "quit\n";
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
 
