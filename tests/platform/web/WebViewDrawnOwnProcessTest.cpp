@@ -19,9 +19,11 @@ public:
     void webViewDidFinishLoad(web::WebView&) override { finished = true; }
 };
 
-class WebViewDrawnTest : public qd::test::PlatformTest {};
+// Its own process: the engine it starts stays for the process, and the web
+// view suite checks that nothing started it before its first load.
+class WebViewDrawnOwnProcess : public qd::test::PlatformTest {};
 
-TEST_F(WebViewDrawnTest, APageSizedToItsContentCountsOnceItIsPaintedAtThatHeight) {
+TEST_F(WebViewDrawnOwnProcess, APageSizedToItsContentCountsOnceItIsPaintedAtThatHeight) {
     auto window = std::make_shared<ui::Window>();
     window->makeKeyAndVisible();
     auto page = std::make_shared<web::WebView>(ui::Rect{0, 0, 320, 300});
