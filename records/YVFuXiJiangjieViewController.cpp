@@ -1,35 +1,270 @@
 #include "records/YVFuXiJiangjieViewController.h"
 
+#include "core/QXSimpleAPI.h"
+#include "core/QXSystemConfig.h"
+#include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
+#include "core/YVFolderChoice.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
-#include "platform/ui/OutletTable.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/StatusHUD.h"
+#include "platform/ui/TargetAction.h"
+#include "practice/drill/YVXingCeLianXiDetailViewController.h"
+#include "practice/toolbar/YVFolderChooserPage.h"
+#include "practice/toolbar/YVNoteEditorPage.h"
+#include "records/YVLessonHtml.h"
+#include "shell/YVKongView.h"
 
 QD_REGISTER_UI_CLASS(YVFuXiJiangjieViewController);
 
+namespace {
+
+std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
+
+bool hasNote(const YVKaoDianJiangjie& lesson) { return lesson.note && !textOf(lesson.note->note).empty(); }
+
+bool isFavourite(const YVKaoDianJiangjie& lesson) {
+    return lesson.remember && !lesson.remember->id1.isNil() && lesson.remember->id1.integerValue() != 0;
+}
+
+// Tall enough for any note: the text is never cut to the label's frame.
+constexpr double kNoteMeasureHeight = 2000;
+// How often and how long the page looks for the lesson painted at its size.
+constexpr double kDrawnCheckSeconds = 0.05;
+constexpr int kDrawnChecks = 100;
+
+}  // namespace
+
+YVFuXiJiangjieViewController::~YVFuXiJiangjieViewController() {
+    if (drawnWait_) drawnWait_->invalidate();
+}
+
 void YVFuXiJiangjieViewController::viewDidLoad() {
     ViewController::viewDidLoad();
+    practiseItem = ui::BarButtonItem::withTitle(
+        "练习", ui::BarButtonItemStyle::Plain,
+        ui::TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(this, &YVFuXiJiangjieViewController::jiangjie),
+                                "jiangjie:"));
+    practiseItem->accessibilityIdentifier = "lessonPractise";
+    practiseItem->enabled = false;
+    navigationItem()->setRightBarButtonItem(practiseItem);
+    bottomView = YVRecordBar::make(self<YVFuXiJiangjieViewController>());
+    if (bottomView) bottomView->placeAlongBottom(view());
+    if (auto web = webView.lock()) {
+        web->setDelegate(self<YVFuXiJiangjieViewController>());
+        // The outer scroll view scrolls the note and the lesson together.
+        web->scrollView()->setScrollEnabled(false);
+    }
+    share = std::make_shared<YVRecordShare>(weakSelf<YVFuXiJiangjieViewController>());
     title = titleName;
-    navigationItem()->title = title;
-    webView_ = std::make_shared<web::WebView>(view()->bounds());
-    webView_->accessibilityIdentifier = "lessonPage";
-    webView_->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;
-    webView_->setBackgroundColor(ui::Color::whiteColor());
-    view()->addSubview(webView_);
+    navigationItem()->title = titleName;
+    if (!detail) {
+        loadData();
+        return;
+    }
+    loadLesson(YVLessonHtml::kHandedFontSize);
+    createUI();
+}
+
+// ---- loading -------------------------------------------------------------------------------
+
+void YVFuXiJiangjieViewController::loadData() {
+    if (practiseItem) practiseItem->enabled = false;
     ServerRequest{"resolve/get", fnd::Dictionary{{"reqId", resolveId}, {"reqType", reqType}},
                   ServerRequest::Road::OldStyle, ServerRequest::Data::Dictionary}
         .send(this, &YVFuXiJiangjieViewController::lessonArrived);
 }
 
 void YVFuXiJiangjieViewController::lessonArrived(const ServerAnswer& answer) {
+    favouriteReloading_ = false;
+    if (!hasReply(answer)) return;  // a transport failure changes nothing
     if (!answer) {
-        ui::StatusHUD::showErrorWithStatus(answer.error().textOr("加载失败"));
+        showEmpty();
         return;
     }
-    lesson = answer->data();
-    if (const auto shown = lesson["title"]; !shown.isNil() && !shown.stringValue().empty()) {
-        title = shown.stringValue();
-        navigationItem()->title = title;
+    // A progress box goes; a message already showing (the server's word on
+    // a favourite just added) stays to be read.
+    if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
+    const bool first = detail == nullptr;
+    detail = YVKaoDianJiangjie::withDict(answer->data());
+    if (first) loadLesson(YVLessonHtml::kFetchedFontSize);
+    createUI();
+}
+
+void YVFuXiJiangjieViewController::showEmpty() {
+    if (kongView) kongView->removeFromSuperview();
+    kongView = YVKongView::loadWithText("内容为空");
+    if (!kongView) return;
+    kongView->setFrame({0, 0, ui::Screen::mainScreen().bounds().width(), view()->bounds().height()});
+    view()->addSubview(kongView);
+}
+
+void YVFuXiJiangjieViewController::loadLesson(double fontSize) {
+    auto web = webView.lock();
+    if (!web || !detail) return;
+    loadedFontSize = fontSize;
+    lessonLoaded_ = false;
+    if (auto loading = loadingLabel.lock()) loading->setHidden(false);
+    web->loadHTMLString(YVLessonHtml::page(textOf(detail->content), fontSize));
+}
+
+// ---- building ------------------------------------------------------------------------------
+
+void YVFuXiJiangjieViewController::createUI() {
+    title = titleName;
+    navigationItem()->title = titleName;
+    if (!detail) return;
+    showNote();
+    if (bottomView) {
+        bottomView->setNoteLit(hasNote(*detail));
+        bottomView->setFavouriteLit(isFavourite(*detail));
     }
-    webView_->loadHTMLString(lesson["content"].isNil() ? std::string() : lesson["content"].stringValue());
+    // A reload whose note changed height moves the lesson with it.
+    layOutLesson();
+    if (practiseItem) practiseItem->enabled = true;
+}
+
+void YVFuXiJiangjieViewController::showNote() {
+    auto label = bijiLabel.lock();
+    auto block = bijiView.lock();
+    const bool noted = hasNote(*detail);
+    double height = kNoteBlockPadding;
+    if (label) {
+        label->setText(noted ? textOf(detail->note->note) : std::string());
+        if (noted) height += QXSimpleAPI::getContentSize(*label, {kNoteTextWidth, kNoteMeasureHeight}).height;
+    }
+    if (auto hint = bijiHint.lock()) hint->setHidden(noted);
+    bijiHeight = static_cast<float>(height);
+    if (block) block->setFrame({0, 0, ui::Screen::mainScreen().bounds().width(), bijiHeight});
+}
+
+void YVFuXiJiangjieViewController::webViewDidFinishLoad(web::WebView&) {
+    lessonLoaded_ = true;
+    layOutLesson();
+}
+
+void YVFuXiJiangjieViewController::layOutLesson() {
+    auto web = webView.lock();
+    if (!web || !lessonLoaded_) return;
+    const double width = ui::Screen::mainScreen().bounds().width();
+    const double contentHeight = web->contentHeight();
+    web->scrollView()->setScrollEnabled(false);
+    web->setFrame({0, bijiHeight, width, contentHeight});
+    if (auto scroll = bgScrollView.lock()) scroll->setContentSize({width, contentHeight + bijiHeight});
+    if (auto loading = loadingLabel.lock(); loading && !loading->isHidden()) {
+        loading->setFrame({0, bijiHeight + 40, width, 20});
+        drawnChecks_ = 0;
+        if (!drawnWait_ || !drawnWait_->isValid())
+            drawnWait_ =
+                fnd::Timer::scheduled(kDrawnCheckSeconds, true, this, &YVFuXiJiangjieViewController::checkLessonDrawn);
+    }
+}
+
+void YVFuXiJiangjieViewController::checkLessonDrawn() {
+    auto web = webView.lock();
+    if (web && !web->hasDrawnAtItsSize() && ++drawnChecks_ < kDrawnChecks) return;
+    if (drawnWait_) drawnWait_->invalidate();
+    drawnWait_.reset();
+    if (auto loading = loadingLabel.lock()) loading->setHidden(true);
+}
+
+bool YVFuXiJiangjieViewController::webView_shouldStartLoadWithRequest_navigationType(web::WebView&,
+                                                                                     const web::URLRequest& request,
+                                                                                     web::NavigationType) {
+    // Only the lesson's own page loads; its links open nothing.
+    return request.url == "about:blank";
+}
+
+// ---- the bar -------------------------------------------------------------------------------
+
+bool YVFuXiJiangjieViewController::recordBarHasItem(const YVRecordBar&) { return detail != nullptr; }
+
+void YVFuXiJiangjieViewController::recordBar_didChooseAction(YVRecordBar&, Action action) {
+    switch (action) {
+    case Action::Note: openEditor(false); break;
+    case Action::ErrorReport: openEditor(true); break;
+    case Action::Favourite: toggleFavourite(); break;
+    case Action::Share:
+        share->open(YVRecordShare::lessonContent(textOf(detail->id1), textOf(detail->name),
+                                                 QXSystemConfig::sharedQXSystemConfig()->HomeUrl()));
+        break;
+    }
+}
+
+void YVFuXiJiangjieViewController::openEditor(bool isCorr) {
+    auto screen = screens::instantiateScene("Main", "stoayboardId_Note");
+    auto* editor = dynamic_cast<YVNoteEditorPage*>(screen.get());
+    auto navigation = navigationController();
+    if (!editor || !navigation) return;
+    // An error report does not change the page: the editor gets no way back.
+    if (!isCorr) editor->setFuxiJiangjieVC(self<YVFuXiJiangjieViewController>());
+    editor->setIsCorr(isCorr);
+    editor->setModuleId(kModuleId);
+    editor->setQuestionId(textOf(detail->id1));
+    if (!isCorr) {
+        editor->setNoteString(textOf(detail->note->note));
+        editor->setNoteID(textOf(detail->note->id1));
+    }
+    editor->setType(YVRecordFavourite::kLessonTyp);
+    navigation->pushViewController(screen, true);
+}
+
+void YVFuXiJiangjieViewController::toggleFavourite() {
+    if (favouriteReloading_) return;
+    const std::string lessonId = textOf(detail->id1);
+    if (isFavourite(*detail)) {
+        favourite->send({YVRecordFavourite::kLessonTyp, lessonId, kModuleId, textOf(detail->remember->id1)}, this,
+                        &YVFuXiJiangjieViewController::favouriteCancelled);
+        return;
+    }
+    if (YVFolderChoice::opensChooser()) {
+        auto screen = screens::instantiateScene("Main", "stoayboardId_collect");
+        auto* chooser = dynamic_cast<YVFolderChooserPage*>(screen.get());
+        auto navigation = navigationController();
+        if (!chooser || !navigation) return;
+        chooser->setFuxiJiangjieVC(self<YVFuXiJiangjieViewController>());
+        chooser->setTyp(YVRecordFavourite::kLessonTyp);
+        chooser->setQuestionId(lessonId);
+        chooser->setModuleId(kModuleId);
+        navigation->pushViewController(screen, true);
+        return;
+    }
+    favourite->send({YVRecordFavourite::kLessonTyp, lessonId, kModuleId, ""}, this,
+                    &YVFuXiJiangjieViewController::favouriteAdded);
+}
+
+void YVFuXiJiangjieViewController::favouriteAdded(const ServerAnswer& answer) {
+    if (!hasReply(answer)) return;
+    if (!answer) {
+        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        return;
+    }
+    ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+    favouriteReloading_ = true;
+    loadData();
+}
+
+void YVFuXiJiangjieViewController::favouriteCancelled(const ServerAnswer& answer) {
+    if (!hasReply(answer)) return;
+    if (!answer) {
+        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        return;
+    }
+    if (detail) detail->remember = std::make_shared<YVRemember>();
+    if (bottomView && detail) bottomView->setFavouriteLit(isFavourite(*detail));
+}
+
+// ---- practising ----------------------------------------------------------------------------
+
+void YVFuXiJiangjieViewController::jiangjie(const fnd::ObjectPtr&) {
+    auto navigation = navigationController();
+    if (!detail || !navigation) return;
+    auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>("YVXingCeLianXiDetailViewController");
+    if (!practice) return;
+    practice->setCategoryIds(fnd::Value(fnd::Array{detail->categoryId}));
+    practice->setCategoryId(textOf(detail->categoryId));
+    practice->setCategoryName(textOf(detail->name));
+    practice->setIsFromJiangjie(true);
+    navigation->pushViewController(practice, true);
 }

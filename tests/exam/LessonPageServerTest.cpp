@@ -1,5 +1,5 @@
 // The one-lesson page a score report's exam point opens, against the sample
-// server: it asks for the lesson it was given and takes the lesson's title.
+// server: it asks for the lesson it was given, under the exam point's name.
 #include <gtest/gtest.h>
 
 #include "core/ScreenFactory.h"
@@ -22,15 +22,13 @@ TEST_F(LessonPageServerTest, AnExamPointOpensItsCategorysLesson) {
     page->setReqType("4");
     page->setTitleName("主旨概括");
     auto lesson = std::dynamic_pointer_cast<YVFuXiJiangjieViewController>(screen);
-    // Loaded and asked: the title handed over shows until the lesson arrives (never within the call).
-    lesson->view();
-    EXPECT_EQ(lesson->navigationItem()->title, "主旨概括");
     navigation()->pushViewController(screen, false);
-    ASSERT_TRUE(runUntil([&] { return !lesson->lesson.isNil() && networkIdle(); }));
+    ASSERT_TRUE(runUntil([&] { return lesson->detail && networkIdle(); }));
     const auto asked = lastRequest("resolve/get")["data"];
     EXPECT_EQ(asked["reqId"].stringValue(), "1021");
     EXPECT_EQ(asked["reqType"].stringValue(), "4");
-    EXPECT_EQ(lesson->navigationItem()->title, "主旨概括题的解题方法");
+    EXPECT_EQ(lesson->detail->categoryId.integerValue(), 1021);
+    EXPECT_EQ(lesson->navigationItem()->title, "主旨概括");
 }
 
 }  // namespace
