@@ -50,6 +50,6 @@ public:
 // Registers the class by name with a factory that runs `_init`, and its
 // outlet table when it declares one. Put it in the class's .cpp.
 #define QD_REGISTER_INIT_CLASS(Class)                                                                  \
-    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdInitRegistrar_, __LINE__)(                  \
+    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdInitRegistrar_, __COUNTER__)(               \
         #Class, [] { return std::static_pointer_cast<::fnd::Object>(::qxu::makeWithInit<Class>()); }); \
     QD_REGISTER_OUTLETS(Class)

@@ -73,9 +73,9 @@ public:
 
 // Registers a screen class so that interface descriptions and `newThis` make
 // it with its `_init` run.
-#define QD_REGISTER_SCREEN(Class)                                                                   \
-    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdScreenRegistrar_, __LINE__)(#Class, [] { \
-        auto screen = std::make_shared<Class>();                                                    \
-        screen->_init();                                                                            \
-        return std::static_pointer_cast<::fnd::Object>(screen);                                     \
+#define QD_REGISTER_SCREEN(Class)                                                                      \
+    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdScreenRegistrar_, __COUNTER__)(#Class, [] { \
+        auto screen = std::make_shared<Class>();                                                       \
+        screen->_init();                                                                               \
+        return std::static_pointer_cast<::fnd::Object>(screen);                                        \
     })

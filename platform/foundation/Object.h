@@ -85,13 +85,17 @@ struct ClassRegistrar {
 #define QD_CONCAT_INNER(a, b) a##b
 #define QD_CONCAT(a, b) QD_CONCAT_INNER(a, b)
 
+// The registration macros name their static objects with __COUNTER__, not
+// __LINE__: in the unity build several .cpp files share one translation unit,
+// and two registrations on the same line of two files must not clash.
+
 // Registers a default-constructible class under its own name. Put it in the
 // class's .cpp file, outside any namespace.
-#define QD_REGISTER_CLASS(Class)                                                  \
-    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdRegistrar_, __LINE__)( \
+#define QD_REGISTER_CLASS(Class)                                                     \
+    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdRegistrar_, __COUNTER__)( \
         #Class, [] { return std::static_pointer_cast<::fnd::Object>(std::make_shared<Class>()); })
 
 // Registers a class under a name of its own (a namespaced class under its short name).
-#define QD_REGISTER_CLASS_AS(Class, Name)                                         \
-    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdRegistrar_, __LINE__)( \
+#define QD_REGISTER_CLASS_AS(Class, Name)                                            \
+    static const ::fnd::detail::ClassRegistrar QD_CONCAT(qdRegistrar_, __COUNTER__)( \
         Name, [] { return std::static_pointer_cast<::fnd::Object>(std::make_shared<Class>()); })

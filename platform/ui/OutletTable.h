@@ -221,7 +221,7 @@ struct OutletRegistrar {
 
 // Registers the outlet table that the class declares in its static `outlets`
 // function. Put it in the class's .cpp, outside any namespace.
-#define QD_REGISTER_OUTLETS(Class) static const ::ui::detail::OutletRegistrar<Class> QD_CONCAT(qdOutlets_, __LINE__);
+#define QD_REGISTER_OUTLETS(Class) static const ::ui::detail::OutletRegistrar<Class> QD_CONCAT(qdOutlets_, __COUNTER__);
 
 // Registers the class by name (for interface descriptions) and its outlet
 // table when it declares one.
