@@ -23,6 +23,10 @@ void QXSingleIcon::display() {
         nameLabel_->setFont(ui::Font::systemFontOfSize(10));
         nameLabel_->setTextColor(ui::Color::rgb255(120, 120, 120));
         nameLabel_->setTextAlignment(ui::TextAlignment::Center);
+        // At size 10 a four-character name ("欧阳晓明") is wider than the
+        // avatar: it is drawn smaller, down to 7.5, rather than cut.
+        nameLabel_->setAdjustsFontSizeToFitWidth(true);
+        nameLabel_->setMinimumScaleFactor(0.75);
         addSubview(nameLabel_);
     }
     nameLabel_->setText(nickName);

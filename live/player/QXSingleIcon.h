@@ -1,6 +1,7 @@
 // One teacher of the strip: a round 32 × 32 avatar loaded from `headUrl`
 // (the placeholder "默认图_头像" until it comes, or when it cannot) over the
-// name. Both views are made at the first display and reused after.
+// name, which shrinks to the avatar's width when it is longer. Both views
+// are made at the first display and reused after.
 #pragma once
 
 #include <memory>

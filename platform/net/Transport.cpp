@@ -162,6 +162,9 @@ struct Transport::Impl {
     Impl() {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        // Made before the transport, so destroyed after it: the worker reads
+        // the list for every transfer, up to the transport's destruction.
+        noProxyHosts();
         multi = curl_multi_init();
         share = curl_share_init();
         // Only the worker thread touches the share, so it needs no locks.

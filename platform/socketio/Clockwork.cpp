@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
+
+#include "platform/net/Transport.h"
 
 namespace sio {
 
@@ -19,13 +22,14 @@ struct Clockwork::Impl {
     std::map<std::pair<SteadyClock::time_point, std::uint64_t>, std::function<void()>> delayed;
     std::map<std::uint64_t, SteadyClock::time_point> dueOf;
     std::uint64_t nextId = 1;
+    bool stopped = false;
     std::thread thread;
 
     Impl() : thread([this] { loop(); }) {}
 
-    [[noreturn]] void loop() {
+    void loop() {
         std::unique_lock lock(mutex);
-        for (;;) {
+        while (!stopped) {
             auto now = SteadyClock::now();
             while (!delayed.empty() && delayed.begin()->first.first <= now) {
                 auto node = delayed.extract(delayed.begin());
@@ -47,11 +51,45 @@ struct Clockwork::Impl {
             else wake.wait_until(lock, delayed.begin()->first.first);
         }
     }
+
+    // Lets the block that runs finish, then ends the thread; what waits is
+    // dropped, here rather than under the lock (it may hold engines).
+    void stop() {
+        std::deque<std::function<void()>> dropped;
+        decltype(delayed) droppedLater;
+        {
+            std::lock_guard lock(mutex);
+            stopped = true;
+            dropped.swap(ready);
+            droppedLater.swap(delayed);
+            dueOf.clear();
+        }
+        wake.notify_one();
+        if (thread.get_id() == std::this_thread::get_id()) thread.detach();  // the exit began in a block
+        else thread.join();
+    }
+
+    // False once stopped: the block is not taken.
+    bool take(std::function<void()>& block) {
+        std::lock_guard lock(mutex);
+        if (stopped) return false;
+        ready.push_back(std::move(block));
+        return true;
+    }
 };
 
 Clockwork& Clockwork::shared() {
-    // Left to the end of the process on purpose: its thread never stops.
-    static Clockwork* clockwork = new Clockwork();
+    // The engines' blocks call the network layer's transport: it is made
+    // first, so that the exit stops this thread before the transport's
+    // destructor runs (statics and exit handlers go in reverse order).
+    // The object itself stays to the end: the transport's worker may still
+    // report into it while it winds down, and those blocks are dropped.
+    static Clockwork* clockwork = [] {
+        net::Transport::shared();
+        auto* made = new Clockwork();
+        std::atexit([] { shared().impl_->stop(); });
+        return made;
+    }();
     return *clockwork;
 }
 
@@ -59,11 +97,7 @@ Clockwork::Clockwork() : impl_(std::make_unique<Impl>()) {}
 Clockwork::~Clockwork() = default;
 
 void Clockwork::post(std::function<void()> block) {
-    {
-        std::lock_guard lock(impl_->mutex);
-        impl_->ready.push_back(std::move(block));
-    }
-    impl_->wake.notify_one();
+    if (impl_->take(block)) impl_->wake.notify_one();
 }
 
 std::uint64_t Clockwork::after(double seconds, std::function<void()> block) {
@@ -72,6 +106,7 @@ std::uint64_t Clockwork::after(double seconds, std::function<void()> block) {
     std::uint64_t id;
     {
         std::lock_guard lock(impl_->mutex);
+        if (impl_->stopped) return 0;  // the block dies on leaving, outside the lock
         id = impl_->nextId++;
         impl_->delayed.emplace(std::make_pair(due, id), std::move(block));
         impl_->dueOf.emplace(id, due);

@@ -11,13 +11,15 @@ namespace sio {
 
 class Clockwork {
 public:
-    // One for the process, made at first use and never torn down (transfers
-    // may still report into it while the process exits).
+    // One for the process, made at first use. Its thread stops when the
+    // process exits, before the network layer's transport is destroyed;
+    // blocks given after that are dropped without running.
     static Clockwork& shared();
 
     // Runs the block on the thread. Any thread.
     void post(std::function<void()> block);
-    // Runs the block after `seconds`; the number cancels it. Any thread.
+    // Runs the block after `seconds`; the number cancels it (0: the process
+    // is exiting and the block was dropped). Any thread.
     std::uint64_t after(double seconds, std::function<void()> block);
     // Nothing happens when the block has run or was cancelled already.
     void cancel(std::uint64_t id);

@@ -46,6 +46,21 @@ std::vector<std::string> signatures(const NavigationBarContent& content) {
     return list;
 }
 
+// The title between the items that end at `left` and start at `right`:
+// centred on the bar when it fits so; a longer one moves towards the side
+// with more room and uses the whole space between them, cut only when even
+// that is too narrow. A label spans the centred space and centres its text.
+Rect titleFrame(double width, double left, double right, double wanted, bool spansCentredSpace) {
+    const double centred = std::max(0.0, width - 2 * std::max(left, width - right));
+    if (wanted <= centred) {
+        double w = spansCentredSpace ? centred : wanted;
+        return {(width - w) / 2, 0, w, NavigationBar::kHeight};
+    }
+    double w = std::min(wanted, std::max(0.0, right - left));
+    double x = std::clamp((width - w) / 2, left, std::max(left, right - w));
+    return {x, 0, w, NavigationBar::kHeight};
+}
+
 double widthOf(const std::shared_ptr<View>& view) {
     double width = view->frame().width();
     return width > 0 ? width : view->sizeThatFits({1000, NavigationBar::kHeight}).width;
@@ -132,12 +147,10 @@ void NavigationBar::layoutSubviews() {
         place(view, right);
         right -= kMargin;
     }
-    double side = std::max(left, width - right);
-    auto title = content_.titleView ? content_.titleView : titleLabel_;
-    if (title) {
-        double w = std::max(0.0, width - 2 * side);
-        if (content_.titleView) w = std::min(w, widthOf(content_.titleView));
-        title->setFrame({(width - w) / 2, 0, w, kHeight});
+    if (auto title = content_.titleView ? content_.titleView : titleLabel_) {
+        double wanted =
+            content_.titleView ? widthOf(title) : title->sizeThatFits({TextMeasure::kUnlimited, kHeight}).width;
+        title->setFrame(titleFrame(width, left, right, wanted, !content_.titleView));
     }
 }
 

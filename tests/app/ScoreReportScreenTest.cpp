@@ -149,28 +149,36 @@ TEST_F(ScoreReportScreenTest, APaperReportUnfoldsItsPartsAndATileOpensThePagerAt
     EXPECT_FALSE(driver.viewWithAccessibilityIdentifier("tile37")) << "a second tap folds it again";
 }
 
-TEST_F(ScoreReportScreenTest, LeavingWithSeventyOneRightAsksForARatingOncePerUser) {
-    fnd::UserDefaults::standard().removeObjectForKey("value");
-    auto report = openPaperReport(71);
-    ASSERT_TRUE(report);
-    ASSERT_TRUE(driver.tapIdentifier("reportBack"));
-    driver.step(1);
-    ASSERT_TRUE(driver.hasAlert());
-    EXPECT_TRUE(driver.viewWithText(YVRatingPrompt::kTitle));
-    ASSERT_TRUE(driver.tapAlertButton("以后再说"));
-    driver.step(1);
-    EXPECT_EQ(top(), list) << "later: back to the paper list, nothing remembered";
-    EXPECT_TRUE(fnd::UserDefaults::standard().objectForKey("value").isNil());
-}
+// Leaving the report by its back button: a rating is asked for from 71 right
+// on; "later" leaves and remembers nothing, five stars opens the review page
+// and stays, and the next back then leaves without asking.
+struct RatingCase {
+    const char* name;
+    long right;
+    const char* answer;  // the prompt's button; nothing: no prompt
+    bool rated;
+};
 
-TEST_F(ScoreReportScreenTest, FiveStarsKeepsTheReportAndTheNextBackLeaves) {
+class ScoreReportRatingTest : public ScoreReportScreenTest, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(ScoreReportRatingTest, TheBackButtonAsksForARatingOnceEarned) {
+    const RatingCase& test = GetParam();
     fnd::UserDefaults::standard().removeObjectForKey("value");
-    auto report = openPaperReport(71);
+    auto report = openPaperReport(test.right);
     ASSERT_TRUE(report);
     ASSERT_TRUE(driver.tapIdentifier("reportBack"));
     driver.step(1);
-    ASSERT_TRUE(driver.tapAlertButton("五星鼓励"));
-    driver.step(1);
+    ASSERT_EQ(driver.hasAlert(), test.answer != nullptr);
+    if (test.answer) {
+        EXPECT_TRUE(driver.viewWithText(YVRatingPrompt::kTitle));
+        ASSERT_TRUE(driver.tapAlertButton(test.answer));
+        driver.step(1);
+    }
+    if (!test.rated) {
+        EXPECT_EQ(top(), list) << "back to the paper list";
+        EXPECT_TRUE(fnd::UserDefaults::standard().objectForKey("value").isNil()) << "nothing remembered";
+        return;
+    }
     EXPECT_EQ(top(), report);
     EXPECT_EQ(ui::Application::sharedApplication()->openedURLs().back(), YVRatingPrompt::reviewUrl());
     ASSERT_TRUE(driver.tapIdentifier("reportBack"));
@@ -179,14 +187,11 @@ TEST_F(ScoreReportScreenTest, FiveStarsKeepsTheReportAndTheNextBackLeaves) {
     EXPECT_EQ(top(), list);
 }
 
-TEST_F(ScoreReportScreenTest, SeventyRightLeavesAtOnce) {
-    auto report = openPaperReport(70);
-    ASSERT_TRUE(report);
-    ASSERT_TRUE(driver.tapIdentifier("reportBack"));
-    driver.step(1);
-    EXPECT_FALSE(driver.hasAlert());
-    EXPECT_EQ(top(), list);
-}
+INSTANTIATE_TEST_SUITE_P(Answers, ScoreReportRatingTest,
+                         ::testing::Values(RatingCase{"SeventyOneRightLater", 71, "以后再说", false},
+                                           RatingCase{"SeventyOneRightFiveStars", 71, "五星鼓励", true},
+                                           RatingCase{"SeventyRightNoPrompt", 70, nullptr, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScoreReportScreenTest, AnExamPointOpensItsPracticeAndSharingPostsTheAttempt) {
     auto report = openPaperReport(71);

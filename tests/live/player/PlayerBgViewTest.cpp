@@ -221,16 +221,17 @@ TEST_F(PlayerBgViewTest, KeepsTheLastBufferingBoxOnceRemoved) {
     EXPECT_EQ(PlayerBgView::animationImageArray().size(), 7u);
 }
 
+std::vector<std::shared_ptr<QXUserModel>> teachers(std::initializer_list<const char*> names) {
+    std::vector<std::shared_ptr<QXUserModel>> list;
+    for (const char* name : names) {
+        auto teacher = std::make_shared<QXUserModel>();
+        teacher->nickName = name;
+        list.push_back(teacher);
+    }
+    return list;
+}
+
 TEST_F(PlayerBgViewTest, TheTeacherStripUpdatesTheIconsItReaches) {
-    auto teachers = [](std::initializer_list<const char*> names) {
-        std::vector<std::shared_ptr<QXUserModel>> list;
-        for (const char* name : names) {
-            auto teacher = std::make_shared<QXUserModel>();
-            teacher->nickName = name;
-            list.push_back(teacher);
-        }
-        return list;
-    };
     auto strip = std::make_shared<QXTeacherIconView>();
     strip->setFrame({0, 0, 300, 52});
     strip->setArray(teachers({"陈立新", "赵雅琴", "王敏", "李强", "周涛"}));
@@ -245,6 +246,28 @@ TEST_F(PlayerBgViewTest, TheTeacherStripUpdatesTheIconsItReaches) {
         names.push_back(icon->nameLabel()->text());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"刘洋", "孙悦", "马丽", "李强", "周涛"}));
+}
+
+TEST_F(PlayerBgViewTest, EveryTeachersNameFitsUnderTheAvatarWhole) {
+    auto strip = std::make_shared<QXTeacherIconView>();
+    strip->setFrame({0, 0, 300, 52});
+    const auto names = {"王敏", "陈立新", "欧阳晓明"};
+    strip->setArray(teachers(names));
+    long i = 0;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        auto icon = std::dynamic_pointer_cast<QXSingleIcon>(strip->viewWithTag(QXTeacherIconView::kFirstTag + i++));
+        ASSERT_TRUE(icon);
+        const auto& label = icon->nameLabel();
+        EXPECT_EQ(label->frame(), (ui::Rect{0, 40, 32, 12}));
+        EXPECT_EQ(label->font().pointSize, 10);
+        // Drawn at the smallest size the label allows, the name is no wider than the label.
+        double width = ui::TextMeasure::singleLineSize(name, label->font()).width;
+        if (width > label->frame().width()) {
+            EXPECT_TRUE(label->adjustsFontSizeToFitWidth()) << "cut at " << width << " points";
+            EXPECT_LE(width * label->minimumScaleFactor(), label->frame().width());
+        }
+    }
 }
 
 }  // namespace
