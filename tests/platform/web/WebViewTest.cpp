@@ -192,6 +192,31 @@ TEST_F(WebViewTest, AStoppedLoadIsNeitherAFailureNorAFinish) {
     EXPECT_EQ(webView->stringByEvaluatingJavaScriptFromString("document.body.textContent"), "next");
 }
 
+// What a driver's expect-idle waits for: a load from the moment it is asked
+// for until the delegate has heard how it ended.
+TEST_F(WebViewTest, ContentLoadsUntilTheDelegateHeardHowTheLoadEnded) {
+    webView->loadRequest(web::URLRequest(pageURL("web/page")));
+    EXPECT_TRUE(webView->isLoadingContent());
+    ASSERT_TRUE(waitForFinish(1));
+    EXPECT_FALSE(webView->isLoadingContent());
+
+    delegate->refuse = {"web/second"};
+    webView->loadRequest(web::URLRequest(pageURL("web/second")));
+    ASSERT_TRUE(waitFor([&] { return delegate->wasAsked("web/second"); }));
+    EXPECT_TRUE(waitFor([&] { return !webView->isLoadingContent(); })) << "a refused load ends there";
+
+    qd::test::SampleReply slow;
+    slow.raw = "<p>late</p>";
+    slow.contentType = "text/html; charset=utf-8";
+    slow.delay = 5;
+    server().setNextReply("web/page", slow);
+    webView->loadRequest(web::URLRequest(pageURL("web/page")));
+    ASSERT_TRUE(waitFor([&] { return delegate->started == 2; }));
+    EXPECT_TRUE(webView->isLoadingContent());
+    webView->stopLoading();
+    ASSERT_TRUE(waitFor([&] { return !webView->isLoadingContent(); }));
+}
+
 TEST_F(WebViewTest, TypingGoesIntoTheFocusedField) {
     webView->loadHTMLString("<body style='margin:0'><input id='field' style='width:200px;height:40px'></body>");
     ASSERT_TRUE(waitForFinish(1));
