@@ -242,6 +242,10 @@ bool Driver::isScreenMoving() const {
     return false;
 }
 
+bool Driver::isScreenLoading() const {
+    return find([&](const View& v) { return v.isLoadingContent() && isOnScreen(v); }) != nullptr;
+}
+
 // --- typing
 
 bool Driver::typeText(const std::string& text) {

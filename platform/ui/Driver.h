@@ -93,6 +93,8 @@ public:
     // (the run loop is then in its tracking mode). A touch now would stop
     // the motion rather than reach what is under it, as it would for a person.
     bool isScreenMoving() const;
+    // A view on screen is still fetching what it shows (a web page loading).
+    bool isScreenLoading() const;
 
     // --- alerts, sheets and alert controllers: the topmost one
     bool tapAlertButton(long index);
