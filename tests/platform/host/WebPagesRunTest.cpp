@@ -3,10 +3,8 @@
 // Links inside pages are tapped where the page draws them (nothing else on
 // screen names them).
 //
-// It runs on demand (QD_WEB_PAGES_RUN=1) until an open finding is settled:
-// in about one run in five the web engine crashes (a null read inside it,
-// from a main-loop dispatch) just after one page is closed and the next
-// opened, and now and then the client information never reaches the page.
+// It runs on demand (QD_WEB_PAGES_RUN=1) until it has passed twenty runs in
+// a row beside another test program's load.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,9 +42,8 @@ TEST_F(WebPagesRunTest, BrowserPagesAgreementAndRegions) {
                                                         {"lessonsLink", "160,382"},
                                                         {"info", std::string("(null)|") + kDeviceId + "|100|2.8"}});
     ASSERT_EQ(run.runScript(steps, 300), 0) << run.logText();
-    ASSERT_GT(run.start(scriptFile("web/agreement")), 0);
-    ASSERT_TRUE(qd::test::eventually([&] { return server.requests("/beforereg").count() > 0; }, 240)) << run.logText();
-    ASSERT_EQ(run.terminate(30), 0) << run.logText();
+    ASSERT_EQ(run.runScript(scriptFile("web/agreement", {{"shots", shots}}), 300), 0) << run.logText();
+    EXPECT_EQ(server.requests("/beforereg").count(), 1u);
     const fnd::Value pages = server.requests("/clientinfo");
     ASSERT_EQ(pages.count(), 1u);
     EXPECT_EQ(pages.array().front()["headers"]["webviewtype"], fnd::Value("ios-webview"));
