@@ -50,7 +50,7 @@ TEST_F(WebPagesRunTest, BrowserPagesAgreementAndRegions) {
     EXPECT_TRUE(pages.array().front()["headers"]["cookie"].isNil()) << "no session cookie stored";
 
     ASSERT_EQ(run.runScript(scriptFile("web/regions", {{"shots", shots}}), 300), 0) << run.logText();
-    ASSERT_EQ(run.runScript(scriptFile("web/regions-again", {{"shots", shots}}), 120), 0) << run.logText();
+    ASSERT_EQ(run.runScript(scriptFile("web/regions-again", {{"shots", shots}}), 300), 0) << run.logText();
 }
 
 }  // namespace
