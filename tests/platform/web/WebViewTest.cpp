@@ -119,6 +119,14 @@ protected:
     bool waitForFinish(int count) {
         return waitFor([&] { return delegate->finished >= count || delegate->failure; });
     }
+    // The next request of the page is answered late, so a test can act on the load meanwhile.
+    void answerLate(const std::string& path) {
+        qd::test::SampleReply slow;
+        slow.raw = "<p>late</p>";
+        slow.contentType = "text/html; charset=utf-8";
+        slow.delay = 5;
+        server().setNextReply(path, slow);
+    }
     // The centre of an element of the page, in view coordinates.
     ui::Point centreOf(const std::string& id) {
         std::string script = "(function(){var r=document.getElementById(" + web::scriptStringLiteral(id) +
@@ -177,11 +185,7 @@ TEST_F(WebViewTest, ADelegateReadsThePageSynchronouslyWhenTheLoadFinishes) {
 }
 
 TEST_F(WebViewTest, AStoppedLoadIsNeitherAFailureNorAFinish) {
-    qd::test::SampleReply slow;
-    slow.raw = "<p>late</p>";
-    slow.contentType = "text/html; charset=utf-8";
-    slow.delay = 5;
-    server().setNextReply("web/page", slow);
+    answerLate("web/page");
     webView->loadRequest(web::URLRequest(pageURL("web/page")));
     ASSERT_TRUE(waitFor([&] { return delegate->started == 1; }));
     webView->stopLoading();
@@ -205,11 +209,7 @@ TEST_F(WebViewTest, ContentLoadsUntilTheDelegateHeardHowTheLoadEnded) {
     ASSERT_TRUE(waitFor([&] { return delegate->wasAsked("web/second"); }));
     EXPECT_TRUE(waitFor([&] { return !webView->isLoadingContent(); })) << "a refused load ends there";
 
-    qd::test::SampleReply slow;
-    slow.raw = "<p>late</p>";
-    slow.contentType = "text/html; charset=utf-8";
-    slow.delay = 5;
-    server().setNextReply("web/page", slow);
+    answerLate("web/page");
     webView->loadRequest(web::URLRequest(pageURL("web/page")));
     ASSERT_TRUE(waitFor([&] { return delegate->started == 2; }));
     EXPECT_TRUE(webView->isLoadingContent());
