@@ -2,12 +2,8 @@
 // headless, against the sample server, driven by tests/app/scripts/web/.
 // Links inside pages are tapped where the page draws them (nothing else on
 // screen names them).
-//
-// It runs on demand (QD_WEB_PAGES_RUN=1) until it has passed twenty runs in
-// a row beside another test program's load.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/foundation/FileUtil.h"
@@ -25,8 +21,6 @@ constexpr const char* kDeviceId = "3F2504E0-4F89-41D3-9A0C-0305E82C3301";
 class WebPagesRunTest : public qd::test::PlatformTest {};
 
 TEST_F(WebPagesRunTest, BrowserPagesAgreementAndRegions) {
-    const char* asked = std::getenv("QD_WEB_PAGES_RUN");
-    if (!asked || !*asked) GTEST_SKIP() << "on demand: QD_WEB_PAGES_RUN=1 runs it";
     SampleServer server;
     AppRun run(home() / "run", server);
     // The installation's identifier, known to the test so the script can
