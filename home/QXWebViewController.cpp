@@ -8,6 +8,7 @@
 #include "home/QXWebUserAgent.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/InstallationIdentifier.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -146,14 +147,22 @@ void QXWebViewController::jsToSendClientInfo() {
     fnd::Value version = fnd::Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString");
     const std::string info =
         webcontract::clientInfoText(storedSessionCookie(), fnd::installationIdentifier(), version.stringValue());
-    webView->stringByEvaluatingJavaScriptFromString(webcontract::clientInfoScript(info));
-    // The page may show what it got in its title, and it may ask after its
-    // load finished, when the title was read.
-    showPageTitle();
+    // Answered without a time limit: an answer that waited for the page at
+    // most the synchronous form's five seconds was lost on a busy machine,
+    // and the page never got it. The page may show what it got in its
+    // title, and it may ask after its load finished, when the title was read.
+    webView->evaluateJavaScript(webcontract::clientInfoScript(info),
+                                fnd::bindToOwner<const web::ScriptResult&>(this, &QXWebViewController::showPageTitle));
 }
 
 void QXWebViewController::showPageTitle() {
-    const std::string pageTitle = webView->stringByEvaluatingJavaScriptFromString("document.title");
+    // The title comes when the page has it to give, however long that takes.
+    webView->evaluateJavaScript("document.title",
+                                fnd::bindToOwner<const web::ScriptResult&>(this, &QXWebViewController::takePageTitle));
+}
+
+void QXWebViewController::takePageTitle(const web::ScriptResult& answer) {
+    const std::string pageTitle = answer.value.value_or("");
     if (pageTitle.empty()) return;
     title = pageTitle;
     navigationItem()->title = pageTitle;

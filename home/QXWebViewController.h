@@ -15,6 +15,7 @@
 
 #include "core/InAppWebPage.h"
 #include "platform/ui/ViewController.h"
+#include "platform/web/WebPage.h"
 #include "platform/web/WebViewDelegate.h"
 
 namespace ui {
@@ -54,8 +55,9 @@ private:
     std::shared_ptr<ui::BarButtonItem> customBackBarItem();
     std::shared_ptr<ui::BarButtonItem> closeButtonItem();
     void loadStartPage();
-    // The page's own title in the bar (kept when the page has none).
+    // The page's own title in the bar (kept when the page has none), once the page gives it.
     void showPageTitle();
+    void takePageTitle(const web::ScriptResult& answer);
     // Whether the page now shown may use the page commands.
     bool pageIsOnProductSite() const;
 

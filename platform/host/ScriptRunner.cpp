@@ -181,7 +181,8 @@ bool ScriptRunner::holds(const ScriptStep& step) const {
     case Kind::ExpectIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) != nullptr;
     case Kind::ExpectNotText: return driver_.viewOnScreenWithText(step.text) == nullptr;
     case Kind::ExpectNotIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) == nullptr;
-    case Kind::ExpectIdle: return net::NetworkActivityIndicator::shared().activityCount() == 0;
+    case Kind::ExpectIdle:
+        return net::NetworkActivityIndicator::shared().activityCount() == 0 && !driver_.isScreenLoading();
     default: return true;
     }
 }

@@ -174,9 +174,17 @@ bool Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
     steps = std::max(steps, 1);
     auto touch = window->touchDown(from);
     settle();
+    // The moves fall due on the schedule from the touch down: on a busy
+    // machine the work between moves would otherwise add to the drag, and a
+    // finger held for a long press would stay down far longer than asked.
+    // The last move alone waits its whole share after the work of the one
+    // before, as every move did before: the release speed is read from
+    // those two, and the glides that scripts count on depend on it.
+    auto& loop = fnd::RunLoop::main();
+    const double start = loop.now();
     for (int i = 1; i <= steps; ++i) {
         double share = static_cast<double>(i) / steps;
-        passTime(secondsPerStep);
+        passTime(i == steps ? secondsPerStep : std::max(0.0, start + i * secondsPerStep - loop.now()));
         window->touchMoved(touch, {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
         settle();
     }
@@ -232,6 +240,10 @@ bool Driver::isScreenMoving() const {
             return true;
     }
     return false;
+}
+
+bool Driver::isScreenLoading() const {
+    return find([&](const View& v) { return v.isLoadingContent() && isOnScreen(v); }) != nullptr;
 }
 
 // --- typing

@@ -66,7 +66,9 @@ public:
     enum class TapOutcome { Nothing, Lost, Landed };
     TapOutcome tapChecked(const ViewPtr& view);
     TapOutcome tapPointChecked(Point point);
-    // Finger down at `from`, moved to `to` in `steps` moves of `secondsPerStep` on the clock, then up.
+    // Finger down at `from`, moved to `to` in `steps` moves due `secondsPerStep`
+    // apart on the clock from the touch down (the last one a whole share after
+    // the one before, however late that was), then up.
     // False when no window takes a touch at `from`.
     bool drag(Point from, Point to, int steps = 10, double secondsPerStep = 0.016);
     // A drag starting at the view's centre by the translation.
@@ -91,6 +93,8 @@ public:
     // (the run loop is then in its tracking mode). A touch now would stop
     // the motion rather than reach what is under it, as it would for a person.
     bool isScreenMoving() const;
+    // A view on screen is still fetching what it shows (a web page loading).
+    bool isScreenLoading() const;
 
     // --- alerts, sheets and alert controllers: the topmost one
     bool tapAlertButton(long index);

@@ -188,6 +188,9 @@ public:
     // The text the view shows, if any (labels, buttons, text inputs), for
     // drivers and dumps.
     virtual std::string visibleText() const { return {}; }
+    // Still fetching what it shows (a web page loading), for drivers that
+    // wait for the screen's requests to be over.
+    virtual bool isLoadingContent() const { return false; }
     std::string description() const override;
 
     // --- tree

@@ -119,11 +119,13 @@ void WebView::boundsSizeDidChange(ui::Size) { updatePageSize(); }
 // --- loading
 
 void WebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
+    loadAsked_ = true;
     if (auto* p = page()) p->loadHTML(html, baseURL);
     else failWithoutEngine(baseURL);
 }
 
 void WebView::loadRequest(const URLRequest& request) {
+    loadAsked_ = true;
     auto* p = page();
     if (!p) return failWithoutEngine(request.url);
     std::vector<net::HTTPCookie> cookies = net::HTTPCookieStorage::shared().cookies();
@@ -157,9 +159,15 @@ bool WebView::canGoForward() const { return page_ && page_->canGoForward(); }
 
 bool WebView::isLoading() const { return page_ && page_->isLoading(); }
 
+// The engine counts a load from its request until it ends, and a refused or
+// stopped one as ended; the view adds what comes before (the cookies going
+// into the jar) and after it (the height the delegate waits for).
+bool WebView::isLoadingContent() const { return loadAsked_ || heightPending_ || isLoading(); }
+
 std::string WebView::currentURL() const { return page_ ? page_->url() : std::string(); }
 
 void WebView::failWithoutEngine(const std::string& url) {
+    loadAsked_ = false;
     auto error = net::Error::url(net::urlerror::Unknown, {{"failingURL", url}});
     if (auto d = delegate()) d->webView_didFailLoadWithError(*this, error);
 }
@@ -197,6 +205,7 @@ void WebView::fetchContentHeight() {
                           fnd::bindToOwner<const ScriptResult&>(this, [this, generation](const ScriptResult& result) {
                               // A later load's answer is the one that counts.
                               if (generation != loadGeneration_) return;
+                              heightPending_ = false;
                               contentHeight_ = result.value ? std::max(0.0, std::atof(result.value->c_str())) : 0;
                               scrollView_->setContentSize({bounds().size.width, contentHeight_});
                               if (auto d = delegate()) d->webViewDidFinishLoad(*this);
@@ -231,22 +240,28 @@ void WebView::deleteBackward() {
 // --- what the page says
 
 bool WebView::pageShouldNavigate(const URLRequest& request, NavigationType type) {
+    // From here on the engine counts the load: loading when let go, ended when refused.
+    loadAsked_ = false;
     auto d = delegate();
     return d ? d->webView_shouldStartLoadWithRequest_navigationType(*this, request, type) : isWebAddress(request.url);
 }
 
 void WebView::pageDidStartLoad() {
     ++loadGeneration_;
+    loadAsked_ = false;
+    heightPending_ = false;
     contentHeight_ = 0;
     if (auto d = delegate()) d->webViewDidStartLoad(*this);
 }
 
 void WebView::pageDidFinishLoad() {
     // The delegate hears of the finish once the height is known.
+    heightPending_ = true;
     fetchContentHeight();
 }
 
 void WebView::pageDidFailLoad(const LoadFailure& failure) {
+    loadAsked_ = false;
     if (failure.cancelled) return;
     auto error = net::Error::url(failure.code, {{"failingURL", failure.url}, {"transportMessage", failure.message}});
     if (auto d = delegate()) d->webView_didFailLoadWithError(*this, error);

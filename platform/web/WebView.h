@@ -63,6 +63,10 @@ public:
     bool canGoBack() const;
     bool canGoForward() const;
     bool isLoading() const;
+    // From a load asked for until the delegate has heard how it ended (the
+    // finish comes once the height is known), or until the load was refused
+    // or stopped: what a driver waiting for the screen's requests waits for.
+    bool isLoadingContent() const override;
     // The address shown (about:blank for a text without a base address).
     std::string currentURL() const;
 
@@ -129,6 +133,11 @@ private:
     double contentHeight_ = 0;
     // Counts loads, so a height answer of an earlier load is dropped.
     unsigned loadGeneration_ = 0;
+    // A load asked for that the engine has not yet put to the delegate (the
+    // cookies it waits for may still be going into the engine's jar).
+    bool loadAsked_ = false;
+    // The engine has finished; the delegate hears of it once the height is in.
+    bool heightPending_ = false;
 };
 
 using WebViewPtr = std::shared_ptr<WebView>;

@@ -135,20 +135,33 @@ TEST_F(QXWebViewControllerTest, TheClientInformationGoesToTheProductsPagesOnly) 
 
     // The same page under another host name asks in vain and stays put.
     auto other = open(site("/clientinfo", "localhost"));
-    ASSERT_TRUE(runUntil([&] { return other->clientInfoAsks == 1 && !other->webView->isLoading(); }, kPageTimeout));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return other->clientInfoAsks == 1 && !other->webView->isLoading() &&
+                   other->navigationItem()->title == "客户端信息";
+        },
+        kPageTimeout))
+        << other->navigationItem()->title;
     EXPECT_EQ(other->webView->currentURL(), site("/clientinfo", "localhost"));
     EXPECT_EQ(script(other, "document.getElementById('raw').textContent"), "");
-    EXPECT_EQ(other->navigationItem()->title, "客户端信息");
 }
 
 // A page may ask after its load finished, when the bar already took its
-// title: the title it gives itself with the answer still reaches the bar.
+// title: the title it gives itself with the answer still reaches the bar,
+// however long the page takes over the answer (here longer than two of the
+// synchronous script form's time limits, as a busy machine's page may).
 TEST_F(QXWebViewControllerTest, APageAskingAfterItsLoadRetitlesTheBar) {
     auto browser = open(site("/guide"));
     ASSERT_TRUE(shows(browser, site("/guide"), "2027国考备考指南"));
+    const int busyMs = static_cast<int>(2 * web::WebView::kScriptTimeout * 1000) + 1000;
     script(browser,
-           "window.notify_client_info = function (info) { document.title = info; };"
-           "location.href = 'http://client_info?from=later'");
+           "window.notify_client_info = function (info) {"
+           "  var end = Date.now() + " +
+               std::to_string(busyMs) +
+               "; while (Date.now() < end) {}"
+               "  document.title = info;"
+               "};"
+               "location.href = 'http://client_info?from=later'");
     const std::string info = expectedInfo("(null)");
     ASSERT_TRUE(runUntil([&] { return browser->navigationItem()->title == info; }, kPageTimeout))
         << browser->navigationItem()->title;

@@ -327,6 +327,29 @@ TEST_F(ScriptRunnerTest, ExpectWaitsForTheScreenOnTheRunLoopClock) {
         << "it looked again and again";
 }
 
+// A view fetching what it shows for as long as the test says.
+class LoadingView : public ui::View {
+public:
+    using ui::View::View;
+    bool loading = true;
+    bool isLoadingContent() const override { return loading; }
+};
+
+// expect-idle waits for the replies of the requests in flight to be handled,
+// and for the views on screen that fetch what they show (a web page).
+TEST_F(ScriptRunnerTest, ExpectIdleWaitsForAPageLoadingOnScreen) {
+    auto page = std::make_shared<LoadingView>(ui::Rect{0, 200, 320, 200});
+    window->addSubview(page);
+    fnd::dispatchAfter(2, [&] { page->loading = false; });
+    double start = fnd::RunLoop::main().now();
+    EXPECT_EQ(run("expect-idle 10\nquit"), std::vector<int>{0});
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 2, ScriptRunner::kExpectInterval + 1e-9);
+    page->loading = true;
+    page->setHidden(true);
+    quits.clear();
+    EXPECT_EQ(run("expect-idle 0\nquit"), std::vector<int>{0}) << "a page off screen keeps nobody waiting";
+}
+
 // expect-idle waits for the replies of the requests in flight to be handled.
 TEST_F(ScriptRunnerTest, ExpectIdleWaitsUntilNoRequestIsInFlight) {
     auto& activity = net::NetworkActivityIndicator::shared();

@@ -2,14 +2,8 @@
 // headless, against the sample server, driven by tests/app/scripts/web/.
 // Links inside pages are tapped where the page draws them (nothing else on
 // screen names them).
-//
-// It runs on demand (QD_WEB_PAGES_RUN=1) until an open finding is settled:
-// in about one run in five the web engine crashes (a null read inside it,
-// from a main-loop dispatch) just after one page is closed and the next
-// opened, and now and then the client information never reaches the page.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/foundation/FileUtil.h"
@@ -27,8 +21,6 @@ constexpr const char* kDeviceId = "3F2504E0-4F89-41D3-9A0C-0305E82C3301";
 class WebPagesRunTest : public qd::test::PlatformTest {};
 
 TEST_F(WebPagesRunTest, BrowserPagesAgreementAndRegions) {
-    const char* asked = std::getenv("QD_WEB_PAGES_RUN");
-    if (!asked || !*asked) GTEST_SKIP() << "on demand: QD_WEB_PAGES_RUN=1 runs it";
     SampleServer server;
     AppRun run(home() / "run", server);
     // The installation's identifier, known to the test so the script can
@@ -44,16 +36,15 @@ TEST_F(WebPagesRunTest, BrowserPagesAgreementAndRegions) {
                                                         {"lessonsLink", "160,382"},
                                                         {"info", std::string("(null)|") + kDeviceId + "|100|2.8"}});
     ASSERT_EQ(run.runScript(steps, 300), 0) << run.logText();
-    ASSERT_GT(run.start(scriptFile("web/agreement")), 0);
-    ASSERT_TRUE(qd::test::eventually([&] { return server.requests("/beforereg").count() > 0; }, 240)) << run.logText();
-    ASSERT_EQ(run.terminate(30), 0) << run.logText();
+    ASSERT_EQ(run.runScript(scriptFile("web/agreement", {{"shots", shots}}), 300), 0) << run.logText();
+    EXPECT_EQ(server.requests("/beforereg").count(), 1u);
     const fnd::Value pages = server.requests("/clientinfo");
     ASSERT_EQ(pages.count(), 1u);
     EXPECT_EQ(pages.array().front()["headers"]["webviewtype"], fnd::Value("ios-webview"));
     EXPECT_TRUE(pages.array().front()["headers"]["cookie"].isNil()) << "no session cookie stored";
 
     ASSERT_EQ(run.runScript(scriptFile("web/regions", {{"shots", shots}}), 300), 0) << run.logText();
-    ASSERT_EQ(run.runScript(scriptFile("web/regions-again", {{"shots", shots}}), 120), 0) << run.logText();
+    ASSERT_EQ(run.runScript(scriptFile("web/regions-again", {{"shots", shots}}), 300), 0) << run.logText();
 }
 
 }  // namespace

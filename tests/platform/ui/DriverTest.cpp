@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LongPressGestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/StoryboardSegue.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -130,6 +131,59 @@ TEST_F(DriverTest, LongPressHoldsTheFingerForTheTimeOnTheClock) {
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), ui::GestureRecognizerState::Began);
     EXPECT_EQ(states.back(), ui::GestureRecognizerState::Ended);
+}
+
+// Work that costs time on the clock, as it does on a busy machine.
+constexpr double kMoveCost = 0.01;
+void work() { fnd::RunLoop::main().manualClock()->set(fnd::RunLoop::main().now() + kMoveCost); }
+
+// A view whose every move costs time; it notes when the finger went down and came up.
+class BusyView : public ui::View {
+public:
+    using ui::View::View;
+    double downAt = -1;
+    double upAt = -1;
+    void touchesBegan(const ui::TouchSet&, const std::shared_ptr<ui::Event>&) override {
+        downAt = fnd::RunLoop::main().now();
+    }
+    void touchesMoved(const ui::TouchSet&, const std::shared_ptr<ui::Event>&) override { work(); }
+    void touchesEnded(const ui::TouchSet&, const std::shared_ptr<ui::Event>&) override {
+        upAt = fnd::RunLoop::main().now();
+    }
+};
+
+// A finger held in place as a long press: the work between moves must not
+// hold it down longer (a message shown at the press's second has gone by the
+// time a slow machine's finger lifts).
+TEST_F(DriverTest, ADragTakesItsTimeHoweverLongTheMovesTake) {
+    auto target = std::make_shared<BusyView>(ui::Rect(20, 300, 100, 100));
+    navigation->topViewController()->view()->addSubview(target);
+    const int moves = 78;
+    ASSERT_TRUE(driver.drag({60, 340}, {60, 340}, moves, 1.3 / moves));
+    ASSERT_GE(target->downAt, 0);
+    ASSERT_GE(target->upAt, 0);
+    // The last two moves' own cost at most, not that of every move.
+    EXPECT_NEAR(target->upAt - target->downAt, 1.3 + kMoveCost, kMoveCost + 1e-6);
+}
+
+// The speed a list glides off with is read from the last two moves: the
+// last one comes a whole share after the work of the one before, so a busy
+// machine's drag leaves a list gliding as far as it always did.
+TEST_F(DriverTest, ADragsReleaseSpeedIsTheLastShareAfterTheWorkBeforeIt) {
+    auto target = std::make_shared<ui::View>(ui::Rect(20, 200, 100, 300));
+    navigation->topViewController()->view()->addSubview(target);
+    auto pan = std::make_shared<ui::PanGestureRecognizer>();
+    ui::Point released;
+    pan->addTarget(ui::TargetAction::block([&](const fnd::ObjectPtr&) {
+        if (pan->state() == ui::GestureRecognizerState::Ended) released = pan->velocityInView(nullptr);
+        else work();
+    }));
+    target->addGestureRecognizer(pan);
+    const double share = 0.016;
+    ASSERT_TRUE(driver.drag({60, 220}, {60, 420}, 10, share));
+    // The clock reads seconds since 1970: a millionth of its reading is lost.
+    EXPECT_NEAR(released.y, 20 / (share + kMoveCost), 0.01) << "20 points a move";
+    EXPECT_EQ(released.x, 0);
 }
 
 }  // namespace

@@ -119,6 +119,14 @@ protected:
     bool waitForFinish(int count) {
         return waitFor([&] { return delegate->finished >= count || delegate->failure; });
     }
+    // The next request of the page is answered late, so a test can act on the load meanwhile.
+    void answerLate(const std::string& path) {
+        qd::test::SampleReply slow;
+        slow.raw = "<p>late</p>";
+        slow.contentType = "text/html; charset=utf-8";
+        slow.delay = 5;
+        server().setNextReply(path, slow);
+    }
     // The centre of an element of the page, in view coordinates.
     ui::Point centreOf(const std::string& id) {
         std::string script = "(function(){var r=document.getElementById(" + web::scriptStringLiteral(id) +
@@ -177,11 +185,7 @@ TEST_F(WebViewTest, ADelegateReadsThePageSynchronouslyWhenTheLoadFinishes) {
 }
 
 TEST_F(WebViewTest, AStoppedLoadIsNeitherAFailureNorAFinish) {
-    qd::test::SampleReply slow;
-    slow.raw = "<p>late</p>";
-    slow.contentType = "text/html; charset=utf-8";
-    slow.delay = 5;
-    server().setNextReply("web/page", slow);
+    answerLate("web/page");
     webView->loadRequest(web::URLRequest(pageURL("web/page")));
     ASSERT_TRUE(waitFor([&] { return delegate->started == 1; }));
     webView->stopLoading();
@@ -190,6 +194,27 @@ TEST_F(WebViewTest, AStoppedLoadIsNeitherAFailureNorAFinish) {
     ASSERT_TRUE(waitForFinish(1));
     EXPECT_FALSE(delegate->failure);
     EXPECT_EQ(webView->stringByEvaluatingJavaScriptFromString("document.body.textContent"), "next");
+}
+
+// What a driver's expect-idle waits for: a load from the moment it is asked
+// for until the delegate has heard how it ended.
+TEST_F(WebViewTest, ContentLoadsUntilTheDelegateHeardHowTheLoadEnded) {
+    webView->loadRequest(web::URLRequest(pageURL("web/page")));
+    EXPECT_TRUE(webView->isLoadingContent());
+    ASSERT_TRUE(waitForFinish(1));
+    EXPECT_FALSE(webView->isLoadingContent());
+
+    delegate->refuse = {"web/second"};
+    webView->loadRequest(web::URLRequest(pageURL("web/second")));
+    ASSERT_TRUE(waitFor([&] { return delegate->wasAsked("web/second"); }));
+    EXPECT_TRUE(waitFor([&] { return !webView->isLoadingContent(); })) << "a refused load ends there";
+
+    answerLate("web/page");
+    webView->loadRequest(web::URLRequest(pageURL("web/page")));
+    ASSERT_TRUE(waitFor([&] { return delegate->started == 2; }));
+    EXPECT_TRUE(webView->isLoadingContent());
+    webView->stopLoading();
+    ASSERT_TRUE(waitFor([&] { return !webView->isLoadingContent(); }));
 }
 
 TEST_F(WebViewTest, TypingGoesIntoTheFocusedField) {
