@@ -3,9 +3,12 @@
 // completion runs on the main queue once the animation would be over, on the
 // run loop's clock (every mode, as the platform's animations do).
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewAnimation.h"
 
 namespace ui {
 
@@ -16,13 +19,25 @@ bool& animationsEnabledFlag() {
     return enabled;
 }
 
+// One token per animation not yet over, held by its pending end: an end the
+// run loop drops (a test's loop reset) ends the animation's count with it.
+std::vector<std::weak_ptr<void>>& animationsNotOver() {
+    static std::vector<std::weak_ptr<void>> tokens;
+    return tokens;
+}
+
 void runAnimation(double duration, double delay, const View::AnimationBlock& animations,
                   View::CompletionBlock completion) {
     if (animations) animations();
     View::markDisplayChanged();
-    if (!completion) return;
     double total = animationsEnabledFlag() ? std::max(0.0, delay) + std::max(0.0, duration) : 0.0;
-    fnd::dispatchAfter(total, [completion = std::move(completion)] { completion(true); });
+    if (total <= 0 && !completion) return;
+    auto token = std::make_shared<int>(0);
+    if (total > 0) animationsNotOver().push_back(token);
+    fnd::dispatchAfter(total, [token, completion = std::move(completion)]() mutable {
+        token.reset();
+        if (completion) completion(true);
+    });
 }
 
 }  // namespace
@@ -63,5 +78,11 @@ void View::performWithoutAnimation(const AnimationBlock& block) {
 void View::setAnimationsEnabled(bool enabled) { animationsEnabledFlag() = enabled; }
 
 bool View::areAnimationsEnabled() { return animationsEnabledFlag(); }
+
+std::size_t animationsInFlight() {
+    auto& tokens = animationsNotOver();
+    std::erase_if(tokens, [](const std::weak_ptr<void>& token) { return token.expired(); });
+    return tokens.size();
+}
 
 }  // namespace ui
