@@ -3,10 +3,10 @@
 // completion runs on the main queue once the animation would be over, on the
 // run loop's clock (every mode, as the platform's animations do).
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewAnimation.h"
 
@@ -19,11 +19,22 @@ bool& animationsEnabledFlag() {
     return enabled;
 }
 
-// One token per animation not yet over, held by its pending end: an end the
-// run loop drops (a test's loop reset) ends the animation's count with it.
-std::vector<std::weak_ptr<void>>& animationsNotOver() {
-    static std::vector<std::weak_ptr<void>> tokens;
-    return tokens;
+// When each animation began and ends on the run loop's clock. Kept apart
+// from the completions, so that an animation without one schedules nothing.
+struct Span {
+    double start;
+    double end;
+};
+std::vector<Span>& animationSpans() {
+    static std::vector<Span> spans;
+    return spans;
+}
+
+// Drops the spans over by now, or from a clock that has since started
+// again (a test's fresh clock); the rest are under way.
+std::vector<Span>& spansUnderWay(double now) {
+    std::erase_if(animationSpans(), [now](const Span& span) { return now >= span.end || now < span.start; });
+    return animationSpans();
 }
 
 void runAnimation(double duration, double delay, const View::AnimationBlock& animations,
@@ -31,13 +42,12 @@ void runAnimation(double duration, double delay, const View::AnimationBlock& ani
     if (animations) animations();
     View::markDisplayChanged();
     double total = animationsEnabledFlag() ? std::max(0.0, delay) + std::max(0.0, duration) : 0.0;
-    if (total <= 0 && !completion) return;
-    auto token = std::make_shared<int>(0);
-    if (total > 0) animationsNotOver().push_back(token);
-    fnd::dispatchAfter(total, [token, completion = std::move(completion)]() mutable {
-        token.reset();
-        if (completion) completion(true);
-    });
+    if (total > 0) {
+        double now = fnd::RunLoop::main().now();
+        spansUnderWay(now).push_back({now, now + total});
+    }
+    if (!completion) return;
+    fnd::dispatchAfter(total, [completion = std::move(completion)] { completion(true); });
 }
 
 }  // namespace
@@ -79,10 +89,6 @@ void View::setAnimationsEnabled(bool enabled) { animationsEnabledFlag() = enable
 
 bool View::areAnimationsEnabled() { return animationsEnabledFlag(); }
 
-std::size_t animationsInFlight() {
-    auto& tokens = animationsNotOver();
-    std::erase_if(tokens, [](const std::weak_ptr<void>& token) { return token.expired(); });
-    return tokens.size();
-}
+std::size_t animationsInFlight() { return spansUnderWay(fnd::RunLoop::main().now()).size(); }
 
 }  // namespace ui

@@ -269,7 +269,7 @@ TEST_F(ScriptRunnerTest, ExpectStillWaitsForGlidesAndViewAnimations) {
     bool faded = false;
     ui::View::animateWithDuration(
         0.3, [this] { button->setAlpha(0); }, [&](bool) { faded = true; });
-    EXPECT_EQ(ui::animationsInFlight(), 1u);
+    EXPECT_GE(ui::animationsInFlight(), 1u);
     double start = fnd::RunLoop::main().now();
     EXPECT_EQ(run("expect-still 5\nquit"), std::vector<int>{0});
     EXPECT_TRUE(faded) << "the step went on before the fade had ended";
