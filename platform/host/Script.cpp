@@ -85,6 +85,7 @@ const std::map<std::string, Kind, std::less<>>& bareSteps() {
                                                                    {"foreground", Kind::Foreground},
                                                                    {"dump", Kind::Dump},
                                                                    {"texts", Kind::Texts},
+                                                                   {"stay", Kind::Stay},
                                                                    {"quit", Kind::Quit}};
     return steps;
 }
@@ -188,31 +189,45 @@ std::optional<ScriptStep> parseTap(Arguments& args, std::string& error) {
 std::optional<ScriptStep> parseDrag(Arguments& args, std::string& error) {
     auto from = point(args.word());
     auto to = point(args.word());
-    double duration = 0;
-    if (!from || !to || !optionalSeconds(args, ScriptStep::kDefaultDragSeconds, duration) || duration <= 0) {
-        error = "drag expects two points x,y and optional seconds (more than 0)";
+    double duration = ScriptStep::kDefaultDragSeconds;
+    bool ok = from && to;
+    if (ok && !args.atEnd() && args.peek() != "rest") {
+        auto given = seconds(args.word());
+        ok = given && *given > 0;
+        duration = given.value_or(0);
+    }
+    bool resting = ok && !args.atEnd();
+    if (resting) ok = args.word() == "rest" && args.atEnd();
+    if (!ok) {
+        error = "drag expects two points x,y, optional seconds (more than 0), then optionally rest";
         return std::nullopt;
     }
     ScriptStep step = stepOf(Kind::Drag, {}, duration);
     step.from = *from;
     step.to = *to;
+    step.rest = resting;
     return step;
 }
 
 std::optional<ScriptStep> parseExpect(Arguments& args, const std::string& name, std::string& error) {
     std::string quoteError;
     auto named = target(args, quoteError);
+    // Only an identifier may be followed by "selected" (a text may read so).
+    bool selected = named && !named->second && args.peek() == "selected";
+    if (selected) args.word();
     double timeout = 0;
     if (!named || !optionalSeconds(args, ScriptStep::kDefaultExpectSeconds, timeout)) {
         error = name + (quoteError == "has an unterminated quoted text"
                             ? " " + quoteError
-                            : " expects a quoted text or #identifier, then optional seconds");
+                            : " expects a quoted text or #identifier [selected], then optional seconds");
         return std::nullopt;
     }
     bool present = name == "expect";
     Kind kind = named->second ? (present ? Kind::ExpectText : Kind::ExpectNotText)
                               : (present ? Kind::ExpectIdentifier : Kind::ExpectNotIdentifier);
-    return stepOf(kind, named->first, timeout);
+    ScriptStep step = stepOf(kind, named->first, timeout);
+    step.selected = selected;
+    return step;
 }
 
 const std::vector<std::pair<std::string_view, ScriptStep::Key>>& keyNames() {
@@ -240,13 +255,14 @@ std::optional<ScriptStep> parseType(Arguments& args, std::string& error) {
     return stepOf(Kind::Type, *text);
 }
 
-std::optional<ScriptStep> parseExpectIdle(Arguments& args, std::string& error) {
+// expect-idle and expect-still: optional seconds only.
+std::optional<ScriptStep> parseExpectState(Arguments& args, const std::string& name, std::string& error) {
     double timeout = 0;
     if (!optionalSeconds(args, ScriptStep::kDefaultExpectSeconds, timeout)) {
-        error = "expect-idle takes optional seconds";
+        error = name + " takes optional seconds";
         return std::nullopt;
     }
-    return stepOf(Kind::ExpectIdle, {}, timeout);
+    return stepOf(name == "expect-idle" ? Kind::ExpectIdle : Kind::ExpectStill, {}, timeout);
 }
 
 std::optional<ScriptStep> parseWait(Arguments& args, std::string& error) {
@@ -316,7 +332,7 @@ std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
     if (name == "type") return parseType(args, error);
     if (name == "key") return parseKey(args, error);
     if (name == "expect" || name == "expect-not") return parseExpect(args, name, error);
-    if (name == "expect-idle") return parseExpectIdle(args, error);
+    if (name == "expect-idle" || name == "expect-still") return parseExpectState(args, name, error);
     if (name == "wait") return parseWait(args, error);
     if (name == "snapshot") return parseSnapshot(args, error);
     if (name == "network") return parseNetwork(args, error);
@@ -368,14 +384,17 @@ std::string ScriptStep::description() const {
     case Kind::TapText: return "tap " + quote(text);
     case Kind::TapIdentifier: return "tap #" + text;
     case Kind::TapPoint: return "tap " + pointText(from);
-    case Kind::Drag: return fnd::format("drag %@ %@ %g", pointText(from), pointText(to), seconds);
+    case Kind::Drag:
+        return fnd::format("drag %@ %@ %g%@", pointText(from), pointText(to), seconds, rest ? " rest" : "");
     case Kind::Type: return "type " + quote(text);
     case Kind::Key: return "key " + std::string(keyName(key));
     case Kind::ExpectText: return fnd::format("expect %@ %g", quote(text), seconds);
-    case Kind::ExpectIdentifier: return fnd::format("expect #%@ %g", text, seconds);
+    case Kind::ExpectIdentifier: return fnd::format("expect #%@%@ %g", text, selected ? " selected" : "", seconds);
     case Kind::ExpectNotText: return fnd::format("expect-not %@ %g", quote(text), seconds);
-    case Kind::ExpectNotIdentifier: return fnd::format("expect-not #%@ %g", text, seconds);
+    case Kind::ExpectNotIdentifier:
+        return fnd::format("expect-not #%@%@ %g", text, selected ? " selected" : "", seconds);
     case Kind::ExpectIdle: return fnd::format("expect-idle %g", seconds);
+    case Kind::ExpectStill: return fnd::format("expect-still %g", seconds);
     case Kind::Wait: return fnd::format("wait %g", seconds);
     case Kind::Background: return "background";
     case Kind::Foreground: return "foreground";
@@ -385,6 +404,7 @@ std::string ScriptStep::description() const {
     case Kind::Snapshot: return "snapshot " + quote(text);
     case Kind::Dump: return "dump";
     case Kind::Texts: return "texts";
+    case Kind::Stay: return "stay";
     case Kind::Quit: return "quit";
     }
     return {};

@@ -6,6 +6,9 @@
 //   drag 160,400 160,100 0.5
 //                         a finger moved from point to point over the
 //                         seconds (0.3 when left out): pans, swipes, sliders
+//   drag 160,400 160,100 0.3 rest
+//                         the same, the finger resting at the end before it
+//                         lifts: the content stays where the finger left it
 //   type "13800000000"    typing into the first responder ("\n" is return)
 //   key backspace         a key for the first responder: backspace, return,
 //                         selectall (the next typing or backspace replaces
@@ -13,10 +16,15 @@
 //   expect "登录" 10      waits until a visible view shows exactly the text
 //                         (5 s of run-loop time when left out), else fails
 //   expect #loginButton   the same for a visible view with the identifier
+//   expect #playButton selected
+//                         the same for a selected control (a button showing
+//                         its selected state)
 //   expect-not "加载中"   waits until no visible view shows the text (or
 //                         has the #identifier), else fails
 //   expect-idle 10        waits until no request to the server is in
 //                         flight (every reply handled), else fails
+//   expect-still 5        waits until nothing on screen moves: no glide,
+//                         zoom or page settling, no view animation under way
 //   wait 1.5              seconds on the run loop
 //   background            the application goes to the background
 //   foreground            and comes back
@@ -30,6 +38,9 @@
 //                         sends it (a banner's command, for one)
 //   snapshot out/a.png    the screen as a PNG (the path may be quoted)
 //   dump                  the view tree to standard output
+//   stay                  the run stays open, doing nothing more, until it
+//                         is ended from outside (a test that reads the
+//                         running process, then ends it)
 //   quit                  the application terminates
 //
 // Blank lines and lines whose first non-blank character is '#' are
@@ -57,6 +68,7 @@ struct ScriptStep {
         ExpectNotText,
         ExpectNotIdentifier,
         ExpectIdle,
+        ExpectStill,
         Wait,
         Background,
         Foreground,
@@ -66,12 +78,16 @@ struct ScriptStep {
         Snapshot,
         Dump,
         Texts,
+        Stay,
         Quit
     };
     // Keys as the window host maps them.
     enum class Key { Backspace, Return, SelectAll, Escape };
     static constexpr double kDefaultExpectSeconds = 5;
     static constexpr double kDefaultDragSeconds = 0.3;
+    // How long a resting finger stays still before it lifts: longer than a
+    // scroll view takes a still finger to have stopped (0.15 s).
+    static constexpr double kDragRestSeconds = 0.2;
 
     Kind kind = Kind::Quit;
     // The text, identifier, key name, notification name or path.
@@ -84,6 +100,10 @@ struct ScriptStep {
     ui::Point from;
     ui::Point to;
     Key key = Key::Return;
+    // A drag whose finger rests at its end before lifting.
+    bool rest = false;
+    // An expect of an identifier that looks for the control selected.
+    bool selected = false;
     // A notification's body as JSON text ("" for none).
     std::string body;
 

@@ -16,8 +16,10 @@
 #include "platform/mvc/Facade.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ViewAnimation.h"
 
 namespace host {
 
@@ -62,6 +64,8 @@ void ScriptRunner::runSteps() {
         // that kills the process reads from it which taps were done.
         if (isTap(step)) fnd::log("script line %d: tap returned", step.line);
         if (step.kind == ScriptStep::Kind::Quit) return finish(0, true);
+        // Nothing more runs; the run ends from outside.
+        if (step.kind == ScriptStep::Kind::Stay) return;
     }
 }
 
@@ -83,7 +87,9 @@ bool ScriptRunner::perform(const ScriptStep& step) {
             break;
         }
         int moves = std::max(2, static_cast<int>(std::ceil(step.seconds * 60)));
-        ok = driver_.drag(step.from, step.to, moves, step.seconds / moves);
+        ok = step.rest
+                 ? driver_.dragAndRest(step.from, step.to, moves, step.seconds / moves, ScriptStep::kDragRestSeconds)
+                 : driver_.drag(step.from, step.to, moves, step.seconds / moves);
         break;
     }
     case Kind::Type: ok = driver_.typeText(step.text); break;
@@ -92,7 +98,8 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     case Kind::ExpectIdentifier:
     case Kind::ExpectNotText:
     case Kind::ExpectNotIdentifier:
-    case Kind::ExpectIdle: ok = expect(step); break;
+    case Kind::ExpectIdle:
+    case Kind::ExpectStill: ok = expect(step); break;
     case Kind::Wait: wait(step.seconds); break;
     case Kind::Background: app->enterBackground(); break;
     case Kind::Foreground: app->enterForeground(); break;
@@ -109,6 +116,7 @@ bool ScriptRunner::perform(const ScriptStep& step) {
         break;
     }
     case Kind::Texts: logVisibleTexts(); break;
+    case Kind::Stay:
     case Kind::Quit: break;
     }
     driver_.settle();
@@ -174,15 +182,22 @@ bool ScriptRunner::pressKey(ScriptStep::Key key) {
     return false;
 }
 
+bool ScriptRunner::shows(const ScriptStep& step) const {
+    auto view = driver_.viewOnScreenWithAccessibilityIdentifier(step.text);
+    if (!view || !step.selected) return view != nullptr;
+    auto control = std::dynamic_pointer_cast<ui::Control>(view);
+    return control && control->isSelected();
+}
+
 bool ScriptRunner::holds(const ScriptStep& step) const {
     using Kind = ScriptStep::Kind;
     switch (step.kind) {
     case Kind::ExpectText: return driver_.viewOnScreenWithText(step.text) != nullptr;
-    case Kind::ExpectIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) != nullptr;
+    case Kind::ExpectIdentifier: return shows(step);
     case Kind::ExpectNotText: return driver_.viewOnScreenWithText(step.text) == nullptr;
-    case Kind::ExpectNotIdentifier: return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) == nullptr;
-    case Kind::ExpectIdle:
-        return net::NetworkActivityIndicator::shared().activityCount() == 0 && !driver_.isScreenLoading();
+    case Kind::ExpectNotIdentifier: return !shows(step);
+    case Kind::ExpectStill: return !driver_.isScreenMoving() && ui::animationsInFlight() == 0;
+    case Kind::ExpectIdle: return net::NetworkActivityIndicator::shared().activityCount() == 0 && !driver_.isScreenLoading();
     default: return true;
     }
 }

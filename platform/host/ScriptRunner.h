@@ -76,6 +76,9 @@ private:
     // stepping it for the step's seconds) or a poll timer that carries on.
     bool expect(const ScriptStep& step);
     bool holds(const ScriptStep& step) const;
+    // Whether a view with the step's identifier is on screen (and selected,
+    // when the step asks for that).
+    bool shows(const ScriptStep& step) const;
     void pollExpectation(const ScriptStep& step, double deadline);
     // Ends the wait or poll of the timer (the runner's own) and carries on
     // with the next step once the timer's block has returned.

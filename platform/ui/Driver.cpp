@@ -169,6 +169,10 @@ bool Driver::tapIdentifier(const std::string& identifier) {
 }
 
 bool Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
+    return dragAndRest(from, to, steps, secondsPerStep, 0);
+}
+
+bool Driver::dragAndRest(Point from, Point to, int steps, double secondsPerStep, double restSeconds) {
     auto window = windowAt(from);
     if (!window) return false;
     steps = std::max(steps, 1);
@@ -188,6 +192,7 @@ bool Driver::drag(Point from, Point to, int steps, double secondsPerStep) {
         window->touchMoved(touch, {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
         settle();
     }
+    if (restSeconds > 0) step(restSeconds);
     window->touchUp(touch, to);
     settle();
     return true;

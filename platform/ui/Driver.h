@@ -71,6 +71,11 @@ public:
     // the one before, however late that was), then up.
     // False when no window takes a touch at `from`.
     bool drag(Point from, Point to, int steps = 10, double secondsPerStep = 0.016);
+    // The same, but the finger rests at `to` for `restSeconds` on the clock
+    // before it lifts, as a person's does who wants the content left where
+    // the finger put it: a scroll view counts a finger still that long as
+    // having no speed, so nothing glides on after the drag.
+    bool dragAndRest(Point from, Point to, int steps, double secondsPerStep, double restSeconds);
     // A drag starting at the view's centre by the translation.
     void pan(const ViewPtr& view, Point translation, int steps = 10);
     // Finger held at the view's centre for the time on the clock, then lifted.

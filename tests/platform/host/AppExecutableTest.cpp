@@ -161,8 +161,8 @@ TEST_F(AppExecutableTest, AStepAfterAWaitRunsInFull) {
 TEST_F(AppExecutableTest, EndsCleanlyOnSigterm) {
     AppRun app(home());
     fs::path atExit = home() / "exit.png";
-    ASSERT_GT(app.start("wait 600\n", {}, {"--snapshot", atExit.string()}), 0);
-    ASSERT_TRUE(app.logShows("script line 1: wait 600", 120)) << app.logText();
+    ASSERT_GT(app.start("stay\n", {}, {"--snapshot", atExit.string()}), 0);
+    ASSERT_TRUE(app.logShows("script line 1: stay", 120)) << app.logText();
     EXPECT_EQ(app.terminate(60), 0) << app.logText();
     EXPECT_TRUE(fs::exists(atExit));
 }
@@ -458,7 +458,7 @@ TEST_F(AppExecutableTest, APickMadeBeforeAKillIsOfferedBackAndHandedIn) {
         picks += "tap #option2\nexpect #timedPage" + std::to_string(page) + " 5\nwait 0.3\n";
     std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}};
     const std::string openTheTest = scriptFile("timed/open-leaf-test", values);
-    std::string steps = scriptFile("common/log-in") + openTheTest + picks + "wait 600\n";
+    std::string steps = scriptFile("common/log-in") + openTheTest + picks + "stay\n";
     // Where each pick's step stands in the script: the step after it starting means the pick is done.
     std::vector<int> pickLines;
     {
@@ -504,7 +504,7 @@ TEST_F(AppExecutableTest, ATestKilledInItsFirstSecondsIsRestoredWithItsClockRunn
     AppRun app(home(), server);
     std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}};
     const std::string openTheTest = scriptFile("timed/open-leaf-test", values);
-    std::string steps = scriptFile("common/log-in") + openTheTest + "tap #option2\nexpect #timedPage2 5\nwait 600\n";
+    std::string steps = scriptFile("common/log-in") + openTheTest + "tap #option2\nexpect #timedPage2 5\nstay\n";
     const auto lines = std::count(steps.begin(), steps.end(), '\n');
     pid_t pid = app.start(steps);
     ASSERT_GT(pid, 0);

@@ -7,6 +7,9 @@
 //
 // The executable is the one this build made, or the one QD_APP_EXECUTABLE
 // names at run time (an optimised build's, to run the cases against it).
+// QD_APP_LOGS=<folder> keeps every run's log there as
+// <suite>.<case>.<run>.log, for tools/bench/script-steps to say where a
+// run's time went.
 #pragma once
 
 #include <fcntl.h>
@@ -109,6 +112,7 @@ public:
     pid_t start(const std::string& steps, const std::vector<std::string>& extraEnvironment = {},
                 const std::vector<std::string>& extraArguments = {}) {
         stop();
+        ++runs_;
         if (!firstRun_) markGuideSeen();
         std::ofstream(scriptPath()) << steps;
         const std::string executable = appExecutable();
@@ -186,7 +190,14 @@ private:
         return chosen && *chosen ? chosen : QD_APP_EXECUTABLE;
     }
 
-    std::filesystem::path log() const { return folder_ / "app.log"; }
+    std::filesystem::path log() const {
+        const char* kept = std::getenv("QD_APP_LOGS");
+        if (!kept || !*kept) return folder_ / "app.log";
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "run";
+        std::filesystem::create_directories(kept);
+        return std::filesystem::path(kept) / (name + "." + std::to_string(runs_) + ".log");
+    }
 
     // Kills a run still going and reaps it.
     void stop() {
@@ -241,6 +252,7 @@ private:
     bool firstRun_ = false;
     bool desktop_ = false;
     pid_t pid_ = -1;
+    int runs_ = 0;               // runs started, which names a kept log
     std::optional<int> status_;  // the wait status once the run was reaped
 };
 

@@ -56,7 +56,7 @@ TEST_F(BackgroundSignalTest, AfterAWebPageTheBackgroundSignalPausesTheClockAndTh
     // A first start keeps the advertisement and its picture for the next one.
     // It stays on the login screen: had it logged in, whether the next start
     // asks for a login would hang on the login's reply coming before the end.
-    ASSERT_GT(run.start("expect #loginButton 10\nwait 600\n"), 0);
+    ASSERT_GT(run.start("expect #loginButton 10\nstay\n"), 0);
     fs::path pictures = home() / "app" / "Library" / "Caches" / "LaunchAdvertisement";
     auto pictureKept = [&] {
         std::error_code error;

@@ -236,7 +236,7 @@ protected:
                 script.add("expect #examCountdown 10");
             }
         }
-        sitting.idleLine = script.add("wait 600");
+        sitting.idleLine = script.add("stay");
         sitting.steps = script.text;
         return sitting;
     }

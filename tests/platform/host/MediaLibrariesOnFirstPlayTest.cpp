@@ -37,7 +37,7 @@ TEST_F(MediaLibrariesOnFirstPlayTest, AStartMapsNoDecoderUntilAVideoPlays) {
     const std::string resting = AppRun::logInSteps() + scriptFile("video/rest-on-home");
     pid_t pid = run.start(resting);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(run.logShows("wait 600", 180)) << run.logText();
+    ASSERT_TRUE(run.logShows(": stay\n", 180)) << run.logText();
     EXPECT_EQ(decoderLibrariesMapped(pid), std::set<std::string>{}) << "mapped before any play";
     ASSERT_EQ(run.terminate(30), 0) << run.logText();
 
@@ -45,7 +45,7 @@ TEST_F(MediaLibrariesOnFirstPlayTest, AStartMapsNoDecoderUntilAVideoPlays) {
     run.useHome("second");
     pid = run.start(AppRun::logInSteps() + scriptFile("video/play-and-rest"));
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(run.logShows("wait 600", 180)) << run.logText();
+    ASSERT_TRUE(run.logShows(": stay\n", 180)) << run.logText();
     EXPECT_EQ(decoderLibrariesMapped(pid),
               std::set<std::string>(std::begin(kDecoderLibraries), std::end(kDecoderLibraries)))
         << "mapped once a video plays";

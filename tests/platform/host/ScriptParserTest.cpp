@@ -16,6 +16,13 @@ ScriptStep step(Kind kind, std::string text = {}, double seconds = 0, ui::Point 
     return ScriptStep{kind, std::move(text), seconds, 1, from, to, key};
 }
 
+// The same step with its flag ("rest" of a drag, "selected" of an expect) set.
+ScriptStep flagged(ScriptStep step) {
+    step.rest = step.kind == Kind::Drag;
+    step.selected = step.kind != Kind::Drag;
+    return step;
+}
+
 TEST(ScriptParserTest, LinesBecomeSteps) {
     struct Case {
         const char* line;
@@ -44,6 +51,8 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         {"tap 0.5,7", step(Kind::TapPoint, "", 0, {0.5, 7})},
         {"drag 160,400 160,100", step(Kind::Drag, "", 0.3, {160, 400}, {160, 100})},
         {"drag 10,20 300,20 1.5", step(Kind::Drag, "", 1.5, {10, 20}, {300, 20})},
+        {"drag 10,20 300,20 0.2 rest", flagged(step(Kind::Drag, "", 0.2, {10, 20}, {300, 20}))},
+        {"drag 10,20 300,20 rest", flagged(step(Kind::Drag, "", 0.3, {10, 20}, {300, 20}))},
         {"key backspace", step(Kind::Key, "", 0, {}, {}, Key::Backspace)},
         {"key return", step(Kind::Key, "", 0, {}, {}, Key::Return)},
         {"notify kReload", step(Kind::Notify, "kReload", 0)},
@@ -56,6 +65,12 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         {"expect-not #spinner 2.5", step(Kind::ExpectNotIdentifier, "spinner", 2.5)},
         {"expect-idle", step(Kind::ExpectIdle, "", 5)},
         {"expect-idle 20", step(Kind::ExpectIdle, "", 20)},
+        {"expect #playButton selected", flagged(step(Kind::ExpectIdentifier, "playButton", 5))},
+        {"expect-not #playButton selected 2", flagged(step(Kind::ExpectNotIdentifier, "playButton", 2))},
+        {"expect \"selected\" 2", step(Kind::ExpectText, "selected", 2)},
+        {"expect-still", step(Kind::ExpectStill, "", 5)},
+        {"expect-still 3", step(Kind::ExpectStill, "", 3)},
+        {"stay", step(Kind::Stay, "", 0)},
     };
     for (const auto& c : cases) {
         auto script = ScriptParser::parse(c.line);
@@ -81,22 +96,32 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
         {"tap \"登录\" now", "line 1: tap has text after its argument"},
         {"tap #two words", "line 1: tap has text after its argument"},
         {"tap 1,2 3,4", "line 1: tap has text after its argument"},
-        {"drag", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
-        {"drag 1,2", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
-        {"drag 1,2 3;4", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
-        {"drag 1,2 3,4 0", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
-        {"drag 1,2 3,4 1 2", "line 1: drag expects two points x,y and optional seconds (more than 0)"},
+        {"drag", "line 1: drag expects two points x,y, optional seconds (more than 0), then optionally rest"},
+        {"drag 1,2", "line 1: drag expects two points x,y, optional seconds (more than 0), then optionally rest"},
+        {"drag 1,2 3;4", "line 1: drag expects two points x,y, optional seconds (more than 0), then optionally rest"},
+        {"drag 1,2 3,4 0", "line 1: drag expects two points x,y, optional seconds (more than 0), then optionally rest"},
+        {"drag 1,2 3,4 1 2",
+         "line 1: drag expects two points x,y, optional seconds (more than 0), then optionally rest"},
         {"key", "line 1: key expects one of backspace, return, selectall, escape"},
         {"key delete", "line 1: key expects one of backspace, return, selectall, escape"},
         {"key return twice", "line 1: key expects one of backspace, return, selectall, escape"},
-        {"expect", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
-        {"expect 登录", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
+        {"expect", "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
+        {"expect 登录", "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
         {"expect \"登录", "line 1: expect has an unterminated quoted text"},
-        {"expect \"登录\" soon", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
-        {"expect #id -1", "line 1: expect expects a quoted text or #identifier, then optional seconds"},
-        {"expect-not", "line 1: expect-not expects a quoted text or #identifier, then optional seconds"},
+        {"expect \"登录\" soon",
+         "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
+        {"expect #id -1", "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
+        {"expect-not", "line 1: expect-not expects a quoted text or #identifier [selected], then optional seconds"},
         {"expect-idle soon", "line 1: expect-idle takes optional seconds"},
         {"expect-idle 1 2", "line 1: expect-idle takes optional seconds"},
+        {"expect-still soon", "line 1: expect-still takes optional seconds"},
+        {"drag 1,2 3,4 rest 1",
+         "line 1: drag expects two points x,y, optional seconds (more than 0), then optionally rest"},
+        {"drag 1,2 3,4 1 still",
+         "line 1: drag expects two points x,y, optional seconds (more than 0), then optionally rest"},
+        {"expect \"登录\" selected",
+         "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
+        {"stay 600", "line 1: stay takes no argument"},
         {"type abc", "line 1: type expects a quoted text"},
         {"wait", "line 1: wait expects a number of seconds (0 or more)"},
         {"wait -1", "line 1: wait expects a number of seconds (0 or more)"},
@@ -146,7 +171,7 @@ TEST(ScriptParserTest, DescriptionsReadBackAsTheSameStep) {
     auto script = ScriptParser::parse(
         "tap \"a \\\"b\\\"\"\ntap #x\ntype \"1\\n\"\nwait 0.25\nsnapshot \"p q.png\"\ndump\ntap 1.5,2\n"
         "drag 1,2 3,4 0.5\nkey selectall\nexpect \"好\" 3\nexpect #y\nexpect-not \"z\" 0\nexpect-not #w\nexpect-idle "
-        "7");
+        "7\ndrag 1,2 3,4 0.2 rest\nexpect #v selected 2\nexpect-not #v selected\nexpect-still 3\nstay");
     ASSERT_TRUE(script.ok());
     for (const auto& step : script.steps) {
         auto again = ScriptParser::parse(step.description());

@@ -22,6 +22,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ViewAnimation.h"
 #include "tests/platform/render/RenderTestSupport.h"
 
 namespace qd::test {
@@ -243,6 +244,64 @@ TEST_F(ScriptRunnerTest, ATapWaitsForTheScreenToComeToRest) {
     EXPECT_EQ(run("drag 160,480 160,320 0.1\ntap \"开始练习\"\nquit"), std::vector<int>{0});
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(glidingAtTap) << "the tap came while the list still glided";
+}
+
+// A finger that rests before it lifts leaves the content where it put it,
+// however fast it moved; one lifted in motion lets the content glide on.
+TEST_F(ScriptRunnerTest, ADragThatRestsLeavesTheContentWhereTheFingerPutIt) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 300, 320, 200});
+    scroll->setContentSize({320, 5000});
+    window->addSubview(scroll);
+    double start = fnd::RunLoop::main().now();
+    EXPECT_EQ(run("drag 160,480 160,320 0.1 rest\nquit"), std::vector<int>{0});
+    EXPECT_FALSE(scroll->isDecelerating());
+    EXPECT_DOUBLE_EQ(scroll->contentOffset().y, 160) << "the finger's 160 points and no glide";
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 0.1 + host::ScriptStep::kDragRestSeconds, 1e-6);
+
+    quits.clear();
+    EXPECT_EQ(run("drag 160,480 160,320 0.1\nexpect-still 10\nquit"), std::vector<int>{0});
+    EXPECT_GT(scroll->contentOffset().y, 160 + 160 + 1) << "the same drag lifted in motion glides on";
+}
+
+// expect-still waits for the screen to be still: a glide, and a view
+// animation under way (a fade whose end the screen acts on).
+TEST_F(ScriptRunnerTest, ExpectStillWaitsForGlidesAndViewAnimations) {
+    bool faded = false;
+    ui::View::animateWithDuration(
+        0.3, [this] { button->setAlpha(0); }, [&](bool) { faded = true; });
+    EXPECT_GE(ui::animationsInFlight(), 1u);
+    double start = fnd::RunLoop::main().now();
+    EXPECT_EQ(run("expect-still 5\nquit"), std::vector<int>{0});
+    EXPECT_TRUE(faded) << "the step went on before the fade had ended";
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 0.3, ScriptRunner::kExpectInterval + 1e-9);
+    EXPECT_EQ(ui::animationsInFlight(), 0u);
+
+    quits.clear();
+    ui::View::animateWithDuration(10, [this] { button->setAlpha(1); });
+    EXPECT_EQ(run("expect-still 1\nquit"), std::vector<int>{1}) << "an animation longer than the step's seconds";
+    advance(10);
+}
+
+// expect #id selected looks at the control's state, not only its presence.
+TEST_F(ScriptRunnerTest, ExpectSelectedWaitsForTheControlToBeSelected) {
+    button->accessibilityIdentifier = "play";
+    fnd::dispatchAfter(1, [this] { button->setSelected(true); });
+    double start = fnd::RunLoop::main().now();
+    EXPECT_EQ(run("expect-not #play selected 0\nexpect #play 0\nexpect #play selected 5\nquit"), std::vector<int>{0});
+    EXPECT_NEAR(fnd::RunLoop::main().now() - start, 1, ScriptRunner::kExpectInterval + 1e-9);
+    field->accessibilityIdentifier = "answer";
+    quits.clear();
+    EXPECT_EQ(run("expect #answer selected 0.2\nquit"), std::vector<int>{1}) << "a field is no selected control";
+}
+
+// stay: the script neither ends nor quits; what follows never runs.
+TEST_F(ScriptRunnerTest, StayKeepsTheRunOpenWithNothingMoreDone) {
+    EXPECT_TRUE(run("tap \"开始练习\"\nstay\ntap \"开始练习\"\nquit").empty());
+    advance(600);
+    EXPECT_TRUE(quits.empty());
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(runner->isDone());
+    EXPECT_EQ(taps, 1);
 }
 
 // Content moved by code (a tab's pages sliding over) counts as motion too:

@@ -124,9 +124,9 @@ TEST_F(UnsafeRepliesTest, APictureBombStaysAPlaceholderAndTheApplicationGoesOn) 
     };
     server.setNextReplies("home/picture/news-1", {bomb(30000), bomb(30000), bomb(30000)});
     server.setNextReplies("home/picture/banner-1", {bomb(20000), bomb(20000), bomb(20000)});
-    ASSERT_GT(app.start(AppRun::logInSteps() +
-                        "expect \"2027年度中央机关公务员招考公告发布，计划招录3.9万人\" 40\nwait 600\n"),
-              0);
+    ASSERT_GT(
+        app.start(AppRun::logInSteps() + "expect \"2027年度中央机关公务员招考公告发布，计划招录3.9万人\" 40\nstay\n"),
+        0);
     ASSERT_TRUE(app.logShows("picture refused: its header claims 30000 x 30000 pixels", 120)) << app.logText();
     ASSERT_TRUE(app.logShows("picture refused: its header claims 20000 x 20000 pixels", 60)) << app.logText();
     EXPECT_TRUE(app.running()) << app.logText();
