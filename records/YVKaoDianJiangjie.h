@@ -1,0 +1,30 @@
+// One exam-point lesson as the lesson screens and the favourites read it from
+// their replies. Every field keeps the reply's value (text or number); the
+// reply key "id" lands in `id1`. The note and favourite records are always
+// made, with every field nil when the reply has none.
+#pragma once
+
+#include <memory>
+
+#include "platform/foundation/Object.h"
+#include "platform/foundation/Value.h"
+#include "practice/records/YVNote.h"
+#include "practice/records/YVRemember.h"
+
+class YVKaoDianJiangjie : public fnd::Object {
+public:
+    static std::shared_ptr<YVKaoDianJiangjie> withDict(const fnd::Value& dictionary);
+    // Reads "title", "content", "categoryId", "name", "createTime", "note",
+    // "id", "categoryQuestionCount", "remember", in that order.
+    void initWithDict(const fnd::Value& dictionary);
+
+    fnd::Value title;
+    fnd::Value content;
+    fnd::Value categoryId;
+    fnd::Value name;
+    fnd::Value createTime;
+    std::shared_ptr<YVNote> note = std::make_shared<YVNote>();
+    fnd::Value id1;
+    fnd::Value categoryQuestionCount;
+    std::shared_ptr<YVRemember> remember = std::make_shared<YVRemember>();
+};
