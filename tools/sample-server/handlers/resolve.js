@@ -5,9 +5,10 @@
 // note of it.
 //   - "resolve/list" {"categoryIds": [ids] or "id,id"}: the lessons of the
 //     categories, in the order asked, as data;
-//   - "resolve/get" {"reqId", "reqType"}: one lesson by its id as data, or
-//     the first lesson of the category when the id names a category (the
-//     score reports' exam points send their category id);
+//   - "resolve/get" {"reqId", "reqType"}: one lesson as data, named by the
+//     user's lesson favourite ("1") or note ("2") record id, by its category
+//     (the score reports' exam points, "4": the category's first lesson), or
+//     by its own id ("3");
 //   - "resolve/picture/<name>": the lessons' pictures.
 // The lessons come from data/resolves/lessons.json by category id; a leaf
 // category without its own entry gets one lesson made from its name, so
@@ -132,11 +133,26 @@ function list(ctx) {
   return ok(ids.flatMap((id) => LESSONS.filter((lesson) => lesson.categoryId === id)).map((l) => lessonReply(ctx, l)));
 }
 
+// The lesson a "resolve/get" pair names: "1" the user's lesson favourite by
+// its record id, "2" the user's lesson note by its record id, "4" a score
+// report's exam point by its category id (its first lesson), otherwise ("3",
+// a message's lesson) the lesson id. A category's exam point may also carry
+// a lesson id, so "4" takes one too.
+function lessonNamed(ctx, reqType, reqId) {
+  if (reqType === '1' || reqType === '2') {
+    const kind = reqType === '1' ? 'favourites' : 'notes';
+    const lessonId = Number.parseInt(text(studyrecords.lessonOfRecord(ctx, kind, reqId)), 10);
+    return BY_LESSON.get(lessonId);
+  }
+  const id = Number.parseInt(reqId, 10);
+  if (reqType === '4') return LESSONS.find((l) => l.categoryId === id) ?? BY_LESSON.get(id);
+  return BY_LESSON.get(id) ?? LESSONS.find((l) => l.categoryId === id);
+}
+
 function get(ctx) {
-  const id = Number.parseInt(text(ctx.params?.reqId), 10);
-  if (!Number.isInteger(id)) return { body: BAD_PARAMS };
-  // The score reports' exam points name their category: its first lesson answers.
-  const lesson = BY_LESSON.get(id) ?? LESSONS.find((l) => l.categoryId === id);
+  const reqId = text(ctx.params?.reqId);
+  if (!Number.isInteger(Number.parseInt(reqId, 10))) return { body: BAD_PARAMS };
+  const lesson = lessonNamed(ctx, text(ctx.params?.reqType), reqId);
   return lesson ? ok(lessonReply(ctx, lesson)) : { body: NO_LESSON };
 }
 

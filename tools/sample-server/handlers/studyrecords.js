@@ -133,7 +133,8 @@ function addFavourite(ctx) {
     typ: item.typ,
     resolveId: item.resolveId,
   };
-  return ok(`已收藏到“${folder.name}”`);
+  // The lesson pager reads the lesson again by the new favourite's id.
+  return ok(`已收藏到“${folder.name}”`, { id: user.favourites[item.key].id });
 }
 
 const addOrCancelFavourite = (ctx) => (text(ctx.params?.id) !== '' ? cancelFavourite(ctx) : addFavourite(ctx));
@@ -267,6 +268,15 @@ function lessonRecords(ctx, lessonId) {
   return { note: { ...(user?.notes[key] ?? {}) }, remember: { ...(user?.favourites[key] ?? {}) } };
 }
 
+// The lesson id of the session user's lesson favourite ("favourites") or
+// lesson note ("notes") whose record id is `recordId`; undefined when none.
+function lessonOfRecord(ctx, kind, recordId) {
+  const records = recordsOf(ctx)?.[kind] ?? {};
+  const wanted = text(recordId);
+  const found = Object.values(records).find((record) => record.typ === LESSON_TYP && text(record.id) === wanted);
+  return found ? found.resolveId : undefined;
+}
+
 // Takes away the session user's favourite filed through the folder chooser
 // ("<id>" of a question, "lesson:<id>" of a lesson); true when there was one.
 // The mock screens cancel by item alone, also what the chooser filed.
@@ -299,6 +309,7 @@ module.exports = {
   handle: (ctx) => ROUTES[ctx.path](ctx),
   questionRecords,
   lessonRecords,
+  lessonOfRecord,
   cancelFiled,
   inWrongBook,
   DEFAULT_FOLDER,

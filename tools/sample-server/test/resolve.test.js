@@ -70,4 +70,24 @@ describe('exam-point lessons', () => {
     const listed = (await post('resolve/list', { categoryIds: [1021] }, demo)).data[0];
     assert.equal(listed.note.note, '先找主题词');
   });
+
+  it('names a lesson by a favourite or note record of the user, a lesson id or an exam point', async () => {
+    const demo = await demoSession(base);
+    const filed = await post('remember/addOrCancelReme', { typ: '1', resolveId: '10212', moduleId: '5', favoriteId: '' }, demo);
+    assert.ok(Number(filed.data.id) > 0, 'the add names the new favourite');
+    await post('note/operateNote', { typ: '1', resolveId: '20121', moduleId: '5', note: '先看设问' }, demo);
+    const noteId = (await post('resolve/get', { reqId: '20121', reqType: '3' }, demo)).data.note.id;
+    const cases = [
+      [{ reqId: filed.data.id, reqType: '1' }, 10212],
+      [{ reqId: noteId, reqType: '2' }, 20121],
+      [{ reqId: '30411', reqType: '3' }, 30411],
+      [{ reqId: '1021', reqType: '4' }, 10211],
+    ];
+    for (const [params, lessonId] of cases) {
+      assert.equal((await post('resolve/get', params, demo)).data?.id, lessonId, JSON.stringify(params));
+    }
+    // A record id of nobody's lesson, or without a session, names nothing.
+    assert.equal((await post('resolve/get', { reqId: '999', reqType: '1' }, demo)).respCode, '2015');
+    assert.equal((await post('resolve/get', { reqId: noteId, reqType: '2' })).respCode, '2015');
+  });
 });
