@@ -67,8 +67,8 @@ void YVKaoDianJiangJieView::setValueForJiangJieView(const std::shared_ptr<YVKaoD
 }
 
 bool YVKaoDianJiangJieView::webView_shouldStartLoadWithRequest_navigationType(web::WebView&,
-                                                                               const web::URLRequest& request,
-                                                                               web::NavigationType navigationType) {
+                                                                              const web::URLRequest& request,
+                                                                              web::NavigationType navigationType) {
     // Only the page's own text (no base address): the lesson has no way on.
     return navigationType == web::NavigationType::Other && request.url == "about:blank";
 }
