@@ -61,6 +61,8 @@ void YVKaoDianJiangJieView::setValueForJiangJieView(const std::shared_ptr<YVKaoD
     auto web = webView.lock();
     if (!web) return;
     web->setFrame({0, bijiHeight, width, web->frame().height()});
+    // Shown once measured, never half laid out.
+    web->setHidden(true);
     web->setDelegate(self<YVKaoDianJiangJieView>());
     const std::string body = lesson->content.isNil() ? std::string() : lesson->content.stringValue();
     web->loadHTMLString(YVLessonHtml::page(body, YVLessonHtml::kFetchedFontSize));
@@ -78,5 +80,6 @@ void YVKaoDianJiangJieView::webViewDidFinishLoad(web::WebView& page) {
     const double height = page.contentHeight();
     page.scrollView()->setScrollEnabled(false);
     page.setFrame({0, bijiHeight, width, height});
+    page.setHidden(false);
     if (auto scroll = bgScrollView.lock()) scroll->setContentSize({width, height + bijiHeight});
 }

@@ -50,8 +50,9 @@ protected:
         ToolbarTest::TearDown();
     }
 
-    // The pager as an opener sets it up, shown; nothing waited for.
-    std::shared_ptr<Pager> openWithoutWaiting(const Opening& opening) {
+    // The pager as an opener sets it up, its view loaded (the list asked
+    // for), not shown yet: no reply can have been handled.
+    std::shared_ptr<Pager> made(const Opening& opening) {
         auto pager = scene<Pager>("YVKaoDianJiangJieDetailViewController");
         EXPECT_TRUE(pager);
         if (!pager) return nullptr;
@@ -59,7 +60,14 @@ protected:
         pager->setTitleName(opening.title);
         pager->setModuleId(opening.moduleId);
         pager->setIsfromLianxi(opening.fromPractice);
-        show(pager);
+        (void)pager->view();
+        return pager;
+    }
+
+    // The pager as an opener sets it up, shown; nothing waited for.
+    std::shared_ptr<Pager> openWithoutWaiting(const Opening& opening) {
+        auto pager = made(opening);
+        if (pager) show(pager);
         return pager;
     }
 
@@ -157,17 +165,17 @@ TEST_F(LessonPagerTest, TheLessonsAreAskedOnceAndOneLessonTitlesTheScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = requestCount("resolve/list");
-        // Held back a moment, so the screen can be seen waiting.
-        SampleReply reply = SampleReply::slow(0.5);
-        if (c.reply) reply = SampleReply::withBody(fnd::Dictionary{{"respCode", "000"}, {"data", *c.reply}});
-        reply.delay = 0.5;
-        server().setNextReply("resolve/list", reply);
+        if (c.reply) {
+            server().setNextReply("resolve/list",
+                                  SampleReply::withBody(fnd::Dictionary{{"respCode", "000"}, {"data", *c.reply}}));
+        }
         Opening opening;
         opening.title = c.openerTitle;
-        auto pager = openWithoutWaiting(opening);
+        auto pager = made(opening);
         ASSERT_TRUE(pager);
         EXPECT_FALSE(practiseEnabled(*pager)) << "nothing to practise before the reply";
         EXPECT_EQ(status(), "加载中...");
+        show(pager);
         ASSERT_TRUE(runUntil([&] { return !pager->data.empty(); }));
         EXPECT_EQ(pager->navigationItem()->title, c.title);
         EXPECT_TRUE(practiseEnabled(*pager));
@@ -231,11 +239,9 @@ TEST_F(LessonPagerTest, WithoutLessonsTheScreenSaysSoAndNothingActs) {
 // ---- pages --------------------------------------------------------------------------------
 
 TEST_F(LessonPagerTest, TheNoteBoxStandsAboveTheLessonAndBothScrollAsOnePage) {
-    auto noted = post("note/operateNote", fnd::Dictionary{{"note", kNoteText},
-                                                           {"typ", "1"},
-                                                           {"moduleId", "5"},
-                                                           {"id", ""},
-                                                           {"resolveId", kFirstLesson}});
+    auto noted = post(
+        "note/operateNote",
+        fnd::Dictionary{{"note", kNoteText}, {"typ", "1"}, {"moduleId", "5"}, {"id", ""}, {"resolveId", kFirstLesson}});
     ASSERT_EQ(noted->reply["respCode"].integerValue(), 0);
     auto pager = open();
     ASSERT_TRUE(pager);
@@ -270,6 +276,27 @@ TEST_F(LessonPagerTest, TheNoteBoxStandsAboveTheLessonAndBothScrollAsOnePage) {
         EXPECT_EQ(shownPage->bgScrollView.lock()->contentSize(),
                   (ui::Size{320, web->contentHeight() + shownPage->bijiHeight}));
     }
+}
+
+TEST_F(LessonPagerTest, ALinkInsideALessonOpensNothing) {
+    // A lesson whose whole first lines are a link to a page the server has.
+    const std::string target = server().url("resolve/list");
+    fnd::Dictionary lesson{
+        {"id", "10211"},
+        {"name", "言语理解与表达-片段阅读-主旨概括"},
+        {"categoryId", 1021},
+        {"content", "<p><a href=\"" + target + "\" style=\"display:block;height:300px\">参见真题解析</a></p>"}};
+    server().setNextReply("resolve/list", SampleReply::withBody(fnd::Dictionary{
+                                              {"respCode", "000"}, {"data", fnd::Value::array({lesson})}}));
+    auto pager = open();
+    ASSERT_TRUE(pager);
+    auto web = page(*pager, 0)->webView.lock();
+    const ui::Point onTheLink{100, 100};
+    web->pointerDown(onTheLink);
+    web->pointerUp(onTheLink);
+    driver.step(1);
+    EXPECT_FALSE(runUntil([&] { return web->currentURL() != "about:blank"; }, 2)) << web->currentURL();
+    EXPECT_EQ(requestCount("resolve/list"), 1u) << "the link's page was never asked for";
 }
 
 // ---- swiping ----------------------------------------------------------------------------
@@ -335,11 +362,10 @@ TEST_F(LessonPagerTest, AFavouriteIsAddedWithTheServersWordsAndCancelledWithoutA
                   fnd::Value(fnd::Dictionary{{"reqId", rememberId.stringValue()}, {"reqType", "1"}}));
 
         favouriteAndWait(*pager);
-        EXPECT_EQ(lastRequestData("remember/addOrCancelReme"),
-                  fnd::Value(fnd::Dictionary{{"typ", "1"},
-                                             {"questionId", lessonId},
-                                             {"moduleId", c.moduleId},
-                                             {"id", rememberId.stringValue()}}));
+        EXPECT_EQ(
+            lastRequestData("remember/addOrCancelReme"),
+            fnd::Value(fnd::Dictionary{
+                {"typ", "1"}, {"questionId", lessonId}, {"moduleId", c.moduleId}, {"id", rememberId.stringValue()}}));
         EXPECT_EQ(status(), "取消收藏！");
         EXPECT_FALSE(pager->bottomView()->isFavouriteLit());
         EXPECT_FALSE(pager->data[0]->remember->isFavourite());
@@ -396,10 +422,10 @@ TEST_F(LessonPagerTest, WithFolderChoiceOnTheChooserFilesTheLessonAndThePagerRea
     chooser->jiexiDetailVC->loadOneQuestion(pager->data[0]->id1.stringValue(), "3");
     (void)navigation->popViewControllerAnimated(false);
     driver.step(1);
-    auto filed = post("remember/addOrCancelReme", fnd::Dictionary{{"typ", "1"},
-                                                                   {"resolveId", pager->data[0]->id1.stringValue()},
-                                                                   {"moduleId", "5"},
-                                                                   {"favoriteId", ""}});
+    auto filed = post(
+        "remember/addOrCancelReme",
+        fnd::Dictionary{
+            {"typ", "1"}, {"resolveId", pager->data[0]->id1.stringValue()}, {"moduleId", "5"}, {"favoriteId", ""}});
     pager->loadOneQuestion(pager->data[0]->id1.stringValue(), "3");
     ASSERT_TRUE(runUntil([&] { return pager->bottomView()->isFavouriteLit(); }));
 
@@ -455,11 +481,9 @@ TEST_F(LessonPagerTest, ALessonReadAgainChangesOnlyItsOwnPage) {
     auto pager = open();
     ASSERT_TRUE(pager);
     // A note on a lesson of another category: its reply is for no lesson here.
-    auto noted = post("note/operateNote", fnd::Dictionary{{"note", kNoteText},
-                                                           {"typ", "1"},
-                                                           {"moduleId", "5"},
-                                                           {"id", ""},
-                                                           {"resolveId", "20121"}});
+    auto noted =
+        post("note/operateNote",
+             fnd::Dictionary{{"note", kNoteText}, {"typ", "1"}, {"moduleId", "5"}, {"id", ""}, {"resolveId", "20121"}});
     ASSERT_EQ(noted->reply["respCode"].integerValue(), 0);
     auto shown = page(*pager, 0);
     const std::size_t reads = requestCount("resolve/get");
@@ -467,13 +491,13 @@ TEST_F(LessonPagerTest, ALessonReadAgainChangesOnlyItsOwnPage) {
     ASSERT_TRUE(runUntil([&] { return requestCount("resolve/get") == reads + 1 && networkIdle(); }));
     for (const auto& lesson : pager->data) EXPECT_FALSE(YVLessonList::hasNote(lesson));
     EXPECT_FALSE(pager->bottomView()->isNoteLit());
-    EXPECT_EQ(page(*pager, 0), shown) << "the page is not built again";
+    EXPECT_EQ(page(*pager, 0).get(), shown.get()) << "the page is not built again";
 
     // A refusal says so and changes nothing either.
     server().setNextReply("resolve/get", refusal("2015", "考点讲解不存在"));
     pager->loadOneQuestion("99999", "3");
     ASSERT_TRUE(runUntil([&] { return status() == "考点讲解不存在"; }));
-    EXPECT_EQ(page(*pager, 0), shown);
+    EXPECT_EQ(page(*pager, 0).get(), shown.get());
 }
 
 TEST_F(LessonPagerTest, SharingPostsTheLessonToThePlatformChosen) {
@@ -481,7 +505,8 @@ TEST_F(LessonPagerTest, SharingPostsTheLessonToThePlatformChosen) {
     ASSERT_TRUE(pager);
     const auto& lesson = pager->data[0];
     const std::string link = QXSystemConfig::sharedQXSystemConfig()->HomeUrl() + "resolve/" + lesson->id1.stringValue();
-    const std::string text = "QuorexDurel免费讲解行测考点，我觉得“" + lesson->name.stringValue() + "”讲解不错，你也去看看吧！";
+    const std::string text =
+        "QuorexDurel免费讲解行测考点，我觉得“" + lesson->name.stringValue() + "”讲解不错，你也去看看吧！";
     auto& service = services::ShareService::shared();
     struct Case {
         long type;
@@ -491,7 +516,7 @@ TEST_F(LessonPagerTest, SharingPostsTheLessonToThePlatformChosen) {
         const char* result;
     } cases[] = {
         {1, "qq", 200, text, "分享成功！"},          {2, "wxsession", 5052, text, "分享取消！"},
-        {3, "sina", 200, text + link, "分享成功！"},  {3, "sina", 5052, text + link, "分享失败！"},
+        {3, "sina", 200, text + link, "分享成功！"}, {3, "sina", 5052, text + link, "分享失败！"},
         {4, "qzone", 500, text, "分享失败！"},       {5, "wxtimeline", 200, text, "分享成功！"},
     };
     for (const auto& c : cases) {
