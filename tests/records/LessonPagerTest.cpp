@@ -314,15 +314,21 @@ TEST_F(LessonPagerTest, ASwipeShowsTheNextOrLastLessonAndHoldsAtTheEnds) {
     struct Case {
         const char* name;
         ui::Point from, to;
+        bool flick;  // a short quick move that glides on, else a slow drag
         long index;
     } cases[] = {
-        {"back on the first stays", left, right, 0},
-        {"on to the second", right, left, 1},
-        {"back to the first", left, right, 0},
+        {"back on the first stays", left, right, false, 0}, {"on to the second", right, left, false, 1},
+        {"back to the first", left, right, false, 0},       {"a flick on", {250, 200}, {170, 200}, true, 1},
+        {"a flick back", {170, 200}, {250, 200}, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        swipe(c.from, c.to);
+        if (c.flick) {
+            ASSERT_TRUE(driver.drag(c.from, c.to, 4, 0.016));
+            driver.step(2);
+        } else {
+            swipe(c.from, c.to);
+        }
         EXPECT_EQ(pager->currentIndex, c.index);
         EXPECT_EQ(pager->pager()->currentPage(), c.index);
         EXPECT_EQ(pager->bottomView()->isFavouriteLit(), c.index == 1) << "the footer speaks of the lesson on screen";
