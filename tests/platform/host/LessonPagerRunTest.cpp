@@ -45,9 +45,9 @@ TEST_F(LessonPagerRunTest, ATestReportsLessonsStartAPracticeRun) {
     SampleServer server;
     AppRun app(home(), server);
     app.openOnDesktop(true);
-    const std::string steps =
-        AppRun::logInSteps() +
-        scriptFile("study/lesson-pager-practise", {{"shots", app.snapshotFolder().string()}}) + "quit\n";
+    const std::string steps = AppRun::logInSteps() +
+                              scriptFile("study/lesson-pager-practise", {{"shots", app.snapshotFolder().string()}}) +
+                              "quit\n";
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
 
     fnd::Value lists = server.requests("resolve/list");
