@@ -3,6 +3,7 @@
 #include "platform/ui/GraphicsContext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/foundation/Format.h"
@@ -254,6 +255,14 @@ void WebView::pageDidFailLoad(const LoadFailure& failure) {
 void WebView::pageDidDrawFrame(ui::ImagePtr frame) {
     frame_ = std::move(frame);
     setNeedsDisplay();
+}
+
+bool WebView::hasDrawnAtItsSize() const {
+    if (!frame_) return false;
+    const double wanted = bounds().height() * ui::Screen::mainScreen().scale();
+    if (std::abs(frame_->pixelHeight() - wanted) > 2) return false;
+    const auto& pixels = frame_->pixels();
+    return std::any_of(pixels.begin(), pixels.end(), [&](std::uint32_t pixel) { return pixel != pixels.front(); });
 }
 
 void WebView::drawRect(const ui::Rect&) {

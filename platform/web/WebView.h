@@ -87,6 +87,10 @@ public:
 
     // The last frame the engine drew (device pixels), nothing before the first.
     ui::ImagePtr currentFrame() const { return frame_; }
+    // Whether that frame has the view's height and shows more than a blank
+    // background: a view sized anew (to its content, say) is painted at its
+    // new size a moment later, the text after the background.
+    bool hasDrawnAtItsSize() const;
     // The engine's last frame copied into the view's rectangle (it already
     // shows the page scrolled to the scroll view's offset).
     bool drawsContent() const override { return true; }
