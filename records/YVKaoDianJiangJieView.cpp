@@ -14,6 +14,12 @@ namespace {
 constexpr double kMeasureHeight = 2000;
 // The note sits under the box's heading.
 constexpr double kNoteTop = 44;
+// The loading text's place under the note box.
+constexpr double kLoadingGap = 40;
+constexpr double kLoadingHeight = 20;
+// How often and how long the page looks for the lesson painted at its size.
+constexpr double kDrawnCheckSeconds = 0.05;
+constexpr int kDrawnChecks = 100;
 
 }  // namespace
 
@@ -22,7 +28,12 @@ void YVKaoDianJiangJieView::outlets(ui::OutletTable<YVKaoDianJiangJieView>& tabl
         .outlet("bijiView", &YVKaoDianJiangJieView::bijiView)
         .outlet("bijiLabel", &YVKaoDianJiangJieView::bijiLabel)
         .outlet("bijiHeading", &YVKaoDianJiangJieView::bijiHeading)
-        .outlet("webView", &YVKaoDianJiangJieView::webView);
+        .outlet("webView", &YVKaoDianJiangJieView::webView)
+        .outlet("loadingLabel", &YVKaoDianJiangJieView::loadingLabel);
+}
+
+YVKaoDianJiangJieView::~YVKaoDianJiangJieView() {
+    if (drawnWait_) drawnWait_->invalidate();
 }
 
 std::shared_ptr<YVKaoDianJiangJieView> YVKaoDianJiangJieView::fromNib() {
@@ -57,6 +68,10 @@ void YVKaoDianJiangJieView::setValueForJiangJieView(const std::shared_ptr<YVKaoD
     }
     if (auto heading = bijiHeading.lock()) heading->setHidden(note.empty());
     if (auto box = bijiView.lock()) box->setFrame({0, 0, width, bijiHeight});
+    if (auto loading = loadingLabel.lock()) {
+        loading->setFrame({0, bijiHeight + kLoadingGap, width, kLoadingHeight});
+        loading->setHidden(false);
+    }
 
     auto web = webView.lock();
     if (!web) return;
@@ -82,4 +97,15 @@ void YVKaoDianJiangJieView::webViewDidFinishLoad(web::WebView& page) {
     page.setFrame({0, bijiHeight, width, height});
     page.setHidden(false);
     if (auto scroll = bgScrollView.lock()) scroll->setContentSize({width, height + bijiHeight});
+    drawnChecks_ = 0;
+    if (!drawnWait_ || !drawnWait_->isValid())
+        drawnWait_ = fnd::Timer::scheduled(kDrawnCheckSeconds, true, this, &YVKaoDianJiangJieView::checkLessonDrawn);
+}
+
+void YVKaoDianJiangJieView::checkLessonDrawn() {
+    auto web = webView.lock();
+    if (web && !web->hasDrawnAtItsSize() && ++drawnChecks_ < kDrawnChecks) return;
+    if (drawnWait_) drawnWait_->invalidate();
+    drawnWait_.reset();
+    if (auto loading = loadingLabel.lock()) loading->setHidden(true);
 }

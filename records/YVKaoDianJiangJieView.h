@@ -7,11 +7,15 @@
 // The note box is 25 points high without a note, else the note's height
 // (measured at 16 points within 300) plus 80. A link inside a lesson opens
 // nothing: the page stays as it is.
+//
+// "讲解加载中..." shows under the note box until the engine has painted the
+// lesson at the web view's new height: the page is never looked at blank.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/foundation/Timer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/ScrollView.h"
@@ -31,6 +35,7 @@ public:
     static constexpr double kNoteMargins = 80;
 
     using View::View;
+    ~YVKaoDianJiangJieView() override;
 
     // The page from its nib; nothing when the nib cannot be read.
     static std::shared_ptr<YVKaoDianJiangJieView> fromNib();
@@ -49,7 +54,15 @@ public:
     std::weak_ptr<ui::Label> bijiLabel;
     std::weak_ptr<ui::View> bijiHeading;
     std::weak_ptr<web::WebView> webView;
+    std::weak_ptr<ui::Label> loadingLabel;
     float bijiHeight = 0;
 
     static void outlets(ui::OutletTable<YVKaoDianJiangJieView>& table);
+
+private:
+    // Takes the loading text away once the lesson is painted at its size.
+    void checkLessonDrawn();
+
+    std::shared_ptr<fnd::Timer> drawnWait_;
+    int drawnChecks_ = 0;
 };

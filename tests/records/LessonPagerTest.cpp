@@ -278,6 +278,26 @@ TEST_F(LessonPagerTest, TheNoteBoxStandsAboveTheLessonAndBothScrollAsOnePage) {
     }
 }
 
+TEST_F(LessonPagerTest, ThePageSaysItIsLoadingUntilTheLessonIsPaintedAtItsHeight) {
+    auto pager = openWithoutWaiting(Opening());
+    ASSERT_TRUE(pager);
+    ASSERT_TRUE(waitFor([&] { return page(*pager, 0) != nullptr; }));
+    auto shown = page(*pager, 0);
+    auto loading = shown->loadingLabel.lock();
+    auto web = shown->webView.lock();
+    ASSERT_TRUE(loading && web);
+    EXPECT_EQ(loading->text(), "讲解加载中...");
+    EXPECT_EQ(loading->frame().origin.y, shown->bijiHeight + 40) << "under the note box";
+    EXPECT_FALSE(loading->isHidden());
+    // The engine paints on its own time; the page looks on the test's clock,
+    // which stands still meanwhile: the text must still be there once painted.
+    ASSERT_TRUE(waitFor([&] { return web->hasDrawnAtItsSize() || loading->isHidden(); }, 30));
+    EXPECT_FALSE(loading->isHidden()) << "the text went before the lesson was painted";
+    EXPECT_EQ(web->frame().height(), web->contentHeight()) << "painted at the content's height";
+    driver.step(0.1);
+    EXPECT_TRUE(loading->isHidden()) << "the painted lesson is not kept under the text";
+}
+
 TEST_F(LessonPagerTest, ALinkInsideALessonOpensNothing) {
     // A lesson whose whole first lines are a link to a page the server has.
     const std::string target = server().url("resolve/list");
