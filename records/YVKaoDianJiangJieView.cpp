@@ -1,5 +1,8 @@
 #include "records/YVKaoDianJiangJieView.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/QXSimpleAPI.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Nib.h"
@@ -20,6 +23,20 @@ constexpr double kLoadingHeight = 20;
 // How often and how long the page looks for the lesson painted at its size.
 constexpr double kDrawnCheckSeconds = 0.05;
 constexpr int kDrawnChecks = 100;
+// Every lesson opens with its heading in this many points of the page's top.
+constexpr double kHeadingRows = 100;
+
+// The engine paints a resized page in parts, a picture further down at
+// times before the text: the lesson shows once its top has ink too.
+bool lessonTopIsPainted(const web::WebView& web) {
+    if (!web.hasDrawnAtItsSize()) return false;
+    const auto frame = web.currentFrame();
+    const auto& pixels = frame->pixels();
+    const auto rows = static_cast<std::size_t>(kHeadingRows * ui::Screen::mainScreen().scale());
+    const auto end = pixels.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                          pixels.size(), rows * static_cast<std::size_t>(frame->pixelWidth())));
+    return std::any_of(pixels.begin(), end, [&](std::uint32_t pixel) { return pixel != pixels.front(); });
+}
 
 }  // namespace
 
@@ -104,7 +121,7 @@ void YVKaoDianJiangJieView::webViewDidFinishLoad(web::WebView& page) {
 
 void YVKaoDianJiangJieView::checkLessonDrawn() {
     auto web = webView.lock();
-    if (web && !web->hasDrawnAtItsSize() && ++drawnChecks_ < kDrawnChecks) return;
+    if (web && !lessonTopIsPainted(*web) && ++drawnChecks_ < kDrawnChecks) return;
     if (drawnWait_) drawnWait_->invalidate();
     drawnWait_.reset();
     if (auto loading = loadingLabel.lock()) loading->setHidden(true);

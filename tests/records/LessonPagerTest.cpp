@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/QXSystemConfig.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/ShareService.h"
@@ -110,6 +113,19 @@ protected:
     void swipe(ui::Point from, ui::Point to) {
         ASSERT_TRUE(driver.drag(from, to, 10, 0.1));
         driver.step(2);
+    }
+
+    // The engine's frame has the web view's height and ink in its first
+    // lines, where every lesson has its heading.
+    static bool headingPainted(const web::WebView& web) {
+        auto frame = web.currentFrame();
+        const double scale = ui::Screen::mainScreen().scale();
+        if (!frame || frame->pixelHeight() != static_cast<int>(web.bounds().height() * scale)) return false;
+        const auto& pixels = frame->pixels();
+        const auto rows = static_cast<std::ptrdiff_t>(100 * scale);
+        const auto top = pixels.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(pixels.size()),
+                                                                   std::ptrdiff_t{frame->pixelWidth()} * rows);
+        return std::any_of(pixels.begin(), top, [&](std::uint32_t pixel) { return pixel != pixels.front(); });
     }
 
     // Sends a favourite and waits until its reply is handled.
@@ -291,7 +307,7 @@ TEST_F(LessonPagerTest, ThePageSaysItIsLoadingUntilTheLessonIsPaintedAtItsHeight
     EXPECT_FALSE(loading->isHidden());
     // The engine paints on its own time; the page looks on the test's clock,
     // which stands still meanwhile: the text must still be there once painted.
-    ASSERT_TRUE(waitFor([&] { return web->hasDrawnAtItsSize() || loading->isHidden(); }, 30));
+    ASSERT_TRUE(waitFor([&] { return headingPainted(*web) || loading->isHidden(); }, 30));
     EXPECT_FALSE(loading->isHidden()) << "the text went before the lesson was painted";
     EXPECT_EQ(web->frame().height(), web->contentHeight()) << "painted at the content's height";
     driver.step(0.1);
