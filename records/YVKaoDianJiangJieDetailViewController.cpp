@@ -1,10 +1,311 @@
 #include "records/YVKaoDianJiangJieDetailViewController.h"
 
-#include "platform/ui/OutletTable.h"
+#include "core/QXSystemConfig.h"
+#include "core/ScreenFactory.h"
+#include "core/ServerRequest.h"
+#include "core/YVFolderChoice.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/StatusHUD.h"
+#include "practice/drill/YVXingCeLianXiDetailViewController.h"
+#include "records/YVCollectViewController.h"
+#include "records/YVKaoDianJiangJieView.h"
+#include "records/YVKaoDianJiangjie.h"
+#include "records/YVNotesViewController.h"
+#include "shell/HexColor.h"
 
 QD_REGISTER_UI_CLASS(YVKaoDianJiangJieDetailViewController);
 
+namespace {
+
+constexpr const char* kLessonType = "1";
+constexpr const char* kEmptyText = "内容为空";
+constexpr const char* kNoNetwork = "网络异常，请检查网络！";
+constexpr const char* kLoading = "加载中...";
+constexpr double kPractiseWidth = 44;
+
+std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
+
+bool isEmptyList(const fnd::Value& ids) { return !ids.isArray() || ids.array().empty(); }
+
+}  // namespace
+
 void YVKaoDianJiangJieDetailViewController::viewDidLoad() {
-    ViewController::viewDidLoad();
+    ui::ViewController::viewDidLoad();
+    edgesForExtendedLayout = ui::RectEdge::None;
+    // A sideways swipe turns the page; it must not take the candidate back.
+    fd_interactivePopDisabled = true;
+    rect = view()->frame();
+    currentIndex = 0;
     title = titleName;
+    navigationItem()->title = title;
+    buildPager();
+    buildBar();
+    buildPractiseControl();
+    loadData();
+}
+
+void YVKaoDianJiangJieDetailViewController::buildPager() {
+    const double width = view()->bounds().size.width;
+    const double height = rect.size.height - kBarHeight;
+    pager_ = YVQuestionPager::make({0, 0, width, height}, height);
+    pager_->table()->accessibilityIdentifier = "lessonPager";
+    pager_->table()->autoresizingMask = ui::Autoresizing::FlexibleWidth;
+    pager_->setOwner(self<YVKaoDianJiangJieDetailViewController>());
+    view()->addSubview(pager_->table());
+}
+
+void YVKaoDianJiangJieDetailViewController::buildBar() {
+    bottomView_ = YVRecordBar::make(self<YVKaoDianJiangJieDetailViewController>());
+    if (bottomView_) bottomView_->placeAlongBottom(view());
+}
+
+void YVKaoDianJiangJieDetailViewController::buildPractiseControl() {
+    lianxiControl_ = std::make_shared<ui::Control>(ui::Rect{0, 0, kPractiseWidth, 30});
+    lianxiControl_->accessibilityIdentifier = "lessonPractise";
+    auto caption = std::make_shared<ui::Label>(lianxiControl_->bounds());
+    caption->setText("练习");
+    caption->setTextAlignment(ui::TextAlignment::Right);
+    caption->setTextColor(ui::Color::whiteColor());
+    caption->setFont(ui::Font::systemFontOfSize(16));
+    caption->userInteractionEnabled = false;
+    lianxiControl_->addSubview(caption);
+    lianxiControl_->addTarget(self<YVKaoDianJiangJieDetailViewController>(),
+                              &YVKaoDianJiangJieDetailViewController::lianxi, ui::ControlEvent::TouchUpInside);
+    lianxiControl_->setHidden(isfromLianxi);
+    auto item = ui::BarButtonItem::withCustomView(lianxiControl_);
+    item->accessibilityIdentifier = "lessonPractiseItem";
+    navigationItem()->setRightBarButtonItem(item);
+}
+
+void YVKaoDianJiangJieDetailViewController::setPractiseEnabled(bool enabled) {
+    if (auto item = navigationItem()->rightBarButtonItem()) item->enabled = enabled;
+    // A custom view takes its own touches: it is switched off with its item.
+    lianxiControl_->setEnabled(enabled);
+    lianxiControl_->setAlpha(enabled ? 1.0 : 0.5);
+}
+
+void YVKaoDianJiangJieDetailViewController::loadData() {
+    data.clear();
+    setPractiseEnabled(false);
+    ui::StatusHUD::showWithStatus(kLoading, ui::StatusHUD::MaskType::None);
+    // No categories, no lessons: asking would only leave the progress up.
+    if (isEmptyList(categoryIds)) {
+        ui::StatusHUD::dismiss();
+        showEmpty();
+        return;
+    }
+    // The reply is awaited even when the candidate has left, so the progress goes.
+    auto self = this->self<YVKaoDianJiangJieDetailViewController>();
+    ServerRequest{"resolve/list", fnd::Dictionary{{"categoryIds", categoryIds}}, ServerRequest::Road::OldStyle,
+                  ServerRequest::Data::Array}
+        .send([self](const ServerAnswer& answer) { self->listArrived(answer); });
+}
+
+void YVKaoDianJiangJieDetailViewController::showEmpty() {
+    if (kongView) kongView->removeFromSuperview();
+    kongView = YVKongView::loadWithText(kEmptyText);
+    if (!kongView) return;
+    kongView->setFrame({0, 0, view()->bounds().size.width, pager_->table()->frame().height()});
+    view()->addSubview(kongView);
+}
+
+void YVKaoDianJiangJieDetailViewController::listArrived(const ServerAnswer& answer) {
+    if (!answer) {
+        ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? kNoNetwork : answer.error().respDesc());
+        return;
+    }
+    ui::StatusHUD::dismiss();
+    const fnd::Value lessons = answer->data();
+    data = YVLessonList::lessonsOf(lessons);
+    if (data.empty()) {
+        showEmpty();
+    } else {
+        if (data.size() == 1) {
+            title = textOf(data.front()->name);
+            navigationItem()->title = title;
+        }
+        tubiaoShowWithIndex(currentIndex);
+        pager_->reloadData();
+    }
+    setPractiseEnabled(true);
+}
+
+void YVKaoDianJiangJieDetailViewController::tubiaoShowWithIndex(long index) {
+    if (!bottomView_ || index < 0 || index >= static_cast<long>(data.size())) return;
+    bottomView_->setNoteLit(YVLessonList::hasNote(data[index]));
+    bottomView_->setFavouriteLit(YVLessonList::isFavourite(data[index]));
+}
+
+void YVKaoDianJiangJieDetailViewController::requestData() {
+    if (data.empty()) return;
+    currentIndex = pager_->currentPage();
+    tubiaoShowWithIndex(currentIndex);
+}
+
+void YVKaoDianJiangJieDetailViewController::handleGesture(const std::shared_ptr<ui::PanGestureRecognizer>& pan) {
+    if (!pan || data.empty()) return;
+    const auto& table = pager_->table();
+    const double now = fnd::RunLoop::main().now();
+    switch (pan->state()) {
+    case ui::GestureRecognizer::State::Began:
+        y = static_cast<float>(table->contentOffset().y);
+        moveStartDate = now;
+        break;
+    case ui::GestureRecognizer::State::Changed:
+        table->setContentOffset({0, y - pan->translationInView(view()).x});
+        break;
+    case ui::GestureRecognizer::State::Ended:
+        if (now - moveStartDate <= kFlickDuration) {
+            currentIndex =
+                YVLessonList::flickTarget(currentIndex, static_cast<long>(data.size()), y - table->contentOffset().y);
+            pager_->scrollToPage(currentIndex, true);
+            tubiaoShowWithIndex(currentIndex);
+        } else {
+            requestData();
+        }
+        break;
+    default: break;
+    }
+}
+
+long YVKaoDianJiangJieDetailViewController::numberOfPagesInQuestionPager(YVQuestionPager&) {
+    return static_cast<long>(data.size());
+}
+
+void YVKaoDianJiangJieDetailViewController::questionPager_fillPage(YVQuestionPager& pager, long index,
+                                                                   const std::shared_ptr<ui::ScrollView>& scrollView) {
+    if (index < 0 || index >= static_cast<long>(data.size())) return;
+    auto page = YVKaoDianJiangJieView::fromNib();
+    if (!page) return;
+    page->setFrame({0, 0, pager.pageWidth(), pager.pageHeight()});
+    scrollView->addSubview(page);
+    page->setValueForJiangJieView(data[index], true);
+}
+
+void YVKaoDianJiangJieDetailViewController::questionPager_didSettleOnPage(YVQuestionPager&, long) { requestData(); }
+
+YVLessonList::Lesson YVKaoDianJiangJieDetailViewController::lessonOnScreen() const {
+    if (currentIndex < 0 || currentIndex >= static_cast<long>(data.size())) return nullptr;
+    return data[currentIndex];
+}
+
+bool YVKaoDianJiangJieDetailViewController::recordBarHasItem(const YVRecordBar&) { return lessonOnScreen() != nullptr; }
+
+void YVKaoDianJiangJieDetailViewController::recordBar_didChooseAction(YVRecordBar&, Action action) {
+    auto lesson = lessonOnScreen();
+    if (!lesson) return;
+    switch (action) {
+    case Action::Note: openEditor(lesson, false); break;
+    case Action::Favourite: favouriteTapped(lesson); break;
+    case Action::Share:
+        if (!share_) {
+            share_ = std::make_shared<YVRecordShare>(weakSelf<YVKaoDianJiangJieDetailViewController>());
+            share_->sinaCancelIsFailure = true;
+        }
+        share_->open(YVRecordShare::lessonContent(textOf(lesson->id1), textOf(lesson->name),
+                                                  QXSystemConfig::sharedQXSystemConfig()->HomeUrl()));
+        break;
+    case Action::ErrorReport: openEditor(lesson, true); break;
+    }
+}
+
+void YVKaoDianJiangJieDetailViewController::openEditor(const YVLessonList::Lesson& lesson, bool isCorr) {
+    auto editor = screens::instantiate<YVNotesViewController>("Main", "stoayboardId_Note");
+    if (!editor || !navigationController()) return;
+    // An error report refreshes nothing: only a note gets the way back.
+    if (!isCorr) editor->setJiexiDetailVC(self<YVKaoDianJiangJieDetailViewController>());
+    editor->setIsCorr(isCorr);
+    editor->setModuleId(moduleId);
+    editor->setQuestionId(textOf(lesson->id1));
+    if (!isCorr) {
+        editor->setNoteString(textOf(lesson->note->note));
+        editor->setNoteID(textOf(lesson->note->id1));
+    }
+    editor->setType(kLessonType);
+    navigationController()->pushViewController(editor, true);
+}
+
+void YVKaoDianJiangJieDetailViewController::favouriteTapped(const YVLessonList::Lesson& lesson) {
+    if (YVLessonList::isFavourite(lesson)) {
+        favourite_->send({kLessonType, textOf(lesson->id1), moduleId, textOf(lesson->remember->id1)}, this,
+                         [this, lesson](const ServerAnswer& answer) { favouriteCancelled(answer, lesson); });
+        return;
+    }
+    if (YVFolderChoice::opensChooser()) {
+        auto chooser = screens::instantiate<YVCollectViewController>("Main", "stoayboardId_collect");
+        if (!chooser || !navigationController()) return;
+        chooser->setJiexiDetailVC(self<YVKaoDianJiangJieDetailViewController>());
+        chooser->setTyp(kLessonType);
+        chooser->setQuestionId(textOf(lesson->id1));
+        chooser->setModuleId(moduleId);
+        navigationController()->pushViewController(chooser, true);
+        return;
+    }
+    favourite_->send({kLessonType, textOf(lesson->id1), moduleId, ""}, this,
+                     &YVKaoDianJiangJieDetailViewController::favouriteAdded);
+}
+
+void YVKaoDianJiangJieDetailViewController::favouriteAdded(const ServerAnswer& answer) {
+    if (!answer) {
+        if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        return;
+    }
+    ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+    loadOneQuestion(textOf(answer->data()["id"]), "1");
+}
+
+void YVKaoDianJiangJieDetailViewController::favouriteCancelled(const ServerAnswer& answer,
+                                                               const YVLessonList::Lesson& lesson) {
+    if (!answer) {
+        if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        return;
+    }
+    ui::StatusHUD::showSuccessWithStatus("取消收藏！");
+    lesson->remember = std::make_shared<YVRemember>();
+    showLessonAgain(YVLessonList::indexOfLesson(data, lesson->id1));
+}
+
+void YVKaoDianJiangJieDetailViewController::loadOneQuestion(const std::string& reqId, const std::string& reqType) {
+    auto self = this->self<YVKaoDianJiangJieDetailViewController>();
+    ServerRequest{"resolve/get", fnd::Dictionary{{"reqId", reqId}, {"reqType", reqType}}, ServerRequest::Road::OldStyle,
+                  ServerRequest::Data::Dictionary}
+        .send([self](const ServerAnswer& answer) { self->lessonArrived(answer); });
+}
+
+void YVKaoDianJiangJieDetailViewController::lessonArrived(const ServerAnswer& answer) {
+    if (!answer) {
+        if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        return;
+    }
+    auto fresh = YVKaoDianJiangjie::withDict(answer->data());
+    // Only a lesson of this pager takes the news; any other changes nothing.
+    const long index = YVLessonList::indexOfLesson(data, fresh->id1);
+    if (index < 0) return;
+    data[index]->remember = fresh->remember;
+    data[index]->note = fresh->note;
+    showLessonAgain(index);
+}
+
+void YVKaoDianJiangJieDetailViewController::showLessonAgain(long index) {
+    if (index < 0) return;
+    // The footer speaks of the lesson on screen, whichever lesson changed.
+    tubiaoShowWithIndex(currentIndex);
+    pager_->reloadData();
+}
+
+void YVKaoDianJiangJieDetailViewController::lianxi(const fnd::ObjectPtr&) {
+    auto lesson = lessonOnScreen();
+    if (!lesson || !navigationController()) return;
+    // The practice screen is made by its class, as its other openers make it.
+    auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>("YVXingCeLianXiDetailViewController");
+    if (!practice) return;
+    practice->setIsFromJiangjie(true);
+    practice->setCategoryId(textOf(lesson->categoryId));
+    practice->setCategoryIds(fnd::Value::array({lesson->categoryId}));
+    practice->setCategoryName(textOf(lesson->name));
+    navigationController()->pushViewController(practice, true);
 }

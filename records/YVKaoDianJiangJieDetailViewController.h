@@ -1,33 +1,119 @@
-// The exam-point lesson pages (storyboard "Main", scene
-// "YVKaoDianJiangJieDetailViewController"), in their least form: they keep
-// the categories and title handed over; the lessons ("resolve/list") come
-// with the study records.
+// The exam-point lesson pager (storyboard "Main", scene
+// "YVKaoDianJiangJieDetailViewController"): the lessons of a list of
+// categories ("resolve/list", once), one page each on a sideways pager
+// (`YVQuestionPager`), each page a `YVKaoDianJiangJieView` with the
+// candidate's note above the lesson. The shared bottom bar acts on the lesson
+// on screen (note, favourite, share, error report) and the practise control
+// in the navigation bar starts a practice run over its category.
+//
+// The opener sets the categories, the title, the module id ("5", "6" from a
+// test report) and whether it came from a practice run (the practise
+// control is then hidden). One lesson in the reply titles the screen with
+// its name. Until the list has arrived the practise control is disabled;
+// an empty list shows "内容为空", and an empty category list sends nothing
+// and shows "内容为空" at once.
+//
+// The note editor and the folder chooser, once the server accepted, read
+// the lesson again (`loadOneQuestion`); a lesson read again updates only the
+// note and favourite of the lesson in the list with its id, and one not in
+// the list changes nothing. A favourite request in flight is never sent a
+// second time.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/ServerAnswer.h"
 #include "core/YVOneLessonLoader.h"
 #include "platform/foundation/Value.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/OutletTable.h"
+#include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/ViewController.h"
+#include "practice/pages/YVQuestionPager.h"
 #include "practice/toolbar/YVLessonsPage.h"
+#include "records/YVLessonList.h"
+#include "records/YVRecordBar.h"
+#include "records/YVRecordFavourite.h"
+#include "records/YVRecordShare.h"
+#include "shell/YVKongView.h"
 
 class YVKaoDianJiangJieDetailViewController : public ui::ViewController,
                                               public YVLessonsPage,
-                                              public YVOneLessonLoader {
+                                              public YVOneLessonLoader,
+                                              public YVQuestionPagerOwner,
+                                              public YVRecordBarDelegate {
 public:
+    static constexpr double kBarHeight = 50;
+    // A pan that ends this soon after it began is a flick: one page on.
+    static constexpr double kFlickDuration = 0.15;
+
     void setCategoryIds(const fnd::Value& ids) override { categoryIds = ids; }
     void setTitleName(const std::string& value) override { titleName = value; }
-    // True hides the lesson screen's own way into a practice run.
     void setIsfromLianxi(bool value) override { isfromLianxi = value; }
-    void setModuleId(const std::string& value) override { moduleId = value; }  // "5" from practice
+    void setModuleId(const std::string& value) override { moduleId = value; }
 
     void viewDidLoad() override;
-    // The note editor and the folder chooser ask for the lesson again; the
-    // least form shows no lesson, so there is nothing to read yet.
-    void loadOneQuestion(const std::string&, const std::string&) override {}
+
+    // Reads one lesson again ("resolve/get") and takes over its note and favourite.
+    void loadOneQuestion(const std::string& reqId, const std::string& reqType) override;
+    // The footer's icons and captions for the lesson at the index.
+    void tubiaoShowWithIndex(long index);
+    // The page on screen from the pager's offset, then the footer for it.
+    void requestData();
+    // Pages by itself when a pan drives it: a flick moves one lesson.
+    void handleGesture(const std::shared_ptr<ui::PanGestureRecognizer>& pan);
+    // The practise control: a practice run over the lesson's category.
+    void lianxi(const fnd::ObjectPtr& sender = nullptr);
+
+    // --- pager
+    long numberOfPagesInQuestionPager(YVQuestionPager& pager) override;
+    void questionPager_fillPage(YVQuestionPager& pager, long index,
+                                const std::shared_ptr<ui::ScrollView>& scrollView) override;
+    void questionPager_didSettleOnPage(YVQuestionPager& pager, long index) override;
+
+    // --- bottom bar
+    bool recordBarHasItem(const YVRecordBar& bar) override;
+    void recordBar_didChooseAction(YVRecordBar& bar, Action action) override;
 
     fnd::Value categoryIds;
     std::string titleName;
-    bool isfromLianxi = false;
     std::string moduleId;
+    bool isfromLianxi = false;
+
+    std::vector<YVLessonList::Lesson> data;
+    long currentIndex = 0;
+    ui::Rect rect;
+    std::shared_ptr<YVKongView> kongView;
+    float y = 0;
+    double moveStartDate = 0;
+
+    const std::shared_ptr<YVQuestionPager>& pager() const { return pager_; }
+    const std::shared_ptr<YVRecordBar>& bottomView() const { return bottomView_; }
+    const std::shared_ptr<ui::Control>& lianxiControl() const { return lianxiControl_; }
+    const std::shared_ptr<YVRecordShare>& share() const { return share_; }
+    const YVRecordFavourite& favourite() const { return *favourite_; }
+
+private:
+    void buildPager();
+    void buildBar();
+    void buildPractiseControl();
+    void setPractiseEnabled(bool enabled);
+    void loadData();
+    void showEmpty();
+    void listArrived(const ServerAnswer& answer);
+    void lessonArrived(const ServerAnswer& answer);
+    YVLessonList::Lesson lessonOnScreen() const;
+    void openEditor(const YVLessonList::Lesson& lesson, bool isCorr);
+    void favouriteTapped(const YVLessonList::Lesson& lesson);
+    void favouriteAdded(const ServerAnswer& answer);
+    void favouriteCancelled(const ServerAnswer& answer, const YVLessonList::Lesson& lesson);
+    void showLessonAgain(long index);
+
+    std::shared_ptr<YVQuestionPager> pager_;
+    std::shared_ptr<YVRecordBar> bottomView_;
+    std::shared_ptr<ui::Control> lianxiControl_;
+    std::shared_ptr<YVRecordShare> share_;
+    std::shared_ptr<YVRecordFavourite> favourite_ = std::make_shared<YVRecordFavourite>();
 };
