@@ -15,31 +15,29 @@ namespace {
 constexpr const char* kModuleName = "libqd_mediaengine.so";
 constexpr const char* kEntryName = "qd_media_engine_create";
 
-// Where the module may be: where the build put it, then beside this library
-// (an installed copy).
-std::vector<std::filesystem::path> moduleCandidates() {
-    std::vector<std::filesystem::path> candidates;
+// Where the module may be: where the build put it, then wherever the loader
+// finds it by name (the run path of the object holding this code: the
+// executable's, which the installation points at its library folder).
+std::vector<std::string> moduleCandidates() {
+    std::vector<std::string> candidates;
 #ifdef QD_MEDIA_ENGINE_MODULE
-    candidates.emplace_back(QD_MEDIA_ENGINE_MODULE);
+    if (std::filesystem::exists(QD_MEDIA_ENGINE_MODULE)) candidates.emplace_back(QD_MEDIA_ENGINE_MODULE);
 #endif
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&moduleCandidates), &info) && info.dli_fname)
-        candidates.push_back(std::filesystem::path(info.dli_fname).parent_path() / kModuleName);
+    candidates.emplace_back(kModuleName);
     return candidates;
 }
 
 MediaEngine* loadEngine() {
     for (const auto& path : moduleCandidates()) {
-        if (!std::filesystem::exists(path)) continue;
         void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
-            fnd::log("media: cannot open %s: %s", path.string(), dlerror());
+            fnd::log("media: cannot open %s: %s", path, dlerror());
             continue;
         }
         auto create = reinterpret_cast<MediaEngine* (*)()>(dlsym(module, kEntryName));
         MediaEngine* engine = create ? create() : nullptr;
         if (engine) return engine;  // the module stays for the life of the process
-        fnd::log("media: the engine in %s did not start", path.string());
+        fnd::log("media: the engine in %s did not start", path);
         dlclose(module);
     }
     fnd::logLine("media: no decoding module found");

@@ -32,31 +32,29 @@ int collectorSignal() { return SIGRTMIN + 4; }
     return ::setenv("JSC_SIGNAL_FOR_GC", std::to_string(collectorSignal()).c_str(), 1) == 0;
 }();
 
-// Where the module may be: where the build put it, then beside this library
-// (an installed copy).
-std::vector<std::filesystem::path> moduleCandidates() {
-    std::vector<std::filesystem::path> candidates;
+// Where the module may be: where the build put it, then wherever the loader
+// finds it by name (the run path of the object holding this code: the
+// executable's, which the installation points at its library folder).
+std::vector<std::string> moduleCandidates() {
+    std::vector<std::string> candidates;
 #ifdef QD_WEB_ENGINE_MODULE
-    candidates.emplace_back(QD_WEB_ENGINE_MODULE);
+    if (std::filesystem::exists(QD_WEB_ENGINE_MODULE)) candidates.emplace_back(QD_WEB_ENGINE_MODULE);
 #endif
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&moduleCandidates), &info) && info.dli_fname)
-        candidates.push_back(std::filesystem::path(info.dli_fname).parent_path() / kModuleName);
+    candidates.emplace_back(kModuleName);
     return candidates;
 }
 
 WebEngine* loadEngine() {
     for (const auto& path : moduleCandidates()) {
-        if (!std::filesystem::exists(path)) continue;
         void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
-            fnd::log("web: cannot open %s: %s", path.string(), dlerror());
+            fnd::log("web: cannot open %s: %s", path, dlerror());
             continue;
         }
         auto create = reinterpret_cast<WebEngine* (*)()>(dlsym(module, kEntryName));
         WebEngine* engine = create ? create() : nullptr;
         if (engine) return engine;  // the module stays for the life of the process
-        fnd::log("web: the engine in %s did not start", path.string());
+        fnd::log("web: the engine in %s did not start", path);
         dlclose(module);
     }
     fnd::logLine("web: no browser engine module found");

@@ -41,8 +41,8 @@ def environment(display=None, **extra):
     return env
 
 
-def app_command(home, api_base=NO_SERVER, headless=True, extra=()):
-    command = [str(app_executable()), "--home", str(home), "--api-base", api_base]
+def app_command(home, api_base=NO_SERVER, headless=True, extra=(), build_dir=BUILD):
+    command = [str(app_executable(build_dir)), "--home", str(home), "--api-base", api_base]
     if headless:
         command.append("--headless")
     return command + list(extra)
