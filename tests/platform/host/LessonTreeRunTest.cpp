@@ -24,6 +24,11 @@ TEST_F(LessonTreeRunTest, ViewOnMainIdeaOpensThePagerTitledWithItsName) {
 
     // Asked on each appearance: the first and the return from the pager.
     EXPECT_EQ(server.requests("category/resolve").count(), 2u);
+    // The pager asked for the lessons of the one category the row stands for.
+    fnd::Value lists = server.requests("resolve/list");
+    ASSERT_EQ(lists.count(), 1u);
+    ASSERT_EQ(lists.at(0)["data"]["categoryIds"].count(), 1u);
+    EXPECT_EQ(lists.at(0)["data"]["categoryIds"].at(0).integerValue(), 1021);
 }
 
 }  // namespace

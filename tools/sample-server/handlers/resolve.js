@@ -122,7 +122,9 @@ function lessonReply(ctx, lesson) {
   return {
     id: lesson.id,
     title: lesson.title,
-    name: lesson.name,
+    // The exam point's own name: screens use it as a title and a practice
+    // run's category name; the full path stays in the lesson's text.
+    name: category ? category.name : lesson.name.split('-').pop(),
     content: htmlOf(ctx, lesson),
     categoryId: lesson.categoryId,
     categoryName: category ? category.name : '',

@@ -23,7 +23,7 @@ describe('exam-point lessons', () => {
     assert.deepEqual(reply.data.map((l) => l.id), [10211, 10212, 10213, 20121]);
     const [first] = reply.data;
     assert.equal(first.title, '主旨概括题的解题方法');
-    assert.equal(first.name, '言语理解与表达-片段阅读-主旨概括');
+    assert.equal(first.name, '主旨概括', 'the exam point by its own name');
     assert.match(first.content, /【方法】.*【例题】.*【解析】/s);
     const src = first.content.match(/<img src="([^"]+)"/)[1];
     const picture = await fetch(src);
