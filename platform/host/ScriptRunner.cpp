@@ -197,7 +197,8 @@ bool ScriptRunner::holds(const ScriptStep& step) const {
     case Kind::ExpectNotText: return driver_.viewOnScreenWithText(step.text) == nullptr;
     case Kind::ExpectNotIdentifier: return !shows(step);
     case Kind::ExpectStill: return !driver_.isScreenMoving() && ui::animationsInFlight() == 0;
-    case Kind::ExpectIdle: return net::NetworkActivityIndicator::shared().activityCount() == 0 && !driver_.isScreenLoading();
+    case Kind::ExpectIdle:
+        return net::NetworkActivityIndicator::shared().activityCount() == 0 && !driver_.isScreenLoading();
     default: return true;
     }
 }

@@ -28,7 +28,8 @@ std::set<std::string> ourLibrariesMapped(pid_t pid) {
     std::istringstream lines(maps);
     for (std::string line; std::getline(lines, line);) {
         auto slash = line.rfind('/');
-        if (slash != std::string::npos && line.compare(slash + 1, 5, "libqd") == 0) mapped.insert(line.substr(slash + 1));
+        if (slash != std::string::npos && line.compare(slash + 1, 5, "libqd") == 0)
+            mapped.insert(line.substr(slash + 1));
     }
     return mapped;
 }

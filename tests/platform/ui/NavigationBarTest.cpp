@@ -34,7 +34,8 @@ TEST_F(NavigationBarTest, TheTitleTakesTheRoomTheItemsLeave) {
         SCOPED_TRACE(test.name);
         auto bar = std::make_shared<ui::NavigationBar>();
         bar->setFrame({0, 0, 320, ui::NavigationBar::kHeight});
-        bar->showContent({.title = test.title, .leftItems = itemOfWidth(test.left), .rightItems = itemOfWidth(test.right)});
+        bar->showContent(
+            {.title = test.title, .leftItems = itemOfWidth(test.left), .rightItems = itemOfWidth(test.right)});
         bar->layoutSubviews();
         ui::Rect frame = bar->titleLabel()->frame();
         double needed = bar->titleLabel()->sizeThatFits({1000, ui::NavigationBar::kHeight}).width;
