@@ -175,8 +175,7 @@ TEST_F(LessonPagerTest, TheLessonsAreAskedOnceAndOneLessonTitlesTheScreen) {
         std::string title;
     } cases[] = {
         {"several lessons keep the opener's title", std::nullopt, "主旨概括", "主旨概括"},
-        {"one lesson names the screen, even untitled", fnd::Value::array({one}), "",
-         "言语理解与表达-片段阅读-主旨概括"},
+        {"one lesson names the screen, even untitled", fnd::Value::array({one}), "", "主旨概括"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

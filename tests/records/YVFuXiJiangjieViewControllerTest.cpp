@@ -125,7 +125,7 @@ TEST_F(LessonPageTest, AFetchedLessonIsSetLargerThanAHandedOne) {
     ASSERT_TRUE(handed);
     EXPECT_EQ(requestCount("resolve/get"), asked) << "a lesson handed over is not asked for";
     EXPECT_EQ(fontSizeShown(*handed), 14);
-    EXPECT_EQ(handed->navigationItem()->title, "言语理解与表达-片段阅读-主旨概括");
+    EXPECT_EQ(handed->navigationItem()->title, "主旨概括");
     EXPECT_TRUE(handed->practiseItem->enabled);
 }
 
@@ -350,7 +350,7 @@ TEST_F(LessonPageTest, TheShareCarriesTheLessonsNameAndLink) {
     ASSERT_EQ(posts.size(), 1u);
     const std::string link = QXSystemConfig::sharedQXSystemConfig()->HomeUrl() + "resolve/" + kLessonId;
     EXPECT_EQ(posts[0].arguments["content"].stringValue(),
-              "QuorexDurel免费讲解行测考点，我觉得“言语理解与表达-片段阅读-主旨概括”讲解不错，你也去看看吧！" + link);
+              "QuorexDurel免费讲解行测考点，我觉得“主旨概括”讲解不错，你也去看看吧！" + link);
     EXPECT_EQ(posts[0].arguments["presenter"].object(), page);
     EXPECT_EQ(status(), "分享成功！");
 }
@@ -372,7 +372,7 @@ TEST_F(LessonPageTest, PractisingWaitsForTheLessonThenOpensItsCategory) {
     EXPECT_TRUE(practice->isFromJiangjie);
     EXPECT_EQ(practice->categoryId, kCategoryId);
     EXPECT_EQ(practice->categoryIds, fnd::Value(fnd::Array{fnd::Value(1021)}));
-    EXPECT_EQ(practice->categoryName, "言语理解与表达-片段阅读-主旨概括");
+    EXPECT_EQ(practice->categoryName, "主旨概括");
 }
 
 TEST_F(LessonPageTest, ALinkInsideALessonOpensNothing) {

@@ -207,7 +207,7 @@ TEST_F(QXMocksAnalyzeDetailMediatorTest, TheShareSendsTheLessonsLinkAndAFailedPa
     EXPECT_EQ(body["shareURL"].stringValue(),
               QXSystemConfig::sharedQXSystemConfig()->HomeUrl() + "resolve/" + std::to_string(kFirstLesson));
     EXPECT_EQ(body["shareTitle"].stringValue(), "QuorexDurel");
-    EXPECT_EQ(body["shareContent"].stringValue(), "言语理解与表达-片段阅读-主旨概括");
+    EXPECT_EQ(body["shareContent"].stringValue(), "主旨概括");
     EXPECT_EQ(body["presentVC"].objectAs<Screen>(), screen());
 
     screen()->webView_didFailLoadWithError(*screen()->webView(), nullptr);

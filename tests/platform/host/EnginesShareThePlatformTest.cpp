@@ -41,7 +41,7 @@ TEST_F(EnginesShareThePlatformTest, AVideoAndAWebPageOpenNoSecondCopyOfThePlatfo
     AppRun run(home(), server);
     pid_t pid = run.start(AppRun::logInSteps() + scriptFile("video/play-and-read-page", {{"api", server.baseUrl()}}));
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(run.logShows("wait 600", 240)) << run.logText();
+    ASSERT_TRUE(run.logShows(": stay\n", 240)) << run.logText();
     EXPECT_EQ(ourLibrariesMapped(pid), (std::set<std::string>{"libqd_mediaengine.so", "libqd_webengine.so"}));
     ASSERT_EQ(run.terminate(30), 0) << run.logText();
 }

@@ -336,7 +336,11 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
         } else {
             if (look.remaining <= 0 || look.remaining > kExamSeconds)
                 findings.push_back(fnd::format("round %d: the countdown shows %ld s", round, look.remaining));
-            if (round > 0 && look.remaining >= kExamSeconds - 1)
+            // A clock still at its first second may only have had short
+            // sittings (each tick is a second on screen); one that had
+            // counted down and is back there started again.
+            if (round > 0 && look.remaining >= kExamSeconds - 1 && lastRemaining >= 0 &&
+                lastRemaining < kExamSeconds - 1)
                 findings.push_back(fnd::format("round %d: the countdown started again from 7200", round));
             if (lastRemaining >= 0 && look.remaining > lastRemaining + 1)
                 findings.push_back(fnd::format("round %d: the countdown gave back %ld s (%ld after %ld)", round,
