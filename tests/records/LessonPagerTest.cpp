@@ -306,9 +306,15 @@ TEST_F(LessonPagerTest, ThePageSaysItIsLoadingUntilTheLessonIsPaintedAtItsHeight
     EXPECT_FALSE(loading->isHidden());
     // The engine paints on its own time; the page looks on the test's clock,
     // which stands still meanwhile: the text must still be there once painted.
-    ASSERT_TRUE(waitFor([&] { return headingPainted(*web) || loading->isHidden(); }, 30));
+    // The engine may paint the heading once at the first size, before the
+    // page knows the content's height: only a frame at the content's height
+    // counts.
+    const auto paintedAtItsHeight = [&] {
+        return web->contentHeight() > 0 && web->frame().height() == web->contentHeight() && web->hasDrawnAtItsSize() &&
+               headingPainted(*web);
+    };
+    ASSERT_TRUE(waitFor([&] { return paintedAtItsHeight() || loading->isHidden(); }, 30));
     EXPECT_FALSE(loading->isHidden()) << "the text went before the lesson was painted";
-    EXPECT_EQ(web->frame().height(), web->contentHeight()) << "painted at the content's height";
     driver.step(0.1);
     EXPECT_TRUE(loading->isHidden()) << "the painted lesson is not kept under the text";
 }
