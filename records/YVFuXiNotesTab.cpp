@@ -1,0 +1,99 @@
+#include "records/YVFuXiNotesTab.h"
+
+#include "core/QuestionAnalysisPage.h"
+#include "core/ScreenFactory.h"
+#include "core/YVLessonPage.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/StatusHUD.h"
+#include "records/YVBijiTableViewCell.h"
+#include "shell/YVTimeManager.h"
+
+QD_REGISTER_CLASS(YVFuXiNotesTab);
+
+namespace {
+
+constexpr const char* kNoteDetail = "YVFuXiNoteDetailViewController";
+constexpr const char* kLessonPage = "YVFuXiJiangjieViewController";
+// The note detail shows a question with its analysis; the lesson page takes a note's id as "2".
+constexpr const char* kQuestionReqType = "0";
+constexpr const char* kNoteReqType = "2";
+
+}  // namespace
+
+void YVFuXiNotesTab::didAttach() {
+    list_ = std::make_shared<YVFuXiPagedList>(YVFuXiPagedList::Source{"note/listNote"}, weakSelf<YVFuXiTab>());
+}
+
+void YVFuXiNotesTab::reload() { list_->reload(); }
+
+bool YVFuXiNotesTab::isEmpty() const { return list_->isEmpty(); }
+
+long YVFuXiNotesTab::numberOfRows(long) const { return list_->numberOfRows(); }
+
+double YVFuXiNotesTab::heightForRow(const ui::IndexPath& indexPath) const {
+    return list_->heightForRow(indexPath.row, kRowHeight);
+}
+
+bool YVFuXiNotesTab::isQuestionNote(const fnd::Value& note) { return note.safeObjectForKey("typ").integerValue() == 0; }
+
+ui::TableViewCellPtr YVFuXiNotesTab::cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
+    if (list_->isLoadMoreRow(indexPath.row)) return list_->loadMoreCell(table);
+    auto cell = YVBijiTableViewCell::dequeue(table);
+    if (!cell) return nullptr;
+    const fnd::Value note = list_->rowAt(indexPath.row);
+    if (auto icon = cell->imgView.lock())
+        icon->setImage(ui::Image::imageNamed(isQuestionNote(note) ? kQuestionIcon : kLessonIcon));
+    if (auto text = cell->name.lock()) text->setText(note.safeObjectForKey("note").stringValue());
+    if (auto day = cell->date.lock()) day->setText(YVTimeManager::string4WithDate(note.safeObjectForKey("createTime")));
+    return cell;
+}
+
+void YVFuXiNotesTab::didSelectRow(const ui::IndexPath& indexPath) {
+    auto screen = host();
+    if (!screen || list_->isLoadMoreRow(indexPath.row)) return;
+    const fnd::Value note = list_->rowAt(indexPath.row);
+    if (note.isNil()) return;
+    if (isQuestionNote(note)) {
+        auto page = screens::instantiate("Main", kNoteDetail);
+        auto question = screens::as<QuestionAnalysisPage>(page, kNoteDetail);
+        if (!question) return;
+        question->setReqType(kQuestionReqType);
+        question->setQuestionId(note.safeObjectForKey("questionId").stringValue());
+        question->setTitleName(kTitleName);
+        screen->push(page);
+        return;
+    }
+    auto page = screens::instantiate("Main", kLessonPage);
+    auto lesson = screens::as<YVLessonPage>(page, kLessonPage);
+    if (!lesson) return;
+    lesson->setResolveId(note.safeObjectForKey("id").stringValue());
+    lesson->setReqType(kNoteReqType);
+    lesson->setTitleName(kTitleName);
+    screen->push(page);
+}
+
+bool YVFuXiNotesTab::canDeleteRow(const ui::IndexPath& indexPath) const {
+    return !list_->rowAt(indexPath.row).isNil();
+}
+
+void YVFuXiNotesTab::deleteRow(const ui::IndexPath& indexPath) {
+    const fnd::Value note = list_->rowAt(indexPath.row);
+    if (note.isNil()) return;
+    fnd::Value parameters(fnd::Dictionary{{"typ", note.safeObjectForKey("typ")}, {"id", note.safeObjectForKey("id")}});
+    ServerRequest{"note/operateNote", std::move(parameters), ServerRequest::Road::OldStyle}.send(this,
+                                                                                                &YVFuXiNotesTab::deleted);
+}
+
+// A note the server would not delete stays; a failed delete is only logged.
+void YVFuXiNotesTab::deleted(const ServerAnswer& answer) {
+    auto screen = host();
+    if (screen) screen->endFresh();
+    if (answer) {
+        if (screen) screen->reloadCurrentTab();
+    } else if (answer.error().failed()) {
+        fnd::logWarning("note/operateNote: %@", answer.error().summary());
+    } else {
+        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+    }
+}

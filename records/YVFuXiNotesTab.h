@@ -1,0 +1,42 @@
+// The review centre's notes tab: the candidate's notes from "note/listNote",
+// newest first, ten a page, each with its kind's icon, its text and its day.
+// A question note opens the question with its note ("笔记"), a lesson note
+// the lesson page; a swiped note is deleted with "note/operateNote" and the
+// tab reloads from its first page.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "records/YVFuXiPagedList.h"
+#include "records/YVFuXiTab.h"
+
+class YVFuXiNotesTab : public YVFuXiTab {
+public:
+    static constexpr double kRowHeight = 65;
+    static constexpr const char* kQuestionIcon = "content_tab类别-题目";
+    static constexpr const char* kLessonIcon = "content_tab类别-讲解";
+    static constexpr const char* kTitleName = "笔记";
+
+    std::string pageName() const override { return "Review_NoteList"; }
+    std::string emptyText() const override { return "无笔记数据"; }
+    void reload() override;
+    bool isEmpty() const override;
+    long numberOfRows(long section) const override;
+    double heightForRow(const ui::IndexPath& indexPath) const override;
+    ui::TableViewCellPtr cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) override;
+    void didSelectRow(const ui::IndexPath& indexPath) override;
+    bool canDeleteRow(const ui::IndexPath& indexPath) const override;
+    void deleteRow(const ui::IndexPath& indexPath) override;
+
+    const std::shared_ptr<YVFuXiPagedList>& list() const { return list_; }
+
+protected:
+    void didAttach() override;
+
+private:
+    void deleted(const ServerAnswer& answer);
+    static bool isQuestionNote(const fnd::Value& note);
+
+    std::shared_ptr<YVFuXiPagedList> list_;
+};

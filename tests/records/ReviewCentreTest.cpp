@@ -1,0 +1,305 @@
+// The review centre against the sample server, logged in as the demo user
+// (23 notes, newest first): the tab it opens on, the notes' pages (each
+// asked once; a reply for a page no longer awaited is dropped), the empty
+// view, refusals and failures, the network guard, the two kinds of tap, the
+// delete, the pull-down, appearing again, and the top inset.
+#include <gtest/gtest.h>
+
+#include "core/ScreenFactory.h"
+#include "platform/net/ReachabilityManager.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/StatusHUD.h"
+#include "records/YVBijiTableViewCell.h"
+#include "records/YVFuXiJiangjieViewController.h"
+#include "records/YVFuXiNoteDetailViewController.h"
+#include "records/YVFuXiNotesTab.h"
+#include "records/YVFuXiViewController.h"
+#include "shell/HexColor.h"
+#include "tests/account/LoginFlowTest.h"
+
+namespace qd::test {
+namespace {
+
+using Centre = YVFuXiViewController;
+
+class ReviewCentreTest : public LoginFlowTest {
+protected:
+    void SetUp() override {
+        LoginFlowTest::SetUp();
+        if (HasFatalFailure()) return;
+        net::ReachabilityManager::sharedManager()->startMonitoring();
+        setOnline(true);
+        logIn();
+    }
+    void TearDown() override {
+        ui::StatusHUD::dismiss();
+        net::ReachabilityManager::sharedManager()->setOverrideStatus(std::nullopt);
+        net::ReachabilityManager::sharedManager()->stopMonitoring();
+        LoginFlowTest::TearDown();
+    }
+    static void setOnline(bool online) {
+        net::ReachabilityManager::sharedManager()->setOverrideStatus(
+            online ? net::ReachabilityStatus::ReachableViaWiFi : net::ReachabilityStatus::NotReachable);
+    }
+
+    // The centre as the user centre opens it, pushed, its first answer handled.
+    std::shared_ptr<Centre> open(const fnd::Value& typeId = 1) {
+        auto centre = screens::instantiate<Centre>("Main", "YVFuXiViewController");
+        EXPECT_TRUE(centre);
+        if (!centre) return nullptr;
+        if (!typeId.isNil()) centre->setTypeId(typeId);
+        navigation()->pushViewController(centre, false);
+        // The first page is asked when the view loads, in the push's layout.
+        EXPECT_TRUE(runUntil([&] { return centre->isViewLoaded() && networkIdle(); }));
+        return centre;
+    }
+    static std::shared_ptr<YVFuXiNotesTab> notesOf(const Centre& centre) {
+        return std::dynamic_pointer_cast<YVFuXiNotesTab>(centre.tabOf(1));
+    }
+    static long rows(const Centre& centre) {
+        return centre.currentTab()->numberOfRows(0);
+    }
+    // The cell of a row as the table asks for it when the row comes into view.
+    static ui::TableViewCellPtr draw(Centre& centre, long row) {
+        return centre.tableView_cellForRowAtIndexPath(centre.table.lock(), ui::IndexPath::forRow(row, 0));
+    }
+    std::vector<long> pagesAsked() {
+        std::vector<long> pages;
+        const fnd::Value requests = server().requests("note/listNote");
+        for (const auto& request : requests.array())
+            pages.push_back(static_cast<long>(request["data"]["page"].integerValue()));
+        return pages;
+    }
+    std::string status() const { return ui::StatusHUD::isVisible() ? ui::StatusHUD::currentStatus() : ""; }
+};
+
+TEST_F(ReviewCentreTest, OpensOnTheTabItIsGivenWithItsUnderlineTitleAndPageView) {
+    struct Case {
+        fnd::Value typeId;
+        long tab;
+        const char* title;
+        const char* pageName;
+    };
+    const Case cases[] = {
+        {fnd::Value(), 1, "我的笔记", "Review_NoteList"},
+        {fnd::Value(1), 1, "我的笔记", "Review_NoteList"},
+        {fnd::Value(2), 2, "我的收藏", "Review_CollectList"},
+        {fnd::Value(3), 3, "错题本", "Review_UnknownQuestionList"},
+        {fnd::Value(4), 4, "答题历史", "Review_HistoryList"},
+    };
+    auto& analytics = services::AnalyticsService::shared();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        analytics.reset();
+        auto centre = open(c.typeId);
+        ASSERT_TRUE(centre);
+        EXPECT_EQ(centre->currentType, c.tab);
+        EXPECT_EQ(centre->navigationItem()->title, c.title);
+        EXPECT_EQ(centre->bottomView.lock()->frame(), (ui::Rect{80.0 * static_cast<double>(c.tab - 1), 33, 80, 2}));
+        for (long tag = 1; tag <= 4; ++tag) {
+            auto button = std::dynamic_pointer_cast<ui::Button>(centre->topView.lock()->viewWithTag(tag));
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->titleColorForState(ui::ControlState::Normal),
+                      tag == c.tab ? BgColor::hexStringToColor("#23ACC4") : ui::Color::darkGrayColor());
+        }
+        EXPECT_EQ(analytics.openPages().count(c.pageName), 1u);
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+        EXPECT_TRUE(analytics.openPages().empty()) << "leaving ends every page view";
+    }
+}
+
+TEST_F(ReviewCentreTest, NotesComeTenAPageNewestFirstEachPageAskedOnce) {
+    auto centre = open();
+    ASSERT_TRUE(centre);
+    auto notes = notesOf(*centre);
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(lastRequest("note/listNote")["data"], fnd::Value(fnd::Dictionary{{"page", 1}, {"size", 10}}))
+        << "page and size as numbers";
+    EXPECT_EQ(rows(*centre), 11) << "ten notes and the load-more row";
+    EXPECT_TRUE(notes->list()->isLoadMoreRow(10));
+    EXPECT_EQ(centre->tableView_heightForRowAtIndexPath(centre->table.lock(), ui::IndexPath::forRow(10, 0)), 30);
+    EXPECT_EQ(centre->tableView_heightForRowAtIndexPath(centre->table.lock(), ui::IndexPath::forRow(0, 0)), 65);
+    EXPECT_FALSE(centre->tableView_canEditRowAtIndexPath(centre->table.lock(), ui::IndexPath::forRow(10, 0)));
+
+    auto first = std::dynamic_pointer_cast<YVBijiTableViewCell>(draw(*centre, 0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name.lock()->text().rfind("注意“但是”后的转折", 0), 0u);
+    EXPECT_EQ(first->date.lock()->text(), "2026-11-28");
+
+    // A load-more row drawn again while its page is out asks nothing more.
+    auto loading = draw(*centre, 10);
+    EXPECT_EQ(loading->reuseIdentifier(), "laodMoreCellIdentifierMore1");
+    draw(*centre, 10);
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    EXPECT_EQ(pagesAsked(), (std::vector<long>{1, 2}));
+    EXPECT_EQ(rows(*centre), 21);
+
+    draw(*centre, 20);
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    EXPECT_EQ(pagesAsked(), (std::vector<long>{1, 2, 3}));
+    EXPECT_EQ(rows(*centre), 23) << "three notes on the last page: no load-more row";
+    std::set<std::string> ids;
+    double previous = 1e18;
+    for (const auto& note : notes->list()->rows()) {
+        ids.insert(note["id"].stringValue());
+        EXPECT_LE(note["createTime"].doubleValue(), previous);
+        previous = note["createTime"].doubleValue();
+    }
+    EXPECT_EQ(ids.size(), 23u) << "no page appended twice";
+}
+
+TEST_F(ReviewCentreTest, AReplyForAPageNoLongerAwaitedIsDropped) {
+    auto centre = open();
+    ASSERT_TRUE(centre);
+    // Page 2 is slow; a pull asks page 1 meanwhile, and page 2's late reply must not land on it.
+    server().setNextReply("note/listNote", SampleReply::slow(1));
+    draw(*centre, 10);
+    ASSERT_TRUE(serverReaches([&] { return pagesAsked().size() == 2; }));
+    centre->myTableViewLoadDataAgain();
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    EXPECT_EQ(pagesAsked(), (std::vector<long>{1, 2, 1}));
+    EXPECT_EQ(rows(*centre), 11);
+    EXPECT_EQ(notesOf(*centre)->list()->rows().size(), 10u);
+}
+
+TEST_F(ReviewCentreTest, TheEmptyViewRefusalsAndFailuresFollowTheList) {
+    auto centre = open();
+    ASSERT_TRUE(centre);
+    auto kong = centre->kongView;
+    ASSERT_TRUE(kong);
+    EXPECT_TRUE(kong->isHidden());
+    EXPECT_EQ(kong->frame().minY(), 35);
+
+    server().setNextReply("note/listNote",
+                          SampleReply::withBody(fnd::Dictionary{{"respCode", "2002"}, {"respDesc", "参数错误"}}));
+    centre->myTableViewLoadDataAgain();
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    EXPECT_EQ(status(), "参数错误");
+    EXPECT_EQ(rows(*centre), 11) << "a refused page leaves the list";
+
+    server().setNextReply("note/listNote", serverDown());
+    centre->myTableViewLoadDataAgain();
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    EXPECT_EQ(status(), "加载异常");
+    EXPECT_EQ(rows(*centre), 11);
+    EXPECT_FALSE(centre->table.lock()->reloading()) << "the pull ends";
+
+    server().setNextReply("note/listNote", SampleReply::withBody(fnd::Dictionary{{"data", fnd::Array{}}}));
+    centre->myTableViewLoadDataAgain();
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    EXPECT_EQ(rows(*centre), 0);
+    EXPECT_FALSE(kong->isHidden());
+    EXPECT_EQ(kong->label.lock()->text(), "无笔记数据");
+}
+
+TEST_F(ReviewCentreTest, OfflineATapOrADeleteOnlySaysSo) {
+    auto centre = open();
+    ASSERT_TRUE(centre);
+    setOnline(false);
+    auto table = centre->table.lock();
+    centre->tableView_didSelectRowAtIndexPath(table, ui::IndexPath::forRow(0, 0));
+    EXPECT_EQ(status(), "网络异常,请稍后再试");
+    ui::StatusHUD::dismiss();
+    centre->tableView_commitEditingStyle_forRowAtIndexPath(table, ui::TableViewCellEditingStyle::Delete,
+                                                           ui::IndexPath::forRow(0, 0));
+    EXPECT_EQ(status(), "网络异常,请稍后再试");
+    driver.step(1);
+    EXPECT_EQ(top(), centre);
+    EXPECT_EQ(requestCount("note/operateNote"), 0u);
+    EXPECT_EQ(rows(*centre), 11);
+}
+
+TEST_F(ReviewCentreTest, AQuestionNoteOpensTheQuestionAndALessonNoteTheLessonPage) {
+    auto centre = open();
+    ASSERT_TRUE(centre);
+    auto notes = notesOf(*centre);
+    long questionRow = -1;
+    long lessonRow = -1;
+    for (long row = 0; row < 10; ++row) {
+        const bool question = notes->list()->rowAt(row)["typ"].stringValue() == "0";
+        if (question && questionRow < 0) questionRow = row;
+        if (!question && lessonRow < 0) lessonRow = row;
+    }
+    ASSERT_GE(questionRow, 0);
+    ASSERT_GE(lessonRow, 0);
+    const fnd::Value questionNote = notes->list()->rowAt(questionRow);
+    const fnd::Value lessonNote = notes->list()->rowAt(lessonRow);
+
+    auto table = centre->table.lock();
+    centre->tableView_didSelectRowAtIndexPath(table, ui::IndexPath::forRow(questionRow, 0));
+    driver.step(1);
+    auto detail = std::dynamic_pointer_cast<YVFuXiNoteDetailViewController>(top());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->reqType, "0");
+    EXPECT_EQ(detail->questionId, questionNote["questionId"].stringValue());
+    EXPECT_EQ(detail->titleName, "笔记");
+    navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+
+    centre->tableView_didSelectRowAtIndexPath(table, ui::IndexPath::forRow(lessonRow, 0));
+    driver.step(1);
+    auto lesson = std::dynamic_pointer_cast<YVFuXiJiangjieViewController>(top());
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(lesson->resolveId, lessonNote["id"].stringValue()) << "a lesson note opens by its own id";
+    EXPECT_EQ(lesson->reqType, "2");
+    EXPECT_EQ(lesson->titleName, "笔记");
+    navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    EXPECT_EQ(pagesAsked(), (std::vector<long>{1})) << "coming back does not reload the notes";
+}
+
+TEST_F(ReviewCentreTest, ADeletedNoteGoesAndTheNotesReloadFromTheFirstPage) {
+    auto centre = open();
+    ASSERT_TRUE(centre);
+    auto notes = notesOf(*centre);
+    draw(*centre, 10);
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    ASSERT_EQ(rows(*centre), 21);
+    const fnd::Value doomed = notes->list()->rowAt(1);
+    auto table = centre->table.lock();
+    EXPECT_TRUE(centre->tableView_canEditRowAtIndexPath(table, ui::IndexPath::forRow(1, 0)));
+    EXPECT_EQ(centre->tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(table, ui::IndexPath::forRow(1, 0)),
+              "删除");
+    centre->tableView_commitEditingStyle_forRowAtIndexPath(table, ui::TableViewCellEditingStyle::Delete,
+                                                           ui::IndexPath::forRow(1, 0));
+    ASSERT_TRUE(runUntil([&] { return requestCount("note/listNote") == 3 && networkIdle(); }));
+    EXPECT_EQ(lastRequest("note/operateNote")["data"],
+              fnd::Value(fnd::Dictionary{{"typ", doomed["typ"]}, {"id", doomed["id"]}}));
+    EXPECT_EQ(pagesAsked().back(), 1);
+    EXPECT_EQ(rows(*centre), 11) << "page 1 replaced the list";
+    for (const auto& note : notes->list()->rows()) EXPECT_NE(note["id"], doomed["id"]);
+
+    server().setNextReply("note/operateNote",
+                          SampleReply::withBody(fnd::Dictionary{{"respCode", "2010"}, {"respDesc", "笔记不存在"}}));
+    centre->tableView_commitEditingStyle_forRowAtIndexPath(table, ui::TableViewCellEditingStyle::Delete,
+                                                           ui::IndexPath::forRow(0, 0));
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    EXPECT_EQ(status(), "笔记不存在");
+    EXPECT_EQ(requestCount("note/listNote"), 3u) << "a refused delete keeps the row and reloads nothing";
+}
+
+TEST_F(ReviewCentreTest, TheTopInsetFollowsTheScrollUpToTheTabsLimit) {
+    auto centre = open();
+    ASSERT_TRUE(centre);
+    auto table = centre->table.lock();
+    struct Case {
+        double y;
+        double top;
+    };
+    for (const auto& c : {Case{50, -50}, Case{200, -105}, Case{0, 0}}) {
+        SCOPED_TRACE(c.y);
+        table->setContentOffset({0, c.y});
+        centre->scrollViewDidScroll(table);
+        EXPECT_EQ(table->contentInset().top, c.top);
+    }
+    table->setContentInset({-30, 0, 0, 0});
+    table->setContentOffset({0, -10});
+    centre->scrollViewDidScroll(table);
+    EXPECT_EQ(table->contentInset().top, -30) << "pulling down leaves the inset";
+}
+
+}  // namespace
+}  // namespace qd::test
