@@ -42,7 +42,7 @@ const DEMO_NOTES = [
 ];
 
 // The newest demo note is from this day (seconds since 1970), the others a day apart.
-const DEMO_NEWEST = Date.UTC(2026, 10, 28, 21, 30) / 1000;
+const DEMO_NEWEST = Date.UTC(2026, 10, 28, 2, 30) / 1000;
 const DAY = 24 * 60 * 60;
 
 // The demo account's notes as the study records keep them, keyed as there.
