@@ -40,8 +40,8 @@ protected:
         LoginFlowTest::TearDown();
     }
     static void setOnline(bool online) {
-        net::ReachabilityManager::sharedManager()->setOverrideStatus(
-            online ? net::ReachabilityStatus::ReachableViaWiFi : net::ReachabilityStatus::NotReachable);
+        net::ReachabilityManager::sharedManager()->setOverrideStatus(online ? net::ReachabilityStatus::ReachableViaWiFi
+                                                                            : net::ReachabilityStatus::NotReachable);
     }
 
     // The centre as the user centre opens it, pushed, its first answer handled.
@@ -58,9 +58,7 @@ protected:
     static std::shared_ptr<YVFuXiNotesTab> notesOf(const Centre& centre) {
         return std::dynamic_pointer_cast<YVFuXiNotesTab>(centre.tabOf(1));
     }
-    static long rows(const Centre& centre) {
-        return centre.currentTab()->numberOfRows(0);
-    }
+    static long rows(const Centre& centre) { return centre.currentTab()->numberOfRows(0); }
     // The cell of a row as the table asks for it when the row comes into view.
     static ui::TableViewCellPtr draw(Centre& centre, long row) {
         return centre.tableView_cellForRowAtIndexPath(centre.table.lock(), ui::IndexPath::forRow(row, 0));
@@ -126,7 +124,7 @@ TEST_F(ReviewCentreTest, NotesComeTenAPageNewestFirstEachPageAskedOnce) {
 
     auto first = std::dynamic_pointer_cast<YVBijiTableViewCell>(draw(*centre, 0));
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->name.lock()->text().rfind("注意“但是”后的转折", 0), 0u);
+    EXPECT_EQ(first->name.lock()->text(), "注意“但是”后的转折");
     EXPECT_EQ(first->date.lock()->text(), "2026-11-28");
 
     // A load-more row drawn again while its page is out asks nothing more.
