@@ -1,0 +1,48 @@
+// Through the executable against the sample server: the review centre's
+// notes from the user centre, page 2 asked once on scrolling, a question
+// note opened, and a note deleted by a swipe
+// (tests/app/scripts/study/review-notes.qds).
+// QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/platform/host/AppRun.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+using qd::test::AppRun;
+using qd::test::SampleServer;
+using qd::test::scriptFile;
+
+class ReviewNotesRunTest : public qd::test::PlatformTest {};
+
+TEST_F(ReviewNotesRunTest, NotesPageOnOpenAQuestionAndGoWhenSwiped) {
+    SampleServer server;
+    AppRun app(home(), server);
+    const std::string steps =
+        AppRun::logInSteps() + scriptFile("study/review-notes", {{"shots", app.snapshotFolder().string()}});
+    ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
+
+    // Page 1, page 2 once however often its row was drawn, and page 1 again
+    // after the delete (scrolling back to the top may pull once more).
+    const fnd::Value lists = server.requests("note/listNote");
+    std::vector<long long> pages;
+    for (const auto& request : lists.array()) pages.push_back(request["data"]["page"].integerValue());
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(pages[0], 1);
+    EXPECT_EQ(pages[1], 2);
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), 2), 1);
+    EXPECT_EQ(pages.back(), 1);
+
+    const fnd::Value deletes = server.requests("note/operateNote");
+    ASSERT_EQ(deletes.count(), 1u);
+    EXPECT_EQ(deletes.at(0)["data"]["typ"].stringValue(), "0");
+    // The deleted note is gone from what the server keeps.
+    const fnd::Value notes = server.state()["handlers"]["studyrecords"]["users"]["10001"]["notes"];
+    for (const auto& [key, note] : notes.dictionary())
+        EXPECT_NE(note["note"].stringValue(), "工程问题先设总量为最小公倍数") << key;
+}
+
+}  // namespace
