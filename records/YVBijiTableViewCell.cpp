@@ -6,7 +6,8 @@
 QD_REGISTER_UI_CLASS(YVBijiTableViewCell);
 
 std::shared_ptr<YVBijiTableViewCell> YVBijiTableViewCell::dequeue(const std::shared_ptr<ui::TableView>& table) {
-    if (auto free = std::dynamic_pointer_cast<YVBijiTableViewCell>(table->dequeueReusableCellWithIdentifier(kReuseIdentifier)))
+    if (auto free =
+            std::dynamic_pointer_cast<YVBijiTableViewCell>(table->dequeueReusableCellWithIdentifier(kReuseIdentifier)))
         return free;
     auto objects = ui::Nib::loadNibNamed(kNibName, nullptr);
     auto cell = objects.empty() ? nullptr : std::dynamic_pointer_cast<YVBijiTableViewCell>(objects.front());

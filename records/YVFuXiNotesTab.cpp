@@ -73,16 +73,14 @@ void YVFuXiNotesTab::didSelectRow(const ui::IndexPath& indexPath) {
     screen->push(page);
 }
 
-bool YVFuXiNotesTab::canDeleteRow(const ui::IndexPath& indexPath) const {
-    return !list_->rowAt(indexPath.row).isNil();
-}
+bool YVFuXiNotesTab::canDeleteRow(const ui::IndexPath& indexPath) const { return !list_->rowAt(indexPath.row).isNil(); }
 
 void YVFuXiNotesTab::deleteRow(const ui::IndexPath& indexPath) {
     const fnd::Value note = list_->rowAt(indexPath.row);
     if (note.isNil()) return;
     fnd::Value parameters(fnd::Dictionary{{"typ", note.safeObjectForKey("typ")}, {"id", note.safeObjectForKey("id")}});
-    ServerRequest{"note/operateNote", std::move(parameters), ServerRequest::Road::OldStyle}.send(this,
-                                                                                                &YVFuXiNotesTab::deleted);
+    ServerRequest{"note/operateNote", std::move(parameters), ServerRequest::Road::OldStyle}.send(
+        this, &YVFuXiNotesTab::deleted);
 }
 
 // A note the server would not delete stays; a failed delete is only logged.
