@@ -18,7 +18,7 @@ const MAX_PAGE_SIZE = 50;
 const DEMO_NOTES = [
   { category: 1021, note: '注意“但是”后的转折' },
   { category: 2011, note: '工程问题先设总量为最小公倍数' },
-  { lesson: 10211, note: '主旨题：转折、递进后是重点' },
+  { lesson: 10121, note: '成语辨析：先看褒贬，再看轻重' },
   { category: 1011, note: '“缓解”配问题，“缓和”配局势' },
   { category: 1012, note: '成语先排除望文生义的选项' },
   { category: 1022, note: '意图判断要比主旨多推一步' },
@@ -28,7 +28,7 @@ const DEMO_NOTES = [
   { category: 2013, note: '利润率按成本算，不按售价' },
   { category: 2014, note: '有序用排列，无序用组合' },
   { category: 202, note: '数字推理先作差，再作商' },
-  { lesson: 30411, note: '“只有…才…”是后推前' },
+  { lesson: 30421, note: '加强题：搭桥、补前提最强' },
   { category: 3011, note: '平移先数步数，再看方向' },
   { category: 3012, note: '曲线直线分开数，一笔画看奇点' },
   { category: 302, note: '定义判断逐条对照关键词' },
