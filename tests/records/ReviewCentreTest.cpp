@@ -70,6 +70,14 @@ protected:
             pages.push_back(static_cast<long>(request["data"]["page"].integerValue()));
         return pages;
     }
+    // Whether a page view of the review centre is open (the screens it opens may have their own).
+    static bool reviewPageOpen() {
+        const auto& open = services::AnalyticsService::shared().openPages();
+        for (const auto& kind : Centre::kTabKinds) {
+            if (open.count(kind.pageName)) return true;
+        }
+        return false;
+    }
     std::string status() const { return ui::StatusHUD::isVisible() ? ui::StatusHUD::currentStatus() : ""; }
 };
 
@@ -229,6 +237,7 @@ TEST_F(ReviewCentreTest, AQuestionNoteOpensTheQuestionAndALessonNoteTheLessonPag
     auto table = centre->table.lock();
     centre->tableView_didSelectRowAtIndexPath(table, ui::IndexPath::forRow(questionRow, 0));
     driver.step(1);
+    EXPECT_FALSE(reviewPageOpen()) << "opening a note ends the page views";
     auto detail = std::dynamic_pointer_cast<YVFuXiNoteDetailViewController>(top());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->reqType, "0");
@@ -247,6 +256,7 @@ TEST_F(ReviewCentreTest, AQuestionNoteOpensTheQuestionAndALessonNoteTheLessonPag
     navigation()->popViewControllerAnimated(false);
     ASSERT_TRUE(runUntil([] { return networkIdle(); }));
     EXPECT_EQ(pagesAsked(), (std::vector<long>{1})) << "coming back does not reload the notes";
+    EXPECT_FALSE(reviewPageOpen()) << "nor begins their page view again";
 }
 
 TEST_F(ReviewCentreTest, ADeletedNoteGoesAndTheNotesReloadFromTheFirstPage) {
