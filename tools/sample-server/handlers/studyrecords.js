@@ -264,16 +264,17 @@ function userRecordsOf(ctx) {
   return session && state ? userRecords(state, session) : undefined;
 }
 
-// {note, remember} of the session user for a question ({} each when none).
+// {note, remember} of the session user for a question (the demo's seeded
+// records too when a question is the first thing asked) ({} each when none).
 function questionRecords(ctx, questionId) {
-  const user = recordsOf(ctx);
+  const user = userRecordsOf(ctx);
   const id = text(questionId);
   return { note: { ...(user?.notes[id] ?? {}) }, remember: { ...(user?.favourites[id] ?? {}) } };
 }
 
 // {note, remember} of the session user for an exam-point lesson ({} each when none).
 function lessonRecords(ctx, lessonId) {
-  const user = recordsOf(ctx);
+  const user = userRecordsOf(ctx);
   const key = lessonKey(text(lessonId));
   return { note: { ...(user?.notes[key] ?? {}) }, remember: { ...(user?.favourites[key] ?? {}) } };
 }

@@ -48,7 +48,13 @@ describe('study records', () => {
       assert.equal(reply.respCode, code, `${path} ${JSON.stringify(params)}`);
       assert.ok(reply.respDesc.length > 0);
     }
-    assert.deepEqual((await stateOf()).users, {}, 'nothing was written');
+    // The question reply read the demo's seeded records; nothing was added to them.
+    const { users } = await stateOf();
+    assert.deepEqual(Object.keys(users), ['10001'], 'nothing was written');
+    const seeded = users['10001'];
+    assert.deepEqual([seeded.folders.length, Object.keys(seeded.favourites).length, Object.keys(seeded.notes).length],
+      [2, 3, 23]);
+    assert.deepEqual(seeded.removedWrong, {});
     assert.deepEqual((await stateOf()).corrections, []);
   });
 
