@@ -68,7 +68,7 @@ ui::Size YVKaoDianJiangJieView::sizeForString(const std::string& text, int fontS
 void YVKaoDianJiangJieView::setValueForJiangJieView(const std::shared_ptr<YVKaoDianJiangjie>& lesson, bool) {
     if (!lesson) return;
     const double width = ui::Screen::mainScreen().bounds().width();
-    const std::string note = lesson->note && !lesson->note->note.isNil() ? lesson->note->note.stringValue() : "";
+    const std::string note = lesson->noteText();
     auto label = bijiLabel.lock();
     if (label) label->setFont(ui::Font::fontWithName(kNoteFont, kNoteFontSize));
     if (note.empty()) {
@@ -96,8 +96,7 @@ void YVKaoDianJiangJieView::setValueForJiangJieView(const std::shared_ptr<YVKaoD
     // Shown once measured, never half laid out.
     web->setHidden(true);
     web->setDelegate(self<YVKaoDianJiangJieView>());
-    const std::string body = lesson->content.isNil() ? std::string() : lesson->content.stringValue();
-    web->loadHTMLString(YVLessonHtml::page(body, YVLessonHtml::kFetchedFontSize));
+    web->loadHTMLString(YVLessonHtml::page(lesson->contentText(), YVLessonHtml::kFetchedFontSize));
 }
 
 bool YVKaoDianJiangJieView::webView_shouldStartLoadWithRequest_navigationType(web::WebView&,
