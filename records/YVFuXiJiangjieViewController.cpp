@@ -22,15 +22,8 @@ namespace {
 
 // Tall enough for any note: the text is never cut to the label's frame.
 constexpr double kNoteMeasureHeight = 2000;
-// How often and how long the page looks for the lesson painted at its size.
-constexpr double kDrawnCheckSeconds = 0.05;
-constexpr int kDrawnChecks = 100;
 
 }  // namespace
-
-YVFuXiJiangjieViewController::~YVFuXiJiangjieViewController() {
-    if (drawnWait_) drawnWait_->invalidate();
-}
 
 void YVFuXiJiangjieViewController::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -146,19 +139,8 @@ void YVFuXiJiangjieViewController::layOutLesson() {
     if (auto scroll = bgScrollView.lock()) scroll->setContentSize({width, contentHeight + bijiHeight});
     if (auto loading = loadingLabel.lock(); loading && !loading->isHidden()) {
         loading->setFrame({0, bijiHeight + 40, width, 20});
-        drawnChecks_ = 0;
-        if (!drawnWait_ || !drawnWait_->isValid())
-            drawnWait_ =
-                fnd::Timer::scheduled(kDrawnCheckSeconds, true, this, &YVFuXiJiangjieViewController::checkLessonDrawn);
+        paintWatch_->watch(web, loading);
     }
-}
-
-void YVFuXiJiangjieViewController::checkLessonDrawn() {
-    auto web = webView.lock();
-    if (web && !web->hasDrawnAtItsSize() && ++drawnChecks_ < kDrawnChecks) return;
-    if (drawnWait_) drawnWait_->invalidate();
-    drawnWait_.reset();
-    if (auto loading = loadingLabel.lock()) loading->setHidden(true);
 }
 
 bool YVFuXiJiangjieViewController::webView_shouldStartLoadWithRequest_navigationType(web::WebView&,
