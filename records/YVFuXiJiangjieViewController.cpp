@@ -209,22 +209,14 @@ void YVFuXiJiangjieViewController::toggleFavourite() {
 }
 
 void YVFuXiJiangjieViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!hasReply(answer)) return;
-    if (!answer) {
-        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
     favouriteReloading_ = true;
     loadData();
 }
 
 void YVFuXiJiangjieViewController::favouriteCancelled(const ServerAnswer& answer) {
-    if (!hasReply(answer)) return;
-    if (!answer) {
-        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     if (detail) detail->remember = std::make_shared<YVRemember>();
     if (bottomView && detail) bottomView->setFavouriteLit(detail->isFavourite());
 }

@@ -162,22 +162,14 @@ void YVFuXiNoteDetailViewController::openChooser() {
 }
 
 void YVFuXiNoteDetailViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!hasReply(answer)) return;
-    if (!answer) {
-        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     // The question read again carries the new favourite record.
     favouriteReloading_ = true;
     loadData();
 }
 
 void YVFuXiNoteDetailViewController::favouriteCancelled(const ServerAnswer& answer) {
-    if (!hasReply(answer)) return;
-    if (!answer) {
-        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     if (detail) detail->remember = std::make_shared<YVRemember>();
     if (bottomView) bottomView->setFavouriteLit(false);
 }

@@ -249,20 +249,14 @@ void YVKaoDianJiangJieDetailViewController::favouriteTapped(const YVLessonList::
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!answer) {
-        if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
     loadOneQuestion(textfields::textOrEmpty(answer->data()["id"]), "1");
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteCancelled(const ServerAnswer& answer,
                                                                const YVLessonList::Lesson& lesson) {
-    if (!answer) {
-        if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus("取消收藏！");
     lesson->remember = std::make_shared<YVRemember>();
     showLessonAgain(YVLessonList::indexOfLesson(data, lesson->id1));
