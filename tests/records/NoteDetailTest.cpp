@@ -21,7 +21,7 @@
 #include "records/YVFuXiNoteDetailViewController.h"
 #include "records/YVKaoDianJiangJieDetailViewController.h"
 #include "records/YVNotesViewController.h"
-#include "tests/account/LoginFlowTest.h"
+#include "tests/records/RecordScreenTest.h"
 
 namespace qd::test {
 namespace {
@@ -33,23 +33,8 @@ using Kind = ui::StatusHUD::Kind;
 constexpr const char* kQuestionId = "10001";
 constexpr const char* kNoteText = "注意“但是”后的转折";
 
-class NoteDetailTest : public LoginFlowTest {
+class NoteDetailTest : public RecordScreenTest {
 protected:
-    void SetUp() override {
-        LoginFlowTest::SetUp();
-        if (HasFatalFailure()) return;
-        net::ReachabilityManager::sharedManager()->startMonitoring();
-        net::ReachabilityManager::sharedManager()->setOverrideStatus(net::ReachabilityStatus::ReachableViaWiFi);
-        logIn();
-    }
-    void TearDown() override {
-        while (driver.hasAlert()) driver.tapAlertButton(0);
-        ui::StatusHUD::dismiss();
-        net::ReachabilityManager::sharedManager()->setOverrideStatus(std::nullopt);
-        net::ReachabilityManager::sharedManager()->stopMonitoring();
-        LoginFlowTest::TearDown();
-    }
-
     // The screen as the notes tab or a search opens it, pushed; nothing waited for.
     std::shared_ptr<Screen> openById(const std::string& id, const std::string& reqType = "0",
                                      const std::string& title = "笔记") {
@@ -102,16 +87,6 @@ protected:
         const auto texts = driver.visibleTexts();
         return std::any_of(texts.begin(), texts.end(),
                            [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
-    }
-    // Taps a bar button and waits until the answer to what it sent was handled.
-    void tapBar(const char* identifier) {
-        ui::StatusHUD::dismiss();
-        ASSERT_TRUE(driver.tapIdentifier(identifier));
-        ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
-    }
-    std::string status() const { return ui::StatusHUD::isVisible() ? ui::StatusHUD::currentStatus() : ""; }
-    fnd::Value recordsOfDemo(const char* kind) {
-        return server().state()["handlers"]["studyrecords"]["users"]["10001"][kind];
     }
 };
 
