@@ -21,9 +21,9 @@ TEST_F(NoteDetailRunTest, ASearchedQuestionIsNotedFiledSharedAndLeadsToItsLesson
     SampleServer server;
     AppRun app(home(), server);
     app.storeDefault("ISEnableChooseCollectField", "0");
-    const std::string steps =
-        AppRun::logInSteps() +
-        qd::test::scriptFile("study/note-detail", {{"shots", app.snapshotFolder().string()}}) + "quit\n";
+    const std::string steps = AppRun::logInSteps() +
+                              qd::test::scriptFile("study/note-detail", {{"shots", app.snapshotFolder().string()}}) +
+                              "quit\n";
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
 
     // Opened, then read again after each note and after the favourite was added.
@@ -31,7 +31,8 @@ TEST_F(NoteDetailRunTest, ASearchedQuestionIsNotedFiledSharedAndLeadsToItsLesson
     ASSERT_EQ(asked.count(), 4u);
     const std::string questionId = asked.at(0)["data"]["questionId"].stringValue();
     EXPECT_EQ(questionId, "10001");
-    for (std::size_t n = 1; n < asked.count(); ++n) EXPECT_EQ(asked.at(n)["data"]["questionId"].stringValue(), questionId);
+    for (std::size_t n = 1; n < asked.count(); ++n)
+        EXPECT_EQ(asked.at(n)["data"]["questionId"].stringValue(), questionId);
 
     fnd::Value notes = server.requests("note/operateNote");
     ASSERT_EQ(notes.count(), 2u);
@@ -39,16 +40,17 @@ TEST_F(NoteDetailRunTest, ASearchedQuestionIsNotedFiledSharedAndLeadsToItsLesson
     EXPECT_EQ(notes.at(0)["data"]["moduleId"].stringValue(), "1");
     EXPECT_EQ(notes.at(0)["data"]["id"].stringValue(), "") << "a new note";
 
-
     fnd::Value filed = server.requests("remember/addOrCancelReme");
     ASSERT_EQ(filed.count(), 2u);
-    EXPECT_EQ(filed.at(0)["data"], fnd::Value(fnd::Dictionary{
-                                       {"typ", "0"}, {"questionId", questionId}, {"moduleId", "1"}, {"favoriteId", ""}}));
+    EXPECT_EQ(
+        filed.at(0)["data"],
+        fnd::Value(fnd::Dictionary{{"typ", "0"}, {"questionId", questionId}, {"moduleId", "1"}, {"favoriteId", ""}}));
     EXPECT_FALSE(filed.at(1)["data"]["id"].stringValue().empty()) << "then taken back by its record";
 
     fnd::Value records = server.state()["handlers"]["studyrecords"]["users"]["10001"];
     EXPECT_EQ(records["notes"][questionId]["note"].stringValue(), "注意“但是”后的转折");
-    EXPECT_EQ(notes.at(1)["data"]["id"], records["notes"][questionId]["id"]) << "the second save changed the first note";
+    EXPECT_EQ(notes.at(1)["data"]["id"], records["notes"][questionId]["id"])
+        << "the second save changed the first note";
     EXPECT_TRUE(records["favourites"][questionId].isNil());
 
     fnd::Value lessons = server.requests("resolve/list");
