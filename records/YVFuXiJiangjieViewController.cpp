@@ -20,25 +20,10 @@ QD_REGISTER_UI_CLASS(YVFuXiJiangjieViewController);
 
 namespace {
 
-std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
-
-bool hasNote(const YVKaoDianJiangjie& lesson) { return lesson.note && !textOf(lesson.note->note).empty(); }
-
-bool isFavourite(const YVKaoDianJiangjie& lesson) {
-    return lesson.remember && !lesson.remember->id1.isNil() && lesson.remember->id1.integerValue() != 0;
-}
-
 // Tall enough for any note: the text is never cut to the label's frame.
 constexpr double kNoteMeasureHeight = 2000;
-// How often and how long the page looks for the lesson painted at its size.
-constexpr double kDrawnCheckSeconds = 0.05;
-constexpr int kDrawnChecks = 100;
 
 }  // namespace
-
-YVFuXiJiangjieViewController::~YVFuXiJiangjieViewController() {
-    if (drawnWait_) drawnWait_->invalidate();
-}
 
 void YVFuXiJiangjieViewController::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -106,7 +91,7 @@ void YVFuXiJiangjieViewController::loadLesson(double fontSize) {
     loadedFontSize = fontSize;
     lessonLoaded_ = false;
     if (auto loading = loadingLabel.lock()) loading->setHidden(false);
-    web->loadHTMLString(YVLessonHtml::page(textOf(detail->content), fontSize));
+    web->loadHTMLString(YVLessonHtml::page(detail->contentText(), fontSize));
 }
 
 // ---- building ------------------------------------------------------------------------------
@@ -117,8 +102,8 @@ void YVFuXiJiangjieViewController::createUI() {
     if (!detail) return;
     showNote();
     if (bottomView) {
-        bottomView->setNoteLit(hasNote(*detail));
-        bottomView->setFavouriteLit(isFavourite(*detail));
+        bottomView->setNoteLit(detail->hasNote());
+        bottomView->setFavouriteLit(detail->isFavourite());
     }
     // A reload whose note changed height moves the lesson with it.
     layOutLesson();
@@ -128,10 +113,10 @@ void YVFuXiJiangjieViewController::createUI() {
 void YVFuXiJiangjieViewController::showNote() {
     auto label = bijiLabel.lock();
     auto block = bijiView.lock();
-    const bool noted = hasNote(*detail);
+    const bool noted = detail->hasNote();
     double height = kNoteBlockPadding;
     if (label) {
-        label->setText(noted ? textOf(detail->note->note) : std::string());
+        label->setText(noted ? detail->noteText() : std::string());
         if (noted) height += QXSimpleAPI::getContentSize(*label, {kNoteTextWidth, kNoteMeasureHeight}).height;
     }
     if (auto hint = bijiHint.lock()) hint->setHidden(noted);
@@ -154,19 +139,8 @@ void YVFuXiJiangjieViewController::layOutLesson() {
     if (auto scroll = bgScrollView.lock()) scroll->setContentSize({width, contentHeight + bijiHeight});
     if (auto loading = loadingLabel.lock(); loading && !loading->isHidden()) {
         loading->setFrame({0, bijiHeight + 40, width, 20});
-        drawnChecks_ = 0;
-        if (!drawnWait_ || !drawnWait_->isValid())
-            drawnWait_ =
-                fnd::Timer::scheduled(kDrawnCheckSeconds, true, this, &YVFuXiJiangjieViewController::checkLessonDrawn);
+        paintWatch_->watch(web, loading);
     }
-}
-
-void YVFuXiJiangjieViewController::checkLessonDrawn() {
-    auto web = webView.lock();
-    if (web && !web->hasDrawnAtItsSize() && ++drawnChecks_ < kDrawnChecks) return;
-    if (drawnWait_) drawnWait_->invalidate();
-    drawnWait_.reset();
-    if (auto loading = loadingLabel.lock()) loading->setHidden(true);
 }
 
 bool YVFuXiJiangjieViewController::webView_shouldStartLoadWithRequest_navigationType(web::WebView&,
@@ -186,7 +160,7 @@ void YVFuXiJiangjieViewController::recordBar_didChooseAction(YVRecordBar&, Actio
     case Action::ErrorReport: openEditor(true); break;
     case Action::Favourite: toggleFavourite(); break;
     case Action::Share:
-        share->open(YVRecordShare::lessonContent(textOf(detail->id1), textOf(detail->name),
+        share->open(YVRecordShare::lessonContent(detail->idText(), detail->nameText(),
                                                  QXSystemConfig::sharedQXSystemConfig()->HomeUrl()));
         break;
     }
@@ -201,10 +175,10 @@ void YVFuXiJiangjieViewController::openEditor(bool isCorr) {
     if (!isCorr) editor->setFuxiJiangjieVC(self<YVFuXiJiangjieViewController>());
     editor->setIsCorr(isCorr);
     editor->setModuleId(kModuleId);
-    editor->setQuestionId(textOf(detail->id1));
+    editor->setQuestionId(detail->idText());
     if (!isCorr) {
-        editor->setNoteString(textOf(detail->note->note));
-        editor->setNoteID(textOf(detail->note->id1));
+        editor->setNoteString(detail->noteText());
+        editor->setNoteID(detail->noteIdText());
     }
     editor->setType(YVRecordFavourite::kLessonTyp);
     navigation->pushViewController(screen, true);
@@ -212,9 +186,9 @@ void YVFuXiJiangjieViewController::openEditor(bool isCorr) {
 
 void YVFuXiJiangjieViewController::toggleFavourite() {
     if (favouriteReloading_) return;
-    const std::string lessonId = textOf(detail->id1);
-    if (isFavourite(*detail)) {
-        favourite->send({YVRecordFavourite::kLessonTyp, lessonId, kModuleId, textOf(detail->remember->id1)}, this,
+    const std::string lessonId = detail->idText();
+    if (detail->isFavourite()) {
+        favourite->send({YVRecordFavourite::kLessonTyp, lessonId, kModuleId, detail->rememberIdText()}, this,
                         &YVFuXiJiangjieViewController::favouriteCancelled);
         return;
     }
@@ -235,24 +209,16 @@ void YVFuXiJiangjieViewController::toggleFavourite() {
 }
 
 void YVFuXiJiangjieViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!hasReply(answer)) return;
-    if (!answer) {
-        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
     favouriteReloading_ = true;
     loadData();
 }
 
 void YVFuXiJiangjieViewController::favouriteCancelled(const ServerAnswer& answer) {
-    if (!hasReply(answer)) return;
-    if (!answer) {
-        ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     if (detail) detail->remember = std::make_shared<YVRemember>();
-    if (bottomView && detail) bottomView->setFavouriteLit(isFavourite(*detail));
+    if (bottomView && detail) bottomView->setFavouriteLit(detail->isFavourite());
 }
 
 // ---- practising ----------------------------------------------------------------------------
@@ -263,8 +229,8 @@ void YVFuXiJiangjieViewController::jiangjie(const fnd::ObjectPtr&) {
     auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>("YVXingCeLianXiDetailViewController");
     if (!practice) return;
     practice->setCategoryIds(fnd::Value(fnd::Array{detail->categoryId}));
-    practice->setCategoryId(textOf(detail->categoryId));
-    practice->setCategoryName(textOf(detail->name));
+    practice->setCategoryId(detail->categoryIdText());
+    practice->setCategoryName(detail->nameText());
     practice->setIsFromJiangjie(true);
     navigation->pushViewController(practice, true);
 }

@@ -20,7 +20,6 @@
 #include "core/ServerAnswer.h"
 #include "core/YVLessonPage.h"
 #include "core/YVPageDataLoader.h"
-#include "platform/foundation/Timer.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/web/WebView.h"
 #include "records/YVKaoDianJiangjie.h"
+#include "records/YVLessonPaintWatch.h"
 #include "records/YVRecordBar.h"
 #include "records/YVRecordFavourite.h"
 #include "records/YVRecordShare.h"
@@ -53,7 +53,6 @@ public:
     void setTitleName(const std::string& value) override { titleName = value; }
     void setDetail(std::shared_ptr<YVKaoDianJiangjie> value) { detail = std::move(value); }
 
-    ~YVFuXiJiangjieViewController() override;
     void viewDidLoad() override;
     // "resolve/get" with the pair; the page is rebuilt from the reply.
     void loadData() override;
@@ -115,8 +114,6 @@ private:
     // Places the web view under the note block and sizes the page to both,
     // once the web view knows its content's height.
     void layOutLesson();
-    // Takes the loading text away once the engine painted the lesson at its new size.
-    void checkLessonDrawn();
     void openEditor(bool isCorr);
     void toggleFavourite();
     void favouriteAdded(const ServerAnswer& answer);
@@ -126,6 +123,6 @@ private:
     // A favourite was added and the lesson is being read again: until it
     // arrives the record still reads as no favourite, so the button waits.
     bool favouriteReloading_ = false;
-    std::shared_ptr<fnd::Timer> drawnWait_;
-    int drawnChecks_ = 0;
+    // Takes the loading text away once the engine painted the lesson at its new size.
+    std::shared_ptr<YVLessonPaintWatch> paintWatch_ = std::make_shared<YVLessonPaintWatch>();
 };

@@ -1,28 +1,102 @@
-// One question with its analysis and the candidate's note, the scene
-// "YVFuXiNoteDetailViewController" of the storyboard "Main", opened after
-// three setters: the kind of layout ("1" answerable options, else read-only
-// with the answers), the question's id and the title. For now the least
-// screen: titled as asked, it shows what it was given; loading and showing
-// the question come with the study records.
+// One question on a page of its own, where the candidate meets a saved
+// question again (a note, a favourite, a search hit, a message about a
+// corrected question): the scene "YVFuXiNoteDetailViewController" of the
+// storyboard "Main".
+//
+// Openers set the title, the kind of page (`reqType` "1": the answerable
+// options page, which marks a pick and reveals the analysis but records
+// nothing; anything else: the read-only analysis page with the candidate's
+// note) and either the question itself (`setDetail`: shown at once, nothing
+// asked, its id kept for later reloads) or its id ("question/getOne"). The
+// right bar item "讲解" stays off until the page is built; it opens the
+// exam-point lessons of the question's first category, or says
+// "这道题亲忘解答了" when the question has none.
+//
+// The shared bottom bar acts on the question: note and error report through
+// the editor (module "1", type "0"; only a note gets the way back), the
+// favourite (cancelled at once; added through the folder chooser when the
+// candidate chose folders, else added and the question read again), and the
+// share (the category's full name, the stem's text and cached picture, the
+// link "question/<id>"). The editor and the chooser call `loadData` once the
+// server accepted: the question is read again and its page replaced.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/QuestionAnalysisPage.h"
+#include "core/ServerAnswer.h"
 #include "core/YVPageDataLoader.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/OutletTable.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
+#include "practice/records/YVXingCeDetail.h"
+#include "records/YVRecordBar.h"
+#include "records/YVRecordFavourite.h"
+#include "records/YVRecordShare.h"
 
-class YVFuXiNoteDetailViewController : public ui::ViewController, public YVPageDataLoader, public QuestionAnalysisPage {
+class YVFuXiNoteDetailViewController : public ui::ViewController,
+                                       public YVPageDataLoader,
+                                       public QuestionAnalysisPage,
+                                       public YVRecordBarDelegate {
 public:
+    // The module id sent with the question's notes, reports and favourites.
+    static constexpr const char* kModuleId = "1";
+    // The module id the exam-point lessons are opened with.
+    static constexpr const char* kLessonsModuleId = "5";
+    // The page view's height before it lays itself out.
+    static constexpr double kPageHeight = 5000;
+    static constexpr const char* kNoCategoryText = "这道题亲忘解答了";
+
     void setReqType(const std::string& value) override { reqType = value; }
     void setQuestionId(const std::string& value) override { questionId = value; }
     void setTitleName(const std::string& value) override { titleName = value; }
-    void viewDidLoad() override;
-    // The note editor and the folder chooser ask for the question again; the
-    // least form shows no question, so there is nothing to read yet.
-    void loadData() override {}
+    // The question handed over (the favourites fetched it): nothing is asked.
+    void setDetail(std::shared_ptr<YVXingCeDetail> value) { detail = std::move(value); }
 
-    std::string reqType;
-    std::string questionId;
+    void viewDidLoad() override;
+    // "question/getOne" by `questionId`; the page is rebuilt from the reply.
+    void loadData() override;
+    // The question page and the bar's lights from `detail`.
+    void createUI();
+    // The exam-point lessons of the question's first category.
+    void lianxi(const fnd::ObjectPtr& sender = nullptr);
+
+    // Whether the answerable options page is shown (`reqType` of integer value 1).
+    bool isAnswerable() const;
+
+    // The bar
+    bool recordBarHasItem(const YVRecordBar& bar) override;
+    void recordBar_didChooseAction(YVRecordBar& bar, Action action) override;
+
     std::string titleName;
+    std::string questionId;
+    std::string reqType;
+    std::shared_ptr<YVXingCeDetail> detail;
+
+    std::weak_ptr<ui::ScrollView> scrollview;
+    std::shared_ptr<YVRecordBar> bottomView;
+    std::shared_ptr<ui::BarButtonItem> lessonsItem;
+    std::shared_ptr<YVRecordShare> share;
+
+    static void outlets(ui::OutletTable<YVFuXiNoteDetailViewController>& table) {
+        table.outlet("scrollview", &YVFuXiNoteDetailViewController::scrollview)
+            .action("lianxi:", &YVFuXiNoteDetailViewController::lianxi);
+    }
+
+private:
+    void questionArrived(const ServerAnswer& answer);
+    void removePage();
+    void openEditor(bool isCorr);
+    void toggleFavourite();
+    void openChooser();
+    void favouriteAdded(const ServerAnswer& answer);
+    void favouriteCancelled(const ServerAnswer& answer);
+    std::string detailQuestionId() const;
+
+    std::shared_ptr<YVRecordFavourite> favourite_ = std::make_shared<YVRecordFavourite>();
+    // A favourite was added and the question is being read again: until it
+    // arrives the record still reads as no favourite, so the button waits.
+    bool favouriteReloading_ = false;
 };

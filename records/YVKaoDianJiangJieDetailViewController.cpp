@@ -3,6 +3,7 @@
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
+#include "core/TextFields.h"
 #include "core/YVFolderChoice.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/BarButtonItem.h"
@@ -26,8 +27,6 @@ constexpr const char* kEmptyText = "内容为空";
 constexpr const char* kNoNetwork = "网络异常，请检查网络！";
 constexpr const char* kLoading = "加载中...";
 constexpr double kPractiseWidth = 44;
-
-std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
 
 bool isEmptyList(const fnd::Value& ids) { return !ids.isArray() || ids.array().empty(); }
 
@@ -125,7 +124,7 @@ void YVKaoDianJiangJieDetailViewController::listArrived(const ServerAnswer& answ
         showEmpty();
     } else {
         if (data.size() == 1) {
-            title = textOf(data.front()->name);
+            title = data.front()->nameText();
             navigationItem()->title = title;
         }
         tubiaoShowWithIndex(currentIndex);
@@ -136,8 +135,8 @@ void YVKaoDianJiangJieDetailViewController::listArrived(const ServerAnswer& answ
 
 void YVKaoDianJiangJieDetailViewController::tubiaoShowWithIndex(long index) {
     if (!bottomView_ || index < 0 || index >= static_cast<long>(data.size())) return;
-    bottomView_->setNoteLit(YVLessonList::hasNote(data[index]));
-    bottomView_->setFavouriteLit(YVLessonList::isFavourite(data[index]));
+    bottomView_->setNoteLit(data[index]->hasNote());
+    bottomView_->setFavouriteLit(data[index]->isFavourite());
 }
 
 void YVKaoDianJiangJieDetailViewController::requestData() {
@@ -206,7 +205,7 @@ void YVKaoDianJiangJieDetailViewController::recordBar_didChooseAction(YVRecordBa
             share_ = std::make_shared<YVRecordShare>(weakSelf<YVKaoDianJiangJieDetailViewController>());
             share_->sinaCancelIsFailure = true;
         }
-        share_->open(YVRecordShare::lessonContent(textOf(lesson->id1), textOf(lesson->name),
+        share_->open(YVRecordShare::lessonContent(lesson->idText(), lesson->nameText(),
                                                   QXSystemConfig::sharedQXSystemConfig()->HomeUrl()));
         break;
     case Action::ErrorReport: openEditor(lesson, true); break;
@@ -220,18 +219,18 @@ void YVKaoDianJiangJieDetailViewController::openEditor(const YVLessonList::Lesso
     if (!isCorr) editor->setJiexiDetailVC(self<YVKaoDianJiangJieDetailViewController>());
     editor->setIsCorr(isCorr);
     editor->setModuleId(moduleId);
-    editor->setQuestionId(textOf(lesson->id1));
+    editor->setQuestionId(lesson->idText());
     if (!isCorr) {
-        editor->setNoteString(textOf(lesson->note->note));
-        editor->setNoteID(textOf(lesson->note->id1));
+        editor->setNoteString(lesson->noteText());
+        editor->setNoteID(lesson->noteIdText());
     }
     editor->setType(kLessonType);
     navigationController()->pushViewController(editor, true);
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteTapped(const YVLessonList::Lesson& lesson) {
-    if (YVLessonList::isFavourite(lesson)) {
-        favourite_->send({kLessonType, textOf(lesson->id1), moduleId, textOf(lesson->remember->id1)}, this,
+    if (lesson->isFavourite()) {
+        favourite_->send({kLessonType, lesson->idText(), moduleId, lesson->rememberIdText()}, this,
                          [this, lesson](const ServerAnswer& answer) { favouriteCancelled(answer, lesson); });
         return;
     }
@@ -240,30 +239,24 @@ void YVKaoDianJiangJieDetailViewController::favouriteTapped(const YVLessonList::
         if (!chooser || !navigationController()) return;
         chooser->setJiexiDetailVC(self<YVKaoDianJiangJieDetailViewController>());
         chooser->setTyp(kLessonType);
-        chooser->setQuestionId(textOf(lesson->id1));
+        chooser->setQuestionId(lesson->idText());
         chooser->setModuleId(moduleId);
         navigationController()->pushViewController(chooser, true);
         return;
     }
-    favourite_->send({kLessonType, textOf(lesson->id1), moduleId, ""}, this,
+    favourite_->send({kLessonType, lesson->idText(), moduleId, ""}, this,
                      &YVKaoDianJiangJieDetailViewController::favouriteAdded);
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!answer) {
-        if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
-    loadOneQuestion(textOf(answer->data()["id"]), "1");
+    loadOneQuestion(textfields::textOrEmpty(answer->data()["id"]), "1");
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteCancelled(const ServerAnswer& answer,
                                                                const YVLessonList::Lesson& lesson) {
-    if (!answer) {
-        if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
-    }
+    if (!YVRecordFavourite::accepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus("取消收藏！");
     lesson->remember = std::make_shared<YVRemember>();
     showLessonAgain(YVLessonList::indexOfLesson(data, lesson->id1));
@@ -304,8 +297,8 @@ void YVKaoDianJiangJieDetailViewController::lianxi(const fnd::ObjectPtr&) {
     auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>("YVXingCeLianXiDetailViewController");
     if (!practice) return;
     practice->setIsFromJiangjie(true);
-    practice->setCategoryId(textOf(lesson->categoryId));
+    practice->setCategoryId(lesson->categoryIdText());
     practice->setCategoryIds(fnd::Value::array({lesson->categoryId}));
-    practice->setCategoryName(textOf(lesson->name));
+    practice->setCategoryName(lesson->nameText());
     navigationController()->pushViewController(practice, true);
 }

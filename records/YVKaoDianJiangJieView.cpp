@@ -1,8 +1,5 @@
 #include "records/YVKaoDianJiangJieView.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "core/QXSimpleAPI.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Nib.h"
@@ -20,23 +17,6 @@ constexpr double kNoteTop = 44;
 // The loading text's place under the note box.
 constexpr double kLoadingGap = 40;
 constexpr double kLoadingHeight = 20;
-// How often and how long the page looks for the lesson painted at its size.
-constexpr double kDrawnCheckSeconds = 0.05;
-constexpr int kDrawnChecks = 100;
-// Every lesson opens with its heading in this many points of the page's top.
-constexpr double kHeadingRows = 100;
-
-// The engine paints a resized page in parts, a picture further down at
-// times before the text: the lesson shows once its top has ink too.
-bool lessonTopIsPainted(const web::WebView& web) {
-    if (!web.hasDrawnAtItsSize()) return false;
-    const auto frame = web.currentFrame();
-    const auto& pixels = frame->pixels();
-    const auto rows = static_cast<std::size_t>(kHeadingRows * ui::Screen::mainScreen().scale());
-    const auto end = pixels.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                          pixels.size(), rows * static_cast<std::size_t>(frame->pixelWidth())));
-    return std::any_of(pixels.begin(), end, [&](std::uint32_t pixel) { return pixel != pixels.front(); });
-}
 
 }  // namespace
 
@@ -47,10 +27,6 @@ void YVKaoDianJiangJieView::outlets(ui::OutletTable<YVKaoDianJiangJieView>& tabl
         .outlet("bijiHeading", &YVKaoDianJiangJieView::bijiHeading)
         .outlet("webView", &YVKaoDianJiangJieView::webView)
         .outlet("loadingLabel", &YVKaoDianJiangJieView::loadingLabel);
-}
-
-YVKaoDianJiangJieView::~YVKaoDianJiangJieView() {
-    if (drawnWait_) drawnWait_->invalidate();
 }
 
 std::shared_ptr<YVKaoDianJiangJieView> YVKaoDianJiangJieView::fromNib() {
@@ -68,7 +44,7 @@ ui::Size YVKaoDianJiangJieView::sizeForString(const std::string& text, int fontS
 void YVKaoDianJiangJieView::setValueForJiangJieView(const std::shared_ptr<YVKaoDianJiangjie>& lesson, bool) {
     if (!lesson) return;
     const double width = ui::Screen::mainScreen().bounds().width();
-    const std::string note = lesson->note && !lesson->note->note.isNil() ? lesson->note->note.stringValue() : "";
+    const std::string note = lesson->noteText();
     auto label = bijiLabel.lock();
     if (label) label->setFont(ui::Font::fontWithName(kNoteFont, kNoteFontSize));
     if (note.empty()) {
@@ -96,8 +72,7 @@ void YVKaoDianJiangJieView::setValueForJiangJieView(const std::shared_ptr<YVKaoD
     // Shown once measured, never half laid out.
     web->setHidden(true);
     web->setDelegate(self<YVKaoDianJiangJieView>());
-    const std::string body = lesson->content.isNil() ? std::string() : lesson->content.stringValue();
-    web->loadHTMLString(YVLessonHtml::page(body, YVLessonHtml::kFetchedFontSize));
+    web->loadHTMLString(YVLessonHtml::page(lesson->contentText(), YVLessonHtml::kFetchedFontSize));
 }
 
 bool YVKaoDianJiangJieView::webView_shouldStartLoadWithRequest_navigationType(web::WebView&,
@@ -114,15 +89,5 @@ void YVKaoDianJiangJieView::webViewDidFinishLoad(web::WebView& page) {
     page.setFrame({0, bijiHeight, width, height});
     page.setHidden(false);
     if (auto scroll = bgScrollView.lock()) scroll->setContentSize({width, height + bijiHeight});
-    drawnChecks_ = 0;
-    if (!drawnWait_ || !drawnWait_->isValid())
-        drawnWait_ = fnd::Timer::scheduled(kDrawnCheckSeconds, true, this, &YVKaoDianJiangJieView::checkLessonDrawn);
-}
-
-void YVKaoDianJiangJieView::checkLessonDrawn() {
-    auto web = webView.lock();
-    if (web && !lessonTopIsPainted(*web) && ++drawnChecks_ < kDrawnChecks) return;
-    if (drawnWait_) drawnWait_->invalidate();
-    drawnWait_.reset();
-    if (auto loading = loadingLabel.lock()) loading->setHidden(true);
+    paintWatch_->watch(page.self<web::WebView>(), loadingLabel.lock());
 }

@@ -15,13 +15,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/foundation/Timer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "platform/web/WebView.h"
 #include "platform/web/WebViewDelegate.h"
+#include "records/YVLessonPaintWatch.h"
 
 class YVKaoDianJiangjie;
 
@@ -35,7 +35,6 @@ public:
     static constexpr double kNoteMargins = 80;
 
     using View::View;
-    ~YVKaoDianJiangJieView() override;
 
     // The page from its nib; nothing when the nib cannot be read.
     static std::shared_ptr<YVKaoDianJiangJieView> fromNib();
@@ -61,8 +60,5 @@ public:
 
 private:
     // Takes the loading text away once the lesson is painted at its size.
-    void checkLessonDrawn();
-
-    std::shared_ptr<fnd::Timer> drawnWait_;
-    int drawnChecks_ = 0;
+    std::shared_ptr<YVLessonPaintWatch> paintWatch_ = std::make_shared<YVLessonPaintWatch>();
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
@@ -17,6 +18,21 @@ public:
     // Reads "title", "content", "categoryId", "name", "createTime", "note",
     // "id", "categoryQuestionCount", "remember", in that order.
     void initWithDict(const fnd::Value& dictionary);
+
+    // The candidate has written a note on the lesson (a non-empty text).
+    bool hasNote() const { return note && note->hasNote(); }
+    // The lesson is one of the candidate's favourites.
+    bool isFavourite() const { return remember && remember->isFavourite(); }
+
+    // The fields as the lesson screens show and send them: a text as it is,
+    // a number as its decimal text, anything else (nil, null) the empty text.
+    std::string idText() const;
+    std::string nameText() const;
+    std::string contentText() const;
+    std::string categoryIdText() const;
+    std::string noteText() const;
+    std::string noteIdText() const;
+    std::string rememberIdText() const;
 
     fnd::Value title;
     fnd::Value content;

@@ -24,9 +24,3 @@ long YVLessonList::indexOfLesson(const std::vector<Lesson>& lessons, const fnd::
     }
     return -1;
 }
-
-bool YVLessonList::hasNote(const Lesson& lesson) { return lesson && lesson->note && lesson->note->hasNote(); }
-
-bool YVLessonList::isFavourite(const Lesson& lesson) {
-    return lesson && lesson->remember && lesson->remember->isFavourite();
-}

@@ -1,6 +1,6 @@
 // The lessons of the lesson pager in page order, and the rules the pager
 // applies to them: which page a flick goes to, which lesson a single
-// lesson read again belongs to, and what the footer shows for a lesson.
+// lesson read again belongs to.
 #pragma once
 
 #include <memory>
@@ -24,8 +24,4 @@ public:
 
     // The first lesson whose id has the same integer value, or -1.
     static long indexOfLesson(const std::vector<Lesson>& lessons, const fnd::Value& id);
-
-    // The footer's two lights for a lesson (nothing lit for no lesson).
-    static bool hasNote(const Lesson& lesson);
-    static bool isFavourite(const Lesson& lesson);
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ServerRequest.h"
+#include "platform/ui/StatusHUD.h"
 
 fnd::Value YVRecordFavourite::parametersFor(const Item& item) {
     if (!item.rememberId.empty()) {
@@ -24,4 +25,10 @@ bool YVRecordFavourite::send(const Item& item, std::function<void(const ServerAn
 void YVRecordFavourite::answered(const std::function<void(const ServerAnswer&)>& done, const ServerAnswer& answer) {
     inFlight_ = false;
     if (done) done(answer);
+}
+
+bool YVRecordFavourite::accepted(const ServerAnswer& answer) {
+    if (answer) return true;
+    if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+    return false;
 }

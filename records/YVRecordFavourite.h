@@ -46,6 +46,10 @@ public:
 
     bool isInFlight() const { return inFlight_; }
 
+    // Whether the server accepted; a refusal shows the server's "respDesc"
+    // as an error, a transport failure (logged already) shows nothing.
+    static bool accepted(const ServerAnswer& answer);
+
 private:
     void answered(const std::function<void(const ServerAnswer&)>& done, const ServerAnswer& answer);
 

@@ -6,6 +6,7 @@
 #include "platform/services/ShareService.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/ViewController.h"
+#include "practice/toolbar/YVQuestionShare.h"
 
 namespace {
 
@@ -21,6 +22,17 @@ YVRecordShare::Content YVRecordShare::lessonContent(const std::string& lessonId,
     content.text = fnd::format("QuorexDurel免费讲解行测考点，我觉得“%@”讲解不错，你也去看看吧！", name);
     content.sinaText = content.text + content.link;
     content.picture = ui::Image::imageNamed(kShareIcon);
+    return content;
+}
+
+YVRecordShare::Content YVRecordShare::questionContent(const YVXingCeDetail& question, const std::string& homeUrl) {
+    const YVQuestionShare::Content shared = YVQuestionShare::contentOf(question, homeUrl);
+    Content content;
+    content.title = shared.title;
+    content.link = shared.link;
+    content.text = shared.text;
+    content.sinaText = shared.link;
+    content.picture = YVQuestionShare::pictureFor(shared);
     return content;
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/foundation/Object.h"
 #include "platform/ui/Image.h"
+#include "practice/records/YVXingCeDetail.h"
 #include "shell/YVShareView.h"
 
 namespace services {
@@ -48,6 +49,12 @@ public:
     // "QuorexDurel", Sina the text directly followed by the link, the
     // picture "shareIcon.png". `homeUrl` ends in "/".
     static Content lessonContent(const std::string& lessonId, const std::string& name, const std::string& homeUrl);
+    // A question's share, as the practice screens make it
+    // (YVQuestionShare::contentOf): the category's full name as the title,
+    // the stem's last text part or else the link as the text, Sina the link
+    // alone, the stem's picture as far as the cache already holds it, or
+    // "shareIcon.png" when the stem has none.
+    static Content questionContent(const YVXingCeDetail& question, const std::string& homeUrl);
 
     explicit YVRecordShare(std::weak_ptr<ui::ViewController> presenter);
     ~YVRecordShare() override;

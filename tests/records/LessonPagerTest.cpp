@@ -536,7 +536,7 @@ TEST_F(LessonPagerTest, ALessonReadAgainChangesOnlyItsOwnPage) {
     const std::size_t reads = requestCount("resolve/get");
     pager->loadOneQuestion("20121", "3");
     ASSERT_TRUE(runUntil([&] { return requestCount("resolve/get") == reads + 1 && networkIdle(); }));
-    for (const auto& lesson : pager->data) EXPECT_FALSE(YVLessonList::hasNote(lesson));
+    for (const auto& lesson : pager->data) EXPECT_FALSE(lesson->hasNote());
     EXPECT_FALSE(pager->bottomView()->isNoteLit());
     EXPECT_EQ(page(*pager, 0).get(), shown.get()) << "the page is not built again";
 

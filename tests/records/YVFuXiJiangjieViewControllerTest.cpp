@@ -20,7 +20,7 @@
 #include "records/YVFuXiJiangjieViewController.h"
 #include "records/YVNotesViewController.h"
 #include "shell/YVKongView.h"
-#include "tests/account/LoginFlowTest.h"
+#include "tests/records/RecordScreenTest.h"
 
 namespace qd::test {
 namespace {
@@ -32,23 +32,8 @@ using Kind = ui::StatusHUD::Kind;
 constexpr const char* kLessonId = "10211";
 constexpr const char* kCategoryId = "1021";
 
-class LessonPageTest : public LoginFlowTest {
+class LessonPageTest : public RecordScreenTest {
 protected:
-    void SetUp() override {
-        LoginFlowTest::SetUp();
-        if (HasFatalFailure()) return;
-        net::ReachabilityManager::sharedManager()->startMonitoring();
-        net::ReachabilityManager::sharedManager()->setOverrideStatus(net::ReachabilityStatus::ReachableViaWiFi);
-        logIn();
-    }
-    void TearDown() override {
-        while (driver.hasAlert()) driver.tapAlertButton(0);
-        ui::StatusHUD::dismiss();
-        net::ReachabilityManager::sharedManager()->setOverrideStatus(std::nullopt);
-        net::ReachabilityManager::sharedManager()->stopMonitoring();
-        LoginFlowTest::TearDown();
-    }
-
     // The page as a score report opens it, pushed; waits for the lesson
     // (or the refusal) when `settled`.
     std::shared_ptr<Page> openByPair(const std::string& reqId, const std::string& reqType = "4",
@@ -96,13 +81,6 @@ protected:
             page.webView.lock()->stringByEvaluatingJavaScriptFromString("getComputedStyle(document.body).fontSize");
         return std::atof(size.c_str());
     }
-    // Taps a bar button and waits until the answer to what it sent was handled.
-    void tapBar(const char* identifier) {
-        ui::StatusHUD::dismiss();
-        ASSERT_TRUE(driver.tapIdentifier(identifier));
-        ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
-    }
-    std::string status() const { return ui::StatusHUD::isVisible() ? ui::StatusHUD::currentStatus() : ""; }
     fnd::Value favouriteOf(const std::string& lessonId) {
         return server().state()["handlers"]["studyrecords"]["users"]["10001"]["favourites"]["lesson:" + lessonId];
     }

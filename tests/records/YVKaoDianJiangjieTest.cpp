@@ -36,4 +36,31 @@ TEST(YVKaoDianJiangjieTest, NoteAndFavouriteAreMadeEmptyWhenMissingOrNull) {
     }
 }
 
+TEST(YVKaoDianJiangjieTest, FieldsReadAsTextAndTheTwoLights) {
+    struct Case {
+        const char* json;
+        const char* id;
+        const char* name;
+        const char* note;
+        bool hasNote;
+        bool isFavourite;
+    };
+    const Case cases[] = {
+        {R"({"id":10211,"name":"主旨概括","note":{"id":7,"note":"先找转折"},"remember":{"id":"31"}})", "10211",
+         "主旨概括", "先找转折", true, true},
+        // A null is no text: never "<null>" on a screen or in a request.
+        {R"({"id":"10212","name":null,"note":{"note":null},"remember":{"id":0}})", "10212", "", "", false, false},
+        {R"({"note":{"note":""},"remember":{"id":"0"}})", "", "", "", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        auto lesson = YVKaoDianJiangjie::withDict(fnd::json::parse(c.json));
+        EXPECT_EQ(lesson->idText(), c.id);
+        EXPECT_EQ(lesson->nameText(), c.name);
+        EXPECT_EQ(lesson->noteText(), c.note);
+        EXPECT_EQ(lesson->hasNote(), c.hasNote);
+        EXPECT_EQ(lesson->isFavourite(), c.isFavourite);
+    }
+}
+
 }  // namespace
