@@ -1,0 +1,62 @@
+// The review centre's wrong-question book against the demo account's seeded
+// answers: the summed tree, how it folds, and what each "查看" opens.
+#include <gtest/gtest.h>
+
+#include "platform/ui/StatusHUD.h"
+#include "practice/drill/YVXingCeLianXiDetailViewController.h"
+#include "records/YVFuXiWrongBookTab.h"
+#include "tests/records/ReviewTabTest.h"
+
+namespace {
+
+using WrongBookTabTest = qd::test::ReviewTabTest;
+
+TEST_F(WrongBookTabTest, TheWrongBookShowsTheSummedTreeAndOpensItsLevels) {
+    logIn();
+    auto tab = show<YVFuXiWrongBookTab>();
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(host->freshEnded, 1);
+    EXPECT_FALSE(tab->isEmpty());
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"言语理解与表达(2)", "数量关系(6)", "判断推理(4)", "常识判断(1)"}));
+
+    tap("数量关系(6)");
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"言语理解与表达(2)", "数量关系(6)", "数学运算(6)", "数字推理(0)",
+                                                    "判断推理(4)", "常识判断(1)"}));
+    tap("数学运算(6)");
+    EXPECT_EQ(tab->heightForRow(ui::IndexPath(0, 1)), 56 * 3) << "the row holds its two third-level nodes";
+    ASSERT_TRUE(rowNamed("工程问题(4)"));
+    EXPECT_TRUE(rowNamed("行程问题(2)"));
+
+    tapView("数字推理(0)");
+    EXPECT_EQ(top(), host) << "nothing to review there";
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), YVWrongBook::kNothingToReview);
+
+    tapView("工程问题(4)");
+    auto practice = std::dynamic_pointer_cast<YVXingCeLianXiDetailViewController>(top());
+    ASSERT_TRUE(practice);
+    EXPECT_TRUE(practice->isFromCuoTiBen());
+    EXPECT_EQ(practice->categoryIds, fnd::Value(fnd::Array{2011}));
+    EXPECT_EQ(practice->questionCount, 4);
+    EXPECT_EQ(practice->categoryId, "2011");
+    EXPECT_EQ(practice->categoryName, "工程问题");
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+}
+
+TEST_F(WrongBookTabTest, AReloadKeepsTheFoldsAndClosingASectionClosesItsRows) {
+    logIn();
+    auto tab = show<YVFuXiWrongBookTab>();
+    tap("常识判断(1)");
+    tap("法律常识(1)");
+    ASSERT_TRUE(rowNamed("民法典(1)"));
+    const int before = host->changes;
+    tab->reload();
+    ASSERT_TRUE(runUntil([&] { return host->changes > before && networkIdle(); }));
+    EXPECT_TRUE(rowNamed("民法典(1)")) << "what was open stays open";
+
+    tap("常识判断(1)");
+    tap("常识判断(1)");
+    EXPECT_TRUE(rowNamed("法律常识(1)"));
+    EXPECT_FALSE(rowNamed("民法典(1)")) << "closing the section closed its row";
+}
+
+}  // namespace
