@@ -15,7 +15,7 @@
 //
 // The demo account starts with a history: practice runs in 工程问题,
 // 行程问题, 实词辨析, 民法典 and 数字推理 (whose wrong answer it removed
-// again), a 工程问题 test, a real paper, its seeded online mocks and one
+// again), a 工程问题 test (two days ago at 10:00 in China), a real paper, its seeded online mocks and one
 // lesson exercise (moduleId 5). They go through the real paths when the
 // account first opens the review centre, so every report opens as it would.
 const bank = require('../bank');
@@ -25,7 +25,9 @@ const onlineMocks = require('../bank/online-mocks');
 
 const NOT_LOGGED_IN = { respCode: '1', respDesc: '你还未登录' };
 const DEMO_USER = '10001';
-const DAY = 24 * 3600 * 1000;
+const HOUR = 3600 * 1000;
+const DAY = 24 * HOUR;
+const CHINA_OFFSET = 8 * HOUR;
 const PRACTICE = '1';
 const TEST_BASE = 900000;
 
@@ -48,14 +50,21 @@ function wrongChoice(q) {
 }
 const detail = (q, wrong) => ({ questionId: q.questionId, userChoice: wrong ? wrongChoice(q) : rightChoice(q), doTime: '40' });
 
-// Practice runs: the category, how many of its first questions, which of them wrong, days ago.
+// Practice runs: the category, how many of its first questions, which of them wrong, when.
 const DEMO_RUNS = [
-  { categoryId: 2011, count: 6, wrong: [0, 2, 5], daysAgo: 3 },
-  { categoryId: 2012, count: 4, wrong: [1, 3], daysAgo: 4 },
-  { categoryId: 1011, count: 5, wrong: [0, 4], daysAgo: 5 },
-  { categoryId: 202, count: 3, wrong: [1], daysAgo: 6, removeWrong: true },
-  { categoryId: 5022, count: 4, wrong: [2], daysAgo: 8 },
+  { categoryId: 2011, count: 6, wrong: [0, 2, 5], daysAgo: 3, hour: 20 },
+  { categoryId: 2012, count: 4, wrong: [1, 3], daysAgo: 4, hour: 21 },
+  { categoryId: 1011, count: 5, wrong: [0, 4], daysAgo: 5, hour: 7 },
+  { categoryId: 202, count: 3, wrong: [1], daysAgo: 6, hour: 12, removeWrong: true },
+  { categoryId: 5022, count: 4, wrong: [2], daysAgo: 8, hour: 22 },
 ];
+
+// A past moment at a whole hour of a day in China, so that a client can
+// know the day and time a seeded record shows.
+function pastChinaTime(now, daysAgo, hour) {
+  const chinaMidnight = Math.floor((now + CHINA_OFFSET) / DAY) * DAY - CHINA_OFFSET;
+  return chinaMidnight - daysAgo * DAY + hour * HOUR;
+}
 
 function callHandler(ctx, name, path, params) {
   return handlerOf(name).handle({ ...ctx, path, params, state: ctx.server.state.handlers[name] }).body;
@@ -72,15 +81,15 @@ function seedDemo(ctx, state) {
       doQuestionDetails: details,
     });
     const made = practice(ctx)?.runs.find((r) => r.id === reply.data?.id);
-    if (made) made.createTime = now - run.daysAgo * DAY;
+    if (made) made.createTime = pastChinaTime(now, run.daysAgo, run.hour);
     if (run.removeWrong) {
       for (const i of run.wrong) callHandler(ctx, 'studyrecords', 'wrong/remove', { questionId: questions[i].questionId });
     }
   }
   const handIns = [
-    { path: 'do/testing', moduleId: '2', subjectId: String(TEST_BASE + 2011), wrong: (q, i) => i % 3 === 1, daysAgo: 2 },
+    { path: 'do/testing', moduleId: '2', subjectId: String(TEST_BASE + 2011), wrong: (q, i) => i % 3 === 1, daysAgo: 2, hour: 10 },
     { path: 'do/exam', moduleId: '3', subjectId: papers.papersOf(papers.REAL)[0].subjectId,
-      wrong: (q) => [1011, 3041, 5022].includes(q.categoryId), daysAgo: 10 },
+      wrong: (q) => [1011, 3041, 5022].includes(q.categoryId), daysAgo: 10, hour: 9 },
   ];
   const exam = handlerOf('exam');
   for (const handIn of handIns) {
@@ -90,11 +99,11 @@ function seedDemo(ctx, state) {
       doQuestionDetails: subject.questions.map((q, i) => detail(q, handIn.wrong(q, i))),
     });
     const record = ctx.server.state.handlers.exam.records[reply.data?.doQuestionId];
-    if (record) record.createTime = now - handIn.daysAgo * DAY;
+    if (record) record.createTime = pastChinaTime(now, handIn.daysAgo, handIn.hour);
   }
   state.lessonRows[DEMO_USER] = [{
     id: '70001', moduleId: '5', subjectTitle: '资料分析考点精练', questionCount: '5', doRightCount: '4',
-    createTime: now - 12 * DAY,
+    createTime: pastChinaTime(now, 12, 19),
   }];
 }
 
