@@ -5,20 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "platform/ui/Label.h"
+#include "platform/render/Snapshot.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "records/YVFuXiHost.h"
 #include "records/YVFuXiTab.h"
-#include "records/YVJieXiView.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/records/JieXiRows.h"
 
 namespace qd::test {
 
@@ -89,43 +89,14 @@ protected:
         return tab;
     }
 
-    std::shared_ptr<YVJieXiView> rowNamed(const std::string& name) {
-        return std::dynamic_pointer_cast<YVJieXiView>(driver.find([&](const ui::View& view) {
-            auto row = dynamic_cast<const YVJieXiView*>(&view);
-            auto label = row ? row->name.lock() : nullptr;
-            return label && label->text() == name && !view.isHidden();
-        }));
-    }
+    JieXiRows rows{driver};
 
-    void tap(const std::string& name) {
-        auto row = rowNamed(name);
-        ASSERT_TRUE(row) << name;
-        ASSERT_TRUE(driver.tap(row)) << name;
-        driver.step(1);
-    }
-
-    void tapView(const std::string& name) {
-        auto row = rowNamed(name);
-        ASSERT_TRUE(row) << name;
-        ASSERT_TRUE(driver.tap(row->jiexiBtn.lock())) << name;
-        driver.step(1);
-    }
-
-    // The rows' names top to bottom as drawn.
-    std::vector<std::string> rowNames() {
-        std::vector<std::pair<double, std::string>> rows;
-        for (const auto& view : driver.findAll([](const ui::View& v) {
-                 return dynamic_cast<const YVJieXiView*>(&v) != nullptr && !v.isHidden();
-             })) {
-            auto label = std::static_pointer_cast<YVJieXiView>(view)->name.lock();
-            if (label) rows.emplace_back(view->convertPointToView({0, 0}, nullptr).y, label->text());
+    // Leaves a PNG to look at when QD_RENDER_SNAPSHOTS names a folder.
+    static void snapshot(const std::string& name) {
+        if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS")) {
+            render::Snapshot::writeScreen(std::filesystem::path(folder) / (name + ".png"));
         }
-        std::sort(rows.begin(), rows.end());
-        std::vector<std::string> names;
-        for (const auto& row : rows) names.push_back(row.second);
-        return names;
     }
-
     std::shared_ptr<TabHost> host;
 };
 

@@ -17,21 +17,23 @@ TEST_F(WrongBookTabTest, TheWrongBookShowsTheSummedTreeAndOpensItsLevels) {
     ASSERT_TRUE(tab);
     EXPECT_EQ(host->freshEnded, 1);
     EXPECT_FALSE(tab->isEmpty());
-    EXPECT_EQ(rowNames(), (std::vector<std::string>{"言语理解与表达(2)", "数量关系(6)", "判断推理(4)", "常识判断(1)"}));
+    EXPECT_EQ(rows.names(),
+              (std::vector<std::string>{"言语理解与表达(2)", "数量关系(6)", "判断推理(4)", "常识判断(1)"}));
 
-    tap("数量关系(6)");
-    EXPECT_EQ(rowNames(), (std::vector<std::string>{"言语理解与表达(2)", "数量关系(6)", "数学运算(6)", "数字推理(0)",
-                                                    "判断推理(4)", "常识判断(1)"}));
-    tap("数学运算(6)");
+    rows.tap("数量关系(6)");
+    EXPECT_EQ(rows.names(), (std::vector<std::string>{"言语理解与表达(2)", "数量关系(6)", "数学运算(6)", "数字推理(0)",
+                                                      "判断推理(4)", "常识判断(1)"}));
+    rows.tap("数学运算(6)");
     EXPECT_EQ(tab->heightForRow(ui::IndexPath(0, 1)), 56 * 3) << "the row holds its two third-level nodes";
-    ASSERT_TRUE(rowNamed("工程问题(4)"));
-    EXPECT_TRUE(rowNamed("行程问题(2)"));
+    ASSERT_TRUE(rows.named("工程问题(4)"));
+    EXPECT_TRUE(rows.named("行程问题(2)"));
+    snapshot("wrong-book-unfolded");
 
-    tapView("数字推理(0)");
+    rows.tapView("数字推理(0)");
     EXPECT_EQ(top(), host) << "nothing to review there";
     EXPECT_EQ(ui::StatusHUD::currentStatus(), YVWrongBook::kNothingToReview);
 
-    tapView("工程问题(4)");
+    rows.tapView("工程问题(4)");
     auto practice = std::dynamic_pointer_cast<YVXingCeLianXiDetailViewController>(top());
     ASSERT_TRUE(practice);
     EXPECT_TRUE(practice->isFromCuoTiBen());
@@ -45,18 +47,18 @@ TEST_F(WrongBookTabTest, TheWrongBookShowsTheSummedTreeAndOpensItsLevels) {
 TEST_F(WrongBookTabTest, AReloadKeepsTheFoldsAndClosingASectionClosesItsRows) {
     logIn();
     auto tab = show<YVFuXiWrongBookTab>();
-    tap("常识判断(1)");
-    tap("法律常识(1)");
-    ASSERT_TRUE(rowNamed("民法典(1)"));
+    rows.tap("常识判断(1)");
+    rows.tap("法律常识(1)");
+    ASSERT_TRUE(rows.named("民法典(1)"));
     const int before = host->changes;
     tab->reload();
     ASSERT_TRUE(runUntil([&] { return host->changes > before && networkIdle(); }));
-    EXPECT_TRUE(rowNamed("民法典(1)")) << "what was open stays open";
+    EXPECT_TRUE(rows.named("民法典(1)")) << "what was open stays open";
 
-    tap("常识判断(1)");
-    tap("常识判断(1)");
-    EXPECT_TRUE(rowNamed("法律常识(1)"));
-    EXPECT_FALSE(rowNamed("民法典(1)")) << "closing the section closed its row";
+    rows.tap("常识判断(1)");
+    rows.tap("常识判断(1)");
+    EXPECT_TRUE(rows.named("法律常识(1)"));
+    EXPECT_FALSE(rows.named("民法典(1)")) << "closing the section closed its row";
 }
 
 }  // namespace
