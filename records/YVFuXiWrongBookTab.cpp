@@ -32,8 +32,7 @@ YVCategoryTreeTable::Look wrongBookLook() {
 
 void YVFuXiWrongBookTab::reload() {
     ui::StatusHUD::showWithStatus(YVFuXiPagedList::kLoadingText, ui::StatusHUD::MaskType::Clear);
-    ServerRequest{"category/listByWrong", fnd::Dictionary{}, ServerRequest::Road::OldStyle,
-                  ServerRequest::Data::Array}
+    ServerRequest{"category/listByWrong", fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
         .send(this, &YVFuXiWrongBookTab::treeArrived);
 }
 

@@ -26,9 +26,7 @@ public:
 
     std::string pageName() const override { return kPageName; }
     std::string emptyText() const override { return kEmptyText; }
-    ui::TableViewCellSeparatorStyle separatorStyle() const override {
-        return ui::TableViewCellSeparatorStyle::None;
-    }
+    ui::TableViewCellSeparatorStyle separatorStyle() const override { return ui::TableViewCellSeparatorStyle::None; }
     bool reloadsOnAppear() const override { return true; }
 
     void reload() override;

@@ -24,9 +24,8 @@ YVWrongBook::Review YVWrongBook::reviewOf(const YVXingCeCategory& tapped) const 
     review.questionCount = static_cast<long>(tapped.questionCount.integerValue());
     review.categoryId = fnd::format("%lld", id);
     // A whole section always opens; a category below it only with something in it.
-    const bool section = std::any_of(tree.begin(), tree.end(), [id](const auto& top) {
-        return top->id1.integerValue() == id;
-    });
+    const bool section =
+        std::any_of(tree.begin(), tree.end(), [id](const auto& top) { return top->id1.integerValue() == id; });
     review.nothingToReview = !section && review.questionCount == 0;
     return review;
 }

@@ -57,10 +57,10 @@ TEST(YVWrongBookTest, ReviewOpensTheLeavesBelowTheTappedCategory) {
         bool nothingToReview;
     } cases[] = {
         {{0}, {1011, 103}, "言语理解与表达", 2, "10", false},  // a section never says it is empty
-        {{0, 0}, {1011}, "逻辑填空", 2, "101", false},
-        {{0, 0, 0}, {1011}, "实词辨析", 2, "1011", false},
-        {{0, 1}, {103}, "语句表达", 0, "103", true},
-        {{1, 0, 0}, {5022}, "民法典", 1, "5022", false},
+        {{0, 0}, {1011}, "逻辑填空", 2, "101", false},         // a branch: its third level
+        {{0, 0, 0}, {1011}, "实词辨析", 2, "1011", false},     // a third-level category: itself
+        {{0, 1}, {103}, "语句表达", 0, "103", true},           // a leaf left at 0
+        {{1, 0, 0}, {5022}, "民法典", 1, "5022", false},       // any id, past 999 too
     };
     for (const auto& c : cases) {
         const auto review = book.reviewOf(node(book, c.path));
