@@ -2,6 +2,7 @@
 // answers: the summed tree, how it folds, and what each "查看" opens.
 #include <gtest/gtest.h>
 
+#include "platform/foundation/Json.h"
 #include "platform/ui/StatusHUD.h"
 #include "practice/drill/YVXingCeLianXiDetailViewController.h"
 #include "records/YVFuXiWrongBookTab.h"
@@ -59,6 +60,36 @@ TEST_F(WrongBookTabTest, AReloadKeepsTheFoldsAndClosingASectionClosesItsRows) {
     rows.tap("常识判断(1)");
     EXPECT_TRUE(rows.named("法律常识(1)"));
     EXPECT_FALSE(rows.named("民法典(1)")) << "closing the section closed its row";
+}
+
+TEST_F(WrongBookTabTest, ARefusalOrNoReplyKeepsTheTreeAndSaysWhy) {
+    logIn();
+    auto tab = show<YVFuXiWrongBookTab>();
+    ASSERT_EQ(tab->book.tree.size(), 4u);
+    struct Case {
+        const char* name;
+        qd::test::SampleReply reply;
+        const char* error;
+        bool emptyViewHeard;
+    } cases[] = {
+        {"refused",
+         qd::test::SampleReply::withBody(
+             fnd::json::parse(R"({"respCode":"2009","respDesc":"错题本维护中","data":[]})")),
+         "错题本维护中", false},
+        {"no reply", serverDown(), "加载异常", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().setNextReply("category/listByWrong", c.reply);
+        const int changes = host->changes;
+        const int fresh = host->freshEnded;
+        tab->reload();
+        EXPECT_EQ(ui::StatusHUD::currentStatus(), "加载中...");
+        ASSERT_TRUE(runUntil([&] { return host->freshEnded > fresh && networkIdle(); }));
+        EXPECT_EQ(ui::StatusHUD::currentStatus(), c.error);
+        EXPECT_EQ(tab->book.tree.size(), 4u) << "the tree stays";
+        EXPECT_EQ(host->changes > changes, c.emptyViewHeard);
+    }
 }
 
 }  // namespace
