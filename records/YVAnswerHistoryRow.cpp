@@ -20,15 +20,13 @@ std::string YVAnswerHistoryRow::text(const char* key) const {
     return value.isNil() ? std::string() : value.stringValue();
 }
 
-std::string YVAnswerHistoryRow::name() const {
-    return moduleId() == kPractice ? categoryName() : subjectTitle();
-}
+std::string YVAnswerHistoryRow::name() const { return moduleId() == kPractice ? categoryName() : subjectTitle(); }
 
 std::string YVAnswerHistoryRow::iconName() const {
     switch (moduleId()) {
-        case kPractice: return kPracticeIcon;
-        case kTest: return kTestIcon;
-        default: return kMockIcon;
+    case kPractice: return kPracticeIcon;
+    case kTest: return kTestIcon;
+    default: return kMockIcon;
     }
 }
 
@@ -40,12 +38,12 @@ std::string YVAnswerHistoryRow::dateText() const { return YVTimeManager::string4
 
 YVAnswerHistoryRow::Opening YVAnswerHistoryRow::opening() const {
     switch (moduleId()) {
-        case kPractice: return Opening::Analysis;
-        case kTest: return Opening::TestReport;
-        case kRealPaper:
-        case kMockPaper: return Opening::PaperReport;
-        case kOnlineMock: return Opening::OnlineMock;
-        default: return Opening::Nothing;
+    case kPractice: return Opening::Analysis;
+    case kTest: return Opening::TestReport;
+    case kRealPaper:
+    case kMockPaper: return Opening::PaperReport;
+    case kOnlineMock: return Opening::OnlineMock;
+    default: return Opening::Nothing;
     }
 }
 

@@ -52,13 +52,13 @@ void YVFuXiHistoryTab::didSelectRow(const ui::IndexPath& indexPath) {
     if (!list_ || list_->isLoadMoreRow(indexPath.row)) return;
     const YVAnswerHistoryRow row(list_->rowAt(indexPath.row));
     switch (row.opening()) {
-        case YVAnswerHistoryRow::Opening::Analysis: openAnalysis(row); break;
-        case YVAnswerHistoryRow::Opening::TestReport: openReport(row, true); break;
-        case YVAnswerHistoryRow::Opening::PaperReport: openReport(row, false); break;
-        case YVAnswerHistoryRow::Opening::OnlineMock:
-            WQClient::getInstance()->sendNotification(kOnlineMockResults, fnd::Value(row.onlineMockSubjectId()));
-            break;
-        case YVAnswerHistoryRow::Opening::Nothing: break;
+    case YVAnswerHistoryRow::Opening::Analysis: openAnalysis(row); break;
+    case YVAnswerHistoryRow::Opening::TestReport: openReport(row, true); break;
+    case YVAnswerHistoryRow::Opening::PaperReport: openReport(row, false); break;
+    case YVAnswerHistoryRow::Opening::OnlineMock:
+        WQClient::getInstance()->sendNotification(kOnlineMockResults, fnd::Value(row.onlineMockSubjectId()));
+        break;
+    case YVAnswerHistoryRow::Opening::Nothing: break;
     }
 }
 
@@ -66,9 +66,8 @@ void YVFuXiHistoryTab::openAnalysis(const YVAnswerHistoryRow& row) {
     ui::StatusHUD::showWithStatus("加载中", ui::StatusHUD::MaskType::Black);
     ServerRequest{"question/getHistory", fnd::Dictionary{{"id", row.id()}, {"moduleId", "1"}},
                   ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
-        .send(this, [this, subTitle = row.categoryName()](const ServerAnswer& answer) {
-            analysisArrived(subTitle, answer);
-        });
+        .send(this,
+              [this, subTitle = row.categoryName()](const ServerAnswer& answer) { analysisArrived(subTitle, answer); });
 }
 
 void YVFuXiHistoryTab::analysisArrived(const std::string& subTitle, const ServerAnswer& answer) {

@@ -18,12 +18,8 @@ using HistoryTabTest = qd::test::ReviewTabTest;
 class ResultsListener : public mvc::Mediator {
 public:
     std::vector<fnd::Value> bodies;
-    std::vector<std::string> listNotificationInterests() override {
-        return {YVFuXiHistoryTab::kOnlineMockResults};
-    }
-    void handleNotification(const mvc::Notification& notification) override {
-        bodies.push_back(notification.body());
-    }
+    std::vector<std::string> listNotificationInterests() override { return {YVFuXiHistoryTab::kOnlineMockResults}; }
+    void handleNotification(const mvc::Notification& notification) override { bodies.push_back(notification.body()); }
 };
 
 TEST_F(HistoryTabTest, TheHistoryShowsEachKindOfRunAndAsksTheSecondPage) {
@@ -35,8 +31,8 @@ TEST_F(HistoryTabTest, TheHistoryShowsEachKindOfRunAndAsksTheSecondPage) {
     EXPECT_EQ(tab->numberOfRows(0), 11) << "a full page offers more";
     snapshot("history");
 
-    auto cell = std::dynamic_pointer_cast<YVDaTiHistoryTableViewCell>(
-        tab->cellForRow(host->table, ui::IndexPath(0, 0)));
+    auto cell =
+        std::dynamic_pointer_cast<YVDaTiHistoryTableViewCell>(tab->cellForRow(host->table, ui::IndexPath(0, 0)));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->name.lock()->text(), "工程问题专项测试");
     EXPECT_EQ(cell->count.lock()->text(), "共10道 答对7道");

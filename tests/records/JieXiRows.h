@@ -33,9 +33,8 @@ public:
     // The visible rows' names, top to bottom as drawn.
     std::vector<std::string> names() const {
         std::vector<std::pair<double, std::string>> rows;
-        for (const auto& view : driver_.findAll([](const ui::View& v) {
-                 return dynamic_cast<const YVJieXiView*>(&v) != nullptr && !v.isHidden();
-             })) {
+        for (const auto& view : driver_.findAll(
+                 [](const ui::View& v) { return dynamic_cast<const YVJieXiView*>(&v) != nullptr && !v.isHidden(); })) {
             auto label = std::static_pointer_cast<YVJieXiView>(view)->name.lock();
             if (label) rows.emplace_back(view->convertPointToView({0, 0}, nullptr).y, label->text());
         }

@@ -36,8 +36,8 @@ TEST_F(ReviewHistoryRunTest, EachKindOfRunOpensItsOwnReport) {
     server.control("POST", "onlineexam", fnd::Value(fnd::Dictionary{{"publish", kHandedInMock}}));
     AppRun app(home(), server);
     const std::string steps =
-        AppRun::logInSteps() + scriptFile("study/review-history", {{"shots", app.snapshotFolder().string()},
-                                                                   {"handIn", seededTestHandIn()}});
+        AppRun::logInSteps() +
+        scriptFile("study/review-history", {{"shots", app.snapshotFolder().string()}, {"handIn", seededTestHandIn()}});
     ASSERT_GE(app.start(steps, {std::string("TZ=") + kZone}), 0);
     ASSERT_EQ(app.waitForExit(300), 0) << app.logText();
 
