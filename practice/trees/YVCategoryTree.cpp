@@ -53,6 +53,41 @@ YVXingCeCategoryPtr secondLevel(const ChildIndex& index, const YVXingCeCategoryP
     return copy;
 }
 
+// The wrong book's second level under `top`, with its running total.
+std::vector<YVXingCeCategoryPtr> wrongBookChildren(const ChildIndex& index, const YVXingCeCategory& top,
+                                                   long long& total) {
+    std::vector<YVXingCeCategoryPtr> kept;
+    for (const auto& child : index.childrenOf(top.id1)) {
+        auto grandchildren = index.childrenOf(child->id1);
+        std::erase_if(grandchildren, [](const auto& g) { return g->questionCount.integerValue() == 0; });
+        const long long below = sum(grandchildren, &YVXingCeCategory::questionCount);
+        auto copy = child->copyWithoutChildren();
+        if (below != 0) {
+            copy->questionCount = countText(below);
+            copy->setChildArray(std::move(grandchildren));
+        } else if (child->questionCount.isNil() || child->questionCount.isNull()) {
+            continue;
+        }
+        total += copy->questionCount.integerValue();
+        kept.push_back(std::move(copy));
+    }
+    return kept;
+}
+
+std::vector<YVXingCeCategoryPtr> buildWrongBook(const ChildIndex& index) {
+    std::vector<YVXingCeCategoryPtr> tree;
+    for (const auto& top : index.childrenOf(fnd::Value(kTopLevelParent))) {
+        long long total = 0;
+        auto children = wrongBookChildren(index, *top, total);
+        if (total == 0) continue;
+        auto finalTop = top->copyWithoutChildren();
+        finalTop->questionCount = countText(total);
+        finalTop->setChildArray(std::move(children));
+        tree.push_back(std::move(finalTop));
+    }
+    return tree;
+}
+
 void addLeavesBelow(const YVXingCeCategoryPtr& node, fnd::Array& ids) {
     if (!node->hasChildren()) {
         ids.push_back(node->id1);
@@ -70,8 +105,9 @@ void takeName(YVCategoryTree::Run& run, const YVXingCeCategoryPtr& node) {
 }  // namespace
 
 std::vector<YVXingCeCategoryPtr> YVCategoryTree::build(const std::vector<YVXingCeCategoryPtr>& flat, Kind kind) {
-    std::vector<YVXingCeCategoryPtr> tree;
     const ChildIndex index(flat);
+    if (kind == Kind::WrongBook) return buildWrongBook(index);
+    std::vector<YVXingCeCategoryPtr> tree;
     for (const auto& top : index.childrenOf(fnd::Value(kTopLevelParent))) {
         auto finalTop = top->copyWithoutChildren();
         auto children = index.childrenOf(top->id1);

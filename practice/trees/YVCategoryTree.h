@@ -13,7 +13,13 @@
 //   test — third-level nodes without questions are dropped; a second-level
 //     node's question count is its own plus its kept children's; a top-level
 //     node's is the sum over its children (its own without children);
-//   lessons — every node keeps the reply's figures.
+//   lessons — every node keeps the reply's figures;
+//   wrong book — counts are wrong questions: third-level nodes with none are
+//     dropped; a second-level node with third-level ones left counts their
+//     sum, one without keeps its own count (0 included) and one without
+//     either is dropped; a top-level node counts the sum over its children
+//     and is dropped when that sum is 0 (or it has no children), so only
+//     categories with something to review are shown.
 #pragma once
 
 #include <string>
@@ -24,7 +30,7 @@
 
 class YVCategoryTree {
 public:
-    enum class Kind { Practice, Test, Lessons };
+    enum class Kind { Practice, Test, Lessons, WrongBook };
 
     // What a run over a tapped category covers.
     struct Run {

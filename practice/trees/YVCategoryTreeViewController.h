@@ -29,6 +29,7 @@
 #include "practice/trees/YVCategoryReply.h"
 #include "practice/trees/YVCategoryTile.h"
 #include "practice/trees/YVCategoryTree.h"
+#include "practice/trees/YVCategoryTreeTable.h"
 
 class YVCategoryTreeViewController : public ui::ViewController,
                                      public ui::TableViewDataSource,
@@ -71,13 +72,7 @@ public:
     static void outlets(ui::OutletTable<YVCategoryTreeViewController>& outletTable);
 
 protected:
-    // Where the connector lines of the tiles sit; the two trees differ.
-    struct Lines {
-        std::optional<ui::Rect> unfoldedHeaderLower;
-        ui::Rect leafUpper, leafLower;
-        std::optional<std::pair<ui::Rect, ui::Rect>> branch;
-        ui::Rect stackedUpper, stackedLower;
-    };
+    using Lines = YVCategoryTreeTable::Lines;
 
     virtual YVCategoryTree::Kind kind() const = 0;
     virtual std::string treePath() const = 0;
@@ -95,9 +90,8 @@ protected:
     virtual YVCategoryReply::Nodes nodesOfReply(const ServerAnswer& answer) const;
 
 private:
-    YVCategoryTilePtr makeTile(const YVXingCeCategoryPtr& node, double y);
-    void addStackedTiles(const ui::ViewPtr& into, const YVXingCeCategory& row, bool lastRow);
-    const YVXingCeCategoryPtr* rowNode(long section, long row) const;
+    // The drawing of the tree as it stands, its taps bound to this screen.
+    YVCategoryTreeTable drawing();
 
     // A load's "加载中..." shows and the screen has not gone since.
     bool loading_ = false;

@@ -18,6 +18,7 @@
 #include "records/YVKaoDianJiangJieDetailViewController.h"
 #include "records/YVKaoDianJiangJieViewController.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/records/JieXiRows.h"
 
 namespace {
 
@@ -110,27 +111,9 @@ protected:
         return screen;
     }
 
-    std::shared_ptr<YVJieXiView> rowNamed(const std::string& name) {
-        return std::dynamic_pointer_cast<YVJieXiView>(driver.find([&](const ui::View& view) {
-            auto row = dynamic_cast<const YVJieXiView*>(&view);
-            auto label = row ? row->name.lock() : nullptr;
-            return label && label->text() == name && !view.isHidden();
-        }));
-    }
-
-    void tapRow(const std::string& name) {
-        auto row = rowNamed(name);
-        ASSERT_TRUE(row) << name;
-        ASSERT_TRUE(driver.tap(row)) << name;
-        driver.step(1);
-    }
-
-    void tapView(const std::string& name) {
-        auto row = rowNamed(name);
-        ASSERT_TRUE(row) << name;
-        ASSERT_TRUE(driver.tap(row->jiexiBtn.lock())) << name;
-        driver.step(1);
-    }
+    std::shared_ptr<YVJieXiView> rowNamed(const std::string& name) { return qd::test::JieXiRows(driver).named(name); }
+    void tapRow(const std::string& name) { qd::test::JieXiRows(driver).tap(name); }
+    void tapView(const std::string& name) { qd::test::JieXiRows(driver).tapView(name); }
 
     // Leaves a PNG to look at when QD_RENDER_SNAPSHOTS names a folder.
     static void snapshot(const std::string& name) {

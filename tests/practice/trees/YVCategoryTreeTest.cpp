@@ -94,6 +94,46 @@ TEST(YVCategoryTreeTest, TestTreeDropsEmptyLeavesAndAddsQuestionCounts) {
     EXPECT_EQ(tree[0]->userDoCount, 9) << "answered counts stay as given";
 }
 
+// The wrong book counts wrong questions: 20 数量关系 with a branch of 3, 0
+// and 2 and leaves of 4 and 0; 30 whose children all come to 0; 40 without
+// children; 50 whose only child has no count at all.
+const char* kWrongBook = R"([
+  {"id":20,"pid":1,"name":"数量关系","questionCount":99},
+  {"id":201,"pid":20,"name":"数学运算","questionCount":1},
+  {"id":2011,"pid":201,"name":"工程问题","questionCount":"3"},
+  {"id":2012,"pid":201,"name":"行程问题","questionCount":"0"},
+  {"id":2013,"pid":201,"name":"经济利润问题","questionCount":2},
+  {"id":202,"pid":20,"name":"数字推理","questionCount":4},
+  {"id":203,"pid":20,"name":"数学推理","questionCount":0},
+  {"id":30,"pid":1,"name":"判断推理","questionCount":7},
+  {"id":301,"pid":30,"name":"图形推理","questionCount":0},
+  {"id":3011,"pid":301,"name":"位置规律","questionCount":0},
+  {"id":40,"pid":1,"name":"资料分析","questionCount":5},
+  {"id":50,"pid":1,"name":"常识判断","questionCount":5},
+  {"id":501,"pid":50,"name":"政治常识"}
+])";
+
+TEST(YVCategoryTreeTest, TheWrongBookSumsWrongCountsAndDropsWhatHasNone) {
+    auto tree = YVCategoryTree::build(flat(kWrongBook), Kind::WrongBook);
+    ASSERT_EQ(ids(tree), (std::vector<long long>{20})) << "30 sums to 0, 40 has no children, 50 no counted child";
+    const auto& top = *tree[0];
+    EXPECT_EQ(ids(top.childArray), (std::vector<long long>{201, 202, 203}));
+    const auto& branch = *top.childArray[0];
+    EXPECT_EQ(branch.questionCount, "5") << "3 + 0 + 2, its own 1 left aside";
+    EXPECT_EQ(ids(branch.childArray), (std::vector<long long>{2011, 2013})) << "the leaf of 0 is dropped";
+    EXPECT_EQ(top.childArray[1]->questionCount.integerValue(), 4);
+    EXPECT_TRUE(top.childArray[1]->childArray.empty());
+    EXPECT_EQ(top.childArray[2]->questionCount.integerValue(), 0) << "a second-level leaf of 0 is still shown";
+    EXPECT_EQ(top.questionCount, "9") << "the sum of its children, never the server's 99";
+}
+
+TEST(YVCategoryTreeTest, AWrongBookOfNothingIsEmpty) {
+    EXPECT_TRUE(YVCategoryTree::build(flat("[]"), Kind::WrongBook).empty());
+    EXPECT_TRUE(
+        YVCategoryTree::build(flat(R"([{"id":30,"pid":1},{"id":301,"pid":30,"questionCount":0}])"), Kind::WrongBook)
+            .empty());
+}
+
 TEST(YVCategoryTreeTest, ATappedCategoryHandsOnTheLeavesBelowIt) {
     auto tree = YVCategoryTree::build(flat(kFlat), Kind::Practice);
     struct Case {

@@ -12,6 +12,8 @@ const { leavesBelow } = require('../bank/categories');
 const studyrecords = require('./studyrecords');
 const exam = require('./exam');
 const onlineExam = require('./onlineexam');
+// Required when first used: the wrong-question book reads this handler's state.
+const wrongBook = () => require('./reviewwrong');
 
 const NOT_LOGGED_IN = { respCode: '1', respDesc: '你还未登录' };
 const BAD_PARAMS = { respCode: '2002', respDesc: '参数错误' };
@@ -120,7 +122,16 @@ function practiceQuestions(ctx) {
 function wrongQuestions(ctx) {
   const user = userState(ctx);
   if (!user) return { body: NOT_LOGGED_IN };
-  return page(ctx, bank.questionsIn(categoryIdsOf(ctx.params)).filter((q) => studyrecords.inWrongBook(ctx, q.questionId, user.answers[q.questionId])));
+  const inBook = wrongBook().inBook(ctx);
+  return page(ctx, bank.questionsIn(categoryIdsOf(ctx.params)).filter((q) => inBook(q.questionId)));
+}
+
+// The session user's practice runs and latest answers (the review centre's
+// history and wrong-question book read them), or null without a session.
+function practiceOf(ctx) {
+  const session = ctx.session();
+  const user = session ? ctx.server.state.handlers.bank.users[session.uid] : undefined;
+  return user ? { runs: user.runs, answers: user.answers } : null;
 }
 
 function oneQuestion(ctx) {
@@ -211,7 +222,7 @@ function practiceRun(ctx) {
   let run = runId === '' ? null : user.runs.find((r) => r.id === runId);
   if (runId !== '' && !run) return { body: NO_RUN };
   if (!run) {
-    run = { id: String(ctx.state.nextRunId++), moduleId: text(summary.moduleId), categoryId: text(summary.categoryId), questionIds: [], posts: 0, received: [] };
+    run = { id: String(ctx.state.nextRunId++), moduleId: text(summary.moduleId), categoryId: text(summary.categoryId), questionIds: [], posts: 0, received: [], createTime: ctx.server.now() };
     user.runs.push(run);
   }
   run.posts += 1;
@@ -266,6 +277,7 @@ const PICTURE_PATHS = [...Object.keys(bank.SVGS), ...bank.ANALYSIS_PICTURES.map(
 
 module.exports = {
   paths: [...Object.keys(ROUTES), ...PICTURE_PATHS],
+  practiceOf,
   initialState: () => ({ users: {}, nextRunId: 1 }),
   handle(ctx) {
     if (ctx.path.startsWith(PICTURE_PREFIX)) return picture(ctx);

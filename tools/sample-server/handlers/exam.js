@@ -147,6 +147,7 @@ function handIn(ctx, kind) {
     subjectId,
     questionIds: subject.questions.map((q) => q.questionId),
     answers: Object.fromEntries(graded),
+    createTime: ctx.server.now(),
   };
   const data = {
     doQuestionId: id,
@@ -159,6 +160,7 @@ function handIn(ctx, kind) {
     doRightCount: String(right),
   };
   if (kind === 'paper') data.categorys = categorysOf(paper, graded);
+  ctx.state.records[id].summary = data;
   return ok(data);
 }
 
@@ -175,6 +177,14 @@ function historyOf(ctx, id) {
     const answer = record.answers[questionId];
     return { ...element, ...(answer ?? { userChoice: '', isRight: '0' }) };
   });
+}
+
+// The session user's hand-ins, oldest first, each with its id.
+function handInsOf(ctx) {
+  const session = ctx.session();
+  const state = ctx.server.state.handlers.exam;
+  if (!session) return [];
+  return Object.entries(state.records).filter(([, r]) => r.uid === session.uid).map(([id, r]) => ({ id, ...r }));
 }
 
 const ROUTES = {
@@ -209,4 +219,6 @@ module.exports = {
   initialState: () => ({ records: {}, testBest: {}, nextRecordId: FIRST_RECORD }),
   handle: (ctx) => ROUTES[ctx.path](ctx),
   historyOf,
+  handInsOf,
+  testOf,
 };

@@ -1,0 +1,46 @@
+// The review centre's answer history (tab 4): the finished practice runs,
+// tests, papers and online mocks of "do/history", ten a page, 65-point rows
+// ("datilishicellIdentifier"). A tap opens the run's report by its kind: a
+// practice run's questions ("question/getHistory") in the analysis pager
+// titled with its category, the test's or the paper's score report, an
+// online mock's results through the facade; any other kind opens nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/ServerAnswer.h"
+#include "records/YVAnswerHistoryRow.h"
+#include "records/YVFuXiPagedList.h"
+#include "records/YVFuXiTab.h"
+
+class YVFuXiHistoryTab : public YVFuXiTab {
+public:
+    static constexpr const char* kPageName = "Review_HistoryList";
+    static constexpr const char* kEmptyText = "无历史答题数据";
+    static constexpr double kRowHeight = 65;
+    static constexpr const char* kAnalysisFailed = "加载异常！";
+    static constexpr const char* kOnlineMockResults = "kPushToOnlineMockExamResultsVCNotification";
+
+    std::string pageName() const override { return kPageName; }
+    std::string emptyText() const override { return kEmptyText; }
+
+    void reload() override;
+    bool isEmpty() const override { return !list_ || list_->isEmpty(); }
+    long numberOfRows(long section) const override;
+    double heightForRow(const ui::IndexPath& indexPath) const override;
+    ui::TableViewCellPtr cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) override;
+    void didSelectRow(const ui::IndexPath& indexPath) override;
+
+    const std::shared_ptr<YVFuXiPagedList>& list() const { return list_; }
+
+protected:
+    void didAttach() override;
+
+private:
+    void openAnalysis(const YVAnswerHistoryRow& row);
+    void analysisArrived(const std::string& subTitle, const ServerAnswer& answer);
+    void openReport(const YVAnswerHistoryRow& row, bool test);
+
+    std::shared_ptr<YVFuXiPagedList> list_;
+};

@@ -1,0 +1,120 @@
+#include "records/YVFuXiWrongBookTab.h"
+
+#include "core/ScreenFactory.h"
+#include "core/ServerRequest.h"
+#include "platform/ui/StatusHUD.h"
+#include "practice/drill/YVXingCeLianXiDetailViewController.h"
+#include "practice/trees/YVCategoryReply.h"
+#include "records/YVFuXiPagedList.h"
+#include "shell/YVButton.h"
+
+QD_REGISTER_CLASS(YVFuXiWrongBookTab);
+
+namespace {
+
+constexpr const char* kPracticeScreen = "YVXingCeLianXiDetailViewController";
+
+YVCategoryTreeTable::Look wrongBookLook() {
+    return {.tileNibName = "YVJieXiView",
+            .tileHeight = YVFuXiWrongBookTab::kRowHeight,
+            .lines = {.unfoldedHeaderLower = ui::Rect{18, 36, 1, 20},
+                      .leafUpper = {18, 0, 1, 25},
+                      .leafLower = {18, 37, 1, 19},
+                      .branch = std::nullopt,
+                      .stackedUpper = {18, 0, 1, 25},
+                      .stackedLower = {18, 32, 1, 24}},
+            .cellIdentifier = "cellIdentifier11",
+            .runButtonImage = "content_btn查看.png",
+            .countInName = true};
+}
+
+}  // namespace
+
+void YVFuXiWrongBookTab::reload() {
+    ui::StatusHUD::showWithStatus(YVFuXiPagedList::kLoadingText, ui::StatusHUD::MaskType::Clear);
+    ServerRequest{"category/listByWrong", fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
+        .send(this, &YVFuXiWrongBookTab::treeArrived);
+}
+
+void YVFuXiWrongBookTab::treeArrived(const ServerAnswer& answer) {
+    auto screen = host();
+    if (screen) screen->endFresh();
+    if (!hasReply(answer)) {
+        ui::StatusHUD::showErrorWithStatus(YVFuXiPagedList::kFailedText);
+        if (screen) screen->tabDidChange(*this);
+        return;
+    }
+    auto nodes = YVCategoryReply::nodesOf(answer);
+    if (!nodes) {
+        ui::StatusHUD::showErrorWithStatus(nodes.error());
+        return;
+    }
+    ui::StatusHUD::dismiss();
+    book.takeNodes(*nodes);
+    if (screen) screen->tabDidChange(*this);
+}
+
+YVCategoryTreeTable YVFuXiWrongBookTab::drawing() const {
+    auto tab = std::const_pointer_cast<YVFuXiWrongBookTab>(
+        std::static_pointer_cast<const YVFuXiWrongBookTab>(shared_from_this()));
+    return YVCategoryTreeTable(book.tree, book.folds, wrongBookLook(),
+                               {.section = ui::TargetAction::member(tab, &YVFuXiWrongBookTab::sectionClick),
+                                .row = ui::TargetAction::member(tab, &YVFuXiWrongBookTab::cateCellRowClick),
+                                .run = ui::TargetAction::member(tab, &YVFuXiWrongBookTab::gotoDetail)});
+}
+
+long YVFuXiWrongBookTab::numberOfSections() const { return drawing().numberOfSections(); }
+
+long YVFuXiWrongBookTab::numberOfRows(long section) const { return drawing().numberOfRows(section); }
+
+double YVFuXiWrongBookTab::heightForRow(const ui::IndexPath& indexPath) const {
+    return drawing().heightForRow(indexPath);
+}
+
+double YVFuXiWrongBookTab::heightForHeader(long) const { return kRowHeight; }
+
+ui::ViewPtr YVFuXiWrongBookTab::viewForHeader(long section) { return drawing().viewForHeader(section); }
+
+ui::TableViewCellPtr YVFuXiWrongBookTab::cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
+    auto cell = drawing().cellForRow(table, indexPath);
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    return cell;
+}
+
+void YVFuXiWrongBookTab::redraw() {
+    auto screen = host();
+    auto table = screen ? screen->hostTable() : nullptr;
+    if (table && screen->isCurrentTab(*this)) table->reloadData();
+}
+
+void YVFuXiWrongBookTab::sectionClick(const std::shared_ptr<ui::View>& sender) {
+    if (!sender) return;
+    book.sectionClick(sender->tag);
+    redraw();
+}
+
+void YVFuXiWrongBookTab::cateCellRowClick(const std::shared_ptr<ui::View>& sender) {
+    if (!sender) return;
+    book.rowClick(sender->tag);
+    redraw();
+}
+
+void YVFuXiWrongBookTab::gotoDetail(const std::shared_ptr<ui::View>& sender) {
+    auto button = std::dynamic_pointer_cast<YVButton>(sender);
+    auto node = button ? std::dynamic_pointer_cast<YVXingCeCategory>(button->detail) : nullptr;
+    if (!node) return;
+    const auto review = book.reviewOf(*node);
+    if (review.nothingToReview) {
+        ui::StatusHUD::showErrorWithStatus(YVWrongBook::kNothingToReview);
+        return;
+    }
+    auto screen = host();
+    auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>(kPracticeScreen);
+    if (!screen || !practice) return;
+    practice->setCategoryIds(fnd::Value(review.categoryIds));
+    practice->setQuestionCount(review.questionCount);
+    practice->setCategoryId(review.categoryId);
+    practice->setCategoryName(review.categoryName);
+    practice->setIsFromCuoTiBen(true);
+    screen->push(practice);
+}

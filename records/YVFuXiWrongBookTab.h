@@ -1,0 +1,53 @@
+// The review centre's wrong-question book (tab 3): the categories with
+// wrong questions from "category/listByWrong" as a three-level tree of
+// 56-point YVJieXiView rows, sections and rows unfolding on a tap, and a
+// "查看" on every level that opens the practice screen over the wrong
+// questions below it. The tree is fetched again on every appearance; what
+// was unfolded stays so.
+//
+// A refusal shows the server's "respDesc" and keeps the tree; no reply shows
+// "加载异常", the empty view following the tree as it stands.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/ServerAnswer.h"
+#include "platform/ui/View.h"
+#include "practice/trees/YVCategoryTreeTable.h"
+#include "records/YVFuXiTab.h"
+#include "records/YVWrongBook.h"
+
+class YVFuXiWrongBookTab : public YVFuXiTab {
+public:
+    static constexpr const char* kPageName = "Review_UnknownQuestionList";
+    static constexpr const char* kEmptyText = "无错题本数据";
+    static constexpr double kRowHeight = 56;
+
+    std::string pageName() const override { return kPageName; }
+    std::string emptyText() const override { return kEmptyText; }
+    ui::TableViewCellSeparatorStyle separatorStyle() const override { return ui::TableViewCellSeparatorStyle::None; }
+    bool reloadsOnAppear() const override { return true; }
+
+    void reload() override;
+    bool isEmpty() const override { return book.isEmpty(); }
+
+    long numberOfSections() const override;
+    long numberOfRows(long section) const override;
+    double heightForRow(const ui::IndexPath& indexPath) const override;
+    double heightForHeader(long section) const override;
+    ui::ViewPtr viewForHeader(long section) override;
+    ui::TableViewCellPtr cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) override;
+
+    // Taps: a header, a row (each tagged with its category's id) and a "查看" button.
+    void sectionClick(const std::shared_ptr<ui::View>& sender);
+    void cateCellRowClick(const std::shared_ptr<ui::View>& sender);
+    void gotoDetail(const std::shared_ptr<ui::View>& sender);
+
+    YVWrongBook book;
+
+private:
+    void treeArrived(const ServerAnswer& answer);
+    YVCategoryTreeTable drawing() const;
+    void redraw();
+};
