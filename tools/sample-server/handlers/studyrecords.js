@@ -294,6 +294,19 @@ function inWrongBook(ctx, questionId, answer) {
   return recordsOf(ctx)?.removedWrong[text(questionId)] !== answer;
 }
 
+// The session user's records, made (and the demo's seeded) on first use;
+// undefined without a session. The review centre's favourites add to them.
+function recordsOfSession(ctx) {
+  const session = ctx.session();
+  const state = ctx.server.state.handlers.studyrecords;
+  return session && state ? userRecords(state, session) : undefined;
+}
+
+// A new record id from the ids these records take theirs from.
+function nextRecordId(ctx) {
+  return String(ctx.server.state.handlers.studyrecords.nextId++);
+}
+
 const ROUTES = {
   'remember/addOrCancelReme': addOrCancelFavourite,
   'note/operateNote': operateNote,
@@ -312,5 +325,7 @@ module.exports = {
   lessonOfRecord,
   cancelFiled,
   inWrongBook,
+  recordsOfSession,
+  nextRecordId,
   DEFAULT_FOLDER,
 };
