@@ -1,0 +1,85 @@
+// The paged list under the review centre's notes, favourites and answer
+// history: pages from 1 asked with the size 10 (both JSON numbers) while
+// "加载中..." shows over a clear mask; page 1 replaces the rows, a later page
+// is appended; a page of more than 9 rows means more may follow, shown as a
+// last load-more row ("正在载入...", 30 high, no tap, no delete) that asks
+// the next page when the table draws it.
+//
+// A page is asked once: while one is out the load-more row asks nothing,
+// and a reply is taken only when it answers the page asked last (a reload
+// while a later page is out drops that page's reply), so a load-more row
+// drawn twice never appends its page twice.
+//
+// Every answer ends the host's pull-down refresh; an accepted page dismisses
+// the progress, a refused one shows the server's "respDesc", a failed one
+// "加载异常"; then the host hears tabDidChange for the tab (empty view and
+// table follow the rows). Callbacks are bound to the list, which its tab owns.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ServerRequest.h"
+#include "platform/foundation/Object.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/TableView.h"
+#include "records/YVFuXiHost.h"
+#include "records/YVFuXiTab.h"
+
+class YVFuXiPagedList : public fnd::Object {
+public:
+    static constexpr long kPageSize = 10;
+    static constexpr double kLoadMoreHeight = 30;
+    static constexpr const char* kLoadingText = "加载中...";
+    static constexpr const char* kFailedText = "加载异常";
+
+    struct Source {
+        std::string path;
+        ServerRequest::Road road = ServerRequest::Road::OldStyle;
+        // Sent besides "page" and "size" (the favourites' "favoriteId").
+        fnd::Dictionary parameters;
+        // The key under the reply's "data" that holds the rows ("rememberList");
+        // empty: "data" itself is the list.
+        std::string rowsKey;
+    };
+
+    // The list of `tab`, shown by `host`; the tab keeps the list.
+    YVFuXiPagedList(Source source, std::weak_ptr<YVFuXiTab> tab, std::weak_ptr<YVFuXiHost> host);
+
+    // Asks page 1 (a tab selected, pulled or reloaded after a delete).
+    void reload();
+
+    const fnd::Array& rows() const { return rows_; }
+    bool isEmpty() const { return rows_.empty(); }
+    bool hasMore() const { return hasMore_; }
+    // The rows plus the load-more row while more may follow.
+    long numberOfRows() const;
+    bool isLoadMoreRow(long row) const;
+    // The row's dictionary; nil for the load-more row or out of range.
+    fnd::Value rowAt(long row) const;
+    // `rowHeight` for a data row, kLoadMoreHeight for the load-more row.
+    double heightForRow(long row, double rowHeight) const;
+    // The load-more row ("laodMoreCellIdentifierMore1"); asks the next page
+    // ((rows ÷ 10) + 1) unless a page is out.
+    ui::TableViewCellPtr loadMoreCell(const ui::TableViewPtr& table);
+    // Removes the first row that matches (a folder deleted without a reload); whether one was.
+    bool removeFirstRowWhere(const std::function<bool(const fnd::Value& row)>& matches);
+
+    // The page asked last, and whether its answer is still awaited.
+    long currentPage() const { return currentPage_; }
+    bool isLoading() const { return loading_; }
+
+private:
+    void ask(long page);
+    void answered(long page, const ServerAnswer& answer);
+    fnd::Array rowsOf(const ServerReply& reply) const;
+
+    Source source_;
+    std::weak_ptr<YVFuXiTab> tab_;
+    std::weak_ptr<YVFuXiHost> host_;
+    fnd::Array rows_;
+    bool hasMore_ = false;
+    long currentPage_ = 1;
+    bool loading_ = false;
+};
