@@ -44,8 +44,8 @@ public:
         std::string rowsKey;
     };
 
-    // The list of `tab`, shown by `host`; the tab keeps the list.
-    YVFuXiPagedList(Source source, std::weak_ptr<YVFuXiTab> tab, std::weak_ptr<YVFuXiHost> host);
+    // The list of `tab` (which keeps it), reporting to the tab's host.
+    YVFuXiPagedList(Source source, std::weak_ptr<YVFuXiTab> tab);
 
     // Asks page 1 (a tab selected, pulled or reloaded after a delete).
     void reload();
@@ -77,7 +77,6 @@ private:
 
     Source source_;
     std::weak_ptr<YVFuXiTab> tab_;
-    std::weak_ptr<YVFuXiHost> host_;
     fnd::Array rows_;
     bool hasMore_ = false;
     long currentPage_ = 1;

@@ -63,9 +63,11 @@ public:
     virtual void prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& /*segue*/,
                                  const fnd::ObjectPtr& /*sender*/) {}
 
+    // The screen showing the tab; nothing once it is gone.
+    std::shared_ptr<YVFuXiHost> host() const { return host_.lock(); }
+
 protected:
     virtual void didAttach() {}
-    std::shared_ptr<YVFuXiHost> host() const { return host_.lock(); }
 
 private:
     std::weak_ptr<YVFuXiHost> host_;
