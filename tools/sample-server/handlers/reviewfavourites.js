@@ -10,7 +10,9 @@
 //   - "favorite/delFavo" {"id"}: removes the folder with the favourites in it;
 //   - "question/getQByROrN" {"reqId", "reqType": "1"}: the question of the
 //     favourite record "reqId" as "question/getOne" answers it (a bank
-//     question, or a mock exam's for a "typ" 2 entry).
+//     question, or a mock exam's for a "typ" 2 entry);
+//   - "remember/addOrCancelReme" {"typ", "id"} (studyrecords.js' path): an
+//     entry of a kind kept here is cancelled by cancelEntry.
 // A lesson entry opens with "resolve/get" {"reqType": "1"}, which names the
 // lesson by the same record id (handlers/resolve.js).
 //
@@ -89,8 +91,10 @@ function userOf(ctx) {
   const session = ctx.session();
   if (!session) return { refusal: NOT_LOGGED_IN };
   const records = studyrecords.recordsOfSession(ctx);
-  ctx.state.users[session.uid] ??= { entries: [] };
-  const own = ctx.state.users[session.uid];
+  // This handler's state, also when studyrecords.js' path asks (cancelEntry).
+  const state = ctx.server.state.handlers.reviewfavourites;
+  state.users[session.uid] ??= { entries: [] };
+  const own = state.users[session.uid];
   if (session.uid === DEMO_USER && !own.seeded) {
     own.seeded = true;
     seedDemo(ctx, records, own);
@@ -185,6 +189,16 @@ function questionOfFavourite(ctx) {
   return { body: NO_FAVOURITE };
 }
 
+// A cancel of a kind kept here ({"typ", "id"}), which studyrecords.js hands on.
+function cancelEntry(ctx) {
+  const { refusal, own } = userOf(ctx);
+  if (refusal) return { body: refusal };
+  const at = own.entries.findIndex((entry) => entry.id === text(ctx.params?.id) && entry.typ === text(ctx.params?.typ));
+  if (at < 0) return { body: NO_FAVOURITE };
+  own.entries.splice(at, 1);
+  return ok('取消收藏成功');
+}
+
 const ROUTES = {
   'up5Remember/list': list,
   'remember/listRemeByFId': folderEntries,
@@ -196,4 +210,5 @@ module.exports = {
   paths: Object.keys(ROUTES),
   initialState: () => ({ users: {} }),
   handle: (ctx) => ROUTES[ctx.path](ctx),
+  cancelEntry,
 };

@@ -74,6 +74,16 @@ describe('review favourites', () => {
     assert.equal(lesson.remember.id, lessonRow.id);
   });
 
+  it('cancels an entry of every kind by its typ and id alone', async () => {
+    for (const typ of ['0', '1', '2', '3', '4']) {
+      const entry = (await allRows()).find((row) => row.typ === typ);
+      const reply = await post('remember/addOrCancelReme', { typ, id: entry.id });
+      assert.equal(reply.respCode, '000', `typ ${typ}`);
+      assert.ok(!(await allRows()).some((row) => row.typ === typ && row.id === entry.id), `typ ${typ} gone`);
+      assert.equal((await post('remember/addOrCancelReme', { typ, id: entry.id })).respCode, '2004', 'not twice');
+    }
+  });
+
   it('refuses without a session, with bad parameters or for what is not there', async () => {
     const cases = [
       ['up5Remember/list', { page: 1, size: 10, favoriteId: '0' }, {}, '1'],
