@@ -13,6 +13,7 @@ void YVShoucangListViewController::viewDidLoad() {
     edgesForExtendedLayout = ui::RectEdge::None;
     title = kTitle;
     navigationItem()->title = kTitle;
+    opener_ = std::make_shared<YVFavouriteOpener>(weakSelf<ui::ViewController>(), YVFavouriteOpener::Feedback::Silent);
     if (auto tableView = table.lock()) {
         tableView->setDataSource(self<ui::TableViewDataSource>());
         tableView->setDelegate(self<ui::TableViewDelegate>());
@@ -58,14 +59,20 @@ ui::TableViewCellPtr YVShoucangListViewController::tableView_cellForRowAtIndexPa
     return cell;
 }
 
-double YVShoucangListViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&,
-                                                                      const ui::IndexPath&) {
+double YVShoucangListViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath&) {
     return kRowHeight;
 }
 
 void YVShoucangListViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                                    const ui::IndexPath& indexPath) {
+                                                                     const ui::IndexPath& indexPath) {
     tableView->deselectRowAtIndexPath(indexPath, true);
+    const YVFavouriteRow entry(entryAt(indexPath));
+    if (entry.dictionary().isNil()) return;
+    if (entry.openingInFolder() == YVFavouriteRow::Opening::Lesson) {
+        opener_->openLesson(entry.id());
+    } else {
+        opener_->openQuestion(entry.id());
+    }
 }
 
 bool YVShoucangListViewController::tableView_canEditRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath&) {
@@ -73,12 +80,12 @@ bool YVShoucangListViewController::tableView_canEditRowAtIndexPath(const ui::Tab
 }
 
 void YVShoucangListViewController::tableView_commitEditingStyle_forRowAtIndexPath(const ui::TableViewPtr&,
-                                                                                 ui::TableViewCellEditingStyle,
-                                                                                 const ui::IndexPath& indexPath) {
+                                                                                  ui::TableViewCellEditingStyle,
+                                                                                  const ui::IndexPath& indexPath) {
     const fnd::Value entry = entryAt(indexPath);
     if (entry.isNil()) return;
-    ServerRequest{"remember/addOrCancelReme",
-                  fnd::Value(fnd::Dictionary{{"typ", entry["typ"]}, {"id", entry["id"]}}), ServerRequest::Road::OldStyle}
+    ServerRequest{"remember/addOrCancelReme", fnd::Value(fnd::Dictionary{{"typ", entry["typ"]}, {"id", entry["id"]}}),
+                  ServerRequest::Road::OldStyle}
         .send(this, &YVShoucangListViewController::removed);
 }
 

@@ -3,7 +3,8 @@
 // the review centre's favourites by the segue "fuxitoshoucanglist" with the
 // folder's id (`setId1`). The whole folder comes in one reply of
 // "remember/listRemeByFId"; rows are 50 high, a question's or a lesson's
-// icon beside the entry's name. A swipe's "删除" cancels the
+// icon beside the entry's name. A tap opens the lesson (typ 1) or else the
+// question (YVFavouriteOpener, silent); a swipe's "删除" cancels the
 // favourite ("remember/addOrCancelReme" with its typ and id), shows the
 // server's words and reads the folder again. The folder is read when the
 // screen loads and after each removal, not on coming back to it.
@@ -19,6 +20,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
+#include "records/YVFavouriteOpener.h"
 
 class YVShoucangListViewController : public ui::ViewController,
                                      public ui::TableViewDataSource,
@@ -58,4 +60,6 @@ private:
     void listArrived(const ServerAnswer& answer);
     void removed(const ServerAnswer& answer);
     fnd::Value entryAt(const ui::IndexPath& indexPath) const;
+
+    std::shared_ptr<YVFavouriteOpener> opener_;
 };

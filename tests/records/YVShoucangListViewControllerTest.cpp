@@ -1,13 +1,17 @@
 // One favourite folder against the sample server, logged in as the demo
 // user: its entries 50 high with their kind's icon, a removal that shows
 // the server's words and reads the folder again (down to an empty table),
-// and a folder the server does not know.
+// a folder the server does not know, and opening its entries: a question
+// and a lesson are read by their favourite record and handed to their
+// pages, silently; a refusal pushes nothing; two quick taps push one page.
 #include <gtest/gtest.h>
 
 #include "core/ScreenFactory.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/StatusHUD.h"
+#include "records/YVFuXiJiangjieViewController.h"
+#include "records/YVFuXiNoteDetailViewController.h"
 #include "records/YVShouCangTableViewCell.h"
 #include "records/YVShoucangListViewController.h"
 #include "tests/account/LoginFlowTest.h"
@@ -69,6 +73,27 @@ protected:
         ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
         driver.step(0.1);
     }
+    // Taps the row and waits until what it sent was handled.
+    void tapRow(long row) {
+        ASSERT_TRUE(driver.tapIdentifier("folderEntry." + std::to_string(row)));
+        ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    }
+    // Waits for the page pushed on top, as a T.
+    template <class T>
+    std::shared_ptr<T> pushedPage() {
+        std::shared_ptr<T> page;
+        EXPECT_TRUE(runUntil([&] {
+            driver.step(0.05);
+            page = std::dynamic_pointer_cast<T>(navigation()->topViewController());
+            return page != nullptr;
+        }));
+        return page;
+    }
+    // Files the lesson in the folder, as the folder chooser does.
+    void fileLesson(const std::string& lessonId, const std::string& folder) {
+        post("remember/addOrCancelReme",
+             fnd::Dictionary{{"typ", "1"}, {"resolveId", lessonId}, {"moduleId", "5"}, {"favoriteId", folder}});
+    }
 };
 
 TEST_F(YVShoucangListViewControllerTest, TheFolderShowsItsEntriesFiftyHighWithTheirIcons) {
@@ -117,6 +142,70 @@ TEST_F(YVShoucangListViewControllerTest, AFolderTheServerDoesNotKnowShowsItsWord
     EXPECT_EQ(ui::StatusHUD::currentKind(), Kind::Error);
     EXPECT_EQ(ui::StatusHUD::currentStatus(), "收藏夹不存在");
     EXPECT_EQ(screen->table.lock()->numberOfRowsInSection(0), 0);
+}
+
+TEST_F(YVShoucangListViewControllerTest, AQuestionAndALessonAreReadByTheirRecordAndHandedToTheirPages) {
+    const std::string folder = folderId("真题易错");
+    fileLesson("10212", folder);
+    auto screen = open(folder);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->collectData.size(), 4u);
+    ASSERT_EQ(screen->collectData[0]["typ"].stringValue(), "1") << "the lesson filed last comes first";
+
+    const std::string lessonRecord = screen->collectData[0]["id"].stringValue();
+    tapRow(0);
+    EXPECT_EQ(lastRequest("resolve/get")["data"],
+              fnd::Value(fnd::Dictionary{{"reqId", lessonRecord}, {"reqType", "1"}}));
+    EXPECT_FALSE(ui::StatusHUD::isVisible()) << "nothing shows while it is read";
+    auto lesson = pushedPage<YVFuXiJiangjieViewController>();
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(lesson->resolveId, lessonRecord);
+    EXPECT_EQ(lesson->reqType, "1");
+    ASSERT_TRUE(lesson->detail);
+    EXPECT_EQ(lesson->detail->id1.stringValue(), "10212");
+    EXPECT_EQ(lesson->titleName, lesson->detail->name.stringValue());
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+
+    const fnd::Value question = screen->collectData[1];
+    tapRow(1);
+    EXPECT_EQ(lastRequest("question/getQByROrN")["data"],
+              fnd::Value(fnd::Dictionary{{"reqId", question["id"]}, {"reqType", "1"}}));
+    auto page = pushedPage<YVFuXiNoteDetailViewController>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->reqType, "1");
+    EXPECT_EQ(page->titleName, "收藏");
+    ASSERT_TRUE(page->detail);
+    ASSERT_TRUE(page->detail->remember);
+    EXPECT_EQ(page->detail->remember->id1.stringValue(), question["id"].stringValue()) << "the question of that record";
+    EXPECT_EQ(requestCount("question/getOne"), 0u);
+}
+
+TEST_F(YVShoucangListViewControllerTest, ARefusedEntryOpensNothingAndTwoQuickTapsOpenOnePage) {
+    auto screen = open(folderId("真题易错"));
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->collectData.size(), 3u);
+    const auto stack = navigation()->viewControllers().size();
+
+    // Cancelled elsewhere (on the question page, say): the list still shows it.
+    const fnd::Value gone = screen->collectData[0];
+    post("remember/addOrCancelReme", fnd::Dictionary{{"typ", gone["typ"]}, {"id", gone["id"]}});
+    tapRow(0);
+    EXPECT_EQ(ui::StatusHUD::currentKind(), Kind::Error);
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), "收藏不存在");
+    EXPECT_EQ(navigation()->viewControllers().size(), stack);
+    ui::StatusHUD::dismiss();
+
+    // A slow server: the second tap comes while the first question is read.
+    server().setNextReply("question/getQByROrN", SampleReply::slow(1));
+    const std::size_t asked = requestCount("question/getQByROrN");
+    ASSERT_TRUE(driver.tapIdentifier("folderEntry.1"));
+    ASSERT_TRUE(driver.tapIdentifier("folderEntry.2"));
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    ASSERT_TRUE(pushedPage<YVFuXiNoteDetailViewController>());
+    driver.step(1);
+    EXPECT_EQ(requestCount("question/getQByROrN"), asked + 1) << "the second tap asked nothing";
+    EXPECT_EQ(navigation()->viewControllers().size(), stack + 1);
 }
 
 }  // namespace
