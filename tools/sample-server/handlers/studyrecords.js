@@ -63,6 +63,8 @@ function seedDemo(state, records) {
       };
     }
   }
+  // The notes the review centre lists; required here, where the demo's records begin.
+  Object.assign(records.notes, require('./review-notes').demoNotes(() => state.nextId++));
 }
 
 function userRecords(state, session) {
@@ -273,6 +275,14 @@ function recordsOf(ctx) {
   return session && state ? state.users[session.uid] : undefined;
 }
 
+// The session user's records (created, and seeded for the demo account, when
+// first asked); undefined without a session.
+function userRecordsOf(ctx) {
+  const session = ctx.session();
+  const state = ctx.server.state.handlers.studyrecords;
+  return session && state ? userRecords(state, session) : undefined;
+}
+
 // {note, remember} of the session user for a question ({} each when none).
 function questionRecords(ctx, questionId) {
   const user = recordsOf(ctx);
@@ -341,6 +351,7 @@ module.exports = {
   handle: (ctx) => ROUTES[ctx.path](ctx),
   questionRecords,
   lessonRecords,
+  userRecordsOf,
   lessonOfRecord,
   cancelFiled,
   inWrongBook,
