@@ -4,7 +4,7 @@
 #include <map>
 
 #include "account/QXUserCenter_ViewModel.h"
-#include "account/YVFuXiViewController.h"
+#include "core/YVReviewCentrePage.h"
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
@@ -139,9 +139,10 @@ long QXUserCenter_RootViewController::tableView_numberOfRowsInSection(const ui::
 
 void QXUserCenter_RootViewController::openReviewCentre(long typeId) {
     auto navigation = navigationController();
-    auto screen = screens::instantiate<YVFuXiViewController>("Main", "YVFuXiViewController");
-    if (!navigation || !screen) return;
-    screen->setTypeId(fnd::Value(typeId));
+    auto screen = screens::instantiate("Main", "YVFuXiViewController");
+    auto page = screens::as<YVReviewCentrePage>(screen, "Main/YVFuXiViewController");
+    if (!navigation || !page) return;
+    page->setTypeId(fnd::Value(typeId));
     navigation->pushViewController(screen, true);
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/QXUserCenter_RootViewController.h"
-#include "account/YVFuXiViewController.h"
+#include "records/YVFuXiViewController.h"
 #include "tests/account/LoginFlowTest.h"
 
 namespace {
