@@ -6,44 +6,30 @@ YVFavouriteRow::Kind YVFavouriteRow::kind() const {
     const fnd::Value& typ = row_["typ"];
     if (typ.isNil() || typ.isNull()) return Kind::Folder;
     switch (typ.integerValue()) {
-    case 0:
-        return Kind::Question;
-    case 1:
-        return Kind::Lesson;
-    case 2:
-        return Kind::MockQuestion;
-    case 3:
-        return Kind::Video;
-    case 4:
-        return Kind::Picture;
-    default:
-        return Kind::Other;
+    case 0: return Kind::Question;
+    case 1: return Kind::Lesson;
+    case 2: return Kind::MockQuestion;
+    case 3: return Kind::Video;
+    case 4: return Kind::Picture;
+    default: return Kind::Other;
     }
 }
 
 std::optional<std::string> YVFavouriteRow::title() const {
     switch (kind()) {
-    case Kind::Folder:
-        return fnd::format("%@(%@)", row_["name"], row_["num"]);
-    case Kind::Other:
-        return std::nullopt;
-    default:
-        return row_["name"].stringValue();
+    case Kind::Folder: return fnd::format("%@(%@)", row_["name"], row_["num"]);
+    case Kind::Other: return std::nullopt;
+    default: return row_["name"].stringValue();
     }
 }
 
 std::string YVFavouriteRow::iconName() const {
     switch (kind()) {
-    case Kind::Folder:
-        return kFolderIcon;
-    case Kind::Question:
-        return kQuestionIcon;
-    case Kind::Lesson:
-        return kLessonIcon;
-    case Kind::MockQuestion:
-        return kMockQuestionIcon;
-    default:
-        return {};
+    case Kind::Folder: return kFolderIcon;
+    case Kind::Question: return kQuestionIcon;
+    case Kind::Lesson: return kLessonIcon;
+    case Kind::MockQuestion: return kMockQuestionIcon;
+    default: return {};
     }
 }
 
@@ -56,16 +42,11 @@ std::string YVFavouriteRow::cover() const {
 
 YVFavouriteRow::Opening YVFavouriteRow::opening() const {
     switch (kind()) {
-    case Kind::Folder:
-        return Opening::Folder;
-    case Kind::Lesson:
-        return Opening::Lesson;
-    case Kind::Video:
-        return Opening::Video;
-    case Kind::Picture:
-        return Opening::Nothing;
-    default:
-        return Opening::Question;
+    case Kind::Folder: return Opening::Folder;
+    case Kind::Lesson: return Opening::Lesson;
+    case Kind::Video: return Opening::Video;
+    case Kind::Picture: return Opening::Nothing;
+    default: return Opening::Question;
     }
 }
 
@@ -75,12 +56,9 @@ YVFavouriteRow::Opening YVFavouriteRow::openingInFolder() const {
 
 std::string YVFavouriteRow::iconNameInFolder() const {
     switch (row_["typ"].integerValue()) {
-    case 0:
-        return kQuestionIcon;
-    case 1:
-        return kLessonIcon;
-    default:
-        return {};
+    case 0: return kQuestionIcon;
+    case 1: return kLessonIcon;
+    default: return {};
     }
 }
 

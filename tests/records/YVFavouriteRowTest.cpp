@@ -31,19 +31,21 @@ TEST_F(YVFavouriteRowTest, EachKindHasItsTitleIconPictureAndOpening) {
         Opening opening;
     };
     const Case cases[] = {
-        {R"({"id": 7, "name": "真题", "num": 3})", "真题(3)", "content_tab类别-自定义收藏夹", "", true, Opening::Folder},
-        {R"({"id": 8, "name": "待整理", "num": "0", "typ": null})", "待整理(0)", "content_tab类别-自定义收藏夹", "", true,
+        {R"({"id": 7, "name": "真题", "num": 3})", "真题(3)", "content_tab类别-自定义收藏夹", "", true,
          Opening::Folder},
-        {R"({"typ": 0, "id": 11, "name": "近年来，我国数字经济"})", "近年来，我国数字经济", "content_tab类别-题目", "", false,
+        {R"({"id": 8, "name": "待整理", "num": "0", "typ": null})", "待整理(0)", "content_tab类别-自定义收藏夹", "",
+         true, Opening::Folder},
+        {R"({"typ": 0, "id": 11, "name": "近年来，我国数字经济"})", "近年来，我国数字经济", "content_tab类别-题目", "",
+         false, Opening::Question},
+        {R"({"typ": "1", "id": 12, "name": "主旨概括题的解题方法"})", "主旨概括题的解题方法", "content_tab类别-讲解",
+         "", false, Opening::Lesson},
+        {R"({"typ": 2, "id": 13, "name": "绿水青山"})", "绿水青山", "content_tab来源-模考", "", false,
          Opening::Question},
-        {R"({"typ": "1", "id": 12, "name": "主旨概括题的解题方法"})", "主旨概括题的解题方法", "content_tab类别-讲解", "",
-         false, Opening::Lesson},
-        {R"({"typ": 2, "id": 13, "name": "绿水青山"})", "绿水青山", "content_tab来源-模考", "", false, Opening::Question},
-        {R"({"typ": 3, "id": 501, "name": "逻辑填空", "cover": "http://h/v.jpg"})", "逻辑填空", "", "http://h/v.jpg", false,
-         Opening::Video},
+        {R"({"typ": 3, "id": 501, "name": "逻辑填空", "cover": "http://h/v.jpg"})", "逻辑填空", "", "http://h/v.jpg",
+         false, Opening::Video},
         {R"({"typ": 3, "id": 504, "name": "增长率", "cover": null})", "增长率", "", "", false, Opening::Video},
-        {R"({"typ": 4, "id": 14, "name": "申论范文", "cover": "http://h/p.jpg"})", "申论范文", "", "http://h/p.jpg", false,
-         Opening::Nothing},
+        {R"({"typ": 4, "id": 14, "name": "申论范文", "cover": "http://h/p.jpg"})", "申论范文", "", "http://h/p.jpg",
+         false, Opening::Nothing},
         {R"({"typ": 9, "id": 15, "name": "?"})", std::nullopt, "", "", false, Opening::Question},
     };
     for (const Case& c : cases) {
