@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ServerRequest.h"
 #include "platform/foundation/Object.h"
@@ -35,6 +36,11 @@ public:
     static constexpr const char* kFailedText = "加载异常";
 
     struct Source {
+        // Source{"do/history"}, or with a road, parameters and a rows key as below.
+        Source(std::string path, ServerRequest::Road road = ServerRequest::Road::OldStyle,
+               fnd::Dictionary parameters = {}, std::string rowsKey = {})
+            : path(std::move(path)), road(road), parameters(std::move(parameters)), rowsKey(std::move(rowsKey)) {}
+
         std::string path;
         ServerRequest::Road road = ServerRequest::Road::OldStyle;
         // Sent besides "page" and "size" (the favourites' "favoriteId").
