@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "core/ScreenFactory.h"
-#include "platform/net/ReachabilityManager.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/StatusHUD.h"
@@ -21,7 +20,7 @@
 #include "records/YVShouCangTableViewCell.h"
 #include "records/YVShoucangListViewController.h"
 #include "shell/YVKongView.h"
-#include "tests/account/LoginFlowTest.h"
+#include "tests/records/FavouritesTest.h"
 
 namespace qd::test {
 namespace {
@@ -29,23 +28,8 @@ namespace {
 using Centre = YVFuXiViewController;
 using Kind = ui::StatusHUD::Kind;
 
-class YVFuXiFavouritesTabTest : public LoginFlowTest {
+class YVFuXiFavouritesTabTest : public FavouritesTest {
 protected:
-    void SetUp() override {
-        LoginFlowTest::SetUp();
-        if (HasFatalFailure()) return;
-        net::ReachabilityManager::sharedManager()->startMonitoring();
-        net::ReachabilityManager::sharedManager()->setOverrideStatus(net::ReachabilityStatus::ReachableViaWiFi);
-        logIn();
-    }
-    void TearDown() override {
-        while (driver.hasAlert()) driver.tapAlertButton(0);
-        ui::StatusHUD::dismiss();
-        net::ReachabilityManager::sharedManager()->setOverrideStatus(std::nullopt);
-        net::ReachabilityManager::sharedManager()->stopMonitoring();
-        LoginFlowTest::TearDown();
-    }
-
     // The centre as the user centre's "我的收藏" opens it, its first page shown.
     std::shared_ptr<Centre> open() {
         auto centre = screens::instantiate<Centre>("Main", "YVFuXiViewController");
@@ -90,19 +74,9 @@ protected:
     }
     // A confirmed swipe-delete on the row, and what it sent handled.
     void swipeDelete(Centre& centre, long row) {
-        centre.tableView_commitEditingStyle_forRowAtIndexPath(centre.table.lock(), ui::TableViewCellEditingStyle::Delete,
-                                                              ui::IndexPath::forRow(row, 0));
+        centre.tableView_commitEditingStyle_forRowAtIndexPath(
+            centre.table.lock(), ui::TableViewCellEditingStyle::Delete, ui::IndexPath::forRow(row, 0));
         ASSERT_TRUE(runUntil([] { return networkIdle(); }));
-    }
-    template <class T>
-    std::shared_ptr<T> pushedPage() {
-        std::shared_ptr<T> page;
-        EXPECT_TRUE(runUntil([&] {
-            driver.step(0.05);
-            page = std::dynamic_pointer_cast<T>(navigation()->topViewController());
-            return page != nullptr;
-        }));
-        return page;
     }
     void back() {
         navigation()->popViewControllerAnimated(false);
@@ -212,14 +186,15 @@ TEST_F(YVFuXiFavouritesTabTest, ATapOpensWhatItsKindOpens) {
     EXPECT_EQ(navigation()->viewControllers().size(), stack);
 
     // A lesson: read by its record, then its page.
-    const std::string lessonRecord = rowsOf(*centre)[static_cast<std::size_t>(rowOfTyp(*centre, "1"))]["id"].stringValue();
+    const std::string lessonRecord =
+        rowsOf(*centre)[static_cast<std::size_t>(rowOfTyp(*centre, "1"))]["id"].stringValue();
     server().setNextReply("resolve/get", SampleReply::slow(1));
-    centre->tableView_didSelectRowAtIndexPath(centre->table.lock(),
-                                              ui::IndexPath::forRow(rowOfTyp(*centre, "1"), 0));
+    centre->tableView_didSelectRowAtIndexPath(centre->table.lock(), ui::IndexPath::forRow(rowOfTyp(*centre, "1"), 0));
     EXPECT_EQ(ui::StatusHUD::currentKind(), Kind::Status);
     EXPECT_EQ(ui::StatusHUD::currentStatus(), "加载中");
     ASSERT_TRUE(runUntil([] { return networkIdle(); }));
-    EXPECT_EQ(lastRequest("resolve/get")["data"], fnd::Value(fnd::Dictionary{{"reqId", lessonRecord}, {"reqType", "1"}}));
+    EXPECT_EQ(lastRequest("resolve/get")["data"],
+              fnd::Value(fnd::Dictionary{{"reqId", lessonRecord}, {"reqType", "1"}}));
     auto lesson = pushedPage<YVFuXiJiangjieViewController>();
     ASSERT_TRUE(lesson);
     EXPECT_EQ(lesson->resolveId, lessonRecord);
@@ -230,7 +205,8 @@ TEST_F(YVFuXiFavouritesTabTest, ATapOpensWhatItsKindOpens) {
     back();
 
     // A question of a mock exam (and any question): read by its record, then the question page.
-    const std::string mockRecord = rowsOf(*centre)[static_cast<std::size_t>(rowOfTyp(*centre, "2"))]["id"].stringValue();
+    const std::string mockRecord =
+        rowsOf(*centre)[static_cast<std::size_t>(rowOfTyp(*centre, "2"))]["id"].stringValue();
     tap(*centre, rowOfTyp(*centre, "2"));
     EXPECT_EQ(lastRequest("question/getQByROrN")["data"],
               fnd::Value(fnd::Dictionary{{"reqId", mockRecord}, {"reqType", "1"}}));
@@ -323,8 +299,7 @@ TEST_F(YVFuXiFavouritesTabTest, ADeletedFolderTakesItsOwnRowNeverAnEntryWithItsI
     EXPECT_FALSE(YVFavouriteRow(rowsOf(*centre)[0]).isFolder()) << "the entry stays";
 
     // The last row gone: the empty view, with nothing asked again.
-    server().setNextReply("up5Remember/list",
-                          listOf({fnd::Dictionary{{"id", "8"}, {"name", "待整理"}, {"num", 0}}}));
+    server().setNextReply("up5Remember/list", listOf({fnd::Dictionary{{"id", "8"}, {"name", "待整理"}, {"num", 0}}}));
     centre->reloadCurrentTab();
     ASSERT_TRUE(runUntil([] { return networkIdle(); }));
     const std::size_t pages = pagesAsked().size();

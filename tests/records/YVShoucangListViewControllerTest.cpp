@@ -14,7 +14,7 @@
 #include "records/YVFuXiNoteDetailViewController.h"
 #include "records/YVShouCangTableViewCell.h"
 #include "records/YVShoucangListViewController.h"
-#include "tests/account/LoginFlowTest.h"
+#include "tests/records/FavouritesTest.h"
 
 namespace qd::test {
 namespace {
@@ -22,18 +22,8 @@ namespace {
 using Screen = YVShoucangListViewController;
 using Kind = ui::StatusHUD::Kind;
 
-class YVShoucangListViewControllerTest : public LoginFlowTest {
+class YVShoucangListViewControllerTest : public FavouritesTest {
 protected:
-    void SetUp() override {
-        LoginFlowTest::SetUp();
-        if (HasFatalFailure()) return;
-        logIn();
-    }
-    void TearDown() override {
-        ui::StatusHUD::dismiss();
-        LoginFlowTest::TearDown();
-    }
-
     // The demo's folder of that name, as the favourites list names it.
     std::string folderId(const std::string& name) {
         const fnd::Value rows =
@@ -77,17 +67,6 @@ protected:
     void tapRow(long row) {
         ASSERT_TRUE(driver.tapIdentifier("folderEntry." + std::to_string(row)));
         ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
-    }
-    // Waits for the page pushed on top, as a T.
-    template <class T>
-    std::shared_ptr<T> pushedPage() {
-        std::shared_ptr<T> page;
-        EXPECT_TRUE(runUntil([&] {
-            driver.step(0.05);
-            page = std::dynamic_pointer_cast<T>(navigation()->topViewController());
-            return page != nullptr;
-        }));
-        return page;
     }
     // Files the lesson in the folder, as the folder chooser does.
     void fileLesson(const std::string& lessonId, const std::string& folder) {
