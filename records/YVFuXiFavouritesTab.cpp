@@ -64,14 +64,10 @@ void YVFuXiFavouritesTab::didSelectRow(const ui::IndexPath& indexPath) {
             screen->performSegueWithIdentifier(kFolderSegue, nullptr);
         }
         return;
-    case YVFavouriteRow::Opening::Lesson:
-        return opener_->openLesson(row.id());
-    case YVFavouriteRow::Opening::Video:
-        return opener_->openVideo(row.id());
-    case YVFavouriteRow::Opening::Nothing:
-        return;
-    case YVFavouriteRow::Opening::Question:
-        return opener_->openQuestion(row.id());
+    case YVFavouriteRow::Opening::Lesson: return opener_->openLesson(row.id());
+    case YVFavouriteRow::Opening::Video: return opener_->openVideo(row.id());
+    case YVFavouriteRow::Opening::Nothing: return;
+    case YVFavouriteRow::Opening::Question: return opener_->openQuestion(row.id());
     }
 }
 

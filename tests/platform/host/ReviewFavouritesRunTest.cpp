@@ -27,8 +27,7 @@ TEST_F(ReviewFavouritesRunTest, FoldersEntriesARemovalAFolderDeletedAndAVideo) {
 
     fnd::Value pages = server.requests("up5Remember/list");
     ASSERT_GE(pages.count(), 1u);
-    EXPECT_EQ(pages.at(0)["data"],
-              fnd::Value(fnd::Dictionary{{"page", 1}, {"size", 10}, {"favoriteId", "0"}}));
+    EXPECT_EQ(pages.at(0)["data"], fnd::Value(fnd::Dictionary{{"page", 1}, {"size", 10}, {"favoriteId", "0"}}));
 
     fnd::Value opened = server.requests("question/getQByROrN");
     ASSERT_EQ(opened.count(), 1u) << "the question page was handed its question";
