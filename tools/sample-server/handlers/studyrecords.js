@@ -139,7 +139,26 @@ function addFavourite(ctx) {
   return ok(`已收藏到“${folder.name}”`, { id: user.favourites[item.key].id });
 }
 
-const addOrCancelFavourite = (ctx) => (text(ctx.params?.id) !== '' ? cancelFavourite(ctx) : addFavourite(ctx));
+// The review centre's favourites cancel by {"typ", "id"} alone; entries of
+// the kinds kept by reviewfavourites.js (2 mock question, 3 video, 4
+// picture) are cancelled there.
+function cancelByRecord(ctx) {
+  const session = ctx.session();
+  if (!session) return { body: NOT_LOGGED_IN };
+  const typ = text(ctx.params?.typ);
+  if (typ !== QUESTION_TYP && typ !== LESSON_TYP) return require('./reviewfavourites').cancelEntry(ctx);
+  const user = userRecords(ctx.state, session);
+  const id = text(ctx.params?.id);
+  const key = Object.keys(user.favourites).find((k) => user.favourites[k].id === id && user.favourites[k].typ === typ);
+  if (key === undefined) return { body: NO_FAVOURITE };
+  delete user.favourites[key];
+  return ok('取消收藏成功');
+}
+
+function addOrCancelFavourite(ctx) {
+  if (text(ctx.params?.id) === '') return addFavourite(ctx);
+  return ctx.params?.questionId === undefined ? cancelByRecord(ctx) : cancelFavourite(ctx);
+}
 
 function listFolders(ctx) {
   const session = ctx.session();
@@ -305,6 +324,19 @@ function inWrongBook(ctx, questionId, answer) {
   return recordsOf(ctx)?.removedWrong[text(questionId)] !== answer;
 }
 
+// The session user's records, made (and the demo's seeded) on first use;
+// undefined without a session. The review centre's favourites add to them.
+function recordsOfSession(ctx) {
+  const session = ctx.session();
+  const state = ctx.server.state.handlers.studyrecords;
+  return session && state ? userRecords(state, session) : undefined;
+}
+
+// A new record id from the ids these records take theirs from.
+function nextRecordId(ctx) {
+  return String(ctx.server.state.handlers.studyrecords.nextId++);
+}
+
 const ROUTES = {
   'remember/addOrCancelReme': addOrCancelFavourite,
   'note/operateNote': operateNote,
@@ -324,5 +356,7 @@ module.exports = {
   lessonOfRecord,
   cancelFiled,
   inWrongBook,
+  recordsOfSession,
+  nextRecordId,
   DEFAULT_FOLDER,
 };

@@ -1,0 +1,99 @@
+#include "records/YVShoucangListViewController.h"
+
+#include "core/ServerRequest.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/StatusHUD.h"
+#include "records/YVFavouriteRow.h"
+#include "records/YVShouCangTableViewCell.h"
+
+QD_REGISTER_UI_CLASS(YVShoucangListViewController);
+
+void YVShoucangListViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    edgesForExtendedLayout = ui::RectEdge::None;
+    title = kTitle;
+    navigationItem()->title = kTitle;
+    opener_ = std::make_shared<YVFavouriteOpener>(weakSelf<ui::ViewController>(), YVFavouriteOpener::Feedback::Silent);
+    if (auto tableView = table.lock()) {
+        tableView->setDataSource(self<ui::TableViewDataSource>());
+        tableView->setDelegate(self<ui::TableViewDelegate>());
+    }
+    loadData();
+}
+
+void YVShoucangListViewController::loadData() {
+    ServerRequest{"remember/listRemeByFId", fnd::Value(fnd::Dictionary{{"id", id1}}), ServerRequest::Road::OldStyle,
+                  ServerRequest::Data::Array}
+        .send(this, &YVShoucangListViewController::listArrived);
+}
+
+void YVShoucangListViewController::listArrived(const ServerAnswer& answer) {
+    if (!answer) {
+        // A failure is only logged (by the request); a refusal says why.
+        if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        return;
+    }
+    if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
+    collectData = answer->data().array();
+    if (auto tableView = table.lock()) tableView->reloadData();
+}
+
+fnd::Value YVShoucangListViewController::entryAt(const ui::IndexPath& indexPath) const {
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= collectData.size()) return {};
+    return collectData[static_cast<std::size_t>(indexPath.row)];
+}
+
+long YVShoucangListViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
+    return static_cast<long>(collectData.size());
+}
+
+ui::TableViewCellPtr YVShoucangListViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                                                   const ui::IndexPath& indexPath) {
+    auto cell = YVShouCangTableViewCell::dequeueFrom(tableView);
+    if (!cell) return nullptr;
+    const YVFavouriteRow entry(entryAt(indexPath));
+    // Another kind keeps whatever picture the reused cell showed, as the list always did.
+    if (std::string icon = entry.iconNameInFolder(); !icon.empty()) cell->showIcon(icon);
+    if (auto name = cell->name.lock()) name->setText(entry.dictionary()["name"].stringValue());
+    cell->accessibilityIdentifier = "folderEntry." + std::to_string(indexPath.row);
+    return cell;
+}
+
+double YVShoucangListViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath&) {
+    return kRowHeight;
+}
+
+void YVShoucangListViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                                     const ui::IndexPath& indexPath) {
+    tableView->deselectRowAtIndexPath(indexPath, true);
+    const YVFavouriteRow entry(entryAt(indexPath));
+    if (entry.dictionary().isNil()) return;
+    if (entry.openingInFolder() == YVFavouriteRow::Opening::Lesson) {
+        opener_->openLesson(entry.id());
+    } else {
+        opener_->openQuestion(entry.id());
+    }
+}
+
+bool YVShoucangListViewController::tableView_canEditRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath&) {
+    return true;
+}
+
+void YVShoucangListViewController::tableView_commitEditingStyle_forRowAtIndexPath(const ui::TableViewPtr&,
+                                                                                  ui::TableViewCellEditingStyle,
+                                                                                  const ui::IndexPath& indexPath) {
+    const fnd::Value entry = entryAt(indexPath);
+    if (entry.isNil()) return;
+    ServerRequest{"remember/addOrCancelReme", fnd::Value(fnd::Dictionary{{"typ", entry["typ"]}, {"id", entry["id"]}}),
+                  ServerRequest::Road::OldStyle}
+        .send(this, &YVShoucangListViewController::removed);
+}
+
+void YVShoucangListViewController::removed(const ServerAnswer& answer) {
+    if (!answer) {
+        if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        return;
+    }
+    ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+    loadData();
+}
