@@ -386,7 +386,13 @@ void JWVideoPlayerController::moviePlaybackStateDidChange(const fnd::Notificatio
 void JWVideoPlayerController::movieLoadStateDidChange(const fnd::Notification&) {
     long state = moviePlayer()->loadState();
     auto control = videoControl();
+    const bool firstPicture = lastLoadState == media::MovieLoadStateUnknown && (state & media::MovieLoadStatePlayable);
+    lastLoadState = state;
     if (state == media::MovieLoadStateUnknown) return;
+    // The bars were set to hide 5 s after the play call; a source that took
+    // seconds to open would take them away before, or just as, its picture
+    // came. They stay 5 s from the first picture instead.
+    if (firstPicture && control) control->autoFadeOutControlBar();
     // The spinner shows a stall; a stall that ends while the state stays
     // playing must take it away too, or it spins over the video for good.
     if (control && control->indicatorView) {
