@@ -163,6 +163,8 @@ double MoviePlayback::decodedAhead() const {
 
 bool MoviePlayback::isStarved() const { return source_ && source_->status().starved; }
 
+int MoviePlayback::emptyPolls() const { return source_ ? source_->status().emptyPolls : 0; }
+
 void MoviePlayback::seek(double time) {
     if (!source_) return;
     if (duration_ > 0) time = std::min(time, duration_);
