@@ -234,15 +234,17 @@ TEST_F(JWVideoPlayerControllerTest, AQualitySwitchResumesAtTheExactPositionItLef
 }
 
 TEST_F(JWVideoPlayerControllerTest, TheBarsStayFiveSecondsFromTheFirstPictureOfASlowSource) {
-    // The body is held, so the source cannot open while the clock runs 4 s.
+    // The body is held: the source opens only after the clock ran past the
+    // bars' 5 s, as the first play's loading can on a loaded machine.
     server().control(
         "POST", "media",
         fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "video/media/m1/"}, {"bytesPerSecond", 0}}}});
     ASSERT_TRUE(control->isBarShowing);
     player->setVideoModel(record({{"240P", media("m1", "240P")}}));
     ASSERT_EQ(movie()->playbackState(), media::MoviePlaybackStatePlaying);
-    advance(4);
+    advance(JWVideoPlayerControlView::kAutoHideDelay + 1);
     ASSERT_FALSE(movie()->loadState() & media::MovieLoadStatePlayable) << "opened while held";
+    EXPECT_TRUE(control->isBarShowing) << "hidden before anything showed";
     server().control("POST", "media", fnd::Dictionary{{"clear", true}});
     ASSERT_TRUE(waitForPlayable()) << movie()->lastError();
 
