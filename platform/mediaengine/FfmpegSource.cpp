@@ -107,9 +107,7 @@ SourceStatus FfmpegSource::status() const {
     auto holdsBack = [&](const Decoder& decoder, bool present) {
         return present && !decoder.ended && decoder.until <= status.decodedUntil;
     };
-    auto stuck = [&](const Decoder& decoder, bool present) {
-        return !holdsBack(decoder, present) || idle(decoder);
-    };
+    auto stuck = [&](const Decoder& decoder, bool present) { return !holdsBack(decoder, present) || idle(decoder); };
     status.starved = status.emptyPolls > 0 && stuck(video_, status.hasVideo) && stuck(audio_, status.hasAudio);
     return status;
 }
