@@ -360,7 +360,9 @@ void JWVideoPlayerController::moviePlaybackStateDidChange(const fnd::Notificatio
         if (playButton) playButton->setSelected(true);
         startDurationTimer();
         if (control && control->indicatorView) control->indicatorView->stopAnimating();
-        if (control) control->autoFadeOutControlBar();
+        // Before its first picture the source is still opening: the bars
+        // are let hide once there is something to watch (see below).
+        if (control && (moviePlayer()->loadState() & media::MovieLoadStatePlayable)) control->autoFadeOutControlBar();
         hideAnimationToast();
         break;
     case media::MoviePlaybackStatePaused:
@@ -386,7 +388,14 @@ void JWVideoPlayerController::moviePlaybackStateDidChange(const fnd::Notificatio
 void JWVideoPlayerController::movieLoadStateDidChange(const fnd::Notification&) {
     long state = moviePlayer()->loadState();
     auto control = videoControl();
+    const bool firstPicture = lastLoadState == media::MovieLoadStateUnknown && (state & media::MovieLoadStatePlayable);
+    lastLoadState = state;
     if (state == media::MovieLoadStateUnknown) return;
+    // The bars hide 5 s after playing starts with a picture: counted from
+    // the play call, a source that took seconds to open (the decoders loaded
+    // at the first play, the network) took them away before anything showed.
+    if (firstPicture && control && moviePlayer()->playbackState() == media::MoviePlaybackStatePlaying)
+        control->autoFadeOutControlBar();
     // The spinner shows a stall; a stall that ends while the state stays
     // playing must take it away too, or it spins over the video for good.
     if (control && control->indicatorView) {

@@ -70,6 +70,8 @@ public:
     double jumpTarget = std::numeric_limits<double>::quiet_NaN();
     // The 0.2 s label timer while playing (one at most).
     std::shared_ptr<fnd::Timer> durationTimer;
+    // The movie's load state as last heard: unknown until a source shows its first picture.
+    long lastLoadState = media::MovieLoadStateUnknown;
 
     // Title, tip, qualities offered, like and favourite, and the full-screen
     // or embedded look.

@@ -82,6 +82,8 @@ double LiveStreamPlayer::decodedAhead() const { return playback_ ? playback_->de
 
 bool LiveStreamPlayer::isStarved() const { return playback_ && playback_->isStarved(); }
 
+int LiveStreamPlayer::emptyPolls() const { return playback_ ? playback_->emptyPolls() : 0; }
+
 void LiveStreamPlayer::setStatus(LivePlayerStatus status) {
     if (status == status_) return;
     status_ = status;

@@ -102,6 +102,10 @@ public:
     // Nothing more is decoded until the stream sends more (tests step the
     // manual clock on this rather than on time).
     bool isStarved() const;
+    // The waits on the network in a row that got nothing, a tenth of a
+    // second each: a test that stops the stream knows from it when all that
+    // was under way has come.
+    int emptyPolls() const;
     const std::string& lastError() const { return lastError_; }
 
 private:

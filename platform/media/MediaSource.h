@@ -70,8 +70,10 @@ struct SourceStatus {
     bool seekLanded = true;
     // Grows with every byte read (for the stall and the 15 s limit).
     std::uint64_t bytesRead = 0;
-    // Everything read is decoded and the input has given nothing for a while
-    // (the demuxer has waited on the network twice since its last packet):
+    // The tenths of a second in a row the demuxer waited on the network and
+    // got nothing (0 once a byte arrives).
+    int emptyPolls = 0;
+    // Everything read is decoded and a wait on the network got nothing:
     // nothing more comes until data does. For tests on the manual clock.
     bool starved = false;
 };

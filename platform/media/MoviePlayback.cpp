@@ -93,7 +93,6 @@ MoviePlayback::~MoviePlayback() {
 
 void MoviePlayback::start(bool running) {
     running_ = running;
-    lastTick_ = lastProgressAt_ = now();
     // A refused URL fails without loading the decoders.
     if (auto refusal = refusalOf(url_, plainHttpHosts(), options_.road)) {
         fnd::dispatchAsyncMain(weakSelf<MoviePlayback>(), [this, error = *refusal] { fail(error); });
@@ -129,6 +128,10 @@ void MoviePlayback::start(bool running) {
         });
     };
     source_ = engine->open(std::move(options));
+    // The 15 s without data count from here: loading the decoders at the
+    // first play holds the UI thread, seconds on a loaded machine, and is
+    // no silence of the network.
+    lastTick_ = lastProgressAt_ = now();
     sound_ = SoundOutput::open();
     timer_ = fnd::Timer::make(kTickSeconds, true, weakSelf<MoviePlayback>(), &MoviePlayback::tick);
     fnd::RunLoop::main().addTimer(timer_, fnd::RunLoopModes::common());
@@ -162,6 +165,8 @@ double MoviePlayback::decodedAhead() const {
 }
 
 bool MoviePlayback::isStarved() const { return source_ && source_->status().starved; }
+
+int MoviePlayback::emptyPolls() const { return source_ ? source_->status().emptyPolls : 0; }
 
 void MoviePlayback::seek(double time) {
     if (!source_) return;

@@ -75,6 +75,8 @@ public:
     double decodedAhead() const;
     // Nothing more is decoded until data comes (MediaSource's `starved`).
     bool isStarved() const;
+    // The source's waits on the network in a row that got nothing (MediaSource's `emptyPolls`).
+    int emptyPolls() const;
 
     // After the source opened: to the keyframe before, then decoding to exactly `time`.
     void seek(double time);

@@ -100,7 +100,15 @@ SourceStatus FfmpegSource::status() const {
     status.decodedToEnd = (video_.ended || !status.hasVideo) && (audio_.ended || !status.hasAudio);
     status.seekLanded = !seekRequested_ && !video_.seekPending && !audio_.seekPending;
     status.bytesRead = bytesRead_;
-    status.starved = idlePolls_ >= 2 && idle(video_) && idle(audio_);
+    status.emptyPolls = std::max(0, idlePolls_ - 2);
+    // A decoder holding back the decoded time can still move it without new
+    // data while it has packets, decodes, or holds a frame waiting for room;
+    // the other one's progress moves nothing.
+    auto holdsBack = [&](const Decoder& decoder, bool present) {
+        return present && !decoder.ended && decoder.until <= status.decodedUntil;
+    };
+    auto stuck = [&](const Decoder& decoder, bool present) { return !holdsBack(decoder, present) || idle(decoder); };
+    status.starved = status.emptyPolls > 0 && stuck(video_, status.hasVideo) && stuck(audio_, status.hasAudio);
     return status;
 }
 
@@ -174,9 +182,17 @@ std::vector<std::int16_t> FfmpegSource::takeSoundUntil(double time) {
 
 int FfmpegSource::interruptCallback(void* opaque) {
     auto* self = static_cast<FfmpegSource*>(opaque);
-    // Asked before each wait on the network (a tenth of a second at most).
-    // Waiting again with nothing read: the player hears it may be starved.
-    if (++self->idlePolls_ >= 2 && !self->interrupt_) self->wake();
+    // Asked twice before each read and again after each tenth of a second
+    // the read waited for the network. Counted from the last byte received,
+    // not the last packet: a packet larger than one read is not a wait.
+    const AVIOContext* input = self->format_ ? self->format_->pb : nullptr;
+    const std::int64_t received = input ? input->bytes_read : 0;
+    if (received != self->receivedAtLastPoll_) {
+        self->receivedAtLastPoll_ = received;
+        self->idlePolls_ = 0;
+    }
+    // A wait that found nothing: the player hears it may be starved.
+    if (++self->idlePolls_ > 2 && !self->interrupt_) self->wake();
     return self->interrupt_ ? 1 : 0;
 }
 

@@ -71,8 +71,8 @@ private:
     bool takeAudioFrame(Decoder& decoder, AVFrame* frame, std::uint64_t serial);
     void fail(const std::string& error);
     void wake();
-    // Under the lock: the decoder can give nothing more now.
-    static bool idle(const Decoder& decoder) { return (decoder.packets.empty() && !decoder.busy) || decoder.full; }
+    // Under the lock: the decoder can give nothing more without new packets.
+    static bool idle(const Decoder& decoder) { return decoder.packets.empty() && !decoder.busy && !decoder.full; }
     double frameTime(const Decoder& decoder, const AVFrame* frame) const;
 
     SourceOptions options_;
@@ -81,8 +81,10 @@ private:
     bool abort_ = false;
     std::atomic<bool> interrupt_{false};
     std::atomic<std::uint64_t> bytesRead_{0};
-    // Times the demuxer waited on the network since its last packet.
+    // The interrupt callback's calls since a byte last arrived: two per
+    // read, and one more for each tenth of a second the network gave nothing.
     std::atomic<int> idlePolls_{0};
+    std::int64_t receivedAtLastPoll_ = -1;  // the demuxer's thread only
 
     SourceStatus status_;
     std::uint64_t serial_ = 0;

@@ -28,7 +28,9 @@ namespace qd::test {
 
 namespace {
 
-constexpr auto kStartTimeout = std::chrono::seconds(15);
+// Generous: node starts in well under a second on a quiet machine, but at a
+// load of 70 on 6 cores it took more than 15 s in two starts of eight.
+constexpr auto kStartTimeout = std::chrono::seconds(60);
 constexpr auto kStopTimeout = std::chrono::seconds(3);
 constexpr long kControlTimeoutSeconds = 30;
 

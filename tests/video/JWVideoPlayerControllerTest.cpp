@@ -233,6 +233,27 @@ TEST_F(JWVideoPlayerControllerTest, AQualitySwitchResumesAtTheExactPositionItLef
     EXPECT_FALSE(player->shouldJumpCurrentTime);
 }
 
+TEST_F(JWVideoPlayerControllerTest, TheBarsStayFiveSecondsFromTheFirstPictureOfASlowSource) {
+    // The body is held: the source opens only after the clock ran past the
+    // bars' 5 s, as the first play's loading can on a loaded machine.
+    server().control(
+        "POST", "media",
+        fnd::Dictionary{{"throttle", fnd::Dictionary{{"path", "video/media/m1/"}, {"bytesPerSecond", 0}}}});
+    ASSERT_TRUE(control->isBarShowing);
+    player->setVideoModel(record({{"240P", media("m1", "240P")}}));
+    ASSERT_EQ(movie()->playbackState(), media::MoviePlaybackStatePlaying);
+    advance(JWVideoPlayerControlView::kAutoHideDelay + 1);
+    ASSERT_FALSE(movie()->loadState() & media::MovieLoadStatePlayable) << "opened while held";
+    EXPECT_TRUE(control->isBarShowing) << "hidden before anything showed";
+    server().control("POST", "media", fnd::Dictionary{{"clear", true}});
+    ASSERT_TRUE(waitForPlayable()) << movie()->lastError();
+
+    advance(JWVideoPlayerControlView::kAutoHideDelay - 0.5);
+    EXPECT_TRUE(control->isBarShowing) << "hidden before the picture had shown 5 s";
+    advance(0.5 + JWVideoPlayerControlView::kFadeDuration + 0.05);
+    EXPECT_FALSE(control->isBarShowing);
+}
+
 TEST_F(JWVideoPlayerControllerTest, TheSliderPausesWhileHeldAndSeeksOnRelease) {
     startPlaying(record({{"240P", media("m1", "240P")}}));
     control->autoFadeOutControlBar();

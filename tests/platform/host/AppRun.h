@@ -160,6 +160,10 @@ public:
         return false;
     }
 
+    // Enough for a run ended from outside to exit: through the sanitizers'
+    // leak check, half a minute and more on a loaded machine.
+    static constexpr double kExitSeconds = 180;
+
     // SIGTERM, which a responsive application answers by ending with 0;
     // -1 when the run had already ended or did not end within the seconds.
     int terminate(double seconds) {

@@ -43,7 +43,7 @@ TEST_F(EnginesShareThePlatformTest, AVideoAndAWebPageOpenNoSecondCopyOfThePlatfo
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(run.logShows(": stay\n", 240)) << run.logText();
     EXPECT_EQ(ourLibrariesMapped(pid), (std::set<std::string>{"libqd_mediaengine.so", "libqd_webengine.so"}));
-    ASSERT_EQ(run.terminate(30), 0) << run.logText();
+    ASSERT_EQ(run.terminate(AppRun::kExitSeconds), 0) << run.logText();
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(MediaLibrariesOnFirstPlayTest, AStartMapsNoDecoderUntilAVideoPlays) {
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(run.logShows(": stay\n", 180)) << run.logText();
     EXPECT_EQ(decoderLibrariesMapped(pid), std::set<std::string>{}) << "mapped before any play";
-    ASSERT_EQ(run.terminate(30), 0) << run.logText();
+    ASSERT_EQ(run.terminate(AppRun::kExitSeconds), 0) << run.logText();
 
     // A fresh home, so the run finds home as the first one did.
     run.useHome("second");
@@ -49,7 +49,7 @@ TEST_F(MediaLibrariesOnFirstPlayTest, AStartMapsNoDecoderUntilAVideoPlays) {
     EXPECT_EQ(decoderLibrariesMapped(pid),
               std::set<std::string>(std::begin(kDecoderLibraries), std::end(kDecoderLibraries)))
         << "mapped once a video plays";
-    ASSERT_EQ(run.terminate(30), 0) << run.logText();
+    ASSERT_EQ(run.terminate(AppRun::kExitSeconds), 0) << run.logText();
 }
 
 }  // namespace

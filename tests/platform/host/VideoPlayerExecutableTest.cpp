@@ -16,7 +16,7 @@ TEST_F(VideoPlayerExecutableTest, WatchesSwitchesToTheBestQualityPausesAndGoesBa
     qd::test::AppRun run(home(), server);
     std::string steps = qd::test::AppRun::logInSteps() +
                         qd::test::scriptFile("video/watch-and-switch", {{"shots", run.snapshotFolder().string()}});
-    ASSERT_EQ(run.runScript(steps, 180), 0) << run.logText();
+    ASSERT_EQ(run.runScript(steps, 400), 0) << run.logText();
 
     EXPECT_EQ(server.requests("sv/detail").count(), 1u);
     auto detail = server.requests("sv/detail").at(0);

@@ -83,6 +83,15 @@ protected:
         }
         return player->status() == status;
     }
+    // Stalls the source and waits until what it had sent before is read: a
+    // loaded machine reads it late, and a byte read later would start the
+    // 15 s again. Two empty waits on the network, the second begun after
+    // the stall. (Decoding it is left to the clock's steps.)
+    void stallAndDrain() {
+        live("stall");
+        const int before = player->emptyPolls();
+        ASSERT_TRUE(waitFor([&] { return player->emptyPolls() >= before + 2; })) << player->lastError();
+    }
     // Prepared, ready and playing, the statuses so far forgotten.
     void startPlaying() {
         make(address);
@@ -160,7 +169,7 @@ TEST_F(LiveStreamPlayerTest, FailsWhenTheStreamStopsComingForTheTimeOut) {
         live("resume");
         if (c.playingFirst) {
             startPlaying();
-            live("stall");
+            ASSERT_NO_FATAL_FAILURE(stallAndDrain());
             ASSERT_TRUE(stepUntilStatus(media::LivePlayerStatusBuffering));
         } else {
             live("stall");
@@ -170,7 +179,7 @@ TEST_F(LiveStreamPlayerTest, FailsWhenTheStreamStopsComingForTheTimeOut) {
         recorder->take();
         advance(14.5);
         fnd::RunLoop::main().drain();
-        EXPECT_TRUE(recorder->take().empty()) << "not yet at 14.5 s";
+        EXPECT_EQ(recorder->take(), std::vector<std::string>{}) << "not yet at 14.5 s";
         advance(1);
         ASSERT_TRUE(waitForStatus(media::LivePlayerStatusFailed));
         EXPECT_EQ(recorder->take(), (std::vector<std::string>{"error 7"}));

@@ -64,7 +64,9 @@ def run(program, cases):
     last_progress = time.monotonic()
     hung = False
     while True:
-        if not selector.select(timeout=min(5.0, case_timeout())):
+        # Looked at often enough that a case is cut soon after its silence
+        # runs out, however it spaces its lines.
+        if not selector.select(timeout=min(1.0, case_timeout() / 4)):
             if current and time.monotonic() - last_progress > case_timeout():
                 hung = True
                 process.kill()
@@ -73,6 +75,8 @@ def run(program, cases):
         chunk = os.read(process.stdout.fileno(), 65536)
         if not chunk:
             break
+        # Any line is a sign of life: a long case that reports is not hung.
+        last_progress = time.monotonic()
         sys.stdout.buffer.write(chunk)
         sys.stdout.flush()
         pending += chunk
@@ -84,7 +88,6 @@ def run(program, cases):
             if started:
                 current = started.group(1)
                 outcome.output[current] = []
-                last_progress = time.monotonic()
             if current:
                 outcome.output[current].append(line)
             else:
@@ -93,7 +96,6 @@ def run(program, cases):
                 outcome.verdicts[current] = ended.group(1)
                 note_duration(current, int(ended.group(3)))
                 current = None
-                last_progress = time.monotonic()
     process.stdout.close()
     outcome.exit_code = process.wait()
     if current:
