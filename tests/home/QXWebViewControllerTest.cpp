@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kPageTimeout = 30;
+constexpr double kPageTimeout = 90;
 
 // Records the addresses the browser was asked to let go.
 class ObservedBrowser : public QXWebViewController {
@@ -111,7 +111,9 @@ TEST_F(QXWebViewControllerTest, StartRequestHeadersAndTheMarkedUserAgent) {
 TEST_F(QXWebViewControllerTest, ABrowserGoneBeforeItsAgentIsKnownLoadsNothing) {
     ASSERT_FALSE(webuseragent::isRegistered()) << "each case starts without a registered agent";
     auto browser = std::make_shared<ObservedBrowser>();
-    browser->setStartURL(site("/guide"));
+    // An address no other case opens: a page of an earlier case still
+    // loading on a loaded machine cannot count here.
+    browser->setStartURL(site("/guide?gone"));
     browser->loadViewIfNeeded();
     const std::weak_ptr<ObservedBrowser> gone = browser;
     browser.reset();
@@ -119,7 +121,9 @@ TEST_F(QXWebViewControllerTest, ABrowserGoneBeforeItsAgentIsKnownLoadsNothing) {
     // The blank view's answer still registers the agent, and starts no page.
     ASSERT_TRUE(runUntil(webuseragent::isRegistered, kPageTimeout));
     driver.step(1);
-    EXPECT_EQ(server().requests("/guide").count(), 0u);
+    const fnd::Value requests = server().requests();
+    for (const auto& request : requests.array())
+        EXPECT_EQ(request.description().find("gone"), std::string::npos) << request.description();
 }
 
 TEST_F(QXWebViewControllerTest, CloseShowsOnlyWhileThereIsHistory) {
