@@ -28,7 +28,8 @@ namespace qd::test {
 
 namespace {
 
-constexpr auto kStartTimeout = std::chrono::seconds(15);
+// Node starts in well under a second on a quiet machine; a loaded one needs far more.
+constexpr auto kStartTimeout = std::chrono::seconds(60);
 constexpr auto kStopTimeout = std::chrono::seconds(3);
 constexpr long kControlTimeoutSeconds = 30;
 
