@@ -16,17 +16,31 @@ bool endsWithMark(const std::string& agent) {
 
 }  // namespace
 
-void ensureRegistered() {
+bool isRegistered() {
     auto registered = fnd::UserDefaults::standard().stringForKey(web::WebView::kUserAgentKey);
-    if (registered && endsWithMark(*registered)) return;
-    auto blank = std::make_shared<web::WebView>();
-    configUserAgent(*blank);
+    return registered && endsWithMark(*registered);
 }
 
-void configUserAgent(web::WebView& webView) {
-    const std::string agent = webView.stringByEvaluatingJavaScriptFromString("navigator.userAgent");
-    if (agent.empty() || endsWithMark(agent)) return;
-    fnd::UserDefaults::standard().registerDefaults(fnd::Dictionary{{web::WebView::kUserAgentKey, agent + kMark}});
+void ensureRegistered(std::function<void()> done) {
+    if (isRegistered()) {
+        if (done) done();
+        return;
+    }
+    auto blank = std::make_shared<web::WebView>();
+    // The answer holds the blank view: it lives until it has answered.
+    configUserAgent(*blank, [blank, done = std::move(done)] {
+        if (done) done();
+    });
+}
+
+void configUserAgent(web::WebView& webView, std::function<void()> done) {
+    webView.evaluateJavaScript("navigator.userAgent", [done = std::move(done)](const web::ScriptResult& answer) {
+        const std::string agent = answer.value.value_or("");
+        if (!agent.empty() && !endsWithMark(agent))
+            fnd::UserDefaults::standard().registerDefaults(
+                fnd::Dictionary{{web::WebView::kUserAgentKey, agent + kMark}});
+        if (done) done();
+    });
 }
 
 }  // namespace webuseragent

@@ -50,8 +50,6 @@ void QXWebViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     view()->setBackgroundColor(ui::Color::whiteColor());
     updateNavigationItems();
-    // Before the page's own web view starts, so that it starts marked.
-    webuseragent::ensureRegistered();
 
     webView = std::make_shared<web::WebView>(view()->bounds());
     webView->accessibilityIdentifier = "webPage";
@@ -69,11 +67,19 @@ void QXWebViewController::viewDidLoad() {
     activityView->startAnimating();
     view()->addSubview(activityView);
 
-    webuseragent::configUserAgent(*webView);
     if (!startTitle.empty()) {
         title = startTitle;
         navigationItem()->title = startTitle;
     }
+    // Nothing to load: an empty browser at once, not after the agent's answer.
+    if (startURL.empty()) activityView->stopAnimating();
+    // The page's own web view starts once the agent is marked, so that it
+    // starts marked.
+    webuseragent::ensureRegistered(fnd::bindToOwner<>(this, &QXWebViewController::startPage));
+}
+
+void QXWebViewController::startPage() {
+    webuseragent::configUserAgent(*webView);
     loadStartPage();
 }
 

@@ -54,6 +54,8 @@ public:
 private:
     std::shared_ptr<ui::BarButtonItem> customBackBarItem();
     std::shared_ptr<ui::BarButtonItem> closeButtonItem();
+    // Once the user agent is marked: the page's own view and its start request.
+    void startPage();
     void loadStartPage();
     // The page's own title in the bar (kept when the page has none), once the page gives it.
     void showPageTitle();

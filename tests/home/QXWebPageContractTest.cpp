@@ -8,6 +8,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
+#include "tests/support/ScriptAnswer.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -65,13 +66,13 @@ TEST_F(QXWebPageContractEngineTest, HostileFieldsArriveWholeAndRunNothing) {
         "<html><body><script>var got = null; var ran = false;"
         "function notify_client_info(info) { got = info; }</script></body></html>");
     ASSERT_TRUE(fnd::RunLoop::main().runUntil(
-        [&] { return page->stringByEvaluatingJavaScriptFromString("typeof notify_client_info") == "function"; }, 30));
+        [&] { return qd::test::scriptAnswer(*page, "typeof notify_client_info") == "function"; }, 60));
 
     for (const std::string version : {"2.8'); ran = true; ('", "2.8\"\n\\x", "2.8\u2028'"}) {
         const std::string info = clientInfoText(std::nullopt, "ID", version);
-        page->stringByEvaluatingJavaScriptFromString(clientInfoScript(info));
-        EXPECT_EQ(page->stringByEvaluatingJavaScriptFromString("got"), info) << version;
-        EXPECT_EQ(page->stringByEvaluatingJavaScriptFromString("String(ran)"), "false") << version;
+        ASSERT_TRUE(qd::test::scriptAnswer(*page, clientInfoScript(info))) << version;
+        EXPECT_EQ(qd::test::scriptAnswer(*page, "got"), info) << version;
+        EXPECT_EQ(qd::test::scriptAnswer(*page, "String(ran)"), "false") << version;
     }
 }
 

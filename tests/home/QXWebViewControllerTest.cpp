@@ -1,6 +1,6 @@
 // The in-app browser on the real engine against the sample server's site
 // pages at HomeUrl: the start request's headers and the marked user agent,
-// the page's title, the back and close buttons through the history, the
+// a browser gone before its agent was known, the page's title, the back and close buttons through the history, the
 // client information answered to the product's pages only, command links
 // opening a course's lesson list, and an empty start address.
 #include "home/QXWebViewController.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "home/QXWebUserAgent.h"
 #include "live/QXLive_LessonListViewController.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/InstallationIdentifier.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double kPageTimeout = 30;
+constexpr double kPageTimeout = 90;
 
 // Records the addresses the browser was asked to let go.
 class ObservedBrowser : public QXWebViewController {
@@ -105,6 +106,24 @@ TEST_F(QXWebViewControllerTest, StartRequestHeadersAndTheMarkedUserAgent) {
         navigation()->popViewControllerAnimated(false);
         defaults().removeObjectForKey("sessionCookies");
     }
+}
+
+TEST_F(QXWebViewControllerTest, ABrowserGoneBeforeItsAgentIsKnownLoadsNothing) {
+    ASSERT_FALSE(webuseragent::isRegistered()) << "each case starts without a registered agent";
+    auto browser = std::make_shared<ObservedBrowser>();
+    // An address no other case opens: a page of an earlier case still
+    // loading on a loaded machine cannot count here.
+    browser->setStartURL(site("/guide?gone"));
+    browser->loadViewIfNeeded();
+    const std::weak_ptr<ObservedBrowser> gone = browser;
+    browser.reset();
+    ASSERT_TRUE(gone.expired());
+    // The blank view's answer still registers the agent, and starts no page.
+    ASSERT_TRUE(runUntil(webuseragent::isRegistered, kPageTimeout));
+    driver.step(1);
+    const fnd::Value requests = server().requests();
+    for (const auto& request : requests.array())
+        EXPECT_EQ(request.description().find("gone"), std::string::npos) << request.description();
 }
 
 TEST_F(QXWebViewControllerTest, CloseShowsOnlyWhileThereIsHistory) {

@@ -21,6 +21,7 @@
 #include "records/YVNotesViewController.h"
 #include "shell/YVKongView.h"
 #include "tests/records/RecordScreenTest.h"
+#include "tests/support/ScriptAnswer.h"
 
 namespace qd::test {
 namespace {
@@ -77,9 +78,8 @@ protected:
                web->frame().minY() == page.bijiHeight;
     }
     static double fontSizeShown(Page& page) {
-        const std::string size =
-            page.webView.lock()->stringByEvaluatingJavaScriptFromString("getComputedStyle(document.body).fontSize");
-        return std::atof(size.c_str());
+        const auto size = scriptAnswer(*page.webView.lock(), "getComputedStyle(document.body).fontSize");
+        return size ? std::atof(size->c_str()) : 0;
     }
     fnd::Value favouriteOf(const std::string& lessonId) {
         return server().state()["handlers"]["studyrecords"]["users"]["10001"]["favourites"]["lesson:" + lessonId];
@@ -357,9 +357,11 @@ TEST_F(LessonPageTest, ALinkInsideALessonOpensNothing) {
     auto page = openLesson();
     ASSERT_TRUE(page);
     auto web = page->webView.lock();
-    web->stringByEvaluatingJavaScriptFromString(
-        "var a = document.createElement('a'); a.href = 'http://127.0.0.1:1/elsewhere'; a.id = 'away';"
-        "document.body.appendChild(a); a.click(); 'ok'");
+    ASSERT_EQ(
+        scriptAnswer(*web,
+                     "var a = document.createElement('a'); a.href = 'http://127.0.0.1:1/elsewhere'; a.id = 'away';"
+                     "document.body.appendChild(a); a.click(); 'ok'"),
+        "ok");
     driver.step(1);
     EXPECT_EQ(web->currentURL(), "about:blank");
     EXPECT_EQ(fontSizeShown(*page), 17) << "the lesson stays";

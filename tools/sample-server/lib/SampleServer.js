@@ -51,6 +51,12 @@ class SampleServer {
     this.http = http.createServer((req, res) => {
       this.dispatch(req, res).catch((error) => this.fail(res, error));
     });
+    // Only the client ends an idle connection. With an idle timeout of the
+    // server's own, a client that was starved past it (a loaded machine)
+    // sends its next request on a connection the server is closing that
+    // very moment and meets a reset; a client closes its idle connections
+    // on its own clock, and close() ends whatever is still open.
+    this.http.keepAliveTimeout = 0;
     this.reset();
   }
 

@@ -33,7 +33,9 @@ function connect(address) {
   });
 }
 
-async function until(condition, what, seconds = 30) {
+// The encoder is a process of its own: on a loaded machine its start alone
+// may take tens of seconds, so the bound is generous.
+async function until(condition, what, seconds = 120) {
   const end = Date.now() + seconds * 1000;
   while (!condition()) {
     if (Date.now() > end) throw new Error(`no ${what} within ${seconds} s`);

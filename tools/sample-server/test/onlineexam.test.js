@@ -231,6 +231,7 @@ describe('online mock exams', () => {
       { index: 5, questionId: 12345, userChoice: '0' }, // no question of this paper
       detail(21, rightChoice(21)),
     ];
+    const handedIn = Date.now();
     const reply = await post('onlineExam/handInExam', handInOf(openSubject(), details), demo);
     assert.equal(reply.respCode, '000');
     const held = reply.data.examScore;
@@ -239,7 +240,13 @@ describe('online mock exams', () => {
     assert.ok(held.leftTime > 0);
     assert.equal(held.ExamScorePublishTime, undefined, 'one key only');
     for (const hidden of ['score', 'rank', 'subjectPartList', 'tip']) assert.equal(held[hidden], undefined, hidden);
-    assert.deepEqual((await report(openSubject(), demo)).data.examScore, held);
+    // The same report, its time to publication counted down by the seconds
+    // between the two answers (a loaded machine may take more than one).
+    const again = (await report(openSubject(), demo)).data.examScore;
+    const elapsed = Math.ceil((Date.now() - handedIn) / 1000);
+    assert.ok(again.leftTime <= held.leftTime && again.leftTime >= held.leftTime - elapsed,
+      `${again.leftTime} s left, ${held.leftTime} s at the hand-in, ${elapsed} s between`);
+    assert.deepEqual({ ...again, leftTime: held.leftTime }, held);
 
     const row = (await post('onlineExam/list', { page: 1, size: '10' }, demo)).data.subjects
       .find((r) => r.subjectTitle === OPEN_MOCK);

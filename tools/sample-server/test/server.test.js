@@ -1,6 +1,7 @@
 'use strict';
 // The envelope, the control interface, uploads and the login state.
 const assert = require('node:assert/strict');
+const net = require('node:net');
 const { describe, it, before, after, beforeEach } = require('node:test');
 const { makeKeys, startServer, postForm, control } = require('../testing/helpers');
 
@@ -69,6 +70,35 @@ describe('sample server', () => {
       { name: 'TimeoutError' });
     await new Promise((resolve) => setTimeout(resolve, 350));
     assert.equal((await postForm(base, 'version/update', { data: '{}' })).json.respCode, '000');
+  });
+
+  it('answers on a kept-alive connection after a client stalled past the usual idle time', async () => {
+    // A client on a loaded machine may not look at its idle connection for
+    // seconds; had the server ended the connection meanwhile, the client's
+    // next request would meet a reset instead of an answer.
+    const { port } = new URL(base);
+    const socket = net.connect(Number(port), '127.0.0.1');
+    let received = '';
+    let ended = null;
+    socket.on('data', (chunk) => { received += chunk.toString('latin1'); });
+    socket.on('error', (error) => { ended = error.code; });
+    socket.on('close', () => { ended ??= 'closed'; });
+    const ask = () => socket.write(`GET /_control/health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n`);
+    const answers = () => received.split('HTTP/1.1 200').length - 1;
+    const until = async (condition) => {
+      while (!condition() && ended === null) await new Promise((resolve) => setImmediate(resolve));
+    };
+    await new Promise((resolve) => socket.once('connect', resolve));
+    ask();
+    await until(() => answers() === 1);
+    // Blocks this process as a starved one is: no timer or socket of the
+    // client or the server runs, then the client asks at once.
+    Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 7000);
+    ask();
+    await until(() => answers() === 2);
+    socket.destroy();
+    assert.equal(ended, null);
+    assert.equal(answers(), 2);
   });
 
   it('holds back the answer the path would give for a queued "handled" reply', async () => {
