@@ -40,7 +40,8 @@ bool CurlLibrary::load(std::string& error) {
     static std::string failure;
     std::call_once(once, [] {
         // Never closed: curl's global state and the TLS library's live to the end.
-        void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+        // Bound lazily: of the closure's many functions a run calls few.
+        void* handle = dlopen(kSoname, RTLD_LAZY | RTLD_LOCAL);
         if (!handle) {
             failure = lastLoaderError();
         } else if (!bind(handle, failure)) {
