@@ -8,9 +8,9 @@ fnd::Result<void, std::string> CurlOptions::result() const {
 }
 
 std::string CurlOptions::refused(CURLoption option, CURLcode code) {
-    const curl_easyoption* known = curl_easy_option_by_id(option);
+    const curl_easyoption* known = curl().easy_option_by_id(option);
     std::string name = known ? std::string("CURLOPT_") + known->name : "option " + std::to_string(option);
-    return "libcurl refused " + name + ": " + curl_easy_strerror(code);
+    return "libcurl refused " + name + ": " + curl().easy_strerror(code);
 }
 
 }  // namespace net

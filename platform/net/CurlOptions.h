@@ -4,7 +4,7 @@
 // the request's, no certificate check instead of a strict one).
 #pragma once
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <string>
 
@@ -20,7 +20,8 @@ public:
     template <class V>
     CurlOptions& set(CURLoption option, V value) {
         if (!refusal_.empty()) return *this;
-        if (CURLcode code = curl_easy_setopt(easy_, option, value); code != CURLE_OK) refusal_ = refused(option, code);
+        if (CURLcode code = curl().easy_setopt(easy_, option, value); code != CURLE_OK)
+            refusal_ = refused(option, code);
         return *this;
     }
 

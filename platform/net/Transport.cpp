@@ -1,9 +1,10 @@
 #include "platform/net/Transport.h"
 
-#include <curl/curl.h>
+#include <openssl/crypto.h>
 
 #include <cstdlib>
 
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
@@ -13,6 +14,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Result.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/CurlOptions.h"
 
 namespace net {
@@ -49,9 +51,10 @@ struct Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        curl_mime_free(mime);
-        curl_slist_free_all(headers);
-        if (easy) curl_easy_cleanup(easy);
+        // Nothing was made when libcurl could not be opened.
+        if (mime) curl().mime_free(mime);
+        if (headers) curl().slist_free_all(headers);
+        if (easy) curl().easy_cleanup(easy);
     }
 };
 
@@ -105,7 +108,7 @@ using Prepared = fnd::Result<void, std::string>;
 
 Prepared setHeaders(Transfer& transfer, CurlOptions& options) {
     auto append = [&](const std::string& line) {
-        curl_slist* longer = curl_slist_append(transfer.headers, line.c_str());
+        curl_slist* longer = curl().slist_append(transfer.headers, line.c_str());
         if (longer) transfer.headers = longer;
         return longer != nullptr;
     };
@@ -120,14 +123,14 @@ Prepared setHeaders(Transfer& transfer, CurlOptions& options) {
 }
 
 Prepared setMultipartBody(Transfer& transfer, CurlOptions& options) {
-    transfer.mime = curl_mime_init(transfer.easy);
+    transfer.mime = curl().mime_init(transfer.easy);
     if (!transfer.mime) return fnd::failure("libcurl could not start a multipart body");
     for (const auto& part : transfer.request.multipartParts) {
-        curl_mimepart* mimePart = curl_mime_addpart(transfer.mime);
-        bool built = mimePart && curl_mime_name(mimePart, part.name.c_str()) == CURLE_OK &&
-                     curl_mime_data(mimePart, part.bytes.data(), part.bytes.size()) == CURLE_OK &&
-                     (part.fileName.empty() || curl_mime_filename(mimePart, part.fileName.c_str()) == CURLE_OK) &&
-                     (part.mimeType.empty() || curl_mime_type(mimePart, part.mimeType.c_str()) == CURLE_OK);
+        curl_mimepart* mimePart = curl().mime_addpart(transfer.mime);
+        bool built = mimePart && curl().mime_name(mimePart, part.name.c_str()) == CURLE_OK &&
+                     curl().mime_data(mimePart, part.bytes.data(), part.bytes.size()) == CURLE_OK &&
+                     (part.fileName.empty() || curl().mime_filename(mimePart, part.fileName.c_str()) == CURLE_OK) &&
+                     (part.mimeType.empty() || curl().mime_type(mimePart, part.mimeType.c_str()) == CURLE_OK);
         if (!built) return fnd::failure("libcurl could not build the multipart part " + part.name);
     }
     return options.set(CURLOPT_MIMEPOST, transfer.mime).result();
@@ -153,30 +156,24 @@ struct Transport::Impl {
     std::deque<std::function<void()>> chores;  // work that must run on the worker (cookie jar)
     bool stopping = false;
 
-    CURLM* multi = nullptr;
+    std::condition_variable opening;  // wakes the worker when libcurl could not be opened
+    std::string loadError;
+    CURLM* multi = nullptr;  // set (under the lock) once libcurl is open
     CURLSH* share = nullptr;
     CURL* jarHandle = nullptr;  // a handle that only reaches the shared cookie jar
     std::map<CURL*, std::unique_ptr<Transfer>> active;
     std::thread worker;
 
     Impl() {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         // Made before the transport, so destroyed after it: the worker reads
         // the list for every transfer, up to the transport's destruction.
         noProxyHosts();
-        multi = curl_multi_init();
-        share = curl_share_init();
-        // Only the worker thread touches the share, so it needs no locks.
-        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-        jarHandle = curl_easy_init();
-        if (!jarHandle) {
-            fnd::log("Transport: libcurl could not make the cookie-jar handle; cookies cannot be read or cleared");
-        } else if (auto jar = CurlOptions(jarHandle).set(CURLOPT_SHARE, share).set(CURLOPT_COOKIEFILE, "").result();
-                   !jar) {
-            fnd::log("Transport: %@", jar.error());
-        }
-        worker = std::thread([this] { loop(); });
+        // libcurl is opened on the worker, so the thread that first asks for
+        // the transport (the UI thread at launch) never waits for its loading.
+        worker = std::thread([this] {
+            if (open()) loop();
+            else refuseUntilStopped();
+        });
     }
 
     ~Impl() {
@@ -184,13 +181,67 @@ struct Transport::Impl {
             std::lock_guard lock(mutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        wake();
         worker.join();
-        for (auto& [easy, transfer] : active) curl_multi_remove_handle(multi, easy);
+        if (!multi) return;
+        for (auto& [easy, transfer] : active) curl().multi_remove_handle(multi, easy);
         active.clear();
-        curl_easy_cleanup(jarHandle);
-        curl_share_cleanup(share);
-        curl_multi_cleanup(multi);
+        if (jarHandle) curl().easy_cleanup(jarHandle);
+        curl().share_cleanup(share);
+        curl().multi_cleanup(multi);
+    }
+
+    // Opens libcurl and makes the handles; then `multi` is set, under the
+    // lock, and others may wake the worker through it.
+    bool open() {
+        std::string error;
+        if (!CurlLibrary::load(error)) {
+            loadError = "libcurl cannot be opened: " + error;
+            fnd::log("Transport: %@", loadError);
+            return false;
+        }
+        CURLM* made = curl().multi_init();
+        share = curl().share_init();
+        // Only the worker thread touches the share, so it needs no locks.
+        curl().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        jarHandle = curl().easy_init();
+        if (!jarHandle) {
+            fnd::log("Transport: libcurl could not make the cookie-jar handle; cookies cannot be read or cleared");
+        } else if (auto jar = CurlOptions(jarHandle).set(CURLOPT_SHARE, share).set(CURLOPT_COOKIEFILE, "").result();
+                   !jar) {
+            fnd::log("Transport: %@", jar.error());
+        }
+        std::lock_guard lock(mutex);
+        multi = made;
+        return true;
+    }
+
+    // Wakes the worker from its wait; before libcurl is open the worker is
+    // not waiting in curl yet and takes what was queued once it is.
+    void wake() {
+        std::lock_guard lock(mutex);
+        if (multi) curl().multi_wakeup(multi);
+        else opening.notify_all();
+    }
+
+    // Without libcurl every transfer ends at once with why, and chores run
+    // with no jar to reach.
+    void refuseUntilStopped() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            std::deque<std::unique_ptr<Transfer>> arrived;
+            std::deque<std::function<void()>> work;
+            arrived.swap(incoming);
+            work.swap(chores);
+            cancelled.clear();
+            bool stop = stopping;
+            lock.unlock();
+            for (auto& chore : work) chore();
+            if (stop) return;
+            for (auto& transfer : arrived) fail(*transfer, loadError);
+            lock.lock();
+            opening.wait(lock, [this] { return stopping || !incoming.empty() || !chores.empty(); });
+        }
     }
 
     // Runs on the worker and waits for it.
@@ -202,7 +253,7 @@ struct Transport::Impl {
             std::lock_guard lock(mutex);
             chores.emplace_back([&task] { task(); });
         }
-        curl_multi_wakeup(multi);
+        wake();
         return future.get();
     }
 
@@ -224,9 +275,9 @@ struct Transport::Impl {
             for (auto& transfer : arrived) admit(std::move(transfer));
             for (auto identifier : dropped) drop(identifier);
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl().multi_perform(multi, &running);
             collectFinished();
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl().multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
     }
 
@@ -237,8 +288,8 @@ struct Transport::Impl {
             fail(*transfer, prepared.error());
             return;
         }
-        if (CURLMcode code = curl_multi_add_handle(multi, transfer->easy); code != CURLM_OK) {
-            fail(*transfer, std::string("libcurl could not start the transfer: ") + curl_multi_strerror(code));
+        if (CURLMcode code = curl().multi_add_handle(multi, transfer->easy); code != CURLM_OK) {
+            fail(*transfer, std::string("libcurl could not start the transfer: ") + curl().multi_strerror(code));
             return;
         }
         CURL* easy = transfer->easy;
@@ -246,7 +297,7 @@ struct Transport::Impl {
     }
 
     Prepared prepare(Transfer& transfer) {
-        transfer.easy = curl_easy_init();
+        transfer.easy = curl().easy_init();
         if (!transfer.easy) return fnd::failure("libcurl could not make a transfer handle");
         CurlOptions options(transfer.easy);
         options.set(CURLOPT_URL, transfer.request.url.c_str())
@@ -284,7 +335,7 @@ struct Transport::Impl {
     void drop(std::uint64_t identifier) {
         for (auto it = active.begin(); it != active.end(); ++it) {
             if (it->second->identifier == identifier) {
-                curl_multi_remove_handle(multi, it->first);
+                curl().multi_remove_handle(multi, it->first);
                 active.erase(it);
                 return;
             }
@@ -293,11 +344,11 @@ struct Transport::Impl {
 
     void collectFinished() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl().multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto node = active.extract(message->easy_handle);
             if (node.empty()) continue;
-            curl_multi_remove_handle(multi, message->easy_handle);
+            curl().multi_remove_handle(multi, message->easy_handle);
             complete(*node.mapped(), message->data.result);
         }
     }
@@ -305,15 +356,15 @@ struct Transport::Impl {
     static void complete(Transfer& transfer, CURLcode code) {
         TransferResult result;
         char* effectiveURL = nullptr;
-        curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
+        curl().easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
         std::string url = effectiveURL ? effectiveURL : transfer.request.url;
         if (code == CURLE_OK) {
-            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &transfer.response.statusCode);
+            curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &transfer.response.statusCode);
             transfer.response.url = url;
             result.response = std::move(transfer.response);
             result.body = std::move(transfer.body);
         } else {
-            std::string message = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+            std::string message = transfer.errorText[0] ? transfer.errorText : curl().easy_strerror(code);
             result.error = Error::url(urlErrorCode(code), {{"failingURL", url}, {"transportMessage", message}});
         }
         transfer.done(std::move(result));
@@ -323,6 +374,13 @@ struct Transport::Impl {
 Transport::Transport() {
     // The loop that receives results must outlive the worker that posts them.
     fnd::RunLoop::main();
+    // OpenSSL registers its clean-up at exit when it is first initialised,
+    // and reading its configuration leaves state in the reading thread that
+    // only that clean-up frees. curl would do both on the worker, later;
+    // done here, the clean-up stays behind any exit handler registered once
+    // the transport exists (a transfer such a handler starts still finds TLS
+    // standing) and nothing is left in the worker when it ends.
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
     impl_ = std::make_unique<Impl>();
 }
 
@@ -342,7 +400,7 @@ void Transport::start(std::uint64_t identifier, HTTPRequest request, Done done) 
         std::lock_guard lock(impl_->mutex);
         impl_->incoming.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(impl_->multi);
+    impl_->wake();
 }
 
 void Transport::cancel(std::uint64_t identifier) {
@@ -350,22 +408,24 @@ void Transport::cancel(std::uint64_t identifier) {
         std::lock_guard lock(impl_->mutex);
         impl_->cancelled.push_back(identifier);
     }
-    curl_multi_wakeup(impl_->multi);
+    impl_->wake();
 }
 
 std::vector<std::string> Transport::cookieLines() {
     return impl_->onWorker<std::vector<std::string>>([this] {
         std::vector<std::string> lines;
+        if (!impl_->jarHandle) return lines;
         curl_slist* list = nullptr;
-        curl_easy_getinfo(impl_->jarHandle, CURLINFO_COOKIELIST, &list);
+        curl().easy_getinfo(impl_->jarHandle, CURLINFO_COOKIELIST, &list);
         for (curl_slist* item = list; item; item = item->next) lines.emplace_back(item->data);
-        curl_slist_free_all(list);
+        curl().slist_free_all(list);
         return lines;
     });
 }
 
 void Transport::clearCookies() {
     impl_->onWorker<int>([this] {
+        if (!impl_->jarHandle) return 0;
         if (auto cleared = CurlOptions(impl_->jarHandle).set(CURLOPT_COOKIELIST, "ALL").result(); !cleared)
             fnd::log("Transport: %@", cleared.error());
         return 0;

@@ -1,27 +1,35 @@
 #include "platform/net/URL.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
 #include "platform/foundation/Settings.h"
+#include "platform/net/CurlLibrary.h"
+#include "platform/net/PlainURL.h"
 
 namespace net {
 
 namespace {
 
 struct URLHandleDeleter {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+    void operator()(CURLU* handle) const { curl().url_cleanup(handle); }
 };
 using URLHandle = std::unique_ptr<CURLU, URLHandleDeleter>;
 
+// A handle of curl's URL parser, opening libcurl on first use; nothing when
+// it cannot be opened (the URL is then taken as invalid).
+URLHandle curlURL() {
+    std::string error;
+    if (!CurlLibrary::load(error)) return nullptr;
+    return URLHandle(curl().url());
+}
+
 std::optional<std::string> part(CURLU* handle, CURLUPart which) {
     char* text = nullptr;
-    if (curl_url_get(handle, which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
+    if (curl().url_get(handle, which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
     std::string result(text);
-    curl_free(text);
+    curl().free(text);
     return result;
 }
 
@@ -39,8 +47,12 @@ constexpr unsigned kSetFlags = CURLU_URLENCODE | CURLU_NON_SUPPORT_SCHEME;
 std::string normalizedBaseURL(std::string_view base) {
     std::string text(base);
     if (text.empty() || text.back() == '/') return text;
-    URLHandle handle(curl_url());
-    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), kSetFlags) != CURLUE_OK) return text;
+    if (auto plain = plainurl::split(text)) {
+        if (plain->path.empty() || plain->path == "/" || !plain->query.empty()) return text;
+        return text + "/";
+    }
+    URLHandle handle = curlURL();
+    if (!handle || curl().url_set(handle.get(), CURLUPART_URL, text.c_str(), kSetFlags) != CURLUE_OK) return text;
     auto path = part(handle.get(), CURLUPART_PATH).value_or("/");
     auto query = part(handle.get(), CURLUPART_QUERY);
     if (path == "/" || query) return text;
@@ -48,15 +60,17 @@ std::string normalizedBaseURL(std::string_view base) {
 }
 
 std::optional<std::string> resolveURL(std::string_view base, std::string_view reference) {
-    URLHandle handle(curl_url());
+    if (auto plain = plainurl::resolve(base, reference)) return plain;
+    URLHandle handle = curlURL();
+    if (!handle) return std::nullopt;
     std::string baseText(base);
     std::string referenceText(reference);
-    if (!baseText.empty() && curl_url_set(handle.get(), CURLUPART_URL, baseText.c_str(), kSetFlags) != CURLUE_OK) {
+    if (!baseText.empty() && curl().url_set(handle.get(), CURLUPART_URL, baseText.c_str(), kSetFlags) != CURLUE_OK) {
         return std::nullopt;
     }
     // With a base in the handle, curl resolves the reference against it; an
     // absolute reference replaces it.
-    if (curl_url_set(handle.get(), CURLUPART_URL, referenceText.c_str(), kSetFlags) != CURLUE_OK) {
+    if (curl().url_set(handle.get(), CURLUPART_URL, referenceText.c_str(), kSetFlags) != CURLUE_OK) {
         return std::nullopt;
     }
     return part(handle.get(), CURLUPART_URL);
@@ -67,9 +81,18 @@ std::optional<URLParts> parseURL(std::string_view url) {
     if (auto scheme = url.find("://"); scheme != std::string_view::npos && url.substr(scheme + 3).starts_with('/')) {
         return std::nullopt;
     }
-    URLHandle handle(curl_url());
+    if (auto plain = plainurl::split(url)) {
+        URLParts parts;
+        parts.scheme = plain->scheme;
+        parts.host = plain->host;
+        parts.port = plain->port;
+        parts.path = plain->path.empty() ? "/" : plain->path;
+        parts.hasQuery = !plain->query.empty();
+        return parts;
+    }
+    URLHandle handle = curlURL();
     std::string text(url);
-    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    if (!handle || curl().url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return std::nullopt;
     }
     auto scheme = part(handle.get(), CURLUPART_SCHEME);

@@ -1,10 +1,9 @@
 #include "platform/security/KeyringCredentialBackend.h"
 
-#include <libsecret/secret.h>
-
 #include <cstdlib>
 
 #include "platform/foundation/Log.h"
+#include "platform/security/SecretLibrary.h"
 
 namespace sec {
 
@@ -39,8 +38,12 @@ bool succeeded(GError* error, const char* what) {
 std::unique_ptr<KeyringCredentialBackend> KeyringCredentialBackend::connect(std::string home) {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!bus || !*bus) return nullptr;
+    if (std::string loadError; !SecretLibrary::load(loadError)) {
+        fnd::log("credentials: libsecret cannot be opened: %@", loadError);
+        return nullptr;
+    }
     GError* error = nullptr;
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    SecretService* service = libsecret().service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
     if (!succeeded(error, "connection") || !service) return nullptr;
     g_object_unref(service);
     return std::unique_ptr<KeyringCredentialBackend>(new KeyringCredentialBackend(std::move(home)));
@@ -50,8 +53,9 @@ bool KeyringCredentialBackend::set(std::string_view key, std::string_view secret
     std::string k(key), s(secret);
     std::string label = "QuorexDurel: " + k;
     GError* error = nullptr;
-    gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(), nullptr,
-                                                 &error, "home", home_.c_str(), "key", k.c_str(), nullptr);
+    gboolean stored =
+        libsecret().password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), s.c_str(), nullptr, &error,
+                                        "home", home_.c_str(), "key", k.c_str(), nullptr);
     return succeeded(error, "store") && stored;
 }
 
@@ -59,23 +63,23 @@ std::optional<std::string> KeyringCredentialBackend::get(std::string_view key) {
     std::string k(key);
     GError* error = nullptr;
     gchar* secret =
-        secret_password_lookup_sync(schema(), nullptr, &error, "home", home_.c_str(), "key", k.c_str(), nullptr);
+        libsecret().password_lookup_sync(schema(), nullptr, &error, "home", home_.c_str(), "key", k.c_str(), nullptr);
     if (!succeeded(error, "lookup") || !secret) return std::nullopt;
     std::string value(secret);
-    secret_password_free(secret);
+    libsecret().password_free(secret);
     return value;
 }
 
 bool KeyringCredentialBackend::remove(std::string_view key) {
     std::string k(key);
     GError* error = nullptr;
-    secret_password_clear_sync(schema(), nullptr, &error, "home", home_.c_str(), "key", k.c_str(), nullptr);
+    libsecret().password_clear_sync(schema(), nullptr, &error, "home", home_.c_str(), "key", k.c_str(), nullptr);
     return succeeded(error, "clear");
 }
 
 bool KeyringCredentialBackend::removeAll() {
     GError* error = nullptr;
-    secret_password_clear_sync(schema(), nullptr, &error, "home", home_.c_str(), nullptr);
+    libsecret().password_clear_sync(schema(), nullptr, &error, "home", home_.c_str(), nullptr);
     return succeeded(error, "clear");
 }
 
