@@ -32,7 +32,10 @@ const std::string& noProxyHosts() {
 }
 }  // namespace
 
-namespace {
+// Named rather than anonymous: Transport::Impl, a type with external linkage,
+// keeps transfers in its fields, which GCC rightly questions once this file
+// shares a translation unit with others (-Wsubobject-linkage).
+namespace transport {
 
 // One transfer on the worker thread: the request, its curl handles and what
 // has arrived so far.
@@ -57,6 +60,12 @@ struct Transfer {
         if (easy) curl().easy_cleanup(easy);
     }
 };
+
+}  // namespace transport
+
+namespace {
+
+using transport::Transfer;
 
 std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* user) {
     static_cast<Transfer*>(user)->body.append(data, size * count);

@@ -52,7 +52,9 @@ TEST(QXPaymentResultTablesTest, WeChatPayAndShareCodes) {
         EXPECT_EQ(pay.success, c.success) << c.code;
         auto share = QXWeChatProxy::shareResultText(c.code);
         EXPECT_EQ(share.has_value(), c.share != nullptr) << c.code;
-        if (share && c.share) EXPECT_EQ(*share, c.share);
+        if (share && c.share) {
+            EXPECT_EQ(*share, c.share);
+        }
     }
 }
 
