@@ -20,11 +20,11 @@ std::string lastLoaderError() {
 
 bool bind(void* handle, std::string& error) {
     CurlLibrary loaded;
-#define QD_CURL_BIND(name)                                                                  \
-    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, "curl_" #name));    \
-    if (!loaded.name) {                                                                     \
-        error = "curl_" #name " missing: " + lastLoaderError();                             \
-        return false;                                                                       \
+#define QD_CURL_BIND(name)                                                               \
+    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, "curl_" #name)); \
+    if (!loaded.name) {                                                                  \
+        error = "curl_" #name " missing: " + lastLoaderError();                          \
+        return false;                                                                    \
     }
     QD_CURL_FUNCTIONS(QD_CURL_BIND)
 #undef QD_CURL_BIND

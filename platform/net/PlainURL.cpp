@@ -31,7 +31,8 @@ bool isPlainPath(std::string_view path) {
 }
 
 bool isPlainQuery(std::string_view query) {
-    return !query.empty() && std::ranges::all_of(query, [](char c) { return c == '/' || c == '?' || isPathCharacter(c); });
+    return !query.empty() &&
+           std::ranges::all_of(query, [](char c) { return c == '/' || c == '?' || isPathCharacter(c); });
 }
 
 // Four decimal numbers up to 255 without leading zeros: curl rewrites any

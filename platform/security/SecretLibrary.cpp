@@ -20,11 +20,11 @@ std::string lastLoaderError() {
 
 bool bind(void* handle, std::string& error) {
     SecretLibrary loaded;
-#define QD_SECRET_BIND(name)                                                                 \
-    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, "secret_" #name));   \
-    if (!loaded.name) {                                                                      \
-        error = "secret_" #name " missing: " + lastLoaderError();                            \
-        return false;                                                                        \
+#define QD_SECRET_BIND(name)                                                               \
+    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, "secret_" #name)); \
+    if (!loaded.name) {                                                                    \
+        error = "secret_" #name " missing: " + lastLoaderError();                          \
+        return false;                                                                      \
     }
     QD_SECRET_FUNCTIONS(QD_SECRET_BIND)
 #undef QD_SECRET_BIND
