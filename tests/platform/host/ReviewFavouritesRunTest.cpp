@@ -1,8 +1,8 @@
 // A candidate opens "我的收藏" from the user centre: the folders come first,
 // 真题易错(3) lists its three questions; one opens on the question page
-// titled 收藏 and a swipe removes another; back in the favourites the folder
-// holds two, and a swipe on it asks first and 确定 deletes it with what it
-// held; a video entry opens the video's page. The server holds the outcome.
+// titled 收藏, whose 收藏 takes it back, and a swipe removes another; back in
+// the favourites the folder holds one, and a swipe on it asks first and 确定
+// deletes it with what it held; a video entry opens the video's page. The server holds the outcome.
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens there.
 #include <gtest/gtest.h>
 
@@ -35,8 +35,10 @@ TEST_F(ReviewFavouritesRunTest, FoldersEntriesARemovalAFolderDeletedAndAVideo) {
     EXPECT_EQ(server.requests("question/getOne").count(), 0u) << "and asked nothing more";
 
     fnd::Value removed = server.requests("remember/addOrCancelReme");
-    ASSERT_EQ(removed.count(), 1u);
-    EXPECT_EQ(removed.at(0)["data"]["typ"].stringValue(), "0");
+    ASSERT_EQ(removed.count(), 2u) << "the question page's 收藏, then the swipe in the folder";
+    EXPECT_EQ(removed.at(0)["data"]["moduleId"].stringValue(), "1") << "the question page's own cancel comes first";
+    EXPECT_FALSE(removed.at(0)["data"]["id"].stringValue().empty()) << "it names the favourite record";
+    for (std::size_t i = 0; i < removed.count(); ++i) EXPECT_EQ(removed.at(i)["data"]["typ"].stringValue(), "0");
 
     fnd::Value records = server.state()["handlers"]["studyrecords"]["users"]["10001"];
     ASSERT_EQ(records["folders"].count(), 1u);
