@@ -1,6 +1,6 @@
 // Through the executable against the sample server: the review centre's
 // notes from the user centre, page 2 asked once on scrolling, a question
-// note opened, and a note deleted by a swipe
+// note opened and changed there, and a note deleted by a swipe
 // (tests/app/scripts/study/review-notes.qds).
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
 #include <gtest/gtest.h>
@@ -36,13 +36,23 @@ TEST_F(ReviewNotesRunTest, NotesPageOnOpenAQuestionAndGoWhenSwiped) {
     EXPECT_EQ(std::count(pages.begin(), pages.end(), 2), 1);
     EXPECT_EQ(pages.back(), 1);
 
-    const fnd::Value deletes = server.requests("note/operateNote");
-    ASSERT_EQ(deletes.count(), 1u);
-    EXPECT_EQ(deletes.at(0)["data"]["typ"].stringValue(), "0");
+    // The note changed on the question page, then the note deleted from the list.
+    const fnd::Value operations = server.requests("note/operateNote");
+    ASSERT_EQ(operations.count(), 2u);
+    EXPECT_EQ(operations.at(0)["data"]["note"].stringValue(), "先两两作差，不行再作商");
+    EXPECT_FALSE(operations.at(0)["data"]["id"].stringValue().empty()) << "the note kept its record";
+    const fnd::Value deletes = operations.at(1)["data"];
+    EXPECT_EQ(deletes["typ"].stringValue(), "0");
+    EXPECT_FALSE(deletes.dictionary().contains("note")) << "a delete carries no text";
     // The deleted note is gone from what the server keeps.
     const fnd::Value notes = server.state()["handlers"]["studyrecords"]["users"]["10001"]["notes"];
-    for (const auto& [key, note] : notes.dictionary())
+    bool changed = false;
+    for (const auto& [key, note] : notes.dictionary()) {
         EXPECT_NE(note["note"].stringValue(), "工程问题先设总量为最小公倍数") << key;
+        EXPECT_NE(note["note"].stringValue(), "数字推理先作差，再作商") << key << ": the changed note replaced it";
+        changed = changed || note["note"].stringValue() == "先两两作差，不行再作商";
+    }
+    EXPECT_TRUE(changed);
 }
 
 }  // namespace
