@@ -669,8 +669,12 @@ TEST_F(AppExecutableTest, WritesANoteReportsAnErrorAndFilesAFavouriteInANewFolde
     EXPECT_EQ(app.storedDefault("ISEnableChooseCollectField"), fnd::Value("1")) << "the choice made in the settings";
     fnd::Value records = server.state()["handlers"]["studyrecords"];
     fnd::Value user = records["users"]["10001"];
-    ASSERT_EQ(user["notes"].count(), 1u) << fnd::json::write(records).value_or("");
-    fnd::Value saved = user["notes"].dictionary().begin()->second;
+    // The demo account comes with notes of its own; the one written here is the newest record.
+    fnd::Value saved;
+    for (const auto& [key, entry] : user["notes"].dictionary()) {
+        if (saved.isNil() || entry["id"].integerValue() > saved["id"].integerValue()) saved = entry;
+    }
+    ASSERT_FALSE(saved.isNil()) << fnd::json::write(records).value_or("");
     const std::string questionId = saved["questionId"].stringValue();
     EXPECT_EQ(saved["note"].stringValue(), note);
     EXPECT_EQ(saved["userChoice"].stringValue(), "0") << "the first option, as the answers are sent";

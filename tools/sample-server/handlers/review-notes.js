@@ -37,7 +37,7 @@ const DEMO_NOTES = [
   { lesson: 10111, note: '实词辨析：语境、搭配、色彩' },
   { category: 3042, note: '削弱论点优先于削弱论据' },
   { category: 4011, note: '增长率=增长量÷基期量' },
-  { lesson: 5011, note: '政治常识按时间线记' },
+  { lesson: 20112, note: '合作问题先求效率和' },
   { category: 5022, note: '不满八周岁为无民事行为能力' },
 ];
 
