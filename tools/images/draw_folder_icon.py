@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from draw_placeholders import circle, minus, rect, render, triangle, union  # noqa: E402
+from draw_placeholders import circle, minus, rect, triangle, union, write_icons  # noqa: E402
 
 VIOLET = (0x8E, 0x6B, 0xD6)
 DISC = circle(0.5, 0.5, 0.48)
@@ -24,14 +24,7 @@ ICONS = {"content_tab类别-自定义收藏夹": (72, VIOLET, minus(DISC, FOLDER
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "resources", "images")
-    os.makedirs(out, exist_ok=True)
-    for name, (size, colour, shape) in ICONS.items():
-        path = os.path.join(out, name + "@2x.png")
-        with open(path, "wb") as f:
-            f.write(render(size, colour, shape))
-        print(os.path.normpath(path))
+    write_icons(ICONS)
 
 
 if __name__ == "__main__":

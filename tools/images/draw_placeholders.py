@@ -103,15 +103,21 @@ ICONS = {
 }
 
 
-def main():
+def write_icons(icons):
+    """Draws {name: (pixels, colour, shape)} as name@2x.png into the folder given
+    on the command line, or resources/images."""
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "resources", "images")
     os.makedirs(out, exist_ok=True)
-    for name, (size, colour, shape) in ICONS.items():
+    for name, (size, colour, shape) in icons.items():
         path = os.path.join(out, name + "@2x.png")
         with open(path, "wb") as f:
             f.write(render(size, colour, shape))
         print(os.path.normpath(path))
+
+
+def main():
+    write_icons(ICONS)
 
 
 if __name__ == "__main__":

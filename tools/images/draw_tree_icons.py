@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from draw_placeholders import THEME, circle, minus, rect, render, ring, segment, union  # noqa: E402
+from draw_placeholders import THEME, circle, minus, rect, ring, segment, union, write_icons  # noqa: E402
 
 MINUS_BAR = rect(0.28, 0.45, 0.72, 0.55)
 PLUS = union(MINUS_BAR, rect(0.45, 0.28, 0.55, 0.72))
@@ -28,14 +28,7 @@ ICONS = {
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "resources", "images")
-    os.makedirs(out, exist_ok=True)
-    for name, (size, colour, shape) in ICONS.items():
-        path = os.path.join(out, name + "@2x.png")
-        with open(path, "wb") as f:
-            f.write(render(size, colour, shape))
-        print(os.path.normpath(path))
+    write_icons(ICONS)
 
 
 if __name__ == "__main__":
