@@ -14,7 +14,7 @@
 
 option(QD_UNITY_BUILD "Compile the files on cmake/unity-files.txt in batches" ON)
 # Files to a batch: see docs/PERFORMANCE.md for the measurement behind it.
-set(QD_UNITY_BATCH_SIZE 16 CACHE STRING "Files to a unity batch")
+set(QD_UNITY_BATCH_SIZE 32 CACHE STRING "Files to a unity batch, at most")
 
 set(QD_UNITY_LIST ${CMAKE_CURRENT_LIST_DIR}/unity-files.txt)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QD_UNITY_LIST})
@@ -87,13 +87,15 @@ function(qd_unity_apply)
       if(count LESS 2)
         continue()
       endif()
-      math(EXPR last "${count} - 1")
-      foreach(start RANGE 0 ${last} ${QD_UNITY_BATCH_SIZE})
-        list(SUBLIST batched ${start} ${QD_UNITY_BATCH_SIZE} members)
-        list(LENGTH members size)
-        if(size LESS 2)
-          continue()  # a batch of one is the file alone
-        endif()
+      # As few batches as the size allows, of equal sizes: no batch of one
+      # left over, and no last batch much cheaper than the others.
+      math(EXPR batches "(${count} + ${QD_UNITY_BATCH_SIZE} - 1) / ${QD_UNITY_BATCH_SIZE}")
+      math(EXPR last_batch "${batches} - 1")
+      foreach(batch RANGE 0 ${last_batch})
+        math(EXPR start "${batch} * ${count} / ${batches}")
+        math(EXPR end "(${batch} + 1) * ${count} / ${batches}")
+        math(EXPR size "${end} - ${start}")
+        list(SUBLIST batched ${start} ${size} members)
         set(content "// Made by cmake/QDUnity.cmake: ${target}'s files compiled together.\n")
         foreach(member IN LISTS members)
           string(APPEND content "#include \"${member}\"\n")
