@@ -13,6 +13,7 @@
 #include "platform/host/ServiceAnswerSheet.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/host/WindowHost.h"
+#include "platform/media/SoundOutput.h"
 #include "platform/net/ImageCache.h"
 #include "platform/render/Snapshot.h"
 #include "platform/services/URLOpener.h"
@@ -63,6 +64,8 @@ bool AppRunner::prepare() {
     if (!options_.headless && WindowHost::hasDisplay()) host_ = WindowHost::open(options_.zoom);
     // Addresses the application opens go to the desktop's opener when a person is at the window.
     services::URLOpener::shared().setDesktopHandOff(host_ != nullptr);
+    // And a movie's sound goes to the audio device only for a person there.
+    media::SoundOutput::setDeviceOfferedByHost(host_ != nullptr);
     ui::Application::sharedApplication()->setURLHandler(
         [](const std::string& url) { return services::URLOpener::shared().open(url); });
     if (host_) {

@@ -4,53 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
-
 #include "platform/foundation/RunLoop.h"
+#include "tests/platform/host/VirtualDisplay.h"
 #include "tests/platform/render/RenderTestSupport.h"
-
-extern char** environ;
 
 namespace qd::test {
 namespace {
-
-// An X server on a free display number, which becomes DISPLAY for this process.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                              "800x1200x24", "-nolisten",  "tcp",      nullptr};
-        if (::posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
-        ::close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (pid_ && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (number.empty()) return;
-        ::setenv("DISPLAY", (":" + number).c_str(), 1);
-        ::unsetenv("WAYLAND_DISPLAY");
-        ready_ = true;
-    }
-    ~VirtualDisplay() {
-        if (!pid_) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    bool ready() const { return ready_; }
-
-private:
-    pid_t pid_ = 0;
-    bool ready_ = false;
-};
 
 class WindowHostTest : public RenderTest {
 protected:
