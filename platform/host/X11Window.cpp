@@ -4,10 +4,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/keysym.h>
-#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <time.h>
 
 #include <algorithm>
 #include <bit>
@@ -20,46 +18,20 @@ namespace host {
 
 namespace {
 
-// How long open() waits for the server (or a window manager) to map the window.
-constexpr int kMapWaitMilliseconds = 2000;
-
-// Catches the errors the server reports for the requests sent while it
-// lives, instead of Xlib's default handler, which ends the process (a
-// shared-memory segment on a server of another machine is refused so).
-class ErrorTrap {
-public:
-    explicit ErrorTrap(Display* display) : display_(display) {
-        XSync(display_, False);
-        caught_ = false;
-        previous_ = XSetErrorHandler(&ErrorTrap::handle);
-    }
-    ~ErrorTrap() {
-        XSync(display_, False);
-        XSetErrorHandler(previous_);
-    }
-    ErrorTrap(const ErrorTrap&) = delete;
-    ErrorTrap& operator=(const ErrorTrap&) = delete;
-
-    // Whether the server refused one of them (waits for its answer).
-    bool failed() {
-        XSync(display_, False);
-        return caught_;
-    }
-
-private:
-    static int handle(Display*, XErrorEvent*) {
-        caught_ = true;
+// Whether the server accepts the shared segment, asked in one round trip
+// with the errors caught rather than left to Xlib's default handler, which
+// ends the process (a server on another machine refuses the segment so).
+bool attachSegment(Display* display, XShmSegmentInfo& segment) {
+    static bool refused;  // the handler's only way out; UI thread only
+    refused = false;
+    auto previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+        refused = true;
         return 0;
-    }
-    static inline bool caught_ = false;  // one trap at a time, on the UI thread
-    Display* display_;
-    int (*previous_)(Display*, XErrorEvent*) = nullptr;
-};
-
-long long monotonicMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+    });
+    XShmAttach(display, &segment);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return !refused;
 }
 
 void appendUtf8(std::string& out, unsigned long codePoint) {
@@ -157,9 +129,7 @@ struct X11Window::Impl {
         if (address != reinterpret_cast<void*>(-1)) {
             segment.shmaddr = image->data = static_cast<char*>(address);
             segment.readOnly = False;
-            ErrorTrap trap(display);
-            XShmAttach(display, &segment);
-            attached = !trap.failed();
+            attached = attachSegment(display, segment);
         }
         // Freed by the kernel once both sides have let go of it, even after a crash.
         if (segment.shmid >= 0) shmctl(segment.shmid, IPC_RMID, nullptr);
@@ -233,18 +203,6 @@ struct X11Window::Impl {
         XClassHint classHint{resourceName.data(), resourceClass.data()};
         XSetClassHint(display, window, &classHint);
         XSetWMProtocols(display, window, &deleteWindow, 1);
-    }
-
-    bool waitUntilMapped() {
-        long long deadline = monotonicMilliseconds() + kMapWaitMilliseconds;
-        XEvent event;
-        while (!XCheckTypedWindowEvent(display, window, MapNotify, &event)) {
-            long long left = deadline - monotonicMilliseconds();
-            if (left <= 0) return false;
-            pollfd fd{ConnectionNumber(display), POLLIN, 0};
-            poll(&fd, 1, static_cast<int>(left));
-        }
-        return true;
     }
 
     void translate(XEvent& event) {
@@ -392,11 +350,11 @@ std::unique_ptr<X11Window> X11Window::open(const std::string& title, int width, 
         error = "the window's picture cannot be made";
         return nullptr;
     }
+    // Not waited for: the server maps the window before it takes the first
+    // picture, which is sent later on the same connection; a window manager
+    // that maps it later sends an exposure, and the window is drawn again.
     XMapWindow(impl.display, impl.window);
-    if (!impl.waitUntilMapped()) {
-        error = "the X server did not show the window";
-        return nullptr;
-    }
+    XFlush(impl.display);
     return made;
 }
 

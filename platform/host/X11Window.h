@@ -45,9 +45,9 @@ struct WindowEvent {
 
 class X11Window {
 public:
-    // Connects to $DISPLAY and shows a window of that many pixels, centred,
-    // returning once the server has mapped it; nothing (with why in `error`)
-    // when there is no server or its visual is not 24-bit true colour.
+    // Connects to $DISPLAY and shows a window of that many pixels, centred;
+    // nothing (with why in `error`) when there is no server or its visual is
+    // not 24-bit true colour.
     static std::unique_ptr<X11Window> open(const std::string& title, int width, int height, std::string& error);
     ~X11Window();
     X11Window(const X11Window&) = delete;
