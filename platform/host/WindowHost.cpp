@@ -9,6 +9,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/host/HalfScale.h"
 #include "platform/host/InputRouter.h"
 #include "platform/host/X11Window.h"
 #include "platform/render/Renderer.h"
@@ -109,7 +110,9 @@ struct WindowHost::Impl {
         // The screen is drawn at its own scale, as on the handset, and shown
         // smoothed to the window's size.
         drawScreen(screenSurface ? screenSurface : shown);
-        if (screenSurface) {
+        if (screenSurface && canHalve(screenSurface, shown)) {
+            halve(screenSurface, shown);
+        } else if (screenSurface) {
             cairo_t* cr = cairo_create(shown);
             cairo_scale(cr, static_cast<double>(window->width()) / cairo_image_surface_get_width(screenSurface),
                         static_cast<double>(window->height()) / cairo_image_surface_get_height(screenSurface));
