@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <string>
 
 #include "platform/foundation/Log.h"
@@ -27,27 +28,40 @@ constexpr double kAnimationInterval = 1.0 / 12;
 // host look at the screen and say how long the loop may sleep, and it wakes
 // the loop at once when events already sit in Xlib's queue (read from the
 // connection while the host was drawing, so the descriptor will not tell).
+// Without a window (it did not open) it does nothing.
 class WindowSource final : public fnd::PollSource {
 public:
-    WindowSource(X11Window& window, std::function<void(double&)> beforeWait, std::function<void()> serve)
-        : window_(window), beforeWait_(std::move(beforeWait)), serve_(std::move(serve)) {}
+    WindowSource(std::function<X11Window*()> window, std::function<void(double&)> beforeWait,
+                 std::function<void()> serve)
+        : window_(std::move(window)), beforeWait_(std::move(beforeWait)), serve_(std::move(serve)) {}
 
     void prepare(std::vector<pollfd>& fds, double& maxWait) override {
-        fds.push_back({window_.connectionFd(), POLLIN, 0});
-        if (window_.hasEvents()) maxWait = 0;  // also sends what Xlib still buffers
+        X11Window* window = window_();
+        if (!window) return;
+        fds.push_back({window->connectionFd(), POLLIN, 0});
+        if (window->hasEvents()) maxWait = 0;  // also sends what Xlib still buffers
         beforeWait_(maxWait);
     }
     void dispatch(const pollfd*, std::size_t) override { serve_(); }
 
 private:
-    X11Window& window_;
+    std::function<X11Window*()> window_;
     std::function<void(double&)> beforeWait_;
     std::function<void()> serve_;
 };
 }  // namespace
 
+struct OpenedWindow {
+    std::unique_ptr<X11Window> window;
+    std::string error;
+};
+
 struct WindowHost::Impl {
     double zoom = 1;
+    // The worker opening the window, until the UI thread takes what it made.
+    std::future<OpenedWindow> opening;
+    bool settled = false;
+    std::function<void()> onFailure;
     std::unique_ptr<X11Window> window;
     // The screen at its own scale, when the window shows it at another size.
     cairo_surface_t* screenSurface = nullptr;
@@ -71,13 +85,28 @@ struct WindowHost::Impl {
 
     ui::Point toPoints(int x, int y) const { return {x / zoom, y / zoom}; }
 
+    // The window once the worker has opened it, waited for at its first use;
+    // nothing when it could not be opened (said once, to the log and the owner).
+    X11Window* ready() {
+        if (!settled) {
+            settled = true;
+            OpenedWindow opened = opening.get();
+            window = std::move(opened.window);
+            if (!window) {
+                fnd::log("no window: %@", opened.error);
+                if (onFailure) onFailure();
+            }
+        }
+        return window.get();
+    }
+
     // The window at the screen's size times the zoom, and the screen's own
     // picture when that differs from the window's; made again when the screen changes.
-    void ensureSize() {
+    void ensureSize(X11Window& window) {
         const ui::Screen& screen = ui::Screen::mainScreen();
         int width = static_cast<int>(std::lround(screen.bounds().width() * zoom));
         int height = static_cast<int>(std::lround(screen.bounds().height() * zoom));
-        window->resize(width, height);
+        window.resize(width, height);
         int pixelWidth = static_cast<int>(std::ceil(screen.bounds().width() * screen.scale()));
         int pixelHeight = static_cast<int>(std::ceil(screen.bounds().height() * screen.scale()));
         bool sameSize = pixelWidth == width && pixelHeight == height;
@@ -104,7 +133,9 @@ struct WindowHost::Impl {
     }
 
     void draw() {
-        ensureSize();
+        X11Window* window = ready();
+        if (!window) return;
+        ensureSize(*window);
         cairo_surface_t* shown = window->surface();
         if (!shown) return;
         // The screen is drawn at its own scale, as on the handset, and shown
@@ -152,7 +183,8 @@ struct WindowHost::Impl {
     }
 
     void serveEvents() {
-        while (auto event = window->nextEvent()) handle(*event);
+        X11Window* window = ready();
+        while (auto event = window ? window->nextEvent() : std::nullopt) handle(*event);
     }
 
     // Before the loop sleeps: a changed screen gets one redraw on the main
@@ -181,7 +213,7 @@ struct WindowHost::Impl {
     void startServing() {
         if (source) return;
         source = std::make_shared<WindowSource>(
-            *window, [this](double& maxWait) { beforeWait(maxWait); }, [this] { serveEvents(); });
+            [this] { return ready(); }, [this](double& maxWait) { beforeWait(maxWait); }, [this] { serveEvents(); });
         fnd::RunLoop::main().addPollSource(source);
     }
 
@@ -205,15 +237,22 @@ std::unique_ptr<WindowHost> WindowHost::open(double zoom) {
     Impl& impl = *host->impl_;
     impl.zoom = zoom > 0 ? zoom : 1;
     ui::Rect screen = ui::Screen::mainScreen().bounds();
-    std::string error;
-    impl.window = X11Window::open("QuorexDurel", static_cast<int>(std::lround(screen.width() * impl.zoom)),
-                                  static_cast<int>(std::lround(screen.height() * impl.zoom)), error);
-    if (!impl.window) {
-        fnd::log("no window: %@", error);
-        return nullptr;
-    }
+    int width = static_cast<int>(std::lround(screen.width() * impl.zoom));
+    int height = static_cast<int>(std::lround(screen.height() * impl.zoom));
+    // The X server answers the connection's and the window's requests while
+    // the application launches rather than before it: under load each round
+    // trip waits for the server to be scheduled.
+    impl.opening = std::async(std::launch::async, [width, height] {
+        OpenedWindow opened;
+        opened.window = X11Window::open("QuorexDurel", width, height, opened.error);
+        return opened;
+    });
     return host;
 }
+
+void WindowHost::setOnFailure(std::function<void()> handler) { impl_->onFailure = std::move(handler); }
+
+bool WindowHost::isOpen() { return impl_->ready() != nullptr; }
 
 void WindowHost::start() { impl_->startServing(); }
 

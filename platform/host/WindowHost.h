@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace host {
@@ -34,12 +35,18 @@ public:
     // Whether the environment names an X display (DISPLAY; a Wayland desktop
     // offers one through its X server).
     static bool hasDisplay();
-    // Opens the window; nothing (after a log line) when no X server can show it.
+    // Starts opening the window on a worker and returns at once; the host
+    // takes the window at its first frame or event. When none could be
+    // opened (no X server answers) that is logged, the failure handler runs
+    // on the UI thread, and the host draws nothing.
     static std::unique_ptr<WindowHost> open(double zoom = 1);
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
+    void setOnFailure(std::function<void()> handler);
+    // Whether the window opened, waiting for the worker if it has not finished.
+    bool isOpen();
     // Starts serving events and drawing on the main run loop; stop() ends it.
     void start();
     void stop();

@@ -22,7 +22,7 @@ namespace {
 // with the errors caught rather than left to Xlib's default handler, which
 // ends the process (a server on another machine refuses the segment so).
 bool attachSegment(Display* display, XShmSegmentInfo& segment) {
-    static bool refused;  // the handler's only way out; UI thread only
+    static bool refused;  // the handler's only way out; one window opens at a time
     refused = false;
     auto previous = XSetErrorHandler([](Display*, XErrorEvent*) {
         refused = true;

@@ -8,6 +8,8 @@
 // server offers one and is on this machine, else in the request itself.
 // Text comes from the X input method (composed and input-method text
 // included), opened at the first key pressed, else from the key map alone.
+// One thread at a time uses a window (Xlib is not made thread-safe here):
+// the window host opens it on a worker, then only the UI thread uses it.
 // The X headers stay in the .cpp: their macros (None, Status, Bool…) clash
 // with ours.
 #pragma once

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "platform/foundation/RunLoop.h"
 #include "tests/platform/host/VirtualDisplay.h"
 #include "tests/platform/render/RenderTestSupport.h"
@@ -17,7 +21,7 @@ protected:
         RenderTest::SetUp();
         if (!display.ready()) GTEST_SKIP() << "no Xvfb here";
         host = host::WindowHost::open();
-        ASSERT_TRUE(host) << "the window opens on the virtual display";
+        ASSERT_TRUE(host && host->isOpen()) << "the window opens on the virtual display";
     }
     void TearDown() override {
         if (host) host->stop();
@@ -53,6 +57,27 @@ TEST_F(WindowHostTest, DrawsOnceAfterChangesAndNothingWhileNothingChanges) {
     window->setBackgroundColor(ui::Color::blueColor());
     settle();
     EXPECT_EQ(host->framesDrawn(), settled + 1) << "a stopped host draws no more";
+}
+
+// No X server where DISPLAY points: the owner hears of it once, at the
+// first frame, and the host draws nothing rather than failing.
+TEST(WindowHostWithoutAServerTest, TellsItsOwnerAndDrawsNothing) {
+    std::optional<std::string> previous;
+    if (const char* value = std::getenv("DISPLAY")) previous = value;
+    ::setenv("DISPLAY", ":987", 1);  // no server listens there
+    auto host = host::WindowHost::open();
+    ASSERT_TRUE(host) << "opened on a worker: the answer comes later";
+    int failures = 0;
+    host->setOnFailure([&failures] { ++failures; });
+    host->start();
+    host->redraw();
+    fnd::RunLoop::main().drain();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(host->isOpen());
+    EXPECT_EQ(host->framesDrawn(), 0u);
+    host->stop();
+    if (previous) ::setenv("DISPLAY", previous->c_str(), 1);
+    else ::unsetenv("DISPLAY");
 }
 
 }  // namespace
