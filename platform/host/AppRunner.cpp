@@ -13,6 +13,7 @@
 #include "platform/host/ServiceAnswerSheet.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/host/WindowHost.h"
+#include "platform/media/SoundOutput.h"
 #include "platform/net/ImageCache.h"
 #include "platform/render/Snapshot.h"
 #include "platform/services/URLOpener.h"
@@ -61,26 +62,46 @@ bool AppRunner::prepare() {
     if (!startScript()) return false;
 
     if (!options_.headless && WindowHost::hasDisplay()) host_ = WindowHost::open(options_.zoom);
-    // Addresses the application opens go to the desktop's opener when a person is at the window.
-    services::URLOpener::shared().setDesktopHandOff(host_ != nullptr);
+    offerTheDesktop(host_ != nullptr);
     ui::Application::sharedApplication()->setURLHandler(
         [](const std::string& url) { return services::URLOpener::shared().open(url); });
     if (host_) {
+        AppRunner* runner = this;
+        // Known at the first frame: the window opens while the application launches.
+        host_->setOnFailure([runner] {
+            runner->windowFailed_ = true;
+            offerTheDesktop(false);
+            fnd::log("running headless");
+        });
         if (options_.snapshot) host_->setSnapshotPath(*options_.snapshot);
         host_->start();
         askThePersonForServiceAnswers();
-        ui::FileDialog::setOfferedByHost(true);
     } else {
         fnd::log("running headless");
         // A script pays (or does not) by tapping the payment sheet, as a person would.
         if (script_) askThePersonForPaymentAnswers();
     }
     if (StartupProbe::requested()) {
-        WindowHost* host = host_.get();
-        StartupProbe::start(host ? std::function<void()>([host] { host->redraw(); }) : nullptr);
+        std::function<bool()> drawWindow;
+        if (WindowHost* host = host_.get()) {
+            drawWindow = [host] {
+                if (!host->isOpen()) return false;
+                host->redraw();
+                return true;
+            };
+        }
+        StartupProbe::start(drawWindow);
     }
     fnd::SignalSource::install(SIGINT, [] { ui::Application::sharedApplication()->terminate(); });
     return true;
+}
+
+void AppRunner::offerTheDesktop(bool offered) {
+    // Addresses the application opens go to the desktop's opener when a person is at the window.
+    services::URLOpener::shared().setDesktopHandOff(offered);
+    // A movie's sound goes to the audio device only for a person there.
+    media::SoundOutput::setDeviceOfferedByHost(offered);
+    ui::FileDialog::setOfferedByHost(offered);
 }
 
 bool AppRunner::startScript() {

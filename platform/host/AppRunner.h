@@ -39,18 +39,23 @@ public:
     int finish(int applicationResult);
 
     int exitCode() const { return exitCode_; }
-    bool isHeadless() const { return !host_; }
+    // Also once the window turned out not to open.
+    bool isHeadless() const { return !host_ || windowFailed_; }
     const AppOptions& options() const { return options_; }
 
 private:
     bool fail(const std::string& message, int code);
     bool startScript();
+    // What only a person at a window is offered: the desktop's opener, the
+    // audio device, the file dialog.
+    static void offerTheDesktop(bool offered);
 
     std::vector<std::string> arguments_;
     AppOptions options_;
     std::unique_ptr<WindowHost> host_;
     std::shared_ptr<ScriptRunner> script_;
     int exitCode_ = 0;
+    bool windowFailed_ = false;
 };
 
 }  // namespace host

@@ -32,12 +32,10 @@ long long monotonicNanoseconds() {
 
 bool StartupProbe::requested() { return probePath() != nullptr; }
 
-void StartupProbe::start(std::function<void()> drawWindow) {
+void StartupProbe::start(std::function<bool()> drawWindow) {
     std::string path = probePath();
     fnd::RunLoop::main().post([path, draw = std::move(drawWindow)] {
-        if (draw) {
-            draw();
-        } else {
+        if (!draw || !draw()) {
             // Drawn into an image of the screen as a window's surface would
             // be; nobody reads the pixels, so they are not copied out.
             ui::ImageContext image(ui::Screen::mainScreen().bounds().size, true, 0);

@@ -15,8 +15,8 @@ class StartupProbe {
 public:
     static bool requested();
     // Posts the measurement on the main run loop; `drawWindow` draws one frame
-    // into the window (empty: headless).
-    static void start(std::function<void()> drawWindow);
+    // into the window, false when there is none after all (empty: headless).
+    static void start(std::function<bool()> drawWindow);
 };
 
 }  // namespace host

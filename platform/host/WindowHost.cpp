@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
+#include <future>
 #include <string>
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/host/HalfScale.h"
 #include "platform/host/InputRouter.h"
-#include "platform/host/SdlLibrary.h"
-#include "platform/host/WindowSystemConnection.h"
+#include "platform/host/X11Window.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
@@ -22,58 +22,49 @@
 namespace host {
 
 namespace {
-// Only for a window system whose connection cannot be watched.
-constexpr double kPollInterval = 1.0 / 60;
 constexpr double kAnimationInterval = 1.0 / 12;
 
 // The window as a source of the main run loop. Before each wait it lets the
 // host look at the screen and say how long the loop may sleep, and it wakes
-// the loop at once when events already sit in a queue (read from the
+// the loop at once when events already sit in Xlib's queue (read from the
 // connection while the host was drawing, so the descriptor will not tell).
+// Without a window (it did not open) it does nothing.
 class WindowSource final : public fnd::PollSource {
 public:
-    WindowSource(std::optional<int> fd, std::function<void(double&)> beforeWait, std::function<void()> serve)
-        : fd_(fd), beforeWait_(std::move(beforeWait)), serve_(std::move(serve)) {}
+    WindowSource(std::function<X11Window*()> window, std::function<void(double&)> beforeWait,
+                 std::function<void()> serve)
+        : window_(std::move(window)), beforeWait_(std::move(beforeWait)), serve_(std::move(serve)) {}
 
     void prepare(std::vector<pollfd>& fds, double& maxWait) override {
-        if (fd_) fds.push_back({*fd_, POLLIN, 0});
-        else maxWait = kPollInterval;
-        sdl().PumpEvents();  // also sends what the window system still buffers
-        if (sdl().HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) maxWait = 0;
+        X11Window* window = window_();
+        if (!window) return;
+        fds.push_back({window->connectionFd(), POLLIN, 0});
+        if (window->hasEvents()) maxWait = 0;  // also sends what Xlib still buffers
         beforeWait_(maxWait);
     }
     void dispatch(const pollfd*, std::size_t) override { serve_(); }
 
 private:
-    std::optional<int> fd_;
+    std::function<X11Window*()> window_;
     std::function<void(double&)> beforeWait_;
     std::function<void()> serve_;
 };
-
-std::optional<HostKey> hostKey(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_F1: return HostKey::Background;
-    case SDLK_F2: return HostKey::Foreground;
-    case SDLK_ESCAPE: return HostKey::Back;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return HostKey::Return;
-    case SDLK_BACKSPACE: return HostKey::Delete;
-    case SDLK_F12: return HostKey::Dump;
-    case SDLK_LEFT: return HostKey::CursorBackward;
-    case SDLK_RIGHT: return HostKey::CursorForward;
-    default: return std::nullopt;
-    }
-}
 }  // namespace
+
+struct OpenedWindow {
+    std::unique_ptr<X11Window> window;
+    std::string error;
+};
 
 struct WindowHost::Impl {
     double zoom = 1;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* sdlRenderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    cairo_surface_t* surface = nullptr;
-    int pixelWidth = 0;
-    int pixelHeight = 0;
+    // The worker opening the window, until the UI thread takes what it made.
+    std::future<OpenedWindow> opening;
+    bool settled = false;
+    std::function<void()> onFailure;
+    std::unique_ptr<X11Window> window;
+    // The screen at its own scale, when the window shows it at another size.
+    cairo_surface_t* screenSurface = nullptr;
     std::shared_ptr<fnd::PollSource> source;
     std::uint64_t drawnGeneration = 0;
     bool drawnOnce = false;
@@ -89,38 +80,47 @@ struct WindowHost::Impl {
 
     ~Impl() {
         stopServing();
-        if (surface) cairo_surface_destroy(surface);
-        if (texture) sdl().DestroyTexture(texture);
-        if (sdlRenderer) sdl().DestroyRenderer(sdlRenderer);
-        if (window) sdl().DestroyWindow(window);
-        // SDL itself stays loaded until the process ends: shutting it down
-        // unloads the libraries it opened (D-Bus for input methods) while
-        // their caches live on, which the leak checker then cannot place.
+        if (screenSurface) cairo_surface_destroy(screenSurface);
     }
 
     ui::Point toPoints(int x, int y) const { return {x / zoom, y / zoom}; }
 
-    // The backing store at the screen's size and scale, made again when that changes.
-    bool ensureSurface() {
-        const ui::Screen& screen = ui::Screen::mainScreen();
-        int width = static_cast<int>(std::ceil(screen.bounds().width() * screen.scale()));
-        int height = static_cast<int>(std::ceil(screen.bounds().height() * screen.scale()));
-        if (surface && width == pixelWidth && height == pixelHeight) return true;
-        if (surface) cairo_surface_destroy(surface);
-        if (texture) sdl().DestroyTexture(texture);
-        pixelWidth = width;
-        pixelHeight = height;
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        texture =
-            sdl().CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        sdl().SetWindowSize(window, static_cast<int>(std::lround(screen.bounds().width() * zoom)),
-                            static_cast<int>(std::lround(screen.bounds().height() * zoom)));
-        return texture != nullptr;
+    // The window once the worker has opened it, waited for at its first use;
+    // nothing when it could not be opened (said once, to the log and the owner).
+    X11Window* ready() {
+        if (!settled) {
+            settled = true;
+            OpenedWindow opened = opening.get();
+            window = std::move(opened.window);
+            if (!window) {
+                fnd::log("no window: %@", opened.error);
+                if (onFailure) onFailure();
+            }
+        }
+        return window.get();
     }
 
-    void draw() {
-        if (!ensureSurface()) return;
-        cairo_t* cr = cairo_create(surface);
+    // The window at the screen's size times the zoom, and the screen's own
+    // picture when that differs from the window's; made again when the screen changes.
+    void ensureSize(X11Window& window) {
+        const ui::Screen& screen = ui::Screen::mainScreen();
+        int width = static_cast<int>(std::lround(screen.bounds().width() * zoom));
+        int height = static_cast<int>(std::lround(screen.bounds().height() * zoom));
+        window.resize(width, height);
+        int pixelWidth = static_cast<int>(std::ceil(screen.bounds().width() * screen.scale()));
+        int pixelHeight = static_cast<int>(std::ceil(screen.bounds().height() * screen.scale()));
+        bool sameSize = pixelWidth == width && pixelHeight == height;
+        if (screenSurface && (sameSize || cairo_image_surface_get_width(screenSurface) != pixelWidth ||
+                              cairo_image_surface_get_height(screenSurface) != pixelHeight)) {
+            cairo_surface_destroy(screenSurface);
+            screenSurface = nullptr;
+        }
+        if (!sameSize && !screenSurface)
+            screenSurface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelWidth, pixelHeight);
+    }
+
+    void drawScreen(cairo_surface_t* target) {
+        cairo_t* cr = cairo_create(target);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
         double scale = ui::Screen::mainScreen().scale();
@@ -130,12 +130,30 @@ struct WindowHost::Impl {
             renderer.drawScreen(context);
         }
         cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        sdl().UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
-                            cairo_image_surface_get_stride(surface));
-        sdl().RenderClear(sdlRenderer);
-        sdl().RenderCopy(sdlRenderer, texture, nullptr, nullptr);
-        sdl().RenderPresent(sdlRenderer);
+    }
+
+    void draw() {
+        X11Window* window = ready();
+        if (!window) return;
+        ensureSize(*window);
+        cairo_surface_t* shown = window->surface();
+        if (!shown) return;
+        // The screen is drawn at its own scale, as on the handset, and shown
+        // smoothed to the window's size.
+        drawScreen(screenSurface ? screenSurface : shown);
+        if (screenSurface && canHalve(screenSurface, shown)) {
+            halve(screenSurface, shown);
+        } else if (screenSurface) {
+            cairo_t* cr = cairo_create(shown);
+            cairo_scale(cr, static_cast<double>(window->width()) / cairo_image_surface_get_width(screenSurface),
+                        static_cast<double>(window->height()) / cairo_image_surface_get_height(screenSurface));
+            cairo_set_source_surface(cr, screenSurface, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+        }
+        window->present();
         drawnGeneration = ui::View::displayGeneration();
         drawnOnce = true;
         ++frames;
@@ -143,47 +161,30 @@ struct WindowHost::Impl {
         lastDraw = fnd::RunLoop::main().now();
     }
 
-    void handle(const SDL_Event& event) {
-        switch (event.type) {
-        case SDL_QUIT: ui::Application::sharedApplication()->terminate(); break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.pointerDown(toPoints(event.button.x, event.button.y));
+    void handle(const WindowEvent& event) {
+        using Kind = WindowEvent::Kind;
+        switch (event.kind) {
+        case Kind::Close: ui::Application::sharedApplication()->terminate(); break;
+        case Kind::Exposed: drawnOnce = false; break;
+        case Kind::PointerDown: input.pointerDown(toPoints(event.x, event.y)); break;
+        case Kind::PointerMoved:
+            if (input.isTouching()) input.pointerMoved(toPoints(event.x, event.y));
             break;
-        case SDL_MOUSEMOTION:
-            if (input.isTouching()) input.pointerMoved(toPoints(event.motion.x, event.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input.pointerUp(toPoints(event.button.x, event.button.y));
-            break;
-        case SDL_MOUSEWHEEL: {
-            int x = 0;
-            int y = 0;
-            sdl().GetMouseState(&x, &y);
-            double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-            input.wheel(toPoints(x, y), event.wheel.x * flip, event.wheel.y * flip);
-            break;
-        }
-        case SDL_TEXTINPUT: input.typeText(event.text.text); break;
-        case SDL_KEYDOWN: keyDown(event.key.keysym.sym); break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) drawnOnce = false;
-            break;
-        default: break;
-        }
-    }
-
-    void keyDown(SDL_Keycode key) {
-        if (key == SDLK_F5) {
+        case Kind::PointerUp: input.pointerUp(toPoints(event.x, event.y)); break;
+        case Kind::Wheel: input.wheel(toPoints(event.x, event.y), event.dx, event.dy); break;
+        case Kind::Text: input.typeText(event.text); break;
+        case Kind::Key: input.press(event.key); break;
+        case Kind::Snapshot: {
             bool written = render::Snapshot::writeScreen(snapshotPath);
             fnd::log(written ? "snapshot written to %@" : "snapshot could not be written to %@", snapshotPath.string());
-            return;
+            break;
         }
-        if (auto mapped = hostKey(key)) input.press(*mapped);
+        }
     }
 
     void serveEvents() {
-        SDL_Event event;
-        while (sdl().PollEvent(&event)) handle(event);
+        X11Window* window = ready();
+        while (auto event = window ? window->nextEvent() : std::nullopt) handle(*event);
     }
 
     // Before the loop sleeps: a changed screen gets one redraw on the main
@@ -211,10 +212,8 @@ struct WindowHost::Impl {
 
     void startServing() {
         if (source) return;
-        auto fd = windowSystemConnection(window);
-        if (!fd) fnd::log("the window system's connection cannot be watched; polling the window instead");
         source = std::make_shared<WindowSource>(
-            fd, [this](double& maxWait) { beforeWait(maxWait); }, [this] { serveEvents(); });
+            [this] { return ready(); }, [this](double& maxWait) { beforeWait(maxWait); }, [this] { serveEvents(); });
         fnd::RunLoop::main().addPollSource(source);
     }
 
@@ -229,47 +228,31 @@ WindowHost::WindowHost() : impl_(std::make_unique<Impl>()) {}
 WindowHost::~WindowHost() = default;
 
 bool WindowHost::hasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return true;
-    }
-    return false;
+    const char* value = std::getenv("DISPLAY");
+    return value && *value;
 }
 
 std::unique_ptr<WindowHost> WindowHost::open(double zoom) {
-    std::string loadError;
-    if (!SdlLibrary::load(loadError)) {
-        fnd::log("no window: SDL2 cannot be loaded (%@)", loadError);
-        return nullptr;
-    }
-    // The application handles its own signals (SIGTERM terminates it cleanly).
-    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    // The software renderer shows the window's own surface; without this SDL
-    // first loads the OpenGL driver (Mesa and LLVM) to see whether it could
-    // back that surface with a texture, which costs most of a windowed start.
-    sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fnd::log("no window: %@", std::string(sdl().GetError()));
-        return nullptr;
-    }
     std::unique_ptr<WindowHost> host(new WindowHost());
     Impl& impl = *host->impl_;
     impl.zoom = zoom > 0 ? zoom : 1;
     ui::Rect screen = ui::Screen::mainScreen().bounds();
-    impl.window = sdl().CreateWindow("QuorexDurel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(std::lround(screen.width() * impl.zoom)),
-                                     static_cast<int>(std::lround(screen.height() * impl.zoom)), SDL_WINDOW_SHOWN);
-    // The picture is drawn by Cairo; the window only shows it, which the
-    // software renderer does without loading a GL driver.
-    if (impl.window) impl.sdlRenderer = sdl().CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl.window || !impl.sdlRenderer) {
-        fnd::log("no window: %@", std::string(sdl().GetError()));
-        return nullptr;
-    }
-    sdl().StartTextInput();
+    int width = static_cast<int>(std::lround(screen.width() * impl.zoom));
+    int height = static_cast<int>(std::lround(screen.height() * impl.zoom));
+    // The X server answers the connection's and the window's requests while
+    // the application launches rather than before it: under load each round
+    // trip waits for the server to be scheduled.
+    impl.opening = std::async(std::launch::async, [width, height] {
+        OpenedWindow opened;
+        opened.window = X11Window::open("QuorexDurel", width, height, opened.error);
+        return opened;
+    });
     return host;
 }
+
+void WindowHost::setOnFailure(std::function<void()> handler) { impl_->onFailure = std::move(handler); }
+
+bool WindowHost::isOpen() { return impl_->ready() != nullptr; }
 
 void WindowHost::start() { impl_->startServing(); }
 

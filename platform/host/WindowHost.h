@@ -1,6 +1,6 @@
-// A window on the desktop (SDL2) that shows the application's screen at the
-// main screen's size (times a zoom) and feeds a person's input to it
-// through an InputRouter:
+// A window on the desktop (an X server, X11Window) that shows the
+// application's screen at the main screen's size (times a zoom) and feeds a
+// person's input to it through an InputRouter:
 //
 //   mouse press / drag / release   a touch
 //   mouse wheel                    scrolling the scroll view under the pointer
@@ -20,26 +20,33 @@
 // View::displayGeneration() changed since the last frame; the first change
 // schedules one redraw on the main queue, so a burst of changes makes one
 // frame. While something spins it draws a few times a second; otherwise
-// nothing runs while nothing happens. (A window system whose connection
-// cannot be found is polled 60 times a second instead.)
+// nothing runs while nothing happens.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace host {
 
 class WindowHost {
 public:
-    // Whether the environment names a display (DISPLAY or WAYLAND_DISPLAY).
+    // Whether the environment names an X display (DISPLAY; a Wayland desktop
+    // offers one through its X server).
     static bool hasDisplay();
-    // Opens the window; nothing (after a log line) when SDL has no display to use.
+    // Starts opening the window on a worker and returns at once; the host
+    // takes the window at its first frame or event. When none could be
+    // opened (no X server answers) that is logged, the failure handler runs
+    // on the UI thread, and the host draws nothing.
     static std::unique_ptr<WindowHost> open(double zoom = 1);
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
+    void setOnFailure(std::function<void()> handler);
+    // Whether the window opened, waiting for the worker if it has not finished.
+    bool isOpen();
     // Starts serving events and drawing on the main run loop; stop() ends it.
     void start();
     void stop();

@@ -16,9 +16,12 @@ public:
     bool isDevice() const override { return false; }
 };
 
-// SDL as the window host loaded it: the player never loads it itself, so a
-// headless process never opens an audio device.
+bool deviceOffered = false;
+
+// SDL's audio, opened when the first sound plays with a window open: its
+// closure (audio servers, codecs, window systems) costs a start nothing.
 struct SdlAudio {
+    decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_WasInit) WasInit = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
@@ -28,13 +31,18 @@ struct SdlAudio {
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
     decltype(&SDL_GetError) GetError = nullptr;
 
-    // Nothing when SDL is not in the process.
+    // Nothing when the library cannot be opened. Never closed: SDL keeps
+    // its audio thread and the libraries it opened itself.
     static const SdlAudio* loaded() {
         static const SdlAudio* audio = []() -> const SdlAudio* {
-            void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-            if (!handle) return nullptr;
+            void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+            if (!handle) {
+                fnd::log("media: no audio device: %@", std::string(dlerror()));
+                return nullptr;
+            }
             static SdlAudio found;
 #define QD_SDL_AUDIO(name) found.name = reinterpret_cast<decltype(found.name)>(dlsym(handle, "SDL_" #name))
+            QD_SDL_AUDIO(SetHint);
             QD_SDL_AUDIO(WasInit);
             QD_SDL_AUDIO(InitSubSystem);
             QD_SDL_AUDIO(OpenAudioDevice);
@@ -44,9 +52,13 @@ struct SdlAudio {
             QD_SDL_AUDIO(CloseAudioDevice);
             QD_SDL_AUDIO(GetError);
 #undef QD_SDL_AUDIO
-            bool complete = found.WasInit && found.InitSubSystem && found.OpenAudioDevice && found.PauseAudioDevice &&
-                            found.QueueAudio && found.ClearQueuedAudio && found.CloseAudioDevice && found.GetError;
-            return complete ? &found : nullptr;
+            bool complete = found.SetHint && found.WasInit && found.InitSubSystem && found.OpenAudioDevice &&
+                            found.PauseAudioDevice && found.QueueAudio && found.ClearQueuedAudio &&
+                            found.CloseAudioDevice && found.GetError;
+            if (!complete) return nullptr;
+            // The application handles its own signals (SIGTERM terminates it cleanly).
+            found.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            return &found;
         }();
         return audio;
     }
@@ -74,9 +86,9 @@ private:
 }  // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::open() {
+    if (!deviceOffered) return std::make_unique<SilentSink>();
     const SdlAudio* sdl = SdlAudio::loaded();
-    // A window is open when the host has started SDL's video.
-    if (!sdl || !sdl->WasInit(SDL_INIT_VIDEO)) return std::make_unique<SilentSink>();
+    if (!sdl) return std::make_unique<SilentSink>();
     if (!sdl->WasInit(SDL_INIT_AUDIO) && sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         fnd::log("media: no audio device: %@", std::string(sdl->GetError()));
         return std::make_unique<SilentSink>();
@@ -93,5 +105,7 @@ std::unique_ptr<SoundOutput> SoundOutput::open() {
     }
     return std::make_unique<DeviceSink>(*sdl, device);
 }
+
+void SoundOutput::setDeviceOfferedByHost(bool offered) { deviceOffered = offered; }
 
 }  // namespace media

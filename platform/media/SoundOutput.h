@@ -1,5 +1,5 @@
-// Where a movie's sound goes: the audio device (through the SDL library the
-// window host has loaded) when the process shows a window, else nowhere:
+// Where a movie's sound goes: the audio device (through SDL, opened at the
+// first sound) when the host says a person is at a window, else nowhere:
 // headless, the sound is still decoded and timed, then let go.
 // UI thread only.
 #pragma once
@@ -14,8 +14,10 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    // The device when a window is open and the device opens, else the silent sink.
+    // The device when the host offers it and it opens, else the silent sink.
     static std::unique_ptr<SoundOutput> open();
+    // From the executable's window host: a person hears the device.
+    static void setDeviceOfferedByHost(bool offered);
 
     // 48 kHz stereo 16-bit interleaved samples, due now.
     virtual void play(const std::vector<std::int16_t>& samples) = 0;

@@ -4,53 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/RunLoop.h"
+#include "tests/platform/host/VirtualDisplay.h"
 #include "tests/platform/render/RenderTestSupport.h"
-
-extern char** environ;
 
 namespace qd::test {
 namespace {
-
-// An X server on a free display number, which becomes DISPLAY for this process.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                              "800x1200x24", "-nolisten",  "tcp",      nullptr};
-        if (::posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
-        ::close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (pid_ && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (number.empty()) return;
-        ::setenv("DISPLAY", (":" + number).c_str(), 1);
-        ::unsetenv("WAYLAND_DISPLAY");
-        ready_ = true;
-    }
-    ~VirtualDisplay() {
-        if (!pid_) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    bool ready() const { return ready_; }
-
-private:
-    pid_t pid_ = 0;
-    bool ready_ = false;
-};
 
 class WindowHostTest : public RenderTest {
 protected:
@@ -58,7 +21,7 @@ protected:
         RenderTest::SetUp();
         if (!display.ready()) GTEST_SKIP() << "no Xvfb here";
         host = host::WindowHost::open();
-        ASSERT_TRUE(host) << "the window opens on the virtual display";
+        ASSERT_TRUE(host && host->isOpen()) << "the window opens on the virtual display";
     }
     void TearDown() override {
         if (host) host->stop();
@@ -94,6 +57,27 @@ TEST_F(WindowHostTest, DrawsOnceAfterChangesAndNothingWhileNothingChanges) {
     window->setBackgroundColor(ui::Color::blueColor());
     settle();
     EXPECT_EQ(host->framesDrawn(), settled + 1) << "a stopped host draws no more";
+}
+
+// No X server where DISPLAY points: the owner hears of it once, at the
+// first frame, and the host draws nothing rather than failing.
+TEST(WindowHostWithoutAServerTest, TellsItsOwnerAndDrawsNothing) {
+    std::optional<std::string> previous;
+    if (const char* value = std::getenv("DISPLAY")) previous = value;
+    ::setenv("DISPLAY", ":987", 1);  // no server listens there
+    auto host = host::WindowHost::open();
+    ASSERT_TRUE(host) << "opened on a worker: the answer comes later";
+    int failures = 0;
+    host->setOnFailure([&failures] { ++failures; });
+    host->start();
+    host->redraw();
+    fnd::RunLoop::main().drain();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(host->isOpen());
+    EXPECT_EQ(host->framesDrawn(), 0u);
+    host->stop();
+    if (previous) ::setenv("DISPLAY", previous->c_str(), 1);
+    else ::unsetenv("DISPLAY");
 }
 
 }  // namespace
