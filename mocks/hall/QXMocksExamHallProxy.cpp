@@ -61,10 +61,11 @@ std::optional<fnd::Data> archiveOfAnswers(const QXMocksAnswerMap& answers) {
 }  // namespace
 
 void QXMocksExamHallProxy::initializeProxy() {
-    if (auto proxy = dataBaseProxy()) {
-        proxy->executeUpdate(QXMocksLocalDatabase::kCreatePapers);
-        proxy->executeUpdate(QXMocksLocalDatabase::kCreateAnswers);
-    }
+    // The two tables are made through the hall's own connection (write-ahead
+    // log), which stays open for the run: on a first start that is one
+    // journal switch and one commit instead of two open-make-close rounds of
+    // the rollback journal, each synced to the disk four times.
+    database().open();
 }
 
 QXMocksExamHallProxy::Owner QXMocksExamHallProxy::ownerOf(long long subjectId) {

@@ -45,7 +45,8 @@ public:
     using HandInCallback = std::function<void(const ServerAnswer& answer)>;
     using FlagCallback = std::function<void(bool succeeded)>;
 
-    // Makes the two tables (through the database proxy) and the empty maps.
+    // Makes the two tables (in the database proxy's file, through the hall's
+    // own connection) and the empty maps.
     void initializeProxy() override;
 
     // ---- the paper ------------------------------------------------------------------

@@ -61,7 +61,7 @@ db::Database* QXMocksLocalDatabase::connection() {
     database_ = db::Database::databaseWithPath(file_);
     // The journal mode stays with the file; the sync level belongs to the connection.
     if (!database_->open() || !database_->executeUpdate("PRAGMA journal_mode=WAL") ||
-        !database_->executeUpdate("PRAGMA synchronous=NORMAL") || !database_->executeUpdate(kCreateSurplusTimes)) {
+        !database_->executeUpdate("PRAGMA synchronous=NORMAL") || !makeTables()) {
         // Tried again on the next use: a file busy for a moment (another
         // connection recovering it after a crash) must not leave the rest of
         // the sitting without its answers and its clock.
@@ -75,6 +75,20 @@ db::Database* QXMocksLocalDatabase::connection() {
     lastOpenFailed_ = false;
     return database_.get();
 }
+
+bool QXMocksLocalDatabase::makeTables() {
+    // One transaction: a fresh file takes one commit for the three, an
+    // existing one none.
+    if (!database_->beginTransaction()) return false;
+    if (database_->executeUpdate(kCreatePapers) && database_->executeUpdate(kCreateAnswers) &&
+        database_->executeUpdate(kCreateSurplusTimes) && database_->commit()) {
+        return true;
+    }
+    database_->rollback();
+    return false;
+}
+
+bool QXMocksLocalDatabase::open() { return connection() != nullptr; }
 
 bool QXMocksLocalDatabase::hasRow(Table table, const Owner& owner) { return read(table, owner).has_value(); }
 

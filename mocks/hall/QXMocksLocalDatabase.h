@@ -23,7 +23,9 @@
 // statement (its own small transaction) through the same connection as the
 // answers: a kill gives back at most the second in progress.
 //
-// Everything runs on the UI thread. When the file cannot be opened, reads
+// The connection is opened, and the tables made, when the exam hall's proxy
+// is registered; they are made again (if missing) whenever it has to be
+// opened anew. Everything runs on the UI thread. When the file cannot be opened, reads
 // give nothing and writes answer false.
 #pragma once
 
@@ -69,6 +71,9 @@ public:
     QXMocksLocalDatabase& operator=(const QXMocksLocalDatabase&) = delete;
 
     const std::filesystem::path& file() const { return file_; }
+    // Opens the connection now, making the three tables when they are
+    // missing; false when it cannot be now (then every use tries again).
+    bool open();
     // Whether the table has the owner's row.
     bool hasRow(Table table, const Owner& owner);
     // The owner's blob, nothing when there is no row (or no file).
@@ -85,6 +90,7 @@ private:
     // The open connection, opened (write-ahead log) on first use; nothing when
     // it cannot be now (asked again on the next use).
     db::Database* connection();
+    bool makeTables();
 
     std::filesystem::path file_;
     std::shared_ptr<db::Database> database_;

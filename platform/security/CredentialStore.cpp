@@ -1,7 +1,8 @@
 #include "platform/security/CredentialStore.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/foundation/FileUtil.h"
@@ -23,6 +24,21 @@ std::unique_ptr<CredentialBackend> chooseBackend(const std::filesystem::path& ho
         if (choice == "keyring") fnd::log("credentials: no keyring answers; secrets go to the private file");
     }
     return std::make_unique<FileCredentialBackend>(CredentialStore::path());
+}
+
+// Straight from the kernel's generator, which OpenSSL's own would be seeded
+// from: making OpenSSL's generator for the one key a first start needs cost
+// more than the rest of the launch's work on it, on the UI thread before the
+// first frame.
+bool fillRandom(std::vector<std::uint8_t>& bytes) {
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        ssize_t got = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        filled += static_cast<std::size_t>(got);
+    }
+    return true;
 }
 
 }  // namespace
@@ -79,7 +95,7 @@ std::optional<std::string> CredentialStore::installationKey(std::string_view key
     auto stored = store.get(key);
     if (!stored || stored->empty()) {
         std::vector<std::uint8_t> random(bytes);
-        if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) return std::nullopt;
+        if (!fillRandom(random)) return std::nullopt;
         stored = hexString(random);
         // A key that cannot be kept still serves this run: names made with it are lost at exit, never weak.
         if (!store.set(key, *stored)) fnd::log("credentials: an installation key is kept for this run only");

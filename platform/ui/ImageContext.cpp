@@ -5,9 +5,35 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/ui/PixelMemory.h"
 #include "platform/ui/Screen.h"
 
 namespace ui {
+
+namespace {
+
+const cairo_user_data_key_t kPixelMemoryKey{};
+
+// A screen-sized surface draws into huge pages (PixelMemory), which live as
+// long as the surface does, whoever holds the last reference to it.
+cairo_surface_t* createSurface(int width, int height) {
+    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    auto bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (stride <= 0 || !PixelMemory::worthIt(bytes))
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    auto pixels = PixelMemory::allocate(bytes);
+    if (!pixels) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(pixels->data(), CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_set_user_data(surface, &kPixelMemoryKey, pixels.get(), [](void* memory) {
+            delete static_cast<PixelMemory*>(memory);
+        }) == CAIRO_STATUS_SUCCESS) {
+        pixels.release();
+    }
+    return surface;
+}
+
+}  // namespace
 
 struct ImageContext::Impl {
     cairo_surface_t* surface = nullptr;
@@ -23,7 +49,7 @@ ImageContext::ImageContext(Size size, bool opaque, double scale) : impl_(std::ma
     impl_->scale = scale > 0 ? scale : Screen::mainScreen().scale();
     int width = std::max(0, static_cast<int>(std::ceil(size.width * impl_->scale)));
     int height = std::max(0, static_cast<int>(std::ceil(size.height * impl_->scale)));
-    impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    impl_->surface = createSurface(width, height);
     impl_->cairo = cairo_create(impl_->surface);
     if (opaque) {
         cairo_set_source_rgb(impl_->cairo, 1, 1, 1);

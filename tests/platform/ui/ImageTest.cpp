@@ -63,6 +63,27 @@ TEST_F(ImageTest, DrawingIntoAContextGivesThePixels) {
     EXPECT_EQ(retina->pixelWidth(), 4);
 }
 
+// A screen's worth of pixels is drawn into memory of its own (huge pages)
+// rather than the heap: the same pixels come out, to the last row, opaque
+// contexts start white and transparent ones clear.
+TEST_F(ImageTest, AScreenSizedContextGivesThePixelsToTheLastRow) {
+    for (bool opaque : {true, false}) {
+        SCOPED_TRACE(opaque ? "opaque" : "transparent");
+        ui::ImageContext context({320, 568}, opaque, 2);
+        context.context().setFillColor(Color::redColor());
+        context.context().fillRect({310, 558, 10, 10});
+        ImagePtr image = context.image();
+        ASSERT_EQ(image->pixelWidth(), 640);
+        ASSERT_EQ(image->pixelHeight(), 1136);
+        EXPECT_TRUE(near(image->colorAtPixel(639, 1135), Color::redColor(), 0.01));
+        EXPECT_TRUE(near(image->colorAtPixel(620, 1116), Color::redColor(), 0.01));
+        Color untouched = opaque ? Color::whiteColor() : Color::clearColor();
+        EXPECT_TRUE(near(image->colorAtPixel(0, 0), untouched, 0.01));
+        EXPECT_TRUE(near(image->colorAtPixel(619, 1135), untouched, 0.01));
+        EXPECT_TRUE(near(image->colorAtPixel(639, 1115), untouched, 0.01));
+    }
+}
+
 TEST_F(ImageTest, PngAndJpegRoundTrip) {
     ImagePtr image = sample();
     fnd::Data png = image->pngData();
