@@ -111,13 +111,13 @@ class LauncherTest(unittest.TestCase):
 
 class PlanTest(unittest.TestCase):
     def test_batches(self):
-        slow = {f"Slow.Case{i}": 20 for i in range(4)}
+        slow = {f"Slow.Case{i}": 40 for i in range(4)}
         table = [
             # (suites with their case counts, batch size, durations of the last run, batch sizes planned)
             ([("A", 3), ("B", 3), ("C", 3)], 6, {}, [6, 3]),
             ([("A", 2), ("Big", 13), ("C", 1)], 5, {}, [2, 5, 5, 4]),
             ([("A", 5)], 5, {}, [5]),
-            # Slow cases are kept to about 30 seconds a batch, fast ones still fill theirs.
+            # Slow cases are kept to about a minute a batch, fast ones still fill theirs.
             ([("A", 2), ("Slow", 4), ("C", 3)], 24, slow, [2, 1, 1, 1, 4]),
         ]
         for suites, size, durations, sizes in table:
