@@ -9,11 +9,11 @@
 #
 # BATCH_SIZE caps a program whose cases are slow (each runs the application):
 # before a run has noted their durations, which then keep a batch to about
-# 30 s, they would otherwise queue up two dozen deep in one process.
+# a minute, they would otherwise queue up four dozen deep in one process.
 # TIMEOUT bounds one batch (ctest kills it past that); a case that gives no
 # output within QD_CASE_TIMEOUT seconds (300 by default) is named as hung by
 # the launcher, which goes on with the rest of the batch.
-set(QD_TEST_BATCH_SIZE 24 CACHE STRING "Cases of a test program that run in one process")
+set(QD_TEST_BATCH_SIZE 48 CACHE STRING "Cases of a test program that run in one process")
 set(QD_TEST_BATCH_TIMEOUT 900 CACHE STRING "Seconds a batch of cases may take before ctest ends it")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -5,10 +5,12 @@ and each case does what its name says:
 
     ...Passes        passes
     ...Fails         fails with a message
-    ...Crashes       aborts the process in the middle of the case
+    ...Crashes       aborts the process in the middle of the case, with a
+                     sanitizer's frame $FAKE_FRAME ("object+0xoffset") when set
     ...Hangs         never ends
     ...Reports       passes after 2.4 s, saying how far it got every 0.4 s
     ...LeaksAtExit   passes, but the process fails on its way out (as the leak check does)
+    ...ShowsOptions  passes, printing the ASAN_OPTIONS it was given
 
 Every case it starts is appended to $FAKE_RUN_LOG, one line a process."""
 
@@ -30,6 +32,8 @@ for case in cases:
         continue
     if case.endswith("Crashes"):
         print(f"==1==ERROR: AddressSanitizer: heap-use-after-free in {case}", flush=True)
+        if os.environ.get("FAKE_FRAME"):
+            print(f"    #1 0x55d0c0ffee00  ({os.environ['FAKE_FRAME']})", flush=True)
         os.abort()
     if case.endswith("Hangs"):
         while True:
@@ -38,6 +42,8 @@ for case in cases:
         for step in range(6):
             time.sleep(0.4)
             print(f"step {step} of {case}", flush=True)
+    if case.endswith("ShowsOptions"):
+        print(f"ASAN_OPTIONS={os.environ.get('ASAN_OPTIONS', '')}", flush=True)
     failing_exit = failing_exit or case.endswith("LeaksAtExit")
     print(f"[       OK ] {case} (0 ms)", flush=True)
 if failing_exit:

@@ -27,7 +27,7 @@ from pathlib import Path
 
 OWN_PROCESS = re.compile(r"OwnProcess$")
 # A batch's cases together take at most this long, by their last run.
-BATCH_SECONDS = 30
+BATCH_SECONDS = 60
 
 
 def list_cases(program):

@@ -14,12 +14,20 @@ it). They run in one process. Every case still gets a verdict of its own:
   crash in a static destructor) runs each case again alone, so that the
   leak or crash is laid at the door of the case that causes it.
 
+The program runs with the sanitizers' symbolizer off (symbolize=0, unless
+ASAN_OPTIONS chooses): it would read the debug information of every loaded
+object at the leak check of every exit, a second of CPU per process, only to
+match the suppressions, which name libraries and need no symbols. A report
+then names its frames by object and offset; the summary at the end gives the
+failing cases' output with those frames turned into functions and lines.
+
 The batch passes only when every case passed. With QD_TEST_VERDICTS=<file>
 each case's verdict is appended to the file ("<program> <case> <verdict>").
 Each case's duration is appended to DURATIONS_FILE ("<case> <ms>"), from
 which the next plan keeps slow cases apart.
 """
 
+import collections
 import os
 import re
 import selectors
@@ -31,6 +39,8 @@ from pathlib import Path
 RUN = re.compile(r"^\[ RUN      \] (\S+)")
 DURATIONS_FILE = None
 ENDED = re.compile(r"^\[ +(OK|FAILED|SKIPPED) +\] (\S+) \((\d+) ms\)")
+# A frame of an unsymbolized sanitizer report: "    #3 0x7f12…  (/lib/libx.so+0x1a2b)".
+FRAME = re.compile(r"^(\s*#\d+ 0x[0-9a-f]+) +\(([^()+]+)\+(0x[0-9a-f]+)\)(.*)$")
 
 
 class Outcome:
@@ -52,11 +62,48 @@ def note_duration(case, milliseconds):
             file.write(f"{case} {milliseconds}\n")
 
 
+def program_environment():
+    """The test's environment with the symbolizer off, unless ASAN_OPTIONS already chooses."""
+    env = dict(os.environ)
+    options = env.get("ASAN_OPTIONS", "")
+    if "symbolize=" not in options:
+        env["ASAN_OPTIONS"] = f"{options}:symbolize=0" if options else "symbolize=0"
+    return env
+
+
+def symbolized(lines):
+    """The lines with each unsymbolized frame given its function and source line
+    (addr2line, once per object); frames it cannot place are left as they are."""
+    frames = [FRAME.match(line) for line in lines]
+    offsets = collections.defaultdict(list)
+    for frame in frames:
+        if frame and os.path.isfile(frame.group(2)) and frame.group(3) not in offsets[frame.group(2)]:
+            offsets[frame.group(2)].append(frame.group(3))
+    places = {}
+    for module, addresses in offsets.items():
+        try:
+            answer = subprocess.run(["addr2line", "-f", "-C", "-e", module, *addresses], stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, text=True, timeout=120).stdout.splitlines()
+        except (OSError, subprocess.SubprocessError):
+            continue
+        # Two lines an address: the function, then file:line ("??" when unknown).
+        for address, function, where in zip(addresses, answer[0::2], answer[1::2]):
+            if function != "??" or not where.startswith("??"):
+                places[(module, address)] = f"in {function} {where}"
+    result = []
+    for line, frame in zip(lines, frames):
+        place = frame and places.get((frame.group(2), frame.group(3)))
+        result.append(f"{frame.group(1)} {place} ({frame.group(2)}+{frame.group(3)}){frame.group(4)}" if place
+                      else line)
+    return result
+
+
 def run(program, cases):
     """Runs the cases in one process, streaming its output; stops at the first case without a verdict."""
     outcome = Outcome()
     command = [program, "--gtest_filter=" + ":".join(cases), "--gtest_color=no"]
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                               env=program_environment())
     selector = selectors.DefaultSelector()
     selector.register(process.stdout, selectors.EVENT_READ)
     current = None
@@ -158,7 +205,7 @@ def main():
     print(f"\n[ BATCH    ] {len(cases)} cases, {len(cases) - len(failed)} passed", flush=True)
     for case in failed:
         print(f"[ BATCH    ] {verdicts.get(case, 'NOT RUN')}: {case}")
-        for line in output.get(case, []):
+        for line in symbolized(output.get(case, [])):
             print(f"    {line}")
     sys.stdout.flush()
     return 1 if failed else 0

@@ -4,6 +4,8 @@ batch (failures, crashes, hangs, a failure at exit), and the plan keeps
 suites together, cuts large ones and leaves cases that ask for it alone."""
 
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -17,14 +19,16 @@ import plan_batches  # noqa: E402
 FAKE = str(HERE / "fake_gtest_program.py")
 
 
-def launch(cases, **env):
+def launch(cases, without=(), **env):
+    """Runs the launcher on the fake program; `without` names variables taken out of its environment."""
+    base = {name: value for name, value in os.environ.items() if name not in without}
     with tempfile.TemporaryDirectory() as folder:
         case_file = Path(folder) / "cases.txt"
         case_file.write_text("".join(case + "\n" for case in cases))
         verdicts, runs = Path(folder) / "verdicts", Path(folder) / "runs"
         result = subprocess.run(
             [sys.executable, str(HERE / "run_batch.py"), FAKE, str(case_file)],
-            env=dict(os.environ, QD_TEST_VERDICTS=str(verdicts), FAKE_RUN_LOG=str(runs), **env),
+            env=dict(base, QD_TEST_VERDICTS=str(verdicts), FAKE_RUN_LOG=str(runs), **env),
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
         found = {}
         for line in verdicts.read_text().splitlines() if verdicts.exists() else []:
@@ -72,6 +76,33 @@ class LauncherTest(unittest.TestCase):
         self.assertEqual(verdicts, {"S.AHangs": "HUNG", "S.BPasses": "OK"})
         self.assertEqual(ran, [["S.AHangs", "S.BPasses"], ["S.BPasses"]])
 
+    def test_the_program_runs_without_the_symbolizer_unless_asked_for(self):
+        table = [
+            # (ASAN_OPTIONS given to the launcher, or None; what the program sees)
+            (None, "symbolize=0"),
+            ("detect_leaks=1:abort_on_error=1", "detect_leaks=1:abort_on_error=1:symbolize=0"),
+            ("detect_leaks=1:symbolize=1", "detect_leaks=1:symbolize=1"),
+        ]
+        for given, seen in table:
+            with self.subTest(given=given):
+                env = {} if given is None else {"ASAN_OPTIONS": given}
+                _, _, _, output = launch(["S.AShowsOptions"], without=("ASAN_OPTIONS",), **env)
+                self.assertIn(f"ASAN_OPTIONS={seen}\n", output)
+
+    @unittest.skipUnless(shutil.which("cc") and shutil.which("addr2line") and shutil.which("nm"), "no C toolchain")
+    def test_the_summary_names_the_function_and_line_of_an_unsymbolized_frame(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source, program = Path(folder) / "planted.c", Path(folder) / "planted"
+            source.write_text("int plantedFault(void) { return 42; }\nint main(void) { return plantedFault(); }\n")
+            subprocess.run(["cc", "-g", "-O0", "-o", str(program), str(source)], check=True)
+            symbols = subprocess.run(["nm", str(program)], stdout=subprocess.PIPE, text=True, check=True).stdout
+            address = next(line.split()[0] for line in symbols.splitlines() if line.endswith(" plantedFault"))
+            frame = f"{program}+0x{int(address, 16):x}"
+            _, verdicts, _, output = launch(["S.ACrashes"], FAKE_FRAME=frame)
+        self.assertEqual(verdicts, {"S.ACrashes": "CRASHED"})
+        summary = output[output.index("[ BATCH    ] 1 cases, 0 passed"):]
+        self.assertRegex(summary, rf"#1 0x55d0c0ffee00 in plantedFault {re.escape(str(source))}:1 \({re.escape(frame)}\)")
+
     def test_a_long_case_that_reports_progress_is_not_hung(self):
         returned, verdicts, _, output = launch(["S.AReports"], QD_CASE_TIMEOUT="1")
         self.assertEqual(returned, 0, output)
@@ -80,13 +111,13 @@ class LauncherTest(unittest.TestCase):
 
 class PlanTest(unittest.TestCase):
     def test_batches(self):
-        slow = {f"Slow.Case{i}": 20 for i in range(4)}
+        slow = {f"Slow.Case{i}": 40 for i in range(4)}
         table = [
             # (suites with their case counts, batch size, durations of the last run, batch sizes planned)
             ([("A", 3), ("B", 3), ("C", 3)], 6, {}, [6, 3]),
             ([("A", 2), ("Big", 13), ("C", 1)], 5, {}, [2, 5, 5, 4]),
             ([("A", 5)], 5, {}, [5]),
-            # Slow cases are kept to about 30 seconds a batch, fast ones still fill theirs.
+            # Slow cases are kept to about a minute a batch, fast ones still fill theirs.
             ([("A", 2), ("Slow", 4), ("C", 3)], 24, slow, [2, 1, 1, 1, 4]),
         ]
         for suites, size, durations, sizes in table:
