@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sanitizer/asan_interface.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/ui/ImageContext.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/PixelMemory.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -82,6 +85,26 @@ TEST_F(ImageTest, AScreenSizedContextGivesThePixelsToTheLastRow) {
         EXPECT_TRUE(near(image->colorAtPixel(619, 1135), untouched, 0.01));
         EXPECT_TRUE(near(image->colorAtPixel(639, 1115), untouched, 0.01));
     }
+}
+
+// A screen's pixels live outside the heap; an overrun of them must still be
+// caught by the sanitizer, and memory given back must not stay fenced off.
+TEST_F(ImageTest, ThePixelMemorysEdgesAreFencedForTheSanitizer) {
+#if defined(__SANITIZE_ADDRESS__)
+    for (int round = 0; round < 2; ++round) {
+        std::size_t bytes = 640 * 1136 * 4 + 3;
+        ASSERT_TRUE(ui::PixelMemory::worthIt(bytes));
+        auto memory = ui::PixelMemory::allocate(bytes);
+        ASSERT_NE(memory, nullptr);
+        unsigned char* data = memory->data();
+        std::fill(data, data + bytes, 0x7f);
+        EXPECT_EQ(__asan_region_is_poisoned(data, bytes), nullptr);
+        EXPECT_TRUE(__asan_address_is_poisoned(data + bytes));
+        EXPECT_TRUE(__asan_address_is_poisoned(data - 1));
+    }
+#else
+    GTEST_SKIP() << "only the sanitized build fences memory";
+#endif
 }
 
 TEST_F(ImageTest, PngAndJpegRoundTrip) {
