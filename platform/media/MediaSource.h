@@ -66,6 +66,12 @@ struct SourceStatus {
     // Media time up to which pictures and sound are decoded and waiting
     // (the least of the streams).
     double decodedUntil = 0;
+    // Media time up to which the decoders hold data, decoded or read and
+    // still to decode (the least of the streams): the clock may run to it.
+    // Pictures and sound it passes before they are decoded are dropped, so
+    // that decoders short of processor time skip pictures rather than slow
+    // the clock.
+    double playableUntil = 0;
     // The last seek has its first picture and sound decoded.
     bool seekLanded = true;
     // Grows with every byte read (for the stall and the 15 s limit).
@@ -90,10 +96,12 @@ public:
     virtual void seek(double time) = 0;
     virtual void setPictureBox(int width, int height, Scaling scaling) = 0;
     // The picture to show at `time` (the last whose time is not after it),
-    // dropping those before it; nothing when none is waiting for it.
+    // dropping those before it; nothing when none is waiting for it. The
+    // time is the clock's: pictures that end before it are not made.
     virtual std::optional<VideoPicture> takePicture(double time) = 0;
     // The sound of media time before `time`, let go by the source: 48 kHz
     // stereo, 16 bits, interleaved (for the device, or for nothing headless).
+    // Sound before it that is decoded later is dropped.
     virtual std::vector<std::int16_t> takeSoundUntil(double time) = 0;
 };
 

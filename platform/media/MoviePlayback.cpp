@@ -262,12 +262,15 @@ bool MoviePlayback::checkData(const SourceStatus& status, double time) {
 void MoviePlayback::advanceClock(const SourceStatus& status, double elapsed) {
     if (options_.road == Road::live) catchUpLive(status);
     double wanted = position_ + elapsed;
-    double limit = status.decodedUntil;
+    // The clock keeps to the run loop's while there is data for it, decoded
+    // or not: decoders that fall behind (a loaded machine) drop what it has
+    // passed. It holds only where the data runs out.
+    double limit = status.playableUntil;
     position_ = std::max(position_, std::min(wanted, limit));
     // The sound due goes out as the picture does: both follow the media clock.
     auto sound = source_->takeSoundUntil(position_);
     if (sound_) sound_->play(sound);
-    if (status.decodedToEnd && wanted >= limit - kSlack) {
+    if (status.decodedToEnd && wanted >= status.decodedUntil - kSlack) {
         ended_ = true;
         running_ = false;
         if (duration_ > 0) position_ = duration_;

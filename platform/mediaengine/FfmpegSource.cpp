@@ -98,6 +98,9 @@ SourceStatus FfmpegSource::status() const {
     if (status.decodedUntil == none)
         status.decodedUntil = std::max(status.hasVideo ? video_.until : 0.0, status.hasAudio ? audio_.until : 0.0);
     status.decodedToEnd = (video_.ended || !status.hasVideo) && (audio_.ended || !status.hasAudio);
+    status.playableUntil = std::min(status.hasVideo && !video_.ended ? std::max(video_.until, video_.readUntil) : none,
+                                    status.hasAudio && !audio_.ended ? std::max(audio_.until, audio_.readUntil) : none);
+    if (status.playableUntil == none) status.playableUntil = status.decodedUntil;
     status.seekLanded = !seekRequested_ && !video_.seekPending && !audio_.seekPending;
     status.bytesRead = bytesRead_;
     status.emptyPolls = std::max(0, idlePolls_ - 2);
@@ -122,8 +125,9 @@ void FfmpegSource::seek(double time) {
         seekTarget_ = std::max(0.0, time);
         pictures_.clear();
         sounds_.clear();
+        clock_ = seekTarget_;
         for (Decoder* decoder : {&video_, &audio_}) {
-            decoder->until = seekTarget_;
+            decoder->until = decoder->readUntil = seekTarget_;
             decoder->ended = false;
             decoder->seekPending = status_.opened && decoder->stream >= 0;
         }
@@ -144,6 +148,7 @@ std::optional<VideoPicture> FfmpegSource::takePicture(double time) {
     std::optional<VideoPicture> shown;
     {
         std::lock_guard lock(mutex_);
+        clock_ = time;
         constexpr double slack = 1e-6;
         while (pictures_.size() >= 2 && pictures_[1].time <= time + slack) pictures_.pop_front();
         if (!pictures_.empty() && pictures_.front().time <= time + slack) {
@@ -159,6 +164,7 @@ std::vector<std::int16_t> FfmpegSource::takeSoundUntil(double time) {
     std::vector<std::int16_t> taken;
     {
         std::lock_guard lock(mutex_);
+        clock_ = time;
         while (!sounds_.empty() && sounds_.front().time < time) {
             Sound& front = sounds_.front();
             auto due = static_cast<std::size_t>(std::lround((time - front.time) * kSoundRate)) * 2;
@@ -288,7 +294,7 @@ bool FfmpegSource::openInput() {
         status_.duration =
             format_->duration != AV_NOPTS_VALUE ? static_cast<double>(format_->duration) / AV_TIME_BASE : 0;
         for (Decoder* decoder : {&video_, &audio_}) {
-            decoder->until = seekRequested_ ? seekTarget_ : 0;
+            decoder->until = decoder->readUntil = seekRequested_ ? seekTarget_ : 0;
             decoder->seekPending = decoder->stream >= 0;
         }
     }
@@ -379,6 +385,8 @@ void FfmpegSource::readPackets() {
             // Every half second read: the buffer ahead may be enough now.
             readMore = std::floor(time * 2) > std::floor(status_.readUntil * 2);
             status_.readUntil = std::max(status_.readUntil, time);
+            decoder->readUntil =
+                std::max(decoder->readUntil, time + static_cast<double>(packet->duration) * decoder->timeBase);
         }
         decoder->packets.push({av_packet_clone(packet), false});
         av_packet_unref(packet);
@@ -407,6 +415,7 @@ void FfmpegSource::performSeek(double time, std::uint64_t serial) {
     for (Decoder* decoder : {&video_, &audio_}) {
         decoder->packets.clear();
         decoder->packets.push({nullptr, false});
+        decoder->readUntil = time;
     }
     status_.inputEnded = false;
     status_.readUntil = time;
@@ -482,6 +491,12 @@ bool FfmpegSource::takeVideoFrame(Decoder& decoder, AVFrame* frame, std::uint64_
         std::lock_guard lock(mutex_);
         if (serial != serial_) return true;
         if (time + frameLength_ <= decoder.dropBefore + 1e-6) return true;
+        // Over before it could be shown: a decoder behind the clock catches
+        // up by decoding only, without the picture's memory and scaling.
+        if (time + frameLength_ <= clock_ + 1e-6) {
+            decoder.until = std::max(decoder.until, time + frameLength_);
+            return true;
+        }
         boxWidth = boxWidth_;
         boxHeight = boxHeight_;
         scaling = scaling_;
@@ -519,10 +534,16 @@ bool FfmpegSource::takeVideoFrame(Decoder& decoder, AVFrame* frame, std::uint64_
 bool FfmpegSource::takeAudioFrame(Decoder& decoder, AVFrame* frame, std::uint64_t serial) {
     double time = frameTime(decoder, frame);
     double length = static_cast<double>(frame->nb_samples) / std::max(1, frame->sample_rate);
+    double dropBefore = 0;
     {
         std::lock_guard lock(mutex_);
         if (serial != serial_) return true;
-        if (time + length <= decoder.dropBefore) return true;
+        // Sound the clock has passed is not heard late.
+        dropBefore = std::max(decoder.dropBefore, clock_);
+        if (time + length <= dropBefore) {
+            decoder.until = std::max(decoder.until, time + length);
+            return true;
+        }
     }
     if (!resampler_) {
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
@@ -542,12 +563,12 @@ bool FfmpegSource::takeAudioFrame(Decoder& decoder, AVFrame* frame, std::uint64_
     if (made <= 0) return true;
     sound.samples.resize(std::size_t(made) * 2);
     sound.length = static_cast<double>(made) / kSoundRate;
-    if (sound.time < decoder.dropBefore) {
-        auto drop = std::min(static_cast<std::size_t>((decoder.dropBefore - sound.time) * kSoundRate) * 2,
-                             sound.samples.size());
+    if (sound.time < dropBefore) {
+        auto drop =
+            std::min(static_cast<std::size_t>((dropBefore - sound.time) * kSoundRate) * 2, sound.samples.size());
         sound.samples.erase(sound.samples.begin(), sound.samples.begin() + static_cast<std::ptrdiff_t>(drop));
         sound.length = static_cast<double>(sound.samples.size() / 2) / kSoundRate;
-        sound.time = decoder.dropBefore;
+        sound.time = dropBefore;
     }
 
     std::unique_lock lock(mutex_);

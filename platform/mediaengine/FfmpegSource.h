@@ -53,6 +53,7 @@ private:
         bool busy = false;         // decoding what it took from its queue
         bool full = false;         // waiting for room for what it decoded
         double until = 0;          // media time decoded up to
+        double readUntil = 0;      // media time its queued packets reach
         std::thread thread;
         explicit Decoder(std::size_t mostBytes) : packets(mostBytes) {}
     };
@@ -95,6 +96,9 @@ private:
     Scaling scaling_ = Scaling::aspectFit;
     std::deque<VideoPicture> pictures_;
     std::deque<Sound> sounds_;
+    // Where the player's clock stood when it last took a picture or sound:
+    // what ends before it is late, and is dropped rather than made.
+    double clock_ = 0;
     double frameLength_ = 0.04;
     double startOffset_ = 0;
 

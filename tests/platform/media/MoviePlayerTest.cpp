@@ -272,6 +272,25 @@ TEST_F(MoviePlayerTest, StallsOnASlowServerAndGoesOnWhenDataComes) {
     EXPECT_GT(player->currentPlaybackTime(), held);
 }
 
+// A turn of the clock longer than the pictures decoded ahead (a starved UI
+// thread, decoders short of processor time) is no stall while the data is
+// read: the clock keeps its time and the decoders skip to the picture due.
+TEST_F(MoviePlayerTest, KeepsTheClockWhenTheDecodersFallBehind) {
+    openPaused(mp4());
+    player->play();
+    recorder->take();
+    ASSERT_LT(player->decodedAhead(), 1.5) << "a handful of pictures waits, not a second and a half";
+    advance(1.5);  // less than the 2 s read ahead for "playthrough OK"
+    fnd::RunLoop::main().drain();
+    EXPECT_NEAR(player->currentPlaybackTime(), 1.5, 1e-5);
+    EXPECT_EQ(player->loadState(), media::MovieLoadStatePlayable | media::MovieLoadStatePlaythroughOK);
+    EXPECT_TRUE(recorder->take().empty()) << "no stall";
+    ASSERT_TRUE(waitFor([&] { return player->displayedFrameTime() > 1.4; }));
+    EXPECT_NEAR(player->displayedFrameTime(), 1.48, 1e-3) << "the picture covering 1.5 s";
+    playFor(0.4);
+    EXPECT_NEAR(player->currentPlaybackTime(), 1.9, 1e-5);
+}
+
 TEST_F(MoviePlayerTest, StopsAtOnceWhileTheServerHoldsTheBody) {
     server().control(
         "POST", "media",
