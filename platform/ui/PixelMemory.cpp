@@ -33,7 +33,8 @@ std::unique_ptr<PixelMemory> PixelMemory::allocate(std::size_t bytes) {
     // What lies around the pixels is not the image's: under AddressSanitizer
     // a read or write past either end is reported as it would be on the heap.
     ASAN_POISON_MEMORY_REGION(mapping, static_cast<std::size_t>(data - static_cast<unsigned char*>(mapping)));
-    ASAN_POISON_MEMORY_REGION(data + bytes, mapped - static_cast<std::size_t>(data - static_cast<unsigned char*>(mapping)) - bytes);
+    ASAN_POISON_MEMORY_REGION(data + bytes,
+                              mapped - static_cast<std::size_t>(data - static_cast<unsigned char*>(mapping)) - bytes);
     return std::unique_ptr<PixelMemory>(new PixelMemory(mapping, mapped, data, bytes));
 }
 
