@@ -14,12 +14,13 @@
 #include "platform/ui/Storyboard.h"
 #include "tests/account/AccountFormTest.h"
 #include "tests/account/NotificationRecorder.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
 using qd::test::SampleReply;
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class AccountSecurityFlowTest : public qd::test::AccountFormTest {
 protected:

@@ -5,10 +5,11 @@
 #include "account/QXUserLoginProxy.h"
 #include "core/WQClient.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class QXUserAccountInfoProxyTest : public qd::test::PlatformTest {
 protected:

@@ -9,12 +9,13 @@
 #include "account/QXUserCenter_QAViewController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
 using qd::test::SampleReply;
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class QXUserCenterQATest : public qd::test::LoginFlowTest {
 protected:

@@ -13,12 +13,13 @@
 #include "platform/ui/TableView.h"
 #include "tests/account/LoginFlowTest.h"
 #include "tests/account/NotificationRecorder.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
 using qd::test::SampleReply;
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class QXUserCenterTest : public qd::test::LoginFlowTest {
 protected:

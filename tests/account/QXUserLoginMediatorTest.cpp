@@ -13,12 +13,13 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Label.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
 using qd::test::SampleReply;
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 // A login reply with a session whose record may lack "provinceCount".
 SampleReply sessionReply(fnd::Value provinceCount) {

@@ -14,12 +14,13 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/security/CredentialStore.h"
 #include "tests/support/ServerAccessTest.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
 using qd::test::SampleReply;
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 // The entries a login writes to the user defaults.
 const char* const kSessionKeys[] = {"UserLoginDataKey",

@@ -5,10 +5,11 @@
 
 #include "account/QXUserLoginDataModel.h"
 #include "core/QXJsonModel.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 TEST(QXUserLoginRecordsTest, NumbersBecomeTheirDecimalText) {
     auto session = QXJsonModel::modelWithDictionary<QXUserLoginDataModel>(

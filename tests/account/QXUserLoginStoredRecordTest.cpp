@@ -4,10 +4,11 @@
 
 #include "account/QXUserLoginProxy.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class QXUserLoginStoredRecordTest : public qd::test::LoginFlowTest {};
 

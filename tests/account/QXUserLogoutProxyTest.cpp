@@ -12,6 +12,7 @@
 #include "platform/net/HTTPCookieStorage.h"
 #include "platform/security/CredentialStore.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const char* const kRemovedKeys[] = {"UserLoginDataKey",
                                     "Provinces",
                                     "UserInfo"};
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class QXUserLogoutProxyTest : public qd::test::LoginFlowTest {
 protected:

@@ -8,10 +8,11 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/security/CredentialStore.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class YVLoginManagerTest : public qd::test::PlatformTest {
 protected:

@@ -11,10 +11,11 @@
 #include "platform/security/KeyStore.h"
 #include "platform/security/RsaCipher.h"
 #include "tests/support/SampleServer.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class SerializerTest : public qd::test::PlatformTest {
 protected:

@@ -15,6 +15,7 @@
 #include "platform/security/CredentialStore.h"
 #include "platform/security/Digest.h"
 #include "tests/support/ServerAccessTest.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using qd::test::CallOutcome;
 using qd::test::CallOutcomePtr;
 using qd::test::SampleReply;
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 SampleReply replyWith(fnd::Value body) {
     SampleReply reply;

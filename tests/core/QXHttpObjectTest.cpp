@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/QXHttpObject.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 TEST(QXHttpObjectTest, EnvelopesFromReplies) {
     struct Row {

@@ -15,6 +15,7 @@
 #include "platform/ui/Driver.h"
 #include "tests/support/ServerAccessTest.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ namespace {
 
 using qd::test::SampleReply;
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 SampleReply envelope(fnd::Value body) { return SampleReply::withBody(std::move(body)); }
 

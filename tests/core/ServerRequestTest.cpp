@@ -12,6 +12,7 @@
 #include "core/QXHttpObject.h"
 #include "core/ServerRequest.h"
 #include "tests/support/ServerAccessTest.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using qd::test::SampleReply;
 using Road = ServerRequest::Road;
 using Kind = ServerError::Kind;
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 // A reply that is exactly this JSON value, with nothing completed by the server.
 SampleReply exactly(fnd::Value json) {

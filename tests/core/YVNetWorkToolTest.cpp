@@ -9,10 +9,11 @@
 #include "platform/net/ReachabilityManager.h"
 #include "platform/ui/StatusHUD.h"
 #include "tests/support/ServerAccessTest.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class YVNetWorkToolTest : public qd::test::ServerAccessTest {
 protected:

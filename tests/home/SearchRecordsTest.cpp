@@ -8,10 +8,11 @@
 #include "home/QXSearchPaging.h"
 #include "platform/ui/Font.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 class SearchRecordsTest : public qd::test::PlatformTest {};
 

@@ -17,6 +17,7 @@
 #include "shell/YVYinDaoTuView.h"
 #include "tests/home/news/NewsScreenTest.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ValueDict.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using qd::test::SampleReply;
 
 constexpr const char* kPath = "/qx-search/search/query";
 
-fnd::Value dict(std::initializer_list<fnd::Dictionary::Entry> entries) { return fnd::Value(fnd::Dictionary(entries)); }
+using qd::test::dict;
 
 // A page of `count` hits numbered from `first`, each titled with the word.
 SampleReply hits(int count, int first = 1, const std::string& word = "增长") {
