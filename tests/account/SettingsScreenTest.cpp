@@ -34,7 +34,11 @@ class SettingsScreenTest : public qd::test::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        cacheFolder = net::ImageCache::sharedImageCache()->folder();
+        // The shared cache lives as long as the process: a case before this one
+        // (a log-in that drew the home screen's pictures) may have filled it.
+        auto cache = net::ImageCache::sharedImageCache();
+        cache->clearDisk();
+        cacheFolder = cache->folder();
         fs::create_directories(cacheFolder);
     }
 
