@@ -4,7 +4,7 @@
 // pictures, and the refusals.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { makeKeys, startServer, postData, postForm, demoSession, control } = require('../testing/helpers');
+const { makeKeys, startServer, postData, postForm, demoSession, control, newcomerSession } = require('../testing/helpers');
 const mocks = require('../bank/online-mocks');
 const reports = require('../bank/mock-reports');
 
@@ -18,10 +18,7 @@ describe('online mock exams', () => {
   beforeEach(() => control(base, 'POST', 'reset'));
 
   const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
-  const newcomer = async () => {
-    const reply = await post('up5/user/login', { uName: 'newcomer', password: '123456' });
-    return { userToken: JSON.stringify(reply.data.userToken) };
-  };
+  const newcomer = () => newcomerSession(base);
   const byTitle = (rows, title) => rows.find((row) => row.subjectTitle === title);
   const OPEN_MOCK = '2027国考行测全真模考（第二期）';
   const QUIZ = '随堂小测·行测五大模块速练（5分钟）';

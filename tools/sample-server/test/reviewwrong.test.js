@@ -4,7 +4,7 @@
 // seeded past, and the history's pages newest first.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
+const { makeKeys, startServer, postData, demoSession, control, newcomerSession } = require('../testing/helpers');
 const bank = require('../bank');
 
 describe('review centre: wrong-question book and answer history', () => {
@@ -17,10 +17,7 @@ describe('review centre: wrong-question book and answer history', () => {
   beforeEach(() => control(base, 'POST', 'reset'));
 
   const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
-  const newcomer = async () => {
-    const reply = await post('up5/user/login', { uName: 'newcomer', password: '123456' });
-    return { userToken: JSON.stringify(reply.data.userToken) };
-  };
+  const newcomer = () => newcomerSession(base);
   const count = (list, id) => list.find((c) => c.id === id)?.questionCount;
   const wrongChoice = (q) => String([0, 1, 2, 3].find((p) => !q.answers.includes(p)));
 

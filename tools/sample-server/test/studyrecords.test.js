@@ -4,7 +4,7 @@
 // request, and refused as the client must be able to show.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
+const { makeKeys, startServer, postData, demoSession, control, newcomerSession } = require('../testing/helpers');
 const studyrecords = require('../handlers/studyrecords');
 
 describe('study records', () => {
@@ -17,10 +17,7 @@ describe('study records', () => {
   beforeEach(() => control(base, 'POST', 'reset'));
 
   const post = (apiPath, params, headers) => postData(base, apiPath, params, headers);
-  const newcomer = async () => {
-    const reply = await post('up5/user/login', { uName: 'newcomer', password: '123456' });
-    return { userToken: JSON.stringify(reply.data.userToken) };
-  };
+  const newcomer = () => newcomerSession(base);
   const firstQuestion = async (headers) =>
     (await post('question/practice', { categoryIds: ['1011'], page: 1, size: '10' }, headers)).data[0];
   const stateOf = async () => (await control(base, 'GET', 'state')).json.handlers.studyrecords;

@@ -70,11 +70,15 @@ async function postData(base, apiPath, params, headers = {}) {
   return (await postForm(base, apiPath, { data: JSON.stringify(params) }, headers)).json;
 }
 
-// The headers of a session of the demo account, logged in afresh.
-async function demoSession(base) {
-  const reply = await postData(base, 'up5/user/login', { uName: '13800138000', password: '123456' });
+// The headers of a session of an account, logged in afresh.
+async function sessionOf(base, uName) {
+  const reply = await postData(base, 'up5/user/login', { uName, password: '123456' });
   return { userToken: JSON.stringify(reply.data.userToken) };
 }
+
+// The demo account, with its seeded past, and one that has done nothing yet.
+const demoSession = (base) => sessionOf(base, '13800138000');
+const newcomerSession = (base) => sessionOf(base, 'newcomer');
 
 async function control(base, method, operation, body) {
   const response = await fetch(`${base}/_control/${operation}`, {
@@ -84,4 +88,4 @@ async function control(base, method, operation, body) {
   return { status: response.status, json: await response.json() };
 }
 
-module.exports = { makeKeys, startServer, encryptForServer, decryptAsClient, postForm, postData, demoSession, control };
+module.exports = { makeKeys, startServer, encryptForServer, decryptAsClient, postForm, postData, demoSession, newcomerSession, control };
