@@ -52,6 +52,23 @@ TEST_F(PushChannelTest, OnlyPlainHttpOnThisMachineIsOpened) {
     }
 }
 
+TEST_F(PushChannelTest, AMisshapenAddressOfALiveServerIsNotOpened) {
+    // The server listens, so only the address's shape can be what refuses.
+    qd::test::LoopbackHttpServer server;
+    const std::string origin = "http://127.0.0.1:" + std::to_string(server.port());
+    const std::vector<std::string> misshapen = {
+        origin + "/a path",         origin + "x/stream",
+        origin + ":80/stream",      "http://127.0.0.1:0" + std::to_string(server.port()) + "0/stream",
+        "http://127.0.0.1:/stream", "http:///stream",
+        "HTTP://127.0.0.1/stream"};
+    for (const auto& address : misshapen) {
+        SCOPED_TRACE(address);
+        EXPECT_FALSE(PushChannel::open(address, [](const fnd::Value&) {}));
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(PushChannel::open(origin, [](const fnd::Value&) {})) << "no path is the root";
+}
+
 TEST_F(PushChannelTest, ALineToALoopbackServerDeliversItsPushesToTheApplication) {
     qd::test::LoopbackHttpServer server;
     qd::test::LoopbackHttpServer::Reply stream;
