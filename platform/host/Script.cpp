@@ -212,21 +212,25 @@ std::optional<ScriptStep> parseDrag(Arguments& args, std::string& error) {
 std::optional<ScriptStep> parseExpect(Arguments& args, const std::string& name, std::string& error) {
     std::string quoteError;
     auto named = target(args, quoteError);
-    // Only an identifier may be followed by "selected" (a text may read so).
-    bool selected = named && !named->second && args.peek() == "selected";
-    if (selected) args.word();
+    // Only an identifier may be followed by a state (a text may read so).
+    auto state = ScriptStep::ViewState::Shown;
+    if (named && !named->second) {
+        if (args.peek() == "selected") state = ScriptStep::ViewState::Selected;
+        if (args.peek() == "drawn") state = ScriptStep::ViewState::Drawn;
+        if (state != ScriptStep::ViewState::Shown) args.word();
+    }
     double timeout = 0;
     if (!named || !optionalSeconds(args, ScriptStep::kDefaultExpectSeconds, timeout)) {
         error = name + (quoteError == "has an unterminated quoted text"
                             ? " " + quoteError
-                            : " expects a quoted text or #identifier [selected], then optional seconds");
+                            : " expects a quoted text or #identifier [selected|drawn], then optional seconds");
         return std::nullopt;
     }
     bool present = name == "expect";
     Kind kind = named->second ? (present ? Kind::ExpectText : Kind::ExpectNotText)
                               : (present ? Kind::ExpectIdentifier : Kind::ExpectNotIdentifier);
     ScriptStep step = stepOf(kind, named->first, timeout);
-    step.selected = selected;
+    step.state = state;
     return step;
 }
 
@@ -364,6 +368,15 @@ std::string_view keyName(ScriptStep::Key key) {
 
 std::string pointText(ui::Point point) { return fnd::format("%g,%g", point.x, point.y); }
 
+std::string stateWord(ScriptStep::ViewState state) {
+    switch (state) {
+    case ScriptStep::ViewState::Shown: return "";
+    case ScriptStep::ViewState::Selected: return " selected";
+    case ScriptStep::ViewState::Drawn: return " drawn";
+    }
+    return "";
+}
+
 std::string quote(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
@@ -389,10 +402,9 @@ std::string ScriptStep::description() const {
     case Kind::Type: return "type " + quote(text);
     case Kind::Key: return "key " + std::string(keyName(key));
     case Kind::ExpectText: return fnd::format("expect %@ %g", quote(text), seconds);
-    case Kind::ExpectIdentifier: return fnd::format("expect #%@%@ %g", text, selected ? " selected" : "", seconds);
+    case Kind::ExpectIdentifier: return fnd::format("expect #%@%@ %g", text, stateWord(state), seconds);
     case Kind::ExpectNotText: return fnd::format("expect-not %@ %g", quote(text), seconds);
-    case Kind::ExpectNotIdentifier:
-        return fnd::format("expect-not #%@%@ %g", text, selected ? " selected" : "", seconds);
+    case Kind::ExpectNotIdentifier: return fnd::format("expect-not #%@%@ %g", text, stateWord(state), seconds);
     case Kind::ExpectIdle: return fnd::format("expect-idle %g", seconds);
     case Kind::ExpectStill: return fnd::format("expect-still %g", seconds);
     case Kind::Wait: return fnd::format("wait %g", seconds);

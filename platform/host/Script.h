@@ -19,6 +19,9 @@
 //   expect #playButton selected
 //                         the same for a selected control (a button showing
 //                         its selected state)
+//   expect #articleBody drawn
+//                         the same for a web view whose page is painted at
+//                         the view's size (text, not only the background)
 //   expect-not "加载中"   waits until no visible view shows the text (or
 //                         has the #identifier), else fails
 //   expect-idle 10        waits until no request to the server is in
@@ -102,8 +105,10 @@ struct ScriptStep {
     Key key = Key::Return;
     // A drag whose finger rests at its end before lifting.
     bool rest = false;
-    // An expect of an identifier that looks for the control selected.
-    bool selected = false;
+    // What an expect of an identifier looks for beyond the view on screen:
+    // the control selected, or a web view's page painted at the view's size.
+    enum class ViewState { Shown, Selected, Drawn };
+    ViewState state = ViewState::Shown;
     // A notification's body as JSON text ("" for none).
     std::string body;
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewAnimation.h"
+#include "platform/web/WebView.h"
 
 namespace host {
 
@@ -184,9 +185,19 @@ bool ScriptRunner::pressKey(ScriptStep::Key key) {
 
 bool ScriptRunner::shows(const ScriptStep& step) const {
     auto view = driver_.viewOnScreenWithAccessibilityIdentifier(step.text);
-    if (!view || !step.selected) return view != nullptr;
-    auto control = std::dynamic_pointer_cast<ui::Control>(view);
-    return control && control->isSelected();
+    switch (step.state) {
+    case ScriptStep::ViewState::Shown: return view != nullptr;
+    case ScriptStep::ViewState::Selected: {
+        auto control = std::dynamic_pointer_cast<ui::Control>(view);
+        return control && control->isSelected();
+    }
+    case ScriptStep::ViewState::Drawn: {
+        // The engine paints a page sized anew a moment after it is measured.
+        auto page = std::dynamic_pointer_cast<web::WebView>(view);
+        return page && page->hasDrawnAtItsSize();
+    }
+    }
+    return false;
 }
 
 bool ScriptRunner::holds(const ScriptStep& step) const {

@@ -19,7 +19,12 @@ ScriptStep step(Kind kind, std::string text = {}, double seconds = 0, ui::Point 
 // The same step with its flag ("rest" of a drag, "selected" of an expect) set.
 ScriptStep flagged(ScriptStep step) {
     step.rest = step.kind == Kind::Drag;
-    step.selected = step.kind != Kind::Drag;
+    if (step.kind != Kind::Drag) step.state = ScriptStep::ViewState::Selected;
+    return step;
+}
+
+ScriptStep drawn(ScriptStep step) {
+    step.state = ScriptStep::ViewState::Drawn;
     return step;
 }
 
@@ -68,6 +73,9 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         {"expect #playButton selected", flagged(step(Kind::ExpectIdentifier, "playButton", 5))},
         {"expect-not #playButton selected 2", flagged(step(Kind::ExpectNotIdentifier, "playButton", 2))},
         {"expect \"selected\" 2", step(Kind::ExpectText, "selected", 2)},
+        {"expect #articleBody drawn 10", drawn(step(Kind::ExpectIdentifier, "articleBody", 10))},
+        {"expect-not #articleBody drawn", drawn(step(Kind::ExpectNotIdentifier, "articleBody", 5))},
+        {"expect \"drawn\"", step(Kind::ExpectText, "drawn", 5)},
         {"expect-still", step(Kind::ExpectStill, "", 5)},
         {"expect-still 3", step(Kind::ExpectStill, "", 3)},
         {"stay", step(Kind::Stay, "", 0)},
@@ -105,13 +113,15 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
         {"key", "line 1: key expects one of backspace, return, selectall, escape"},
         {"key delete", "line 1: key expects one of backspace, return, selectall, escape"},
         {"key return twice", "line 1: key expects one of backspace, return, selectall, escape"},
-        {"expect", "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
-        {"expect 登录", "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
+        {"expect", "line 1: expect expects a quoted text or #identifier [selected|drawn], then optional seconds"},
+        {"expect 登录", "line 1: expect expects a quoted text or #identifier [selected|drawn], then optional seconds"},
         {"expect \"登录", "line 1: expect has an unterminated quoted text"},
         {"expect \"登录\" soon",
-         "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
-        {"expect #id -1", "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
-        {"expect-not", "line 1: expect-not expects a quoted text or #identifier [selected], then optional seconds"},
+         "line 1: expect expects a quoted text or #identifier [selected|drawn], then optional seconds"},
+        {"expect #id -1",
+         "line 1: expect expects a quoted text or #identifier [selected|drawn], then optional seconds"},
+        {"expect-not",
+         "line 1: expect-not expects a quoted text or #identifier [selected|drawn], then optional seconds"},
         {"expect-idle soon", "line 1: expect-idle takes optional seconds"},
         {"expect-idle 1 2", "line 1: expect-idle takes optional seconds"},
         {"expect-still soon", "line 1: expect-still takes optional seconds"},
@@ -120,7 +130,7 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
         {"drag 1,2 3,4 1 still",
          "line 1: drag expects two points x,y, optional seconds (more than 0), then optionally rest"},
         {"expect \"登录\" selected",
-         "line 1: expect expects a quoted text or #identifier [selected], then optional seconds"},
+         "line 1: expect expects a quoted text or #identifier [selected|drawn], then optional seconds"},
         {"stay 600", "line 1: stay takes no argument"},
         {"type abc", "line 1: type expects a quoted text"},
         {"wait", "line 1: wait expects a number of seconds (0 or more)"},
