@@ -377,6 +377,9 @@ TEST_F(SignUpRoadsTest, TheLastOrderOfAMockIsKeptAndCanBeAskedForAgain) {
     ASSERT_TRUE(runUntil([&] { return payMediator()->orderMap().at(kPaidMock) != first; }));
     const std::string second = payMediator()->orderMap().at(kPaidMock);
     EXPECT_EQ(second, server().state()["handlers"]["orders"]["orders"].at(1)["orderSn"].stringValue());
+    // The paid order's own check with the server is on its way as the order
+    // is kept; its outcome is not the one asked for below.
+    ASSERT_TRUE(waitFor(networkIdle));
 
     auto outcomes = FacadeRecorder::listening({kSuccess, kFailure});
     const std::size_t asked = orders("order/info");
