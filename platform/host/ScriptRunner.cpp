@@ -132,6 +132,13 @@ ui::Driver::TapOutcome ScriptRunner::tapOnce(const ScriptStep& step) {
     return driver_.tapChecked(view);
 }
 
+bool ScriptRunner::tapTargetOnScreen(const ScriptStep& step) const {
+    using Kind = ScriptStep::Kind;
+    if (step.kind == Kind::TapText) return driver_.viewOnScreenWithText(step.text) != nullptr;
+    if (step.kind == Kind::TapIdentifier) return driver_.viewOnScreenWithAccessibilityIdentifier(step.text) != nullptr;
+    return false;
+}
+
 bool ScriptRunner::waitForRest(double deadline) {
     while (driver_.isScreenMoving()) {
         if (fnd::RunLoop::main().now() >= deadline) return false;
@@ -160,14 +167,18 @@ bool ScriptRunner::tap(const ScriptStep& step) {
             return false;
         }
         Outcome outcome = tapOnce(step);
-        if (outcome != Outcome::Lost) return outcome == Outcome::Landed;
-        // The screen changed under the finger (a row reloaded away, a screen
-        // coming in): the touch did nothing, so tap again once it settles.
+        if (outcome == Outcome::Landed) return true;
+        // Lost: the screen changed under the finger (a row reloaded away, a
+        // screen coming in) and the touch did nothing. Nothing although the
+        // view is on screen: something passing over it (an alert fading out,
+        // a screen sliding away) takes the finger for now. Either way the
+        // finger tries again once the screen settles.
+        if (outcome == Outcome::Nothing && !tapTargetOnScreen(step)) return false;
         if (loop.now() >= deadline) {
-            fnd::log("script line %d: the screen kept changing under the tap", step.line);
+            fnd::log("script line %d: the screen kept changing under the tap or covering its view", step.line);
             return false;
         }
-        fnd::log("script line %d: the screen changed under the tap; tapping again", step.line);
+        fnd::log("script line %d: the tap did not reach its view; tapping again", step.line);
         driver_.step(kExpectInterval);
     }
 }

@@ -64,12 +64,15 @@ private:
     // False when the step failed.
     bool perform(const ScriptStep& step);
     // Taps until a tap lands (see ui::Driver::tapChecked); false when there
-    // is nothing to tap or the screen kept changing under the finger.
+    // is nothing to tap, or when the screen kept changing under the finger
+    // or something kept covering the view.
     bool tap(const ScriptStep& step);
     // Steps the run loop until nothing on screen moves; false at the deadline.
     bool waitForRest(double deadline);
     bool snapshot(const ScriptStep& step);
     ui::Driver::TapOutcome tapOnce(const ScriptStep& step);
+    // Whether the view a tap step names is on screen (never for a point).
+    bool tapTargetOnScreen(const ScriptStep& step) const;
     bool pressKey(ScriptStep::Key key);
     void wait(double seconds);
     // True when the step's condition holds now, else false (manual clock: after
@@ -77,7 +80,7 @@ private:
     bool expect(const ScriptStep& step);
     bool holds(const ScriptStep& step) const;
     // Whether a view with the step's identifier is on screen (and selected,
-    // when the step asks for that).
+    // or painted at its size, when the step asks for that).
     bool shows(const ScriptStep& step) const;
     void pollExpectation(const ScriptStep& step, double deadline);
     // Ends the wait or poll of the timer (the runner's own) and carries on

@@ -183,8 +183,17 @@ TEST_F(ScriptRunnerTest, TappingATextTapsWhatTakesTheTouchUnderIt) {
     auto cover = std::make_shared<ui::View>(ui::Rect{0, 400, 320, 100});
     window->addSubview(cover);
     quits.clear();
+    const double start = fnd::RunLoop::main().now();
     EXPECT_EQ(run("tap \"言语理解与表达\"\nquit"), std::vector<int>{1});
     EXPECT_EQ(rowTaps, 1);
+    EXPECT_GE(fnd::RunLoop::main().now() - start, ScriptRunner::kTapRetrySeconds) << "tried until the deadline";
+
+    // One that goes a moment later (an alert fading out over it): the finger
+    // tries again and reaches the row.
+    fnd::dispatchAfter(0.3, [&] { cover->removeFromSuperview(); });
+    quits.clear();
+    EXPECT_EQ(run("tap \"言语理解与表达\"\nquit"), std::vector<int>{0});
+    EXPECT_EQ(rowTaps, 2);
 }
 
 // A row reloaded away while the finger is down (a screen that fills in a
