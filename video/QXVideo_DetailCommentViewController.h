@@ -42,7 +42,7 @@ public:
     void needReloadComment(const fnd::Notification& notification);
 
     long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override { return 1; }
+    long numberOfSectionsInTableView(const ui::TableViewPtr&) override { return 1; }
     ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
                                                          const ui::IndexPath& indexPath) override;
     double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,

@@ -34,7 +34,7 @@ public:
     void onReply(const fnd::ObjectPtr& sender);
     void onDismiss(const fnd::ObjectPtr& sender);
 
-    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override { return 1; }
+    long numberOfSectionsInTableView(const ui::TableViewPtr&) override { return 1; }
     long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
     ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
                                                          const ui::IndexPath& indexPath) override;

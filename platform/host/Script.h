@@ -110,7 +110,7 @@ struct ScriptStep {
     enum class ViewState { Shown, Selected, Drawn };
     ViewState state = ViewState::Shown;
     // A notification's body as JSON text ("" for none).
-    std::string body;
+    std::string body{};
 
     // The step as a script line ("tap \"登录\"") for logs.
     std::string description() const;

@@ -23,21 +23,23 @@ struct Range {
     bool operator==(const Range&) const = default;
 };
 
+// Every member has an initializer, so that a designated initializer naming
+// only some of them leaves the rest empty without a compiler warning.
 struct TextAttributes {
-    std::optional<Font> font;
-    std::optional<Color> foregroundColor;
-    std::optional<Color> backgroundColor;
-    std::optional<double> kern;
-    std::optional<double> lineSpacing;
+    std::optional<Font> font{};
+    std::optional<Color> foregroundColor{};
+    std::optional<Color> backgroundColor{};
+    std::optional<double> kern{};
+    std::optional<double> lineSpacing{};
     // Every line of the paragraph exactly this many points tall (the
     // platform's minimum and maximum line height both set to it), the extra
     // room shared above and below the glyphs.
-    std::optional<double> lineHeight;
-    std::optional<TextAlignment> alignment;
+    std::optional<double> lineHeight{};
+    std::optional<TextAlignment> alignment{};
     bool underline = false;
     bool strikethrough = false;
     // The address a tap on the text opens (links of HTML texts).
-    std::optional<std::string> link;
+    std::optional<std::string> link{};
 
     // Sets what `other` sets.
     void merge(const TextAttributes& other);

@@ -31,12 +31,12 @@ struct TitleTextAttributes {
 
 // What the bar shows, as the navigation controller works it out.
 struct NavigationBarContent {
-    std::string title;
-    std::shared_ptr<View> titleView;
+    std::string title{};
+    std::shared_ptr<View> titleView{};
     // Nothing: no back button.
-    std::optional<std::string> backTitle;
-    std::vector<std::shared_ptr<BarButtonItem>> leftItems;
-    std::vector<std::shared_ptr<BarButtonItem>> rightItems;
+    std::optional<std::string> backTitle{};
+    std::vector<std::shared_ptr<BarButtonItem>> leftItems{};
+    std::vector<std::shared_ptr<BarButtonItem>> rightItems{};
 };
 
 class NavigationBar : public View {

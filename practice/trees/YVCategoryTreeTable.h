@@ -34,13 +34,13 @@ public:
         ui::Rect stackedUpper, stackedLower;
     };
     struct Look {
-        std::string tileNibName;
+        std::string tileNibName{};
         double tileHeight = YVCategoryTile::kHeight;
-        Lines lines;
+        Lines lines{};
         // The reuse identifier of the rows.
         std::string cellIdentifier = "identifier";
         // The run button's image, none when empty.
-        std::string runButtonImage;
+        std::string runButtonImage{};
         // Names read "name(count)" with the node's question count.
         bool countInName = false;
     };

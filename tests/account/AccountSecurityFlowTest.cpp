@@ -179,7 +179,9 @@ TEST_F(AccountSecurityFlowTest, ThePasswordFormStandsBelowItsHeadingHoweverManyL
         EXPECT_EQ(heading->frame().height(), heading->sizeThatFits({heading->frame().width(), 0}).height);
         EXPECT_EQ(heading->frame().height() > line, c.lines > 1);
         EXPECT_EQ(passwords->frame().minY(), heading->frame().maxY() + 16);
-        if (c.passwordsTop > 0) EXPECT_EQ(passwords->frame().minY(), c.passwordsTop);
+        if (c.passwordsTop > 0) {
+            EXPECT_EQ(passwords->frame().minY(), c.passwordsTop);
+        }
         EXPECT_EQ(button->frame().minY(), passwords->frame().maxY() + 20);
         navigation()->popViewControllerAnimated(false);
         driver.step(1);

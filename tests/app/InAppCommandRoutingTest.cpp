@@ -85,7 +85,9 @@ TEST_F(InAppCommandRoutingTest, EachPrefixOpensItsScreenForALoggedInCandidate) {
         }
         ASSERT_NE(shown, banners);
         EXPECT_EQ(shown->className(), row.pushedClass);
-        if (*row.shownText) EXPECT_TRUE(shows(row.shownText));
+        if (*row.shownText) {
+            EXPECT_TRUE(shows(row.shownText));
+        }
     }
     EXPECT_TRUE(ui::Application::sharedApplication()->openedURLs().empty());
 }

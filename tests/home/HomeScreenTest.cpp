@@ -217,7 +217,9 @@ TEST_F(HomeScreenTest, HeaderFollowsTheBannerAndColumnCounts) {
         for (std::size_t i = 0; i < c.buttons.size(); ++i) {
             auto button = screen->titleTypeButtons[i].lock();
             EXPECT_EQ(!button->isHidden(), c.buttons[i]) << c.columns << " columns, button " << i;
-            if (c.buttons[i]) EXPECT_EQ(button->titleForState(ui::ControlState::Normal), "栏目" + std::to_string(i));
+            if (c.buttons[i]) {
+                EXPECT_EQ(button->titleForState(ui::ControlState::Normal), "栏目" + std::to_string(i));
+            }
         }
         for (std::size_t i = 0; i < c.dots.size(); ++i)
             EXPECT_EQ(!screen->titleTypeDotViews[i].lock()->isHidden(), c.dots[i])

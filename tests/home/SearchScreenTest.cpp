@@ -62,7 +62,9 @@ protected:
         auto field = screen->searchBar.lock();
         field->setText("");
         ASSERT_TRUE(field->becomeFirstResponder());
-        if (!text.empty()) ASSERT_TRUE(driver.typeText(text));
+        if (!text.empty()) {
+            ASSERT_TRUE(driver.typeText(text));
+        }
         std::size_t asked = requestCount(kPath);
         ASSERT_TRUE(driver.typeText("\n"));
         if (text.empty()) return;

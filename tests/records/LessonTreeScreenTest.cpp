@@ -246,15 +246,21 @@ TEST_F(LessonTreeScreenTest, IconsAndConnectorLinesFollowTheLevelAndFold) {
             const auto index = static_cast<std::size_t>(c.stack + 1);
             ASSERT_LT(index, views.size());
             view = views.at(index);
-            if (c.stack >= 0) EXPECT_DOUBLE_EQ(view->frame().origin.y, 56.0 * static_cast<double>(c.stack + 1));
+            if (c.stack >= 0) {
+                EXPECT_DOUBLE_EQ(view->frame().origin.y, 56.0 * static_cast<double>(c.stack + 1));
+            }
         }
         ASSERT_TRUE(view);
         EXPECT_EQ(view->img.lock()->image(), ui::Image::imageNamed(c.icon));
         EXPECT_EQ(!view->shang.lock()->isHidden(), c.shang);
         EXPECT_EQ(!view->xia.lock()->isHidden(), c.xia);
         EXPECT_EQ(!view->bottom.lock()->isHidden(), c.bottom);
-        if (c.shangFrame.size.width > 0) EXPECT_EQ(view->shang.lock()->frame(), c.shangFrame);
-        if (c.xiaFrame.size.width > 0) EXPECT_EQ(view->xia.lock()->frame(), c.xiaFrame);
+        if (c.shangFrame.size.width > 0) {
+            EXPECT_EQ(view->shang.lock()->frame(), c.shangFrame);
+        }
+        if (c.xiaFrame.size.width > 0) {
+            EXPECT_EQ(view->xia.lock()->frame(), c.xiaFrame);
+        }
         EXPECT_DOUBLE_EQ(view->frame().size.height, 56);
     }
 }

@@ -51,7 +51,9 @@ protected:
     // The same, once the question is shown.
     std::shared_ptr<Screen> open(const std::string& id = kQuestionId, const std::string& reqType = "0") {
         auto screen = openById(id, reqType);
-        if (screen) EXPECT_TRUE(runUntil([&] { return screen->detail && networkIdle(); }));
+        if (screen) {
+            EXPECT_TRUE(runUntil([&] { return screen->detail && networkIdle(); }));
+        }
         return screen;
     }
     // The screen as the favourites open it: the question handed over.

@@ -51,7 +51,9 @@ protected:
     }
     std::shared_ptr<Page> openLesson() {
         auto page = openByPair(kCategoryId);
-        if (page) EXPECT_TRUE(runUntil([&] { return page->detail && networkIdle() && lessonLaidOut(*page); }));
+        if (page) {
+            EXPECT_TRUE(runUntil([&] { return page->detail && networkIdle() && lessonLaidOut(*page); }));
+        }
         return page;
     }
     // The page as the favourites open it: the lesson handed over.
@@ -132,7 +134,9 @@ TEST_F(LessonPageTest, TheNoteBlockIsTheNotesHeightAndFiftyNineAboveTheLesson) {
         if (!c.lit) EXPECT_EQ(page->bijiHeight, 59);
         else EXPECT_GT(noteHeight, 10);
         if (std::string(c.name) == "one line") oneLine = noteHeight;
-        if (std::string(c.name) == "several lines") EXPECT_GT(noteHeight, 2 * oneLine) << "the whole note is measured";
+        if (std::string(c.name) == "several lines") {
+            EXPECT_GT(noteHeight, 2 * oneLine) << "the whole note is measured";
+        }
         EXPECT_EQ(page->bijiView.lock()->frame(), (ui::Rect{0, 0, 320, page->bijiHeight}));
         EXPECT_EQ(page->bijiLabel.lock()->text(), c.note);
         EXPECT_EQ(page->bijiHint.lock()->isHidden(), c.lit);

@@ -91,7 +91,9 @@ TEST_F(YVRecordShareTest, EachPlatformButtonPostsToItsPlatform) {
         EXPECT_EQ(post["presenter"].object(), screen);
         EXPECT_EQ(post["image"].object(), ui::Image::imageNamed("shareIcon.png"));
         EXPECT_EQ(service().callsNamed("setLinkData").size(), c.sina ? 0u : 1u);
-        if (!c.sina) EXPECT_EQ(service().linkData(c.platform), (ShareService::LinkData{kLink, "QuorexDurel"}));
+        if (!c.sina) {
+            EXPECT_EQ(service().linkData(c.platform), (ShareService::LinkData{kLink, "QuorexDurel"}));
+        }
     }
 }
 

@@ -93,7 +93,9 @@ TEST_F(VideoCommentFormsTest, EachModeSetsItsTitlePlaceholderTextAndStars) {
         EXPECT_EQ(field->text(), c.text);
         auto stars = editor->starOfCommentView.lock();
         ASSERT_EQ(stars != nullptr, c.stars.has_value());
-        if (stars) EXPECT_DOUBLE_EQ(stars->scorePercent(), *c.stars);
+        if (stars) {
+            EXPECT_DOUBLE_EQ(stars->scorePercent(), *c.stars);
+        }
         EXPECT_EQ(editor->numberOfWordsLabel.lock()->text(), Editor::counterText(c.text));
         (void)navigation->popViewControllerAnimated(false);
     }

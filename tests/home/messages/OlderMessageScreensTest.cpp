@@ -106,7 +106,9 @@ TEST_F(OlderMessageListTest, ShortEmptyAndFailedPages) {
         EXPECT_EQ(rows(*screen), c.rows);
         EXPECT_EQ(screen->kongView != nullptr, c.empty);
         EXPECT_EQ(showsText("系统消息为空"), c.empty);
-        if (!c.hud.empty()) EXPECT_TRUE(shows(StatusHUD::Kind::Error, c.hud));
+        if (!c.hud.empty()) {
+            EXPECT_TRUE(shows(StatusHUD::Kind::Error, c.hud));
+        }
         navigation()->popViewControllerAnimated(false);
         driver.step(3);
     }

@@ -115,7 +115,9 @@ TEST(QXMocksReferenceAnalyzeRows, TitlesAndMarksByKindAndAnswer) {
         EXPECT_EQ(marks, c.marks) << c.what;
         const bool titled = !c.title.empty();
         EXPECT_EQ(rows.front()->labelTitle == "题目解析", !titled) << c.what;
-        if (titled) EXPECT_EQ(rows.front()->attributedText.string(), c.title) << c.what;
+        if (titled) {
+            EXPECT_EQ(rows.front()->attributedText.string(), c.title) << c.what;
+        }
     }
 }
 

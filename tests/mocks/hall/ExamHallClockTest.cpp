@@ -141,7 +141,9 @@ TEST_F(ExamHallClockTest, TheForegroundRestartsOnlyWithTheHallOnTopAndNothingUp)
         EXPECT_TRUE(hallMediator()->countdownOnShow());
         driver.step(2);
         EXPECT_EQ(storedTime(kQuiz).value_or(-1), c.restarts ? left - 2 : left) << "the time away is not counted";
-        if (driver.hasAlert()) ASSERT_TRUE(driver.tapAlertButton(0L));
+        if (driver.hasAlert()) {
+            ASSERT_TRUE(driver.tapAlertButton(0L));
+        }
         navigation()->popToRootViewControllerAnimated(false);
         driver.step(1);
     }

@@ -249,8 +249,6 @@ TEST(RunLoopSystemClock, RunFiresTimersInRealTime) {
     EXPECT_EQ(ticks, 3);
 }
 
-}  // namespace
-
 // Descriptors wake the loop and run their blocks on it, whatever the clock.
 class RunLoopFileSourceTest : public RunLoopTest {
 protected:
@@ -331,3 +329,5 @@ TEST_F(RunLoopFileSourceTest, SourceWithoutDescriptorsIsDispatchedAfterEachWaitA
     loop().drain();
     EXPECT_EQ(source->dispatched, before);
 }
+
+}  // namespace

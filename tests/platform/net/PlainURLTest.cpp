@@ -129,7 +129,9 @@ TEST(PlainURL, ResolvesAsCurlDoesOrLeavesItToCurl) {
         EXPECT_EQ(plain.has_value(), c.plain);
         // Whoever answers, the application's resolution is curl's.
         EXPECT_EQ(net::resolveURL(c.base, c.reference), curlResolve(c.base, c.reference));
-        if (plain) EXPECT_EQ(plain, curlResolve(c.base, c.reference));
+        if (plain) {
+            EXPECT_EQ(plain, curlResolve(c.base, c.reference));
+        }
     }
 }
 

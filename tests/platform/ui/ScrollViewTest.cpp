@@ -288,8 +288,6 @@ TEST_F(ScrollViewTest, DragCancelsTheTouchOfTheContentView) {
     EXPECT_EQ(content->ended, 1);
 }
 
-}  // namespace
-
 // A scroll view inside another takes only the moves along an axis it can
 // scroll; the rest go to the one further out (a vertical page in a sideways
 // pager).
@@ -315,3 +313,5 @@ TEST_F(ScrollViewTest, AnInnerScrollViewLeavesMovesAlongAxesItCannotScrollToTheO
     Finger(root).slowDrag({150, 400}, {150, 300});
     EXPECT_EQ(scroll->contentOffset(), (Point{100, 100}));
 }
+
+}  // namespace

@@ -62,7 +62,9 @@ protected:
 
     std::shared_ptr<YVMoNiKaoShiViewController> pushLoadedList() {
         auto screen = pushList();
-        if (screen) EXPECT_TRUE(runUntil([&] { return screen->zhentiArray().size() == 10; }));
+        if (screen) {
+            EXPECT_TRUE(runUntil([&] { return screen->zhentiArray().size() == 10; }));
+        }
         return screen;
     }
 

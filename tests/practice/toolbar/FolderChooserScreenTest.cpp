@@ -317,7 +317,9 @@ TEST_F(FolderChooserScreenTest, StartsTheOpenersPageAndEndsAllSixOnLeaving) {
         ASSERT_TRUE(chooser);
         auto begun = analytics.callsNamed("beginLogPageView");
         ASSERT_EQ(begun.size(), *page ? 1u : 0u);
-        if (*page) EXPECT_EQ(begun[0].arguments["page"].stringValue(), page);
+        if (*page) {
+            EXPECT_EQ(begun[0].arguments["page"].stringValue(), page);
+        }
         chooser->bottom_cancel();
         driver.step(1);
         std::set<std::string> ended;

@@ -140,9 +140,10 @@ TEST_F(YVQuestionShareTest, EachPlatformButtonPostsToItsPlatform) {
         EXPECT_EQ(post["content"].stringValue(), c.linkSet ? "题干" : link()) << c.button;
         EXPECT_EQ(post["presenter"].object(), host->screen);
         EXPECT_EQ(service().callsNamed("setLinkData").size(), c.linkSet ? 1u : 0u) << c.button;
-        if (c.linkSet)
+        if (c.linkSet) {
             EXPECT_EQ(service().linkData(c.platform),
                       (ShareService::LinkData{link(), "言语理解与表达-逻辑填空-实词辨析"}));
+        }
     }
 }
 

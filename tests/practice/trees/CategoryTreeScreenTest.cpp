@@ -160,7 +160,9 @@ TEST_F(CategoryTreeScreenTest, ATopLevelCategoryShowsTheTopLevelIconsAndLinesWit
         EXPECT_EQ(tile->levelIcon()->image(), ui::Image::imageNamed(c.icon));
         EXPECT_TRUE(tile->upperLine()->isHidden());
         EXPECT_EQ(!tile->lowerLine()->isHidden(), c.lowerShown);
-        if (!c.unfold) EXPECT_FALSE(tile->bottomImage()->isHidden()) << "the bottom image closes a folded section";
+        if (!c.unfold) {
+            EXPECT_FALSE(tile->bottomImage()->isHidden()) << "the bottom image closes a folded section";
+        }
     }
 }
 
