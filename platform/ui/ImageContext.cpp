@@ -27,9 +27,12 @@ cairo_surface_t* createSurface(int width, int height) {
         cairo_image_surface_create_for_data(pixels->data(), CAIRO_FORMAT_ARGB32, width, height, stride);
     if (cairo_surface_set_user_data(surface, &kPixelMemoryKey, pixels.get(), [](void* memory) {
             delete static_cast<PixelMemory*>(memory);
-        }) == CAIRO_STATUS_SUCCESS) {
-        pixels.release();
+        }) != CAIRO_STATUS_SUCCESS) {
+        // The surface could not keep its pixels alive: it must not draw into them.
+        cairo_surface_destroy(surface);
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     }
+    pixels.release();
     return surface;
 }
 
