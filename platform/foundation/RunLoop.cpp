@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -236,7 +237,23 @@ void RunLoop::stop() {
     impl_->wake();
 }
 
+namespace {
+std::atomic<double> gWaitPatience{1.0};
+}  // namespace
+
+void RunLoop::setWaitPatience(double factor) { gWaitPatience = std::max(1.0, factor); }
+
+double RunLoop::waitPatience() { return gWaitPatience; }
+
 bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
+    return runUntilDeadline(condition, timeoutSeconds * waitPatience());
+}
+
+void RunLoop::runFor(double seconds) {
+    (void)runUntilDeadline([] { return false; }, seconds);
+}
+
+bool RunLoop::runUntilDeadline(const std::function<bool()>& condition, double timeoutSeconds) {
     using SteadyTime = std::chrono::steady_clock::time_point;
     auto seconds = [](double s) {
         return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));

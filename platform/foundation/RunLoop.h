@@ -120,7 +120,16 @@ public:
     // Waits (real time) until the condition holds or the time-out passes,
     // running posted blocks and due timers meanwhile. On a manual clock time
     // stands still: only blocks posted by workers and timers already due run.
+    // The time-out is stretched by the wait patience.
     bool runUntil(const std::function<bool()>& condition, double timeoutSeconds);
+    // Runs posted blocks and due timers for this long (real time; on a
+    // manual clock only what workers post meanwhile), whatever the patience.
+    void runFor(double seconds);
+    // How many times its time-out a runUntil may wait (1 by default, at
+    // least 1). Tests on a loaded machine raise it: a wait whose condition
+    // comes costs the same, only a wait that never holds gives up later.
+    static void setWaitPatience(double factor);
+    static double waitPatience();
     // Manual clock only: steps the clock forward, firing what falls due.
     void advance(double seconds);
 
@@ -138,6 +147,8 @@ private:
 
     bool fireOneDueTimer(double until);
     bool runPosted();
+    // runUntil's work, with the time-out as given.
+    bool runUntilDeadline(const std::function<bool()>& condition, double timeoutSeconds);
     // Polls the wake-up descriptor and the sources for at most `seconds`
     // (negative = until something happens) and dispatches what is ready.
     bool pollSources(double seconds);

@@ -342,7 +342,7 @@ void Driver::passTime(double seconds) {
     auto& loop = fnd::RunLoop::main();
     // Tests step the manual clock; a running application lets real time pass.
     if (loop.manualClock()) loop.advance(seconds);
-    else loop.runUntil([] { return false; }, seconds);
+    else loop.runFor(seconds);
 }
 
 // --- reading

@@ -186,6 +186,20 @@ TEST_F(RunLoopTest, RunUntilGivesUpAfterTheTimeOutWithoutMovingTheManualClock) {
     EXPECT_EQ(loop().now(), before);
 }
 
+TEST_F(RunLoopTest, PatienceStretchesTheTimeOutOfAWaitForAWorker) {
+    const double patience = fnd::RunLoop::waitPatience();
+    fnd::RunLoop::setWaitPatience(100);
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        fnd::dispatchAsyncMain([&] { done = true; });
+    });
+    // 0.05 s alone would give up long before the worker's block comes.
+    EXPECT_TRUE(loop().runUntil([&] { return done.load(); }, 0.05));
+    worker.join();
+    fnd::RunLoop::setWaitPatience(patience);
+}
+
 TEST_F(RunLoopTest, SerialQueueKeepsOrder) {
     std::vector<int> seen;
     {

@@ -42,9 +42,9 @@ TEST_F(WindowHostTest, DrawsOnceAfterChangesAndNothingWhileNothingChanges) {
     EXPECT_EQ(loop.timerCount(), 0u) << "no timer polls the window";
     ASSERT_TRUE(loop.runUntil([&] { return host->framesDrawn() >= 1; }, 5)) << "the first frame";
     // The server's answers to the new window (map, expose) come in meanwhile.
-    loop.runUntil([] { return false; }, 0.3);
+    loop.runFor(0.3);
     std::uint64_t settled = host->framesDrawn();
-    loop.runUntil([] { return false; }, 0.3);
+    loop.runFor(0.3);
     EXPECT_EQ(host->framesDrawn(), settled) << "nothing changed, nothing drawn";
 
     window->setBackgroundColor(ui::Color::redColor());

@@ -44,9 +44,7 @@ protected:
         return waitFor([&] { return outcome->ended(); });
     }
     // Lets the run loop work for a while, for a check that nothing more happens.
-    static void settle(double seconds = 0.5) {
-        fnd::RunLoop::main().runUntil([] { return false; }, seconds);
-    }
+    static void settle(double seconds = 0.5) { fnd::RunLoop::main().runFor(seconds); }
 
     static net::SessionManager::Success success(const std::shared_ptr<Outcome>& outcome) {
         return [outcome](const net::DataTaskPtr& task, const fnd::Value& reply) {

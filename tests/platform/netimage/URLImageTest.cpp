@@ -47,7 +47,7 @@ TEST_F(URLImageTest, AnEmptyAddressDropsTheDownloadStillOnItsWay) {
     netimage::setImageWithURL(view, server.urlFor("/pic.png"), placeholder);
     netimage::setImageWithURL(view, "", placeholder);
     ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
-    fnd::RunLoop::main().runUntil([] { return false; }, 0.5);
+    fnd::RunLoop::main().runFor(0.5);
     EXPECT_EQ(view->image(), placeholder);
 }
 
@@ -55,7 +55,7 @@ TEST_F(URLImageTest, AFailedLoadOrAnEmptyAddressKeepsThePlaceholder) {
     auto view = std::make_shared<ui::ImageView>();
     netimage::setImageWithURL(view, server.urlFor("/missing.png"), placeholder);
     waitFor([&] { return server.requestCount() == 1; });
-    fnd::RunLoop::main().runUntil([] { return false; }, 0.3);
+    fnd::RunLoop::main().runFor(0.3);
     EXPECT_EQ(view->image(), placeholder);
     netimage::setImageWithURL(view, "", placeholder);
     EXPECT_EQ(view->image(), placeholder);
@@ -67,7 +67,7 @@ TEST_F(URLImageTest, ALatePictureForAnEarlierAddressIsDropped) {
     auto view = std::make_shared<ui::ImageView>();
     netimage::setImageWithURL(view, server.urlFor("/slow.png"), placeholder);
     netimage::setImageWithURL(view, "", placeholder);
-    fnd::RunLoop::main().runUntil([] { return false; }, 0.6);
+    fnd::RunLoop::main().runFor(0.6);
     EXPECT_EQ(view->image(), placeholder);
 }
 
@@ -137,7 +137,7 @@ TEST_F(URLImageTest, AViewThatWentAwayIsLeftAlone) {
     netimage::setImageWithURL(view, server.urlFor("/pic.png"), placeholder);
     view.reset();
     EXPECT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
-    fnd::RunLoop::main().runUntil([] { return false; }, 0.2);
+    fnd::RunLoop::main().runFor(0.2);
 }
 
 }  // namespace
