@@ -152,6 +152,8 @@ Environment:
   QD_LOG_FILE           1 writes the log to quorexdurel.log in the state folder
                         ($XDG_STATE_HOME/quorexdurel, or DIR/Library/Logs with
                         --home) instead of standard error (setting log.toFile)
+  QD_SCRIPT_PATIENCE    N (1 to 100) lets a script's expects and taps wait N times
+                        their seconds, for a machine whose cores are all taken
   XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME, XDG_CONFIG_HOME
                         where data, caches, the log file and settings live
   DISPLAY, WAYLAND_DISPLAY

@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -114,6 +116,8 @@ bool AppRunner::startScript() {
     }
     script_ = std::make_shared<ScriptRunner>(std::move(script.steps));
     script_->scriptPath = *options_.script;
+    if (const char* patience = std::getenv("QD_SCRIPT_PATIENCE"); patience && *patience)
+        script_->patience = std::clamp(std::atof(patience), 1.0, 100.0);
     AppRunner* runner = this;
     script_->onEnd = [runner] {
         if (runner->isHeadless()) ui::Application::sharedApplication()->terminate();

@@ -82,7 +82,7 @@ bool ScriptRunner::perform(const ScriptStep& step) {
         // A finger that lands on content still moving stops it where it
         // happens to be, which depends on the machine's load: the drag
         // starts once the screen is at rest, as a tap does.
-        if (!waitForRest(fnd::RunLoop::main().now() + kTapRetrySeconds)) {
+        if (!waitForRest(fnd::RunLoop::main().now() + bound(kTapRetrySeconds))) {
             fnd::log("script line %d: the screen did not come to rest for the drag", step.line);
             ok = false;
             break;
@@ -150,7 +150,7 @@ bool ScriptRunner::waitForRest(double deadline) {
 bool ScriptRunner::snapshot(const ScriptStep& step) {
     // A picture of a screen in mid-glide or mid-zoom shows neither where it
     // came from nor where it goes: the camera waits for rest as a finger does.
-    if (!waitForRest(fnd::RunLoop::main().now() + kTapRetrySeconds))
+    if (!waitForRest(fnd::RunLoop::main().now() + bound(kTapRetrySeconds)))
         fnd::log("script line %d: the screen did not come to rest; the snapshot shows it moving", step.line);
     return Snapshot::writeScreen(step.text);
 }
@@ -158,7 +158,7 @@ bool ScriptRunner::snapshot(const ScriptStep& step) {
 bool ScriptRunner::tap(const ScriptStep& step) {
     using Outcome = ui::Driver::TapOutcome;
     auto& loop = fnd::RunLoop::main();
-    const double deadline = loop.now() + kTapRetrySeconds;
+    const double deadline = loop.now() + bound(kTapRetrySeconds);
     for (;;) {
         // A list still gliding or a page still settling would take the touch
         // to stop itself: the finger waits until the screen is at rest.
@@ -225,9 +225,13 @@ bool ScriptRunner::holds(const ScriptStep& step) const {
     }
 }
 
+double ScriptRunner::bound(double seconds) const {
+    return fnd::RunLoop::main().manualClock() ? seconds : seconds * std::max(1.0, patience);
+}
+
 bool ScriptRunner::expect(const ScriptStep& step) {
     auto& loop = fnd::RunLoop::main();
-    double deadline = loop.now() + step.seconds;
+    double deadline = loop.now() + bound(step.seconds);
     if (holds(step)) return true;
     if (loop.manualClock()) {
         while (loop.now() < deadline) {

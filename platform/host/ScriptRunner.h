@@ -50,6 +50,11 @@ public:
     std::ostream* dumpStream = nullptr;
     // The script's file: a failed step's snapshot goes next to it (none when empty).
     std::filesystem::path scriptPath;
+    // How many times its seconds an expect, and the screen's coming to rest
+    // for a tap, may take on the real clock (at least 1): a machine whose
+    // cores are all taken needs longer, a step that holds ends as soon as it
+    // does. A manual clock is stepped exactly the step's seconds.
+    double patience = 1;
 
     // Runs the first step on the main run loop (posted; nothing runs before
     // the loop does, so a launch can finish first).
@@ -61,6 +66,8 @@ public:
 
 private:
     void runSteps();
+    // The real time a step of these seconds may take (see patience).
+    double bound(double seconds) const;
     // False when the step failed.
     bool perform(const ScriptStep& step);
     // Taps until a tap lands (see ui::Driver::tapChecked); false when there
