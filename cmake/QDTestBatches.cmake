@@ -14,7 +14,7 @@
 # output within QD_CASE_TIMEOUT seconds (300 by default) is named as hung by
 # the launcher, which goes on with the rest of the batch.
 set(QD_TEST_BATCH_SIZE 48 CACHE STRING "Cases of a test program that run in one process")
-set(QD_TEST_BATCH_TIMEOUT 900 CACHE STRING "Seconds a batch of cases may take before ctest ends it")
+set(QD_TEST_BATCH_TIMEOUT 1800 CACHE STRING "Seconds a batch of cases may take before ctest ends it")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 

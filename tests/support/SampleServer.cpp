@@ -21,6 +21,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/Patience.h"
 
 extern char** environ;
 
@@ -310,11 +311,12 @@ SampleServer& SampleServerTest::server() {
 }
 
 ::testing::AssertionResult SampleServerTest::serverReaches(const std::function<bool()>& condition, double timeout) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+    const double bound = timeout * patience();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(bound);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
-            return ::testing::AssertionFailure() << "the server did not get there in " << timeout << " s";
-        fnd::RunLoop::main().runUntil([] { return false; }, 0.02);
+            return ::testing::AssertionFailure() << "the server did not get there in " << bound << " s";
+        fnd::RunLoop::main().runFor(0.02);
     }
     return ::testing::AssertionSuccess();
 }

@@ -8,6 +8,7 @@
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/CaseTiming.h"
+#include "tests/support/Patience.h"
 
 namespace qd::test {
 
@@ -23,6 +24,7 @@ void PlatformTest::SetUp() {
     fnd::NotificationCenter::defaultCenter().reset();
     fnd::RunLoop::main().reset();
     clock_ = &fnd::RunLoop::main().useManualClock();
+    fnd::RunLoop::setWaitPatience(patience());
     timing::markSetUpDone();
 }
 

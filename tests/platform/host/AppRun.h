@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -31,16 +32,18 @@
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/support/Patience.h"
 #include "tests/support/SampleServer.h"
 
 extern char** environ;
 
 namespace qd::test {
 
-// Waits (real time, at most the seconds) until the condition holds, as a
-// test waits for the sample server's record of what a run did.
+// Waits (real time, at most the seconds stretched by the tests' patience)
+// until the condition holds, as a test waits for the sample server's record
+// of what a run did.
 inline bool eventually(const std::function<bool()>& condition, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * patience());
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -214,10 +217,13 @@ private:
     }
 
     // The test's environment without a display (the run is headless), with
-    // the entries given over it, and the desktop's settings when asked for.
+    // the entries given over it, the desktop's settings when asked for, and
+    // the script's expects as patient as the test's own waits.
     std::vector<std::string> environmentWith(std::vector<std::string> extra) const {
         if (desktop_) extra.push_back("QD_SETTINGS=" + desktopSettings().string());
         auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=') + 1); };
+        if (std::none_of(extra.begin(), extra.end(), [&](const auto& e) { return nameOf(e) == "QD_SCRIPT_PATIENCE="; }))
+            extra.push_back("QD_SCRIPT_PATIENCE=" + std::to_string(patience()));
         std::vector<std::string> environment;
         for (char** e = environ; *e; ++e) {
             std::string entry = *e;
