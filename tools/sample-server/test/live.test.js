@@ -44,6 +44,24 @@ async function until(condition, what, seconds = 120) {
 }
 
 const pid = (bytes, at) => ((bytes[at + 1] & 0x1f) << 8) | bytes[at + 2];
+const startsPes = (bytes, at) => (bytes[at + 1] & 0x40) !== 0;
+
+// The packet id of the file's video stream, as ffprobe reads it.
+function videoPid(file) {
+  const id = execFileSync('ffprobe', ['-v', 'error', '-select_streams', 'v', '-show_entries', 'stream=id',
+    '-of', 'csv=p=0', file], { encoding: 'utf8' }).trim();
+  return Number.parseInt(id, 16);
+}
+
+// The stream up to the start of its last video picture: every picture
+// before it has all its packets, which come before the next picture starts.
+function wholePictures(bytes, video) {
+  let last = bytes.length;
+  for (let at = 0; at + TS <= bytes.length; at += TS) {
+    if (pid(bytes, at) === video && startsPes(bytes, at)) last = at;
+  }
+  return bytes.subarray(0, last);
+}
 
 describe('live lessons media', () => {
   let server;
@@ -95,6 +113,9 @@ describe('live lessons media', () => {
     try {
       const file = path.join(dir, 'joiner.ts');
       fs.writeFileSync(file, joiner.bytes.subarray(0, Math.floor(joiner.bytes.length / TS) * TS));
+      // Where the bytes were cut depends on the machine's pace: the last
+      // picture may be only partly there. Keep the pictures before it.
+      fs.writeFileSync(file, wholePictures(fs.readFileSync(file), videoPid(file)));
       const frames = execFileSync('ffprobe', ['-v', 'error', '-select_streams', 'v', '-show_entries',
         'frame=key_frame,pict_type', '-of', 'csv=p=0', file], { encoding: 'utf8' }).trim().split('\n')
         .map((line) => line.split(',').slice(0, 2).join(','));
