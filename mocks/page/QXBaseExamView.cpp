@@ -122,10 +122,9 @@ void QXBaseExamView::loopRenderingQuestionImageWithArray(const QXBaseExamViewMod
             views[i]
                 ? views[i]
                 : std::make_shared<ui::ImageView>(QXBaseExamViewModel::executeCalculateQuestionFrameWithImage(nullptr));
-        // Centred in its slot both ways: a low figure strip leaves even room above and below.
+        // Centred across, at the top of its slot: a wide picture leaves the slot's foot empty.
         ui::Size size = view->frame().size;
-        const double top = static_cast<double>(i) * slotHeight() + std::max(0.0, (slotHeight() - size.height) / 2);
-        view->setFrame({(width - size.width) / 2, top, size.width, size.height});
+        view->setFrame({(width - size.width) / 2, static_cast<double>(i) * slotHeight(), size.width, size.height});
         view->accessibilityIdentifier = "examPicture." + std::to_string(mIndex) + "." + std::to_string(i);
         container->addSubview(view);
     }

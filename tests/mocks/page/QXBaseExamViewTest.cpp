@@ -2,16 +2,19 @@
 // what each pick records and reports (single, multiple, true/false, a page
 // revisited over a stored choice), the layout numbers (options 14.5 below
 // the stem or its picture slots, rows their text's height plus 25), the
-// letters past "E", and the zoom of a stem picture fitted to the screen.
+// letters past "E", stem pictures at the top of their slots, and the zoom
+// of a stem picture fitted to the screen.
 #include "mocks/page/QXBaseExamView.h"
 
 #include <gtest/gtest.h>
 
 #include "mocks/page/QXBaseChoiceViewCell.h"
+#include "platform/ui/ImageContext.h"
 #include "platform/ui/TextMeasure.h"
 #include "tests/mocks/MockServerTest.h"
 #include "tests/mocks/page/FacadeRecorder.h"
 #include "tests/mocks/page/MockPaperBuilder.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace qd::test {
 namespace {
@@ -160,6 +163,48 @@ TEST_F(QXBaseExamViewTest, OptionsStandFourteenAndAHalfBelowTheStemOrItsPictureS
     page->setDataModel(paper, 0);
     EXPECT_TRUE(pictures->isHidden()) << "a stem without pictures hides the slots";
     EXPECT_DOUBLE_EQ(options->frame().origin.y, page->mQuestionTextViewTailPointY + 14.5);
+}
+
+TEST_F(QXBaseExamViewTest, StemPicturesStandAtTheTopOfTheirSlots) {
+    // Two pictures four times as wide as high: each fills the slot's width
+    // and only part of its height (0.21 of the screen's).
+    LoopbackHttpServer pictures;
+    for (const char* name : {"/wide-1.png", "/wide-2.png"}) {
+        ui::ImageContext context({800, 200}, true, 1);
+        auto data = context.image()->pngData();
+        LoopbackHttpServer::Reply reply;
+        reply.contentType = "image/png";
+        reply.body.assign(data.begin(), data.end());
+        pictures.setReply(name, reply);
+    }
+    page->setDataModel(
+        makeMockPaper(kSubject, 1,
+                      {{.stem = {"根据下图回答", pictures.urlFor("wide-1.png"), pictures.urlFor("wide-2.png")}}}),
+        0);
+    auto container = page->picturesView();
+    ASSERT_TRUE(container);
+    const double slot = 0.21 * 568;
+    // Until they come the slots hold empty boxes as high as a slot.
+    ASSERT_TRUE(runUntil([&] {
+        const auto& views = container->subviews();
+        return views.size() == 2 && views[0]->frame().size.height < slot && views[1]->frame().size.height < slot;
+    }));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ui::Rect frame = container->subviews()[i]->frame();
+        EXPECT_DOUBLE_EQ(frame.origin.y, static_cast<double>(i) * slot) << "picture " << i;
+        EXPECT_NEAR(frame.size.height, 0.94 * 320 / 4, 0.01) << "picture " << i;
+        EXPECT_NEAR(frame.origin.x, (320 - frame.size.width) / 2, 0.01) << "picture " << i;
+    }
+
+    // Just below the top of the second slot lies the second picture.
+    const ui::Point near = container->convertPointToView({160, slot + 10}, nullptr);
+    ASSERT_TRUE(driver.tapPoint(near));
+    auto zoom =
+        std::dynamic_pointer_cast<QXExamScaleImageView>(navigation()->view()->viewWithTag(QXExamScaleImageView::kTag));
+    ASSERT_TRUE(zoom) << "a tap at the top of the second slot opens the zoom";
+    EXPECT_FALSE(zoom->isHidden());
+    ASSERT_TRUE(runUntil([&] { return zoom->imageView()->image() != nullptr; }));
+    ASSERT_TRUE(driver.tap(zoom));
 }
 
 TEST_F(QXBaseExamViewTest, OptionsPastTheFifthGoOnLettering) {
