@@ -4,7 +4,7 @@ resources/images): note, favourite, progress, share, error report, delete,
 answer card, pause, start, hand-in and more, in grey, and the note and
 favourite again in the theme colour for a question that has them ("_pressed");
 the exam hall's pressed looks and its draft-paper icon; the analyses'
-toggle and lesson button.
+toggle and lesson button (white, for the navigation bar).
 Uses the shape helpers of draw_placeholders.py; standard library only.
 
     tools/images/draw_toolbar_icons.py [output folder]
@@ -17,6 +17,7 @@ from draw_placeholders import circle, minus, rect, render, ring, segment, triang
 
 GREY = (0x55, 0x55, 0x55)
 THEME = (0x23, 0xAC, 0xC4)
+WHITE = (0xFF, 0xFF, 0xFF)
 SIZE = 48
 
 
@@ -98,7 +99,9 @@ ICONS = {
     "qx_online_mocks_draft_paper_down": (THEME, DRAFT),
     "footer_错题解析": (GREY, WRONG_ONLY),
     "footer_全部解析": (THEME, ALL_OF_THEM),
-    "content_btn讲解": (THEME, BOOK),
+    # The lesson button sits on the theme-coloured navigation bar, whose
+    # pictures are not tinted: white, as the bar's back arrow is.
+    "content_btn讲解": (WHITE, BOOK),
 }
 
 

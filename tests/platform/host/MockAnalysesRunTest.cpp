@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/host/AppRun.h"
+#include "tests/platform/host/SnapshotPixels.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -28,6 +29,9 @@ TEST_F(MockAnalysesRunTest, FromTheResultsThroughTheWrongOnesAllOfThemANoteAFavo
         qd::test::scriptFile("mocks/read-the-analyses", {{"shots", app.snapshotFolder().string()}, {"note", kNote}}) +
         "quit\n";
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
+    // The lesson button at the navigation bar's right end: its picture shows on the theme colour.
+    EXPECT_GT(qd::test::pixelsShowing(app.snapshotFolder() / "analysis-wrong-first.png", 266, 20, 320, 64, "#FFFFFF"),
+              100);
 
     // Each opening named the hand-in alone.
     fnd::Value opened = server.requests("up5/doQuestion/info");

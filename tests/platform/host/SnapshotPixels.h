@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,39 @@ inline ::testing::AssertionResult showsColourAt(const std::filesystem::path& png
         std::abs(shown->blue - wanted.blue) > tolerance)
         return ::testing::AssertionFailure() << png << " shows " << text << " at " << x << "," << y << ", not " << hex;
     return ::testing::AssertionSuccess();
+}
+
+// How many pixels of the area (in points, as `colourAt` takes them) show the
+// colour ("#FFFFFF") within a few steps a channel; -1 when the file does not
+// decode. A picture drawn in the colour of what lies under it counts none.
+inline long pixelsShowing(const std::filesystem::path& png, double left, double top, double right, double bottom,
+                          const std::string& hex) {
+    unsigned value = 0;
+    if (hex.size() != 7 || std::sscanf(hex.c_str() + 1, "%x", &value) != 1) return -1;
+    const Rgb wanted{int(value >> 16), int((value >> 8) & 0xff), int(value & 0xff)};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    long count = -1;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        count = 0;
+        const int width = cairo_image_surface_get_width(surface);
+        const int height = cairo_image_surface_get_height(surface);
+        const double scale = width / 320.0;
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const int tolerance = 6;
+        for (int py = std::max(0, int(top * scale)); py < std::min(height, int(bottom * scale)); ++py) {
+            for (int px = std::max(0, int(left * scale)); px < std::min(width, int(right * scale)); ++px) {
+                const auto pixel = reinterpret_cast<const std::uint32_t*>(data + py * stride)[px];
+                const Rgb shown{int((pixel >> 16) & 0xff), int((pixel >> 8) & 0xff), int(pixel & 0xff)};
+                if (std::abs(shown.red - wanted.red) <= tolerance &&
+                    std::abs(shown.green - wanted.green) <= tolerance &&
+                    std::abs(shown.blue - wanted.blue) <= tolerance)
+                    ++count;
+            }
+        }
+    }
+    cairo_surface_destroy(surface);
+    return count;
 }
 
 }  // namespace qd::test
