@@ -117,12 +117,13 @@ ui::TableViewCellPtr YVChengJiDanViewController::tableView_cellForRowAtIndexPath
     }
     case YVScoreReportLayout::Kind::Part: {
         auto cell = gridCell(tableView, layout.tilesOf(indexPath.section), false);
-        auto rule = cell->viewWithTag(kRuleTag);
-        if (!rule) {
-            rule = ruleAt({10, 43, width - 20, 1});
-            rule->tag = kRuleTag;
-            cell->addSubview(rule);
+        // The cell keeps its rule: tile 1 carries the tag 1 too.
+        if (!cell->rule) {
+            cell->rule = ruleAt({10, 43, width - 20, 1});
+            cell->rule->tag = kRuleTag;
+            cell->addSubview(cell->rule);
         }
+        const auto& rule = cell->rule;
         const auto* part = layout.partAt(indexPath.section);
         const double height = YVAnswerGrid::heightFor(part ? part->count() : 0);
         rule->setFrame({10, height - 1, width - 20, 1});

@@ -171,12 +171,13 @@ std::shared_ptr<ui::ViewController> YVScoreReportViewController::screenBelowTheA
 
 // ---- the grids and the pager -----------------------------------------------------------
 
-ui::TableViewCellPtr YVScoreReportViewController::gridCell(const std::shared_ptr<ui::TableView>& tableView,
-                                                           const std::vector<YVScoreReportLayout::Tile>& tiles,
-                                                           bool isTestGrid) {
-    auto cell = tableView->dequeueReusableCellWithIdentifier(kGridIdentifier);
+std::shared_ptr<YVScoreReportGridCell> YVScoreReportViewController::gridCell(
+    const std::shared_ptr<ui::TableView>& tableView, const std::vector<YVScoreReportLayout::Tile>& tiles,
+    bool isTestGrid) {
+    auto cell =
+        std::dynamic_pointer_cast<YVScoreReportGridCell>(tableView->dequeueReusableCellWithIdentifier(kGridIdentifier));
     if (!cell) {
-        cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, kGridIdentifier);
+        cell = std::make_shared<YVScoreReportGridCell>(ui::TableViewCellStyle::Default, kGridIdentifier);
         cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     }
     auto content = cell->contentView();

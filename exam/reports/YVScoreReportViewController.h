@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/ServerAnswer.h"
+#include "exam/reports/YVScoreReportGridCell.h"
 #include "exam/reports/YVScoreReportLayout.h"
 #include "exam/reports/YVScoreReportShare.h"
 #include "platform/foundation/Value.h"
@@ -114,8 +115,9 @@ protected:
     // Width of the main screen.
     static double screenWidth();
     // A grid cell holding the tiles (reuse identifier "cellIdentifier").
-    ui::TableViewCellPtr gridCell(const std::shared_ptr<ui::TableView>& tableView,
-                                  const std::vector<YVScoreReportLayout::Tile>& tiles, bool isTestGrid);
+    std::shared_ptr<YVScoreReportGridCell> gridCell(const std::shared_ptr<ui::TableView>& tableView,
+                                                    const std::vector<YVScoreReportLayout::Tile>& tiles,
+                                                    bool isTestGrid);
     // The advice row's height.
     double adviceRowHeight() const;
     ui::TableViewCellPtr adviceCell();
