@@ -36,16 +36,6 @@ RowPtr pictureRow(std::string url, double maxWidth = 0) {
     return row;
 }
 
-// The positions the candidate picked, when the answer record says.
-std::optional<std::vector<long>> picked(const QXOnlineMockQuestionInfoListModel& question) {
-    if (!question.doQuestionDetailData) return std::vector<long>{};
-    const std::string& choice = question.doQuestionDetailData->userChoice;
-    if (choice.empty()) return std::nullopt;
-    std::vector<long> positions;
-    for (const auto& piece : fnd::text::split(choice, "|")) positions.push_back(fnd::Value(piece).integerValue());
-    return positions;
-}
-
 void addTitleAndStem(const QXOnlineMockQuestionInfoListModel& question, long long total, std::vector<RowPtr>& rows) {
     const std::string no = fnd::format("%ld", question.subjectQuestionNo);
     const auto& titles = question.questionTitles;
@@ -67,9 +57,7 @@ void addTitleAndStem(const QXOnlineMockQuestionInfoListModel& question, long lon
 }
 
 void addOptions(const QXOnlineMockQuestionInfoListModel& question, std::vector<RowPtr>& rows) {
-    const auto choice = picked(question);
     char letter = 'A';
-    long position = 0;
     for (const auto& option : question.questionAnswers) {
         auto row = std::make_shared<Row>();
         if (option && option->contentType == kPicture) {
@@ -78,13 +66,10 @@ void addOptions(const QXOnlineMockQuestionInfoListModel& question, std::vector<R
         } else if (option && option->contentType == kText) {
             row->attributedText = QXMocksReferenceAnalyzeRows::htmlText(fnd::format("%c %@", letter, option->content));
         }
-        std::optional<bool> chosen;
-        if (choice) chosen = std::find(choice->begin(), choice->end(), position) != choice->end();
-        row->imageName = QXMocksReferenceAnalyzeRows::markOf(question.funcType, option && option->isRight,
-                                                             question.answeredRight(), chosen);
+        row->imageName =
+            QXMocksReferenceAnalyzeRows::markOf(question.funcType, option && option->isRight, question.answeredRight());
         rows.push_back(row);
         ++letter;
-        ++position;
     }
 }
 
@@ -137,12 +122,10 @@ ui::AttributedString QXMocksReferenceAnalyzeRows::stringToAttributedString(const
     return text;
 }
 
-std::string QXMocksReferenceAnalyzeRows::markOf(long long funcType, bool optionRight, bool answeredRight,
-                                                std::optional<bool> chosen) {
+std::string QXMocksReferenceAnalyzeRows::markOf(long long funcType, bool optionRight, bool answeredRight) {
     const bool single = funcType == kSingle;
     if (optionRight) return single ? kSingleRight : kMultipleRight;
-    const bool wrong = !answeredRight && chosen.value_or(true);
-    if (wrong) return single ? kSingleWrong : kMultipleWrong;
+    if (!answeredRight) return single ? kSingleWrong : kMultipleWrong;
     return single ? kSingleNotChosen : kMultipleNotChosen;
 }
 

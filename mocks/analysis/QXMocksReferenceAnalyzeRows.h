@@ -7,11 +7,10 @@
 //               alone, and so does a question without stem parts
 //   stem        the further parts: text read as HTML, or a picture
 //   options     lettered A, B, … by position: text read as HTML, or a
-//               picture beside its letter; marked right (green), wrong (red)
-//               or not chosen. The candidate's own choice (`userChoice`)
-//               decides which wrong options are red; without it every
-//               option that is not right is red after a wrong answer;
-//               a question left blank marks only the right options.
+//               picture beside its letter; a right option is marked right
+//               (green); after a wrong answer (or none recorded) every
+//               other option is marked wrong (red), after a right answer
+//               not chosen (plain).
 //   "题目解析"  the grey header
 //   teacher     the analysis read as HTML beside the first teacher's
 //               picture (without one, a plain text row), then the pictures
@@ -21,7 +20,6 @@
 // or option rows.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,9 +45,10 @@ public:
         const QXOnlineMockQuestionInfoListModel& question, long long questionTotalCount);
     // The title read as HTML and styled, the number text its first characters.
     static ui::AttributedString stringToAttributedString(const std::string& title, const std::string& number);
-    // The mark of an option (funcType 2 single, else multiple); `chosen`
-    // unknown when the answer record does not say what was picked.
-    static std::string markOf(long long funcType, bool optionRight, bool answeredRight, std::optional<bool> chosen);
+    // The mark of an option (funcType 2 single, else multiple): a right
+    // option green; after a wrong answer (or none) every other option red,
+    // after a right one every other option plain.
+    static std::string markOf(long long funcType, bool optionRight, bool answeredRight);
     // Text read as HTML in the page's face at 17 points, black.
     static ui::AttributedString htmlText(const std::string& html);
 };
