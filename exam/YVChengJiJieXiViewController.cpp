@@ -19,7 +19,6 @@ QD_REGISTER_CLASS(YVChengJiJieXiViewController);
 
 namespace {
 
-constexpr double kTitleLineHeight = 36;
 constexpr double kBarHeight = 50;
 constexpr double kPageHeight = 5000;
 constexpr const char* kTheme = "#23ACC4";
@@ -76,28 +75,13 @@ void YVChengJiJieXiViewController::buildViews() {
     const ui::Rect bounds = view()->bounds();
     const double width = bounds.size.width;
 
-    auto line = std::make_shared<ui::View>(ui::Rect{0, 0, width, kTitleLineHeight});
-    line->autoresizingMask = ui::Autoresizing::FlexibleWidth;
-    line->setBackgroundColor(BgColor::hexStringToColor("#F0F0F0"));
-    view()->addSubview(line);
-    titleLine_ = std::make_shared<ui::Label>(ui::Rect{12, 0, width - 90, kTitleLineHeight});
-    titleLine_->setFont(YVQuestionLook::font(14));
-    titleLine_->setText(subTitle);
-    titleLine_->accessibilityIdentifier = "analysisSubTitle";
-    line->addSubview(titleLine_);
-    placeLabel_ = std::make_shared<ui::Label>(ui::Rect{width - 78, 0, 66, kTitleLineHeight});
-    placeLabel_->setTextAlignment(ui::TextAlignment::Right);
-    placeLabel_->setFont(YVQuestionLook::font(14));
-    placeLabel_->setTextColor(YVQuestionLook::chosenColor());
-    placeLabel_->accessibilityIdentifier = "analysisPlace";
-    line->addSubview(placeLabel_);
-
-    const double pagesHeight = bounds.size.height - kTitleLineHeight - kBarHeight;
-    pager_ = YVQuestionPager::make(ui::Rect{0, kTitleLineHeight, width, pagesHeight}, pagesHeight);
+    // The pages fill the view above the bar; the title names the paper or the category.
+    const double pagesHeight = bounds.size.height - kBarHeight;
+    pager_ = YVQuestionPager::make(ui::Rect{0, 0, width, pagesHeight}, pagesHeight);
     pager_->table()->accessibilityIdentifier = "analysisPager";
     pager_->setOwner(self<YVChengJiJieXiViewController>());
     view()->addSubview(pager_->table());
-    emptyLabel_ = std::make_shared<ui::Label>(ui::Rect{0, kTitleLineHeight + 120, width, 30});
+    emptyLabel_ = std::make_shared<ui::Label>(ui::Rect{0, 120, width, 30});
     emptyLabel_->setTextAlignment(ui::TextAlignment::Center);
     emptyLabel_->setTextColor(ui::Color::grayColor());
     emptyLabel_->setFont(YVQuestionLook::font(16));
@@ -154,7 +138,6 @@ void YVChengJiJieXiViewController::showQuestionAtIndex(long index) {
     emptyLabel_->setHidden(!empty);
     pager_->reloadData();
     if (!empty) pager_->scrollToPage(list_.current(), false);
-    showPlace();
     setIcons(list_.currentQuestion());
 }
 
@@ -179,13 +162,7 @@ void YVChengJiJieXiViewController::questionPager_fillPage(YVQuestionPager&, long
 
 void YVChengJiJieXiViewController::questionPager_didSettleOnPage(YVQuestionPager&, long index) {
     list_.setCurrent(index);
-    showPlace();
     setIcons(list_.currentQuestion());
-}
-
-void YVChengJiJieXiViewController::showPlace() {
-    const long count = static_cast<long>(list_.shown().size());
-    placeLabel_->setText(fnd::format("%ld/%ld", count == 0 ? 0 : list_.current() + 1, count));
 }
 
 // ---- the bar ---------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // "YVChengJiJieXiViewController"): the analysed questions of a handed-in
 // test or paper side by side (a swipe moves one question), each on the
 // read-only page with the recorded answer marked and the analysis open;
-// the title line with the place ("3/10"); below, the bar of five buttons:
+// below, the bar of five buttons:
 // 错题解析 / 全部解析 (which questions are paged), 笔记, 收藏 (filed or dropped
 // as a report analysis, module "6"), 分享, 纠错; in the navigation bar the
 // lesson button opens the exam-point lessons of the question's category.
@@ -86,15 +86,12 @@ public:
 private:
     void buildViews();
     void buildBar(double top, double width);
-    void showPlace();
     void setIcons(const YVXingCeDetailPtr& question);
     void setToggleFace();
     void oneQuestionArrived(const ServerAnswer& answer);
 
     YVAnalysisList list_;
     std::shared_ptr<YVQuestionActions> actions_;
-    std::shared_ptr<ui::Label> titleLine_;
-    std::shared_ptr<ui::Label> placeLabel_;
     std::shared_ptr<ui::Label> emptyLabel_;
     std::shared_ptr<YVQuestionPager> pager_;
     std::shared_ptr<ui::View> bar_;

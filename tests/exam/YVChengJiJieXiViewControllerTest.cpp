@@ -65,6 +65,13 @@ protected:
         return nullptr;
     }
 
+    // A page on screen whose header starts with the place ("2/3 [单选题] …").
+    bool showsPlace(const std::string& place) const {
+        return driver.find([&](const ui::View& view) {
+            return view.visibleText().rfind(place + " [", 0) == 0 && driver.isOnScreen(view);
+        }) != nullptr;
+    }
+
     std::shared_ptr<ui::Window> window;
     ui::Driver driver;
 };
@@ -79,7 +86,7 @@ TEST_F(YVChengJiJieXiViewControllerTest, OpensOnTheChosenQuestionClampedToTheQue
     for (const auto& c : cases) {
         auto pager = open(c.selected, c.count);
         EXPECT_EQ(pager->currentIndex(), c.shown) << c.selected;
-        EXPECT_TRUE(driver.viewWithText(c.place)) << c.place;
+        EXPECT_TRUE(showsPlace(c.place)) << c.place;
         auto page = shownPage(*pager);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->detail, pager->data[c.shown]);
@@ -96,11 +103,11 @@ TEST_F(YVChengJiJieXiViewControllerTest, ShowsTheRecordedAnswersAndTheWrongOnesF
     EXPECT_TRUE(driver.viewWithText("全部解析"));
     EXPECT_EQ(pager->list().shown().size(), 2u);
     EXPECT_EQ(pager->currentIndex(), 1);
-    EXPECT_TRUE(driver.viewWithText("2/2"));
+    EXPECT_TRUE(showsPlace("2/2"));
     EXPECT_EQ(shownPage(*pager)->detail, pager->data[3]);
     ASSERT_TRUE(driver.tapText("全部解析"));
     driver.settle();
-    EXPECT_TRUE(driver.viewWithText("2/4")) << "the place kept, within all questions";
+    EXPECT_TRUE(showsPlace("2/4")) << "the place kept, within all questions";
     EXPECT_EQ(shownPage(*pager)->detail, pager->data[1]);
 }
 
@@ -144,7 +151,7 @@ TEST_F(YVChengJiJieXiViewControllerTest, ASwipeMovesOneQuestion) {
     ASSERT_TRUE(driver.drag({300, 300}, {20, 300}));
     driver.step(1.0);
     EXPECT_EQ(pager->currentIndex(), 1);
-    EXPECT_TRUE(driver.viewWithText("2/3"));
+    EXPECT_TRUE(showsPlace("2/3"));
     EXPECT_EQ(shownPage(*pager)->detail, pager->data[1]);
 }
 
@@ -154,7 +161,8 @@ TEST_F(YVChengJiJieXiViewControllerTest, SaysSoWhenThereIsNothingToShowAndActsOn
     ASSERT_TRUE(driver.tapText("错题解析"));
     driver.settle();
     EXPECT_TRUE(driver.viewWithText("没有可查看的题目"));
-    EXPECT_TRUE(driver.viewWithText("0/0"));
+    EXPECT_FALSE(driver.find([](const ui::View& view) { return view.visibleText().find("/1 [") != std::string::npos; }))
+        << "no page shows a question";
     EXPECT_FALSE(shownPage(*pager));
     EXPECT_FALSE(pager->questionOnScreen());
     for (const char* button : {"笔记", "收藏", "分享", "纠错"}) {
