@@ -27,14 +27,29 @@ void QXDraftPaperView::awakeFromNib() {
     View::awakeFromNib();
     auto scroll = _mpScrollView.lock();
     if (!scroll) return;
-    const double width = ui::Screen::mainScreen().bounds().size.width;
-    const double height = scroll->bounds().size.height;
     for (long page = 0; page < kPages; ++page) {
-        auto board = std::make_shared<QXDrawingBoardView>(ui::Rect{page * width, 0, width, height});
+        auto board = std::make_shared<QXDrawingBoardView>(ui::Rect{});
         board->setLineWidth(2.0);
         board->setLineColor(ui::Color::whiteColor());
         scroll->addSubview(board);
         mDrawingBoardView[page] = std::move(board);
+    }
+    // The interface file's height for now; the paper's layout follows its real size.
+    layOutPages();
+}
+
+void QXDraftPaperView::layoutSubviews() {
+    View::layoutSubviews();
+    layOutPages();
+}
+
+void QXDraftPaperView::layOutPages() {
+    auto scroll = _mpScrollView.lock();
+    if (!scroll) return;
+    const double width = ui::Screen::mainScreen().bounds().size.width;
+    const double height = scroll->bounds().size.height;
+    for (long page = 0; page < kPages; ++page) {
+        if (mDrawingBoardView[page]) mDrawingBoardView[page]->setFrame({page * width, 0, width, height});
     }
     scroll->setContentSize({kPages * width, height});
 }

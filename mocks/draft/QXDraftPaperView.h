@@ -27,6 +27,8 @@ public:
     using View::View;
 
     void awakeFromNib() override;
+    // The pages take the scroll view's height once the paper has its size.
+    void layoutSubviews() override;
 
     void onClosed(const std::shared_ptr<ui::Button>& sender);
     void onDelete(const std::shared_ptr<ui::Button>& sender);
@@ -48,6 +50,8 @@ public:
 
 private:
     void turnTo(long long page);
+    // Each page a screen wide and as high as the scroll view, side by side.
+    void layOutPages();
     std::shared_ptr<QXDrawingBoardView> currentBoard() const { return board(static_cast<long>(mCurPage)); }
 
     long long mCurPage = 0;

@@ -242,5 +242,30 @@ TEST_F(QXDraftPaperTest, ClosingOnlyHidesThePaperWithItsStrokesAndPageAndTheCloc
     window->setHidden(true);
 }
 
+TEST_F(QXDraftPaperTest, ThePagesFillTheRoomBetweenTheBarsOnEveryScreenHeight) {
+    struct Case {
+        double screenHeight;
+        double pageHeight;  // the screen less the 64 points above and the 88-point bar below
+    } cases[] = {{568, 416}, {667, 515}, {480, 328}};
+    struct Restore {
+        ~Restore() { ui::Screen::mainScreen().reset(); }
+    } restore;
+    for (const auto& c : cases) {
+        ui::Screen::mainScreen().setSize({320, c.screenHeight});
+        auto paper = QXDraftPaperView::loadFromNib();
+        ASSERT_TRUE(paper);
+        // As the hall lays it over its screen, after the paper was built at its file's size.
+        paper->setFrame(ui::Screen::mainScreen().bounds());
+        paper->layoutIfNeeded();
+        auto scroll = paper->_mpScrollView.lock();
+        ASSERT_TRUE(scroll);
+        EXPECT_EQ(scroll->bounds().height(), c.pageHeight) << c.screenHeight;
+        for (long page = 0; page < QXDraftPaperView::kPages; ++page)
+            EXPECT_EQ(paper->board(page)->frame(), (ui::Rect{page * 320.0, 0, 320, c.pageHeight}))
+                << c.screenHeight << " page " << page;
+        EXPECT_EQ(scroll->contentSize(), (ui::Size{4 * 320.0, c.pageHeight})) << c.screenHeight;
+    }
+}
+
 }  // namespace
 }  // namespace qd::test
