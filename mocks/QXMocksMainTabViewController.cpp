@@ -85,7 +85,10 @@ void QXMocksMainTabViewController::showLists() {
     for (int i = 0; i < kPageCount; ++i) {
         auto& list = _mpListView[static_cast<std::size_t>(i)];
         if (!list) {
-            list = QXMocksListView::initWithFrame({i * width, 0, width, listHeight()});
+            // As high as the scroll view is now, and as high as it becomes: the
+            // view may not have its size yet (the interface file's height until
+            // it is laid out), and from then on a list always fills its page.
+            list = QXMocksListView::initWithFrame({i * width, 0, width, pages->bounds().height()});
             list->autoresizingMask = ui::Autoresizing::FlexibleHeight;
             pages->addSubview(list);
         }

@@ -11,6 +11,7 @@
 #include "mocks/lists/QXMocksListViewCell.h"
 #include "mocks/lists/QXOnlineMockListViewCell.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/ui/Screen.h"
 #include "shell/YVKongView.h"
 #include "tests/mocks/MockServerTest.h"
 
@@ -54,6 +55,28 @@ protected:
         return std::dynamic_pointer_cast<Cell>(screen._mpListView[page]->cellForRowAtIndexPath({row, 0}));
     }
 };
+
+TEST_F(MockListsScreenTest, OnATallerScreenEachListFillsItsPageDownToTheScreensFoot) {
+    struct Restore {
+        ~Restore() { ui::Screen::mainScreen().reset(); }
+    } restore;
+    ui::Screen::mainScreen().setSize({320, 667});
+    delegate->window->setFrame(ui::Screen::mainScreen().bounds());
+    logIn();
+    auto screen = open();
+    driver.step(1);
+    auto pages = screen->_mpTabScrollView.lock();
+    ASSERT_TRUE(pages);
+    // Below the navigation bar (64) and the tabs (38).
+    EXPECT_EQ(pages->bounds().height(), 667 - 64 - 38);
+    for (int page = 0; page < 3; ++page) {
+        const ui::Rect frame = screen->_mpListView[page]->frame();
+        EXPECT_EQ(frame, (ui::Rect{page * 320.0, 0, 320, 667 - 64 - 38})) << page;
+    }
+    // The first list's last rows and its load-more footer come up to the screen's foot, not below it.
+    auto list = screen->_mpListView[0];
+    EXPECT_EQ(list->convertRectToView(list->bounds(), nullptr).maxY(), 667);
+}
 
 TEST_F(MockListsScreenTest, ShowsThreePagesOfTheirKindWithTheRowsTexts) {
     logIn();
