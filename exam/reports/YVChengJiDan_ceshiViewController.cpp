@@ -67,9 +67,11 @@ void YVChengJiDan_ceshiViewController::buildBottomBar() {
 }
 
 void YVChengJiDan_ceshiViewController::viewWillAppear(bool animated) {
-    // The bar first: a 480-point screen has room for it at 369.
-    if (bottomView && ui::Screen::mainScreen().bounds().size.height == 480) {
-        bottomView->setFrame({0, 369, screenWidth(), kBarHeight});
+    // The bar first, at the view's foot (y 369 on a 480-point screen): the
+    // view may get its height only after this, and the bar keeps to its foot.
+    if (bottomView) {
+        const auto bounds = view()->bounds();
+        bottomView->setFrame({0, bounds.size.height - kBarHeight, bounds.size.width, kBarHeight});
     }
     YVScoreReportViewController::viewWillAppear(animated);
 }

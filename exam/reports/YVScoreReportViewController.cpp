@@ -48,6 +48,8 @@ ui::Rect YVScoreReportViewController::tableFrame() const {
 
 void YVScoreReportViewController::viewDidLoad() {
     ViewController::viewDidLoad();
+    // The view starts below the navigation bar, whatever the bar's look.
+    edgesForExtendedLayout = ui::RectEdge::None;
     title = screenTitle();
     table = std::make_shared<ui::TableView>(tableFrame());
     table->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;

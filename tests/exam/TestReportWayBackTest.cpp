@@ -15,6 +15,7 @@
 #include "platform/ui/Driver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
@@ -45,7 +46,7 @@ protected:
                                                   : std::make_shared<Screen>());
         }
         navigation = ui::NavigationController::withRootViewController(screens.front());
-        window = std::make_shared<ui::Window>(ui::Rect{0, 0, 320, 568});
+        window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
         for (std::size_t i = 1; i < screens.size(); ++i) navigation->pushViewController(screens[i], false);
@@ -81,6 +82,22 @@ TEST_P(TestReportWayBackTest, LeavesForTheTreeOrAsksFirst) {
     EXPECT_FALSE(driver.hasAlert());
     auto expected = c.landsOn < 0 ? std::shared_ptr<ui::ViewController>(report) : screens.at(c.landsOn);
     EXPECT_EQ(navigation->topViewController(), expected);
+}
+
+TEST_F(TestReportWayBackTest, TheBarStandsAtTheFootOfTheViewOnEveryScreenHeight) {
+    struct Restore {
+        ~Restore() { ui::Screen::mainScreen().reset(); }
+    } restore;
+    // Under the navigation bar (64), 47 high: at 369 on a 480-point screen.
+    for (double height : {480.0, 667.0}) {
+        ui::Screen::mainScreen().setSize({320, height});
+        auto report = open<YVChengJiDan_ceshiViewController>({Below::Home}, 3);
+        report->view()->layoutIfNeeded();
+        ASSERT_TRUE(report->bottomView);
+        EXPECT_EQ(report->bottomView->frame(), (ui::Rect{0, height - 64 - 47, 320, 47})) << height;
+        window->setHidden(true);
+        screens.clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
