@@ -144,7 +144,14 @@ YVNewsColumn* YVZiXunViewController::column(long tag) {
 
 std::shared_ptr<MyTableView> YVZiXunViewController::tableOf(long tag) const {
     auto paging = bgScrollView.lock();
-    return paging ? std::dynamic_pointer_cast<MyTableView>(paging->viewWithTag(tag + kTableTagBase)) : nullptr;
+    if (!paging) return nullptr;
+    // Only the pages themselves: the views inside a table carry tags of their
+    // own (a banner's pictures are numbered 1, 2, … and may reach 11 and on).
+    for (const auto& view : paging->subviews()) {
+        auto table = std::dynamic_pointer_cast<MyTableView>(view);
+        if (table && table->tag == tag + kTableTagBase) return table;
+    }
+    return nullptr;
 }
 
 std::shared_ptr<ui::Button> YVZiXunViewController::tabOf(long tag) const {

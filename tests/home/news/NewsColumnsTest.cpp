@@ -9,7 +9,9 @@
 
 #include "account/news/YVNewsColumn.h"
 #include "account/news/YVZiXunDetailViewController.h"
+#include "account/news/YVTableHeaderView.h"
 #include "account/news/YVZiXunViewController.h"
+#include "platform/foundation/Format.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/home/news/NewsScreenTest.h"
 
@@ -111,6 +113,28 @@ TEST_F(NewsScreenColumnsTest, SevenColumnsAndTheFirstListWithItsBanner) {
     EXPECT_TRUE(runUntil([&] { return ServerRequest::inFlight() == 0 && rows(*screen, 1) == 11; }))
         << "back from the article, page 1 again: " << rows(*screen, 1) << " rows";
     EXPECT_EQ(pagesAsked("1").back(), "1");
+}
+
+TEST_F(NewsScreenColumnsTest, ABannerOfTwelveLeavesTheOtherColumnsTheirTables) {
+    // The banner's pictures are tagged with their positions (1 to 12), as
+    // the columns' tables are with 10 + their column: the second column's
+    // table (12) is not the banner's twelfth picture.
+    fnd::Array banners;
+    for (int i = 1; i <= 12; ++i)
+        banners.push_back(
+            fnd::Dictionary{{"newsId", 3000 + i}, {"newsTitle", fnd::format("要闻%d", i)}, {"newIcon", ""}});
+    server().setNextReply("news/important",
+                          SampleReply::withBody(fnd::Value(fnd::Dictionary{
+                              {"respCode", "000"}, {"respDesc", "操作成功"}, {"data", fnd::Value(banners)}})));
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    auto banner = std::dynamic_pointer_cast<YVTableHeaderView>(screen->tableOf(1)->tableHeaderView());
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->array.size(), 12u);
+    for (long tag = 2; tag <= 7; ++tag) EXPECT_TRUE(screen->tableOf(tag)) << "column " << tag;
+    choose(*screen, 2);
+    ASSERT_TRUE(screen->tableOf(2));
+    EXPECT_GT(rows(*screen, 2), 1) << "the second column's rows in its own table";
 }
 
 TEST_F(NewsScreenColumnsTest, TheChosenColumnByIdOrTheFirst) {
