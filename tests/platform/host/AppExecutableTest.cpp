@@ -600,7 +600,7 @@ TEST_F(AppExecutableTest, PractisesTwelveQuestionsLeavesAndResumesWhereItStopped
 // A candidate practises the five questions of the leaf 实词辨析 to the end:
 // the last answer sends the run at once and offers the way back or the
 // analysis; "查看解析" opens the run's questions in the analysis pager, with
-// the leaf's name above them, one question at a time.
+// the leaf's name as its title, one question at a time.
 TEST_F(AppExecutableTest, PractisesALeafToItsLastQuestionAndReadsTheRunsAnalysis) {
     SampleServer server;
     AppRun app(home(), server);
