@@ -34,8 +34,9 @@ ui::ViewPtr makeBar(const ui::ViewPtr& parent, const Move& move) {
 
 ui::ViewPtr existingBar(const ui::ViewPtr& parent) {
     if (!parent) return nullptr;
+    // The parent's own bar: a view inside another subview may carry the tag too.
     for (const auto& view : parent->subviews())
-        if (view->tag == ButtonFootLine::kFootLineTag) return parent->viewWithTag(ButtonFootLine::kFootLineTag);
+        if (view->tag == ButtonFootLine::kFootLineTag) return view;
     return nullptr;
 }
 

@@ -91,4 +91,24 @@ TEST_F(ButtonFootLineTest, SenderThatIsNotAButtonMovesNothing) {
     EXPECT_EQ(bar()->center().x, 210);
 }
 
+TEST_F(ButtonFootLineTest, ARowsOwnBarMovesNotOneInsideAnEarlierSibling) {
+    // A strip laid before the buttons holds a row of its own with its own underline.
+    auto strip = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 40});
+    auto inner = std::make_shared<ui::Button>(ui::Rect{260, 0, 60, 40});
+    strip->addSubview(inner);
+    row->insertSubviewAtIndex(strip, 0);
+    makeFootLineWithSelectColr(inner, kSelected, kUnselected, false);
+    auto innerBar = strip->viewWithTag(ButtonFootLine::kFootLineTag);
+    ASSERT_NE(innerBar, nullptr);
+    choose(0, false);
+    choose(2, true);
+    advance(0.5);
+    ui::ViewPtr rowBar;
+    for (const auto& view : row->subviews())
+        if (view->tag == ButtonFootLine::kFootLineTag) rowBar = view;
+    ASSERT_NE(rowBar, nullptr);
+    EXPECT_EQ(rowBar->frame(), ui::Rect(160, 38, 100, 2));
+    EXPECT_EQ(innerBar->frame(), ui::Rect(260, 38, 60, 2)) << "the strip's underline stays under its button";
+}
+
 }  // namespace
