@@ -2,7 +2,8 @@
 // (the picture "kaoshi_top.png", tag 1298) lies along the bottom of the chosen
 // button. Choosing another button slides the bar under it, gives its title the
 // selected colour and the button the bar leaves the unselected colour. The
-// bar is found again by its tag, so screens keep no reference to it.
+// bar is found again by its tag among the row's own subviews, so screens
+// keep no reference to it.
 //
 // The first move in a superview creates the bar under the button at once,
 // 2 points high. An animated move springs to the new button's frame (taking
