@@ -73,6 +73,7 @@ std::optional<ui::AttributedString> QXOnlineMockDetailsContent::priceText(long l
 std::optional<ui::AttributedString> QXOnlineMockDetailsContent::daysText(long long leftHourToExam) {
     if (leftHourToExam < kMinutesPerDay) return std::nullopt;
     ui::AttributedString text(fnd::format("距离开考还有%lld天", leftHourToExam / kMinutesPerDay));
-    text.addAttributes(orange(), digitsIn(text, 6, 1));
+    // Only the leading digit is orange, also when the count has more than one.
+    text.addAttributes(orange(), {6, 1});
     return text;
 }

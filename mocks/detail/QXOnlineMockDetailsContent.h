@@ -47,7 +47,7 @@ public:
     static ui::AttributedString buyerCountText(long long buyerCount);
     // "￥%.2f" of the price in fen (the sign at 14 points, the figure at 24); nothing when free.
     static std::optional<ui::AttributedString> priceText(long long price);
-    // "距离开考还有%ld天" in whole days, the number in orange; nothing under a day.
+    // "距离开考还有%ld天" in whole days, its first digit in orange; nothing under a day.
     static std::optional<ui::AttributedString> daysText(long long leftHourToExam);
 
     std::string title;

@@ -76,9 +76,9 @@ TEST(QXOnlineMockDetailsContentTest, TheDaysToTheExamShowFromAWholeDayOfMinutes)
         EXPECT_EQ(content.countPlace, c.place) << c.minutes;
         if (!content.days) continue;
         EXPECT_EQ(content.days->string(), c.days);
-        const std::string number =
-            std::string(c.days).substr(std::string("距离开考还有").size(), c.minutes >= 14400 ? 2 : 1);
-        EXPECT_EQ(orangePieces(*content.days), std::vector<std::string>{number}) << "the whole number in orange";
+        const std::string firstDigit = std::string(c.days).substr(std::string("距离开考还有").size(), 1);
+        EXPECT_EQ(orangePieces(*content.days), std::vector<std::string>{firstDigit})
+            << "the first digit in orange, also of a count of ten days or more";
     }
 }
 
