@@ -246,6 +246,13 @@ bool QXOnlineMockHallMediator::canRestartCountdown() const {
     return !keys || (!keys->isPaused() && !keys->hasNoticeUp() && !keys->isHandingIn());
 }
 
+void QXOnlineMockHallMediator::backButtonPressed() {
+    if (!mNavLeftButton || mNavLeftButton->isHidden() || hasNoticeUp()) return;
+    auto keys = shortCutKeys();
+    if (keys && (keys->hasNoticeUp() || keys->isHandingIn())) return;
+    onExit();
+}
+
 void QXOnlineMockHallMediator::onExit() {
     if (mNavLeftButton) mNavLeftButton->setHidden(true);
     WQClient::getInstance()->sendNotification(kExit);

@@ -36,6 +36,10 @@
 // recorded. The answer sheet's tile sets the question the hall shows when
 // it comes back; otherwise it lands on the furthest answered question.
 //
+// Leaving. The exit button over the bar's back button stops the countdown
+// and says that the progress is kept ("我知道了" leaves the room); the back
+// key (Escape), which reaches the back button under it, does the same.
+//
 // Foreground. The countdown restarts only when the hall is on top and no
 // pause of the shortcut keys nor any notice (rest, warning, hand-in
 // question, time-up, error, leave) is up.
@@ -87,6 +91,10 @@ public:
     const std::shared_ptr<ui::Label>& timeLabel() const { return mTimelabel; }
     bool countdownOnShow() const { return mCountDownView && !mCountDownView->isHidden(); }
     const std::shared_ptr<ui::Button>& exitButton() const { return mNavLeftButton; }
+    // The back button asked to leave (only a key reaches it under the exit
+    // button): leaves as a tap on the exit button does, and like a tap,
+    // not while a notice covers the hall.
+    void backButtonPressed();
     // "%ld:%ld" of the seconds, never negative.
     static std::string labelText(long long seconds);
     // The right-answer key of question `index` of the hall's paper.

@@ -1,6 +1,7 @@
 #include "mocks/hall/QXOnlineMockHallViewController.h"
 
 #include "core/WQClient.h"
+#include "mocks/QXOnlineMockHallMediator.h"
 #include "mocks/bars/QXShortCutButtonView.h"
 #include "mocks/bars/QXShortCutLook.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
@@ -120,6 +121,16 @@ void QXOnlineMockHallViewController::viewWillDisappear(bool animated) {
     mpShortCutMoreKeyView_->setNotificationList(std::nullopt);
     mpShortCutMoreKeyView_->stopMediatoeListen();
     WQClient::getInstance()->sendNotification(kWillDisappear);
+}
+
+bool QXOnlineMockHallViewController::navigationShouldPopOnBackButton() {
+    // The exam's progress is saved on the way out, and the candidate is told
+    // so: the hall's mediator leaves as its exit button does.
+    auto client = WQClient::getInstance();
+    if (auto hall = client->retrieveMediatorAs<QXOnlineMockHallMediator>("QXOnlineMockHallMediator")) {
+        hall->backButtonPressed();
+    }
+    return false;
 }
 
 void QXOnlineMockHallViewController::scrollToQuestion(long index, bool animated) {

@@ -61,6 +61,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    // Never pops: leaving goes through the hall's exit notice.
+    bool navigationShouldPopOnBackButton() override;
 
     long numberOfPagesInPager(QXSidewaysPager& pager) override;
     ui::TableViewCellPtr pager_cellForPage(QXSidewaysPager& pager, long page) override;

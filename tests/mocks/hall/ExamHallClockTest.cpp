@@ -2,7 +2,8 @@
 // warning and its restart, time-up (expired stored, the buttonless notice,
 // the hand-in without its question and with the full length, the notice
 // gone whatever the hand-in answers), the background and foreground under
-// each notice that can be up, and entering without a list's length.
+// each notice that can be up, entering without a list's length, and the
+// back key's way out.
 #include <gtest/gtest.h>
 
 #include "tests/mocks/hall/ExamHallFixture.h"
@@ -52,6 +53,35 @@ TEST_F(ExamHallClockTest, TheWarningStopsAt900AndItsButtonGoesOnFrom900) {
     driver.step(1);
     EXPECT_EQ(label(), "14:59");
     EXPECT_EQ(storedTime(kQuiz), 899);
+}
+
+// The back key (Escape) reaches the bar's back button under the exit button.
+TEST_F(ExamHallClockTest, TheBackKeyLeavesThroughTheExitNoticeAsTheExitButtonDoes) {
+    enter(kQuiz, 7200);
+    driver.step(1);
+    const auto hall = hallOnTop();
+    navigation()->backButtonTapped();
+    driver.step(1);
+    EXPECT_EQ(hallOnTop(), hall) << "the hall stays until the notice is read";
+    EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kLeaveMessage);
+    EXPECT_FALSE(countdownRuns());
+    EXPECT_TRUE(hallMediator()->countdownOnShow());
+    navigation()->backButtonTapped();
+    driver.step(1);
+    EXPECT_EQ(driver.viewsOfClass<ui::AlertBoxView>().size(), 1u) << "the notice covers the hall: one, as under taps";
+    ASSERT_TRUE(driver.tapAlertButton("我知道了"));
+    ASSERT_TRUE(waitFor([&] { return !hallOnTop(); }));
+
+    // The candidate's rest covers the hall too: the key leaves it up and the hall where it is.
+    enter(kQuiz, 7200);
+    driver.step(1);
+    post("kMocksPlayAndPauseActionNotification");
+    const std::string rest = alertMessage();
+    navigation()->backButtonTapped();
+    driver.step(1);
+    EXPECT_TRUE(hallOnTop());
+    EXPECT_EQ(alertMessage(), rest);
+    EXPECT_EQ(driver.viewsOfClass<ui::AlertBoxView>().size(), 1u);
 }
 
 TEST_F(ExamHallClockTest, TimeUpStoresExpiredHandsInTheFullLengthAndTheNoticeGoesWhateverTheAnswer) {
