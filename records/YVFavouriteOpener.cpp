@@ -3,6 +3,7 @@
 #include "core/QXJsonModel.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
+#include "core/TextFields.h"
 #include "core/VideoDetailPage.h"
 #include "platform/foundation/Object.h"
 #include "platform/ui/StatusHUD.h"
@@ -63,7 +64,7 @@ void YVFavouriteOpener::lessonArrived(const ServerAnswer& answer) {
     page->setResolveId(favouriteId_);
     page->setReqType("1");
     page->setDetail(detail);
-    page->setTitleName(detail->name.stringValue());
+    page->setTitleName(textfields::textOrEmpty(detail->name));
     push(page);
 }
 

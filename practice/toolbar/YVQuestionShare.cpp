@@ -3,6 +3,7 @@
 #include "core/QXSimpleAPI.h"
 #include "core/QXSystemConfig.h"
 #include "core/QXUMSocialProxy.h"
+#include "core/TextFields.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Format.h"
 #include "platform/services/ShareService.h"
@@ -17,7 +18,7 @@ constexpr long kSina = 3;
 
 YVQuestionShare::Content YVQuestionShare::contentOf(const YVXingCeDetail& question, const std::string& homeUrl) {
     Content content;
-    content.title = question.categoryAllName.stringValue();
+    content.title = textfields::textOrEmpty(question.categoryAllName);
     for (const auto& part : question.questionTitleAnswers) {
         if (!part || !part->isStem()) continue;
         (part->isText() ? content.stemText : content.pictureAddress) = part->content.stringValue();

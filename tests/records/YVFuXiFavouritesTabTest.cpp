@@ -239,6 +239,20 @@ TEST_F(YVFuXiFavouritesTabTest, ATapOpensWhatItsKindOpens) {
     }
 }
 
+TEST_F(YVFuXiFavouritesTabTest, ALessonWithoutANameOpensUnderAnEmptyTitle) {
+    auto centre = open();
+    ASSERT_TRUE(centre);
+    server().setNextReply(
+        "resolve/get", SampleReply::withBody(fnd::Dictionary{
+                           {"respCode", "000"}, {"data", fnd::Dictionary{{"id", 77}, {"videoList", fnd::Array{}}}}}));
+    tap(*centre, rowOfTyp(*centre, "1"));
+    auto lesson = pushedPage<YVFuXiJiangjieViewController>();
+    ASSERT_TRUE(lesson);
+    driver.step(0.5);
+    EXPECT_EQ(lesson->titleName, "") << "a missing name is no \"(null)\"";
+    EXPECT_EQ(lesson->navigationItem()->title, "");
+}
+
 TEST_F(YVFuXiFavouritesTabTest, AnEntryIsCancelledAnEmptyFolderGoesAtOnceAFullOneAfterTheAlert) {
     auto centre = open();
     ASSERT_TRUE(centre);

@@ -116,6 +116,9 @@ TEST_F(YVQuestionShareTest, ContentTakesTheLastStemTextAndPictureAndFallsBackToT
     // A question id given as text makes the same link.
     EXPECT_EQ(YVQuestionShare::contentOf(*question({}, fnd::Value("1011")), home).link,
               "http://home.example/question/1011");
+    // A question without a category name shares an empty title, never "(null)".
+    const auto unnamed = YVXingCeDetail::withDict(fnd::Value(fnd::Dictionary{{"questionId", 1011}}));
+    EXPECT_EQ(YVQuestionShare::contentOf(*unnamed, home).title, "");
 }
 
 TEST_F(YVQuestionShareTest, EachPlatformButtonPostsToItsPlatform) {
