@@ -66,7 +66,10 @@ std::optional<std::string> resolveURL(std::string_view base, std::string_view re
     std::string baseText(base);
     std::string referenceText(reference);
     if (!baseText.empty() && curl().url_set(handle.get(), CURLUPART_URL, baseText.c_str(), kSetFlags) != CURLUE_OK) {
-        return std::nullopt;
+        // A base curl cannot read counts as none: an absolute reference is
+        // taken as it is, as the plain reader takes it; a relative one fails.
+        handle = curlURL();
+        if (!handle) return std::nullopt;
     }
     // With a base in the handle, curl resolves the reference against it; an
     // absolute reference replaces it.

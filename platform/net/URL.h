@@ -15,8 +15,8 @@ namespace net {
 [[nodiscard]] std::string normalizedBaseURL(std::string_view base);
 
 // Resolves `reference` against `base` (RFC 3986). An absolute reference is
-// taken as it is; an empty base takes the reference alone. Nothing when the
-// result is no valid URL.
+// taken as it is; an empty base, or one that is no URL, takes the reference
+// alone. Nothing when the result is no valid URL.
 [[nodiscard]] std::optional<std::string> resolveURL(std::string_view base, std::string_view reference);
 
 // The URL's scheme and host in lower case, and the rest as written; nothing

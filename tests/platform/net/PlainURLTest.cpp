@@ -29,9 +29,12 @@ std::optional<std::string> curlPart(CURLU* handle, CURLUPart which) {
     return value;
 }
 
+// A base curl cannot read counts as none: an absolute reference stands alone.
 std::optional<std::string> curlResolve(const std::string& base, const std::string& reference) {
     CurlURL handle(curl_url());
-    if (!base.empty() && curl_url_set(handle.get(), CURLUPART_URL, base.c_str(), kFlags) != CURLUE_OK) return {};
+    if (!base.empty() && curl_url_set(handle.get(), CURLUPART_URL, base.c_str(), kFlags) != CURLUE_OK) {
+        handle.reset(curl_url());
+    }
     if (curl_url_set(handle.get(), CURLUPART_URL, reference.c_str(), kFlags) != CURLUE_OK) return {};
     return curlPart(handle.get(), CURLUPART_URL);
 }
@@ -122,6 +125,10 @@ TEST(PlainURL, ResolvesAsCurlDoesOrLeavesItToCurl) {
         {"https://h.example/a/", "a%20b", false},
         {"https://H.example/a/", "b", false},
         {"", "user/login", false},
+        // A base that is no URL: the reader that answers does not decide.
+        {"qxapp_server", "https://other.example/ad", true},
+        {"qxapp_server", "HTTPS://other.example/ad", false},
+        {"qxapp_server", "user/login", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.base) + " + " + c.reference);
