@@ -127,6 +127,9 @@ std::optional<std::string> resolve(std::string_view base, std::string_view refer
     // A colon could make the reference a scheme of its own ("mailto:...").
     if (path.find(':') != std::string_view::npos || !isPlainPath(path)) return std::nullopt;
     if (queryStart != std::string_view::npos && !isPlainQuery(query)) return std::nullopt;
+    // curl drops the empty first segment of a base path that starts with
+    // "//" when it merges a relative path ("//a" + "b" is "/b" to it).
+    if (!path.starts_with('/') && origin->path.starts_with("//")) return std::nullopt;
     std::string joined = path.starts_with('/') ? std::string(path) : std::string(directoryOf(*origin)).append(path);
     Parts resolved = *origin;
     resolved.path = joined;

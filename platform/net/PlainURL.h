@@ -30,7 +30,8 @@ struct Parts {
 
 // `reference` resolved against `base` (RFC 3986) when both are plain: an
 // absolute reference, or a relative path (with a query) without a scheme, an
-// authority or dot segments. An empty base takes an absolute reference alone.
+// authority or dot segments, against a base whose path does not start with
+// "//" (which curl merges differently). An empty base takes an absolute reference alone.
 // Nothing when curl has to answer.
 [[nodiscard]] std::optional<std::string> resolve(std::string_view base, std::string_view reference);
 

@@ -124,6 +124,12 @@ TEST(PlainURL, ResolvesAsCurlDoesOrLeavesItToCurl) {
         {"https://h.example/a/", "a#frag", false},
         {"https://h.example/a/", "a%20b", false},
         {"https://H.example/a/", "b", false},
+        // An empty first segment: curl's merge differs from the RFC's ("/b").
+        {"https://h.example//a", "b", false},
+        {"https://h.example//", "b?x=1", false},
+        {"https://h.example//a/", "b", false},
+        {"https://h.example//a", "/b", true},
+        {"https://h.example/a//", "b", true},
         {"", "user/login", false},
         // A base that is no URL: the reader that answers does not decide.
         {"qxapp_server", "https://other.example/ad", true},
