@@ -5,7 +5,6 @@
 #include <chrono>
 
 #include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/net/URL.h"
 #include "platform/socketio/Client.h"
@@ -37,19 +36,6 @@ constexpr double kPollMargin = 5.0;
 constexpr double kHandshakeTimeout = 20.0;
 
 }  // namespace
-
-std::optional<Engine::Handshake> Engine::readHandshake(const std::string& body, int version) {
-    auto packets = decodePayload(body, version);
-    if (!packets || packets->empty() || (*packets)[0].empty() || (*packets)[0][0] != '0') return std::nullopt;
-    fnd::Value open = fnd::json::parse(std::string_view((*packets)[0]).substr(1));
-    Handshake handshake;
-    handshake.sid = open["sid"].stringValue();
-    if (handshake.sid.empty()) return std::nullopt;
-    if (open["pingInterval"].integerValue() > 0) handshake.pingInterval = open["pingInterval"].doubleValue() / 1000.0;
-    if (open["pingTimeout"].integerValue() > 0) handshake.pingTimeout = open["pingTimeout"].doubleValue() / 1000.0;
-    handshake.following.assign(packets->begin() + 1, packets->end());
-    return handshake;
-}
 
 Engine::Engine(std::weak_ptr<Client> owner, EngineConfig config)
     : owner_(std::move(owner)), config_(std::move(config)), retryDelay_(config_.firstRetryDelay) {}

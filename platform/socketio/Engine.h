@@ -11,6 +11,7 @@
 
 #include "platform/foundation/Value.h"
 #include "platform/net/Transport.h"
+#include "platform/socketio/Framing.h"
 
 namespace sio {
 
@@ -37,15 +38,6 @@ public:
 
 private:
     enum class State { Idle, Opening, Open, Closing };
-
-    // The peer's open packet and what came with it.
-    struct Handshake {
-        std::string sid;
-        double pingInterval = 0;  // seconds; 0 when not given
-        double pingTimeout = 0;
-        std::vector<std::string> following;
-    };
-    static std::optional<Handshake> readHandshake(const std::string& body, int version);
 
     void open();
     void handshakeDone(std::uint64_t session, const net::TransferResult& result);

@@ -60,6 +60,14 @@ std::optional<std::vector<std::string>> decodeLengthPrefixed(std::string_view pa
     return packets;
 }
 
+// Milliseconds of the open packet as seconds; 0 when not given, not
+// positive or longer than the engine takes.
+double pingSeconds(const fnd::Value& milliseconds) {
+    if (milliseconds.integerValue() <= 0) return 0;
+    const double seconds = milliseconds.doubleValue() / 1000.0;
+    return seconds <= kLongestPingTime ? seconds : 0;
+}
+
 }  // namespace
 
 std::optional<std::size_t> utf16Units(std::string_view text) {
@@ -126,6 +134,20 @@ std::optional<Packet> decodePacket(std::string_view message) {
         if (packet.data.isNil()) return std::nullopt;
     }
     return packet;
+}
+
+std::optional<Handshake> readHandshake(std::string_view body, int version) {
+    auto packets = decodePayload(body, version);
+    if (!packets || packets->empty() || (*packets)[0].empty() || (*packets)[0][0] != '0') return std::nullopt;
+    fnd::Value open = fnd::json::parse(std::string_view((*packets)[0]).substr(1));
+    Handshake handshake;
+    // The session id is a text; anything else names no session.
+    if (open["sid"].isText()) handshake.sid = open["sid"].text();
+    if (handshake.sid.empty()) return std::nullopt;
+    handshake.pingInterval = pingSeconds(open["pingInterval"]);
+    handshake.pingTimeout = pingSeconds(open["pingTimeout"]);
+    handshake.following.assign(packets->begin() + 1, packets->end());
+    return handshake;
 }
 
 std::optional<std::string> eventMessage(const std::string& event, const fnd::Array& items) {

@@ -36,6 +36,21 @@ struct Packet {
 };
 [[nodiscard]] std::optional<Packet> decodePacket(std::string_view message);
 
+// The peer's answer to the opening poll: its open packet ("0" and JSON with
+// the session id and the ping times in milliseconds) and the packets that
+// came with it. Nothing when the payload is broken, does not start with an
+// open packet or names no session. A ping time over kLongestPingTime counts
+// as not given: the engine arms timers and transfer time-outs of it, which
+// must stay countable in nanoseconds and milliseconds.
+inline constexpr double kLongestPingTime = 24 * 60 * 60;  // seconds
+struct Handshake {
+    std::string sid;
+    double pingInterval = 0;  // seconds; 0 when not given
+    double pingTimeout = 0;
+    std::vector<std::string> following;
+};
+[[nodiscard]] std::optional<Handshake> readHandshake(std::string_view body, int version);
+
 // The Engine.IO message of an event of the default namespace: 42["name",…].
 // Nothing when an item cannot be written as JSON.
 [[nodiscard]] std::optional<std::string> eventMessage(const std::string& event, const fnd::Array& items);

@@ -93,6 +93,38 @@ TEST(SocketIOFramingTest, ReadsSocketIOPackets) {
     EXPECT_FALSE(sio::decodePacket("2[not json").has_value());
 }
 
+TEST(SocketIOFramingTest, ReadsTheHandshakeWithPingTimesTheEngineCanArm) {
+    struct Case {
+        const char* pings;  // the open packet's ping entries
+        double interval, timeout;
+    };
+    const Case cases[] = {
+        {R"("pingInterval":25000,"pingTimeout":5000)", 25, 5},
+        {R"("pingInterval":86400000,"pingTimeout":60000)", 86400, 60},
+        {"", 0, 0},
+        {R"("pingInterval":0,"pingTimeout":-20000)", 0, 0},
+        // Longer than a day: no timer or time-out could hold them.
+        {R"("pingInterval":86400001,"pingTimeout":99999999999999999)", 0, 0},
+        {R"("pingInterval":1e300,"pingTimeout":1.5e19)", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pings);
+        const std::string open =
+            std::string(R"(0{"sid":"bVr5cJk2","upgrades":[])") + (*c.pings ? "," : "") + c.pings + "}";
+        auto handshake = sio::readHandshake(open + "\x1e" + "40", 4);
+        ASSERT_TRUE(handshake.has_value());
+        EXPECT_EQ(handshake->sid, "bVr5cJk2");
+        EXPECT_EQ(handshake->pingInterval, c.interval);
+        EXPECT_EQ(handshake->pingTimeout, c.timeout);
+        EXPECT_EQ(handshake->following, std::vector<std::string>{"40"});
+    }
+    EXPECT_FALSE(sio::readHandshake(R"(0{"upgrades":[]})", 4)) << "no session, nor one named \"(null)\"";
+    EXPECT_FALSE(sio::readHandshake(R"(0{"sid":null})", 4));
+    EXPECT_FALSE(sio::readHandshake(R"(0{"sid":""})", 4));
+    EXPECT_FALSE(sio::readHandshake(R"(40)", 4)) << "no open packet first";
+    EXPECT_FALSE(sio::readHandshake(R"(9:0{"sid":"a"})", 3)) << "broken framing";
+}
+
 TEST(SocketIOFramingTest, WritesEventsWithTheirItemsAsGiven) {
     // The chat's items are JSON texts: they travel as strings inside the list.
     auto message = sio::eventMessage("login", {fnd::Value("{\"userId\":\"7\",\"type\":1}")});
