@@ -6,11 +6,7 @@
 
 namespace net {
 
-namespace {
-
-// A line of the Netscape cookie file: domain, subdomains, path, secure,
-// expiry, name, value, separated by tabs. HttpOnly cookies carry a prefix.
-std::optional<HTTPCookie> parseCookieLine(std::string line) {
+std::optional<HTTPCookie> HTTPCookie::fromCookieListLine(std::string line) {
     constexpr std::string_view httpOnly = "#HttpOnly_";
     if (line.starts_with(httpOnly)) line.erase(0, httpOnly.size());
     std::vector<std::string> fields;
@@ -28,8 +24,6 @@ std::optional<HTTPCookie> parseCookieLine(std::string line) {
     return cookie;
 }
 
-}  // namespace
-
 HTTPCookieStorage& HTTPCookieStorage::shared() {
     static HTTPCookieStorage storage;
     return storage;
@@ -38,7 +32,7 @@ HTTPCookieStorage& HTTPCookieStorage::shared() {
 std::vector<HTTPCookie> HTTPCookieStorage::cookies() const {
     std::vector<HTTPCookie> result;
     for (const auto& line : Transport::shared().cookieLines()) {
-        if (auto cookie = parseCookieLine(line)) result.push_back(*cookie);
+        if (auto cookie = HTTPCookie::fromCookieListLine(line)) result.push_back(*cookie);
     }
     return result;
 }

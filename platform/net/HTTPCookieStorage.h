@@ -3,6 +3,7 @@
 // for the life of the process. Logout clears it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct HTTPCookie {
     long long expires = 0;  // seconds since 1970; 0 for a session cookie
     std::string name;
     std::string value;
+
+    // A line of libcurl's cookie list (the Netscape cookie file): domain,
+    // subdomains, path, secure, expiry, name and value, separated by tabs;
+    // an HttpOnly cookie's line starts with "#HttpOnly_", and a line of six
+    // fields has an empty value. Nothing for a line of fewer.
+    static std::optional<HTTPCookie> fromCookieListLine(std::string line);
 };
 
 class HTTPCookieStorage {

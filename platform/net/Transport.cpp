@@ -72,22 +72,8 @@ std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* u
     return size * count;
 }
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 std::size_t receiveHeader(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    std::string_view line = trimmed({data, size * count});
-    // Each status line opens a new reply (after an interim 100 or a redirect).
-    if (line.starts_with("HTTP/")) {
-        transfer->response.headers.clear();
-    } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-        transfer->response.headers.add(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
-    }
+    static_cast<Transfer*>(user)->response.readHeaderLine({data, size * count});
     return size * count;
 }
 
