@@ -12,6 +12,7 @@
 #include "live/player/QXTeacherIconView.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/ImageView.h"
@@ -268,6 +269,27 @@ TEST_F(PlayerBgViewTest, EveryTeachersNameFitsUnderTheAvatarWhole) {
             EXPECT_LE(width * label->minimumScaleFactor(), label->frame().width());
         }
     }
+}
+
+// Drawn, the last character of a four-character name is a whole character
+// under the avatar's right edge, not the dots of a cut name.
+TEST_F(PlayerBgViewTest, AFourCharacterNameIsDrawnWhole) {
+    auto icon = std::make_shared<QXSingleIcon>(ui::Rect{0, 0, 32, 52});
+    icon->setNickName("欧阳晓明");
+    icon->display();
+    auto image = render::Renderer().renderView(*icon, 2);
+    ASSERT_TRUE(image);
+    // Rows (at twice the size) with ink in the label's last quarter.
+    int inkedRows = 0;
+    for (int y = 40 * 2; y < 52 * 2; ++y) {
+        bool inked = false;
+        for (int x = 24 * 2; x < 32 * 2 && !inked; ++x) {
+            const std::uint32_t p = image->pixels()[static_cast<std::size_t>(y * image->pixelWidth() + x)];
+            inked = ((p >> 8) & 0xff) < 200;
+        }
+        inkedRows += inked ? 1 : 0;
+    }
+    EXPECT_GE(inkedRows, 8) << "the name ends in dots (\"欧阳…\")";
 }
 
 }  // namespace
