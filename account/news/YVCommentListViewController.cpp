@@ -57,9 +57,15 @@ void YVCommentListViewController::pageArrived(const YVListPaging::Ask& ask, cons
         fnd::Value records = answer->data();
         if (paging.received(ask, records.isArray() ? records.array() : fnd::Array{}) && !records.array().empty()) {
             if (auto list = table.lock()) list->reloadData();
+            return endFresh();
         }
     }
-    endFresh();
+    // Nothing new: the loading row that ending the refresh state makes again
+    // asks nothing now; shown anew later, it asks the page again.
+    paging.withoutAsking([this] {
+        endFresh();
+        if (auto list = table.lock()) list->layoutIfNeeded();
+    });
 }
 
 void YVCommentListViewController::myTableViewLoadDataAgain() { loadData(paging.restart()); }

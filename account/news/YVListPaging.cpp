@@ -5,20 +5,16 @@ YVListPaging::Ask YVListPaging::start(unsigned long page) {
     return *inFlight_;
 }
 
-YVListPaging::Ask YVListPaging::restart() {
-    stalled_ = false;
-    return start(1);
-}
+YVListPaging::Ask YVListPaging::restart() { return start(1); }
 
 std::optional<YVListPaging::Ask> YVListPaging::next() {
-    if (inFlight_ || stalled_) return std::nullopt;
+    if (inFlight_ || quiet_) return std::nullopt;
     return start(records_.size() / kPageSize + 1);
 }
 
 bool YVListPaging::received(const Ask& ask, const fnd::Array& page) {
     if (!inFlight_ || inFlight_->ticket != ask.ticket) return false;
     inFlight_.reset();
-    stalled_ = page.empty();
     if (page.empty()) return true;
     if (ask.page == 1) records_.clear();
     records_.insert(records_.end(), page.begin(), page.end());
@@ -29,5 +25,4 @@ bool YVListPaging::received(const Ask& ask, const fnd::Array& page) {
 void YVListPaging::ended(const Ask& ask) {
     if (!inFlight_ || inFlight_->ticket != ask.ticket) return;
     inFlight_.reset();
-    stalled_ = true;
 }

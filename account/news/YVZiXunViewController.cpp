@@ -266,16 +266,21 @@ void YVZiXunViewController::pageArrived(long tag, const YVListPaging::Ask& ask, 
     if (!answer) {
         asked->paging.ended(ask);
         if (ask.page == 1) ui::StatusHUD::showErrorWithStatus("加载异常");
+    } else {
+        fnd::Value items = answer->data();
+        const fnd::Array page = items.isArray() ? items.array() : fnd::Array{};
+        if (asked->paging.received(ask, page) && !page.empty()) {
+            if (ask.page == 1 && asked->isArticleColumn()) buildArticleHeader(tag);
+            if (auto table = tableOf(tag)) table->reloadData();
+            return endFresh(tag);
+        }
+    }
+    // Nothing new: the loading row that ending the refresh state makes again
+    // asks nothing now; shown anew later, it asks the page again.
+    asked->paging.withoutAsking([this, tag] {
         endFresh(tag);
-        return;
-    }
-    fnd::Value items = answer->data();
-    const fnd::Array page = items.isArray() ? items.array() : fnd::Array{};
-    if (asked->paging.received(ask, page) && !page.empty()) {
-        if (ask.page == 1 && asked->isArticleColumn()) buildArticleHeader(tag);
-        if (auto table = tableOf(tag)) table->reloadData();
-    }
-    endFresh(tag);
+        if (auto table = tableOf(tag)) table->layoutIfNeeded();
+    });
 }
 
 void YVZiXunViewController::buildArticleHeader(long tag) {

@@ -96,6 +96,29 @@ TEST_F(CommentListTest, LoadingRowAsksOncePerReplyAndAnEmptyPageKeepsIt) {
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2", "1", "2"})) << "after a pull it asks page 2 again";
 }
 
+TEST_F(CommentListTest, AfterAnEmptyPageTheLoadingRowAsksAgainWhenShownAnew) {
+    auto screen = open("2102");  // exactly 10 comments: page 2 is empty
+    ASSERT_TRUE(screen);
+    scrollToEnd(*screen);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(rows(*screen), 11) << "the loading row stays";
+    auto table = screen->table.lock();
+    driver.step(3);
+    table->layoutIfNeeded();
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2"})) << "on screen all along, it asks nothing more";
+
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        table->setContentOffset({0, 0});
+        table->layoutIfNeeded();
+        scrollToEnd(*screen);
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(pagesAsked().size(), 2u + shown) << "scrolled back into view, it asks page 2 again";
+        EXPECT_EQ(pagesAsked().back(), "2");
+        EXPECT_EQ(rows(*screen), 11);
+    }
+}
+
 TEST_F(CommentListTest, APullStartsAgainFromPageOne) {
     auto screen = open("2101");
     ASSERT_TRUE(screen);

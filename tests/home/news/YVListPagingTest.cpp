@@ -47,21 +47,27 @@ TEST(YVListPagingTest, FirstPagesDecideTheLoadingRow) {
     }
 }
 
-TEST(YVListPagingTest, EmptyOrFailedPagesKeepTheListAndTheRowWhichWaitsForARefresh) {
+TEST(YVListPagingTest, EmptyOrFailedPagesKeepTheListAndTheRowWhichAsksAgainWhenMadeAnew) {
     for (bool failed : {false, true}) {
+        SCOPED_TRACE(failed ? "failed page 2" : "empty page 2");
         YVListPaging paging;
         ASSERT_TRUE(paging.received(paging.restart(), page(10)));
         auto second = paging.next();
+        ASSERT_TRUE(second);
         if (failed) paging.ended(*second);
         else ASSERT_TRUE(paging.received(*second, {}));
         EXPECT_FALSE(paging.loading());
+        EXPECT_EQ(paging.records().size(), 10u);
         EXPECT_EQ(paging.rowCount(), 11) << "the loading row stays";
-        EXPECT_FALSE(paging.next()) << "shown again, it does not ask the same page without end";
+        paging.withoutAsking([&] { EXPECT_FALSE(paging.next()) << "made again by the reload that ends the refresh"; });
 
-        ASSERT_TRUE(paging.received(paging.restart(), page(10)));
         auto again = paging.next();
-        ASSERT_TRUE(again) << "a refresh lets it ask again";
+        ASSERT_TRUE(again) << "made anew, the loading row asks the same page again";
         EXPECT_EQ(again->page, 2u);
+        EXPECT_FALSE(paging.next()) << "once, while that request is on its way";
+        ASSERT_TRUE(paging.received(*again, page(4, 10)));
+        EXPECT_EQ(paging.records().size(), 14u);
+        EXPECT_FALSE(paging.haveMore());
     }
 }
 
