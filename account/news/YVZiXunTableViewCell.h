@@ -1,5 +1,7 @@
-// A news row of a column: the title on up to two lines and the date under
-// it, 64 points high, reused under "cellidentifier".
+// A news row of a column: the title on up to two lines and, under it, the
+// date on the left and the comment count ("%@评论", the count that came
+// with the list) on the right; 64 points high, reused under
+// "cellidentifier".
 #pragma once
 
 #include <memory>
@@ -17,4 +19,5 @@ public:
 
     std::shared_ptr<ui::Label> titleLabel;
     std::shared_ptr<ui::Label> dateLabel;
+    std::shared_ptr<ui::Label> count;
 };

@@ -199,7 +199,9 @@ ARTICLES.push({
 });
 
 // Comments already written: the first article of 时政热点 has 23, the
-// second 10, the third 9; every other article none.
+// second 10, the third 9, and a few later ones of its first two pages some
+// (the fourth and the thirteenth none, for the tests that write the first
+// comment); every other article none.
 const NICKNAMES = ['考公小白', '上岸的鲸鱼', '申论达人', '行测冲冲冲', '面霸养成中', '山城备考人', '早起背常识', '阿文'];
 const COMMENT_TEXTS = [
   '分析得很透彻，收藏了。',
@@ -212,7 +214,7 @@ const COMMENT_TEXTS = [
 ];
 
 function seedComments() {
-  const counts = { 2101: 23, 2102: 10, 2103: 9 };
+  const counts = { 2101: 23, 2102: 10, 2103: 9, 2105: 4, 2106: 2, 2108: 6, 2110: 1, 2111: 3 };
   const comments = {};
   for (const [id, count] of Object.entries(counts)) {
     comments[id] = [];
