@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "core/QXSimpleAPI.h"
 #include "core/QXSystemConfig.h"
@@ -45,6 +47,16 @@ bool clientAccepts(const fnd::Value& code) {
     return (code.isInteger() || code.isReal()) && code.doubleValue() == 0;
 }
 
+// The client-road paths whose server answers success as "0" as well as
+// "000", and whose screens take any code of integer value 0 as success, as
+// the old-style road does: the password change, the registration, the read
+// mark of a system message and the feedback upload. Every other path keeps
+// its road's rule.
+bool acceptsAnyZero(const std::string& path) {
+    static const std::set<std::string, std::less<>> paths{"user/editPass", "user/reg", "sysmsg/editRead", "suggestion"};
+    return paths.count(path) != 0;
+}
+
 // The old-style form: {"data": the parameters' JSON text}.
 fnd::Value oldStyleFields(const fnd::Value& parameters) {
     return fnd::Dictionary{{"data", QXSimpleAPI::objectConvertJson(parameters).value_or("{}")}};
@@ -74,8 +86,10 @@ net::DataTaskPtr ServerRequest::send(Callback callback) const {
         if (callback) callback(answer);
         flight->land();
     };
-    auto replied = [deliver, road = road, expects = expects](const fnd::Value& reply) {
-        deliver(answerOf(reply, road, expects));
+    // A path that takes any zero code is read as the old-style road reads its codes.
+    const Road rule = acceptsAnyZero(path) ? Road::OldStyle : road;
+    auto replied = [deliver, rule, expects = expects](const fnd::Value& reply) {
+        deliver(answerOf(reply, rule, expects));
     };
     auto failed = [deliver](const net::ErrorPtr& error) {
         deliver(fnd::failure(ServerError{ServerError::Kind::Failed, {}, error}));

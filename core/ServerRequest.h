@@ -14,8 +14,8 @@
 // tells the user what it must (a forced login); it arrives as a refusal.
 //   - Road::Client: the path against the API base URL; the client encrypts
 //     the binding paths and sends the upload paths' parameters as plain
-//     fields. Success is the code as the reply envelope reads it: the text
-//     "000" (or the number 0).
+//     fields. Success is "000" (or the number 0), as the envelope reads it;
+//     four paths (ServerRequest.cpp) take the old-style road's rule below.
 //   - Road::OldStyle: the older screens' form, through YVNetWorkTool: the
 //     API base URL followed by the path, the parameters as the JSON text of
 //     "data" ("{}" when they cannot be written). Success is a code whose

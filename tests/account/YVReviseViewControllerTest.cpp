@@ -85,4 +85,14 @@ TEST_F(YVReviseViewControllerTest, AnAcceptedChangeClosesTheScreenAndKeepsThePas
     EXPECT_EQ(sec::CredentialStore::shared().get("LoginTypePlist.password"), fresh);
 }
 
+TEST_F(YVReviseViewControllerTest, AChangeAnsweredWithTheCodeZeroIsAccepted) {
+    server().setNextReply(
+        "user/editPass", qd::test::SampleReply::withBody(fnd::Dictionary{{"respCode", "0"}, {"respDesc", "修改成功"}}));
+    fill("123456", "newpass1", "newpass1");
+    ASSERT_TRUE(driver.tapIdentifier("submitButton"));
+    ASSERT_TRUE(runUntil([&] { return top() != screen; })) << "the screen closes";
+    EXPECT_TRUE(showsSuccess("修改成功"));
+    EXPECT_EQ(YVLoginManager::loginRead()["password"], fnd::Value("newpass1"));
+}
+
 }  // namespace

@@ -88,6 +88,28 @@ TEST_F(ServerRequestTest, EachRoadAcceptsItsOwnSuccessCodesAndRefusesTheRest) {
     }
 }
 
+TEST_F(ServerRequestTest, FourClientPathsTakeAnyZeroCodeAndTheOthersKeepTheirRoadsRule) {
+    struct Row {
+        const char* path;
+        bool acceptsZeroText;
+    } rows[] = {
+        {"user/editPass", true}, {"user/reg", true},        {"sysmsg/editRead", true},
+        {"suggestion", true},    {"sysmsg/listMsg", false}, {"user/editInfo", false},
+    };
+    for (const auto& row : rows) {
+        for (const fnd::Value& code : {fnd::Value("0"), fnd::Value("000"), fnd::Value("958")}) {
+            SCOPED_TRACE(std::string(row.path) + " code " + code.description());
+            server().setNextReply(row.path, exactly(dict({{"respCode", code}, {"respDesc", "修改成功"}})));
+            auto answer = send(ServerRequest{row.path, dict({{"id", 8}})});
+            ASSERT_TRUE(answer);
+            const bool accepts = code.text() == "000" || (code.text() == "0" && row.acceptsZeroText);
+            ASSERT_EQ(static_cast<bool>(*answer), accepts);
+            if (accepts) EXPECT_EQ((*answer)->respDesc(), "修改成功");
+            else EXPECT_EQ(answer->error().kind, Kind::Refused);
+        }
+    }
+}
+
 TEST_F(ServerRequestTest, TheRoadsSendTheirOwnForms) {
     // The client road encrypts the binding paths; the old-style road, with its absolute address, never does.
     for (Road road : {Road::Client, Road::OldStyle}) {

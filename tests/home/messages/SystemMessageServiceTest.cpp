@@ -191,6 +191,8 @@ TEST_F(SystemMessageServiceTest, ReadMarkAnswersAndToastsFor999) {
         {refused("校验失败", "999"), false, true},
         {broken(), false, true},
         {refused("消息不存在"), false, false},
+        // The server also marks a message read with the code "0".
+        {refused("成功", "0"), true, false},
     };
     for (const Case& c : cases) {
         if (c.reply) server().setNextReply("sysmsg/editRead", *c.reply);
