@@ -165,6 +165,28 @@ TEST_F(NewsScreenColumnsTest, ListColumnsWithoutABannerAndShortPages) {
     EXPECT_EQ(rows(*screen, 2), 11);
 }
 
+TEST_F(NewsScreenColumnsTest, AfterAnEmptyPageTheLoadingRowAsksAgainWhenShownAnew) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    choose(*screen, 2);  // exactly ten: page 2 is empty
+    auto table = screen->tableOf(2);
+    auto toTheEnd = [&] {
+        table->scrollToRowAtIndexPath(ui::IndexPath::forRow(10, 0), ui::TableViewScrollPosition::Bottom, false);
+        table->layoutIfNeeded();
+        ASSERT_TRUE(settled());
+    };
+    toTheEnd();
+    driver.step(3);
+    table->layoutIfNeeded();
+    EXPECT_EQ(pagesAsked("2"), (std::vector<std::string>{"1", "2"})) << "on screen all along, it asks nothing more";
+    EXPECT_EQ(rows(*screen, 2), 11) << "the loading row stays";
+
+    table->setContentOffset({0, 0});
+    table->layoutIfNeeded();
+    toTheEnd();
+    EXPECT_EQ(pagesAsked("2"), (std::vector<std::string>{"1", "2", "2"})) << "scrolled back into view, it asks again";
+}
+
 TEST_F(NewsScreenColumnsTest, ArticleColumnsShowTheArticleInlineAndColumnFiveItsCall) {
     auto screen = open();
     ASSERT_TRUE(screen);
