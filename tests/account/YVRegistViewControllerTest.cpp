@@ -178,6 +178,15 @@ TEST_F(YVRegistViewControllerTest, ARegistrationWithTheServersCodePopsTheScreen)
     EXPECT_TRUE(defaults().objectForKey("UserID").isNil());
 }
 
+TEST_F(YVRegistViewControllerTest, ARegistrationAnsweredWithTheCodeZeroPopsTheScreen) {
+    server().setNextReply(
+        "user/reg", qd::test::SampleReply::withBody(fnd::Dictionary{{"respCode", "0"}, {"respDesc", "注册成功"}}));
+    fill("16612345678", "123456", "secret1", "secret1");
+    ASSERT_TRUE(driver.tapIdentifier("registButton"));
+    ASSERT_TRUE(runUntil([&] { return top() != screen; }));
+    EXPECT_TRUE(showsSuccess("注册成功"));
+}
+
 TEST_F(YVRegistViewControllerTest, TheBackButtonShowsTheArrowWithoutATitle) {
     auto back = navigation()->navigationBar()->backButton();
     ASSERT_TRUE(back);

@@ -144,8 +144,13 @@ TEST_F(FeedbackFormTest, ARefusedUploadKeepsThePhotosAndCanBeSentAgain) {
     EXPECT_TRUE(form->subButton.lock()->userInteractionEnabled);
 
     driver.step(3);
+    // Accepted this time, with the code "0" the server also answers success with.
+    server().setNextReply(
+        "suggestion",
+        SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "0"}, {"respDesc", "感谢您的反馈"}})));
     ASSERT_TRUE(driver.tapIdentifier("feedbackSubmit"));
     ASSERT_TRUE(settled());
+    EXPECT_TRUE(shows(StatusHUD::Kind::Success, "感谢您的反馈"));
     EXPECT_EQ(server().requests("suggestion").count(), 2u);
     EXPECT_EQ(server().requests("suggestion").at(1)["files"].count(), 1u);
     driver.step(1);
