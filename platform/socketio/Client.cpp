@@ -70,10 +70,15 @@ void Client::disconnect() {
     status_ = Status::Disconnected;
 }
 
-void Client::deliver(std::uint64_t epoch, const std::string& event, const fnd::Array& items) {
-    if (epoch != epoch_) return;
+void Client::deliver(std::uint64_t epoch, const Events& events) {
     // A handler may drop the owner's last reference to this client.
     auto keepAlive = self<Client>();
+    for (const auto& [event, items] : events)
+        if (!deliverOne(epoch, event, items)) return;
+}
+
+bool Client::deliverOne(std::uint64_t epoch, const std::string& event, const fnd::Array& items) {
+    if (epoch != epoch_) return false;
     if (event == "connect") status_ = Status::Connected;
     if (event == "disconnect") status_ = Status::Disconnected;
     // A handler may add or remove handlers: run a copy of those registered now.
@@ -83,9 +88,10 @@ void Client::deliver(std::uint64_t epoch, const std::string& event, const fnd::A
     std::erase_if(handlers_,
                   [&](const Registration& registration) { return registration.once && registration.event == event; });
     for (const auto& registration : matching) {
-        if (epoch != epoch_) return;  // a handler disconnected the client
+        if (epoch != epoch_) return false;  // a handler disconnected the client
         if (registration.handler) registration.handler(items);
     }
+    return epoch == epoch_;
 }
 
 std::string Client::description() const {

@@ -14,7 +14,9 @@
 // Threads. The public calls belong to the UI thread. The transport runs on
 // the network layer's worker and a timing thread of the client layer (the
 // ping and the retries run on real time, not on the run loop's clock); every
-// handler runs on the UI thread, through the main queue.
+// handler runs on the UI thread, through the main queue: the events of one
+// payload in one block, in order (a busy room's hundreds of messages cost the
+// UI thread one turn, not hundreds).
 //
 // Transport. One long-poll GET and at most one POST at a time: emits made
 // while a POST is out wait and go together in the next one (the peer drops a
@@ -26,7 +28,9 @@
 //   "connect"    the default namespace is joined (no items);
 //   "disconnect" a connected client lost its session: an HTTP error, a 400
 //                (unknown sid), a ping time-out, the peer's close ("1") or
-//                namespace disconnect ("41"); items: [reason text];
+//                namespace disconnect ("41", after which the client closes
+//                the session at the peer with "1": a peer waits for a last
+//                poll otherwise, 30 s); items: [reason text];
 //   "error"      a client that never connected failed an attempt; it tries
 //                again after 1 s, then 2, 4, 8, 15, 15 … s; items:
 //                [reason text, seconds until the next attempt].
@@ -44,6 +48,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/Object.h"
@@ -57,6 +62,8 @@ class Engine;
 class Client : public fnd::Object {
 public:
     using Handler = std::function<void(const fnd::Array& items)>;
+    // Events as the engine hands them over: name and items, in order.
+    using Events = std::vector<std::pair<std::string, fnd::Array>>;
     enum class Status { NotConnected, Connecting, Connected, Disconnected };
 
     // A client for the URL's scheme, host and port; nothing happens before
@@ -97,8 +104,11 @@ public:
 
 private:
     friend class Engine;
-    // From the engine, on the UI thread; `epoch` names the connect() it belongs to.
-    void deliver(std::uint64_t epoch, const std::string& event, const fnd::Array& items);
+    // From the engine, on the UI thread, a payload's events at once; `epoch`
+    // names the connect() they belong to.
+    void deliver(std::uint64_t epoch, const Events& events);
+    // One event; false once a handler disconnected the client.
+    bool deliverOne(std::uint64_t epoch, const std::string& event, const fnd::Array& items);
 
     struct Registration {
         std::uint64_t id;

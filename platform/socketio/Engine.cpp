@@ -43,6 +43,8 @@ Engine::Engine(std::weak_ptr<Client> owner, EngineConfig config)
 void Engine::connect(std::uint64_t epoch) {
     Clockwork::shared().post([self = shared_from_this(), epoch] {
         self->epoch_ = epoch;
+        // A session still saying goodbye opens the next one when it is closed.
+        if (self->state_ == State::Closing) self->reopenAfterClose_ = true;
         if (self->state_ != State::Idle) return;
         self->retryDelay_ = self->config_.firstRetryDelay;
         self->open();
@@ -64,6 +66,7 @@ void Engine::emit(std::string message) {
 void Engine::disconnect() {
     Clockwork::shared().post([self = shared_from_this()] {
         self->waiting_.clear();
+        self->reopenAfterClose_ = false;
         if (self->state_ == State::Opening && self->pollTransfer_ != 0) {
             // The peer may have opened the session already: cancelling the
             // handshake would leave it open there until its ping time-out.
@@ -112,8 +115,11 @@ void Engine::handshakeDone(std::uint64_t session, const net::TransferResult& res
     if (config_.version == 4) outbox_.push_back("40");
     if (config_.version == 3) schedulePing();
     else armPingDeadline(pingInterval_ + pingTimeout_);
+    readingPayload_ = true;
     for (std::size_t i = 0; i < handshake->following.size() && state_ == State::Open; ++i)
         handle(handshake->following[i]);
+    readingPayload_ = false;
+    sendDeliveries();
     if (state_ != State::Open) return;
     poll();
     flush();
@@ -154,10 +160,16 @@ void Engine::pollDone(std::uint64_t session, const net::TransferResult& result) 
     if (!packets) return closeSession("parse error");
     // Any word from a version 4 peer shows it lives; its pings reset the deadline too.
     if (config_.version == 4) armPingDeadline(pingInterval_ + pingTimeout_);
+    // A busy room sends hundreds of events in one payload: the UI thread
+    // gets them in one block rather than one block each.
+    readingPayload_ = true;
     for (const auto& packet : *packets) {
         handle(packet);
-        if (state_ != State::Open) return;
+        if (state_ != State::Open) break;
     }
+    readingPayload_ = false;
+    sendDeliveries();
+    if (state_ != State::Open) return;
     poll();
 }
 
@@ -209,7 +221,7 @@ void Engine::handleMessage(const std::string& message) {
     if (!packet || packet->nsp != "/") return;
     switch (packet->type) {
     case 0: return joined();
-    case 1: return closeSession("io server disconnect");
+    case 1: return closeAfterPeerLeft();
     case 2: {
         if (!packet->data.isArray() || packet->data.array().empty() || !packet->data.array()[0].isText()) return;
         const fnd::Array& list = packet->data.array();
@@ -248,6 +260,29 @@ void Engine::closeSession(const std::string& reason) {
     deliver("disconnect", {fnd::Value(reason)});
 }
 
+void Engine::closeAfterPeerLeft() {
+    note("session ended: io server disconnect");
+    cancelTimers();
+    if (pollTransfer_) net::Transport::shared().cancel(pollTransfer_);
+    pollTransfer_ = 0;
+    waiting_.clear();
+    const bool wasJoined = joined_;
+    joined_ = false;
+    if (!wasJoined) {
+        // Left before it joined: as any failed attempt, and closed here too.
+        outbox_.clear();
+        sid_.clear();
+        ++session_;
+        return failAttempt("io server disconnect");
+    }
+    deliver("disconnect", {fnd::Value(std::string("io server disconnect"))});
+    // The engine's close alone, after whatever POST is out.
+    outbox_.assign(1, "1");
+    closeQueued_ = true;
+    state_ = State::Closing;
+    flush();
+}
+
 void Engine::finish() {
     cancelTimers();
     if (pollTransfer_) net::Transport::shared().cancel(pollTransfer_);
@@ -260,6 +295,11 @@ void Engine::finish() {
     ++session_;
     state_ = State::Idle;
     note("closed");
+    if (reopenAfterClose_) {
+        reopenAfterClose_ = false;
+        retryDelay_ = config_.firstRetryDelay;
+        open();
+    }
 }
 
 void Engine::schedulePing() { later(pingInterval_, pingTimer_, &Engine::pingNow); }
@@ -338,9 +378,16 @@ std::optional<std::string> Engine::failureOf(const net::TransferResult& result) 
 }
 
 void Engine::deliver(std::string event, fnd::Array items) {
-    auto toClient = fnd::bindToOwner<std::uint64_t, const std::string&, const fnd::Array&>(owner_, &Client::deliver);
-    fnd::dispatchAsyncMain([toClient = std::move(toClient), epoch = epoch_, event = std::move(event),
-                            items = std::move(items)] { toClient(epoch, event, items); });
+    deliveries_.emplace_back(std::move(event), std::move(items));
+    if (!readingPayload_) sendDeliveries();
+}
+
+void Engine::sendDeliveries() {
+    if (deliveries_.empty()) return;
+    auto toClient = fnd::bindToOwner<std::uint64_t, const Client::Events&>(owner_, &Client::deliver);
+    fnd::dispatchAsyncMain(
+        [toClient = std::move(toClient), epoch = epoch_, events = std::move(deliveries_)] { toClient(epoch, events); });
+    deliveries_.clear();
 }
 
 void Engine::note(const std::string& line) const {

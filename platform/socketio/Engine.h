@@ -52,6 +52,9 @@ private:
     void handleMessage(const std::string& message);
     void joined();
     void closeSession(const std::string& reason);
+    // The peer left the namespace ("41"): the session is closed at the peer
+    // too ("1"), which would otherwise hold it until its next poll or time-out.
+    void closeAfterPeerLeft();
     void finish();
 
     void schedulePing();
@@ -68,7 +71,9 @@ private:
     std::string urlFor(bool withSid) const;
     // Why a reply ends the session; nothing for a good one.
     static std::optional<std::string> failureOf(const net::TransferResult& result);
+    // Events go to the UI thread together: those of one payload in one block.
     void deliver(std::string event, fnd::Array items);
+    void sendDeliveries();
     void note(const std::string& line) const;
 
     std::weak_ptr<Client> owner_;
@@ -88,6 +93,11 @@ private:
     std::vector<std::string> outbox_;   // engine packets for the next POST
     std::vector<std::string> waiting_;  // event messages made before the namespace was joined
     bool closeQueued_ = false;          // the engine's "1" has gone into a POST
+    bool reopenAfterClose_ = false;     // connect() came while closing
+    // Events for the UI thread not yet handed over; while a payload is read
+    // they wait for its end.
+    std::vector<std::pair<std::string, fnd::Array>> deliveries_;
+    bool readingPayload_ = false;
 
     std::uint64_t pingTimer_ = 0;
     std::uint64_t pingDeadline_ = 0;

@@ -188,6 +188,36 @@ TEST_P(SocketIOClientTest, LeavesWhenDisconnectedAndHearsNothingMore) {
     EXPECT_EQ(count("room:size"), 1u);
 }
 
+TEST_P(SocketIOClientTest, ClosesTheSessionAtThePeerWhenThePeerLeavesTheNamespace) {
+    // A peer that drops a client sends "41" and closes its session only on
+    // the client's next poll, or 30 s later: the client must close it itself.
+    // Two clients of one room go, by the peer and by their own disconnect;
+    // the third stays.
+    const char* peer = version() == 3 ? "eio3" : "eio4";
+    auto dropped = makeClient();
+    enterRoom(dropped, "u7");
+    heard.clear();
+    auto leaving = makeClient();
+    enterRoom(leaving, "u8");
+    heard.clear();
+    auto staying = makeClient();
+    enterRoom(staying, "u9");
+    ASSERT_TRUE(serverReaches([&] { return chatState()["sessions"][peer].integerValue() == 3; }));
+
+    chatControl(fnd::Dictionary{{"drop", "u7"}});
+    waitFor([&] { return dropped->status() == sio::Client::Status::Disconnected; });
+    leaving->disconnect();
+    ASSERT_TRUE(serverReaches([&] { return chatState()["sessions"][peer].integerValue() == 1; }, 10.0))
+        << "sessions still open at the peer: " << chatState()["sessions"][peer].integerValue();
+    EXPECT_EQ(staying->status(), sio::Client::Status::Connected);
+
+    // The dropped client opens a session again when asked to.
+    heard.clear();
+    dropped->connect();
+    waitFor([&] { return count("connect") == 1; });
+    EXPECT_EQ(chatState()["sessions"][peer].integerValue(), 2);
+}
+
 TEST_P(SocketIOClientTest, ClosesTheSessionThePeerOpenedWhenGoneWhileConnecting) {
     // The peer opens the session at once but its answer is still on the way
     // when the client goes; the client must close it, not leave it to the
