@@ -25,6 +25,13 @@
 //                                      until un-held (a client that goes meanwhile must still close)
 //   {"script": bool | ms}              the scripted classroom off, on, or on at that interval
 //   {"ping": {interval, timeout}}      Engine.IO ping times (ms) for sessions opened from now on
+//   {"flood": {count, ms, roomId}}     a flood of chat: count stamped messages ("刷屏第N条：…") said
+//                                      in the room (every room someone is in when no roomId),
+//                                      spread evenly over ms (2600 by default); "flood" in the
+//                                      state says when it began and ended and its last text
+//   {"dropAfterLogin": bool}           a client that logs in is disconnected instead of answered
+//   {"cutHandshakes": bool}            a request that would open an Engine.IO session has its
+//                                      connection cut before the peer reads it
 // GET /_control/chat: each client's events (login, entries, heartbeat times, messages, leaves, …),
 // and the Engine.IO sessions open on each peer ("sessions") and handshakes held ("heldHandshakes").
 
@@ -126,6 +133,7 @@ class LessonChat {
 
   close() {
     this.stopScript();
+    this.stopFlood();
     this.releaseStalled();
     this.releaseHandshakes();
     this.endSessions();
@@ -150,6 +158,10 @@ class LessonChat {
     this.stalled = false;
     this.releaseHandshakes();
     this.holdingHandshakes = false;
+    this.stopFlood();
+    this.flood = null;
+    this.dropAfterLogin = false;
+    this.cuttingHandshakes = false;
     if (this.peers?.length) this.setPing(DEFAULT_PING);
   }
 
@@ -210,6 +222,10 @@ class LessonChat {
   login(socket, item) {
     const login = readItem(item);
     socket.record.logins += 1;
+    if (this.dropAfterLogin) {
+      socket.disconnect(true);
+      return;
+    }
     if (!login || this.refuseLogin) {
       socket.emit('login:failed', JSON.stringify({ respCode: '001', respDesc: '登录聊天室失败' }));
       return;
@@ -310,6 +326,39 @@ class LessonChat {
     this.scriptTimer = null;
   }
 
+  // ---- a flood of messages ----------------------------------------------------
+
+  startFlood({ count = 10000, ms = 2600, roomId } = {}) {
+    this.stopFlood();
+    const rooms = roomId !== undefined ? [String(roomId)] : this.liveRooms();
+    const total = Math.max(1, Number(count));
+    const span = Math.max(1, Number(ms));
+    const flood = { count: total, rooms, startedAt: Date.now(), endedAt: null, sent: 0, lastText: null };
+    this.flood = flood;
+    const senders = [student(3001, '刷屏的同学'), student(3002, '路过'), ASSISTANT];
+    const tick = () => {
+      const due = Math.min(total, Math.ceil((total * (Date.now() - flood.startedAt + 1)) / span));
+      while (flood.sent < due) {
+        flood.sent += 1;
+        const text = `刷屏第${flood.sent}条：工程问题的赋值法`;
+        const who = senders[flood.sent % senders.length];
+        for (const room of rooms) this.say(room, { ...who, content: text, contentType: 1 });
+        flood.lastText = text;
+      }
+      if (flood.sent >= total) {
+        flood.endedAt = Date.now();
+        this.stopFlood();
+      }
+    };
+    this.floodTimer = setInterval(tick, 5);
+    tick();
+  }
+
+  stopFlood() {
+    if (this.floodTimer) clearInterval(this.floodTimer);
+    this.floodTimer = null;
+  }
+
   // ---- stalled polls ---------------------------------------------------------
 
   // Puts a gate before the peer's own request listener: while stalled, a
@@ -324,6 +373,10 @@ class LessonChat {
         return;
       }
       const isHandshake = req.method === 'GET' && req.url.startsWith('/socket.io/') && !/[?&]sid=/.test(req.url);
+      if (this.cuttingHandshakes && isHandshake) {
+        req.socket.destroy();
+        return;
+      }
       if (this.holdingHandshakes && isHandshake) this.holdAnswer(res);
       for (const listener of listeners) listener.call(httpServer, req, res);
     });
@@ -411,6 +464,9 @@ class LessonChat {
       for (const socket of this.socketsOf(userId)) socket.emit(event, item);
     }
     if (body.end) this.toEveryRoom('room:lesson:end', '{}');
+    if (body.flood) this.startFlood(body.flood);
+    if (body.dropAfterLogin !== undefined) this.dropAfterLogin = Boolean(body.dropAfterLogin);
+    if (body.cutHandshakes !== undefined) this.cuttingHandshakes = Boolean(body.cutHandshakes);
     if (body.drop !== undefined) for (const socket of this.socketsOf(body.drop)) socket.disconnect(true);
     if (body.forget !== undefined) {
       for (const socket of this.socketsOf(body.forget)) {
@@ -431,6 +487,9 @@ class LessonChat {
       heldHandshakes: (this.heldAnswers ?? []).filter(({ calls }) => calls.length > 0).length,
       sessions: Object.fromEntries(this.peers.map(({ name, eio }) => [name, Object.keys(eio.clients).length])),
       script: this.scriptOn ? this.scriptInterval : false,
+      flood: this.flood && { ...this.flood },
+      dropAfterLogin: this.dropAfterLogin,
+      cutHandshakes: this.cuttingHandshakes,
       rooms: this.liveRooms(),
       clients: this.clients,
     };
