@@ -118,10 +118,32 @@ void QXChatView::setChatSize(long long size) {
 void QXChatView::newAddOneMessage(const QXLiveChatMessageComesModelPtr& message) {
     if (!message) return;
     chatArray.push_back(message);
+    if (!mIsPlayBackMode) keepBound();
     redraw();
 }
 
 void QXChatView::setUnReadMessageCount(long long count) { mUnReadMsgCount = count; }
+
+void QXChatView::addPassedOverMessages(long long count) {
+    if (count <= 0) return;
+    addOlderMessages(count);
+    redraw();
+}
+
+void QXChatView::keepBound() {
+    if (chatArray.size() <= kMostShownMessages) return;
+    const std::size_t leaving = chatArray.size() - kMostShownMessages;
+    chatArray.erase(chatArray.begin(), chatArray.begin() + static_cast<std::ptrdiff_t>(leaving));
+    addOlderMessages(static_cast<long long>(leaving));
+}
+
+void QXChatView::addOlderMessages(long long count) {
+    mUnReadMsgCount = std::max(0LL, mUnReadMsgCount) + count;
+    // The pages loaded so far lie before a gap now: the next pull starts
+    // again from the first row shown, and learns the count from the server.
+    mCurrentPageNo = -1;
+    mWillChangedPageNo = -1;
+}
 
 void QXChatView::setCurChatList(long long seconds) {
     if (!mIsPlayBackMode) return;
@@ -143,8 +165,16 @@ void QXChatView::setCurChatList(long long seconds) {
 }
 
 void QXChatView::redraw() {
+    if (redrawQueued_) return;
+    redrawQueued_ = true;
+    // After the rest of this turn's messages.
+    fnd::dispatchAsyncMain(this, &QXChatView::redrawNow);
+}
+
+void QXChatView::redrawNow() {
+    redrawQueued_ = false;
     ensureTable()->reloadData();
-    fnd::dispatchAfter(kScrollDelay, this, &QXChatView::scrollToBottom);
+    scrollToBottom();
 }
 
 void QXChatView::scrollToBottom() {

@@ -6,8 +6,15 @@
 //     input bar whose return key sends the typed text to the delegate;
 //   - replay (a stored chat, even an empty one): the stored messages shown
 //     up to the recording's clock; no input bar, no size, no pull.
-// Every change of the shown messages reloads the list and scrolls to the
-// bottom 0.1 s later.
+// Changes of the shown messages are taken together: the list is reloaded
+// and scrolled to the bottom once per turn of the UI thread, however many
+// messages came in it, and at once rather than 0.1 s later (a new row is on
+// screen with the turn that brought it).
+//
+// The live list is bounded: it holds the newest kMostShownMessages; older
+// ones leave the top and are counted with the older messages of the unread
+// row, whose pull loads them again from the history (from the newest page
+// older than the first row shown, as a first pull does).
 //
 // Where it departs from the plain design, on purpose: once page 0 has been
 // loaded a pull asks nothing (the same page would only come again), and a
@@ -43,8 +50,8 @@ public:
     using Messages = std::vector<QXLiveChatMessageComesModelPtr>;
     static constexpr unsigned kPageSize = 20;
     static constexpr double kInputBarHeight = 50;
-    static constexpr double kScrollDelay = 0.1;
     static constexpr const char* kIdleText = "快来参与讨论吧!";
+    static constexpr std::size_t kMostShownMessages = 500;
 
     // No list: live mode; a list (newest first, as stored): replay mode.
     static std::shared_ptr<QXChatView> initWithFrame(const ui::Rect& frame, std::optional<Messages> chatList);
@@ -54,6 +61,8 @@ public:
     void setChatSize(long long size);
     void newAddOneMessage(const QXLiveChatMessageComesModelPtr& message);
     void setUnReadMessageCount(long long count);
+    // Messages passed over without being shown: older messages now.
+    void addPassedOverMessages(long long count);
     // Replay mode: the stored messages up to the clock's whole second.
     void setCurChatList(long long seconds);
     void addKeyboardObeservation();
@@ -94,7 +103,12 @@ public:
 
 private:
     void build();
+    // Asks for the redraw of this turn (one however often asked).
     void redraw();
+    void redrawNow();
+    // Older rows leave the top beyond the bound; they count as older messages.
+    void keepBound();
+    void addOlderMessages(long long count);
     void scrollToBottom();
     void pageArrived(bool askedWithoutPage, const std::shared_ptr<QXHttpObject>& envelope);
     void keyboardWillShow(const fnd::Notification& notification);
@@ -102,4 +116,5 @@ private:
     void showIdleText();
 
     ui::TableViewPtr table_;
+    bool redrawQueued_ = false;
 };

@@ -369,6 +369,10 @@ void QXLiveViewController::didRoomSizeChanged(long long size) {
     if (chatView) chatView->setChatSize(size);
 }
 
+void QXLiveViewController::didPassOverMessages(long long count) {
+    if (chatView) chatView->addPassedOverMessages(count);
+}
+
 void QXLiveViewController::didDisConnect() {
     // The session takes the connection up again by itself, with its back-off.
 }

@@ -110,6 +110,7 @@ public:
     void didDisConnect() override;
     void didRoomLastMessageComes_leftMsgCount(const fnd::Array& messages, long long leftMsgCount) override;
     void didFinishedClass() override;
+    void didPassOverMessages(long long count) override;
     // --- the lesson-end alert
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 

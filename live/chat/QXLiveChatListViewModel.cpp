@@ -1,7 +1,9 @@
 #include "live/chat/QXLiveChatListViewModel.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Settings.h"
@@ -157,9 +159,29 @@ void QXLiveChatListViewModel::roomSize(const fnd::Array& items) {
 }
 
 void QXLiveChatListViewModel::roomMessage(const fnd::Array& items) {
-    auto message = QXLiveChatMessageComesModel::objectWithKeyValues(firstObject(items));
-    if (!message) return;
-    if (auto listener = delegate.lock()) listener->didNewMessageComes(message);
+    if (items.empty() || !items[0].isText()) return;
+    arrived_.push_back(items[0].text());
+    if (arrived_.size() > kMostHandedOn) {
+        arrived_.pop_front();
+        ++passedOver_;
+    }
+    if (handOnQueued_) return;
+    handOnQueued_ = true;
+    // After the rest of the payload this one came in.
+    fnd::dispatchAsyncMain(this, &QXLiveChatListViewModel::handOnMessages);
+}
+
+void QXLiveChatListViewModel::handOnMessages() {
+    handOnQueued_ = false;
+    std::deque<std::string> texts;
+    texts.swap(arrived_);
+    const long long passed = std::exchange(passedOver_, 0);
+    auto listener = delegate.lock();
+    if (!listener) return;
+    if (passed > 0) listener->didPassOverMessages(passed);
+    for (const auto& text : texts) {
+        if (auto message = QXLiveChatMessageComesModel::objectWithJSONText(text)) listener->didNewMessageComes(message);
+    }
 }
 
 void QXLiveChatListViewModel::roomLastMessage(const fnd::Array& items) {

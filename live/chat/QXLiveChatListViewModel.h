@@ -14,6 +14,10 @@
 //   client of this session has entered once.
 // - The login carries only what the user claims (type 2 is a teacher); the
 //   peer's protocol has no token to add.
+// - Messages are handed on together once the events that came with them
+//   have been read (one turn of the UI thread for a payload of hundreds),
+//   at most the newest kMostHandedOn of them; the older ones are only
+//   counted (didPassOverMessages).
 #pragma once
 
 #include <deque>
@@ -33,6 +37,8 @@ public:
     static constexpr double kHeartbeatInterval = 5.0;
     static constexpr double kFirstReconnectDelay = 1.0;
     static constexpr double kLongestReconnectDelay = 15.0;
+    // More messages than a room shows at once: the chat panel keeps 500.
+    static constexpr std::size_t kMostHandedOn = 500;
 
     // Stores the values and starts connecting (reconnection flag NO). A value
     // left out is left out of the login too, except the type. The client's
@@ -79,6 +85,7 @@ private:
     void enterNotified(const fnd::Array& items);
     void roomSize(const fnd::Array& items);
     void roomMessage(const fnd::Array& items);
+    void handOnMessages();
     void roomLastMessage(const fnd::Array& items);
     void lessonEnded();
     void failed(const fnd::Array& items);
@@ -92,4 +99,7 @@ private:
     double reconnectDelay_ = kFirstReconnectDelay;
     std::deque<std::string> kept_;
     std::shared_ptr<fnd::Timer> reconnectTimer_;  // while a reconnection waits
+    std::deque<std::string> arrived_;             // message texts not yet handed on
+    long long passedOver_ = 0;                    // older ones of them, only counted
+    bool handOnQueued_ = false;
 };

@@ -26,4 +26,8 @@ public:
     virtual void didEnterRoomSuccess() {}
     // "room:lesson:end" on the first client.
     virtual void didFinishedClass() {}
+    // Messages that came faster than a room shows them (a flood): the
+    // oldest of them were passed over, only counted; they are older
+    // messages now, for the history.
+    virtual void didPassOverMessages(long long /*count*/) {}
 };

@@ -125,9 +125,12 @@ TEST_F(QXChatViewTest, TheNewestMessagesAtEntryStandUnderTheUnreadRow) {
     panel->setChatSize(35);
     EXPECT_EQ(panel->memberCountLabel.lock()->text(), "(35人)");
     for (const char* text : {"老师好", "签到", "1"}) panel->newAddOneMessage(pushed("20011", "小鱼上岸", "1", text));
+    EXPECT_FALSE(panel->tableView()) << "the messages of one turn are drawn together after it";
+    advance(0);
     panel->setUnReadMessageCount(12);
     EXPECT_EQ(panel->tableView()->numberOfRowsInSection(0), 3) << "the unread row waits for the next redraw";
     panel->newAddOneMessage(pushed("t1", "陈立新", "2", "我们开始上课"));
+    advance(0);
     EXPECT_EQ(rows(), (std::vector<std::string>{" 12条未读消息", "老师好", "签到", "1", "我们开始上课"}));
 }
 
@@ -158,6 +161,41 @@ TEST_F(QXChatViewTest, PullsLoadTheHistoryByIndexAndStopAfterPageZero) {
     EXPECT_FALSE(panel->mIsRefreshing);
     EXPECT_EQ(server().requests("chatlog/liveChatLog").count(), asked) << "nothing older than page 0";
     EXPECT_EQ(panel->chatArray.size(), 46u);
+}
+
+TEST_F(QXChatViewTest, AFloodIsDrawnOnceAndKeepsTheNewestFiveHundred) {
+    make();
+    panel->newAddOneMessage(pushed("20011", "小鱼上岸", "1", "最新的一条", 1765000000000));
+    panel->setUnReadMessageCount(12);
+    pull();  // a page loaded: the paging has an index now
+    ASSERT_EQ(panel->mCurrentPageNo, 2);
+    const std::size_t before = panel->chatArray.size();
+
+    for (int i = 1; i <= 1200; ++i)
+        panel->newAddOneMessage(
+            pushed("20012", "刷屏的同学", "1", fnd::format("刷屏第%d条", i).c_str(), 1765000001000 + i));
+    EXPECT_EQ(fnd::RunLoop::main().timerCount(), 0u) << "no scroll waits per message";
+    EXPECT_EQ(panel->chatArray.size(), QXChatView::kMostShownMessages);
+    EXPECT_EQ(panel->chatArray.front()->content, "刷屏第701条");
+    EXPECT_EQ(panel->mUnReadMsgCount, 40 + static_cast<long long>(before + 1200 - 500))
+        << "those that left the top count with the older messages";
+    EXPECT_EQ(panel->mCurrentPageNo, -1) << "the next pull starts from the first row shown";
+
+    advance(0);
+    auto table = panel->tableView();
+    EXPECT_EQ(table->numberOfRowsInSection(0), 501);
+    auto last = table->cellForRowAtIndexPath(ui::IndexPath::forRow(500, 0));
+    ASSERT_TRUE(last) << "the newest row is on screen with the turn that brought it";
+    EXPECT_EQ(std::dynamic_pointer_cast<QXChatCellView>(last)->messageLabel.lock()->text(), "刷屏第1200条");
+
+    // Messages passed over before the panel saw them count too; the pull asks
+    // the history for those older than the first row shown.
+    panel->addPassedOverMessages(300);
+    EXPECT_EQ(panel->mUnReadMsgCount, 40 + static_cast<long long>(before + 1200 - 500) + 300);
+    pull();
+    EXPECT_EQ(lastAsked()["milliseconds"], fnd::Value(1765000001701LL));
+    EXPECT_TRUE(lastAsked()["page"].isNil()) << "the newest page before it, its index and count learnt again";
+    EXPECT_GT(panel->chatArray.size(), QXChatView::kMostShownMessages) << "a page of them above the rows";
 }
 
 TEST_F(QXChatViewTest, AFailedPullLeavesTheListAndCounts) {

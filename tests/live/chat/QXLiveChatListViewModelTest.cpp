@@ -24,6 +24,7 @@ public:
     void didFailedOccured(const fnd::Dictionary& info) override { failures.push_back(info); }
     void didEnterRoomSuccess() override { ++entries; }
     void didFinishedClass() override { ++lessonEnds; }
+    void didPassOverMessages(long long count) override { passedOver += count; }
 
     std::vector<QXLiveChatMessageComesModelPtr> messages;
     std::vector<long long> sizes;
@@ -33,6 +34,7 @@ public:
     std::vector<fnd::Dictionary> failures;
     int entries = 0;
     int lessonEnds = 0;
+    long long passedOver = 0;
 };
 
 class QXLiveChatListViewModelTest : public qd::test::SampleServerTest {
@@ -214,6 +216,20 @@ TEST_F(QXLiveChatListViewModelTest, ReadsWhatThePeerPushes) {
     EXPECT_EQ(room->sizes, (std::vector<long long>{35, 35, 37}));
     EXPECT_EQ(room->messages.size(), 1u);
     EXPECT_EQ(room->failures.size(), 1u);
+}
+
+TEST_F(QXLiveChatListViewModelTest, HandsOnAFloodTogetherAndOnlyTheNewestFiveHundred) {
+    open();
+    waitForEntry();
+    // All at once: the peer sends them in one or two payloads.
+    chatControl(fnd::Dictionary{{"flood", fnd::Dictionary{{"count", 3000}, {"ms", 1}, {"roomId", 42}}}});
+    waitFor(
+        [&] { return !room->messages.empty() && room->messages.back()->content == "刷屏第3000条：工程问题的赋值法"; });
+    EXPECT_EQ(room->passedOver + static_cast<long long>(room->messages.size()), 3000) << "none lost, none twice";
+    EXPECT_GT(room->passedOver, 0);
+    EXPECT_LE(room->messages.size(), 2 * QXLiveChatListViewModel::kMostHandedOn);
+    for (std::size_t i = 1; i < room->messages.size(); ++i)
+        ASSERT_LT(room->messages[i - 1]->createTime, room->messages[i]->createTime + 1) << "in order";
 }
 
 TEST_F(QXLiveChatListViewModelTest, ReconnectsEverLaterAndOnlyTheFirstClientHandsOnTheRoomsStart) {
