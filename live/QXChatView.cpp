@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "live/LiveCount.h"
 #include "live/QXChatCellView.h"
 #include "live/QXChatUnreadMsgView.h"
 #include "live/QXLive_ViewModel.h"
@@ -213,7 +214,8 @@ void QXChatView::pageArrived(bool askedWithoutPage, const std::shared_ptr<QXHttp
                 if (auto message = entry.objectAs<QXLiveChatMessageComesModel>()) page.push_back(message);
         }
         chatArray.insert(chatArray.begin(), page.begin(), page.end());
-        if (askedWithoutPage) mUnReadMsgCount = envelope->originalData["count"].integerValue();
+        // A count that is none (negative, out of range) leaves the one shown.
+        if (askedWithoutPage) mUnReadMsgCount = liveCount(envelope->originalData["count"]).value_or(mUnReadMsgCount);
         mUnReadMsgCount = std::max(0LL, mUnReadMsgCount - static_cast<long long>(page.size()));
     }
     mIsRefreshing = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "live/LiveCount.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
@@ -155,7 +156,12 @@ void QXLiveChatListViewModel::heartBeat() {
 void QXLiveChatListViewModel::roomSize(const fnd::Array& items) {
     fnd::Value reply = firstObject(items);
     if (reply["size"].isNil()) return;
-    if (auto listener = delegate.lock()) listener->didRoomSizeChanged(reply["size"].integerValue());
+    const auto size = liveCount(reply["size"]);
+    if (!size) {
+        fnd::log("QXLiveChatListViewModel: a room size of %@ is refused", reply["size"].stringValue());
+        return;
+    }
+    if (auto listener = delegate.lock()) listener->didRoomSizeChanged(*size);
 }
 
 void QXLiveChatListViewModel::roomMessage(const fnd::Array& items) {
@@ -190,7 +196,7 @@ void QXLiveChatListViewModel::roomLastMessage(const fnd::Array& items) {
     const fnd::Value& data = reply["data"];
     if (auto listener = delegate.lock())
         listener->didRoomLastMessageComes_leftMsgCount(data.isArray() ? data.array() : fnd::Array(),
-                                                       reply["size"].integerValue());
+                                                       liveCount(reply["size"]).value_or(0));
 }
 
 void QXLiveChatListViewModel::lessonEnded() {

@@ -18,6 +18,8 @@
 //   have been read (one turn of the UI thread for a payload of hundreds),
 //   at most the newest kMostHandedOn of them; the older ones are only
 //   counted (didPassOverMessages).
+// - A "room:size" that is no count from 0 to kMostLiveCount is refused;
+//   an older-message count that is none reads as 0.
 #pragma once
 
 #include <deque>

@@ -218,6 +218,41 @@ TEST_F(QXLiveChatListViewModelTest, ReadsWhatThePeerPushes) {
     EXPECT_EQ(room->failures.size(), 1u);
 }
 
+TEST_F(QXLiveChatListViewModelTest, RefusesRoomSizesThatAreNoCount) {
+    open();
+    waitForEntry();
+    struct Case {
+        const char* item;
+        long long shown;  // the size the room has after it
+    };
+    const std::vector<Case> cases = {
+        {R"({"size":-99999999999999999999})", 35},
+        {R"({"size":-1})", 35},
+        {R"({"size":36})", 36},
+        {R"({"size":99999999999999999999})", 36},
+        {R"({"size":"-7"})", 36},
+        {R"({"size":"九十"})", 36},
+        {R"({"size":1e300})", 36},
+        {R"({"size":100000001})", 36},
+        {R"({"size":"100000000"})", 100000000},
+        {R"({"size":0})", 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.item);
+        chatControl(fnd::Dictionary{{"send", fnd::Dictionary{{"event", "room:size"}, {"item", test.item}}}});
+        // A size the peer says after it shows that this one was read.
+        chatControl(fnd::Dictionary{{"send", fnd::Dictionary{{"event", "room:size"}, {"item", R"({"size":77})"}}}});
+        waitFor([&] { return room->sizes.back() == 77; });
+        room->sizes.pop_back();
+        EXPECT_EQ(room->sizes.back(), test.shown);
+    }
+    // The older messages' count at entry: none reads as 0.
+    chatControl(fnd::Dictionary{
+        {"send", fnd::Dictionary{{"event", "room:last:message"}, {"item", R"({"data":[],"size":-5})"}}}});
+    waitFor([&] { return room->leftCounts.size() == 2; });
+    EXPECT_EQ(room->leftCounts.back(), 0);
+}
+
 TEST_F(QXLiveChatListViewModelTest, HandsOnAFloodTogetherAndOnlyTheNewestFiveHundred) {
     open();
     waitForEntry();
