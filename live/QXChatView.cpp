@@ -20,6 +20,7 @@ constexpr double kReplayBottom = 5;
 constexpr double kInputHeight = 35;
 constexpr double kInputInset = 7.5;
 constexpr double kEstimatedRowHeight = 30;
+constexpr double kNoticeHeight = 24;
 constexpr const char* kChatCellId = "chatCellId";
 constexpr const char* kUnreadCellId = "firstCellId";
 
@@ -77,6 +78,25 @@ void QXChatView::build() {
     bar->addSubview(input);
     inputView = input;
     showIdleText();
+
+    auto notice = std::make_shared<ui::Label>(ui::Rect{0, kTableTop, bounds().width(), kNoticeHeight});
+    notice->setBackgroundColor(hex(0xfff4dc));
+    notice->setTextColor(hex(0xc27c0e));
+    notice->setFont(ui::Font::systemFontOfSize(13));
+    notice->setTextAlignment(ui::TextAlignment::Center);
+    notice->autoresizingMask = ui::Autoresizing::FlexibleWidth;
+    notice->accessibilityIdentifier = "chatNotice";
+    notice->setHidden(true);
+    addSubview(notice);
+    noticeLabel = notice;
+}
+
+void QXChatView::setConnectionNotice(const std::string& text) {
+    auto notice = noticeLabel.lock();
+    if (!notice) return;
+    notice->setText(text);
+    notice->setHidden(text.empty());
+    bringSubviewToFront(notice);
 }
 
 void QXChatView::showIdleText() {

@@ -16,6 +16,9 @@
 // row, whose pull loads them again from the history (from the newest page
 // older than the first row shown, as a first pull does).
 //
+// A notice under the title says what keeps the chat from working (the
+// connection lost and being taken up again); an empty text takes it away.
+//
 // Where it departs from the plain design, on purpose: once page 0 has been
 // loaded a pull asks nothing (the same page would only come again), and a
 // replay panel offers no pull (server history would break the replay).
@@ -63,6 +66,8 @@ public:
     void setUnReadMessageCount(long long count);
     // Messages passed over without being shown: older messages now.
     void addPassedOverMessages(long long count);
+    // The notice under the title; empty: none.
+    void setConnectionNotice(const std::string& text);
     // Replay mode: the stored messages up to the clock's whole second.
     void setCurChatList(long long seconds);
     void addKeyboardObeservation();
@@ -97,6 +102,7 @@ public:
     std::weak_ptr<ui::View> inputBar;
     std::weak_ptr<ui::TextView> inputView;
     std::weak_ptr<ui::RefreshHeader> header;
+    std::weak_ptr<ui::Label> noticeLabel;
     // The table, made at the first redraw.
     ui::TableViewPtr tableView() const { return table_; }
     ui::TableViewPtr ensureTable();

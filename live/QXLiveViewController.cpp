@@ -267,6 +267,7 @@ void QXLiveViewController::player_statusDidChange(media::LiveStreamPlayer& playe
         break;
     case media::LivePlayerStatusPlaying:
         retryDelay_ = kFirstRetryDelay;
+        showUnplayable(false);
         post(kHiddenLivePlayerCachingAnimation);
         // A speed sample asked while buffering may have shown the box again meanwhile.
         fnd::dispatchAfter(1.0, this, [this] {
@@ -283,6 +284,7 @@ void QXLiveViewController::player_stoppedWithError(media::LiveStreamPlayer& play
     fnd::logLine("QXLiveViewController: the live stream stopped (" + error + "); a fresh player in " +
                  std::to_string(retryDelay_) + " s");
     player.pause();
+    showUnplayable(true);
     const double delay = retryDelay_;
     retryDelay_ = std::min(retryDelay_ * 2, kLongestRetryDelay);
     fnd::dispatchAfter(delay, this, &QXLiveViewController::reinitialiseLivePlayer);
@@ -300,7 +302,34 @@ void QXLiveViewController::reinitialiseLivePlayer() {
     // Behind the controls and the buffering box from the start.
     playerParentView->insertSubviewAtIndex(playerView, 0);
     playerParentView->bringSubviewToFront(headInfoView);
+    placeUnplayable();
     if (livePlayer->status() != media::LivePlayerStatusFailed) livePlayer->play();
+}
+
+void QXLiveViewController::showUnplayable(bool shown) {
+    if (!shown) {
+        if (unplayableLabel) unplayableLabel->setHidden(true);
+        return;
+    }
+    if (!unplayableLabel) {
+        unplayableLabel = std::make_shared<ui::Label>();
+        unplayableLabel->setTextColor(ui::Color::white(1));
+        unplayableLabel->setFont(ui::Font::systemFontOfSize(15));
+        unplayableLabel->setTextAlignment(ui::TextAlignment::Center);
+        unplayableLabel->accessibilityIdentifier = "liveUnplayable";
+    }
+    // A recording that breaks off is no live lesson.
+    unplayableLabel->setText(playModel || !_isHLS ? kLiveUnplayableText : kRecordingUnplayableText);
+    unplayableLabel->setHidden(false);
+    placeUnplayable();
+}
+
+// Over the picture wherever the layout put it, under the controls.
+void QXLiveViewController::placeUnplayable() {
+    if (!unplayableLabel || !playerView) return;
+    unplayableLabel->removeFromSuperview();
+    unplayableLabel->setFrame(playerView->frame());
+    playerParentView->insertSubviewAboveSubview(unplayableLabel, playerView);
 }
 
 std::shared_ptr<ui::View> QXLiveViewController::currentPlayerView() const {
@@ -311,7 +340,8 @@ std::shared_ptr<ui::View> QXLiveViewController::currentPlayerView() const {
 
 // ---- the playback player ------------------------------------------------------------------
 
-void QXLiveViewController::VideoPlayBack_LoadSucceed(QXHLSPlayer& player, bool) {
+void QXLiveViewController::VideoPlayBack_LoadSucceed(QXHLSPlayer& player, bool succeeded) {
+    showUnplayable(!succeeded);
     playerParentView->setEndTime(player.getDurationInSeconds());
     playerParentView->setTimeInfo(0);
     playerParentView->sendSubviewToBack(playerView);
@@ -327,6 +357,8 @@ void QXLiveViewController::VideoPlayback_CurrentPlayTime(QXHLSPlayer&, float sec
 }
 
 void QXLiveViewController::FinishedVideoPlayback(QXHLSPlayer&) { fnd::logLine("play back finished"); }
+
+void QXLiveViewController::didPlaybackStalled() { showUnplayable(true); }
 
 // ---- the overlay ------------------------------------------------------------------------------
 
@@ -367,6 +399,14 @@ void QXLiveViewController::didNewMessageComes(const QXLiveChatMessageComesModelP
 
 void QXLiveViewController::didRoomSizeChanged(long long size) {
     if (chatView) chatView->setChatSize(size);
+}
+
+void QXLiveViewController::didEnterRoomSuccess() {
+    if (chatView) chatView->setConnectionNotice("");
+}
+
+void QXLiveViewController::didChatInterrupted() {
+    if (chatView) chatView->setConnectionNotice(kChatInterruptedText);
 }
 
 void QXLiveViewController::didPassOverMessages(long long count) {
@@ -481,6 +521,7 @@ void QXLiveViewController::layoutPortrait() {
     if (lockBt) lockBt->setHidden(true);
     if (expandBt) expandBt->setHidden(true);
     centreBufferingBox({area.width() / 2, area.height() / 2});
+    placeUnplayable();
 }
 
 void QXLiveViewController::layoutLandscape(ui::Size size) {
@@ -515,6 +556,7 @@ void QXLiveViewController::layoutLandscape(ui::Size size) {
     _isVideoFullScreen = false;
     view()->bringSubviewToFront(expandBt);
     centreBufferingBox(playerView->center());
+    placeUnplayable();
 }
 
 void QXLiveViewController::makeLandscapeButtons() {
@@ -577,4 +619,5 @@ void QXLiveViewController::landscapeExpandButtonPressed() {
     expandBt->setSelected(_isVideoFullScreen);
     playerParentView->bringSubviewToFront(headInfoView);
     centreBufferingBox(playerView->center());
+    placeUnplayable();
 }

@@ -19,6 +19,13 @@
 // clock at every report and to the chat replay when the whole second
 // changes; the complaint buttons only when there is no stored chat.
 //
+// A lesson that cannot be played says so over the picture: "直播暂时无法播放"
+// (a live lesson whose player failed, or whose address fails to load) or
+// "回放暂时无法播放" (a recording that fails to load or breaks off), until a
+// player plays. A chat out of reach says "聊天连接中断，正在重连…" in the
+// chat panel until the session is in the room again. The room's size is
+// shown only when it is a count (the session refuses others).
+//
 // The lesson-end alert ("系统提示" / "老师下课啦，同学记得巩固复习喔！" /
 // "离开教室") posts "kRoomLessonEndNotification" and leaves as the back
 // button does: portrait first, then the room is popped.
@@ -59,6 +66,9 @@ public:
     static constexpr double kLongestRetryDelay = 15.0;
     static constexpr double kHeadBarHeight = 45;
     static constexpr double kControlBarHeight = 32;
+    static constexpr const char* kLiveUnplayableText = "直播暂时无法播放";
+    static constexpr const char* kRecordingUnplayableText = "回放暂时无法播放";
+    static constexpr const char* kChatInterruptedText = "聊天连接中断，正在重连…";
 
     static std::shared_ptr<QXLiveViewController> initWithLiveUrl(const std::string& url);
     std::string className() const override { return "QXLiveViewController"; }
@@ -99,6 +109,7 @@ public:
     void VideoPlayBack_LoadSucceed(QXHLSPlayer& player, bool succeeded) override;
     void VideoPlayback_CurrentPlayTime(QXHLSPlayer& player, float seconds) override;
     void FinishedVideoPlayback(QXHLSPlayer& player) override;
+    void didPlaybackStalled() override;
     // --- the live-stream player
     void player_statusDidChange(media::LiveStreamPlayer& player, media::LivePlayerStatus status) override;
     void player_stoppedWithError(media::LiveStreamPlayer& player, const std::string& error) override;
@@ -110,6 +121,8 @@ public:
     void didDisConnect() override;
     void didRoomLastMessageComes_leftMsgCount(const fnd::Array& messages, long long leftMsgCount) override;
     void didFinishedClass() override;
+    void didEnterRoomSuccess() override;
+    void didChatInterrupted() override;
     void didPassOverMessages(long long count) override;
     // --- the lesson-end alert
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
@@ -143,6 +156,8 @@ public:
     std::shared_ptr<ui::Button> _mpLandscapeOneKeyFeedbackBtn;
     std::shared_ptr<QXOneKeyFeedbackView> _mpOneKeyListView;
     std::shared_ptr<QXLiveChatListViewModel> chatViewModel;
+    // Over the picture while the lesson cannot be played.
+    std::shared_ptr<ui::Label> unplayableLabel;
     QXLiveLivePlayModelPtr playModel;
     std::shared_ptr<QXLivePlaybackModel> playBackModel;
 
@@ -165,6 +180,9 @@ private:
     void oneKeyFeedbackTransfromUpdate(bool landscape);
     void makeComplaintPanel();
     void postShowBox(const std::string& rateText, const std::string& velocity);
+    // Says over the picture that the lesson cannot be played, or takes it away.
+    void showUnplayable(bool shown);
+    void placeUnplayable();
 
     double retryDelay_ = kFirstRetryDelay;
 };

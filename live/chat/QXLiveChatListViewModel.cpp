@@ -64,7 +64,7 @@ void QXLiveChatListViewModel::connectAndEnterChatRoom(bool isReconnect) {
 
 void QXLiveChatListViewModel::registerHandlers(bool isReconnect) {
     socket->on("connect", this, &QXLiveChatListViewModel::connected);
-    socket->on("error", this, [] {});
+    socket->on("error", this, &QXLiveChatListViewModel::interrupted);
     socket->on("disconnect", this, &QXLiveChatListViewModel::disconnected);
     socket->on("room:size", this, &QXLiveChatListViewModel::roomSize);
     socket->on("room:message", this, &QXLiveChatListViewModel::roomMessage);
@@ -214,7 +214,14 @@ void QXLiveChatListViewModel::disconnected() {
     clientEntered_ = false;
     // The session knocks again by itself, ever later, until a client enters.
     scheduleReconnect();
-    if (auto listener = delegate.lock()) listener->didDisConnect();
+    if (auto listener = delegate.lock()) {
+        listener->didDisConnect();
+        listener->didChatInterrupted();
+    }
+}
+
+void QXLiveChatListViewModel::interrupted() {
+    if (auto listener = delegate.lock()) listener->didChatInterrupted();
 }
 
 void QXLiveChatListViewModel::stopHeartbeat() {

@@ -20,6 +20,8 @@
 //   counted (didPassOverMessages).
 // - A "room:size" that is no count from 0 to kMostLiveCount is refused;
 //   an older-message count that is none reads as 0.
+// - A failed attempt ("error") and a lost connection are told as
+//   didChatInterrupted, so that the room can say the chat is reconnecting.
 #pragma once
 
 #include <deque>
@@ -88,6 +90,7 @@ private:
     void roomSize(const fnd::Array& items);
     void roomMessage(const fnd::Array& items);
     void handOnMessages();
+    void interrupted();
     void roomLastMessage(const fnd::Array& items);
     void lessonEnded();
     void failed(const fnd::Array& items);

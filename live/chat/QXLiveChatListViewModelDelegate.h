@@ -26,6 +26,10 @@ public:
     virtual void didEnterRoomSuccess() {}
     // "room:lesson:end" on the first client.
     virtual void didFinishedClass() {}
+    // The chat is out of reach: an attempt failed or the connection was
+    // lost, and the session is trying again; an entry (didEnterRoomSuccess)
+    // ends it.
+    virtual void didChatInterrupted() {}
     // Messages that came faster than a room shows them (a flood): the
     // oldest of them were passed over, only counted; they are older
     // messages now, for the history.

@@ -256,6 +256,8 @@ TEST_F(LiveRoomTest, AFailedStreamGetsAFreshPlayerAfterAGrowingWaitWhileTheRoomL
     for (int attempt = 0; attempt < 3; ++attempt) {
         auto before = room->livePlayer;
         ASSERT_TRUE(waitFor(failed, 20)) << "attempt " << attempt;
+        driver.step(0);
+        EXPECT_TRUE(showsText(QXLiveViewController::kLiveUnplayableText)) << "attempt " << attempt;
         nextDelays.push_back(room->nextRetryDelay());
         const ui::Rect frame = room->playerView->frame();
         double waited = 0;
@@ -275,6 +277,7 @@ TEST_F(LiveRoomTest, AFailedStreamGetsAFreshPlayerAfterAGrowingWaitWhileTheRoomL
     EXPECT_EQ(nextDelays, (std::vector<double>{2, 4, 8}));
     room->player_statusDidChange(*room->livePlayer, media::LivePlayerStatusPlaying);
     EXPECT_EQ(room->nextRetryDelay(), 1) << "back to a short wait once a player plays";
+    EXPECT_TRUE(room->unplayableLabel->isHidden()) << "it plays again";
 
     ASSERT_TRUE(waitFor(failed, 20));
     std::weak_ptr<QXLiveViewController> gone = room;

@@ -24,6 +24,7 @@ public:
     void didFailedOccured(const fnd::Dictionary& info) override { failures.push_back(info); }
     void didEnterRoomSuccess() override { ++entries; }
     void didFinishedClass() override { ++lessonEnds; }
+    void didChatInterrupted() override { ++interruptions; }
     void didPassOverMessages(long long count) override { passedOver += count; }
 
     std::vector<QXLiveChatMessageComesModelPtr> messages;
@@ -34,6 +35,7 @@ public:
     std::vector<fnd::Dictionary> failures;
     int entries = 0;
     int lessonEnds = 0;
+    int interruptions = 0;
     long long passedOver = 0;
 };
 
@@ -265,6 +267,28 @@ TEST_F(QXLiveChatListViewModelTest, HandsOnAFloodTogetherAndOnlyTheNewestFiveHun
     EXPECT_LE(room->messages.size(), 2 * QXLiveChatListViewModel::kMostHandedOn);
     for (std::size_t i = 1; i < room->messages.size(); ++i)
         ASSERT_LT(room->messages[i - 1]->createTime, room->messages[i]->createTime + 1) << "in order";
+}
+
+TEST_F(QXLiveChatListViewModelTest, TellsWhenTheChatIsOutOfReach) {
+    // Handshakes cut: every attempt fails, and each is told.
+    chatControl(fnd::Dictionary{{"cutHandshakes", true}});
+    open();
+    waitFor([&] { return room->interruptions == 1; });
+    EXPECT_EQ(room->entries, 0);
+    chatControl(fnd::Dictionary{{"cutHandshakes", false}});
+    // The client's own retry comes after a second of real time.
+    waitFor([&] { return room->entries == 1; });
+
+    // A peer that drops whoever logs in: lost, told, and the session tries again.
+    const int told = room->interruptions;
+    chatControl(fnd::Dictionary{{"dropAfterLogin", true}, {"drop", "all"}});
+    waitFor([&] { return room->disconnects == 1; });
+    EXPECT_EQ(room->interruptions, told + 1);
+    advance(1.0);
+    waitFor([&] { return room->disconnects == 2 && room->interruptions == told + 2; });
+    chatControl(fnd::Dictionary{{"dropAfterLogin", false}});
+    advance(2.0);
+    waitFor([&] { return room->entries == 2; });
 }
 
 TEST_F(QXLiveChatListViewModelTest, ReconnectsEverLaterAndOnlyTheFirstClientHandsOnTheRoomsStart) {
