@@ -194,7 +194,12 @@ void QXChatView::redraw() {
 
 void QXChatView::redrawNow() {
     redrawQueued_ = false;
-    ensureTable()->reloadData();
+    auto table = ensureTable();
+    table->reloadData();
+    // The rows in view are measured first: a scroll that finds the offset
+    // unchanged builds nothing, and a row measured only afterwards could
+    // push the newest one below the edge.
+    table->layoutIfNeeded();
     scrollToBottom();
 }
 

@@ -198,6 +198,23 @@ TEST_F(QXChatViewTest, AFloodIsDrawnOnceAndKeepsTheNewestFiveHundred) {
     EXPECT_GT(panel->chatArray.size(), QXChatView::kMostShownMessages) << "a page of them above the rows";
 }
 
+TEST_F(QXChatViewTest, EachNewMessageIsInViewAfterItsTurn) {
+    make();
+    // Two-line messages: the list outgrows the table after a few of them.
+    for (int i = 1; i <= 12; ++i) {
+        SCOPED_TRACE(i);
+        panel->newAddOneMessage(
+            pushed("20011", "小鱼上岸", "1",
+                   fnd::format("第%d条：工作总量设为12和15的最小公倍数60，甲每天做5，乙每天做4", i).c_str()));
+        advance(0);
+        auto table = panel->tableView();
+        table->layoutIfNeeded();
+        const ui::Rect newest = table->rectForRowAtIndexPath(ui::IndexPath::forRow(i - 1, 0));
+        EXPECT_LE(newest.maxY(), table->contentOffset().y + table->bounds().height() + 0.5);
+        EXPECT_GE(newest.minY(), table->contentOffset().y - 0.5);
+    }
+}
+
 TEST_F(QXChatViewTest, AFailedPullLeavesTheListAndCounts) {
     make();
     panel->newAddOneMessage(pushed("20011", "小鱼上岸", "1", "在吗", 1765000000000));
