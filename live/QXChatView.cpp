@@ -21,6 +21,7 @@ constexpr double kInputHeight = 35;
 constexpr double kInputInset = 7.5;
 constexpr double kEstimatedRowHeight = 30;
 constexpr double kNoticeHeight = 24;
+constexpr int kScrollRounds = 3;
 constexpr const char* kChatCellId = "chatCellId";
 constexpr const char* kUnreadCellId = "firstCellId";
 
@@ -196,10 +197,6 @@ void QXChatView::redrawNow() {
     redrawQueued_ = false;
     auto table = ensureTable();
     table->reloadData();
-    // The rows in view are measured first: a scroll that finds the offset
-    // unchanged builds nothing, and a row measured only afterwards could
-    // push the newest one below the edge.
-    table->layoutIfNeeded();
     scrollToBottom();
 }
 
@@ -208,7 +205,19 @@ void QXChatView::scrollToBottom() {
     long last = static_cast<long>(chatArray.size());
     if (mUnReadMsgCount < 1) last -= 1;
     if (last < 0 || last >= table_->numberOfRowsInSection(0)) return;
-    table_->scrollToRowAtIndexPath(ui::IndexPath::forRow(last, 0), ui::TableViewScrollPosition::Bottom, false);
+    const ui::IndexPath newest = ui::IndexPath::forRow(last, 0);
+    // Rows stand at their estimated height until built: a scroll that finds
+    // the offset unchanged builds nothing, and rows measured afterwards may
+    // push the newest below the edge. So the rows in view are built and
+    // measured, and the scroll is made again until the newest row is in view.
+    for (int round = 0; round < kScrollRounds; ++round) {
+        table_->setNeedsLayout();
+        table_->layoutIfNeeded();
+        table_->scrollToRowAtIndexPath(newest, ui::TableViewScrollPosition::Bottom, false);
+        table_->layoutIfNeeded();
+        const ui::Rect row = table_->rectForRowAtIndexPath(newest);
+        if (row.maxY() <= table_->contentOffset().y + table_->bounds().height() + 0.5) break;
+    }
 }
 
 void QXChatView::refresHeaderRereshing() {

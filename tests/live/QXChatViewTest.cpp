@@ -200,16 +200,24 @@ TEST_F(QXChatViewTest, AFloodIsDrawnOnceAndKeepsTheNewestFiveHundred) {
 
 TEST_F(QXChatViewTest, EachNewMessageIsInViewAfterItsTurn) {
     make();
-    // Two-line messages: the list outgrows the table after a few of them.
+    // The room at entry, then messages of one and two lines: the list
+    // outgrows the table after a few of them.
+    panel->newAddOneMessage(pushed("t1", "陈立新", "2", "先看一道例题：甲单独做12天完成，乙单独做15天完成。"));
+    panel->newAddOneMessage(pushed("t1", "陈立新", "2", "两人合作，需要几天？大家先自己算一下。"));
+    panel->newAddOneMessage(pushed("20012", "李思雨", "1", "6天多一点？"));
+    panel->setUnReadMessageCount(12);
+    advance(0);
     for (int i = 1; i <= 12; ++i) {
         SCOPED_TRACE(i);
-        panel->newAddOneMessage(
-            pushed("20011", "小鱼上岸", "1",
-                   fnd::format("第%d条：工作总量设为12和15的最小公倍数60，甲每天做5，乙每天做4", i).c_str()));
+        const std::string text = i % 3 == 0
+                                     ? fnd::format("第%d条：工作总量设为12和15的最小公倍数60，甲每天做5，乙每天做4", i)
+                                     : fnd::format("基准消息第%d条：工作总量设为60", i);
+        panel->newAddOneMessage(pushed("t1", "陈立新", "2", text.c_str()));
         advance(0);
         auto table = panel->tableView();
         table->layoutIfNeeded();
-        const ui::Rect newest = table->rectForRowAtIndexPath(ui::IndexPath::forRow(i - 1, 0));
+        const long rows = table->numberOfRowsInSection(0);
+        const ui::Rect newest = table->rectForRowAtIndexPath(ui::IndexPath::forRow(rows - 1, 0));
         EXPECT_LE(newest.maxY(), table->contentOffset().y + table->bounds().height() + 0.5);
         EXPECT_GE(newest.minY(), table->contentOffset().y - 0.5);
     }
