@@ -6,11 +6,19 @@
 // session over the Socket.IO client) on the real clock; the scripted
 // classroom is off so that only the measured messages arrive.
 //
-//   bench_chat ORIGIN [MESSAGES]     (tools/bench/chat runs it)
+//   bench_chat ORIGIN [MESSAGES [FLOOD]]     (tools/bench/chat runs it)
 //
 // Prints per message "arrived <ms>" (the room's panel has it) and "latency
 // <ms>" (its row drawn), and "missed <n>" for rows that never came
 // (with QD_BENCH_DEBUG set, the texts on screen when one does not).
+//
+// Then, with FLOOD > 0, a flood: the chat peer says FLOOD messages in 2.6 s
+// while the UI thread runs as the application's does (the screen drawn
+// whenever it changed) with a 20 ms timer beside it. Prints "gap <ms>" for
+// the largest time between two ticks of that timer beyond its 20 ms (the
+// longest the UI thread was held), "flood-last <ms>" from the peer's last
+// message to its row on screen, and "flood-shown <n>" for the rows the
+// panel holds then.
 #include <curl/curl.h>
 #include <stdlib.h>
 
@@ -22,6 +30,8 @@
 #include <thread>
 
 #include "live/QXChatView.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/View.h"
 #include "live/QXLiveLivePlayModel.h"
 #include "live/QXLiveViewController.h"
 #include "platform/foundation/Json.h"
@@ -39,6 +49,12 @@ namespace {
 constexpr double kScale = 2;
 constexpr long kLessonId = 30103;
 constexpr double kRowTimeout = 10.0;
+constexpr double kTick = 0.02;
+constexpr int kFloodMilliseconds = 2600;
+
+double epochMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 double nowMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -135,6 +151,12 @@ public:
     std::size_t messageCount() const { return room_->chatView->chatArray.size(); }
 
     void drawScreen() { image_->draw(); }
+    // As the window host draws: only when something shown changed.
+    void drawIfChanged() {
+        if (ui::View::displayGeneration() == drawn_) return;
+        drawScreen();
+        drawn_ = ui::View::displayGeneration();
+    }
 
 private:
     std::filesystem::path home_;
@@ -143,7 +165,50 @@ private:
     std::shared_ptr<QXLiveViewController> room_;
     ui::Driver driver_;
     std::unique_ptr<bench::ScreenImage> image_;
+    std::uint64_t drawn_ = 0;
 };
+
+// The flood: the largest hold of the UI thread and the last message's way to the screen.
+bool flood(Room& room, const std::string& origin, int count) {
+    const std::string last = "刷屏第" + std::to_string(count) + "条：工程问题的赋值法";
+    const std::string body =
+        fnd::json::write(
+            fnd::Value(fnd::Dictionary{
+                {"flood", fnd::Dictionary{{"count", count}, {"ms", kFloodMilliseconds}, {"roomId", kLessonId}}}}))
+            .value_or("{}");
+    double previous = nowMilliseconds(), largest = 0;
+    auto ticker = std::make_shared<fnd::Object>();
+    auto timer = fnd::Timer::scheduled(kTick, true, ticker, [&] {
+        const double now = nowMilliseconds();
+        largest = std::max(largest, now - previous - kTick * 1000);
+        previous = now;
+    });
+    if (!control(origin, body)) return false;
+    double shownAt = 0;
+    const bool shown = fnd::RunLoop::main().runUntil(
+        [&] {
+            room.drawIfChanged();
+            if (shownAt == 0 && room.showsRow(last)) shownAt = epochMilliseconds();
+            return shownAt > 0;
+        },
+        30.0);
+    // A little longer, for what the flood's end still holds.
+    const double until = nowMilliseconds() + 1000;
+    (void)fnd::RunLoop::main().runUntil(
+        [&] {
+            room.drawIfChanged();
+            return nowMilliseconds() > until;
+        },
+        2.0);
+    timer->invalidate();
+    if (!shown) return false;
+    auto state = control(origin);
+    const double endedAt = state ? fnd::json::parse(*state)["flood"]["endedAt"].doubleValue() : 0;
+    std::printf("gap %.3f\n", largest);
+    std::printf("flood-last %.3f\n", shownAt - endedAt);
+    std::printf("flood-shown %zu\n", room.messageCount());
+    return true;
+}
 
 }  // namespace
 
@@ -154,6 +219,7 @@ int main(int argc, char** argv) {
     }
     const std::string origin = argv[1];
     const int messages = argc > 2 ? std::atoi(argv[2]) : 200;
+    const int flooded = argc > 3 ? std::atoi(argv[3]) : 0;
     curl_global_init(CURL_GLOBAL_DEFAULT);
     if (!control(origin, R"({"script": false})")) {
         std::fprintf(stderr, "the sample server's control interface did not answer at %s\n", origin.c_str());
@@ -185,6 +251,10 @@ int main(int argc, char** argv) {
             room.drawScreen();
             std::printf("latency %.3f\n", nowMilliseconds() - started);
             std::fflush(stdout);
+        }
+        if (flooded > 0 && !flood(room, origin, flooded)) {
+            std::fprintf(stderr, "the flood's last message was not shown\n");
+            return 1;
         }
     }
     for (int look = 0; look < 200 && !sessionClosed(origin); ++look)
