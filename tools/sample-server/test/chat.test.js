@@ -98,4 +98,32 @@ describe('lesson chat', () => {
     while (events.length < 3) events.push(...(await inside.poll()));
     assert.deepEqual(events.map(([name]) => name).sort(), ['room:lesson:end', 'room:message', 'room:size']);
   });
+
+  it('floods a room with numbered messages, in order, and says when it ended', async () => {
+    await control(base, 'POST', 'chat', { script: false });
+    const inside = await openSession(base);
+    await inside.emit('login', JSON.stringify({ userId: '3', type: 1 }));
+    await inside.emit('room:enter', JSON.stringify({ roomId: 9 }));
+    for (let seen = 0; seen < 4;) seen += (await inside.poll()).length;
+    await control(base, 'POST', 'chat', { flood: { count: 300, ms: 100, roomId: 9 } });
+    const texts = [];
+    while (texts.length < 300) {
+      for (const [name, item] of await inside.poll()) if (name === 'room:message') texts.push(JSON.parse(item).content);
+    }
+    assert.equal(texts[0], '刷屏第1条：工程问题的赋值法');
+    assert.equal(texts[299], '刷屏第300条：工程问题的赋值法');
+    const { json } = await control(base, 'GET', 'chat');
+    assert.equal(json.flood.sent, 300);
+    assert.ok(json.flood.endedAt >= json.flood.startedAt);
+  });
+
+  it('cuts handshakes and drops whoever logs in, when told to', async () => {
+    await control(base, 'POST', 'chat', { cutHandshakes: true });
+    await assert.rejects(fetch(`${base}/socket.io/?EIO=3&transport=polling&t=c&b64=1`));
+    await control(base, 'POST', 'chat', { cutHandshakes: false, dropAfterLogin: true });
+    const session = await openSession(base);
+    await session.emit('login', JSON.stringify({ userId: '4', type: 1 }));
+    const { json } = await control(base, 'GET', 'chat');
+    assert.equal(json.clients.at(-1).reason, 'server namespace disconnect');
+  });
 });
