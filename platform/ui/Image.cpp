@@ -18,44 +18,19 @@
 #include "platform/foundation/Format.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/ImageContext.h"
+#include "platform/ui/PngReader.h"
+#include "platform/ui/RowScaler.h"
 
 namespace ui {
 
 namespace {
 
-// --- PNG through Cairo
-
-struct ByteReader {
-    const fnd::Data* data;
-    std::size_t offset = 0;
-};
-
-cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length) {
-    auto* reader = static_cast<ByteReader*>(closure);
-    if (reader->offset + length > reader->data->size()) return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, reader->data->data() + reader->offset, length);
-    reader->offset += length;
-    return CAIRO_STATUS_SUCCESS;
-}
+// --- PNG through libpng (PngReader.h); encoding through Cairo
 
 cairo_status_t writeBytes(void* closure, const unsigned char* bytes, unsigned int length) {
     auto* out = static_cast<fnd::Data*>(closure);
     out->insert(out->end(), bytes, bytes + length);
     return CAIRO_STATUS_SUCCESS;
-}
-
-std::vector<std::uint32_t> pixelsOf(cairo_surface_t* surface, int& width, int& height) {
-    cairo_surface_flush(surface);
-    width = cairo_image_surface_get_width(surface);
-    height = cairo_image_surface_get_height(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), data + y * stride,
-                    static_cast<std::size_t>(width) * 4);
-    }
-    return pixels;
 }
 
 // Width and height from a PNG's IHDR chunk, which the format puts first.
@@ -74,19 +49,14 @@ bool withinBudget(long long width, long long height) {
     return width > 0 && height > 0 && width * height <= Image::kMostPixels;
 }
 
-ImagePtr decodePng(const fnd::Data& data, double scale) {
+ImagePtr decodePng(const fnd::Data& data, double scale, Size fit, std::stop_token stop) {
     auto size = pngSize(data);
     if (!size || !withinBudget(size->first, size->second)) return nullptr;
-    ByteReader reader{&data};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readBytes, &reader);
-    ImagePtr image;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        int width = 0, height = 0;
-        auto pixels = pixelsOf(surface, width, height);
-        image = Image::fromPixels(width, height, std::move(pixels), scale);
-    }
-    cairo_surface_destroy(surface);
-    return image;
+    auto decoded = readPng(data, fit, Image::kMostPixels, std::move(stop));
+    if (!decoded) return nullptr;
+    // A shrunk picture keeps its size in points.
+    return Image::fromPixels(decoded->width, decoded->height, std::move(decoded->pixels),
+                             scale * decoded->width / decoded->sourceWidth);
 }
 
 // --- JPEG through libjpeg; errors jump back instead of exiting.
@@ -131,7 +101,7 @@ std::optional<std::pair<int, int>> jpegSize(const fnd::Data& data) {
     return size;
 }
 
-ImagePtr decodeJpeg(const fnd::Data& data, double scale, Size fit) {
+ImagePtr decodeJpeg(const fnd::Data& data, double scale, Size fit, std::stop_token stop) {
     jpeg_decompress_struct info{};
     JpegError error{};
     info.err = jpeg_std_error(&error.manager);
@@ -139,8 +109,10 @@ ImagePtr decodeJpeg(const fnd::Data& data, double scale, Size fit) {
     // Everything with a destructor exists before the jump point.
     std::vector<std::uint32_t> pixels;
     std::vector<unsigned char> row;
-    int width = 0, height = 0;
-    unsigned reduction = 1;
+    std::vector<std::uint32_t> argb;
+    std::optional<RowScaler> scaler;
+    int width = 0, height = 0, sourceWidth = 0;
+    bool stopped = false;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         return nullptr;
@@ -154,28 +126,42 @@ ImagePtr decodeJpeg(const fnd::Data& data, double scale, Size fit) {
         jpeg_destroy_decompress(&info);
         return nullptr;
     }
-    reduction = reductionFor(info.image_width, info.image_height, fit);
+    sourceWidth = static_cast<int>(info.image_width);
+    // The decoder's own reduction comes first (it costs nothing), the box
+    // filter takes the rest of the way to the covering size.
     info.scale_num = 1;
-    info.scale_denom = reduction;
+    info.scale_denom = reductionFor(info.image_width, info.image_height, fit);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    width = static_cast<int>(info.output_width);
-    height = static_cast<int>(info.output_height);
-    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    row.resize(static_cast<std::size_t>(width) * 3);
+    {
+        auto [coverWidth, coverHeight] =
+            coveringSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height), fit);
+        width = std::min(coverWidth, static_cast<int>(info.output_width));
+        height = std::min(coverHeight, static_cast<int>(info.output_height));
+    }
+    if (width != static_cast<int>(info.output_width) || height != static_cast<int>(info.output_height))
+        scaler.emplace(static_cast<int>(info.output_width), static_cast<int>(info.output_height), width, height);
+    else pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    row.resize(static_cast<std::size_t>(info.output_width) * 3);
+    argb.resize(info.output_width);
     while (info.output_scanline < info.output_height) {
+        if ((stopped = stop.stop_requested())) break;
         JSAMPROW rows[] = {row.data()};
         std::size_t y = info.output_scanline;
         jpeg_read_scanlines(&info, rows, 1);
-        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
-            pixels[y * static_cast<std::size_t>(width) + x] =
+        std::uint32_t* out = scaler ? argb.data() : pixels.data() + y * static_cast<std::size_t>(width);
+        for (std::size_t x = 0; x < info.output_width; ++x) {
+            out[x] =
                 0xFF000000u | std::uint32_t(row[x * 3]) << 16 | std::uint32_t(row[x * 3 + 1]) << 8 | row[x * 3 + 2];
         }
+        if (scaler) scaler->addRow(out);
     }
-    jpeg_finish_decompress(&info);
+    if (!stopped) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    if (stopped) return nullptr;
+    if (scaler) pixels = scaler->take();
     // The reduced picture keeps its size in points.
-    return Image::fromPixels(width, height, std::move(pixels), scale / reduction);
+    return Image::fromPixels(width, height, std::move(pixels), scale * width / sourceWidth);
 }
 
 bool isPng(const fnd::Data& data) {
@@ -267,12 +253,14 @@ ImagePtr Image::imageWithColor(const Color& color, Size size, double scale) {
     return context.image();
 }
 
-ImagePtr Image::imageWithData(const fnd::Data& data, double scale) { return imageWithData(data, scale, Size{0, 0}); }
+ImagePtr Image::imageWithData(const fnd::Data& data, double scale) {
+    return imageWithData(data, scale, Size{0, 0}, {});
+}
 
-ImagePtr Image::imageWithData(const fnd::Data& data, double scale, Size fitPixels) {
+ImagePtr Image::imageWithData(const fnd::Data& data, double scale, Size fitPixels, std::stop_token stop) {
     if (scale <= 0) scale = 1;
-    if (isPng(data)) return decodePng(data, scale);
-    if (isJpeg(data)) return decodeJpeg(data, scale, fitPixels);
+    if (isPng(data)) return decodePng(data, scale, fitPixels, std::move(stop));
+    if (isJpeg(data)) return decodeJpeg(data, scale, fitPixels, std::move(stop));
     return nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -48,11 +49,14 @@ public:
     // `imageWithData:` — PNG or JPEG bytes (told apart by their signature);
     // nothing for other bytes, damaged ones, or more pixels than kMostPixels.
     static ImagePtr imageWithData(const fnd::Data& data, double scale = 1);
-    // The same, decoded no larger than needed to cover `fitPixels` (JPEG:
-    // the decoder's 1/2, 1/4 or 1/8 steps); the scale shrinks by the same
-    // factor, so the size in points stays. A zero size decodes in full.
+    // The same, shrunk (aspect kept) to the smallest size that still covers
+    // `fitPixels` in both directions, never enlarged; the scale shrinks by
+    // the same factor, so the size in points stays. The picture is shrunk
+    // while it is read (JPEG: the decoder's 1/2, 1/4 or 1/8 steps first), so
+    // a large one never lies in memory whole. A zero size decodes in full.
+    // A stop requested ends the decoding between rows, with nothing.
     // Safe on any thread.
-    static ImagePtr imageWithData(const fnd::Data& data, double scale, Size fitPixels);
+    static ImagePtr imageWithData(const fnd::Data& data, double scale, Size fitPixels, std::stop_token stop = {});
     // Width and height in pixels from the header alone; nothing when the
     // bytes are no PNG or JPEG header.
     static std::optional<std::pair<int, int>> pixelSizeOfData(const fnd::Data& data);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "platform/foundation/Value.h"
 #include "platform/ui/Image.h"
@@ -37,6 +39,14 @@ inline fnd::Data pngClaiming(int width, int height) {
         data[20 + i] = static_cast<unsigned char>(static_cast<unsigned>(height) >> (24 - 8 * i));
     }
     return data;
+}
+
+// A real PNG of width × height transparent pixels: zlib squeezes its rows
+// of zeros into a few hundred kilobytes that decode to width × height × 4
+// bytes, as a picture inside the pixel limit can.
+inline fnd::Data pngOfNothing(int width, int height) {
+    std::vector<std::uint32_t> zeros(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    return ui::Image::fromPixels(width, height, std::move(zeros))->pngData();
 }
 
 }  // namespace qd::test

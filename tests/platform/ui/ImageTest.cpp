@@ -162,8 +162,10 @@ TEST_F(ImageTest, AJpegDecodesNoLargerThanThePixelsItIsShownAt) {
         int pixelWidth;
         int pixelHeight;
     };
-    const Case cases[] = {{{0, 0}, 64, 48},   {{64, 48}, 64, 48}, {{32, 10}, 32, 24},
-                          {{16, 12}, 16, 12}, {{1, 1}, 8, 6},     {{100, 1}, 64, 48}};
+    // The decoder's steps where they land on the size ({32, 10}, {6, 6}),
+    // the box filter for the rest of the way ({20, 15}, {40, 30}).
+    const Case cases[] = {{{0, 0}, 64, 48}, {{64, 48}, 64, 48}, {{32, 10}, 32, 24}, {{16, 12}, 16, 12},
+                          {{6, 6}, 8, 6},   {{100, 1}, 64, 48}, {{20, 15}, 20, 15}, {{40, 30}, 40, 30}};
     for (const auto& c : cases) {
         auto image = Image::imageWithData(bytes, 1, c.fit);
         ASSERT_TRUE(image) << c.fit.width;
@@ -172,6 +174,48 @@ TEST_F(ImageTest, AJpegDecodesNoLargerThanThePixelsItIsShownAt) {
         EXPECT_DOUBLE_EQ(image->size().width, 64) << c.fit.width;
         EXPECT_DOUBLE_EQ(image->size().height, 48) << c.fit.width;
         EXPECT_TRUE(near(image->colorAtPixel(c.pixelWidth / 2, c.pixelHeight / 2), Color::greenColor(), 0.1));
+    }
+}
+
+// A PNG shown small is shrunk while it is read, to the smallest size that
+// covers what it is shown at (aspect kept), its size in points kept: a
+// 4096 × 4096 banner picture drawn 320 × 160 points on a two-pixel screen
+// comes out 640 × 640, and never lies in memory whole.
+TEST_F(ImageTest, APngIsShrunkWhileItIsReadToCoverThePixelsItIsShownAt) {
+    fnd::Data large = qd::test::pngOfNothing(4096, 4096);
+    auto banner = Image::imageWithData(large, 1, {640, 320});
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->pixelWidth(), 640);
+    EXPECT_EQ(banner->pixelHeight(), 640);
+    EXPECT_DOUBLE_EQ(banner->size().width, 4096);
+
+    // The box filter keeps what lies where: red left, half-transparent blue right.
+    fnd::Data halves = sample()->pngData();
+    struct Case {
+        ui::Size fit;
+        int pixelWidth;
+        int pixelHeight;
+    };
+    for (const Case& c : {Case{{0, 0}, 4, 2}, Case{{2, 1}, 2, 1}, Case{{8, 8}, 4, 2}}) {
+        auto image = Image::imageWithData(halves, 1, c.fit);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->pixelWidth(), c.pixelWidth) << c.fit.width;
+        EXPECT_EQ(image->pixelHeight(), c.pixelHeight) << c.fit.width;
+        EXPECT_DOUBLE_EQ(image->size().width, 4) << c.fit.width;
+        EXPECT_TRUE(near(image->colorAtPixel(0, 0), Color::redColor(), 0.02)) << c.fit.width;
+        EXPECT_TRUE(near(image->colorAtPixel(c.pixelWidth - 1, 0), Color::rgba(0, 0, 1, 0.5), 0.02)) << c.fit.width;
+    }
+}
+
+// A decoding asked to stop (the application is quitting) ends between rows
+// with nothing, whatever the picture.
+TEST_F(ImageTest, ADecodingAskedToStopEndsWithNothing) {
+    std::stop_source stop;
+    stop.request_stop();
+    for (const fnd::Data& bytes : {qd::test::pngOfNothing(64, 64), sample()->jpegData(0.8)}) {
+        EXPECT_TRUE(Image::imageWithData(bytes, 1, {8, 8}));
+        EXPECT_FALSE(Image::imageWithData(bytes, 1, {8, 8}, stop.get_token()));
+        EXPECT_FALSE(Image::imageWithData(bytes, 1, {0, 0}, stop.get_token()));
     }
 }
 
