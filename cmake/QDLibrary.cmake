@@ -60,6 +60,11 @@ function(qd_test target)
   if(links_net)
     target_link_libraries(${target} PRIVATE qd_test_network_leftovers)
   endif()
+  # With the picture cache by address linked, the pictures it keeps decoded too.
+  qd_depends_on(links_netimage qd_netimage ${ARG_LIBS})
+  if(links_netimage)
+    target_link_libraries(${target} PRIVATE qd_test_picture_leftovers)
+  endif()
   # With the service stand-ins linked, what a case recorded with them is forgotten after it.
   qd_depends_on(links_services qd_services ${ARG_LIBS})
   if(links_services)

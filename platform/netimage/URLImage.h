@@ -1,12 +1,13 @@
 // Pictures loaded from addresses into image views and buttons, through the
-// shared image loader (memory and disk cache by URL). The placeholder shows
-// until the picture arrives; a cached picture shows at once; a picture that
-// cannot be loaded leaves the placeholder, and so does one whose header
-// claims more pixels than ui::Image::kMostPixels. A downloaded picture is
-// decoded on a queue of its own, never on the UI thread, at no more than the
-// pixels the view shows (its size when the address is set; full size before
-// it has one). Completions run on the UI thread, and nothing happens once
-// the view is gone or was given another address.
+// shared picture cache (PictureCache: decoded pictures in memory, the
+// loader's bytes in memory and on disk). The placeholder shows until the
+// picture arrives; a picture already decoded for the view's size shows at
+// once; a picture that cannot be loaded leaves the placeholder, and so does
+// one whose header claims more pixels than ui::Image::kMostPixels. Pictures
+// are decoded on the decoding queue, never on the UI thread, at the pixels
+// the view shows (its size when the address is set; the screen's before it
+// has one). Completions run on the UI thread, and nothing happens once the
+// view is gone or was given another address.
 #pragma once
 
 #include <functional>
