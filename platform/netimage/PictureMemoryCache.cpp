@@ -45,6 +45,15 @@ void PictureMemoryCache::keep(const std::string& url, const ui::ImagePtr& pictur
     trim();
 }
 
+void PictureMemoryCache::forget(const std::string& url) {
+    auto [first, last] = byURL_.equal_range(url);
+    for (auto it = first; it != last; ++it) {
+        bytes_ -= costOf(*it->second->picture);
+        recency_.erase(it->second);
+    }
+    byURL_.erase(url);
+}
+
 void PictureMemoryCache::clear() {
     recency_.clear();
     byURL_.clear();

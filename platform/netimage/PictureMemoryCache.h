@@ -25,6 +25,8 @@ public:
     // The picture of the address used last, at whatever size; nothing when none is kept.
     ui::ImagePtr anyPictureFor(const std::string& url);
     void keep(const std::string& url, const ui::ImagePtr& picture, bool whole);
+    // Forgets every picture of the address (its bytes changed).
+    void forget(const std::string& url);
     void clear();
 
     std::size_t bytes() const { return bytes_; }

@@ -106,7 +106,9 @@ TEST_F(PictureCacheTest, AnAddressThatFailsOrBytesThatAreNoPictureAnswerNothing)
 // first, and a picture larger than the whole bound is not kept at all. An
 // address kept at one size answers any size it covers.
 TEST(PictureMemoryCacheTest, TheKeptPicturesAreBoundedByTheirBytes) {
-    auto picture = [](int side) { return ui::Image::imageWithColor(ui::Color::redColor(), {double(side), double(side)}); };
+    auto picture = [](int side) {
+        return ui::Image::imageWithColor(ui::Color::redColor(), {double(side), double(side)});
+    };
     PictureMemoryCache memory(3 * 400);  // three 10 × 10 pictures
     auto a = picture(10), b = picture(10), c = picture(10), d = picture(10);
     memory.keep("a", a, false);
@@ -132,6 +134,10 @@ TEST(PictureMemoryCacheTest, TheKeptPicturesAreBoundedByTheirBytes) {
     }
     memory.keep("whole", picture(5), true);  // decoded at its own size: it covers anything
     EXPECT_TRUE(memory.pictureFor("whole", {640, 320}));
+    const std::size_t before = memory.bytes();
+    memory.forget("whole");
+    EXPECT_EQ(memory.anyPictureFor("whole"), nullptr);
+    EXPECT_EQ(memory.bytes(), before - 100);
 }
 
 // What waits on the queue when it is abandoned (the application quits) is
