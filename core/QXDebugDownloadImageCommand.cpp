@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/net/ImageLoader.h"
+#include "platform/netimage/PictureCache.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/ui/ImageView.h"
 
@@ -32,9 +33,12 @@ void QXDebugDownloadImageCommand::execute(const mvc::Notification& notification)
         url, net::imageoptions::RetryFailed,
         [view](const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType, const std::string& url) {
             if (error) return;
-            auto image = ui::Image::imageWithData(data);
-            if (!image) return;
-            logArrival(image, url);
-            view->setImage(image);
+            // Decoded off the UI thread, at no more than the screen shows.
+            netimage::PictureCache::shared()->decodeData(url, data, netimage::PictureCache::pixelsToShow({}),
+                                                         [view, url](const ui::ImagePtr& image) {
+                                                             if (!image) return;
+                                                             logArrival(image, url);
+                                                             view->setImage(image);
+                                                         });
         });
 }

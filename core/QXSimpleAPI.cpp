@@ -8,7 +8,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Regex.h"
 #include "platform/foundation/Text.h"
-#include "platform/net/ImageLoader.h"
+#include "platform/netimage/PictureCache.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMeasure.h"
 
@@ -79,8 +79,10 @@ bool QXSimpleAPI::deleteFileWithPath(std::string_view path) {
 }
 
 ui::ImagePtr QXSimpleAPI::fetchCacheImageWithUrl(std::string_view url, std::string_view placeholderImage) {
-    if (auto bytes = net::ImageLoader::sharedLoader()->cachedDataForURL(url))
-        if (auto image = ui::Image::imageWithData(*bytes)) return image;
+    // Never decoded here, on the UI thread: only a picture the picture cache
+    // already holds decoded (at the size it was last shown) is taken.
+    if (!url.empty())
+        if (auto kept = netimage::PictureCache::shared()->keptPicture(std::string(url))) return kept;
     return ui::Image::imageNamed(placeholderImage);
 }
 

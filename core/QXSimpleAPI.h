@@ -51,7 +51,8 @@ public:
     // False for an empty path or when no file is there; else whether it was removed.
     static bool deleteFileWithPath(std::string_view path);
 
-    // The picture cached for the address, else the named application picture.
+    // The picture kept decoded for the address in memory (at the size it was
+    // last shown at; nothing is decoded here), else the named application picture.
     static ui::ImagePtr fetchCacheImageWithUrl(std::string_view url, std::string_view placeholderImage);
 
     // "<user id>+<id>+<tag>", the user id 0 when nobody is signed in.

@@ -37,6 +37,8 @@ ui::Size YVImgViewSize::getImageSizeWithURL(const std::string& url) {
         [fetch](const net::DataTaskPtr&, const net::ErrorPtr&) { fetch->done = true; });
     fnd::RunLoop::main().runUntil([fetch] { return fetch->done; }, kFetchTimeout);
     session->invalidateAndCancel();
-    auto image = fetch->bytes ? ui::Image::imageWithData(*fetch->bytes) : nullptr;
-    return image ? fittedSize(image->size()) : ui::Size{0, 0};
+    // The size is in the picture's header: nothing is decoded on the UI thread.
+    auto pixels = fetch->bytes ? ui::Image::pixelSizeOfData(*fetch->bytes) : std::nullopt;
+    if (!pixels || 1LL * pixels->first * pixels->second > ui::Image::kMostPixels) return {0, 0};
+    return fittedSize({static_cast<double>(pixels->first), static_cast<double>(pixels->second)});
 }

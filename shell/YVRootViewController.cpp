@@ -11,6 +11,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/netimage/PictureCache.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ApplicationDelegate.h"
@@ -269,7 +270,16 @@ void YVRootViewController::showCachedWelcome() {
     fnd::Value ad = getcache(adNewCacheKey);
     if (!getcache(adcacheKey).isText() || !cachedAdIsShowing(ad)) return;
     auto bytes = YVAdImageCache::shared().imageData(url);
-    welcomeImgViewShow(bytes ? ui::Image::imageWithData(*bytes) : nullptr);
+    welcomeImgViewShow(nullptr);
+    if (!bytes) return;
+    // Decoded off the UI thread at the screen's pixels; it shows in the
+    // welcome view still up when it is ready.
+    auto shown = welcomeImgView;
+    netimage::PictureCache::shared()->decodeData(
+        url, *bytes, netimage::PictureCache::pixelsToShow(ui::Screen::mainScreen().bounds().size),
+        fnd::bindToOwner<const ui::ImagePtr&>(shown, [target = shown.get()](const ui::ImagePtr& image) {
+            if (image) target->imageView->setImage(image);
+        }));
 }
 
 bool YVRootViewController::cachedAdIsShowing(const fnd::Value& ad) const {

@@ -1,15 +1,10 @@
 #include "mocks/page/QXPictureBatch.h"
 
-#include "platform/foundation/Dispatch.h"
 #include "platform/net/ImageLoader.h"
+#include "platform/netimage/PictureDecoder.h"
 #include "platform/ui/Screen.h"
 
 namespace {
-
-fnd::DispatchQueue& decodingQueue() {
-    static fnd::DispatchQueue queue("mocks.pictures.decode");
-    return queue;
-}
 
 // What one batch collects until its last fetch ends (UI thread only).
 struct Collected {
@@ -44,11 +39,11 @@ void QXPictureBatch::fetch(const std::vector<std::string>& urls, Completion comp
                     collected->put(slot, nullptr);
                     return;
                 }
-                // At the screen's scale: a picture's pixels are shown one for one, sharp.
-                decodingQueue().async([collected, slot, data, scale = ui::Screen::mainScreen().scale()] {
-                    ui::ImagePtr picture = ui::Image::imageWithData(data, scale);
-                    fnd::dispatchAsyncMain([collected, slot, picture] { collected->put(slot, picture); });
-                });
+                // At the screen's scale: a picture's pixels are shown one for one,
+                // sharp. On the pictures' decoding queue, which is abandoned at exit.
+                netimage::PictureDecoder::shared()->decode(
+                    data, {0, 0}, [collected, slot](const ui::ImagePtr& picture) { collected->put(slot, picture); },
+                    ui::Screen::mainScreen().scale());
             });
     }
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/net/ImageLoader.h"
+#include "platform/netimage/PictureCache.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Nib.h"
@@ -16,16 +16,6 @@ QD_REGISTER_UI_CLASS(YVDianJiView);
 void YVDianJiViewDelegate::remove(const std::shared_ptr<YVDianJiView>& viewer) {
     if (viewer) viewer->removeFromSuperview();
 }
-
-namespace {
-
-ui::ImagePtr cachedPicture(const std::string& url) {
-    if (url.empty()) return nullptr;
-    auto bytes = net::ImageLoader::sharedLoader()->cachedDataForURL(url);
-    return bytes ? ui::Image::imageWithData(*bytes) : nullptr;
-}
-
-}  // namespace
 
 void YVDianJiView::outlets(ui::OutletTable<YVDianJiView>& table) {
     table.outlet("scrollView", &YVDianJiView::scrollView)
@@ -65,10 +55,13 @@ void YVDianJiView::openOnTap(const std::shared_ptr<netimage::URLImageButton>& pi
 
 void YVDianJiView::setValueWithImgPath(const std::string& url, float y) {
     imageURL = url;
+    // The picture the page shows is kept decoded, so the viewer opens on it
+    // at once; else it opens on the slot and the picture shows when the
+    // picture cache has it (decoded off the UI thread).
+    auto kept = url.empty() ? nullptr : netimage::PictureCache::shared()->keptPicture(url);
     auto picture = ego.lock();
-    auto image = cachedPicture(url);
-    if (picture && !image) netimage::setImageWithURL(picture, url, nullptr);
-    open(image, y);
+    if (picture && !kept) netimage::setImageWithURL(picture, url, nullptr);
+    open(kept, y);
 }
 
 void YVDianJiView::setValueWithImg(const ui::ImagePtr& image, float y) { open(image, y); }
@@ -158,7 +151,8 @@ void YVDianJiView::stepZoom() {
 ui::Size YVDianJiView::pictureSize() const {
     auto picture = ego.lock();
     auto image = picture ? picture->image() : nullptr;
-    return YVQuestionPicture::displaySize(image ? image : cachedPicture(imageURL));
+    if (!image && !imageURL.empty()) image = netimage::PictureCache::shared()->keptPicture(imageURL);
+    return YVQuestionPicture::displaySize(image);
 }
 
 void YVDianJiView::close() {

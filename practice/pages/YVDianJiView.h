@@ -63,8 +63,9 @@ public:
     static void openOnTap(const std::shared_ptr<netimage::URLImageButton>& picture,
                           const std::weak_ptr<YVDianJiViewDelegate>& delegate);
 
-    // Opens on the picture of the address (cached: at once; else it shows
-    // when it arrives, in the 300 × 120 slot).
+    // Opens on the picture of the address (kept decoded by the picture
+    // cache, as the page showed it: at once; else it shows when it has been
+    // decoded off the UI thread, in the 300 × 120 slot).
     void setValueWithImgPath(const std::string& url, float y);
     // The same with a picture in hand; `imageURL` stays empty.
     void setValueWithImg(const ui::ImagePtr& image, float y);

@@ -6,8 +6,10 @@
 #include "core/QXSimpleAPI.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Object.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/net/ImageCache.h"
 #include "platform/net/ImageLoader.h"
+#include "platform/netimage/PictureCache.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "tests/support/TestEnvironment.h"
@@ -115,12 +117,19 @@ TEST_F(QXSimpleAPITest, PerUserKeysTakeTheSignedInUser) {
 }
 
 TEST_F(QXSimpleAPITest, CachedPictureOrThePlaceholder) {
-    // A cached picture is decoded from the cache.
+    // Bytes in the loader's cache are never decoded here, on the UI thread:
+    // the placeholder shows until the picture cache has decoded them.
     auto picture = ui::Image::imageWithColor(ui::Color::redColor(), {3, 5});
     ASSERT_TRUE(picture);
     const std::string url = "http://127.0.0.1/cached.png";
     net::ImageLoader::sharedLoader()->imageCache()->storeImageData(picture->pngData(), url, false);
+    EXPECT_EQ(QXSimpleAPI::fetchCacheImageWithUrl(url, "默认图_头像"), ui::Image::imageNamed("默认图_头像"));
+    // Decoded off the UI thread and kept: that picture.
+    ui::ImagePtr decoded;
+    netimage::PictureCache::shared()->fetch(url, {6, 10}, [&](const ui::ImagePtr& image) { decoded = image; });
+    ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return decoded != nullptr; }, 30));
     auto cached = QXSimpleAPI::fetchCacheImageWithUrl(url, "默认图_头像");
+    EXPECT_EQ(cached, decoded);
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->size(), (ui::Size{3, 5}));
     // Nothing cached: the named application picture.

@@ -13,6 +13,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/net/ImageCache.h"
 #include "platform/net/ImageLoader.h"
+#include "platform/netimage/PictureCache.h"
 #include "platform/net/NetworkActivityIndicator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -50,9 +51,13 @@ public:
     }
 
     // A picture of that many pixels in the image cache under the URL.
+    // The picture's bytes in the loader's cache and, as a page that showed
+    // it leaves it, its pixels kept decoded by the picture cache.
     static void cachePicture(const std::string& url, int width, int height) {
         auto image = ui::Image::imageWithColor(ui::Color::grayColor(), {double(width), double(height)});
         net::ImageLoader::sharedLoader()->imageCache()->storeImageData(image->pngData(), url, false);
+        netimage::PictureCache::shared()->memory().forget(url);
+        netimage::PictureCache::shared()->memory().keep(url, image, true);
     }
 
     // funcType "2" single, "3" multiple; extra keys are added to the question.

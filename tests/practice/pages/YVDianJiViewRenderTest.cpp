@@ -4,6 +4,7 @@
 
 #include "platform/net/ImageCache.h"
 #include "platform/net/ImageLoader.h"
+#include "platform/netimage/PictureCache.h"
 #include "practice/pages/YVDianJiView.h"
 #include "tests/platform/render/RenderTestSupport.h"
 
@@ -15,6 +16,8 @@ TEST_F(YVDianJiViewRenderTest, TheGrownPictureSpansTheWidthOnBlack) {
     const std::string url = "http://127.0.0.1:9/bank/picture/viewer.png";
     auto picture = ui::Image::imageWithColor(ui::Color::hex(0xF5617A), {600, 200});
     net::ImageLoader::sharedLoader()->imageCache()->storeImageData(picture->pngData(), url, false);
+    // Kept decoded, as the page that showed it leaves it.
+    netimage::PictureCache::shared()->memory().keep(url, picture, true);
     auto viewer = YVDianJiView::showOnWindow(url, 40, {});
     ASSERT_NE(viewer, nullptr);
     advance(0.31);

@@ -8,7 +8,9 @@
 
 #include "core/QXSystemConfig.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/net/ImageCache.h"
+#include "platform/netimage/PictureCache.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/StatusHUD.h"
@@ -168,6 +170,13 @@ TEST_F(YVQuestionShareTest, ThePictureIsTheCachedStemPictureOrTheShareIcon) {
 
     auto figure = ui::Image::imageWithColor(ui::Color::rgb255(9, 8, 7), {6, 3});
     net::ImageCache::sharedImageCache()->storeImageData(figure->pngData(), "http://127.0.0.1:9/figure.png");
+    // Its bytes alone are not decoded for the share (on the UI thread).
+    EXPECT_EQ(pictureOfPost({part(1, 2, "http://127.0.0.1:9/figure.png")}), nullptr);
+    // The page showed it: decoded off the UI thread and kept, it goes with the share.
+    ui::ImagePtr shown;
+    netimage::PictureCache::shared()->fetch("http://127.0.0.1:9/figure.png", {12, 6},
+                                            [&](const ui::ImagePtr& image) { shown = image; });
+    ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return shown != nullptr; }, 30));
     auto cached = pictureOfPost({part(1, 2, "http://127.0.0.1:9/figure.png")});
     ASSERT_NE(cached, nullptr);
     EXPECT_EQ(cached->size(), figure->size());
