@@ -1,5 +1,6 @@
 #include "core/QXHttpObject.h"
 
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 
 QD_REGISTER_CLASS(QXHttpObject);
@@ -17,6 +18,7 @@ std::shared_ptr<QXHttpObject> QXHttpObject::initWihResponseJson(const fnd::Value
 
 std::shared_ptr<QXHttpObject> QXHttpObject::initWihNSError(const net::ErrorPtr& error) {
     auto envelope = std::make_shared<QXHttpObject>();
+    envelope->failed = true;
     if (error) {
         envelope->respCode = std::to_string(error->code());
         envelope->respDesc = error->localizedDescription();
@@ -39,6 +41,11 @@ std::function<void(const ServerAnswer&)> QXHttpObject::completing(Completion com
 }
 
 bool QXHttpObject::isValid() const { return respCode.isText() && respCode.text() == "000"; }
+
+std::string QXHttpObject::textOr(std::string_view fallback) const {
+    std::string text = failed || isValid() ? std::string() : textfields::textOrEmpty(respDesc);
+    return text.empty() ? std::string(fallback) : text;
+}
 
 std::string QXHttpObject::description() const {
     return fnd::format("<QXHttpObject respCode=%@ respDesc=%@ success=%d>", respCode, respDesc, success ? 1 : 0);

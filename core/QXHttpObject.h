@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Object.h"
@@ -36,8 +38,16 @@ public:
     fnd::Value originalData;
     fnd::Value cacheToken;
 
+    // Made from a transport error: no reply of the server was read.
+    bool failed = false;
+
     // The code is the text "000" (a numeric code never is).
     bool isValid() const;
+    // The text of a refusal when the server sent one, else the fallback: the
+    // caller's own wording of the failure, also for a transport error (whose
+    // description is for the log) and for an accepted reply whose data the
+    // caller could not use.
+    std::string textOr(std::string_view fallback) const;
     void setData(fnd::Value value) { data = std::move(value); }
 
     std::string description() const override;

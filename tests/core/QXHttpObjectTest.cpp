@@ -68,3 +68,31 @@ TEST(QXHttpObjectTest, EnvelopesFromErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a screen shows for an envelope that brought nothing it can use: a
+// refusal's own text; its own wording for a transport error (whose text is
+// for the log), a refusal without text, or an accepted reply.
+TEST(QXHttpObjectTest, TheTextToShowIsARefusalsOwn) {
+    using qd::test::dict;
+    const struct {
+        const char* name;
+        std::shared_ptr<QXHttpObject> envelope;
+        const char* shown;
+    } rows[] = {
+        {"refusal", QXHttpObject::initWihResponseJson(dict({{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}})),
+         "服务维护中请稍后"},
+        {"refusal without text", QXHttpObject::initWihResponseJson(dict({{"respCode", "500"}})), "网络不给力啊!"},
+        {"refusal with null text",
+         QXHttpObject::initWihResponseJson(dict({{"respCode", "500"}, {"respDesc", fnd::Value::null()}})),
+         "网络不给力啊!"},
+        {"accepted", QXHttpObject::initWihResponseJson(dict({{"respCode", "000"}, {"respDesc", "成功"}})),
+         "网络不给力啊!"},
+        {"timed out", QXHttpObject::initWihNSError(net::Error::url(net::urlerror::TimedOut)), "网络不给力啊!"},
+        {"no error", QXHttpObject::initWihNSError(nullptr), "网络不给力啊!"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.envelope->textOr("网络不给力啊!"), row.shown) << row.name;
+}
+
+}  // namespace

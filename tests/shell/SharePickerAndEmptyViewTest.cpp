@@ -5,6 +5,7 @@
 
 #include "platform/ui/Driver.h"
 #include "platform/ui/Window.h"
+#include "platform/foundation/Text.h"
 #include "shell/YVKongView.h"
 #include "shell/YVShareView.h"
 #include "tests/support/TestEnvironment.h"
@@ -77,6 +78,34 @@ TEST_F(YVKongViewTest, ShowsTheCallersTextInItsMiddle) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "系统消息为空");
     EXPECT_NEAR(label->center().x, empty->bounds().size.width / 2, 1);
+}
+
+// A failed load: the text (a page of it cut to a line's worth) and
+// "重新加载", which asks once per failure; the empty state has no button.
+TEST_F(YVKongViewTest, AFailureOffersToTryAgainOncePerFailure) {
+    auto note = YVKongView::loadWithText("");
+    ASSERT_NE(note, nullptr);
+    int asked = 0;
+    note->showFailure("服务维护中请稍后", [&asked] { ++asked; });
+    EXPECT_EQ(note->label.lock()->text(), "服务维护中请稍后");
+    ASSERT_TRUE(note->showsFailure());
+    EXPECT_EQ(note->retryButton()->titleForState(ui::ControlState::Normal), std::string(YVKongView::kRetryTitle));
+    EXPECT_GT(note->retryButton()->frame().minY(), note->label.lock()->frame().maxY());
+    note->retryButton()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    note->retryButton()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(note->showsFailure());
+
+    std::string page;
+    while (page.size() < 100000) page += "服务维护中请稍后";
+    note->showFailure(page, [&asked] { ++asked; });
+    EXPECT_EQ(note->label.lock()->text(), fnd::text::truncatedWithEllipsis(page, YVKongView::kMostFailureUnits));
+
+    note->showText("系统消息为空");
+    EXPECT_EQ(note->label.lock()->text(), "系统消息为空");
+    EXPECT_FALSE(note->showsFailure());
+    note->retryButton()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(asked, 1) << "the empty state asks nothing";
 }
 
 }  // namespace
