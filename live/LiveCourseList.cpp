@@ -14,13 +14,25 @@ void prepareTable(const ui::TableViewPtr& table) {
     table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
 }
 
-void takePage(std::vector<QXLiveListModelPtr>& models, std::uint64_t page,
+bool takePage(std::vector<QXLiveListModelPtr>& models, std::uint64_t page,
               const std::shared_ptr<QXHttpObject>& envelope) {
+    if (!envelope->isValid() || !envelope->data.isArray()) return false;
     if (page == 0) models.clear();
-    if (!envelope->data.isArray()) return;
     for (const auto& entry : envelope->data.array()) {
         if (auto course = entry.objectAs<QXLiveListModel>()) models.push_back(course);
     }
+    return true;
+}
+
+void showFailure(QXUTableViewController& screen, std::shared_ptr<YVKongView>& note, bool listed,
+                 const QXHttpObject& envelope, std::function<void()> retry) {
+    const std::string text = envelope.textOr(kLoadFailed);
+    if (listed) return screen.showHUDWithText(text);
+    auto table = screen.tableView();
+    if (!table) return;
+    // At the top of the rows, whatever the pull left the offset at.
+    const ui::Rect frame{0, 0, table->bounds().width(), table->bounds().height()};
+    if (auto shown = YVKongView::over(note, table, frame)) shown->showFailure(text, std::move(retry));
 }
 
 void settle(const ui::TableViewPtr& table, const std::weak_ptr<ui::RefreshHeader>& header,

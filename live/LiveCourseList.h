@@ -1,10 +1,12 @@
 // What the course list and my courses share: the table's look, the pull
 // controls, taking a page into the list, settling the controls after a
 // reply (the footer shows while 20 courses or more are listed, whatever the
-// last page held), the cards, and opening a course's lessons.
+// last page held), saying why a page did not come, the cards, and opening a
+// course's lessons.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
+#include "shell/QXUTableViewController.h"
+#include "shell/YVKongView.h"
 
 namespace livelist {
 
@@ -61,9 +65,18 @@ std::shared_ptr<ui::Button> myCourseButton(const std::shared_ptr<Screen>& screen
     return button;
 }
 
-// Page 0 replaces the list, a later page is appended.
-void takePage(std::vector<QXLiveListModelPtr>& models, std::uint64_t page,
+inline constexpr const char* kLoadFailed = "网络不给力啊!";
+
+// A page the envelope brings (accepted, a list in "data"): page 0 replaces
+// the list, a later page is appended; true. Anything else (a refusal, a
+// failure on the way, "data" of another kind) changes nothing: false.
+bool takePage(std::vector<QXLiveListModelPtr>& models, std::uint64_t page,
               const std::shared_ptr<QXHttpObject>& envelope);
+// A page that did not come: its text (the server's, else "网络不给力啊!")
+// over the courses kept for two seconds, or with none in their place, with
+// "重新加载" calling `retry`.
+void showFailure(QXUTableViewController& screen, std::shared_ptr<YVKongView>& note, bool listed,
+                 const QXHttpObject& envelope, std::function<void()> retry);
 // Reloads, ends both controls' refreshing, shows the footer only from `pageSize` courses.
 void settle(const ui::TableViewPtr& table, const std::weak_ptr<ui::RefreshHeader>& header,
             const std::weak_ptr<ui::RefreshFooter>& footer, std::size_t count, std::size_t pageSize);

@@ -90,14 +90,25 @@ void QXLive_LessonListViewController::requestGetQA() {
 }
 
 void QXLive_LessonListViewController::lessonsArrived(const std::shared_ptr<QXHttpObject>& envelope) {
-    if (envelope->isValid()) {
-        model = envelope->data.objectAs<QXLiveLessonListModel>();
+    // Accepted data that is no list of lessons is a failure as much as a refusal is.
+    auto lessons = envelope->isValid() ? envelope->data.objectAs<QXLiveLessonListModel>() : nullptr;
+    if (lessons) {
+        model = lessons;
         currentTableHeadView(model);
-    } else {
-        showHUDWithText(envelope->respDesc.stringValue());
+        YVKongView::hide(failureNote_);
+    } else if (model) {
+        showHUDWithText(envelope->textOr(kLoadFailed));
+    } else if (auto note = YVKongView::over(failureNote_, view(), tableView()->frame())) {
+        note->showFailure(envelope->textOr(kLoadFailed),
+                          fnd::bindToOwner<>(this, &QXLive_LessonListViewController::tryAgain));
     }
     if (auto strong = header.lock()) strong->endRefreshing();
     tableView()->reloadData();
+}
+
+void QXLive_LessonListViewController::tryAgain() {
+    if (auto strong = header.lock()) strong->beginRefreshing();
+    else refresHeaderRereshing();
 }
 
 void QXLive_LessonListViewController::currentTableHeadView(const QXLiveLessonListModelPtr& lessons) {

@@ -15,6 +15,9 @@
 //   "系统提示" / "当前不允许进入直播房间" / "好的", as system messages show it;
 // - while an enter-room or playback request is out, another tap sends nothing.
 //
+// Lessons that do not come say why (the server's text, else "网络不给力啊!"):
+// over the lessons shown for two seconds, or in their place with "重新加载".
+//
 // Opened from a web page, the list puts the user's courses in place of the
 // first web page below it, so going back leads there.
 #pragma once
@@ -28,6 +31,7 @@
 #include "live/QXLiveLessonListModel.h"
 #include "live/QXLiveSegmentView.h"
 #include "platform/ui/RefreshHeader.h"
+#include "shell/YVKongView.h"
 #include "platform/ui/TableView.h"
 #include "shell/QXNavigationBarLook.h"
 #include "shell/QXUViewController.h"
@@ -77,6 +81,8 @@ public:
         return ui::InterfaceOrientationMask::Portrait;
     }
 
+    static constexpr const char* kLoadFailed = "网络不给力啊!";
+
     std::string courseId;
     bool isFromWebView = false;
     std::weak_ptr<ui::View> headSegView;
@@ -89,6 +95,7 @@ public:
 
 private:
     void lessonsArrived(const std::shared_ptr<QXHttpObject>& envelope);
+    void tryAgain();
     void enterLiveRoom(const QXLiveLessonModelPtr& lesson);
     void openPlayback(const QXLiveLessonModelPtr& lesson);
     void roomArrived(const std::shared_ptr<QXHttpObject>& envelope);
@@ -96,4 +103,6 @@ private:
     void replaceWebPageInStack();
 
     std::weak_ptr<ui::TableView> tableView_;
+    // Why the lessons did not come while none are shown.
+    std::shared_ptr<YVKongView> failureNote_;
 };

@@ -52,13 +52,19 @@ void QXLive_MyCourseListViewController::requestGetQA() {
 }
 
 void QXLive_MyCourseListViewController::receivePage(std::uint64_t page, const std::shared_ptr<QXHttpObject>& envelope) {
-    if (envelope->isValid()) {
+    if (livelist::takePage(models, page, envelope)) {
         _currentPageNo = page;
-        livelist::takePage(models, page, envelope);
+        YVKongView::hide(failureNote_);
     } else {
-        showHUDWithText(envelope->respDesc.stringValue());
+        livelist::showFailure(*this, failureNote_, !models.empty(), *envelope,
+                              fnd::bindToOwner<>(this, &QXLive_MyCourseListViewController::tryAgain));
     }
     updateUserInterface();
+}
+
+void QXLive_MyCourseListViewController::tryAgain() {
+    if (auto control = header.lock()) control->beginRefreshing();
+    else refresHeaderRereshing();
 }
 
 void QXLive_MyCourseListViewController::updateUserInterface() {

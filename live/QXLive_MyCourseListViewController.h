@@ -14,6 +14,7 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "shell/QXUTableViewController.h"
+#include "shell/YVKongView.h"
 
 class QXLive_MyCourseListViewController : public QXUTableViewController {
 public:
@@ -50,4 +51,8 @@ public:
 
 private:
     void receivePage(std::uint64_t page, const std::shared_ptr<QXHttpObject>& envelope);
+    void tryAgain();
+
+    // Why the first page did not come, in place of the courses.
+    std::shared_ptr<YVKongView> failureNote_;
 };

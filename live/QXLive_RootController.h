@@ -23,6 +23,7 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "shell/QXUTableViewController.h"
+#include "shell/YVKongView.h"
 
 class QXLive_RootController : public QXUTableViewController {
 public:
@@ -63,6 +64,10 @@ public:
 
 private:
     void receivePage(std::uint64_t page, const std::shared_ptr<QXHttpObject>& envelope);
+    void tryAgain();
     void openSalesPage(const QXLiveListModelPtr& course);
     void credentialsArrived(const QXLiveListModelPtr& course, const std::shared_ptr<QXHttpObject>& envelope);
+
+    // Why the first page did not come, in place of the courses.
+    std::shared_ptr<YVKongView> failureNote_;
 };

@@ -34,6 +34,17 @@ fnd::Value listValue(const fnd::Value& entry, Make make) {
     return fnd::Value(std::move(records));
 }
 
+// The courses under `key` of "data"; nothing when "data" is no object or
+// the entry no list, which the screens take for a page that did not come
+// (an object without the entry is a page without courses).
+fnd::Value courseList(const fnd::Value& reply, const char* key) {
+    const fnd::Value data = reply["data"];
+    if (!data.isDictionary()) return {};
+    const fnd::Value list = data[key];
+    if (!list.isNil() && !list.isArray()) return {};
+    return listValue<QXLiveListModel>(list, QXLiveListModel::withDictionary);
+}
+
 fnd::Dictionary pageParameters(std::uint64_t page, std::uint64_t size) {
     return {{"page", static_cast<long long>(page) + 1}, {"size", static_cast<long long>(size)}};
 }
@@ -47,17 +58,14 @@ std::shared_ptr<QXLive_ViewModel> QXLive_ViewModel::sharedViewModel() {
 
 net::DataTaskPtr QXLive_ViewModel::requestGetLiveCourseListWithPage(std::uint64_t page, std::uint64_t size,
                                                                     Completion completed) {
-    return post("api/liveCourse/list", pageParameters(page, size), std::move(completed), [](const fnd::Value& reply) {
-        return listValue<QXLiveListModel>(reply["data"]["liveCourseList"], QXLiveListModel::withDictionary);
-    });
+    return post("api/liveCourse/list", pageParameters(page, size), std::move(completed),
+                [](const fnd::Value& reply) { return courseList(reply, "liveCourseList"); });
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestGetLiveMyLessonListWithPage(std::uint64_t page, std::uint64_t size,
                                                                       Completion completed) {
     return post("livePersonal/myCourse/list", pageParameters(page, size), std::move(completed),
-                [](const fnd::Value& reply) {
-                    return listValue<QXLiveListModel>(reply["data"]["myCourseList"], QXLiveListModel::withDictionary);
-                });
+                [](const fnd::Value& reply) { return courseList(reply, "myCourseList"); });
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestLessonsListWithId(const std::optional<std::string>& courseId,

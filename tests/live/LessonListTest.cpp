@@ -80,6 +80,47 @@ TEST_F(LessonListTest, ThreeGroupsMakeThreeTabsAndTheFirstIsShown) {
     EXPECT_EQ(screen->tabSelectType, 0);
 }
 
+// Lessons that do not come say why in their place (the server's text, else
+// "网络不给力啊!"); "重新加载" asks again; a failed refresh keeps the lessons.
+TEST_F(LessonListTest, FailedLessonsSayWhyAndTryAgain) {
+    logIn();
+    SampleReply broken;
+    broken.status = 502;
+    broken.raw = "<html>Bad Gateway</html>";
+    const struct {
+        const char* what;
+        SampleReply reply;
+        const char* shown;
+    } cases[] = {
+        {"refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}),
+         "服务维护中请稍后"},
+        {"server error", broken, "网络不给力啊!"},
+        {"text data", SampleReply::withBody(fnd::Dictionary{{"data", "301"}}), "网络不给力啊!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server().setNextReply("livePersonal/lessons", c.reply);
+        auto screen = showLessons("301");
+        EXPECT_FALSE(screen->model);
+        EXPECT_TRUE(showsText(c.shown));
+        ASSERT_TRUE(showsText("重新加载"));
+        ASSERT_TRUE(driver.tapText("重新加载"));
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(screen->model);
+        EXPECT_FALSE(screen->currentArray.empty());
+        EXPECT_FALSE(showsText("重新加载"));
+
+        auto shown = screen->model;
+        server().setNextReply("livePersonal/lessons", c.reply);
+        screen->header.lock()->beginRefreshing();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(screen->model, shown) << "the lessons stay";
+        EXPECT_TRUE(hudShows(screen->view(), c.shown));
+        navigation->popViewControllerAnimated(false);
+        driver.step(3);
+    }
+}
+
 TEST_F(LessonListTest, OneGroupShowsAHeaderLineInsteadOfTabs) {
     logIn();
     auto screen = showLessons("309");

@@ -70,6 +70,50 @@ TEST_F(LiveCourseListTest, TheFooterFollowsTheNumberOfCoursesListed) {
     EXPECT_TRUE(screen->footer.lock()->isHidden());
 }
 
+// A first page that does not come says why in the list's place (the
+// server's text, else "网络不给力啊!"), never an empty page; "重新加载"
+// asks again. A refresh that fails with courses listed keeps them.
+TEST_F(LiveCourseListTest, AFailedFirstPageSaysWhyAndTriesAgain) {
+    logIn();
+    SampleReply broken;
+    broken.status = 502;
+    broken.raw = "<html>Bad Gateway</html>";
+    const struct {
+        const char* what;
+        SampleReply reply;
+        const char* shown;
+    } cases[] = {
+        {"refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}),
+         "服务维护中请稍后"},
+        {"server error", broken, "网络不给力啊!"},
+        {"text data", SampleReply::withBody(fnd::Dictionary{{"data", "直播课"}}), "网络不给力啊!"},
+        {"list of another kind",
+         SampleReply::withBody(fnd::Dictionary{{"data", fnd::Dictionary{{"liveCourseList", 20}}}}), "网络不给力啊!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server().setNextReply("api/liveCourse/list", c.reply);
+        auto screen = showCourses();
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(screen->models.empty());
+        EXPECT_TRUE(showsText(c.shown));
+        ASSERT_TRUE(showsText("重新加载"));
+        ASSERT_TRUE(driver.tapText("重新加载"));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(screen->models.size(), 20u);
+        EXPECT_FALSE(showsText("重新加载"));
+
+        server().setNextReply("api/liveCourse/list", c.reply);
+        screen->header.lock()->beginRefreshing();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(screen->models.size(), 20u) << "the courses stay";
+        EXPECT_TRUE(hudShows(screen->view(), c.shown));
+        EXPECT_FALSE(showsText("重新加载"));
+        navigation->popViewControllerAnimated(false);
+        driver.step(3);
+    }
+}
+
 TEST_F(LiveCourseListTest, CardsReadAsTheCatalogue) {
     logIn();
     auto screen = showCourses();
