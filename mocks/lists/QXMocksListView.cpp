@@ -8,6 +8,7 @@
 #include "platform/ui/Screen.h"
 #include "practice/records/YVKaoshi.h"
 #include "shell/UITableViewCellAdditions.h"
+#include "platform/ui/StatusHUD.h"
 #include "shell/YVKongView.h"
 
 QD_REGISTER_CLASS(QXMocksListView);
@@ -87,6 +88,10 @@ void QXMocksListView::received(const QXMocksProxy::ListReply& reply, bool append
         if (!append) _mpDataArray.clear();
         _mpDataArray.insert(_mpDataArray.end(), reply.list->begin(), reply.list->end());
     }
+    // A failure says why: in place of the rows when there are none, else over them.
+    if (reply.succeeded) loadFailure_.reset();
+    else if (_mpDataArray.empty()) loadFailure_ = reply.message;
+    else ui::StatusHUD::showErrorWithStatus(reply.message);
     if (append) footer_->endRefreshing();
     else header_->endRefreshing();
     // The proxy asks for a next page only after a full one: say so rather
@@ -152,7 +157,14 @@ void QXMocksListView::showEmptyState(bool empty) {
             addSubview(emptyView_);
         }
     }
-    if (emptyView_) emptyView_->setHidden(!empty);
+    if (!emptyView_) return;
+    if (!empty) emptyView_->setHidden(true);
+    else if (loadFailure_) emptyView_->showFailure(*loadFailure_, fnd::bindToOwner<>(this, &QXMocksListView::tryAgain));
+    else emptyView_->showText(kEmptyText);
+}
+
+void QXMocksListView::tryAgain() {
+    if (header_) header_->beginRefreshing();
 }
 
 // ---- taps ---------------------------------------------------------------------------

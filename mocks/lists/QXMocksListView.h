@@ -9,11 +9,16 @@
 // footer says the list is at its end until the next reload.
 //
 // With no rows the list shows one empty row as high as itself with the
-// empty-state view over it. A tap hands the paper (as the dictionary the
+// empty-state view over it: "抱歉！该功能暂未开放,敬请期待!" for an accepted
+// empty list, the failure's text with "重新加载" for one that failed (the
+// server's text, else "请求数据失败!"); a failure with rows listed shows its
+// text over them. A tap hands the paper (as the dictionary the
 // mock mediator reads) or the online mock to the mock mediator.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "mocks/lists/QXMocksProxy.h"
 #include "platform/foundation/Value.h"
@@ -68,10 +73,13 @@ private:
     void configure(const ui::TableViewCellPtr& cell, long row) const;
     const char* identifierOfPage() const;
     void showEmptyState(bool empty);
+    void tryAgain();
 
     long mocksType_ = 0;
     fnd::Array _mpDataArray;
     std::shared_ptr<ui::RefreshHeader> header_;
     std::shared_ptr<ui::RefreshFooter> footer_;
     std::shared_ptr<YVKongView> emptyView_;
+    // Why the last reload failed while no row is listed; nothing once rows or an empty list came.
+    std::optional<std::string> loadFailure_;
 };

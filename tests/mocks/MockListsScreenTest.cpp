@@ -219,6 +219,45 @@ TEST_F(MockListsScreenTest, AnEmptyPageShowsTheEmptyStateAndRepliesWithoutRowsKe
     }
 }
 
+// An online-mock list that does not come says why in its place (the
+// server's text, else "请求数据失败!"), never "暂未开放"; "重新加载" asks again.
+TEST_F(MockListsScreenTest, AFailedOnlineMockListSaysWhyAndTriesAgain) {
+    logIn();
+    SampleReply broken;
+    broken.status = 502;
+    broken.raw = "<html>Bad Gateway</html>";
+    const struct {
+        const char* what;
+        SampleReply reply;
+        const char* shown;
+    } cases[] = {
+        {"refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}),
+         "服务维护中请稍后"},
+        {"server error", broken, "请求数据失败!"},
+        {"text data", SampleReply::withBody(fnd::Dictionary{{"data", "模考"}}), "请求数据失败!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server().setNextReply("onlineExam/list", c.reply);
+        auto screen = open();
+        auto online = screen->_mpListView[2];
+        EXPECT_TRUE(online->rows().empty());
+        online->reloadData();
+        online->layoutIfNeeded();
+        auto note = std::dynamic_pointer_cast<YVKongView>(online->viewWithTag(QXMocksListView::kEmptyViewTag));
+        ASSERT_TRUE(note);
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_EQ(note->label.lock()->text(), c.shown);
+        ASSERT_TRUE(note->showsFailure());
+        note->retryButton()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(runUntil([&] { return !online->header()->isRefreshing() && !online->rows().empty(); }));
+        online->layoutIfNeeded();
+        EXPECT_TRUE(note->isHidden());
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
+
 TEST_F(MockListsScreenTest, ATappedRowGoesToTheMockMediatorAsItsPageSays) {
     logIn();
     auto screen = open();
