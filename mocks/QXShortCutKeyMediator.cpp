@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextFields.h"
 #include "core/YVFolderChoice.h"
 #include "core/CurrentUserInfo.h"
 #include "core/NavigationAccess.h"
@@ -243,7 +244,8 @@ void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnsw
         return;
     }
     auto waiting = std::make_shared<QXOnlineMockAssignmentViewController>();
-    waiting->setTipsContent(score.safeObjectForKey("examScorePublishTime").stringValue());
+    // A time not sent (or null) is no text: the waiting screen then says "即将".
+    waiting->setTipsContent(textfields::textOrEmpty(score.safeObjectForKey("examScorePublishTime")));
     pushAnimated(waiting);
 }
 

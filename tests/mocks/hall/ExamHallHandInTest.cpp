@@ -98,20 +98,30 @@ TEST_F(ExamHallHandInTest, EveryHandInAnswersAndOnlyAScoreLeavesTheHall) {
     struct Case {
         const char* name;
         SampleReply reply;
-        const char* shown;  // the alert's message starts so; "" : the hall is left
+        const char* shown;    // the alert's message starts so; "" : the hall is left
+        const char* waiting;  // the waiting screen's tip, when the score is not out yet
     } cases[] = {
         {"refused",
          SampleReply::withBody(fnd::Dictionary{{"respCode", "2013"}, {"respDesc", "交卷失败，请稍后重新提交"}}),
-         "交卷失败，请稍后重新提交"},
-        {"failed", broken, "网络异常，交卷失败"},
+         "交卷失败，请稍后重新提交", ""},
+        {"failed", broken, "网络异常，交卷失败", ""},
         {"no score", SampleReply::withBody(fnd::Dictionary{{"data", fnd::Dictionary{{"doQuestionId", "7"}}}}),
-         "交卷失败，没有收到成绩"},
+         "交卷失败，没有收到成绩", ""},
         {"unpublished",
          scoreReply(fnd::Dictionary{{"isExamScorePublish", 0},
                                     {"examScorePublishTime", "12月20日 18:00"},
                                     {"ExamScorePublishTime", "某个旧字段"}}),
-         ""},
-        {"published", scoreReply(fnd::Dictionary{{"isExamScorePublish", 1}}), ""},
+         "", "12月20日 18:00公布成绩，请耐心等待!"},
+        // A reply without the time, or with a null or empty one, reads "即将".
+        {"unpublished, no time", scoreReply(fnd::Dictionary{{"isExamScorePublish", 0}}), "",
+         "即将公布成绩，请耐心等待!"},
+        {"unpublished, null time",
+         scoreReply(fnd::Dictionary{{"isExamScorePublish", 0}, {"examScorePublishTime", fnd::Value::null()}}), "",
+         "即将公布成绩，请耐心等待!"},
+        {"unpublished, empty time",
+         scoreReply(fnd::Dictionary{{"isExamScorePublish", 0}, {"examScorePublishTime", ""}}), "",
+         "即将公布成绩，请耐心等待!"},
+        {"published", scoreReply(fnd::Dictionary{{"isExamScorePublish", 1}}), "", ""},
     };
     answer(10);
     for (const auto& c : cases) {
@@ -133,7 +143,7 @@ TEST_F(ExamHallHandInTest, EveryHandInAnswersAndOnlyAScoreLeavesTheHall) {
             } else {
                 auto waiting = std::dynamic_pointer_cast<QXOnlineMockAssignmentViewController>(top());
                 ASSERT_TRUE(waiting);
-                EXPECT_EQ(waiting->tipsContent(), "12月20日 18:00公布成绩，请耐心等待!");
+                EXPECT_EQ(waiting->tipsContent(), c.waiting);
             }
         } else {
             EXPECT_TRUE(alertMessage().starts_with(c.shown)) << alertMessage();
