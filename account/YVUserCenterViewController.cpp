@@ -183,7 +183,12 @@ std::string YVUserCenterViewController::valueForRow(long row) const {
     if (!userInfo) return {};
     switch (row) {
     case 0: return YVUserProfileTexts::regionsText(YVAppInfo::appInfo()->provinces());
-    case 1: return textOf(userInfo->nickname);
+    case 1: {
+        // The login's record names it "nickName"; the profile's reply "nickname".
+        std::string nickname = textOf(userInfo->nickname);
+        if (nickname.empty()) nickname = textOf(YVAppInfo::appInfo()->userInfo().safeObjectForKey("nickName"));
+        return nickname;
+    }
     case 2: return textOf(userInfo->remark);
     case 3: return YVUserProfileTexts::sexText(userInfo->sex);
     case 4: return YVUserProfileTexts::ageText(userInfo->birthday, fnd::Date::now());

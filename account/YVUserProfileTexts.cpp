@@ -1,5 +1,8 @@
 #include "account/YVUserProfileTexts.h"
 
+#include <functional>
+#include <map>
+
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Format.h"
 
@@ -11,10 +14,29 @@ std::string textOf(const fnd::Value& value) {
     return value.isNil() || value.isNull() ? std::string() : value.stringValue();
 }
 
-// A region's name, whichever shape the list was stored in.
+// The exam regions by the ids the server gives them: the national exam and
+// the provinces by their division codes. The login keeps a user's regions
+// as these ids; only the profile's reply brings their names.
+const std::map<std::string, std::string, std::less<>>& regionNamesById() {
+    static const std::map<std::string, std::string, std::less<>> names = {
+        {"100", "国考"}, {"11", "北京"}, {"12", "天津"},   {"13", "河北"}, {"14", "山西"}, {"15", "内蒙古"},
+        {"21", "辽宁"},  {"22", "吉林"}, {"23", "黑龙江"}, {"31", "上海"}, {"32", "江苏"}, {"33", "浙江"},
+        {"34", "安徽"},  {"35", "福建"}, {"36", "江西"},   {"37", "山东"}, {"41", "河南"}, {"42", "湖北"},
+        {"43", "湖南"},  {"44", "广东"}, {"45", "广西"},   {"46", "海南"}, {"50", "重庆"}, {"51", "四川"},
+        {"52", "贵州"},  {"53", "云南"}, {"54", "西藏"},   {"61", "陕西"}, {"62", "甘肃"}, {"63", "青海"},
+        {"64", "宁夏"},  {"65", "新疆"}, {"71", "台湾"},   {"81", "香港"}, {"82", "澳门"},
+    };
+    return names;
+}
+
+// A region's name, whichever shape the list was stored in: a record's
+// "provinceName", a known id's name, else the text as stored.
 std::string regionName(const fnd::Value& region) {
     if (region.isDictionary()) return textOf(region.safeObjectForKey("provinceName"));
-    return textOf(region);
+    const std::string text = textOf(region);
+    const auto& names = regionNamesById();
+    auto known = names.find(text);
+    return known == names.end() ? text : known->second;
 }
 
 }  // namespace

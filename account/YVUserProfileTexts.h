@@ -28,7 +28,8 @@ public:
     // birthday, as the candidates' forms count an age; "" for no birthday.
     static std::string ageText(const fnd::Value& birthday, fnd::Date now);
     // The chosen regions: " A", " A B", or " A B ..." from the third on; ""
-    // for none. The list is read in either shape it is stored in: region
-    // dictionaries (their "provinceName") or plain region names.
+    // for none. The list is read in any shape it is stored in: region
+    // dictionaries (their "provinceName", as the profile's reply has them),
+    // region ids (as the login's reply has them: "11" is 北京) or names.
     static std::string regionsText(const fnd::Value& provinces);
 };

@@ -113,7 +113,7 @@ TEST_F(YVProfileFieldRulesTest, TheAgeIsThisYearLessTheBirthYear) {
     EXPECT_EQ(Rules::birthdayText(*day.dateFromString("1990-05-12")), "1990-05-12");
 }
 
-TEST_F(YVProfileFieldRulesTest, RegionsReadInBothStoredShapes) {
+TEST_F(YVProfileFieldRulesTest, RegionsReadInEveryStoredShape) {
     struct Case {
         const char* provinces;
         const char* shown;
@@ -125,7 +125,11 @@ TEST_F(YVProfileFieldRulesTest, RegionsReadInBothStoredShapes) {
          " 北京 上海 ..."},
         {R"(["北京", "上海"])", " 北京 上海"},
         {R"(["北京", "上海", "广东"])", " 北京 上海 ..."},
-        {R"(["11", {"provinceName": "上海"}])", " 11 上海"},
+        // The login keeps ids: they show by their names, an id not known as it is.
+        {R"(["11", {"provinceName": "上海"}])", " 北京 上海"},
+        {R"([11, "100"])", " 北京 国考"},
+        {R"(["44", "51", "65"])", " 广东 四川 ..."},
+        {R"(["9999"])", " 9999"},
         {R"("北京")", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Texts::regionsText(fnd::json::parse(c.provinces)), c.shown) << c.provinces;

@@ -17,6 +17,8 @@
 
 namespace {
 
+using qd::test::SampleReply;
+
 class YVUserCenterViewControllerTest : public qd::test::ProfileTest {
 protected:
     // Taps a picture button, then "相册", then the first sample picture and "选取".
@@ -126,6 +128,32 @@ TEST_F(YVUserCenterViewControllerTest, AReloadWithoutARecordShowsWhyAndKeepsTheS
         EXPECT_EQ(defaults().objectForKey("UserInfo")["nickname"], fnd::Value("小考"));
         EXPECT_EQ(YVAppInfo::appInfo()->userId().stringValue(), "10001");
         EXPECT_EQ(rowValue(screen, 1), "小考");
+    }
+}
+
+// A first load that fails leaves what the login stored: its record names the
+// nickname "nickName" and keeps the regions as ids ("11"); both show by name.
+TEST_F(YVUserCenterViewControllerTest, AFailedFirstLoadShowsTheLoginsRecordByItsNames) {
+    SampleReply broken;
+    broken.status = 500;
+    broken.raw = "<html>500</html>";
+    for (const SampleReply& reply :
+         {SampleReply::withBody(fnd::json::parse(R"({"respCode": "2", "respDesc": "服务器繁忙"})")), broken}) {
+        SCOPED_TRACE(reply.status);
+        ASSERT_EQ(defaults().objectForKey("Provinces"), fnd::json::parse(R"(["11"])")) << "as the login stored it";
+        ASSERT_FALSE(defaults().objectForKey("UserInfo").dictionary().contains("nickname"));
+        server().setNextReply("user/info", reply);
+        auto screen = std::dynamic_pointer_cast<YVUserCenterViewController>(
+            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+                "YVUserCenterViewController"));
+        ASSERT_TRUE(screen);
+        const std::size_t before = requestCount("user/info");
+        navigation()->pushViewController(screen, false);
+        ASSERT_TRUE(runUntil([&] { return requestCount("user/info") > before && networkIdle(); }));
+        driver.step(1);
+        EXPECT_EQ(rowValue(screen, 0), " 北京");
+        EXPECT_EQ(rowValue(screen, 1), "小考");
+        EXPECT_EQ(rowValue(screen, 2), "一次上岸");
     }
 }
 
