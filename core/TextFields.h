@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
@@ -18,8 +19,19 @@ fnd::Value onlyText(const fnd::Value& value);
 // What a label shows for an entry: text as it is, a number as its decimal
 // text, anything else (nil among it) the empty text, never "(null)".
 std::string textOrEmpty(const fnd::Value& value);
-// A count as a label shows it: as textOrEmpty, "0" where that is empty.
+// The largest count a record takes (comments, likes, plays, sign-ups); a
+// larger number is no count any server of ours keeps.
+inline constexpr long long kMostCount = 999'999'999'999;
+// A count the server sent: a whole number from 0 to kMostCount, as a number
+// or as a text of decimal digits. Anything else (negative, fractional, out
+// of range, other text, nothing) is refused: nothing, and the caller keeps
+// the value it had.
+std::optional<long long> countOf(const fnd::Value& value);
+// A count as a label shows it: its decimal text, "0" where there is none or
+// it is refused.
 std::string countOrZero(const fnd::Value& value);
+// The same with the empty text in place of "0".
+std::string countOrEmpty(const fnd::Value& value);
 
 // Every public described fnd::Value field of the model passed through the
 // conversion (after the model was filled).

@@ -44,7 +44,7 @@ void QXMain_RootVideoCell::fill(std::size_t position, QXVideoModel& video) {
         netimage::setImageWithURL(view, url, placeholder);
     }
     setText(titleLabel, position, textfields::textOrEmpty(video.videoTitle));
-    setText(commentLabel, position, textfields::textOrEmpty(video.commentCount));
+    setText(commentLabel, position, textfields::countOrEmpty(video.commentCount));
     setText(evaluateLabel, position, fnd::format("%0.1f", static_cast<double>(video.evaluate)));
     setText(durationLabel, position, textfields::textOrEmpty(video.durationFormated()));
     setText(voteLabel, position, textfields::countOrZero(video.playCount) + "次");

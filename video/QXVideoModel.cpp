@@ -12,7 +12,10 @@ bool QXVideoModel::initWithDictionary(const fnd::Value& dictionary) {
     evaluate = videofields::real(dictionary["evaluate"], evaluate);
     totalScore = videofields::real(dictionary["totalScore"], totalScore);
     duration = videofields::count(dictionary["duration"], duration);
-    voteCount = videofields::signedCount(dictionary["voteCount"], voteCount);
+    voteCount = static_cast<std::int64_t>(videofields::count(dictionary["voteCount"], voteCount));
+    // Counts sent as text or number alike; a refused one is left out.
+    if (!textfields::countOf(dictionary["playCount"])) playCount = fnd::Value();
+    if (!textfields::countOf(dictionary["commentCount"])) commentCount = fnd::Value();
     playObjectList = videofields::list<QXPlayObjecModel>(dictionary["playObjectList"]);
     _durationFormated = textfields::onlyText(dictionary["durationFormated"]);
     return true;

@@ -3,7 +3,9 @@
 // optional: a missing key leaves the default. Text fields hold text, a
 // number the server sends for one becomes its decimal text; `evaluate` and
 // `totalScore` are ratings, `duration` whole seconds (unsigned: a negative
-// number reads as 0), `voteCount` likes (signed). `playObjectList` holds the
+// number reads as 0), `voteCount` likes; `playCount`, `commentCount` and
+// `voteCount` take only counts (textfields::countOf: a negative or
+// out-of-range one is refused and left out). `playObjectList` holds the
 // play sources, one per quality, in server order; elements that are not
 // objects are left out. Records are shared: a screen that changes a field
 // (the play count, the likes) changes it for every holder. The router hands

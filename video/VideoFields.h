@@ -17,10 +17,10 @@ namespace videofields {
 
 // A 32-bit rating; `fallback` when the entry is no number.
 float real(const fnd::Value& entry, float fallback = 0);
-// An unsigned count; a negative number reads as 0 rather than wrapping round.
+// A count sent as a number (textfields::countOf's range); `fallback`, the
+// value the record had, for anything else: a negative or out-of-range
+// number is refused rather than shown or wrapped round.
 std::uint64_t count(const fnd::Value& entry, std::uint64_t fallback = 0);
-// A signed count.
-std::int64_t signedCount(const fnd::Value& entry, std::int64_t fallback = 0);
 // A flag: true/false or a number (non-zero is YES).
 bool flag(const fnd::Value& entry, bool fallback = false);
 

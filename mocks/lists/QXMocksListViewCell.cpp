@@ -14,7 +14,11 @@ void QXMocksListViewCell::outlets(ui::OutletTable<QXMocksListViewCell>& table) {
 
 void QXMocksListViewCell::setModel(const YVKaoshi& paper) {
     if (auto label = nameLabel.lock()) label->setText(textfields::textOrEmpty(paper.questionSubjectTitle));
-    if (auto label = zuihaochengji.lock()) label->setText(fnd::format("%@分", textfields::countOrZero(paper.score)));
+    // A score is no count: it may be fractional ("85.5").
+    if (auto label = zuihaochengji.lock()) {
+        const std::string score = textfields::textOrEmpty(paper.score);
+        label->setText(fnd::format("%@分", score.empty() ? std::string("0") : score));
+    }
     if (auto label = paiming.lock()) {
         label->setText(
             fnd::format("%@/%@", textfields::countOrZero(paper.rank), textfields::countOrZero(paper.doUsersCount)));

@@ -1,5 +1,7 @@
 #include "mocks/lists/QXOnlineMockModel.h"
 
+#include "core/TextFields.h"
+
 QD_REGISTER_CLASS(QXOnlineMockModel);
 
 std::shared_ptr<QXOnlineMockModel> QXOnlineMockModel::initWithDict(const fnd::Value& dict) {
@@ -11,7 +13,8 @@ std::shared_ptr<QXOnlineMockModel> QXOnlineMockModel::initWithDict(const fnd::Va
     model->price = integer("price");
     model->startTime = integer("startTime");
     model->endTime = integer("endTime");
-    model->buyerCount = integer("buyerCount");
+    // Sign-ups are a count: a negative or out-of-range number is refused.
+    model->buyerCount = textfields::countOf(dict.safeObjectForKey("buyerCount")).value_or(model->buyerCount);
     model->userId = integer("userId");
     model->status = integer("status");
     model->updateTime = integer("updateTime");

@@ -52,6 +52,25 @@ TEST_F(QXOnlineMockViewModelTest, StatusTextAndColoursFollowTheStateInThePartsOr
     }
 }
 
+// Sign-ups are a count: a negative or out-of-range number (or other text)
+// is refused and reads as none, never "已有-3人参加".
+TEST_F(QXOnlineMockViewModelTest, SignUpsOutOfRangeAreRefused) {
+    const struct {
+        fnd::Value sent;
+        const char* shown;
+    } cases[] = {
+        {fnd::Value(0), "已有0人参加"},      {fnd::Value("88"), "已有88人参加"},
+        {fnd::Value(-3), "已有0人参加"},     {fnd::Value("-3"), "已有0人参加"},
+        {fnd::Value(1e15), "已有0人参加"},   {fnd::Value(9223372036854775807LL), "已有0人参加"},
+        {fnd::Value("很多"), "已有0人参加"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent.description());
+        auto made = QXOnlineMockModel::initWithDict(fnd::Value(fnd::Dictionary{{"buyerCount", c.sent}}));
+        EXPECT_EQ(VM::initWithModel(made)->registedCountText, c.shown);
+    }
+}
+
 TEST_F(QXOnlineMockViewModelTest, TheWindowShowsUntilTheCloseThenTheWholeMinutes) {
     struct Case {
         long long endFromNowMs;

@@ -9,6 +9,8 @@
 
 #include "platform/foundation/Json.h"
 #include "tests/support/TestEnvironment.h"
+#include "core/TextFields.h"
+#include "video/QXChannelModel.h"
 #include "video/QXCommentModel.h"
 #include "video/QXVideoDetailCommentModel.h"
 #include "video/QXVideoDetailModel.h"
@@ -55,7 +57,7 @@ TEST_F(VideoRecordsTest, FieldsReadNumbersAsTextFlagsFromBothFormsAndDropWhatCan
     EXPECT_EQ(video->playCount, fnd::Value("1200"));
     EXPECT_EQ(video->commentCount, fnd::Value("45"));
     EXPECT_FLOAT_EQ(video->evaluate, 4.8f);
-    EXPECT_EQ(video->voteCount, -2) << "the video's likes are signed";
+    EXPECT_EQ(video->voteCount, 0) << "a negative count is refused";
     EXPECT_TRUE(video->videoTitle.isNil());
     ASSERT_EQ(video->playObjectList.size(), 2u);
     EXPECT_EQ(video->playObjectList[1]->vtype, fnd::Value("720P"));
@@ -79,6 +81,38 @@ TEST_F(VideoRecordsTest, FieldsReadNumbersAsTextFlagsFromBothFormsAndDropWhatCan
 
     EXPECT_FALSE(mapped<QXVideoDetailModel>("[1, 2]")) << "no object, no record";
     EXPECT_FALSE(mapped<QXCommentModel>("null"));
+}
+
+// Counts the candidate reads (plays, comments, likes, subscribers) take only
+// whole numbers from 0 to textfields::kMostCount; anything else is refused
+// and the field keeps what it had (nothing, or 0).
+TEST_F(VideoRecordsTest, CountsOutOfRangeAreRefused) {
+    const struct {
+        const char* count;
+        bool taken;
+    } cases[] = {
+        {"0", true},    {"7", true},          {"\"45\"", true},         {"999999999999", true},
+        {"-1", false},  {"\"-5\"", false},    {"1000000000000", false}, {"1e300", false},
+        {"2.5", false}, {"\"1.2万\"", false}, {"true", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::string json = std::string(R"({"playCount": )") + c.count + R"(, "commentCount": )" + c.count +
+                                 R"(, "voteCount": )" + c.count + "}";
+        auto video = mapped<QXVideoModel>(json.c_str());
+        ASSERT_TRUE(video);
+        EXPECT_EQ(!video->playCount.isNil(), c.taken);
+        EXPECT_EQ(!video->commentCount.isNil(), c.taken);
+        EXPECT_EQ(textfields::countOrZero(video->playCount),
+                  c.taken ? textfields::countOrZero(fnd::json::parse(c.count)) : "0");
+        const std::string fans = std::string(R"({"fansCount": )") + c.count + "}";
+        auto channel = mapped<QXChannelModel>(fans.c_str());
+        ASSERT_TRUE(channel);
+        if (!c.taken) {
+            EXPECT_EQ(video->voteCount, 0);
+            EXPECT_EQ(channel->fansCount, 0u);
+        }
+    }
 }
 
 TEST_F(VideoRecordsTest, DetailMapsItsPartsAndPairListsFollowTheirSource) {
