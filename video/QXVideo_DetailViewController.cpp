@@ -43,7 +43,10 @@ const char* const kIdentifiers[] = {"QXVideo_DetailTitleCell",       "QXVideo_De
 
 const char* const kHeaderTitles[] = {"", "", "", "", "推荐视频", "相关文章", "相关视频", ""};
 
-std::string plus(const fnd::Value& count, long long delta) { return std::to_string(count.integerValue() + delta); }
+// A count changed by the delta, never below 0 (a count the server refused counts as 0).
+std::string plus(const fnd::Value& count, long long delta) {
+    return std::to_string(std::max<long long>(textfields::countOf(count).value_or(0) + delta, 0));
+}
 
 }  // namespace
 
@@ -165,14 +168,31 @@ void QXVideo_DetailViewController::detailAnswered(const std::string& askedVideoI
                                                   const std::shared_ptr<QXHttpObject>& envelope) {
     // A recommended video was tapped meanwhile: this reply is another video's.
     if (askedVideoId != videoId()) return;
-    if (envelope && envelope->isValid()) {
-        if (auto detail = envelope->data.objectAs<QXVideoDetailModel>()) model = detail;
+    // Accepted data that is no record is a failure as much as a refusal is.
+    auto detail = envelope && envelope->isValid() ? envelope->data.objectAs<QXVideoDetailModel>() : nullptr;
+    if (detail) {
+        model = detail;
+        YVKongView::hide(failureNote_);
     } else {
-        showHUDWithText(envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
+        const std::string text = envelope ? envelope->textOr(kLoadFailed) : kLoadFailed;
+        // A record on show stays; with none, no page of zeros stands in for it.
+        if (model) showHUDWithText(text);
+        else showLoadFailure(text);
     }
     if (auto tip = tipContentView.lock()) tip->removeFromSuperview();
     updateUserInterface();
     requestGetVideoCommentData();
+}
+
+void QXVideo_DetailViewController::showLoadFailure(const std::string& text) {
+    auto table = tableView.lock();
+    auto note = YVKongView::over(failureNote_, view(), table ? table->frame() : view()->bounds());
+    if (note) note->showFailure(text, fnd::bindToOwner<>(this, &QXVideo_DetailViewController::tryAgain));
+}
+
+void QXVideo_DetailViewController::tryAgain() {
+    if (auto header = refreshHeader.lock()) header->beginRefreshing();
+    else refresHeaderRereshing();
 }
 
 void QXVideo_DetailViewController::requestGetVideoCommentData() {
@@ -200,14 +220,19 @@ void QXVideo_DetailViewController::commentsAnswered(const std::string& askedVide
         }
         if (page == 0) commentModels = std::move(comments);
         else commentModels.insert(commentModels.end(), comments.begin(), comments.end());
-    } else {
-        showHUDWithText(envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
+    } else if (model) {
+        showHUDWithText(envelope ? envelope->textOr(kLoadFailed) : kLoadFailed);
     }
     updateUserInterfaceOfComment();
 }
 
 void QXVideo_DetailViewController::rebuildIndexPaths() {
     auto count = [](std::size_t n) { return static_cast<long>(n); };
+    // No record, no rows: its counts would read 0.
+    if (!model) {
+        indexPaths.clear();
+        return;
+    }
     indexPaths = {1,
                   1,
                   model ? count(model->channelUserListForDispaly().size()) : 0,
@@ -318,13 +343,15 @@ void QXVideo_DetailViewController::toggleAnswered(const QXVideoDetailModelPtr& d
     if (envelope && envelope->isValid()) {
         if (like) {
             detail->voteStatus = !detail->voteStatus;
-            if (detail->video) detail->video->voteCount += detail->voteStatus ? 1 : -1;
+            if (detail->video)
+                detail->video->voteCount =
+                    std::max<std::int64_t>(detail->video->voteCount + (detail->voteStatus ? 1 : -1), 0);
         } else {
             detail->favoriteStatus = !detail->favoriteStatus;
         }
         if (detail == model) playerController->updateUserInterface();
     } else {
-        showHUDWithText(envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
+        showHUDWithText(envelope ? envelope->textOr(kLoadFailed) : kLoadFailed);
     }
     if (auto table = tableView.lock()) table->reloadData();
 }
@@ -362,7 +389,7 @@ void QXVideo_DetailViewController::commentDeleted(const QXCommentModelPtr& comme
     if (model && model->comment && textfields::textOrEmpty(model->comment->commentId) == id) model->comment = nullptr;
     auto at = QXVideoCommentMenu::indexIn(commentModels, comment);
     auto table = tableView.lock();
-    if (at && table) {
+    if (at && table && !indexPaths.empty()) {
         table->beginUpdates();
         commentModels.erase(commentModels.begin() + static_cast<long>(*at));
         rebuildIndexPaths();

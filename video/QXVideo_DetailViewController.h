@@ -50,6 +50,7 @@
 #include "shell/QXNavigationBarLook.h"
 #include "shell/QXUButton.h"
 #include "shell/QXUViewController.h"
+#include "shell/YVKongView.h"
 #include "shell/YVShareView.h"
 #include "video/JWVideoPlayerController.h"
 #include "video/QXCommentModel.h"
@@ -72,6 +73,8 @@ public:
     static constexpr std::uint64_t kPageSize = 20;
     static constexpr double kHeaderHeight = 36;
     static constexpr double kFooterHeight = 10;
+    // What a failed load says when the server gave no text of its own.
+    static constexpr const char* kLoadFailed = "网络不给力啊!";
     static constexpr const char* kCellularMessage =
         "当前处于蜂窝网（2G/3G/4G），继续观看视频将会消耗大量流量，是否继续观看";
 
@@ -191,6 +194,9 @@ private:
     void rebuildIndexPaths();
     void endRefreshing();
     void detailAnswered(const std::string& askedVideoId, const std::shared_ptr<QXHttpObject>& envelope);
+    // Without a record to show, the failure's text and "重新加载" over the table.
+    void showLoadFailure(const std::string& text);
+    void tryAgain();
     void commentsAnswered(const std::string& askedVideoId, std::uint64_t generation, std::uint64_t page,
                           const std::shared_ptr<QXHttpObject>& envelope);
     void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::shared_ptr<QXHttpObject>& envelope);
@@ -202,6 +208,7 @@ private:
 
     // Each reload from page 0 starts a new generation; replies of an older one are dropped.
     std::uint64_t commentGeneration_ = 0;
+    std::shared_ptr<YVKongView> failureNote_;
     // The application's network handler while the screen's own stands in for it.
     std::optional<net::ReachabilityManager::StatusBlock> savedNetworkHandler_;
 };

@@ -2,7 +2,8 @@
 // paging; replies for what is no longer shown; the counts; like through the
 // player's overlay; a recommended video in place; rotation; the cellular
 // watch and the application's network handler put back; the header inset
-// rule; a link-opened video; a first detail that fails; the close flow's
+// rule; a link-opened video; a first detail that fails and its retry; a
+// refresh that fails; the close flow's
 // play log.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <cmath>
 
 #include "core/YVNetWorkTool.h"
+#include "platform/foundation/Text.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/InterfaceRotation.h"
@@ -19,6 +22,7 @@
 #include "video/QXVideo_DetailCommentCell.h"
 #include "video/QXVideo_DetailCommentViewController.h"
 #include "video/QXVideo_DetailSubmitCommentViewController.h"
+#include "shell/YVKongView.h"
 
 namespace {
 
@@ -82,6 +86,14 @@ protected:
     }
     void tapComment(long row) {
         screen->tableView_didSelectRowAtIndexPath(table(), ui::IndexPath::forRow(row, Section::kCommentSection));
+    }
+    // The note that says why the detail did not come, while it shows.
+    std::shared_ptr<YVKongView> failureNote() {
+        for (const auto& view : screen->view()->subviews()) {
+            auto note = std::dynamic_pointer_cast<YVKongView>(view);
+            if (note && !note->isHidden()) return note;
+        }
+        return nullptr;
     }
     bool footerOffered() {
         auto footer = screen->refreshFooter.lock();
@@ -308,21 +320,74 @@ TEST_F(QXVideo_DetailViewControllerTest, ALinkOpenedVideoWaitsWithoutATitleOrCom
     EXPECT_EQ(screen->playCommentCountLabel.lock()->text(), "(45人评论)");
 }
 
-TEST_F(QXVideo_DetailViewControllerTest, AFirstDetailThatFailsLeavesTheCloseBarAndStillLoadsComments) {
-    server().setNextReply("sv/detail", qd::test::SampleReply::withBody(
-                                           fnd::Dictionary{{"respCode", "2004"}, {"respDesc", "视频不存在"}}));
-    open("501", "言语理解：逻辑填空的五种技巧");
+// A first detail that does not come (refused, data that is no record, a
+// server error, a cut body, a refusal of a megabyte) says why over the
+// table, never a page of zeros in its place; the close bar stays; the
+// comments are still asked; "重新加载" loads the detail again.
+TEST_F(QXVideo_DetailViewControllerTest, AFirstDetailThatFailsSaysWhyAndLoadsAgainOnRetry) {
+    using qd::test::SampleReply;
+    auto raw = [](int status, std::string body) {
+        SampleReply reply;
+        reply.status = status;
+        reply.raw = std::move(body);
+        return reply;
+    };
+    std::string longText;
+    while (longText.size() < (1u << 20)) longText += "服务维护中请稍后";
+    const struct {
+        const char* what;
+        SampleReply reply;
+        std::string shown;
+    } cases[] = {
+        {"refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "2004"}, {"respDesc", "视频不存在"}}),
+         "视频不存在"},
+        {"text data", SampleReply::withBody(fnd::Dictionary{{"data", "501"}}), "网络不给力啊!"},
+        {"number data", SampleReply::withBody(fnd::Dictionary{{"data", 501}}), "网络不给力啊!"},
+        {"server error", raw(502, "<html>Bad Gateway</html>"), "网络不给力啊!"},
+        {"cut body", raw(200, R"({"respCode": "000", "data": {"video": {"vid)"), "网络不给力啊!"},
+        {"long refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", longText}}),
+         fnd::text::truncatedWithEllipsis(longText, YVKongView::kMostFailureUnits)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t comments = requestCount("sc/list");
+        server().setNextReply("sv/detail", c.reply);
+        open("501", "言语理解：逻辑填空的五种技巧");
+        ASSERT_TRUE(waitFor([&] { return networkIdle() && !screen->playerController->view()->isHidden(); }));
+        EXPECT_FALSE(screen->model);
+        EXPECT_EQ(screen->numberOfSectionsInTableView(table()), 0) << "no rows of zeros";
+        auto note = failureNote();
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->label.lock()->text(), c.shown);
+        ASSERT_TRUE(note->showsFailure());
+        auto control = screen->playerController->videoControl();
+        EXPECT_FALSE(control->topBar->isHidden());
+        EXPECT_TRUE(control->zanButton->isHidden());
+        EXPECT_EQ(requestCount("sc/list"), comments + 1);
+
+        note->retryButton()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(loaded());
+        ASSERT_TRUE(screen->model);
+        EXPECT_FALSE(failureNote()) << "the note goes once the detail came";
+        EXPECT_EQ(screen->indexPaths.size(), 8u);
+        navigation->popViewControllerAnimated(false);
+        advance(0.5);
+    }
+}
+
+// A refresh that fails keeps the record on show and says why for two seconds.
+TEST_F(QXVideo_DetailViewControllerTest, ARefreshThatFailsKeepsTheCourseAndSaysWhy) {
+    open("501");
     ASSERT_TRUE(loaded());
-    EXPECT_FALSE(screen->model);
-    auto huds = ui::ProgressHUD::allHUDsForView(screen->view());
-    ASSERT_EQ(huds.size(), 1u);
-    EXPECT_EQ(huds.front()->detailsLabelText(), "视频不存在");
-    EXPECT_EQ(screen->indexPaths, (std::vector<long>{1, 1, 0, 1, 0, 0, 0, 20}));
-    auto control = screen->playerController->videoControl();
-    EXPECT_FALSE(control->topBar->isHidden());
-    EXPECT_TRUE(control->bottomBar->isHidden());
-    EXPECT_TRUE(control->zanButton->isHidden());
-    EXPECT_EQ(requestCount("sc/list"), 1u);
+    auto shown = screen->model;
+    server().setNextReply("sv/detail", qd::test::SampleReply::withBody(
+                                           fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}));
+    screen->refresHeaderRereshing();
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && !ui::ProgressHUD::allHUDsForView(screen->view()).empty(); }));
+    EXPECT_EQ(ui::ProgressHUD::allHUDsForView(screen->view()).front()->detailsLabelText(), "服务维护中请稍后");
+    EXPECT_EQ(screen->model, shown);
+    EXPECT_EQ(screen->indexPaths.size(), 8u);
+    EXPECT_FALSE(failureNote());
 }
 
 TEST_F(QXVideo_DetailViewControllerTest, ClosingUploadsThePositionAndCountsThePlay) {
