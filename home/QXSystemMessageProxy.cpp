@@ -8,9 +8,10 @@ QD_REGISTER_CLASS(QXSystemMessageProxy);
 namespace {
 
 // The server's own text for a refusal, else the proxy's wording of a failure.
+// A refusal's own text; a failure on the way, or data the screens cannot read, "请求消息列表失败!".
 std::string textOf(const ServerAnswer& answer) {
-    return answer.error().failed() ? QXSystemMessageProxy::kFailed
-                                   : answer.error().textOr(QXSystemMessageProxy::kFailed);
+    return answer.error().refused() ? answer.error().textOr(QXSystemMessageProxy::kFailed)
+                                    : QXSystemMessageProxy::kFailed;
 }
 
 }  // namespace
@@ -45,6 +46,11 @@ void QXSystemMessageProxy::pageArrived(std::uint64_t page, const ServerAnswer& a
         return;
     }
     fnd::Value data = answer->data();
+    // No "data" is an empty page; data of another kind is no page at all.
+    if (!data.isNil() && !data.isArray()) {
+        if (callback) callback(std::nullopt, kFailed);
+        return;
+    }
     fnd::Array messages = data.isArray() ? data.array() : fnd::Array{};
     mCurPage = page;
     mLastDataCount = messages.size();

@@ -90,6 +90,8 @@ void QXSystemMsgMainViewController::refreshFooter() {
 
 void QXSystemMsgMainViewController::pageArrived(bool replaces, const std::optional<fnd::Array>& page,
                                                 const std::string& text) {
+    if (page) loadFailure_.reset();
+    else if (replaces) loadFailure_ = text;
     if (page) {
         if (replaces) _mpDataArray = *page;
         else _mpDataArray.insert(_mpDataArray.end(), page->begin(), page->end());
@@ -106,6 +108,12 @@ void QXSystemMsgMainViewController::pageArrived(bool replaces, const std::option
     } else if (auto control = footer.lock()) {
         control->endRefreshing();
     }
+    if (!page && replaces) showEmptyState(_mpDataArray.empty());
+}
+
+void QXSystemMsgMainViewController::tryAgain() {
+    if (auto control = header.lock()) control->beginRefreshing();
+    else refreshHeader();
 }
 
 long QXSystemMsgMainViewController::numberOfSectionsInTableView(const ui::TableViewPtr&) {
@@ -128,8 +136,9 @@ void QXSystemMsgMainViewController::showEmptyState(bool empty) {
         kong->tag = kEmptyViewTag;
         view()->addSubview(kong);
     }
-    if (auto label = kong->label.lock()) label->setText(kEmptyText);
-    kong->setHidden(false);
+    if (loadFailure_)
+        kong->showFailure(*loadFailure_, fnd::bindToOwner<>(this, &QXSystemMsgMainViewController::tryAgain));
+    else kong->showText(kEmptyText);
 }
 
 ui::TableViewCellPtr QXSystemMsgMainViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,

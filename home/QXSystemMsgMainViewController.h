@@ -2,12 +2,16 @@
 // storyboard "QXSystemMsgMain", opened by the user centre's row "系统消息"):
 // one section per message, reloaded from page 1 each time the screen comes
 // into view, further pages through the automatic footer. Each load's text
-// shows as a short toast at the bottom. A live-lesson notice (type 10) opens
+// shows as a short toast at the bottom. "系统消息为空" only for an accepted
+// empty list: a first page that fails says why over the list, with
+// "重新加载" (a pull does the same). A live-lesson notice (type 10) opens
 // the notice screen; every other message the older detail. Opening an
 // unread message reports it read; its dot goes with the next reload.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/foundation/Value.h"
 #include "platform/ui/OutletTable.h"
@@ -57,4 +61,8 @@ public:
 private:
     void pageArrived(bool replaces, const std::optional<fnd::Array>& page, const std::string& text);
     void showEmptyState(bool empty);
+    void tryAgain();
+
+    // Why the last refresh failed, while no message is shown; nothing once a page came.
+    std::optional<std::string> loadFailure_;
 };

@@ -13,6 +13,7 @@
 #include "live/QXLiveViewController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Storyboard.h"
+#include "shell/YVKongView.h"
 #include "tests/home/messages/MessageScreenTest.h"
 
 namespace {
@@ -131,6 +132,53 @@ TEST_F(SystemMessageScreensTest, ANoticeOpensTheNoticeOtherTypesTheOlderDetail) 
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->dic["id"], fnd::Value(8));
     EXPECT_EQ(sent("sysmsg/editRead").size(), 2u);
+}
+
+// A first page that does not come says why in the list's place (the
+// server's text, else "请求消息列表失败!"), never "系统消息为空";
+// "重新加载" asks again. A refresh that fails with messages on show keeps them.
+TEST_F(SystemMessageScreensTest, AFailedFirstPageSaysWhyAndTriesAgain) {
+    SampleReply broken;
+    broken.status = 502;
+    broken.raw = "<html>Bad Gateway</html>";
+    const struct {
+        const char* what;
+        SampleReply reply;
+        const char* shown;
+    } cases[] = {
+        {"refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}),
+         "服务维护中请稍后"},
+        {"server error", broken, "请求消息列表失败!"},
+        {"text data", SampleReply::withBody(fnd::Dictionary{{"data", "10"}}), "请求消息列表失败!"},
+        {"number data", SampleReply::withBody(fnd::Dictionary{{"data", 10}}), "请求消息列表失败!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server().setNextReply("sysmsg/listMsg", c.reply);
+        auto list = openList();
+        ASSERT_TRUE(list);
+        auto note = std::dynamic_pointer_cast<YVKongView>(
+            list->view()->viewWithTag(QXSystemMsgMainViewController::kEmptyViewTag));
+        ASSERT_TRUE(note);
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_EQ(note->label.lock()->text(), c.shown);
+        EXPECT_FALSE(showsText("系统消息为空"));
+        ASSERT_TRUE(showsText("重新加载"));
+        ASSERT_TRUE(driver.tapText("重新加载"));
+        ASSERT_TRUE(settled());
+        driver.step(0.5);
+        EXPECT_EQ(sections(*list), 10);
+        EXPECT_TRUE(note->isHidden());
+
+        server().setNextReply("sysmsg/listMsg", c.reply);
+        list->refreshHeader();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(sections(*list), 10) << "the messages stay";
+        EXPECT_TRUE(note->isHidden());
+        EXPECT_TRUE(showsText(c.shown));
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1.5);
+    }
 }
 
 TEST_F(SystemMessageScreensTest, FooterAppendsPagesUntilNoMore) {
