@@ -23,12 +23,15 @@ QXSearchPaging::Outcome QXSearchPaging::receive(const Ask& ask, const QXHttpObje
     if (ask.ticket != ticket_) return Outcome::Stale;
     asking_ = false;
     if (!envelope.isValid()) return Outcome::Refused;
+    auto page = envelope.data.objectAs<QXSearchListModel>();
+    // No "data" is a page without hits; data that is no list of hits is no page.
+    if (!page && !envelope.originalData.isNil()) return Outcome::Refused;
     currentPageNo_ = ask.page;
     if (ask.page == 0) {
         models_.clear();
         listKeyword_ = ask.word;
     }
-    if (auto page = envelope.data.objectAs<QXSearchListModel>()) {
+    if (page) {
         models_.insert(models_.end(), page->list.begin(), page->list.end());
     }
     return Outcome::Applied;

@@ -11,8 +11,9 @@
 //   nothing while a page is on its way or before a list was received.
 // - `receive` applies a reply to the ask it answers: a valid page 0
 //   replaces the list (and its keyword), a later page is appended (an empty
-//   one still counts); a refused or failed reply changes nothing, so the
-//   page index only advances with a valid reply.
+//   one still counts); a refused or failed reply, or an accepted one whose
+//   "data" is no list of hits, changes nothing, so the page index only
+//   advances with a valid reply.
 // - The footer offers more while 20 rows or more are listed.
 #pragma once
 

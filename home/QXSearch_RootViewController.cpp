@@ -97,8 +97,22 @@ void QXSearch_RootViewController::receive(const QXSearchPaging::Ask& ask,
     if (outcome == QXSearchPaging::Outcome::Stale) return;
     // The loading indicator goes; a refusal's text then stays its two seconds.
     hideHUDIndeterminate();
-    if (outcome == QXSearchPaging::Outcome::Refused) showHUDWithText(envelope->respDesc.stringValue());
+    if (outcome == QXSearchPaging::Outcome::Refused) {
+        const std::string text = envelope->textOr(kLoadFailed);
+        if (paging_.models().empty()) {
+            failedWord_ = ask.word;
+            failureText_ = text;
+        } else {
+            showHUDWithText(text);
+        }
+    } else {
+        failedWord_.reset();
+    }
     updateUserInterface();
+}
+
+void QXSearch_RootViewController::tryAgain() {
+    if (failedWord_) requestGetSearch(paging_.search(*failedWord_));
 }
 
 void QXSearch_RootViewController::updateUserInterface() {
@@ -111,7 +125,15 @@ void QXSearch_RootViewController::updateUserInterface() {
     }
     bool empty = paging_.models().empty();
     if (table) table->setHidden(empty);
-    if (auto panel = noDataView.lock()) panel->setHidden(!empty);
+    // A failure is no answer: it never reads as no hits.
+    const bool failed = empty && failedWord_.has_value();
+    if (failed) {
+        auto note = YVKongView::over(failureNote_, view(), table ? table->frame() : view()->bounds());
+        if (note) note->showFailure(failureText_, fnd::bindToOwner<>(this, &QXSearch_RootViewController::tryAgain));
+    } else {
+        YVKongView::hide(failureNote_);
+    }
+    if (auto panel = noDataView.lock()) panel->setHidden(!empty || failed);
     if (auto label = noDataTitleLabel.lock(); label && empty)
         label->setText(fnd::format("没有找到与 “%@” 相关的题目", paging_.listKeywordOr(fieldText())));
     if (strongFooter) strongFooter->setHidden(!paging_.offersMore());

@@ -152,6 +152,47 @@ TEST_F(SearchScreenTest, AFailedSearchKeepsThePreviousRows) {
     EXPECT_EQ(lastAsked()["data"]["word"], fnd::Value("增长"));
 }
 
+// A search that fails with no rows on show says why in their place (the
+// server's text, else "网络不给力啊!"), never that nothing matched;
+// "重新加载" asks the same keyword again.
+TEST_F(SearchScreenTest, AFailedSearchWithoutRowsSaysWhyAndTriesAgain) {
+    const std::string noHits = "没有找到与 “增长” 相关的题目";
+    const struct {
+        const char* what;
+        SampleReply reply;
+        const char* shown;
+    } cases[] = {
+        {"refusal", SampleReply::withBody(dict({{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}})),
+         "服务维护中请稍后"},
+        {"server down", serverDown(), "网络不给力啊!"},
+        {"text data", SampleReply::withBody(dict({{"data", "增长"}})), "网络不给力啊!"},
+        {"number data", SampleReply::withBody(dict({{"data", 3}})), "网络不给力啊!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server().setNextReplies(kPath, {hits(0), c.reply, hits(3)});
+        search("火星文");
+        search("增长");
+        auto texts = driver.visibleTexts();
+        auto shows = [&](const std::string& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
+        EXPECT_TRUE(shows(c.shown));
+        EXPECT_FALSE(shows(noHits));
+        EXPECT_FALSE(shows("没有找到与 “火星文” 相关的题目"));
+        ASSERT_TRUE(shows("重新加载"));
+
+        std::size_t asked = requestCount(kPath);
+        ASSERT_TRUE(driver.tapText("重新加载"));
+        ASSERT_TRUE(runUntil([&] { return requestCount(kPath) > asked && ServerRequest::inFlight() == 0; }));
+        EXPECT_EQ(lastAsked()["data"]["word"], fnd::Value("增长"));
+        EXPECT_EQ(rows(), 3u);
+        texts = driver.visibleTexts();
+        EXPECT_FALSE(shows("重新加载"));
+        EXPECT_FALSE(shows(c.shown));
+    }
+}
+
 TEST_F(SearchScreenTest, TheFooterPagesTheKeywordOfTheListShown) {
     server().setNextReplies(kPath, {hits(20), hits(3, 21), hits(2, 1, "宪法")});
     search("增长");
