@@ -362,6 +362,7 @@ TEST_F(QXVideo_DetailViewControllerTest, AFirstDetailThatFailsSaysWhyAndLoadsAga
         ASSERT_TRUE(note->showsFailure());
         auto control = screen->playerController->videoControl();
         EXPECT_FALSE(control->topBar->isHidden());
+        EXPECT_TRUE(control->bottomBar->isHidden());
         EXPECT_TRUE(control->zanButton->isHidden());
         EXPECT_EQ(requestCount("sc/list"), comments + 1);
 
