@@ -49,8 +49,8 @@ TEST_F(FailedLoadsRunTest, RefusedAndFailedLoadsSayWhyAndTryAgain) {
         server.reset();
         AppRun run(home() / c.name, server);
         server.setNextReplies(c.path, {refusal(), brokenPage()});
-        const std::string steps =
-            AppRun::logInSteps() + scriptFile(std::string("failures/") + c.name, {{"shots", run.snapshotFolder().string()}});
+        const std::string steps = AppRun::logInSteps() + scriptFile(std::string("failures/") + c.name,
+                                                                    {{"shots", run.snapshotFolder().string()}});
         EXPECT_EQ(run.runScript(steps, 300), 0) << run.logText();
         EXPECT_EQ(server.requests(c.path).count(), 3u) << "refused, failed, answered";
     }
