@@ -81,7 +81,13 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
         setContentOffset(offset);
         return;
     }
-    if (offset == contentOffset()) return;
+    if (offset == contentOffset()) {
+        // Already there: a scroll by code still under way would carry the
+        // content away from where it was now asked to be. A glide or a
+        // bounce after a drag is the person's and goes on.
+        if (!zooming_ && !decelerating_) stopScrollAnimation();
+        return;
+    }
     animateOffset(offset, kScrollAnimationDuration, false, fnd::bindToOwner<>(this, [this] {
                       if (auto d = delegate()) d->scrollViewDidEndScrollingAnimation(selfScrollView());
                   }));

@@ -46,7 +46,8 @@ public:
     // Moves at once (stopping any motion in progress) and sends didScroll when it changed.
     void setContentOffset(Point offset);
     // Animated: moves on the run loop's clock, didScroll on every step, then
-    // didEndScrollingAnimation. Not animated: as setContentOffset(offset).
+    // didEndScrollingAnimation. To where the content already is: a scroll by
+    // code under way stops there. Not animated: as setContentOffset(offset).
     void setContentOffset(Point offset, bool animated);
     EdgeInsets contentInset() const { return contentInset_; }
     void setContentInset(const EdgeInsets& insets);

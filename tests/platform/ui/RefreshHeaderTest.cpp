@@ -8,6 +8,7 @@
 #include "platform/ui/PullRefreshHeaderView.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
+#include "platform/ui/ScrollAnimation.h"
 #include "platform/ui/TableView.h"
 #include "tests/platform/ui/ScrollTestSupport.h"
 
@@ -177,6 +178,57 @@ TEST_F(RefreshTest, NewerHeaderEndedWhileScrollingToItLeavesTheListAtItsTop) {
     advance(1);
     EXPECT_EQ(table->contentInset().top, 0);
     EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+}
+
+// Whatever the order of begin, end (the reply) and the opening scroll's
+// frames and end, a header ended is closed at rest: no top inset, the
+// content at its top, the header out of view. Each letter is one event:
+// B begins by code, E ends, f lets one frame pass (the opening scroll under
+// way), A lets the opening scroll finish.
+TEST_F(RefreshTest, NewerHeaderEndsClosedWhateverTheOrderOfBeginEndAndItsScroll) {
+    struct Order {
+        std::string events;
+        double startOffset;
+    };
+    const std::vector<Order> orders{
+        {"BE", 0},      // answered before the opening scroll's first frame
+        {"BfE", 0},     // answered with the header on its way into view
+        {"BAE", 0},     // answered after the header came fully into view
+        {"BE", 480},    // from far down, answered at once
+        {"BfE", 480},   // from far down, answered on the way up
+        {"BAE", 480},   // from far down, answered once it arrived
+        {"EBE", 0},     // an end with nothing begun changes nothing
+        {"BEBE", 0},    // begun again at once after the answer
+        {"BEfBfE", 0},  // begun again while closing
+        {"BABEAE", 0},  // begun again on the closing way, each scroll finished
+        {"BEE", 0},     // ended twice
+        {"BBE", 0},     // begun twice
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.events + " from " + std::to_string(order.startOffset));
+        auto rows = std::make_shared<Rows>();
+        useRows(rows);
+        auto header = std::make_shared<ui::RefreshHeader>();
+        int refreshes = 0;
+        header->setRefreshingBlock([&refreshes] { ++refreshes; });
+        header->setAutomaticallyChangeAlpha(true);
+        table->addSubview(header);
+        table->setContentOffset({0, order.startOffset});
+        for (char event : order.events) {
+            if (event == 'B') header->beginRefreshing();
+            if (event == 'E') header->endRefreshing();
+            if (event == 'f') advance(ui::ScrollAnimation::kFrameInterval);
+            if (event == 'A') advance(1);
+        }
+        advance(1);
+        EXPECT_GE(refreshes, 1);
+        EXPECT_EQ(header->state(), ui::RefreshState::Idle);
+        EXPECT_EQ(table->contentInset().top, 0);
+        EXPECT_DOUBLE_EQ(table->contentOffset().y, 0);
+        EXPECT_FALSE(table->isScrollAnimating());
+        EXPECT_EQ(header->alpha(), 0) << "the idle header out of sight";
+        header->removeFromSuperview();
+    }
 }
 
 TEST_F(RefreshTest, FooterLoadsWhenPulledOrWhenTheEndComesIntoView) {

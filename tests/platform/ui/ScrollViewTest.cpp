@@ -213,6 +213,27 @@ TEST_F(ScrollViewTest, AnimatedOffsetScrollsOnTheClockThenEndsTheAnimation) {
     EXPECT_EQ(delegate->events, (Events{"scroll"}));  // no animation, no end-of-animation
 }
 
+// Asked to scroll, animated, to where the content already stands before a
+// scroll by code has taken its first step: the content stays there; the
+// older scroll must not carry it on to its target. The person's glide is
+// left to run out.
+TEST_F(ScrollViewTest, AnimatedScrollToTheCurrentOffsetStopsAScrollByCodeUnderWay) {
+    scroll->setContentOffset({0, 300}, true);
+    scroll->setContentOffset({0, 0}, true);
+    EXPECT_FALSE(scroll->isScrollAnimating());
+    settle();
+    EXPECT_DOUBLE_EQ(scroll->contentOffset().y, 0);
+
+    Finger(root).flick({160, 400}, {160, 100});
+    advance(0.05);
+    ASSERT_TRUE(scroll->isDecelerating());
+    const Point gliding = scroll->contentOffset();
+    scroll->setContentOffset(gliding, true);
+    EXPECT_TRUE(scroll->isDecelerating());
+    settle();
+    EXPECT_GT(scroll->contentOffset().y, gliding.y);
+}
+
 // A delegate that re-centres the content mid-scroll (as a carousel does)
 // moves the rest of the animation with it; the animation still ends.
 TEST_F(ScrollViewTest, OffsetSetDuringAnimationShiftsTheRest) {
