@@ -18,7 +18,7 @@ void YVCodeCountdown::start() {
         button->setBackgroundImage(ui::Image::imageNamed("验证码重获"), ui::ControlState::Normal);
     }
     if (auto label = label_.lock()) label->setTextColor(ui::Color::darkGrayColor());
-    // The first second goes at once, as the design's timer fired when made.
+    // The first second goes at once: the first tick comes as the countdown starts.
     clock_->setRemaining(kSeconds - 1);
     daoshu(clock_->remaining());
     if (clock_->remaining() > 0) clock_->start();

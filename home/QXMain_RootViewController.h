@@ -109,7 +109,7 @@ public:
     std::weak_ptr<ui::ImageView> defaultScrollView;
     std::weak_ptr<ui::View> defaultAdView;
     std::weak_ptr<ui::Label> scrollViewTitle;
-    // The tile block; its top stands for the layout constraint of the design.
+    // The tile block; its top stands in for a layout constraint.
     std::weak_ptr<ui::View> commandView;
     std::vector<std::weak_ptr<ui::Button>> titleTypeButtons;
     std::vector<std::weak_ptr<ui::View>> titleTypeDotViews;

@@ -19,7 +19,7 @@
 // A notice under the title says what keeps the chat from working (the
 // connection lost and being taken up again); an empty text takes it away.
 //
-// Where it departs from the plain design, on purpose: once page 0 has been
+// On purpose: once page 0 has been
 // loaded a pull asks nothing (the same page would only come again), and a
 // replay panel offers no pull (server history would break the replay).
 #pragma once

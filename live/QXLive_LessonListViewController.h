@@ -10,7 +10,7 @@
 // the room with the recording's address ("播放地址不存在" without one); a
 // lesson not begun says "该课程未开始".
 //
-// Where it departs from the plain design, on purpose:
+// On purpose:
 // - an enter-room reply with `allow` 0 opens no room: the alert
 //   "系统提示" / "当前不允许进入直播房间" / "好的", as system messages show it;
 // - while an enter-room or playback request is out, another tap sends nothing.

@@ -6,7 +6,7 @@
 // asks the server for a one-time credential and opens the course's sales
 // page with it. A bar button opens the user's own courses.
 //
-// Where it departs from the plain design, on purpose:
+// On purpose:
 // - the password of the last password login comes from the credential
 //   store (never from the user defaults) and neither it nor the credential
 //   is logged; the course id and the credential are percent-encoded in the

@@ -9,7 +9,7 @@
 //   - not published yet: a new waiting screen "<when>公布成绩，请耐心等待!"
 //     ("即将" for an empty time).
 // The report screen's own appear and disappear names are heard and do
-// nothing, as the design lists them.
+// nothing, though they are listed among its interests.
 #pragma once
 
 #include <memory>

@@ -42,7 +42,7 @@ void YVFavouriteOpener::ask(const char* path, const std::string& favouriteId,
         .send(this, arrived);
 }
 
-// Whether the answer holds the record; says why not where the Parts want it said.
+// Whether the answer holds the record; if not, shows the server's refusal, or a failure where progress is shown.
 bool YVFavouriteOpener::settle(const ServerAnswer& answer) {
     opening_ = false;
     if (onAnswer) onAnswer();

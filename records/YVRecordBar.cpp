@@ -62,7 +62,7 @@ void YVRecordBar::bottomClick(const std::shared_ptr<ui::Button>& sender) {
     auto listener = delegate.lock();
     if (!sender || !listener || !listener->recordBarHasItem(*this)) return;
     if (!net::ReachabilityManager::sharedManager()->isReachable()) {
-        // The design makes the screen the alert's delegate, which handles no button.
+        // The alert only informs: none of its buttons does anything.
         ui::AlertView::make("", kOfflineMessage, nullptr, kOfflineButton)->show();
         return;
     }

@@ -31,7 +31,7 @@ public:
         std::string rememberId;
     };
 
-    // The request's "data" object, keys in the design's order.
+    // The request's "data" object, keys in a fixed order.
     static fnd::Value parametersFor(const Item& item);
 
     // Sends the add or cancel unless one is out; the callback gets the

@@ -12,7 +12,7 @@
 
 class QXVideo_DetailCommandCell : public ui::TableViewCell {
 public:
-    QXVideoDetailModelPtr model;  // declared by the design, never set
+    QXVideoDetailModelPtr model;  // declared, never set
     std::weak_ptr<QXUButton> zanView;
     std::weak_ptr<QXUButton> favView;
     std::weak_ptr<QXUButton> commentView;

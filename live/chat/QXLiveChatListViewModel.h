@@ -3,7 +3,7 @@
 // loop, sends the user's texts and reports what the server pushes to its
 // delegate. UI thread only.
 //
-// Where it departs from the plain design, on purpose:
+// On purpose:
 // - A replaced client is disconnected and heard no more; the session
 //   reconnects by itself after a "disconnect" (1 s, doubling up to 15 s, back
 //   to 1 s once a client has entered), and never once the session is gone.

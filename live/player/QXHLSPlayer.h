@@ -4,8 +4,8 @@
 // seeks exactly, staying paused. It plays through the platform's movie
 // player, whose picture view fills `playerView` (aspect kept, cropped).
 //
-// Every delegate message arrives on the UI thread. Beyond what the design
-// says: a seek that lands reports the new position once (so a clock shown
+// Every delegate message arrives on the UI thread. On purpose, also:
+// a seek that lands reports the new position once (so a clock shown
 // from the reports follows a seek made while paused), a seek replaced by a
 // newer one finishes with NO, and the duration is 0 until known, never NaN.
 #pragma once

@@ -1,5 +1,5 @@
 // The live service against the sample server: what each request sends (the
-// Part's edge cases: pages from 1 on the wire, the chat page left out when
+// edge cases: pages from 1 on the wire, the chat page left out when
 // negative, the lesson id as a number for a room and as text for a
 // recording, absent texts left out), the records each reply maps to, and
 // envelopes for refusals, replies without their list, and failures.

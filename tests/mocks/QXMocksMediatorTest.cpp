@@ -1,4 +1,4 @@
-// The mock module on the facade (what it registers, in the Part's order,
+// The mock module on the facade (what it registers, in its order,
 // and that removal takes it all off again) and the mock mediator: online
 // mocks routed by state, and papers opening the one kept timed paper
 // screen, filled again and started over for each paper.

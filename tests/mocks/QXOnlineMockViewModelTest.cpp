@@ -1,5 +1,5 @@
 // What a row of the online-mock list shows of a mock: the user status and
-// its colour by state (tested in the Part's order), the running mark and the
+// its colour by state (tested in the order the states are tried), the running mark and the
 // title colour, the window before the close and the whole minutes from the
 // moment of the close on.
 #include <gtest/gtest.h>

@@ -71,7 +71,7 @@ TEST_F(YVRecordBarTest, EachButtonStandsForItsAction) {
         ASSERT_TRUE(driver.tapText(caption)) << caption;
         EXPECT_EQ(screen->chosen, std::vector<Action>{action}) << caption;
     }
-    // The design's rule: any tag other than 1, 2 and 3 is an error report.
+    // The rule: any tag other than 1, 2 and 3 is an error report.
     for (long tag : {0L, 4L, 7L, -1L}) EXPECT_EQ(YVRecordBar::actionForTag(tag), Action::ErrorReport) << tag;
     EXPECT_EQ(bar->frame(), (ui::Rect{0, window->bounds().height() - 50, window->bounds().width(), 50}));
 }

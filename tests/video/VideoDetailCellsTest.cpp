@@ -1,4 +1,4 @@
-// The detail cells with the Part's edge cases: what each shows from its
+// The detail cells with their edge cases: what each shows from its
 // record (star bar and rating, followers, signature, pair rows, pictures
 // without an address), and the two buttons that talk to the server: the
 // channel's follow (fans ±1, one request at a time) and a comment's like

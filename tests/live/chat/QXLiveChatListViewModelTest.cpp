@@ -304,7 +304,7 @@ TEST_F(QXLiveChatListViewModelTest, ReconnectsEverLaterAndOnlyTheFirstClientHand
         SCOPED_TRACE(i);
         chatControl(fnd::Dictionary{{"drop", "all"}});
         waitFor([&] { return room->disconnects == static_cast<int>(i + 1); });
-        // The room may ask too (as the design's room does): that changes nothing.
+        // The room may ask too (as the live room does): that changes nothing.
         session->reConnectAndEnterChatRoom();
         advance(waits[i] - 0.01);
         EXPECT_EQ(clientCount(), i + 1) << "reconnected early";
