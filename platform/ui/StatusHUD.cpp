@@ -3,6 +3,7 @@
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScreenDeparture.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -14,6 +15,8 @@ struct Display {
     std::string status;
     std::shared_ptr<ProgressHUD> hud;
     std::shared_ptr<fnd::Timer> dismissTimer;
+    // A status ends with the screen it was shown over.
+    std::shared_ptr<ScreenDeparture> ownerLeaves;
 };
 
 Display& display() {
@@ -32,6 +35,10 @@ void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType m
         d.hud->setLabelText(status);
         // Without a mask touches go through to the screen; a mask takes them.
         d.hud->userInteractionEnabled = maskType != StatusHUD::MaskType::None;
+        if (!timed) {
+            if (auto owner = topScreen(*window))
+                d.ownerLeaves = ScreenDeparture::watch(owner, [] { StatusHUD::dismiss(); });
+        }
     }
     if (timed) {
         d.dismissTimer =

@@ -1,8 +1,12 @@
 // The class-level status display: an error, a success or a status text shown
-// in the middle of the key window without an owner view. Error and success
-// displays hide themselves after a moment; a status stays until dismissed.
-// Without a mask the screen under it stays usable; any mask (clear, black,
-// gradient) keeps touches from it.
+// in the middle of the key window. Error and success displays hide
+// themselves after a moment. A status belongs to the screen on top of the
+// key window when it is shown, the screen that waits for it: it stays until
+// dismissed, another display takes its place, or that screen leaves for
+// good (popped, dismissed, gone: ScreenDeparture.h), so a screen left while
+// its request is out never leaves its status behind, whether or not the
+// request's callback still runs. Without a mask the screen under it stays
+// usable; any mask (clear, black, gradient) keeps touches from the window.
 #pragma once
 
 #include <memory>
