@@ -160,7 +160,9 @@ void QXMocksAnalyzeDetailMediator::collectionFavorite() {
     auto lesson = lessonOnShow();
     auto hall = WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
     if (!lesson || !hall) return;
-    if (lesson->remember) lesson->remember->moduleId = kMockModule;
+    // A new string moved in: a one-character text assigned in place makes
+    // GCC 12 warn falsely (-Wrestrict) when optimising.
+    if (lesson->remember) lesson->remember->moduleId = std::string(kMockModule);
     const long long lessonId = lesson->id;
     auto refresh = fnd::bindToOwner<bool>(this, [this, lessonId](bool succeeded) {
         if (succeeded) updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton);

@@ -4,6 +4,7 @@
 // keep the elements that map and drop the others, in server order.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,10 +48,11 @@ std::vector<std::shared_ptr<T>> list(const fnd::Value& entry) {
 template <class T>
 std::vector<std::vector<T>> pairs(const std::vector<T>& items) {
     std::vector<std::vector<T>> groups;
+    // Each group made from its range at once: a group of one grown by a
+    // push_back made GCC 12 warn falsely (-Warray-bounds) when optimising.
     for (std::size_t i = 0; i < items.size(); i += 2) {
-        std::vector<T> group{items[i]};
-        if (i + 1 < items.size()) group.push_back(items[i + 1]);
-        groups.push_back(std::move(group));
+        const auto first = items.begin() + static_cast<std::ptrdiff_t>(i);
+        groups.emplace_back(first, first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, items.size() - i)));
     }
     return groups;
 }

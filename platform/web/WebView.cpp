@@ -54,12 +54,12 @@ std::vector<net::HTTPCookie> cookiesOfHeader(const URLRequest& request) {
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         const auto equals = pair.find('=');
         if (equals == std::string::npos || equals == 0) continue;
-        net::HTTPCookie cookie;
-        cookie.domain = host;
-        cookie.path = "/";
-        cookie.name = trimmed(std::string_view(pair).substr(0, equals));
-        cookie.value = trimmed(std::string_view(pair).substr(equals + 1));
-        cookies.push_back(std::move(cookie));
+        // Made whole rather than assigned field by field: "/" assigned to a
+        // string in place makes GCC 12 warn falsely (-Wrestrict) when optimising.
+        cookies.push_back(net::HTTPCookie{.domain = host,
+                                          .path = "/",
+                                          .name = trimmed(std::string_view(pair).substr(0, equals)),
+                                          .value = trimmed(std::string_view(pair).substr(equals + 1))});
     }
     return cookies;
 }
