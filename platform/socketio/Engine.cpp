@@ -202,7 +202,8 @@ void Engine::handle(const std::string& packet) {
     case '1': return closeSession("transport close");
     case '2':
         // The peer's ping (version 4): answer at once.
-        outbox_.push_back("3" + packet.substr(1));
+        // Appended to "3" (GCC 12 warns falsely, -Wrestrict, on "3" + text when optimising).
+        outbox_.push_back(std::string("3").append(packet, 1));
         return flush();
     case '3':
         if (config_.version == 3) {

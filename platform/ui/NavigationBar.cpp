@@ -33,16 +33,19 @@ namespace {
 
 constexpr double kMargin = 8;
 
-std::string signature(const std::shared_ptr<BarButtonItem>& item) {
-    return fnd::format("%p|%@|%p|%p", static_cast<long long>(reinterpret_cast<std::intptr_t>(item.get())), item->title,
+// The side is part of the format: a letter put in front of the finished
+// text made GCC 12 warn falsely (-Wrestrict) when optimising.
+std::string signature(const char* side, const std::shared_ptr<BarButtonItem>& item) {
+    return fnd::format("%@%p|%@|%p|%p", std::string(side),
+                       static_cast<long long>(reinterpret_cast<std::intptr_t>(item.get())), item->title,
                        static_cast<long long>(reinterpret_cast<std::intptr_t>(item->customView.get())),
                        static_cast<long long>(reinterpret_cast<std::intptr_t>(item->image.get())));
 }
 
 std::vector<std::string> signatures(const NavigationBarContent& content) {
     std::vector<std::string> list;
-    for (const auto& item : content.leftItems) list.push_back("L" + signature(item));
-    for (const auto& item : content.rightItems) list.push_back("R" + signature(item));
+    for (const auto& item : content.leftItems) list.push_back(signature("L", item));
+    for (const auto& item : content.rightItems) list.push_back(signature("R", item));
     return list;
 }
 

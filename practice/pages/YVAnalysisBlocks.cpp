@@ -109,7 +109,7 @@ std::vector<std::shared_ptr<ui::View>> YVAnalysisBlocks::Result::views() const {
 std::vector<std::string> YVAnalysisBlocks::segments(const std::string& questionResolve) {
     std::string text = questionResolve;
     for (std::size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", at + 1))
-        text.replace(at, 4, "\n");
+        text.replace(at, 4, 1, '\n');  // a character, not "\n": GCC 12 warns falsely (-Wrestrict) on the text
     std::vector<std::string> result;
     std::size_t start = 0;
     const std::string separator = "￥￥";
