@@ -20,7 +20,8 @@ EngineConfig configFor(std::string_view url, const fnd::Dictionary& options) {
     }
     if (const fnd::Value& path = options["path"]; path.isText() && !path.text().empty()) {
         config.path = path.text();
-        if (config.path.front() != '/') config.path.insert(0, "/");
+        // A character, not "/": GCC 12 warns falsely (-Wrestrict) on inserting the text when optimising.
+        if (config.path.front() != '/') config.path.insert(0, 1, '/');
         if (config.path.back() != '/') config.path += '/';
     }
     config.version = options["EIO"].integerValue() == 4 ? 4 : 3;
