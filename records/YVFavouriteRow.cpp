@@ -1,5 +1,6 @@
 #include "records/YVFavouriteRow.h"
 
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 
 YVFavouriteRow::Kind YVFavouriteRow::kind() const {
@@ -19,7 +20,7 @@ std::optional<std::string> YVFavouriteRow::title() const {
     switch (kind()) {
     case Kind::Folder: return fnd::format("%@(%@)", row_["name"], row_["num"]);
     case Kind::Other: return std::nullopt;
-    default: return row_["name"].stringValue();
+    default: return textfields::textOrEmpty(row_["name"]);
     }
 }
 

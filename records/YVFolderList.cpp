@@ -1,5 +1,7 @@
 #include "records/YVFolderList.h"
 
+#include "core/TextFields.h"
+
 YVFolderList::YVFolderList() : array_(fnd::Array{defaultFolder()}) {}
 
 fnd::Value YVFolderList::defaultFolder() {
@@ -21,7 +23,7 @@ void YVFolderList::pick(std::size_t index) {
 }
 
 std::string YVFolderList::nameAt(std::size_t index) const {
-    return index < array_.count() ? array_.at(index)["name"].stringValue() : std::string();
+    return index < array_.count() ? textfields::textOrEmpty(array_.at(index)["name"]) : std::string();
 }
 
 std::string YVFolderList::pickedId() const { return array_.at(row_)["id"].stringValue(); }

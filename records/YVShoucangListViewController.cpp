@@ -1,6 +1,7 @@
 #include "records/YVShoucangListViewController.h"
 
 #include "core/ServerRequest.h"
+#include "core/TextFields.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/StatusHUD.h"
 #include "records/YVFavouriteRow.h"
@@ -54,7 +55,7 @@ ui::TableViewCellPtr YVShoucangListViewController::tableView_cellForRowAtIndexPa
     const YVFavouriteRow entry(entryAt(indexPath));
     // Another kind keeps whatever picture the reused cell showed, as the list always did.
     if (std::string icon = entry.iconNameInFolder(); !icon.empty()) cell->showIcon(icon);
-    if (auto name = cell->name.lock()) name->setText(entry.dictionary()["name"].stringValue());
+    if (auto name = cell->name.lock()) name->setText(textfields::textOrEmpty(entry.dictionary()["name"]));
     cell->accessibilityIdentifier = "folderEntry." + std::to_string(indexPath.row);
     return cell;
 }

@@ -4,6 +4,7 @@
 #include "core/ServerRequest.h"
 #include "account/news/YVCommListTableViewCell.h"
 #include "account/news/YVLoadingRowCell.h"
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/netimage/URLImage.h"
@@ -116,7 +117,7 @@ ui::TableViewCellPtr YVCommentListViewController::tableView_cellForRowAtIndexPat
         label->setFrame({55, 40, kTextWidth, commentRowHeight(text) - 52});
     }
     if (auto label = cell->name.lock()) {
-        label->setText(record["nickname"].stringValue());
+        label->setText(textfields::textOrEmpty(record["nickname"]));
         label->setTextColor(BgColor::hexStringToColor("#23ACC4"));
     }
     if (auto label = cell->date.lock()) label->setText(YVTimeManager::string2WithDate(record["createTime"]));

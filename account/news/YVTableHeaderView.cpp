@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/TextFields.h"
 #include "core/TimerAddition.h"
 #include "platform/foundation/OwnerBoundAnswer.h"
 #include "platform/foundation/Log.h"
@@ -30,7 +31,7 @@ void YVTableHeaderView::createUIForYVTableHeaderView(const fnd::Array& items) {
     const double titleHeight = titleLabel ? titleLabel->frame().height() : 0;
     const double height = bounds().height() - titleHeight;
     cycle = CycleScrollView::withFrame({0, 0, bounds().width(), height}, kAnimationDuration);
-    if (titleLabel && !array.empty()) titleLabel->setText(array.front()["newsTitle"].stringValue());
+    if (titleLabel && !array.empty()) titleLabel->setText(textfields::textOrEmpty(array.front()["newsTitle"]));
     cycle->setFetchContentViewAtIndex(fnd::bindToOwnerOr<long>(this, ui::ViewPtr(), &YVTableHeaderView::pictureAt));
     const long count = static_cast<long>(array.size());
     cycle->setTotalPagesCount([count] { return count; });
@@ -100,7 +101,8 @@ void YVTableHeaderView::scrollViewDidScroll(const std::shared_ptr<ui::ScrollView
 void YVTableHeaderView::showCurrent() {
     if (pageControl) pageControl->setCurrentPage(cycle->currentPageIndex);
     if (titleLabel) {
-        titleLabel->setText(array.at(static_cast<std::size_t>(cycle->currentPageIndex))["newsTitle"].stringValue());
+        titleLabel->setText(
+            textfields::textOrEmpty(array.at(static_cast<std::size_t>(cycle->currentPageIndex))["newsTitle"]));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "account/news/YVNewsArticleHTML.h"
 #include "account/news/YVNewsShare.h"
 #include "account/news/YVWritePinglunViewController.h"
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/services/AnalyticsService.h"
@@ -80,7 +81,7 @@ void YVZiXunDetailViewController::articleArrived(const ServerAnswer& answer) {
         page->setHidden(true);
         page->loadHTMLString(YVNewsArticleHTML::articlePage(data["newsContent"].stringValue()));
     }
-    if (auto label = titleLabel.lock()) label->setText(data["newsTitle"].stringValue());
+    if (auto label = titleLabel.lock()) label->setText(textfields::textOrEmpty(data["newsTitle"]));
     if (auto label = sourceLabel.lock()) label->setText(fnd::format("来源:%@", data["dataSource"]));
     if (auto label = timeLabel.lock()) label->setText(YVNewsArticleHTML::dateOf(data["createDateTime"].stringValue()));
 }
@@ -131,7 +132,8 @@ void YVZiXunDetailViewController::share(const fnd::ObjectPtr&) {
 
 void YVZiXunDetailViewController::shareWithType(long type) {
     removeShareView();
-    YVNewsShare::share(type, data["newsTitle"].stringValue(), name, newsId, self<YVZiXunDetailViewController>());
+    YVNewsShare::share(type, textfields::textOrEmpty(data["newsTitle"]), name, newsId,
+                       self<YVZiXunDetailViewController>());
 }
 
 void YVZiXunDetailViewController::shareClose() { removeShareView(); }

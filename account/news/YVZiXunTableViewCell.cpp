@@ -25,7 +25,7 @@ void YVZiXunTableViewCell::setValueForYVZiXunTableViewCellWithDic(const fnd::Val
         contentView()->addSubview(dateLabel);
         contentView()->addSubview(count);
     }
-    titleLabel->setText(item["newsTitle"].stringValue());
+    titleLabel->setText(textfields::textOrEmpty(item["newsTitle"]));
     // The date as the server wrote it.
     dateLabel->setText(item["createDateTime"].stringValue());
     // The count that came with the list; none is asked per row.

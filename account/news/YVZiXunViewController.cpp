@@ -11,6 +11,7 @@
 #include "account/news/YVWritePinglunViewController.h"
 #include "account/news/YVZiXunDetailViewController.h"
 #include "account/news/YVZiXunTableViewCell.h"
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/services/AnalyticsService.h"
@@ -100,7 +101,7 @@ void YVZiXunViewController::columnsArrived(const ServerAnswer& answer) {
         const long tag = static_cast<long>(i) + 1;
         auto tab = ui::Button::buttonWithType(ui::ButtonType::Custom);
         tab->setFrame({YVNewsColumn::kTabWidth * static_cast<double>(i), 0, YVNewsColumn::kTabWidth, kStripHeight});
-        tab->setTitle(list[i]["name"].stringValue(), ui::ControlState::Normal);
+        tab->setTitle(textfields::textOrEmpty(list[i]["name"]), ui::ControlState::Normal);
         tab->setTitleColor(ui::Color::blackColor(), ui::ControlState::Normal);
         tab->titleLabel()->setFont(ui::Font::systemFontOfSize(16));
         tab->tag = tag;
@@ -116,7 +117,7 @@ void YVZiXunViewController::columnsArrived(const ServerAnswer& answer) {
         table->setfreshHeaderView(true);
         paging->addSubview(table);
         columns.erase(tag);
-        columns.emplace(tag, YVNewsColumn(tag, list[i]["id"], list[i]["name"].stringValue()));
+        columns.emplace(tag, YVNewsColumn(tag, list[i]["id"], textfields::textOrEmpty(list[i]["name"])));
     }
     const double count = static_cast<double>(list.size());
     strip->setContentSize({YVNewsColumn::kTabWidth * count, kStripHeight});
@@ -296,7 +297,7 @@ void YVZiXunViewController::buildArticleHeader(long tag) {
     if (auto label = article->timeLabel.lock()) {
         label->setText(YVNewsArticleHTML::dateOf((*first)["createDateTime"].stringValue()));
     }
-    if (auto label = article->titlelabel.lock()) label->setText((*first)["newsTitle"].stringValue());
+    if (auto label = article->titlelabel.lock()) label->setText(textfields::textOrEmpty((*first)["newsTitle"]));
     if (auto label = article->sourceLabel.lock()) label->setText(fnd::format("来源:%@", (*first)["dataSource"]));
     article->setFrame({0, 0, width, kArticleHeight});
     article->loadWebWithDic(*first, tag);
@@ -317,7 +318,7 @@ static std::shared_ptr<ui::View> contributionView(const fnd::Value& call,
     auto title = std::make_shared<ui::Label>(ui::Rect{12, 4, width - 24, 28});
     title->setFont(ui::Font::systemFontOfSize(15));
     title->setTextColor(BgColor::hexStringToColor("#23ACC4"));
-    title->setText(call["newsTitle"].stringValue());
+    title->setText(textfields::textOrEmpty(call["newsTitle"]));
     view->addSubview(title);
     const ui::Rect frame{12, 36, width - 24, YVZiXunViewController::kContributionHeight - 44};
     auto picture = std::make_shared<ui::ImageView>(frame);

@@ -44,6 +44,9 @@ TEST_F(YVFavouriteRowTest, EachKindHasItsTitleIconPictureAndOpening) {
         {R"({"typ": 3, "id": 501, "name": "逻辑填空", "cover": "http://h/v.jpg"})", "逻辑填空", "", "http://h/v.jpg",
          false, Opening::Video},
         {R"({"typ": 3, "id": 504, "name": "增长率", "cover": null})", "增长率", "", "", false, Opening::Video},
+        // A missing or null name titles nothing, never "(null)".
+        {R"({"typ": 3, "id": 505, "cover": null})", "", "", "", false, Opening::Video},
+        {R"({"typ": 2, "id": 16, "name": null})", "", "content_tab来源-模考", "", false, Opening::Question},
         {R"({"typ": 4, "id": 14, "name": "申论范文", "cover": "http://h/p.jpg"})", "申论范文", "", "http://h/p.jpg",
          false, Opening::Nothing},
         {R"({"typ": 9, "id": 15, "name": "?"})", std::nullopt, "", "", false, Opening::Question},
