@@ -271,9 +271,6 @@ void YVRootViewController::showCachedWelcome() {
     if (!getcache(adcacheKey).isText() || !cachedAdIsShowing(ad)) return;
     auto bytes = YVAdImageCache::shared().imageData(url);
     welcomeImgViewShow(nullptr);
-    // No empty picture stands over the desktop: the picture's view shows
-    // once its picture is there.
-    welcomeImgView->imageView->setHidden(true);
     if (!bytes) return;
     // Decoded off the UI thread at the screen's pixels; it shows in the
     // welcome view still up when it is ready.
@@ -281,9 +278,7 @@ void YVRootViewController::showCachedWelcome() {
     netimage::PictureCache::shared()->decodeData(
         url, *bytes, netimage::PictureCache::pixelsToShow(ui::Screen::mainScreen().bounds().size),
         fnd::bindToOwner<const ui::ImagePtr&>(shown, [target = shown.get()](const ui::ImagePtr& image) {
-            if (!image) return;
-            target->imageView->setImage(image);
-            target->imageView->setHidden(false);
+            if (image) target->imageView->setImage(image);
         }));
 }
 

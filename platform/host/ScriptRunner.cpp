@@ -18,6 +18,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewAnimation.h"
 #include "platform/web/WebView.h"
@@ -203,7 +204,9 @@ bool ScriptRunner::shows(const ScriptStep& step) const {
         return control && control->isSelected();
     }
     case ScriptStep::ViewState::Drawn: {
-        // The engine paints a page sized anew a moment after it is measured.
+        // The engine paints a page sized anew a moment after it is measured;
+        // a picture from the server is decoded off the UI thread and set later.
+        if (auto picture = std::dynamic_pointer_cast<ui::ImageView>(view)) return picture->image() != nullptr;
         auto page = std::dynamic_pointer_cast<web::WebView>(view);
         return page && page->hasDrawnAtItsSize();
     }
