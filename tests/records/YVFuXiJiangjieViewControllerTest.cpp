@@ -21,6 +21,7 @@
 #include "records/YVNotesViewController.h"
 #include "shell/YVKongView.h"
 #include "tests/records/RecordScreenTest.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ScriptAnswer.h"
 
 namespace qd::test {
@@ -231,7 +232,9 @@ TEST_F(LessonPageTest, ASecondTapWhileAFavouriteIsOutSendsNothing) {
         ASSERT_TRUE(page);
         const std::size_t adds = requestCount("remember/addOrCancelReme");
         const std::size_t reads = requestCount("resolve/get");
-        server().setNextReply(slowPath, SampleReply::slow(1));
+        // Held long enough that the second tap surely comes while it is out,
+        // however busy the machine (the first second once went by before it).
+        server().setNextReply(slowPath, SampleReply::slow(qd::test::patience()));
         ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
         ASSERT_TRUE(
             runUntil([&] { return requestCount(slowPath) > (std::string(slowPath) == "resolve/get" ? reads : adds); }));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/mocks/hall/ExamHallFixture.h"
+#include "tests/support/Patience.h"
 
 namespace qd::test {
 namespace {
@@ -125,7 +126,8 @@ TEST_F(ExamHallClockTest, TimeUpStoresExpiredHandsInTheFullLengthAndTheNoticeGoe
 }
 
 TEST_F(ExamHallClockTest, AHallEnteredWithNoLengthAtAllIsTimeUpAtOnce) {
-    server().setNextReply("onlineExam/handInExam", SampleReply::slow(1));
+    // The hand-in is held while the time-up notice is read, however busy the machine.
+    server().setNextReply("onlineExam/handInExam", SampleReply::slow(qd::test::patience()));
     enter(kQuiz, 0);
     EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kTimeUpMessage);
     EXPECT_EQ(storedTime(kQuiz), 0);
