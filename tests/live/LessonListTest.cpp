@@ -13,6 +13,7 @@
 #include "live/QXLive_MyCourseListViewController.h"
 #include "platform/ui/Label.h"
 #include "tests/live/LiveScreenTest.h"
+#include "tests/support/FailedReplies.h"
 
 namespace {
 
@@ -84,19 +85,7 @@ TEST_F(LessonListTest, ThreeGroupsMakeThreeTabsAndTheFirstIsShown) {
 // "网络不给力啊!"); "重新加载" asks again; a failed refresh keeps the lessons.
 TEST_F(LessonListTest, FailedLessonsSayWhyAndTryAgain) {
     logIn();
-    SampleReply broken;
-    broken.status = 502;
-    broken.raw = "<html>Bad Gateway</html>";
-    const struct {
-        const char* what;
-        SampleReply reply;
-        const char* shown;
-    } cases[] = {
-        {"refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}),
-         "服务维护中请稍后"},
-        {"server error", broken, "网络不给力啊!"},
-        {"text data", SampleReply::withBody(fnd::Dictionary{{"data", "301"}}), "网络不给力啊!"},
-    };
+    const auto cases = qd::test::failedReplies("网络不给力啊!", {fnd::Value("301")});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         server().setNextReply("livePersonal/lessons", c.reply);

@@ -14,6 +14,7 @@
 #include "live/QXLive_RootCell.h"
 #include "live/QXLive_RootController.h"
 #include "tests/live/LiveScreenTest.h"
+#include "tests/support/FailedReplies.h"
 
 namespace {
 
@@ -75,21 +76,8 @@ TEST_F(LiveCourseListTest, TheFooterFollowsTheNumberOfCoursesListed) {
 // asks again. A refresh that fails with courses listed keeps them.
 TEST_F(LiveCourseListTest, AFailedFirstPageSaysWhyAndTriesAgain) {
     logIn();
-    SampleReply broken;
-    broken.status = 502;
-    broken.raw = "<html>Bad Gateway</html>";
-    const struct {
-        const char* what;
-        SampleReply reply;
-        const char* shown;
-    } cases[] = {
-        {"refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}),
-         "服务维护中请稍后"},
-        {"server error", broken, "网络不给力啊!"},
-        {"text data", SampleReply::withBody(fnd::Dictionary{{"data", "直播课"}}), "网络不给力啊!"},
-        {"list of another kind",
-         SampleReply::withBody(fnd::Dictionary{{"data", fnd::Dictionary{{"liveCourseList", 20}}}}), "网络不给力啊!"},
-    };
+    const auto cases = qd::test::failedReplies(
+        "网络不给力啊!", {fnd::Value("直播课"), fnd::Value(fnd::Dictionary{{"liveCourseList", 20}})});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         server().setNextReply("api/liveCourse/list", c.reply);

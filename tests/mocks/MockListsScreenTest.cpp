@@ -14,6 +14,7 @@
 #include "platform/ui/Screen.h"
 #include "shell/YVKongView.h"
 #include "tests/mocks/MockServerTest.h"
+#include "tests/support/FailedReplies.h"
 
 namespace {
 
@@ -223,19 +224,7 @@ TEST_F(MockListsScreenTest, AnEmptyPageShowsTheEmptyStateAndRepliesWithoutRowsKe
 // server's text, else "请求数据失败!"), never "暂未开放"; "重新加载" asks again.
 TEST_F(MockListsScreenTest, AFailedOnlineMockListSaysWhyAndTriesAgain) {
     logIn();
-    SampleReply broken;
-    broken.status = 502;
-    broken.raw = "<html>Bad Gateway</html>";
-    const struct {
-        const char* what;
-        SampleReply reply;
-        const char* shown;
-    } cases[] = {
-        {"refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}),
-         "服务维护中请稍后"},
-        {"server error", broken, "请求数据失败!"},
-        {"text data", SampleReply::withBody(fnd::Dictionary{{"data", "模考"}}), "请求数据失败!"},
-    };
+    const auto cases = qd::test::failedReplies("请求数据失败!", {fnd::Value("模考")});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         server().setNextReply("onlineExam/list", c.reply);

@@ -15,6 +15,7 @@
 #include "platform/ui/Storyboard.h"
 #include "shell/YVKongView.h"
 #include "tests/home/messages/MessageScreenTest.h"
+#include "tests/support/FailedReplies.h"
 
 namespace {
 
@@ -138,20 +139,7 @@ TEST_F(SystemMessageScreensTest, ANoticeOpensTheNoticeOtherTypesTheOlderDetail) 
 // server's text, else "请求消息列表失败!"), never "系统消息为空";
 // "重新加载" asks again. A refresh that fails with messages on show keeps them.
 TEST_F(SystemMessageScreensTest, AFailedFirstPageSaysWhyAndTriesAgain) {
-    SampleReply broken;
-    broken.status = 502;
-    broken.raw = "<html>Bad Gateway</html>";
-    const struct {
-        const char* what;
-        SampleReply reply;
-        const char* shown;
-    } cases[] = {
-        {"refusal", SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}),
-         "服务维护中请稍后"},
-        {"server error", broken, "请求消息列表失败!"},
-        {"text data", SampleReply::withBody(fnd::Dictionary{{"data", "10"}}), "请求消息列表失败!"},
-        {"number data", SampleReply::withBody(fnd::Dictionary{{"data", 10}}), "请求消息列表失败!"},
-    };
+    const auto cases = qd::test::failedReplies("请求消息列表失败!", {fnd::Value("10"), fnd::Value(10)});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         server().setNextReply("sysmsg/listMsg", c.reply);
