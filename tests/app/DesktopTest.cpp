@@ -196,7 +196,8 @@ TEST_F(DesktopTest, TheWelcomeCountsDownFiveSecondsAndFadesOutOwnProcess) {
     launch();
     auto welcome = welcomeOnDesktop();
     ASSERT_TRUE(welcome);
-    EXPECT_TRUE(welcome->imageView->image()) << "the cached picture";
+    // The cached picture is decoded off the UI thread; the count waits on the manual clock meanwhile.
+    EXPECT_TRUE(waitFor([&] { return welcome->imageView->image() != nullptr; })) << "the cached picture";
     EXPECT_EQ(welcome->timerLable->text(), "5");
     for (const char* left : {"4", "3", "2", "1"}) {
         driver.step(1.0);
