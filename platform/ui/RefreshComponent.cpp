@@ -77,10 +77,11 @@ void RefreshComponent::didMoveToSuperview() {
     scroll->addScrollObserver(self<RefreshComponent>(), [this](ScrollView::ScrollEvent event) {
         auto scrollView = this->scrollView();
         if (!scrollView) return;
-        if (event == ScrollView::ScrollEvent::DragEnded) {
-            scrollViewDidEndDragging(*scrollView);
-        } else {
-            scrollViewDidScroll(*scrollView);
+        switch (event) {
+        case ScrollView::ScrollEvent::DragEnded: scrollViewDidEndDragging(*scrollView); break;
+        case ScrollView::ScrollEvent::ContentSizeChanged: scrollViewContentSizeDidChange(*scrollView); break;
+        case ScrollView::ScrollEvent::Scrolled:
+        case ScrollView::ScrollEvent::DragBegan: scrollViewDidScroll(*scrollView); break;
         }
     });
     scrollViewDidScroll(*scroll);

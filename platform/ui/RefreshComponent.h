@@ -56,6 +56,7 @@ public:
 protected:
     virtual void scrollViewDidScroll(ScrollView& scrollView) = 0;
     virtual void scrollViewDidEndDragging(ScrollView& scrollView) = 0;
+    virtual void scrollViewContentSizeDidChange(ScrollView& scrollView) { (void)scrollView; }
     void setState(RefreshState state);
     void setPullingPercent(double percent);
     // While dragging: pulled past the height arms the control, back under it disarms.

@@ -22,8 +22,17 @@ double RefreshFooter::pulledPastEnd(const ScrollView& scrollView) const {
     return scrollView.contentOffset().y + scrollView.bounds().height() - end;
 }
 
-void RefreshFooter::scrollViewDidScroll(ScrollView& scrollView) {
+// The strip sits just past the content: a reload that grows the rows
+// without moving them must take it along, or it lies over the first rows
+// and takes their touches.
+void RefreshFooter::placeAfterContent(const ScrollView& scrollView) {
     setFrame({0, scrollView.contentSize().height, scrollView.bounds().width(), kHeight});
+}
+
+void RefreshFooter::scrollViewContentSizeDidChange(ScrollView& scrollView) { placeAfterContent(scrollView); }
+
+void RefreshFooter::scrollViewDidScroll(ScrollView& scrollView) {
+    placeAfterContent(scrollView);
     if (isRefreshing() || state() == RefreshState::NoMoreData) return;
     originalBottomInset_ = scrollView.contentInset().bottom;
     double pulled = pulledPastEnd(scrollView);

@@ -26,8 +26,10 @@ public:
 protected:
     void scrollViewDidScroll(ScrollView& scrollView) override;
     void scrollViewDidEndDragging(ScrollView& scrollView) override;
+    void scrollViewContentSizeDidChange(ScrollView& scrollView) override;
 
 private:
+    void placeAfterContent(const ScrollView& scrollView);
     // How far the content has been pulled past its end.
     double pulledPastEnd(const ScrollView& scrollView) const;
     void restoreInset();

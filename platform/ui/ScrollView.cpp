@@ -52,8 +52,10 @@ std::shared_ptr<ScrollView> ScrollView::selfScrollView() const {
 // --- content
 
 void ScrollView::setContentSize(Size size) {
+    if (size == contentSize_) return;
     contentSize_ = size;
     markDisplayChanged();
+    notifyObservers(ScrollEvent::ContentSizeChanged);
 }
 
 void ScrollView::setContentInset(const EdgeInsets& insets) {

@@ -107,8 +107,9 @@ public:
 
     // Listeners besides the delegate (pull-to-refresh controls): they hear
     // every offset change, and the start and end of each drag (the end before
-    // the content settles), for as long as their owner lives.
-    enum class ScrollEvent { Scrolled, DragBegan, DragEnded };
+    // the content settles), and every change of the content's size, for as
+    // long as their owner lives.
+    enum class ScrollEvent { Scrolled, DragBegan, DragEnded, ContentSizeChanged };
     using ScrollObserver = std::function<void(ScrollEvent event)>;
     void addScrollObserver(const std::shared_ptr<fnd::Object>& owner, ScrollObserver observer);
     void removeScrollObservers(const fnd::Object* owner);

@@ -268,4 +268,25 @@ TEST_F(RefreshTest, FooterLoadsWhenPulledOrWhenTheEndComesIntoView) {
     EXPECT_EQ(screen->footerRefreshes, 2);
 }
 
+// A list screen adds its footer before the first page arrives; the rows
+// that come later must push it down, or it lies over the first row and
+// takes the touches meant for it.
+TEST_F(RefreshTest, FooterFollowsRowsThatArriveWithoutAScroll) {
+    auto rows = std::make_shared<Rows>();
+    rows->count = 0;
+    useRows(rows);
+    auto footer = std::make_shared<ui::RefreshFooter>();
+    table->addSubview(footer);
+    ASSERT_EQ(footer->frame().minY(), 0);
+
+    rows->count = 20;
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_EQ(footer->frame().minY(), 880);
+    auto hit = root->hitTest({160, 10}, nullptr);
+    ASSERT_TRUE(hit);
+    EXPECT_NE(hit, footer);
+    EXPECT_FALSE(hit->isDescendantOfView(footer.get()));
+}
+
 }  // namespace
