@@ -24,7 +24,11 @@ failing cases' output with those frames turned into functions and lines.
 The batch passes only when every case passed. With QD_TEST_VERDICTS=<file>
 each case's verdict is appended to the file ("<program> <case> <verdict>").
 Each case's duration is appended to DURATIONS_FILE ("<case> <ms>"), from
-which the next plan keeps slow cases apart.
+which the next plan keeps slow cases apart. With QD_TEST_FAILURE_DIGEST=<file>
+each failed case's verdict and the lines that say why (gtest's failures, or
+the end of its output when it crashed) are appended to the file, which
+scripts/test prints last: a long run's log may be cut in the middle, where
+ctest puts a failing batch's output.
 """
 
 import collections
@@ -150,6 +154,31 @@ def run(program, cases):
     return outcome
 
 
+def why(lines, limit=16):
+    """The lines of a case's output that say why it failed: each gtest failure
+    and what follows it up to the next log line, or the output's end."""
+    picked, inside = [], False
+    for line in lines:
+        if ": Failure" in line:
+            inside = True
+        elif inside and re.match(r"^(\d{4}-\d\d-\d\d |\[ )", line):
+            inside = False
+        if inside:
+            picked.append(line)
+    return (picked or lines[-limit:])[:limit]
+
+
+def digest(program, failed, verdicts, output):
+    path = os.environ.get("QD_TEST_FAILURE_DIGEST")
+    if not path or not failed:
+        return
+    with open(path, "a", encoding="utf-8") as file:
+        for case in failed:
+            file.write(f"{Path(program).name} {verdicts.get(case, 'NOT RUN')}: {case}\n")
+            for line in why(output.get(case, [])):
+                file.write(f"    {line}\n")
+
+
 def record(program, verdicts):
     path = os.environ.get("QD_TEST_VERDICTS")
     if not path:
@@ -202,6 +231,7 @@ def main():
             verdicts[group[0]] = "FAILED AT EXIT WITH OTHERS"
     record(program, verdicts)
     failed = [case for case in cases if verdicts.get(case) not in ("OK", "SKIPPED")]
+    digest(program, failed, verdicts, output)
     print(f"\n[ BATCH    ] {len(cases)} cases, {len(cases) - len(failed)} passed", flush=True)
     for case in failed:
         print(f"[ BATCH    ] {verdicts.get(case, 'NOT RUN')}: {case}")
