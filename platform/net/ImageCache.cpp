@@ -1,6 +1,7 @@
 #include "platform/net/ImageCache.h"
 
 #include <charconv>
+#include <mutex>
 
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/RunLoop.h"
@@ -88,7 +89,14 @@ void removeExpiredEntries(const std::filesystem::path& folder, double at, double
 }  // namespace
 
 std::shared_ptr<ImageCache> ImageCache::sharedImageCache() {
-    static auto cache = std::make_shared<ImageCache>(fnd::sandbox::caches() / "images");
+    // A process that first touched the cache before choosing its home would
+    // otherwise keep writing into the person's own cache folder, shared with
+    // every other process of theirs.
+    static std::mutex mutex;
+    static std::shared_ptr<ImageCache> cache;
+    std::filesystem::path folder = fnd::sandbox::caches() / "images";
+    std::lock_guard lock(mutex);
+    if (!cache || cache->folder() != folder) cache = std::make_shared<ImageCache>(folder);
     return cache;
 }
 

@@ -29,7 +29,9 @@ namespace net {
 
 class ImageCache : public fnd::Object {
 public:
-    // The application's cache under fnd::sandbox::caches()/"images".
+    // The application's cache under fnd::sandbox::caches()/"images" of the
+    // home chosen now: a cache made before the home was chosen (or for an
+    // earlier one) is not handed out for the new home. Any thread.
     static std::shared_ptr<ImageCache> sharedImageCache();
     explicit ImageCache(std::filesystem::path folder);
     ~ImageCache() override;

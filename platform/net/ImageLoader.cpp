@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 #include "platform/foundation/OwnerBound.h"
 #include "platform/net/HTTPResponseSerializer.h"
@@ -33,7 +34,12 @@ ErrorPtr imageError(long code, const std::string& url) {
 }  // namespace
 
 std::shared_ptr<ImageLoader> ImageLoader::sharedLoader() {
-    static auto loader = std::make_shared<ImageLoader>(ImageCache::sharedImageCache());
+    // Over the shared cache of the home chosen now (ImageCache::sharedImageCache).
+    static std::mutex mutex;
+    static std::shared_ptr<ImageLoader> loader;
+    auto cache = ImageCache::sharedImageCache();
+    std::lock_guard lock(mutex);
+    if (!loader || loader->imageCache() != cache) loader = std::make_shared<ImageLoader>(cache);
     return loader;
 }
 

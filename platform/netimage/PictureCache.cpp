@@ -16,8 +16,11 @@ constexpr std::size_t kMostBytesKept = 24u << 20;
 }  // namespace
 
 std::shared_ptr<PictureCache> PictureCache::shared() {
-    static auto cache =
-        std::make_shared<PictureCache>(net::ImageLoader::sharedLoader(), PictureDecoder::shared(), kMostBytesKept);
+    // Over the shared loader of the home chosen now, as that loader is over its cache.
+    static std::shared_ptr<PictureCache> cache;
+    auto loader = net::ImageLoader::sharedLoader();
+    if (!cache || cache->loader_ != loader)
+        cache = std::make_shared<PictureCache>(std::move(loader), PictureDecoder::shared(), kMostBytesKept);
     return cache;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
+#include "platform/net/ImageLoader.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace qd::test {
@@ -77,6 +78,22 @@ TEST_F(ImageCacheTest, TheDiskSizeIsTheFileSizesAndClearingTakesWritesStillUnder
     EXPECT_EQ(cache->diskSize(), 0u);
     EXPECT_FALSE(cache->imageDataFromCache("http://127.0.0.1/a.png")) << "the memory copies go too";
     EXPECT_FALSE(cache->imageDataFromCache("http://127.0.0.1/c.png"));
+}
+
+// A test process chooses a home per case, and the application chooses its
+// own at start: the shared cache (and the shared loader over it) belongs to
+// the home chosen now, never to the person's folder a process touched
+// before choosing one, which other processes share.
+TEST_F(ImageCacheTest, TheSharedCacheBelongsToTheHomeChosenNow) {
+    const auto homeOfCase = home();
+    fnd::sandbox::resetHome();
+    auto beforeAHome = net::ImageCache::sharedImageCache();
+    fnd::sandbox::setHome(homeOfCase);
+    auto shared = net::ImageCache::sharedImageCache();
+    EXPECT_NE(shared, beforeAHome);
+    EXPECT_EQ(shared->folder(), homeOfCase / "Library" / "Caches" / "images");
+    EXPECT_EQ(net::ImageCache::sharedImageCache(), shared) << "one cache while the home stays";
+    EXPECT_EQ(net::ImageLoader::sharedLoader()->imageCache(), shared);
 }
 
 }  // namespace

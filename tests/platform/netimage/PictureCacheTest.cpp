@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Sandbox.h"
 #include "platform/net/ImageLoader.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/PictureBomb.h"
@@ -143,6 +144,15 @@ TEST(PictureMemoryCacheTest, TheKeptPicturesAreBoundedByTheirBytes) {
 // What waits on the queue when it is abandoned (the application quits) is
 // dropped, the decode under way stops at its next row, and no completion
 // runs: quitting never waits for pictures nobody will see.
+// Each case of a test process has a home of its own: the shared picture
+// cache reads and writes through the shared loader of the home chosen now.
+TEST_F(PictureCacheTest, TheSharedCacheFollowsTheSharedLoaderOfTheHomeChosenNow) {
+    auto first = netimage::PictureCache::shared();
+    EXPECT_EQ(netimage::PictureCache::shared(), first);
+    fnd::sandbox::setHome(home() / "other");
+    EXPECT_NE(netimage::PictureCache::shared(), first);
+}
+
 TEST_F(PictureCacheTest, AnAbandonedDecoderDropsWhatWaitsAndStopsTheDecodeUnderWay) {
     auto decoder = std::make_shared<PictureDecoder>();
     int completions = 0;
