@@ -20,8 +20,11 @@ FAKE = str(HERE / "fake_gtest_program.py")
 
 
 def launch(cases, without=(), **env):
-    """Runs the launcher on the fake program; `without` names variables taken out of its environment."""
-    base = {name: value for name, value in os.environ.items() if name not in without}
+    """Runs the launcher on the fake program; `without` names variables taken out of its environment.
+    The digest of failures goes to the caller's QD_TEST_FAILURE_DIGEST only when it names one: the
+    fake program's planted failures are no failures of the run that tests the launcher."""
+    base = {name: value for name, value in os.environ.items()
+            if name not in without and name != "QD_TEST_FAILURE_DIGEST"}
     with tempfile.TemporaryDirectory() as folder:
         case_file = Path(folder) / "cases.txt"
         case_file.write_text("".join(case + "\n" for case in cases))
@@ -69,6 +72,17 @@ class LauncherTest(unittest.TestCase):
         summary = output[output.index("[ BATCH    ] 2 cases, 1 passed"):]
         self.assertIn("Expected: the output of S.BFails", summary)
         self.assertNotIn("S.APasses", summary)
+
+    def test_the_digest_names_each_failed_case_with_its_failure_lines_only(self):
+        with tempfile.TemporaryDirectory() as folder:
+            digest = Path(folder) / "failures.txt"
+            launch(["S.APasses", "S.BFails", "S.CCrashes"], QD_TEST_FAILURE_DIGEST=str(digest))
+            lines = digest.read_text().splitlines()
+        self.assertIn("fake_gtest_program.py FAILED: S.BFails", lines)
+        self.assertIn("    fake.cpp:1: Failure", lines)
+        self.assertIn("    Expected: the output of S.BFails", lines)
+        self.assertIn("fake_gtest_program.py CRASHED: S.CCrashes", lines)
+        self.assertFalse(any("S.APasses" in line for line in lines))
 
     def test_a_case_without_a_verdict_in_time_is_hung_and_the_rest_runs(self):
         returned, verdicts, ran, output = launch(["S.AHangs", "S.BPasses"], QD_CASE_TIMEOUT="1")
