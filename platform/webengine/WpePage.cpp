@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 
+#include "platform/foundation/Log.h"
 #include "platform/net/Error.h"
 
 namespace web {
@@ -214,15 +215,29 @@ void WpePage::connectSignals() {
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), link_.get());
     g_signal_connect(view_, "load-failed", G_CALLBACK(onLoadFailed), link_.get());
     g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(onTlsFailed), link_.get());
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), link_.get());
+}
+
+void WpePage::remember(std::function<void()> load) {
+    lastLoad_ = std::move(load);
+    repeatedAfterItsProcessEnded_ = false;
 }
 
 // --- loading
 
 void WpePage::loadHTML(const std::string& html, const std::string& baseURL) {
-    webkit_web_view_load_html(view_, html.c_str(), baseURL.empty() ? nullptr : baseURL.c_str());
+    remember([this, html, baseURL] {
+        webkit_web_view_load_html(view_, html.c_str(), baseURL.empty() ? nullptr : baseURL.c_str());
+    });
+    lastLoad_();
 }
 
 void WpePage::loadRequest(const URLRequest& request, const std::vector<net::HTTPCookie>& cookies) {
+    remember([this, request, cookies] { sendRequest(request, cookies); });
+    sendRequest(request, cookies);
+}
+
+void WpePage::sendRequest(const URLRequest& request, const std::vector<net::HTTPCookie>& cookies) {
     if (cookies.empty()) return startRequest(request);
     // The jar takes the cookies one by one; the request leaves after the last.
     struct Pending {
@@ -406,6 +421,39 @@ gboolean WpePage::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GErr
     page->loadFailed_ = true;
     page->client_.pageDidFailLoad(failureOf(uri, error));
     return TRUE;  // no error page
+}
+
+void WpePage::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer link) {
+    // Ended on purpose (at exit): nothing to mend.
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+    EngineCall call(*static_cast<Link*>(link));
+    WpePage* page = call.page();
+    if (!page) return;
+    page->webProcessEnded(reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "crashed");
+}
+
+void WpePage::webProcessEnded(const char* why) {
+    const bool repeat = lastLoad_ && !repeatedAfterItsProcessEnded_;
+    fnd::logWarning("web page: its process %s%s", why, repeat ? "; loading the page again" : "");
+    if (repeat) {
+        repeatedAfterItsProcessEnded_ = true;
+        // From the main context, once the engine has finished telling of the end.
+        auto* kept = new std::weak_ptr<Link>(link_);
+        g_idle_add_full(
+            G_PRIORITY_DEFAULT,
+            [](gpointer data) -> gboolean {
+                if (auto link = static_cast<std::weak_ptr<Link>*>(data)->lock()) {
+                    EngineCall call(*link);
+                    if (WpePage* page = call.page(); page && page->lastLoad_) page->lastLoad_();
+                }
+                return G_SOURCE_REMOVE;
+            },
+            kept, [](gpointer data) { delete static_cast<std::weak_ptr<Link>*>(data); });
+        return;
+    }
+    if (!lastLoad_) return;
+    loadFailed_ = true;
+    client_.pageDidFailLoad({url(), std::string("the page's process ") + why, net::urlerror::NetworkConnectionLost});
 }
 
 gboolean WpePage::onTlsFailed(WebKitWebView*, gchar* uri, GTlsCertificate*, GTlsCertificateFlags, gpointer link) {

@@ -13,12 +13,18 @@
 // running. The engine closes the page then, and ends its web process itself
 // when no page uses it.
 //
+// A web process that crashes (or is ended for its memory) takes its page's
+// content with it and never finishes the load under way: the page loads
+// what it last loaded once more in a fresh process, and when that one ends
+// too, it reports the load as failed, so no screen waits on it for ever.
+//
 // Internal to the engine module.
 #pragma once
 
 #include <wpe/fdo.h>
 #include <wpe/webkit.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,6 +62,7 @@ private:
     class EngineCall;
 
     void connectSignals();
+    void sendRequest(const URLRequest& request, const std::vector<net::HTTPCookie>& cookies);
     void startRequest(const URLRequest& request);
     void key(std::uint32_t keysym);
     void frameArrived(struct wpe_fdo_shm_exported_buffer* buffer);
@@ -67,6 +74,10 @@ private:
     static gboolean onLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error, gpointer link);
     static gboolean onTlsFailed(WebKitWebView* view, gchar* uri, GTlsCertificate* certificate,
                                 GTlsCertificateFlags errors, gpointer link);
+    static void onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer link);
+    // A new load from a caller: remembered, to be repeated once if its process ends.
+    void remember(std::function<void()> load);
+    void webProcessEnded(const char* why);
 
     WebPageClient& client_;
     WebKitWebView* view_ = nullptr;
@@ -77,6 +88,8 @@ private:
     double scale_ = 1;
     bool buttonDown_ = false;
     bool loadFailed_ = false;
+    std::function<void()> lastLoad_;
+    bool repeatedAfterItsProcessEnded_ = false;
 };
 
 }  // namespace web

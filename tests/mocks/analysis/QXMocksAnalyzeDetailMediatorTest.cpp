@@ -93,7 +93,8 @@ TEST_F(QXMocksAnalyzeDetailMediatorTest, ShowsTheCategorysFirstLessonOnTheOneKep
     // The page loads in the web view; the spinner turns while it does.
     ASSERT_TRUE(runUntil([&] { return !screen()->webView()->isLoading() && screen()->webView()->contentHeight() > 0; },
                          kPageTimeout));
-    EXPECT_FALSE(screen()->activity()->isAnimating());
+    // The engine says it has finished a moment before the screen hears it.
+    EXPECT_TRUE(runUntil([&] { return !screen()->activity()->isAnimating(); })) << "the spinner stops";
     EXPECT_TRUE(screen()->activity()->isHidden());
     snapshot("main-idea");
 

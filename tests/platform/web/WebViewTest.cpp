@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -407,6 +408,61 @@ TEST_F(WebViewTest, TheBackgroundSignalStaysTheApplicationsOnceTheEngineIsLoaded
     EXPECT_EQ(collected->value, "800000");
     ::raise(SIGUSR1);
     ASSERT_TRUE(waitFor([&] { return heard == 2; }));
+}
+
+// The web processes this process started (WebKit names them so).
+std::vector<pid_t> ownWebProcesses() {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (parent == ::getpid() && line.substr(open + 1, close - open - 1) == "WPEWebProcess")
+            found.push_back(static_cast<pid_t>(std::stol(entry.path().filename().string())));
+    }
+    return found;
+}
+
+// A web process that dies (a crash, the memory killer) takes the page with
+// it: the page loads again in a fresh one, and when that one dies too, the
+// load is reported failed, so no screen shows "加载中" for ever.
+TEST_F(WebViewTest, APageWhoseProcessDiesLoadsAgainOnceThenFails) {
+    webView->loadHTMLString("<body style='margin:0'><div id=lesson style='height:900px'>讲解</div></body>");
+    ASSERT_TRUE(waitForFinish(1));
+    auto text = [&] { return webView->stringByEvaluatingJavaScriptFromString("document.body.innerText"); };
+    ASSERT_EQ(text(), "讲解");
+
+    for (int death = 1; death <= 2; ++death) {
+        SCOPED_TRACE(death);
+        auto processes = ownWebProcesses();
+        ASSERT_EQ(processes.size(), 1u);
+        ::kill(processes.front(), SIGKILL);
+        if (death == 1) {
+            ASSERT_TRUE(waitForFinish(2));
+            EXPECT_FALSE(delegate->failure);
+            EXPECT_EQ(text(), "讲解") << "loaded again in a fresh process";
+        } else {
+            ASSERT_TRUE(waitFor([&] { return delegate->failure != nullptr; }));
+            EXPECT_EQ(delegate->failure->code(), net::urlerror::NetworkConnectionLost);
+            EXPECT_EQ(delegate->finished, 2);
+        }
+    }
+
+    // A new load is a new page: it may be loaded again after its own process dies.
+    delegate->failure = nullptr;
+    webView->loadHTMLString("<p>第二页</p>");
+    ASSERT_TRUE(waitForFinish(3));
+    auto processes = ownWebProcesses();
+    ASSERT_EQ(processes.size(), 1u);
+    ::kill(processes.front(), SIGKILL);
+    ASSERT_TRUE(waitForFinish(4));
+    EXPECT_FALSE(delegate->failure);
 }
 
 }  // namespace
