@@ -17,6 +17,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/InterfaceRotation.h"
 #include "platform/ui/StatusHUD.h"
+#include "tests/support/Patience.h"
 #include "tests/video/VideoDetailTestSupport.h"
 #include "video/QXVideo_DetailCommandCell.h"
 #include "video/QXVideo_DetailCommentCell.h"
@@ -519,7 +520,8 @@ TEST_F(QXVideo_DetailViewControllerTest, ADeleteRemovesTheOwnCommentWhereverARel
                            ->reply["data"]["commentList"]
                            .array();
     std::rotate(moved.begin(), moved.begin() + 1, moved.begin() + 3);
-    server().setNextReply("sc/del", qd::test::SampleReply::slow(1.5));
+    // Held while the reload lands, however slow the machine.
+    server().setNextReply("sc/del", qd::test::SampleReply::slow(1.5 * qd::test::patience()));
     tapComment(0);
     ASSERT_TRUE(choose("删除"));
     server().setNextReply("sc/list", qd::test::SampleReply::withBody(fnd::Dictionary{

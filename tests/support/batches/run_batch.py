@@ -154,11 +154,15 @@ def run(program, cases):
     return outcome
 
 
-def why(lines, limit=16):
+def why(lines, limit=24):
     """The lines of a case's output that say why it failed: each gtest failure
     and what follows it up to the next log line, or the output's end."""
     picked, inside = [], False
     for line in lines:
+        # The application's own word on a script that failed (end-to-end runs).
+        if re.search(r"script line \d+ failed|visible texts:", line):
+            picked.append(line)
+            continue
         if ": Failure" in line:
             inside = True
         elif inside and re.match(r"^(\d{4}-\d\d-\d\d |\[ )", line):
