@@ -2,6 +2,7 @@
 
 #include "account/QXAccountSecurityScreens.h"
 #include "core/NavigationAccess.h"
+#include "core/QXMocksSharedNotifications.h"
 #include "core/QXSimpleAPI.h"
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* kActiveLogout = "kUserActiveLogoutNotification";
 constexpr const char* kUnactiveLogout = "kUserUnactiveLogoutNotification";
-constexpr const char* kHandOver = "kPushToUserUserBindTelphoneNumberVcNotification";
+constexpr const char* kHandOver = kPushToUserUserBindTelphoneNumberVcNotification;
 constexpr const char* kBind = "kPushToUserSetUpNewPasswordVcNotification";
 constexpr const char* kCode = "kRequestBindVertifyCodeNotification";
 constexpr const char* kPassword = "kSetUpNewPhonePasswordNotification";
@@ -240,13 +241,12 @@ void QXUserAccountSecurityMediator::setUpPassword(const fnd::Value& password) {
 
 void QXUserAccountSecurityMediator::resumeSignUp() {
     if (mBindBehaviorType == 1) {
-        WQClient::getInstance()->sendNotification("kGotoMocksPayNotification", mOrderInfoMap);
+        WQClient::getInstance()->sendNotification(kGotoMocksPayNotification, mOrderInfoMap);
         return;
     }
     switch (mOrderInfoMap["status"].integerValue()) {
     case 1:
-        WQClient::getInstance()->sendNotification("kMocksEnterTheExaminationRoomVCNotification",
-                                                  mOrderInfoMap["model"]);
+        WQClient::getInstance()->sendNotification(kMocksEnterTheExaminationRoomVCNotification, mOrderInfoMap["model"]);
         break;
     case 0:
         if (auto navigation = NavigationAccess::current()) {

@@ -6,7 +6,7 @@
 // the order for a hand-over of type 1, else the exam room (status 1) or the
 // mock list (status 0).
 //
-// Heard: "kPushToUserUserBindTelphoneNumberVcNotification" (the hand-over),
+// Heard: kPushToUserUserBindTelphoneNumberVcNotification (the hand-over),
 // "kPushToUserSetUpNewPasswordVcNotification" (bind),
 // "kRequestBindVertifyCodeNotification" (SMS code),
 // "kSetUpNewPhonePasswordNotification" (the password), and the two logout

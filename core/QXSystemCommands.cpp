@@ -1,5 +1,6 @@
 #include "core/QXSystemCommands.h"
 
+#include "core/QXMocksSharedNotifications.h"
 #include "core/WQClient.h"
 
 void QXSystemEnterForegroundCommand::execute(const mvc::Notification&) {
@@ -15,9 +16,9 @@ void QXSystemEnterBackgroundCommand::execute(const mvc::Notification&) {
 }
 
 void QXSystemPowerUpTimerCommand::execute(const mvc::Notification&) {
-    WQClient::getInstance()->sendNotification("kMocksEnterForegroundCheckTimerNotification");
+    WQClient::getInstance()->sendNotification(kMocksEnterForegroundCheckTimerNotification);
 }
 
 void QXSystemShutdownTimerCommand::execute(const mvc::Notification&) {
-    WQClient::getInstance()->sendNotification("kMocksEnterBackgroundCheckTimerNotification");
+    WQClient::getInstance()->sendNotification(kMocksEnterBackgroundCheckTimerNotification);
 }

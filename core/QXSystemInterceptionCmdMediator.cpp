@@ -6,6 +6,7 @@
 #include "core/NewsArticlePage.h"
 #include "core/OnlineExamInfoSource.h"
 #include "core/QXJsonModel.h"
+#include "core/QXMocksSharedNotifications.h"
 #include "core/ScreenFactory.h"
 #include "core/TextFields.h"
 #include "core/VideoDetailPage.h"
@@ -136,7 +137,7 @@ void QXSystemInterceptionCmdMediator::openOnlineExam(const std::string& cmd) {
     if (!source) return;
     source->requestOnlineExamInfoWithSubjectId(*subjectId, [](const fnd::ObjectPtr& record) {
         if (record)
-            WQClient::getInstance()->sendNotification("kPushToOnlineMockDetailVcNotification", fnd::Value(record));
+            WQClient::getInstance()->sendNotification(kPushToOnlineMockDetailVcNotification, fnd::Value(record));
     });
 }
 

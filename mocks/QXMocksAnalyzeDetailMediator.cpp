@@ -35,7 +35,8 @@ constexpr const char* kLessonType = "1";
 constexpr const char* kMockModule = "8";
 
 void sendButtonState(long button, bool selected) {
-    send(Screen::kButtonStatus, fnd::Value(static_cast<long long>(button)), selected ? "1" : "0");
+    send(kMocksAnalyzeDetailVcShortCutKeyChangeStatusNOtification, fnd::Value(static_cast<long long>(button)),
+         selected ? "1" : "0");
 }
 
 // The lessons of "resolve/list", in the reply's order.
@@ -59,13 +60,19 @@ void askLessons(QXMocksAnalyzeDetailMediator* owner, long long categoryId, F cal
 
 std::vector<std::string> QXMocksAnalyzeDetailMediator::listNotificationInterests() {
     const auto& bar = Screen::barNotifications();
-    return {bar[0], bar[2], kOpen, bar[1], bar[3], Screen::kWillAppear, Screen::kWillDisappear};
+    return {bar[0],
+            bar[2],
+            kMocksAnalyzeEnterIntoDetailVcNotification,
+            bar[1],
+            bar[3],
+            kMocksAnalyzeDetailVcWillAppearNotification,
+            kMocksAnalyzeDetailVcWillDisppearNotification};
 }
 
 void QXMocksAnalyzeDetailMediator::handleNotification(const mvc::Notification& notification) {
     const std::string& name = notification.name();
     const auto& bar = Screen::barNotifications();
-    if (name == kOpen) {
+    if (name == kMocksAnalyzeEnterIntoDetailVcNotification) {
         requestDataWithCategoryId(
             notification.body().integerValue(),
             fnd::bindToOwner<const LessonPtr&>(this, &QXMocksAnalyzeDetailMediator::lessonArrived));
@@ -77,7 +84,7 @@ void QXMocksAnalyzeDetailMediator::handleNotification(const mvc::Notification& n
         userShare();
     } else if (name == bar[3]) {
         correctMistake();
-    } else if (name == Screen::kWillAppear) {
+    } else if (name == kMocksAnalyzeDetailVcWillAppearNotification) {
         checkNoteStatus();
         checkCollectionFavoriteStatus();
     }
@@ -198,7 +205,7 @@ void QXMocksAnalyzeDetailMediator::userShare() {
                          {"shareContent", lesson->name}};
     auto access = NavigationAccess::current();
     if (auto top = access ? access->curTopViewController() : nullptr) body.set("presentVC", fnd::Value(top));
-    send(kShare, fnd::Value(std::move(body)));
+    send(kOnlineMockUMShareNotification, fnd::Value(std::move(body)));
 }
 
 void QXMocksAnalyzeDetailMediator::correctMistake() {

@@ -2,7 +2,7 @@
 // reference analyses, registered on the facade as
 // "QXMocksAnalyzeDetailMediator".
 //
-// "kMocksAnalyzeEnterIntoDetailVcNotification" (the category id, a number)
+// kMocksAnalyzeEnterIntoDetailVcNotification (the category id, a number)
 // fetches the category's lessons ("resolve/list", under the loading box
 // "加载中") and shows the first on the one kept lesson screen, titled with
 // the lesson's title (else its name): pushed, gone back to when it is in
@@ -25,13 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/analysis/QXMocksAnalyzeDetailViewController.h"
 #include "platform/mvc/Mediator.h"
 
 class QXMocksAnalyzeDetailMediator : public mvc::Mediator {
 public:
-    static constexpr const char* kOpen = "kMocksAnalyzeEnterIntoDetailVcNotification";
-    static constexpr const char* kShare = "kOnlineMockUMShareNotification";
     static constexpr const char* kLessonsPath = "resolve/list";
     static constexpr const char* kLoading = "加载中";
     static constexpr const char* kFetchFailed = "拉取模考解析详情数据失败";

@@ -7,16 +7,12 @@
 #include "core/QXSimpleAPI.h"
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/payment/QXMocksOrderRequest.h"
 
 QD_REGISTER_CLASS(QXMocksDetailsMediator);
 
 namespace {
-
-constexpr const char* kShare = "kOnlineMockUMShareNotification";
-constexpr const char* kSignUp = "kPushToMocksSignUpVCNotification";
-constexpr const char* kTranscripts = "kPushToViewTranscriptsVCNotification";
-constexpr const char* kDetails = "kPushToOnlineMockDetailVcNotification";
 
 std::string boundPhone() {
     auto user = CurrentUserInfo::current();
@@ -26,23 +22,24 @@ std::string boundPhone() {
 }  // namespace
 
 std::vector<std::string> QXMocksDetailsMediator::listNotificationInterests() {
-    return {kShare, kSignUp, kTranscripts, kDetails};
+    return {kOnlineMockUMShareNotification, kPushToMocksSignUpVCNotification, kPushToViewTranscriptsVCNotification,
+            kPushToOnlineMockDetailVcNotification};
 }
 
 void QXMocksDetailsMediator::handleNotification(const mvc::Notification& notification) {
     const std::string& name = notification.name();
-    if (name == kShare) {
+    if (name == kOnlineMockUMShareNotification) {
         sharePicker_->open(notification.body());
         return;
     }
     auto mock = notification.body().objectAs<QXOnlineMockModel>();
     if (!mock) return;
-    if (name == kSignUp) {
+    if (name == kPushToMocksSignUpVCNotification) {
         signUp(mock);
-    } else if (name == kTranscripts) {
-        WQClient::getInstance()->sendNotification("kPushToOnlineMockExamResultsVCNotification",
+    } else if (name == kPushToViewTranscriptsVCNotification) {
+        WQClient::getInstance()->sendNotification(kPushToOnlineMockExamResultsVCNotification,
                                                   fnd::Value(mock->questionSubjectId));
-    } else if (name == kDetails) {
+    } else if (name == kPushToOnlineMockDetailVcNotification) {
         auto details = fetchDetailsVC(mock);
         show(details, true, [details] { details->refill(); });
     }
@@ -81,7 +78,7 @@ void QXMocksDetailsMediator::checkBind(const std::shared_ptr<QXOnlineMockModel>&
     const std::string phone = boundPhone();
     mOrderInfodict = QXMocksOrderRequest::body(phone, QXMocksOrderRequest::Free, model);
     if (QXSimpleAPI::checkMobileNumber(phone)) {
-        WQClient::getInstance()->sendNotification("kGotoMocksPayNotification", mOrderInfodict);
+        WQClient::getInstance()->sendNotification(kGotoMocksPayNotification, mOrderInfodict);
         return;
     }
     auto alert =
@@ -93,7 +90,7 @@ void QXMocksDetailsMediator::checkBind(const std::shared_ptr<QXOnlineMockModel>&
 
 void QXMocksDetailsMediator::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long) {
     if (!alertView || alertView->tag != kBindAlertTag) return;
-    WQClient::getInstance()->sendNotification("kPushToUserUserBindTelphoneNumberVcNotification", mOrderInfodict, "1");
+    WQClient::getInstance()->sendNotification(kPushToUserUserBindTelphoneNumberVcNotification, mOrderInfodict, "1");
 }
 
 void QXMocksDetailsMediator::show(const std::shared_ptr<ui::ViewController>& screen, bool animated,

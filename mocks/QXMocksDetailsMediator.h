@@ -1,12 +1,12 @@
 // The mock detail screen and its sign-up; registered on the facade under its
 // class name by the mock module.
 //
-// Heard: "kOnlineMockUMShareNotification" (from every mock screen) shows the
-// share picker (QXOnlineMockSharePicker); "kPushToMocksSignUpVCNotification"
+// Heard: kOnlineMockUMShareNotification (from every mock screen) shows the
+// share picker (QXOnlineMockSharePicker); kPushToMocksSignUpVCNotification
 // (the mock) opens the sign-up form, after the free sign-up's bind check
-// for a free mock; "kPushToViewTranscriptsVCNotification" (the mock) asks
+// for a free mock; kPushToViewTranscriptsVCNotification (the mock) asks
 // for its results with its `questionSubjectId`;
-// "kPushToOnlineMockDetailVcNotification" (the mock) shows the detail.
+// kPushToOnlineMockDetailVcNotification (the mock) shows the detail.
 //
 // The detail and the form are one kept screen each, made on first use and
 // given the next mock after that; a kept screen already in the stack is
@@ -14,7 +14,7 @@
 //
 // The free sign-up (`checkBind`) orders at once with the bound phone, or,
 // with none, asks "你需要绑定手机号才能报名，立即去绑定" and hands the order to
-// the phone binding ("kPushToUserUserBindTelphoneNumberVcNotification",
+// the phone binding (kPushToUserUserBindTelphoneNumberVcNotification,
 // type "1"), which places it once the phone is bound.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/lists/QXOnlineMockViewModel.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/services/AnalyticsService.h"
@@ -14,8 +15,6 @@ QD_REGISTER_UI_CLASS(QXMocksMainTabViewController);
 
 namespace {
 
-constexpr const char* kPayOrderSuccess = "kPayOrderSuccessNotification";
-constexpr const char* kPayOrderFailure = "kPayOrderFailureNotification";
 constexpr long kOnlineMocksPage = 2;
 
 double screenWidth() { return ui::Screen::mainScreen().bounds().width(); }
@@ -63,11 +62,11 @@ void QXMocksMainTabViewController::checkMediator() {
     _mpMediator = std::make_shared<EasyMediator>("QXMocksMainTabViewController");
     _mpMediator->startUpListen(
         fnd::bindToOwner<const mvc::Notification&>(this, &QXMocksMainTabViewController::handlePayNotification),
-        {kPayOrderSuccess, kPayOrderFailure});
+        {kPayOrderSuccessNotification, kPayOrderFailureNotification});
 }
 
 void QXMocksMainTabViewController::handlePayNotification(const mvc::Notification& notification) {
-    if (notification.name() != kPayOrderSuccess) return;
+    if (notification.name() != kPayOrderSuccessNotification) return;
     if (auto online = _mpListView[kOnlineMocksPage]) online->setMocksType(kOnlineMocksPage);
 }
 

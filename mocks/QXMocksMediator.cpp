@@ -6,6 +6,7 @@
 #include "core/ScreenFactory.h"
 #include "core/TextFields.h"
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/lists/QXMocksProxy.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationController.h"
@@ -14,13 +15,7 @@
 
 QD_REGISTER_CLASS(QXMocksMediator);
 
-namespace {
-
-constexpr const char* kResults = "kPushToOnlineMockExamResultsVCNotification";
-constexpr const char* kEnterRoom = "kMocksEnterTheExaminationRoomVCNotification";
-constexpr const char* kDetails = "kPushToOnlineMockDetailVcNotification";
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<std::string> QXMocksMediator::listNotificationInterests() {
     return {kPushExamOrNextVcNotification, kPushToOnlineDetailsVCNotification, kListViewCellTouchEventNOtificatio};
@@ -30,13 +25,14 @@ void QXMocksMediator::handleNotification(const mvc::Notification& notification) 
     const std::string& name = notification.name();
     if (name == kPushExamOrNextVcNotification) openPaper(notification.body());
     else if (name == kPushToOnlineDetailsVCNotification)
-        WQClient::getInstance()->sendNotification(kDetails, notification.body());
+        WQClient::getInstance()->sendNotification(kPushToOnlineMockDetailVcNotification, notification.body());
     else if (name == kListViewCellTouchEventNOtificatio) routeOnlineMock(notification.body());
 }
 
 const char* QXMocksMediator::routeOf(const QXOnlineMockModel& mock) {
-    if (mock.startStatus == 0 || mock.buyerStatus == 0) return kDetails;
-    return mock.doExamStatus != 0 ? kResults : kEnterRoom;
+    if (mock.startStatus == 0 || mock.buyerStatus == 0) return kPushToOnlineMockDetailVcNotification;
+    return mock.doExamStatus != 0 ? kPushToOnlineMockExamResultsVCNotification
+                                  : kMocksEnterTheExaminationRoomVCNotification;
 }
 
 void QXMocksMediator::routeOnlineMock(const fnd::Value& body) {
@@ -44,7 +40,8 @@ void QXMocksMediator::routeOnlineMock(const fnd::Value& body) {
     if (!mock) return;
     const std::string route = routeOf(*mock);
     auto facade = WQClient::getInstance();
-    if (route == kResults) facade->sendNotification(route, fnd::Value(mock->questionSubjectId));
+    if (route == kPushToOnlineMockExamResultsVCNotification)
+        facade->sendNotification(route, fnd::Value(mock->questionSubjectId));
     else facade->sendNotification(route, body);
 }
 

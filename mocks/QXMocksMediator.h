@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/lists/QXOnlineMockModel.h"
 #include "platform/mvc/Mediator.h"
 
@@ -19,10 +20,6 @@ class YVKaoShiDetailViewController;
 
 class QXMocksMediator : public mvc::Mediator {
 public:
-    static constexpr const char* kPushExamOrNextVcNotification = "kPushExamOrNextVcNotification";
-    static constexpr const char* kPushToOnlineDetailsVCNotification = "kPushToOnlineDetailsVCNotification";
-    static constexpr const char* kListViewCellTouchEventNOtificatio = "kListViewCellTouchEventNOtificatio";
-
     std::vector<std::string> listNotificationInterests() override;
     void handleNotification(const mvc::Notification& notification) override;
 

@@ -4,6 +4,7 @@
 #include "core/QXSystemPayProxy.h"
 #include "core/TextFields.h"
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/payment/QXMocksOrderOutcome.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
@@ -13,10 +14,6 @@ QD_REGISTER_CLASS(QXMocksPayMediator);
 
 namespace {
 
-constexpr const char* kGotoMocksPay = "kGotoMocksPayNotification";
-constexpr const char* kQueryMocksOrder = "kQueryMocksOrderNotification";
-constexpr const char* kPayOrderFailure = "kPayOrderFailureNotification";
-constexpr const char* kPayOrderSuccess = "kPayOrderSuccessNotification";
 constexpr const char* kAlreadyBoughtToast = "您已经购买过该商品";
 
 std::shared_ptr<QXSystemPayProxy> payProxy() {
@@ -32,15 +29,16 @@ bool isAlreadyBought(const fnd::Value& reply) {
 }  // namespace
 
 std::vector<std::string> QXMocksPayMediator::listNotificationInterests() {
-    return {kGotoMocksPay, kQueryMocksOrder, kPayOrderFailure, kPayOrderSuccess};
+    return {kGotoMocksPayNotification, kQueryMocksOrderNotification, kPayOrderFailureNotification,
+            kPayOrderSuccessNotification};
 }
 
 void QXMocksPayMediator::handleNotification(const mvc::Notification& notification) {
     const std::string& name = notification.name();
-    if (name == kGotoMocksPay) checkPay(notification.body());
-    else if (name == kQueryMocksOrder) queryKeptOrder(notification.body());
-    else if (name == kPayOrderFailure) updateSignVcResult(false);
-    else if (name == kPayOrderSuccess) updateSignVcResult(true);
+    if (name == kGotoMocksPayNotification) checkPay(notification.body());
+    else if (name == kQueryMocksOrderNotification) queryKeptOrder(notification.body());
+    else if (name == kPayOrderFailureNotification) updateSignVcResult(false);
+    else if (name == kPayOrderSuccessNotification) updateSignVcResult(true);
 }
 
 void QXMocksPayMediator::checkPay(const fnd::Value& body) {
@@ -120,8 +118,9 @@ void QXMocksPayMediator::checkResuleFromServerWithOrder(long long mockId, const 
 void QXMocksPayMediator::handleQueryOrderResult(long long mockId, const fnd::Value& reply) {
     const auto outcome = QXMocksOrderOutcome::ofReply(reply);
     // The listeners (the way back, the sign-up form's panel) act before the alert shows.
-    WQClient::getInstance()->sendNotification(outcome.success ? kPayOrderSuccess : kPayOrderFailure, outcome.contact,
-                                              std::to_string(mockId));
+    WQClient::getInstance()->sendNotification(
+        outcome.success ? kPayOrderSuccessNotification : kPayOrderFailureNotification, outcome.contact,
+        std::to_string(mockId));
     if (!outcome.success) ui::AlertView::make("系统提示", outcome.message, nullptr, "确定")->show();
 }
 

@@ -1,14 +1,14 @@
 // Places and settles the order of a mock sign-up. Registered on the facade
 // under its class name by the mock module.
 //
-// "kGotoMocksPayNotification" ({"contact", "payType", "model"}) places the
+// kGotoMocksPayNotification ({"contact", "payType", "model"}) places the
 // order of its way: Alipay (1) and WeChat (2) through "QXSystemPayProxy",
 // which hands the signed order to the payment application and calls back
 // with the order number once it is back; UnionPay (3) sends nothing; a free
 // one (4) posts "order/free", whose reply carries the order. Whatever the
 // payment application said, the server's order decides the outcome
-// (QXMocksOrderOutcome): "kPayOrderSuccessNotification" or
-// "kPayOrderFailureNotification" with the order's contact goes out first,
+// (QXMocksOrderOutcome): kPayOrderSuccessNotification or
+// kPayOrderFailureNotification with the order's contact goes out first,
 // then a failure's alert "系统提示". A failure leads back to the mock main
 // screen; a success keeps the sign-up form on top when it is.
 //
@@ -19,7 +19,7 @@
 // The outcome notifications carry the mock's id as their type (its decimal
 // text), so a screen can tell which mock was signed up.
 //
-// "kQueryMocksOrderNotification" (the mock id) asks for the order kept for
+// kQueryMocksOrderNotification (the mock id) asks for the order kept for
 // that mock; a query without an answer shows "获取订单返回结果失败".
 #pragma once
 

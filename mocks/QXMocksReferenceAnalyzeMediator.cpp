@@ -9,6 +9,7 @@
 #include "core/WQClient.h"
 #include "core/YVFolderChoice.h"
 #include "mocks/QXMocksMediatorSupport.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -26,11 +27,6 @@ using mockmediator::pushAnimated;
 using mockmediator::sceneAnswering;
 using mockmediator::send;
 
-constexpr const char* kToggle = "kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification";
-constexpr const char* kNote = "kOnlineMockAnalyzeShortCutDoneNoteBtnNoification";
-constexpr const char* kFavourite = "kONlineMockAnalyzeShortCutCollectionBtnNotification";
-constexpr const char* kShareButton = "kOnlineMockAnalyzeShortCutShareContentNotification";
-constexpr const char* kErrorReport = "kOnlineMockAnalyzeShortCutCorrectMistakeNotification";
 // A question, as the study records tell questions from lessons.
 constexpr const char* kQuestionType = "0";
 
@@ -46,7 +42,8 @@ std::shared_ptr<QXMocksExamHallProxy> hallData() {
 }
 
 void sendButtonState(long button, bool selected) {
-    send(Screen::kButtonStatus, fnd::Value(static_cast<long long>(button)), selected ? "1" : "0");
+    send(kMocksAnalyzeSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(button)),
+         selected ? "1" : "0");
 }
 
 long long clampedIndex(long long index, std::size_t count) {
@@ -64,33 +61,44 @@ std::optional<long long> positionOf(const Questions& list, long long questionId)
 }  // namespace
 
 std::vector<std::string> QXMocksReferenceAnalyzeMediator::listNotificationInterests() {
-    return {Screen::kPageRest, kOpenDirect, Screen::kWillAppear, kWillDisappear, kOpenOne,    kOpenMistakes, kOpenAll,
-            kToggle,           kNote,       kFavourite,          kShareButton,   kErrorReport};
+    return {kMocksAnalyzeCellScrollToNextStepNOtification,
+            kPushToOnlineMockReferenceAnalyzeVCNotification,
+            kOnlineMockReferenceAnalyzeWillAppearNotification,
+            kOnlineMockReferenceAnalyzeWillDisappearNotification,
+            kPushToOnlineMockExamAppointQuestionAnalyzeNotification,
+            kPushToOnlineMockExamMistakeQuestionAnalyzeNotification,
+            kPushToOnlineMockExamCompleteQuestionAnalyzeNotification,
+            kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification,
+            kOnlineMockAnalyzeShortCutDoneNoteBtnNoification,
+            kONlineMockAnalyzeShortCutCollectionBtnNotification,
+            kOnlineMockAnalyzeShortCutShareContentNotification,
+            kOnlineMockAnalyzeShortCutCorrectMistakeNotification};
 }
 
 void QXMocksReferenceAnalyzeMediator::handleNotification(const mvc::Notification& notification) {
     const std::string& name = notification.name();
-    if (name == Screen::kPageRest) {
+    if (name == kMocksAnalyzeCellScrollToNextStepNOtification) {
         checkNoteStatus();
         checkRemberStatus();
-    } else if (name == kOpenAll || name == kOpenDirect) {
+    } else if (name == kPushToOnlineMockExamCompleteQuestionAnalyzeNotification ||
+               name == kPushToOnlineMockReferenceAnalyzeVCNotification) {
         open(QXMocksReferenceAnalyzeProxy::kAllQuestions, notification.body());
-    } else if (name == kOpenMistakes) {
+    } else if (name == kPushToOnlineMockExamMistakeQuestionAnalyzeNotification) {
         open(QXMocksReferenceAnalyzeProxy::kMistakeQuestions, notification.body());
-    } else if (name == kOpenOne) {
+    } else if (name == kPushToOnlineMockExamAppointQuestionAnalyzeNotification) {
         open(QXMocksReferenceAnalyzeProxy::kAllQuestions, notification.body());
         mIndex = fnd::Value(notification.type()).integerValue();
-    } else if (name == Screen::kWillAppear) {
+    } else if (name == kOnlineMockReferenceAnalyzeWillAppearNotification) {
         screenAppearing();
-    } else if (name == kToggle) {
+    } else if (name == kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification) {
         exchangeAnalyzeDataArray();
-    } else if (name == kNote) {
+    } else if (name == kOnlineMockAnalyzeShortCutDoneNoteBtnNoification) {
         noteQuestionContent();
-    } else if (name == kFavourite) {
+    } else if (name == kONlineMockAnalyzeShortCutCollectionBtnNotification) {
         collectionFavorite();
-    } else if (name == kShareButton) {
+    } else if (name == kOnlineMockAnalyzeShortCutShareContentNotification) {
         userShare();
-    } else if (name == kErrorReport) {
+    } else if (name == kOnlineMockAnalyzeShortCutCorrectMistakeNotification) {
         userCorrectMistake();
     }
 }
@@ -199,8 +207,8 @@ void QXMocksReferenceAnalyzeMediator::exchangeAnalyzeDataArray() {
     auto shown = questionOnShow();
     mIsChoice = !mIsChoice;
     const std::string type = fnd::format("%d", mIsChoice ? 1 : 0);
-    send(kExtraRowStatus, fnd::Value(static_cast<long long>(kToggleButton)), type);
-    send(Screen::kButtonStatus, fnd::Value(static_cast<long long>(kToggleButton)), type);
+    send(kMocksMoreSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(kToggleButton)), type);
+    send(kMocksAnalyzeSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(kToggleButton)), type);
     Questions list =
         mIsChoice ? proxy->getMistakeDataArray() : (proxy->dataModel ? proxy->dataModel->dataArray : Questions{});
     // The same question where the other list has it, else the page nearest the one on show.
@@ -274,7 +282,7 @@ void QXMocksReferenceAnalyzeMediator::userShare() {
     body.set("shareTitle", "QuorexDurel");
     auto access = NavigationAccess::current();
     if (auto top = access ? access->curTopViewController() : nullptr) body.set("presentVC", fnd::Value(top));
-    send(kShare, fnd::Value(std::move(body)));
+    send(kOnlineMockUMShareNotification, fnd::Value(std::move(body)));
 }
 
 void QXMocksReferenceAnalyzeMediator::userCorrectMistake() {

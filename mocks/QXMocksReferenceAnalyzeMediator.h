@@ -29,19 +29,13 @@
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/QXMocksReferenceAnalyzeProxy.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewController.h"
 #include "platform/mvc/Mediator.h"
 
 class QXMocksReferenceAnalyzeMediator : public mvc::Mediator {
 public:
-    static constexpr const char* kOpenAll = "kPushToOnlineMockExamCompleteQuestionAnalyzeNotification";
-    static constexpr const char* kOpenMistakes = "kPushToOnlineMockExamMistakeQuestionAnalyzeNotification";
-    static constexpr const char* kOpenOne = "kPushToOnlineMockExamAppointQuestionAnalyzeNotification";
-    static constexpr const char* kOpenDirect = "kPushToOnlineMockReferenceAnalyzeVCNotification";
-    static constexpr const char* kWillDisappear = "kOnlineMockReferenceAnalyzeWillDisappearNotification";
-    static constexpr const char* kExtraRowStatus = "kMocksMoreSingleButtonStatusChangeNotification";
-    static constexpr const char* kShare = "kOnlineMockUMShareNotification";
     static constexpr const char* kPreparing = "准备中";
     static constexpr const char* kFetchFailed = "获取的参考解析列表数据失败";
     static constexpr long kToggleButton = 0;

@@ -2,6 +2,7 @@
 
 #include "core/QXSimpleAPI.h"
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/BarButtonItem.h"
@@ -13,8 +14,6 @@ QD_REGISTER_SCREEN(QXOnlineMockDetailsViewController);
 
 namespace {
 
-constexpr const char* kPayOrderSuccess = "kPayOrderSuccessNotification";
-constexpr const char* kPayOrderFailure = "kPayOrderFailureNotification";
 constexpr double kTitleWidth = 304;
 constexpr double kTitleMaxHeight = 80;
 constexpr double kTitleTop = 15;
@@ -129,11 +128,11 @@ void QXOnlineMockDetailsViewController::checkMediator() {
     _mpMediator = std::make_shared<EasyMediator>("QXOnlineMockDetailsViewController");
     _mpMediator->startUpListen(
         fnd::bindToOwner<const mvc::Notification&>(this, &QXOnlineMockDetailsViewController::handlePayNotification),
-        {kPayOrderSuccess, kPayOrderFailure});
+        {kPayOrderSuccessNotification, kPayOrderFailureNotification});
 }
 
 void QXOnlineMockDetailsViewController::handlePayNotification(const mvc::Notification& notification) {
-    if (notification.name() != kPayOrderSuccess) return;
+    if (notification.name() != kPayOrderSuccessNotification) return;
     hasPaySuccessNotification = true;
     // The outcome names the mock paid for; without a name it is taken for the mock on show.
     if (!notification.type().empty()) paidMockId = fnd::Value(notification.type()).integerValue();
@@ -246,5 +245,5 @@ fnd::Value QXOnlineMockDetailsViewController::shareBody() {
 void QXOnlineMockDetailsViewController::onShare(const fnd::ObjectPtr&) {
     fnd::Value body = shareBody();
     if (body.isNil()) return;
-    WQClient::getInstance()->sendNotification("kOnlineMockUMShareNotification", std::move(body));
+    WQClient::getInstance()->sendNotification(kOnlineMockUMShareNotification, std::move(body));
 }

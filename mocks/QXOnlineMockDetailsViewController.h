@@ -3,7 +3,7 @@
 // the sign-up count (digits in orange), the days to the exam and one action
 // button whose title and notification follow the candidate's state
 // (QXOnlineMockDetailsContent). The share item on the bar asks for the share
-// sheet ("kOnlineMockUMShareNotification").
+// sheet (kOnlineMockUMShareNotification).
 //
 // The screen listens for payment outcomes while it exists: a success for
 // the mock it shows (the outcome's type names the mock paid for) shows it

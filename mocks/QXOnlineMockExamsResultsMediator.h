@@ -1,6 +1,6 @@
 // Opens the score report of a handed-in online mock, registered on the
 // facade as "QXOnlineMockExamsResultsMediator".
-// "kPushToOnlineMockExamResultsVCNotification" with the subject id (a
+// kPushToOnlineMockExamResultsVCNotification with the subject id (a
 // number) asks the results proxy for the report, then:
 //   - nothing came: toast "获取的成绩单数据失败"; the screen on show stays;
 //   - published: the one kept report screen (made the first time, its view
@@ -16,18 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/results/QXOnlineMockExamResultsViewController.h"
 #include "mocks/sheet/QXMockExamScoreModel.h"
 #include "platform/mvc/Mediator.h"
 
 class QXOnlineMockExamsResultsMediator : public mvc::Mediator {
 public:
-    static constexpr const char* kPushToOnlineMockExamResultsVCNotification =
-        "kPushToOnlineMockExamResultsVCNotification";
-    static constexpr const char* kOnlineMockExamResultsWillAppearNotification =
-        "kOnlineMockExamResultsWillAppearNotification";
-    static constexpr const char* kOnlineMockExamResultsWillDisappearNotification =
-        "kOnlineMockExamResultsWillDisappearNotification";
     static constexpr const char* kNoReport = "获取的成绩单数据失败";
 
     std::vector<std::string> listNotificationInterests() override;

@@ -7,6 +7,7 @@
 #include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "mocks/QXMocksMainTabViewController.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/QXShortCutKeyMediator.h"
 #include "mocks/page/QXAnswerChoice.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
@@ -27,20 +28,6 @@ QD_REGISTER_CLASS(QXOnlineMockHallMediator);
 
 namespace {
 
-constexpr const char* kPowerUp = "kMocksExamTimerPowerUpNotification";
-constexpr const char* kShutdown = "kMocksExamTimerShutdownNotification";
-constexpr const char* kWillAppear = "kMocksHallVCWillAppearNotification";
-constexpr const char* kHandInAnswered = "kUserAssignmentCallbackNotification";
-constexpr const char* kWillDisappear = "kMocksHallVCWillDisappearNotification";
-constexpr const char* kForeground = "kMocksEnterForegroundCheckTimerNotification";
-constexpr const char* kBackground = "kMocksEnterBackgroundCheckTimerNotification";
-constexpr const char* kExit = "kMocksExistTheExaminationRoomVCNotification";
-constexpr const char* kPageRest = "kMocksAnswerSingleQuestionOverNotification";
-constexpr const char* kJump = "kJumpToAppointQuestionCellViewNotification";
-constexpr const char* kSheetJump = "kOtherVCPushAndJumpToAppointQuestionCellViewNotification";
-constexpr const char* kResumed = "kMocksExamTimerResumeNotification";
-constexpr const char* kShortCutStatus = "kMocksUpdateShortCutkeyStatusNotification";
-constexpr const char* kHandIn = "kMocksUserAssignmentContentNotification";
 constexpr const char* kShortCutSender = "QXShortCutKeyMediator";
 
 constexpr double kStatusBarHeight = 20;
@@ -63,57 +50,57 @@ std::shared_ptr<QXShortCutKeyMediator> shortCutKeys() {
 void QXOnlineMockHallMediator::initializeMediator() { mAppointIndex = -1; }
 
 std::vector<std::string> QXOnlineMockHallMediator::listNotificationInterests() {
-    return {kPowerUp,
-            kShutdown,
-            kWillAppear,
-            kHandInAnswered,
-            kWillDisappear,
-            kForeground,
-            kBackground,
-            kExit,
+    return {kMocksExamTimerPowerUpNotification,
+            kMocksExamTimerShutdownNotification,
+            kMocksHallVCWillAppearNotification,
+            kUserAssignmentCallbackNotification,
+            kMocksHallVCWillDisappearNotification,
+            kMocksEnterForegroundCheckTimerNotification,
+            kMocksEnterBackgroundCheckTimerNotification,
+            kMocksExistTheExaminationRoomVCNotification,
             kMocksEnterTheExaminationRoomVCNotification,
-            kPageRest,
-            kJump,
-            kSheetJump,
-            QXBaseExamView::kPickNotification};
+            kMocksAnswerSingleQuestionOverNotification,
+            kJumpToAppointQuestionCellViewNotification,
+            kOtherVCPushAndJumpToAppointQuestionCellViewNotification,
+            kMocksQuestionPickNotification};
 }
 
 void QXOnlineMockHallMediator::handleNotification(const mvc::Notification& notification) {
     const std::string& name = notification.name();
-    if (name == kPowerUp) {
+    if (name == kMocksExamTimerPowerUpNotification) {
         long long subject = notification.type() == kShortCutSender ? mSubjectId : notification.body().integerValue();
         executePowerUpTimer(subject);
         if (auto timing = examClock()) timing->resume();
-        WQClient::getInstance()->sendNotification(kResumed);
-    } else if (name == kShutdown) {
+        WQClient::getInstance()->sendNotification(kMocksExamTimerResumeNotification);
+    } else if (name == kMocksExamTimerShutdownNotification) {
         executrShutdownTimer(notification.type() == kShortCutSender);
         updateTimeOfQuestionTimed();
         if (auto timing = examClock()) timing->stop();
-    } else if (name == kWillAppear) {
+    } else if (name == kMocksHallVCWillAppearNotification) {
         hallComesOnScreen(notification);
-    } else if (name == kHandInAnswered) {
+    } else if (name == kUserAssignmentCallbackNotification) {
         if (mAlertView && mAlertView->tag == kTimeUpTag) mAlertView->dismissWithClickedButtonIndex(0, true);
         mAlertView.reset();
-    } else if (name == kWillDisappear) {
+    } else if (name == kMocksHallVCWillDisappearNotification) {
         hallLeavesTheScreen();
-    } else if (name == kForeground) {
+    } else if (name == kMocksEnterForegroundCheckTimerNotification) {
         enterForeground();
-    } else if (name == kBackground) {
+    } else if (name == kMocksEnterBackgroundCheckTimerNotification) {
         enterBackground();
-    } else if (name == kExit) {
+    } else if (name == kMocksExistTheExaminationRoomVCNotification) {
         executrShutdownTimer(true);
         updateTimeOfQuestionTimed();
         if (auto timing = examClock()) timing->stop();
         mNotice = showNotice(kLeaveMessage, "我知道了", kLeaveTag);
     } else if (name == kMocksEnterTheExaminationRoomVCNotification) {
         enterTheRoom(notification.body().objectAs<QXOnlineMockModel>());
-    } else if (name == kPageRest) {
+    } else if (name == kMocksAnswerSingleQuestionOverNotification) {
         pageSettled(notification);
-    } else if (name == kJump) {
+    } else if (name == kJumpToAppointQuestionCellViewNotification) {
         jumpAfterPick(notification.body().integerValue());
-    } else if (name == kSheetJump) {
+    } else if (name == kOtherVCPushAndJumpToAppointQuestionCellViewNotification) {
         mAppointIndex = std::max(notification.body().integerValue(), 0LL);
-    } else if (name == QXBaseExamView::kPickNotification) {
+    } else if (name == kMocksQuestionPickNotification) {
         recordPick(notification.body());
     }
 }
@@ -182,7 +169,7 @@ void QXOnlineMockHallMediator::hallComesOnScreen(const mvc::Notification& notifi
     }
     overrideNavLeftButton();
     timing->resume();
-    WQClient::getInstance()->sendNotification(kResumed);
+    WQClient::getInstance()->sendNotification(kMocksExamTimerResumeNotification);
     if (mAppointIndex >= 0) {
         long long index = mAppointIndex;
         mAppointIndex = -1;
@@ -193,12 +180,12 @@ void QXOnlineMockHallMediator::hallComesOnScreen(const mvc::Notification& notifi
         // the favourite chooser): the question the candidate was on stays.
         long long index = timing->getIndex();
         timing->noteAnswerQuestionTimeWithId(subject, index);
-        WQClient::getInstance()->sendNotification(kShortCutStatus, fnd::Value(index));
+        WQClient::getInstance()->sendNotification(kMocksUpdateShortCutkeyStatusNotification, fnd::Value(index));
     } else {
         auto answers = data->getAnswerMapViewModelWithId(subject);
         long long furthest = answers && !answers->empty() ? answers->rbegin()->first : 0;
         timing->noteAnswerQuestionTimeWithId(subject, furthest);
-        WQClient::getInstance()->sendNotification(kShortCutStatus, fnd::Value(furthest));
+        WQClient::getInstance()->sendNotification(kMocksUpdateShortCutkeyStatusNotification, fnd::Value(furthest));
         showQuestion(furthest);
     }
     mLandOnFurthest = false;
@@ -255,7 +242,7 @@ void QXOnlineMockHallMediator::backButtonPressed() {
 
 void QXOnlineMockHallMediator::onExit() {
     if (mNavLeftButton) mNavLeftButton->setHidden(true);
-    WQClient::getInstance()->sendNotification(kExit);
+    WQClient::getInstance()->sendNotification(kMocksExistTheExaminationRoomVCNotification);
 }
 
 void QXOnlineMockHallMediator::leaveTheRoom() {
@@ -418,7 +405,7 @@ void QXOnlineMockHallMediator::pageSettled(const mvc::Notification& notification
     auto timing = examClock();
     if (!path || !paper || !timing) return;
     long long row = path->row;
-    WQClient::getInstance()->sendNotification(kShortCutStatus, fnd::Value(row));
+    WQClient::getInstance()->sendNotification(kMocksUpdateShortCutkeyStatusNotification, fnd::Value(row));
     // The question left keeps the seconds spent on it; the one on show starts counting.
     updateTimeOfQuestionTimed();
     timing->noteAnswerQuestionTimeWithId(paper->subjectId, row);
@@ -454,7 +441,7 @@ void QXOnlineMockHallMediator::jumpAfterPick(long long requested) {
     auto answers = data->getAnswerMapViewModelWithId(paper->subjectId);
     if (answers && static_cast<long long>(answers->size()) >= count) {
         // Every question answered, the pick that asked for this recorded already.
-        WQClient::getInstance()->sendNotification(kHandIn);
+        WQClient::getInstance()->sendNotification(kMocksUserAssignmentContentNotification);
         return;
     }
     long long target = std::clamp(requested, 0LL, count - 1);

@@ -4,7 +4,7 @@
 // the hall on and off screen and the application into the background and
 // back, warns 15 minutes before the end and hands in at time-up.
 //
-// Entering. "kMocksEnterTheExaminationRoomVCNotification" with an online
+// Entering. kMocksEnterTheExaminationRoomVCNotification with an online
 // mock shows "准备中" while the exam-hall data gets the paper, then pushes
 // the one kept hall screen with it. The mock's own length joins the
 // exam-length map first, so a hall entered by a link or after phone
@@ -22,7 +22,7 @@
 // without its question; it goes when the hand-in answers, whatever the
 // answer. The exam is never started again once expired.
 //
-// Picks. Every pick of the page ("kMocksQuestionPickNotification") is
+// Picks. Every pick of the page (kMocksQuestionPickNotification) is
 // recorded through the exam-hall data before its handling returns: the
 // choice, `isRight` by the shared set rule (QXAnswerChoice), the seconds spent on the question
 // so far. A choice taken back to nothing removes the record. A pick for
@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/answers/QXMocksUserAnswerViewModel.h"
 #include "mocks/hall/QXOnlineMockHallViewController.h"
 #include "mocks/lists/QXOnlineMockModel.h"
@@ -62,8 +63,6 @@ class QXMocksExamHallProxy;
 
 class QXOnlineMockHallMediator : public mvc::Mediator, public ui::AlertViewDelegate {
 public:
-    static constexpr const char* kMocksEnterTheExaminationRoomVCNotification =
-        "kMocksEnterTheExaminationRoomVCNotification";
     static constexpr const char* kPreparing = "准备中";
     static constexpr const char* kNoMock = "试卷错误";
     static constexpr const char* kNoPaper = "获取试卷数据失败";

@@ -1,4 +1,4 @@
-// The share picker the mock screens open with "kOnlineMockUMShareNotification"
+// The share picker the mock screens open with kOnlineMockUMShareNotification
 // {"shareURL", "shareContent", "shareTitle", "presentVC"} (the mock details'
 // mediator hears it): the picker over the window; the platform chosen gets
 // the link through the share service adapter ("QXUMSocialProxy"), which

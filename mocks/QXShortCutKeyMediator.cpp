@@ -9,6 +9,7 @@
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/answers/QXMocksAnswerResultViewModel.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
@@ -34,25 +35,6 @@ using mockmediator::pushAnimated;
 using mockmediator::sceneAnswering;
 using mockmediator::send;
 
-constexpr const char* kDraft = "kMocksShowDraftPaperNotification";
-constexpr const char* kSheet = "kMocksShowSolutionCardNotification";
-constexpr const char* kPause = "kMocksPlayAndPauseActionNotification";
-constexpr const char* kHandIn = "kMocksUserAssignmentContentNotification";
-constexpr const char* kMore = "kMocksMoreShortCutMenuControlNotification";
-constexpr const char* kFavourite = "kMocksUserCollectionContentNotification";
-constexpr const char* kShare = "kMocksUserSharedContentNotification";
-constexpr const char* kErrorReport = "kMocksUserErrorCorrectionNotification";
-constexpr const char* kNote = "kMocksUserDoneContentNoteNotification";
-constexpr const char* kStatus = "kMocksUpdateShortCutkeyStatusNotification";
-constexpr const char* kEnter = "kMocksEnterTheExaminationRoomVCNotification";
-constexpr const char* kExit = "kMocksExistTheExaminationRoomVCNotification";
-
-constexpr const char* kShutdown = "kMocksExamTimerShutdownNotification";
-constexpr const char* kPowerUp = "kMocksExamTimerPowerUpNotification";
-constexpr const char* kRowStatus = "kMocksMoreSingleButtonStatusChangeNotification";
-constexpr const char* kHandInAnswered = "kUserAssignmentCallbackNotification";
-constexpr const char* kResults = "kPushToOnlineMockExamResultsVCNotification";
-constexpr const char* kShareOut = "kOnlineMockUMShareNotification";
 constexpr const char* kSender = "QXShortCutKeyMediator";
 
 constexpr long kFavouriteButton = 0;
@@ -86,28 +68,40 @@ long long currentUserId() {
 void QXShortCutKeyMediator::initializeMediator() { mUserId = currentUserId(); }
 
 std::vector<std::string> QXShortCutKeyMediator::listNotificationInterests() {
-    return {kDraft, kSheet, kPause, kHandIn, kMore, kFavourite, kShare, kErrorReport, kNote, kStatus, kEnter, kExit};
+    return {kMocksShowDraftPaperNotification,
+            kMocksShowSolutionCardNotification,
+            kMocksPlayAndPauseActionNotification,
+            kMocksUserAssignmentContentNotification,
+            kMocksMoreShortCutMenuControlNotification,
+            kMocksUserCollectionContentNotification,
+            kMocksUserSharedContentNotification,
+            kMocksUserErrorCorrectionNotification,
+            kMocksUserDoneContentNoteNotification,
+            kMocksUpdateShortCutkeyStatusNotification,
+            kMocksEnterTheExaminationRoomVCNotification,
+            kMocksExistTheExaminationRoomVCNotification};
 }
 
 void QXShortCutKeyMediator::handleNotification(const mvc::Notification& notification) {
     followTheUser();
     const std::string& name = notification.name();
-    if (name == kDraft) showDraftPaperView();
-    else if (name == kSheet) showSolutionCard();
-    else if (name == kPause) {
+    if (name == kMocksShowDraftPaperNotification) showDraftPaperView();
+    else if (name == kMocksShowSolutionCardNotification) showSolutionCard();
+    else if (name == kMocksPlayAndPauseActionNotification) {
         pauseCountDownTime();
         mAlert = showAlert(kRestMessage, kGoOn, "", kRestTag);
-    } else if (name == kHandIn) checkUserAssignment();
-    else if (name == kMore) showMoreView();
-    else if (name == kFavourite) collectionFavorite();
-    else if (name == kShare) userShare();
-    else if (name == kErrorReport) correctMistake();
-    else if (name == kNote) noteQuestionContent();
-    else if (name == kStatus) {
+    } else if (name == kMocksUserAssignmentContentNotification) checkUserAssignment();
+    else if (name == kMocksMoreShortCutMenuControlNotification) showMoreView();
+    else if (name == kMocksUserCollectionContentNotification) collectionFavorite();
+    else if (name == kMocksUserSharedContentNotification) userShare();
+    else if (name == kMocksUserErrorCorrectionNotification) correctMistake();
+    else if (name == kMocksUserDoneContentNoteNotification) noteQuestionContent();
+    else if (name == kMocksUpdateShortCutkeyStatusNotification) {
         long long index = notification.body().integerValue();
         checkRemberStatus(index);
         checkNoteStatus(index);
-    } else if (name == kEnter || name == kExit) {
+    } else if (name == kMocksEnterTheExaminationRoomVCNotification ||
+               name == kMocksExistTheExaminationRoomVCNotification) {
         // A new exam, or the hall left: the next pause is a pause of its own.
         mIsPause = false;
     }
@@ -127,13 +121,13 @@ void QXShortCutKeyMediator::followTheUser() {
 void QXShortCutKeyMediator::pauseCountDownTime() {
     if (mIsPause) return;
     mIsPause = true;
-    send(kShutdown, {}, kSender);
+    send(kMocksExamTimerShutdownNotification, {}, kSender);
 }
 
 void QXShortCutKeyMediator::resumeCountDownTime() {
     if (!mIsPause) return;
     mIsPause = false;
-    send(kPowerUp, {}, kSender);
+    send(kMocksExamTimerPowerUpNotification, {}, kSender);
 }
 
 bool QXShortCutKeyMediator::hasNoticeUp() const { return mAlert && mAlert->isVisible(); }
@@ -214,7 +208,7 @@ void QXShortCutKeyMediator::userAssignment() {
     auto data = hallData();
     if (subjectId < 1 || !data) {
         // Nothing goes out, yet the hand-in answers: no notice waits for ever.
-        send(kHandInAnswered);
+        send(kUserAssignmentCallbackNotification);
         handInFailed(kNoSubject, subjectId);
         return;
     }
@@ -226,7 +220,7 @@ void QXShortCutKeyMediator::userAssignment() {
 
 void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnswer& answer) {
     mHandingIn = false;
-    send(kHandInAnswered);
+    send(kUserAssignmentCallbackNotification);
     if (!answer) {
         handInFailed(
             answer.error().failed() ? std::string(kTransportFailure) : answer.error().textOr(kTransportFailure),
@@ -240,7 +234,7 @@ void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnsw
     }
     mIsPause = false;
     if (score.safeObjectForKey("isExamScorePublish").boolValue()) {
-        send(kResults, fnd::Value(subjectId));
+        send(kPushToOnlineMockExamResultsVCNotification, fnd::Value(subjectId));
         return;
     }
     auto waiting = std::make_shared<QXOnlineMockAssignmentViewController>();
@@ -372,13 +366,15 @@ void QXShortCutKeyMediator::actionAnimationWithMoreView() {
 void QXShortCutKeyMediator::checkRemberStatus(long long index) {
     auto question = questionAt(index);
     bool kept = question && question->remember && !question->remember->id.empty() && question->remember->id != "0";
-    send(kRowStatus, fnd::Value(static_cast<long long>(kFavouriteButton)), kept ? "1" : "0");
+    send(kMocksMoreSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(kFavouriteButton)),
+         kept ? "1" : "0");
 }
 
 void QXShortCutKeyMediator::checkNoteStatus(long long index) {
     auto question = questionAt(index);
     bool kept = question && question->note && !question->note->note.empty();
-    send(kRowStatus, fnd::Value(static_cast<long long>(kNoteButton)), kept ? "1" : "0");
+    send(kMocksMoreSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(kNoteButton)),
+         kept ? "1" : "0");
 }
 
 void QXShortCutKeyMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected) {
@@ -388,8 +384,8 @@ void QXShortCutKeyMediator::updateShortCutKeyBtnWithQuestionid(long long questio
         questionId, fnd::bindToOwner<const QXOnlineMockExaminationPapersModelPtr&>(
                         this, [this, buttonIndex, selected](const QXOnlineMockExaminationPapersModelPtr& fresh) {
                             if (!fresh) return;
-                            send(kRowStatus, fnd::Value(static_cast<long long>(buttonIndex)),
-                                 fnd::format("%d", selected ? 1 : 0));
+                            send(kMocksMoreSingleButtonStatusChangeNotification,
+                                 fnd::Value(static_cast<long long>(buttonIndex)), fnd::format("%d", selected ? 1 : 0));
                             auto paper = runningPaper();
                             auto data = hallData();
                             if (!paper || !data) return;
@@ -450,7 +446,7 @@ void QXShortCutKeyMediator::userShare() {
     body.set("shareTitle", "QuorexDurel");
     auto access = NavigationAccess::current();
     if (auto top = access ? access->curTopViewController() : nullptr) body.set("presentVC", fnd::Value(top));
-    send(kShareOut, fnd::Value(std::move(body)));
+    send(kOnlineMockUMShareNotification, fnd::Value(std::move(body)));
 }
 
 void QXShortCutKeyMediator::correctMistake() {

@@ -16,13 +16,13 @@
 // none unanswered (also more answers than questions) hands in at once. One
 // hand-in is in flight at a time: the footer, the sheet and time-up asking
 // meanwhile are ignored. Every hand-in answers: a reply with `examScore`
-// opens the results ("kPushToOnlineMockExamResultsVCNotification") when
+// opens the results (kPushToOnlineMockExamResultsVCNotification) when
 // the score is published, else the waiting screen with its
 // `examScorePublishTime`; a refused "respCode", a transport failure, a reply
 // without `examScore` or a paper without a subject shows the reason and
 // keeps the candidate in the hall, paused, answers and time kept, with
 // "重新交卷" (and "继续答题" while time is left). The hall hears
-// "kUserAssignmentCallbackNotification" in every case.
+// kUserAssignmentCallbackNotification in every case.
 //
 // Draft papers and the pause belong to the user whose exam they are: after
 // a login change they are dropped.

@@ -56,7 +56,8 @@ void YVFuXiHistoryTab::didSelectRow(const ui::IndexPath& indexPath) {
     case YVAnswerHistoryRow::Opening::TestReport: openReport(row, true); break;
     case YVAnswerHistoryRow::Opening::PaperReport: openReport(row, false); break;
     case YVAnswerHistoryRow::Opening::OnlineMock:
-        WQClient::getInstance()->sendNotification(kOnlineMockResults, fnd::Value(row.onlineMockSubjectId()));
+        WQClient::getInstance()->sendNotification(kPushToOnlineMockExamResultsVCNotification,
+                                                  fnd::Value(row.onlineMockSubjectId()));
         break;
     case YVAnswerHistoryRow::Opening::Nothing: break;
     }

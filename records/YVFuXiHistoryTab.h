@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/ServerAnswer.h"
+#include "mocks/QXMocksNotifications.h"
 #include "records/YVAnswerHistoryRow.h"
 #include "records/YVFuXiPagedList.h"
 #include "records/YVFuXiTab.h"
@@ -20,7 +21,6 @@ public:
     static constexpr const char* kEmptyText = "无历史答题数据";
     static constexpr double kRowHeight = 65;
     static constexpr const char* kAnalysisFailed = "加载异常！";
-    static constexpr const char* kOnlineMockResults = "kPushToOnlineMockExamResultsVCNotification";
 
     std::string pageName() const override { return kPageName; }
     std::string emptyText() const override { return kEmptyText; }

@@ -2,6 +2,7 @@
 
 #include "core/NavigationAccess.h"
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/bars/QXShortCutLook.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "platform/ui/NavigationItem.h"
@@ -18,8 +19,8 @@ constexpr double kBarsAbove = 20 + 44;
 
 const std::vector<std::string>& QXMocksAnalyzeDetailViewController::barNotifications() {
     static const std::vector<std::string> names = {
-        "kMocksAnalyzeDetialUserNoteNotification", "kMocksAnalyzeDetialUserCollectionNotification",
-        "kMocksAnalyzeDetialUserShareNotification", "kMocksAnalyzeDetialUserCorrectMistakeNotification"};
+        kMocksAnalyzeDetialUserNoteNotification, kMocksAnalyzeDetialUserCollectionNotification,
+        kMocksAnalyzeDetialUserShareNotification, kMocksAnalyzeDetialUserCorrectMistakeNotification};
     return names;
 }
 
@@ -59,16 +60,16 @@ void QXMocksAnalyzeDetailViewController::viewWillAppear(bool animated) {
     QXUViewController::viewWillAppear(animated);
     navigationItem()->title = title;
     _mpShortCutView->setNotificationList(barNotifications());
-    _mpShortCutView->checkMediator(kButtonStatus);
+    _mpShortCutView->checkMediator(kMocksAnalyzeDetailVcShortCutKeyChangeStatusNOtification);
     showLesson();
-    WQClient::getInstance()->sendNotification(kWillAppear);
+    WQClient::getInstance()->sendNotification(kMocksAnalyzeDetailVcWillAppearNotification);
 }
 
 void QXMocksAnalyzeDetailViewController::viewWillDisappear(bool animated) {
     QXUViewController::viewWillDisappear(animated);
     // The bar keeps listening, so its faces follow a change made from the note editor or the chooser.
     _mpShortCutView->setNotificationList(std::nullopt);
-    WQClient::getInstance()->sendNotification(kWillDisappear);
+    WQClient::getInstance()->sendNotification(kMocksAnalyzeDetailVcWillDisppearNotification);
 }
 
 void QXMocksAnalyzeDetailViewController::showLesson() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/analysis/QXOnlineMockAnalyzeDetailModel.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/web/WebView.h"
@@ -20,9 +21,6 @@ class QXShortCutMoreButtonView;
 
 class QXMocksAnalyzeDetailViewController : public QXUViewController, public web::WebViewDelegate {
 public:
-    static constexpr const char* kWillAppear = "kMocksAnalyzeDetailVcWillAppearNotification";
-    static constexpr const char* kWillDisappear = "kMocksAnalyzeDetailVcWillDisppearNotification";
-    static constexpr const char* kButtonStatus = "kMocksAnalyzeDetailVcShortCutKeyChangeStatusNOtification";
     static constexpr const char* kLoadFailed = "网络不给力啊!";
 
     // What the bar's buttons post while the screen is on show, by button.

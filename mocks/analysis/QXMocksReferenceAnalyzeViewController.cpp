@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/QXMocksReferenceAnalyzeProxy.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewCell.h"
 #include "mocks/bars/QXShortCutLook.h"
@@ -31,9 +32,9 @@ QXMocksReferenceAnalyzeViewController::~QXMocksReferenceAnalyzeViewController() 
 
 const std::vector<std::string>& QXMocksReferenceAnalyzeViewController::barNotifications() {
     static const std::vector<std::string> names = {
-        "kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification", "kOnlineMockAnalyzeShortCutDoneNoteBtnNoification",
-        "kONlineMockAnalyzeShortCutCollectionBtnNotification", "kOnlineMockAnalyzeShortCutShareContentNotification",
-        "kOnlineMockAnalyzeShortCutCorrectMistakeNotification"};
+        kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification, kOnlineMockAnalyzeShortCutDoneNoteBtnNoification,
+        kONlineMockAnalyzeShortCutCollectionBtnNotification, kOnlineMockAnalyzeShortCutShareContentNotification,
+        kOnlineMockAnalyzeShortCutCorrectMistakeNotification};
     return names;
 }
 
@@ -87,9 +88,9 @@ void QXMocksReferenceAnalyzeViewController::viewWillAppear(bool animated) {
     navigationItem()->title = title;
     if (auto proxy = analyses(); proxy && dataModel) proxy->mSubjectId = dataModel->subjectId;
     _mpShortCutKeyView->setNotificationList(barNotifications());
-    _mpShortCutKeyView->checkMediator(kButtonStatus);
+    _mpShortCutKeyView->checkMediator(kMocksAnalyzeSingleButtonStatusChangeNotification);
     pager_->reloadData();
-    WQClient::getInstance()->sendNotification(kWillAppear);
+    WQClient::getInstance()->sendNotification(kOnlineMockReferenceAnalyzeWillAppearNotification);
 }
 
 void QXMocksReferenceAnalyzeViewController::viewWillDisappear(bool animated) {
@@ -125,7 +126,7 @@ void QXMocksReferenceAnalyzeViewController::showLesson() {
     const auto& question = dataArray[static_cast<std::size_t>(index)];
     if (!question) return;
     const long long category = question->categoryData ? question->categoryData->id : 0;
-    WQClient::getInstance()->sendNotification(kLesson, fnd::Value(category));
+    WQClient::getInstance()->sendNotification(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(category));
 }
 
 long QXMocksReferenceAnalyzeViewController::numberOfPagesInPager(QXSidewaysPager&) {
@@ -145,5 +146,5 @@ ui::TableViewCellPtr QXMocksReferenceAnalyzeViewController::pager_cellForPage(QX
 
 void QXMocksReferenceAnalyzeViewController::pager_pageCameToRest(QXSidewaysPager&, long page, bool) {
     if (auto proxy = analyses()) proxy->mCellIndex = page;
-    WQClient::getInstance()->sendNotification(kPageRest);
+    WQClient::getInstance()->sendNotification(kMocksAnalyzeCellScrollToNextStepNOtification);
 }

@@ -6,19 +6,20 @@
 // Made with a plain constructor by the analysis mediator, kept and reused:
 // it sets the record and the questions to page, the title, and pushes it.
 // The screen takes no decision about data: through the facade it posts
-//   "kOnlineMockReferenceAnalyzeWillAppearNotification" as it comes on screen,
-//   "kMocksAnalyzeCellScrollToNextStepNOtification" when a page came to rest
+//   kOnlineMockReferenceAnalyzeWillAppearNotification as it comes on screen,
+//   kMocksAnalyzeCellScrollToNextStepNOtification when a page came to rest
 //     (its index stored first as the analysis proxy's `mCellIndex`),
-//   "kMocksAnalyzeEnterIntoDetailVcNotification" with the category id of the
+//   kMocksAnalyzeEnterIntoDetailVcNotification with the category id of the
 //     question on show (the lesson button),
 // and its bar posts the five buttons' names while it is on screen, showing
-// the faces "kMocksAnalyzeSingleButtonStatusChangeNotification" asks for.
+// the faces kMocksAnalyzeSingleButtonStatusChangeNotification asks for.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/analysis/QXOnlineMockAnalyzeModel.h"
 #include "mocks/hall/QXSidewaysPager.h"
 #include "shell/QXUViewController.h"
@@ -27,11 +28,6 @@ class QXShortCutMoreButtonView;
 
 class QXMocksReferenceAnalyzeViewController : public QXUViewController, public QXSidewaysPagerOwner {
 public:
-    static constexpr const char* kWillAppear = "kOnlineMockReferenceAnalyzeWillAppearNotification";
-    static constexpr const char* kPageRest = "kMocksAnalyzeCellScrollToNextStepNOtification";
-    static constexpr const char* kLesson = "kMocksAnalyzeEnterIntoDetailVcNotification";
-    static constexpr const char* kButtonStatus = "kMocksAnalyzeSingleButtonStatusChangeNotification";
-
     ~QXMocksReferenceAnalyzeViewController() override;
 
     // The record of the analysis (its full list gives the total after the slash).

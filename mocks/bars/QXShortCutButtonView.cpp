@@ -1,13 +1,9 @@
 #include "mocks/bars/QXShortCutButtonView.h"
 
+#include "mocks/QXMocksNotifications.h"
 #include "platform/foundation/OwnerBound.h"
 
-namespace {
-
-constexpr const char* kResume = "kMocksExamTimerResumeNotification";
-constexpr const char* kStatus = "kMocksBaseSingleButtonStatusChangeNotification";
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<QXShortCutButtonView> QXShortCutButtonView::make(const ui::Rect& frame) {
     auto footer = std::make_shared<QXShortCutButtonView>(frame);
@@ -31,11 +27,11 @@ void QXShortCutButtonView::checkMediator() {
     if (mediator_) return;
     mediator_ = std::make_shared<EasyMediator>("QXShortCutButtonView");
     mediator_->startUpListen(fnd::bindToOwner<const mvc::Notification&>(this, &QXShortCutButtonView::statusOrResume),
-                             {kResume, kStatus});
+                             {kMocksExamTimerResumeNotification, kMocksBaseSingleButtonStatusChangeNotification});
 }
 
 void QXShortCutButtonView::statusOrResume(const mvc::Notification& notification) {
-    if (notification.name() == kResume) {
+    if (notification.name() == kMocksExamTimerResumeNotification) {
         if (!mIsPause) return;
         mIsPause = false;
         showLook(kPauseIndex, false);

@@ -1,9 +1,9 @@
 // The exam hall's five-button footer: 草稿纸, 答题卡, 暂停 / 开始, 交卷, 更多.
 // The pause button keeps its state between taps: a tap on "暂停" leaves it
 // showing "开始", the next tap puts "暂停" back; the hall's resume of the
-// countdown ("kMocksExamTimerResumeNotification") puts it back too. A touch
+// countdown (kMocksExamTimerResumeNotification) puts it back too. A touch
 // on it that does not end in a tap changes neither its look nor its state.
-// It hears "kMocksBaseSingleButtonStatusChangeNotification" for the looks.
+// It hears kMocksBaseSingleButtonStatusChangeNotification for the looks.
 #pragma once
 
 #include <memory>

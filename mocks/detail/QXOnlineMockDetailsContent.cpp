@@ -1,6 +1,7 @@
 #include "mocks/detail/QXOnlineMockDetailsContent.h"
 
 #include "core/TextFields.h"
+#include "mocks/QXMocksNotifications.h"
 #include "platform/foundation/Format.h"
 
 namespace {
@@ -46,14 +47,14 @@ QXOnlineMockDetailsContent::ActionButton QXOnlineMockDetailsContent::actionButto
                                                                                   long long doExamStatus,
                                                                                   bool enabled) {
     const ui::Color theme = ui::Color::hex(kTheme);
-    constexpr const char* kEnterRoom = "kMocksEnterTheExaminationRoomVCNotification";
     if (startStatus == 0) return {"等待考试", ui::Color::hex(kWaitingGrey), !enabled, ""};
-    if (startStatus == 1 || doExamStatus == 0) return {"进入考场", theme, enabled, kEnterRoom};
-    return {"查看成绩", theme, true, "kPushToViewTranscriptsVCNotification"};
+    if (startStatus == 1 || doExamStatus == 0)
+        return {"进入考场", theme, enabled, kMocksEnterTheExaminationRoomVCNotification};
+    return {"查看成绩", theme, true, kPushToViewTranscriptsVCNotification};
 }
 
 QXOnlineMockDetailsContent::ActionButton QXOnlineMockDetailsContent::signUpButton() {
-    return {"立即报名", ui::Color::hex(kOrange), true, "kPushToMocksSignUpVCNotification"};
+    return {"立即报名", ui::Color::hex(kOrange), true, kPushToMocksSignUpVCNotification};
 }
 
 ui::AttributedString QXOnlineMockDetailsContent::buyerCountText(long long buyerCount) {

@@ -5,6 +5,7 @@
 #include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "mocks/QXMocksDetailsMediator.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/detail/QXOnlineMockDetailsContent.h"
 #include "mocks/payment/QXMocksOrderRequest.h"
 #include "platform/foundation/Format.h"
@@ -20,8 +21,6 @@ QD_REGISTER_SCREEN(QXOnlineSiguUpViewController);
 
 namespace {
 
-constexpr const char* kPayOrderSuccess = "kPayOrderSuccessNotification";
-constexpr const char* kPayOrderFailure = "kPayOrderFailureNotification";
 constexpr double kSide = 15;
 constexpr double kBottomHeight = 56;
 
@@ -165,12 +164,12 @@ void QXOnlineSiguUpViewController::checkMediator() {
     _mpMediator = std::make_shared<EasyMediator>("QXOnlineSiguUpViewController");
     _mpMediator->startUpListen(
         fnd::bindToOwner<const mvc::Notification&>(this, &QXOnlineSiguUpViewController::handlePayNotification),
-        {kPayOrderSuccess, kPayOrderFailure});
+        {kPayOrderSuccessNotification, kPayOrderFailureNotification});
 }
 
 void QXOnlineSiguUpViewController::handlePayNotification(const mvc::Notification& notification) {
     mPhoneNumberStr = textfields::textOrEmpty(notification.body());
-    updateContent(notification.name() == kPayOrderSuccess);
+    updateContent(notification.name() == kPayOrderSuccessNotification);
 }
 
 void QXOnlineSiguUpViewController::viewWillAppear(bool animated) {
@@ -252,7 +251,7 @@ void QXOnlineSiguUpViewController::onConfirmation(const fnd::ObjectPtr&) {
         return;
     }
     WQClient::getInstance()->sendNotification(
-        "kGotoMocksPayNotification",
+        kGotoMocksPayNotification,
         QXMocksOrderRequest::body(phone, static_cast<long long>(mPayMode), mOnlineMockModel));
 }
 

@@ -2,7 +2,7 @@
 // payment (Alipay or WeChat, WeChat each time the form is shown; none for a
 // free mock) and the contact phone, which must pass the one mobile rule
 // (QXSimpleAPI::checkMobileNumber) before anything is sent. The
-// confirmation asks for the order ("kGotoMocksPayNotification"); for a free
+// confirmation asks for the order (kGotoMocksPayNotification); for a free
 // mock it goes through the free sign-up's bind check instead, which orders
 // once (QXMocksDetailsMediator::checkBind, QXMocksPayMediator).
 //

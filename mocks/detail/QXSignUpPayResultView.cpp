@@ -4,6 +4,7 @@
 #include "core/QXSimpleAPI.h"
 #include "core/TextFields.h"
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/detail/QXOnlineMockDetailsContent.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Format.h"
@@ -177,7 +178,7 @@ void QXSignUpPayResultView::setPhoneNumberStr(const std::string& phone) {
 
 void QXSignUpPayResultView::onGotoExam(const fnd::ObjectPtr&) {
     if (!mMocksModel) return;
-    WQClient::getInstance()->sendNotification("kMocksEnterTheExaminationRoomVCNotification", fnd::Value(mMocksModel));
+    WQClient::getInstance()->sendNotification(kMocksEnterTheExaminationRoomVCNotification, fnd::Value(mMocksModel));
 }
 
 void QXSignUpPayResultView::onGotoPay(const fnd::ObjectPtr&) {
@@ -199,7 +200,7 @@ void QXSignUpPayResultView::onGotoPay(const fnd::ObjectPtr&) {
 
 void QXSignUpPayResultView::askForBinding(long status) {
     if (!mMocksModel) return;
-    WQClient::getInstance()->sendNotification("kPushToUserUserBindTelphoneNumberVcNotification",
+    WQClient::getInstance()->sendNotification(kPushToUserUserBindTelphoneNumberVcNotification,
                                               fnd::Dictionary{{"model", fnd::Value(mMocksModel)}, {"status", status}},
                                               "0");
 }

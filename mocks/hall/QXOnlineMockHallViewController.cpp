@@ -1,6 +1,7 @@
 #include "mocks/hall/QXOnlineMockHallViewController.h"
 
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/QXOnlineMockHallMediator.h"
 #include "mocks/bars/QXShortCutButtonView.h"
 #include "mocks/bars/QXShortCutLook.h"
@@ -15,10 +16,6 @@ QD_REGISTER_SCREEN(QXOnlineMockHallViewController);
 
 namespace {
 
-constexpr const char* kWillAppear = "kMocksHallVCWillAppearNotification";
-constexpr const char* kWillDisappear = "kMocksHallVCWillDisappearNotification";
-constexpr const char* kPageRest = "kMocksAnswerSingleQuestionOverNotification";
-constexpr const char* kExtraRowStatus = "kMocksMoreSingleButtonStatusChangeNotification";
 // Status bar and navigation bar above the screen's view.
 constexpr double kBarsAbove = 20 + 44;
 
@@ -33,16 +30,15 @@ QXOnlineMockHallViewController::~QXOnlineMockHallViewController() = default;
 
 const std::vector<std::string>& QXOnlineMockHallViewController::footerNotifications() {
     static const std::vector<std::string> names = {
-        "kMocksShowDraftPaperNotification", "kMocksShowSolutionCardNotification",
-        "kMocksPlayAndPauseActionNotification", "kMocksUserAssignmentContentNotification",
-        "kMocksMoreShortCutMenuControlNotification"};
+        kMocksShowDraftPaperNotification, kMocksShowSolutionCardNotification, kMocksPlayAndPauseActionNotification,
+        kMocksUserAssignmentContentNotification, kMocksMoreShortCutMenuControlNotification};
     return names;
 }
 
 const std::vector<std::string>& QXOnlineMockHallViewController::extraRowNotifications() {
     static const std::vector<std::string> names = {
-        "kMocksUserCollectionContentNotification", "kMocksUserSharedContentNotification",
-        "kMocksUserErrorCorrectionNotification", "kMocksUserDoneContentNoteNotification"};
+        kMocksUserCollectionContentNotification, kMocksUserSharedContentNotification,
+        kMocksUserErrorCorrectionNotification, kMocksUserDoneContentNoteNotification};
     return names;
 }
 
@@ -109,9 +105,10 @@ void QXOnlineMockHallViewController::viewWillAppear(bool animated) {
     keepAwake(true);
     mpShortCutKeyView_->setNotificationList(footerNotifications());
     mpShortCutMoreKeyView_->setNotificationList(extraRowNotifications());
-    mpShortCutMoreKeyView_->checkMediator(kExtraRowStatus);
+    mpShortCutMoreKeyView_->checkMediator(kMocksMoreSingleButtonStatusChangeNotification);
     pager_->reloadData();
-    WQClient::getInstance()->sendNotification(kWillAppear, fnd::Value(mHolderModel ? mHolderModel->subjectId : 0LL));
+    WQClient::getInstance()->sendNotification(kMocksHallVCWillAppearNotification,
+                                              fnd::Value(mHolderModel ? mHolderModel->subjectId : 0LL));
 }
 
 void QXOnlineMockHallViewController::viewWillDisappear(bool animated) {
@@ -120,7 +117,7 @@ void QXOnlineMockHallViewController::viewWillDisappear(bool animated) {
     mpShortCutKeyView_->setNotificationList(std::nullopt);
     mpShortCutMoreKeyView_->setNotificationList(std::nullopt);
     mpShortCutMoreKeyView_->stopMediatoeListen();
-    WQClient::getInstance()->sendNotification(kWillDisappear);
+    WQClient::getInstance()->sendNotification(kMocksHallVCWillDisappearNotification);
 }
 
 bool QXOnlineMockHallViewController::navigationShouldPopOnBackButton() {
@@ -160,6 +157,7 @@ ui::TableViewCellPtr QXOnlineMockHallViewController::pager_cellForPage(QXSideway
 }
 
 void QXOnlineMockHallViewController::pager_pageCameToRest(QXSidewaysPager&, long page, bool forward) {
-    WQClient::getInstance()->sendNotification(kPageRest, fnd::Value(std::make_shared<ui::IndexPath>(page, 0)),
+    WQClient::getInstance()->sendNotification(kMocksAnswerSingleQuestionOverNotification,
+                                              fnd::Value(std::make_shared<ui::IndexPath>(page, 0)),
                                               forward ? "1" : "0");
 }

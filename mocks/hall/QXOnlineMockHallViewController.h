@@ -11,9 +11,9 @@
 //     hall->setMHolderModel(paper);
 //     navigationController->pushViewController(hall, true);
 //
-// Through the facade it posts "kMocksHallVCWillAppearNotification" (the
-// paper's subject id) as it comes on screen, "kMocksHallVCWillDisappearNotification"
-// as it leaves, and "kMocksAnswerSingleQuestionOverNotification" (index path
+// Through the facade it posts kMocksHallVCWillAppearNotification (the
+// paper's subject id) as it comes on screen, kMocksHallVCWillDisappearNotification
+// as it leaves, and kMocksAnswerSingleQuestionOverNotification (index path
 // of the page now at rest; "1" after a move forward or a scroll by code,
 // "0" after a swipe back) when a page comes to rest. The bars' notification
 // lists are set while it is on screen and cleared when it leaves; the device

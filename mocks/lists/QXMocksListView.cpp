@@ -184,8 +184,8 @@ void QXMocksListView::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& 
     const fnd::Value& entry = _mpDataArray[static_cast<std::size_t>(row)];
     auto facade = WQClient::getInstance();
     if (mocksType_ == kOnlineMocksPage) {
-        facade->sendNotification(kOnlineMockTapped, entry);
+        facade->sendNotification(kListViewCellTouchEventNOtificatio, entry);
     } else if (auto paper = entry.objectAs<YVKaoshi>()) {
-        facade->sendNotification(kPaperTapped, fnd::Value(paperDictionary(*paper, mocksType_)));
+        facade->sendNotification(kPushExamOrNextVcNotification, fnd::Value(paperDictionary(*paper, mocksType_)));
     }
 }

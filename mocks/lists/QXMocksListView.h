@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/lists/QXMocksProxy.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/RefreshFooter.h"
@@ -35,8 +36,6 @@ class QXMocksListView : public ui::TableView, public ui::TableViewDataSource, pu
 public:
     static constexpr long kEmptyViewTag = 15584684;
     static constexpr const char* kEmptyText = "抱歉！该功能暂未开放,敬请期待!";
-    static constexpr const char* kPaperTapped = "kPushExamOrNextVcNotification";
-    static constexpr const char* kOnlineMockTapped = "kListViewCellTouchEventNOtificatio";
 
     using TableView::TableView;
 

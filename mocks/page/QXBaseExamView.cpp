@@ -206,7 +206,7 @@ void QXBaseExamView::handleAnswerCallback(long row) {
     if (answer != answerString) {
         answerString = answer;
         if (auto options = optionsView()) options->showChoice(answerString);
-        facade->sendNotification(kPickNotification,
+        facade->sendNotification(kMocksQuestionPickNotification,
                                  fnd::Dictionary{{"subjectId", mViewModel->subjectId},
                                                  {"index", mIndex},
                                                  {"questionId", questionId()},
@@ -215,7 +215,8 @@ void QXBaseExamView::handleAnswerCallback(long row) {
     }
     // A single choice moves on even when it confirms the choice already made:
     // the candidate coming back to a page taps it to go on.
-    if (single) facade->sendNotification(kJumpNotification, fnd::Value(mIndex + 1), "QXBaseExamView");
+    if (single)
+        facade->sendNotification(kJumpToAppointQuestionCellViewNotification, fnd::Value(mIndex + 1), "QXBaseExamView");
 }
 
 fnd::Value QXBaseExamView::questionId() const {

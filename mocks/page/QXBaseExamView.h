@@ -9,16 +9,17 @@
 // Picks. The page starts from the stored choice of its question (the
 // exam-hall data's answer map), so a revisited page adds to what is stored
 // and draws exactly that. Every pick that changes the choice is reported at
-// once, through the facade, as "kMocksQuestionPickNotification" with
+// once, through the facade, as kMocksQuestionPickNotification with
 // {"subjectId", "index" (this page's question), "questionId", "answer"} and
 // the type "QXBaseExamView"; a page rest is the hall screen's own
 // notification and a pick never poses as one. A single choice then asks for the next question
-// ("kJumpToAppointQuestionCellViewNotification", number: index + 1).
+// (kJumpToAppointQuestionCellViewNotification, number: index + 1).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/page/QXBaseAnswerListView.h"
 #include "mocks/page/QXBaseExamViewModel.h"
 #include "mocks/page/QXExamScaleImageView.h"
@@ -32,8 +33,6 @@ public:
     static constexpr long kPicturesTag = 14558175;
     static constexpr long kOptionsTag = 15514915;
     static constexpr double kOptionsGap = 14.5;
-    static constexpr const char* kPickNotification = "kMocksQuestionPickNotification";
-    static constexpr const char* kJumpNotification = "kJumpToAppointQuestionCellViewNotification";
 
     QXBaseExamView();
     explicit QXBaseExamView(const ui::Rect& frame);

@@ -1,5 +1,5 @@
 // A mock sign-up as the sign-up form, the free sign-up and the phone binding
-// ask for it (the body of "kGotoMocksPayNotification": {"contact", "payType",
+// ask for it (the body of kGotoMocksPayNotification: {"contact", "payType",
 // "model"}), and the order parameters each way of payment posts.
 #pragma once
 

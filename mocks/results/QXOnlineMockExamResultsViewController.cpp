@@ -137,21 +137,24 @@ void QXOnlineMockExamResultsViewController::cellClickWithNumber(const std::strin
     if (indexPath.row < 0 || indexPath.row >= static_cast<long>(tiles.size())) return;
     const auto index = QXAnswerSheetTiles::questionIndexOf(tiles[static_cast<std::size_t>(indexPath.row)]->count);
     if (!index) return;
-    WQClient::getInstance()->sendNotification(kOneAnalysis, analysisBody(), fnd::format("%ld", *index));
+    WQClient::getInstance()->sendNotification(kPushToOnlineMockExamAppointQuestionAnalyzeNotification, analysisBody(),
+                                              fnd::format("%ld", *index));
 }
 
 void QXOnlineMockExamResultsViewController::onAllAnalysis() {
-    WQClient::getInstance()->sendNotification(kAllAnalysis, analysisBody(), "onAllAnalysis");
+    WQClient::getInstance()->sendNotification(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification, analysisBody(),
+                                              "onAllAnalysis");
 }
 
 void QXOnlineMockExamResultsViewController::onWrongAnalysis() {
-    WQClient::getInstance()->sendNotification(kWrongAnalysis, analysisBody(), "onWrongAnalysis");
+    WQClient::getInstance()->sendNotification(kPushToOnlineMockExamMistakeQuestionAnalyzeNotification, analysisBody(),
+                                              "onWrongAnalysis");
 }
 
 void QXOnlineMockExamResultsViewController::share() {
     const std::string url = dataModel_ ? dataModel_->shareUrl : std::string();
     const std::string subject = dataModel_ ? dataModel_->subjectTitle : std::string();
-    WQClient::getInstance()->sendNotification(kShare,
+    WQClient::getInstance()->sendNotification(kOnlineMockUMShareNotification,
                                               fnd::Dictionary{{"shareURL", url},
                                                               {"shareContent", fnd::format(kShareText, subject, url)},
                                                               {"shareTitle", "QuorexDurel"},

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/answers/QXAssignmentQuestionViewModel.h"
 #include "mocks/sheet/QXAnswerSheetView.h"
 #include "mocks/sheet/QXAnswerSheetViewDelegate.h"
@@ -22,10 +23,6 @@
 class QXOnlineMockExamResultsViewController : public QXUViewController, public QXAnswerSheetViewDelegate {
 public:
     static constexpr const char* kTitle = "在线模考成绩单";
-    static constexpr const char* kAllAnalysis = "kPushToOnlineMockExamCompleteQuestionAnalyzeNotification";
-    static constexpr const char* kWrongAnalysis = "kPushToOnlineMockExamMistakeQuestionAnalyzeNotification";
-    static constexpr const char* kOneAnalysis = "kPushToOnlineMockExamAppointQuestionAnalyzeNotification";
-    static constexpr const char* kShare = "kOnlineMockUMShareNotification";
     static constexpr const char* kShareText = "我刚在QuorexDurel做了在线模拟考试“%@”，大家快去看看吧！%@";
     static constexpr double kBarHeight = 50;
 

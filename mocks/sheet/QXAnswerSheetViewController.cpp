@@ -1,6 +1,7 @@
 #include "mocks/sheet/QXAnswerSheetViewController.h"
 
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/sheet/QXAnswerSheetTiles.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Image.h"
@@ -73,11 +74,11 @@ void QXAnswerSheetViewController::cellClickWithNumber(const std::string& number,
     auto index = QXAnswerSheetTiles::questionIndexOf(number);
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
     if (!index) return;
-    WQClient::getInstance()->sendNotification("kOtherVCPushAndJumpToAppointQuestionCellViewNotification",
+    WQClient::getInstance()->sendNotification(kOtherVCPushAndJumpToAppointQuestionCellViewNotification,
                                               fnd::Value(static_cast<long long>(*index)));
 }
 
 void QXAnswerSheetViewController::onAssignment() {
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
-    WQClient::getInstance()->sendNotification("kMocksUserAssignmentContentNotification");
+    WQClient::getInstance()->sendNotification(kMocksUserAssignmentContentNotification);
 }

@@ -1,9 +1,9 @@
 // The exam hall's answer sheet ("答题卡"): the running paper's parts as
 // folding sections of tiles, answered ones marked, and the hand-in bar
 // ("交卷") below. A tile pops the screen and sends the hall to that question
-// ("kOtherVCPushAndJumpToAppointQuestionCellViewNotification", the index
+// (kOtherVCPushAndJumpToAppointQuestionCellViewNotification, the index
 // from 0); the hand-in button pops it and asks for the hand-in
-// ("kMocksUserAssignmentContentNotification"). Made anew each time the sheet
+// (kMocksUserAssignmentContentNotification). Made anew each time the sheet
 // opens, so it shows the answers recorded up to then.
 //
 //   auto sheet = std::make_shared<QXAnswerSheetViewController>();

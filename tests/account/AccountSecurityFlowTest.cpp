@@ -8,6 +8,7 @@
 
 #include "account/QXUserAccountSecurityMediator.h"
 #include "account/QXUserLoginProxy.h"
+#include "mocks/QXMocksNotifications.h"
 #include "platform/foundation/Format.h"
 #include "mocks/QXOnlineMockDetailsViewController.h"
 #include "platform/ui/AlertView.h"
@@ -36,7 +37,7 @@ protected:
             WQClient::getInstance()->retrieveMediatorAs<QXUserAccountSecurityMediator>("QXUserAccountSecurityMediator");
         ASSERT_TRUE(mediator);
         recorder = qd::test::NotificationRecorder::listenTo(
-            {"kGotoMocksPayNotification", "kMocksEnterTheExaminationRoomVCNotification"});
+            {kGotoMocksPayNotification, kMocksEnterTheExaminationRoomVCNotification});
         details = std::make_shared<QXOnlineMockDetailsViewController>();
         details->_init();
         navigation()->setViewControllers({firstScreen(), details}, false);
@@ -45,7 +46,7 @@ protected:
 
     // The sign-up hands over (type "1": the order; "0": by status).
     void handOver(const char* type, fnd::Value body) {
-        WQClient::getInstance()->sendNotification("kPushToUserUserBindTelphoneNumberVcNotification", body, type);
+        WQClient::getInstance()->sendNotification(kPushToUserUserBindTelphoneNumberVcNotification, body, type);
         driver.step(1);
         bind = std::dynamic_pointer_cast<QXUserBindPhoneViewController>(top());
         ASSERT_TRUE(bind);
@@ -216,7 +217,7 @@ TEST_F(AccountSecurityFlowTest, AFreePhoneBindsAndThePasswordLeadsToTheOrder) {
     EXPECT_FALSE(password->mpRightFlagIcon.lock()->isHidden());
     ASSERT_TRUE(driver.tapIdentifier("confirmButton"));
     ASSERT_TRUE(runUntil([&] { return !recorder->names.empty(); }));
-    EXPECT_EQ(recorder->names[0], "kGotoMocksPayNotification");
+    EXPECT_EQ(recorder->names[0], kGotoMocksPayNotification);
     EXPECT_EQ(recorder->bodies[0]["contact"], fnd::Value("19912345678"));
     EXPECT_EQ(recorder->bodies[0]["model"], fnd::Value("mock-7"));
     EXPECT_EQ(lastRequestData("up5/user/bindPwd"), dict({{"password", "12345678901234567890"}}));
@@ -260,7 +261,7 @@ TEST_F(AccountSecurityFlowTest, APhoneBoundElsewhereAsksBeforeTakingItOver) {
     typeInto(password->mpSecondPasswordTF, "phone1");
     ASSERT_TRUE(driver.tapIdentifier("confirmButton"));
     ASSERT_TRUE(runUntil([&] { return !recorder->names.empty(); }));
-    EXPECT_EQ(recorder->names[0], "kMocksEnterTheExaminationRoomVCNotification");
+    EXPECT_EQ(recorder->names[0], kMocksEnterTheExaminationRoomVCNotification);
     EXPECT_EQ(recorder->bodies[0], fnd::Value("mock-8"));
 }
 

@@ -12,6 +12,7 @@
 #include "core/QXWeChatProxy.h"
 #include "core/WQClient.h"
 #include "core/YVAppDelegate.h"
+#include "mocks/QXMocksNotifications.h"
 #include "platform/foundation/Settings.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/RunLoop.h"
@@ -193,16 +194,15 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundPauseTheTimedScreenThenTellTheFac
     navigation()->pushViewController(std::make_shared<TimedPaper>(), false);
     advance(1);
     auto listener = std::make_shared<EasyMediator>();
-    listener->startUpListen(
-        [](const mvc::Notification& n) { trace.push_back(n.name()); },
-        {"kMocksEnterBackgroundCheckTimerNotification", "kMocksEnterForegroundCheckTimerNotification"});
+    listener->startUpListen([](const mvc::Notification& n) { trace.push_back(n.name()); },
+                            {kMocksEnterBackgroundCheckTimerNotification, kMocksEnterForegroundCheckTimerNotification});
     trace.clear();
     app->enterBackground();
     EXPECT_TRUE(delegate->misInBackGround);
     app->enterForeground();
     EXPECT_FALSE(delegate->misInBackGround);
-    EXPECT_EQ(trace, (std::vector<std::string>{"zanting", "kMocksEnterBackgroundCheckTimerNotification", "start",
-                                               "kMocksEnterForegroundCheckTimerNotification"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"zanting", kMocksEnterBackgroundCheckTimerNotification, "start",
+                                               kMocksEnterForegroundCheckTimerNotification}));
     listener->shutDown();
 }
 

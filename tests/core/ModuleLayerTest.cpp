@@ -2,6 +2,7 @@
 
 #include "core/EasyMediator.h"
 #include "core/Module.h"
+#include "core/QXMocksSharedNotifications.h"
 #include "core/QXSystemsModule.h"
 #include "core/WQClient.h"
 #include "core/WQModule.h"
@@ -112,19 +113,18 @@ TEST_F(ModuleLayerTest, ForegroundAndBackgroundChainsRunInOrder) {
     auto listener = std::make_shared<EasyMediator>();
     listener->startUpListen(
         [&](const mvc::Notification& n) { seen.push_back(n.name()); },
-        {"kQXSystemPowerUpTimerCommand", "kMocksEnterForegroundCheckTimerNotification", "kQXSystemResumeTimerCommand",
-         "kQXSystemPauseTimerCommand", "kQXSystemShutdownTimerCommand", "kMocksEnterBackgroundCheckTimerNotification"});
+        {"kQXSystemPowerUpTimerCommand", kMocksEnterForegroundCheckTimerNotification, "kQXSystemResumeTimerCommand",
+         "kQXSystemPauseTimerCommand", "kQXSystemShutdownTimerCommand", kMocksEnterBackgroundCheckTimerNotification});
     // The listener observes each name after its command, so a command's own
     // sends show before its name does: the clock check runs inside power-up,
     // before resume is sent.
     client->sendNotification("kQXSystemEnterForegroundCommand");
-    EXPECT_EQ(seen, (std::vector<std::string>{"kMocksEnterForegroundCheckTimerNotification",
+    EXPECT_EQ(seen, (std::vector<std::string>{kMocksEnterForegroundCheckTimerNotification,
                                               "kQXSystemPowerUpTimerCommand", "kQXSystemResumeTimerCommand"}));
     seen.clear();
     client->sendNotification("QXSystemEnterBackgroundCommand");
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"kQXSystemPauseTimerCommand", "kMocksEnterBackgroundCheckTimerNotification",
-                                        "kQXSystemShutdownTimerCommand"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"kQXSystemPauseTimerCommand", kMocksEnterBackgroundCheckTimerNotification,
+                                              "kQXSystemShutdownTimerCommand"}));
     listener->shutDown();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/EasyMediator.h"
 #include "mocks/QXMocksMainTabViewController.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/lists/QXMocksListViewCell.h"
 #include "mocks/lists/QXOnlineMockListViewCell.h"
 #include "platform/services/AnalyticsService.h"
@@ -256,15 +257,15 @@ TEST_F(MockListsScreenTest, ATappedRowGoesToTheMockMediatorAsItsPageSays) {
         [&](const mvc::Notification& n) {
             posted.push_back({n.name(), n.body()});
         },
-        {"kPushExamOrNextVcNotification", "kListViewCellTouchEventNOtificatio"});
+        {kPushExamOrNextVcNotification, kListViewCellTouchEventNOtificatio});
     WQClient::getInstance()->removeMediator("QXMocksMediator");
     struct Case {
         int page;
         const char* name;
         const char* moduleId;
-    } cases[] = {{0, "kPushExamOrNextVcNotification", "3"},
-                 {1, "kPushExamOrNextVcNotification", "4"},
-                 {2, "kListViewCellTouchEventNOtificatio", ""}};
+    } cases[] = {{0, kPushExamOrNextVcNotification, "3"},
+                 {1, kPushExamOrNextVcNotification, "4"},
+                 {2, kListViewCellTouchEventNOtificatio, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         posted.clear();
@@ -300,10 +301,10 @@ TEST_F(MockListsScreenTest, APaidSignUpReloadsTheOnlineMocksEvenUnderAnotherScre
     // back to this screen after a failure (which shows it again) steps aside.
     WQClient::getInstance()->removeMediator("QXMocksPayMediator");
 
-    WQClient::getInstance()->sendNotification("kPayOrderFailureNotification", fnd::Value("13800138000"));
+    WQClient::getInstance()->sendNotification(kPayOrderFailureNotification, fnd::Value("13800138000"));
     driver.step(1);
     EXPECT_EQ(requestCount("onlineExam/list"), asked) << "a failed payment changes nothing";
-    WQClient::getInstance()->sendNotification("kPayOrderSuccessNotification", fnd::Value("13800138000"));
+    WQClient::getInstance()->sendNotification(kPayOrderSuccessNotification, fnd::Value("13800138000"));
     ASSERT_TRUE(
         runUntil([&] { return requestCount("onlineExam/list") == asked + 1 && !online->header()->isRefreshing(); }));
     EXPECT_EQ(lastRequest("onlineExam/list")["data"]["page"].integerValue(), 1);

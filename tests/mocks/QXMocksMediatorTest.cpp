@@ -6,6 +6,7 @@
 
 #include "core/EasyMediator.h"
 #include "mocks/QXMocksMediator.h"
+#include "mocks/QXMocksNotifications.h"
 #include "practice/timed/YVKaoShiDetailViewController.h"
 #include "tests/mocks/MockServerTest.h"
 
@@ -71,20 +72,20 @@ TEST_F(QXMocksMediatorTest, AnOnlineMockGoesToResultsHallOrDetailsByItsState) {
         [&](const mvc::Notification& n) {
             posted.push_back({n.name(), n.body()});
         },
-        {"kPushToOnlineMockExamResultsVCNotification", "kMocksEnterTheExaminationRoomVCNotification",
-         "kPushToOnlineMockDetailVcNotification"});
+        {kPushToOnlineMockExamResultsVCNotification, kMocksEnterTheExaminationRoomVCNotification,
+         kPushToOnlineMockDetailVcNotification});
     struct Case {
         long long startStatus, buyerStatus, doExamStatus;
         const char* route;
     } cases[] = {
-        {1, 1, 1, "kPushToOnlineMockExamResultsVCNotification"},
-        {2, 1, 1, "kPushToOnlineMockExamResultsVCNotification"},
-        {1, 1, 0, "kMocksEnterTheExaminationRoomVCNotification"},
-        {2, 1, 0, "kMocksEnterTheExaminationRoomVCNotification"},
-        {0, 1, 0, "kPushToOnlineMockDetailVcNotification"},
-        {0, 1, 1, "kPushToOnlineMockDetailVcNotification"},  // whatever the hand-in says
-        {1, 0, 0, "kPushToOnlineMockDetailVcNotification"},
-        {1, 0, 1, "kPushToOnlineMockDetailVcNotification"},
+        {1, 1, 1, kPushToOnlineMockExamResultsVCNotification},
+        {2, 1, 1, kPushToOnlineMockExamResultsVCNotification},
+        {1, 1, 0, kMocksEnterTheExaminationRoomVCNotification},
+        {2, 1, 0, kMocksEnterTheExaminationRoomVCNotification},
+        {0, 1, 0, kPushToOnlineMockDetailVcNotification},
+        {0, 1, 1, kPushToOnlineMockDetailVcNotification},  // whatever the hand-in says
+        {1, 0, 0, kPushToOnlineMockDetailVcNotification},
+        {1, 0, 1, kPushToOnlineMockDetailVcNotification},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.startStatus << "/" << c.buyerStatus << "/" << c.doExamStatus);
@@ -93,26 +94,26 @@ TEST_F(QXMocksMediatorTest, AnOnlineMockGoesToResultsHallOrDetailsByItsState) {
                                                                                {"buyerStatus", c.buyerStatus},
                                                                                {"doExamStatus", c.doExamStatus}}));
         posted.clear();
-        send("kListViewCellTouchEventNOtificatio", fnd::Value(mock));
+        send(kListViewCellTouchEventNOtificatio, fnd::Value(mock));
         ASSERT_EQ(posted.size(), 1u);
         EXPECT_EQ(posted[0].name, c.route);
-        if (posted[0].name == "kPushToOnlineMockExamResultsVCNotification")
+        if (posted[0].name == kPushToOnlineMockExamResultsVCNotification)
             EXPECT_EQ(posted[0].body, fnd::Value(41020)) << "the results take the subject id as a number";
         else EXPECT_EQ(posted[0].body.objectAs<QXOnlineMockModel>(), mock) << "the others the record itself";
     }
     // The details' other name, which no screen sends, still reaches the details.
     posted.clear();
     auto mock = QXOnlineMockModel::initWithDict(fnd::Value());
-    send("kPushToOnlineDetailsVCNotification", fnd::Value(mock));
+    send(kPushToOnlineDetailsVCNotification, fnd::Value(mock));
     ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0].name, "kPushToOnlineMockDetailVcNotification");
+    EXPECT_EQ(posted[0].name, kPushToOnlineMockDetailVcNotification);
     recorder->shutDown();
 }
 
 TEST_F(QXMocksMediatorTest, PapersShareOneTimedPaperScreenFilledAndLoadedAgainForEach) {
     logIn();
     lists()->setPresentVC(firstScreen());
-    send("kPushExamOrNextVcNotification",
+    send(kPushExamOrNextVcNotification,
          paper("31004", "2024年国家公务员录用考试《行测》真题（地市级）", "3", fnd::Value("5400")));
     ASSERT_TRUE(runUntil([&] { return topPaper() && !topPaper()->data.empty(); }));
     auto first = topPaper();
@@ -124,7 +125,7 @@ TEST_F(QXMocksMediatorTest, PapersShareOneTimedPaperScreenFilledAndLoadedAgainFo
 
     navigation()->popViewControllerAnimated(false);
     ASSERT_TRUE(runUntil([&] { return top() == firstScreen(); }));
-    send("kPushExamOrNextVcNotification", paper("32011", "2026年江苏省考《行测》预测卷（A类）", "4", fnd::Value(7200)));
+    send(kPushExamOrNextVcNotification, paper("32011", "2026年江苏省考《行测》预测卷（A类）", "4", fnd::Value(7200)));
     ASSERT_TRUE(runUntil([&] { return top() == first && requestCount("question/exam") == 2 && !first->data.empty(); }));
     EXPECT_EQ(first->subjectId, "32011");
     EXPECT_EQ(first->moduleId, "4");
@@ -137,7 +138,7 @@ TEST_F(QXMocksMediatorTest, PapersShareOneTimedPaperScreenFilledAndLoadedAgainFo
     // A paper whose time cannot be used is not opened.
     navigation()->popViewControllerAnimated(false);
     ASSERT_TRUE(runUntil([&] { return top() == firstScreen(); }));
-    send("kPushExamOrNextVcNotification", paper("32012", "2026年江苏省考《行测》预测卷（B类）", "4", fnd::Value("0")));
+    send(kPushExamOrNextVcNotification, paper("32012", "2026年江苏省考《行测》预测卷（B类）", "4", fnd::Value("0")));
     EXPECT_TRUE(runUntil([&] { return shows("试卷信息有误"); }));
     EXPECT_EQ(top(), firstScreen());
     EXPECT_EQ(requestCount("subject/part"), 2u);

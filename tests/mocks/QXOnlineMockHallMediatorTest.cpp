@@ -3,6 +3,7 @@
 // the toasts when there is no mock or no paper.
 #include <gtest/gtest.h>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/QXOnlineMockHallMediator.h"
 #include "tests/mocks/MockServerTest.h"
 
@@ -18,7 +19,7 @@ protected:
     static constexpr long long kNotSignedUp = 41017;
 
     static void enter(fnd::Value body) {
-        WQClient::getInstance()->sendNotification("kMocksEnterTheExaminationRoomVCNotification", std::move(body));
+        WQClient::getInstance()->sendNotification(kMocksEnterTheExaminationRoomVCNotification, std::move(body));
     }
     static fnd::Value mock(long long subjectId, const char* title) {
         return fnd::Value(QXOnlineMockModel::initWithDict(

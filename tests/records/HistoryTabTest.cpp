@@ -18,7 +18,9 @@ using HistoryTabTest = qd::test::ReviewTabTest;
 class ResultsListener : public mvc::Mediator {
 public:
     std::vector<fnd::Value> bodies;
-    std::vector<std::string> listNotificationInterests() override { return {YVFuXiHistoryTab::kOnlineMockResults}; }
+    std::vector<std::string> listNotificationInterests() override {
+        return {kPushToOnlineMockExamResultsVCNotification};
+    }
     void handleNotification(const mvc::Notification& notification) override { bodies.push_back(notification.body()); }
 };
 

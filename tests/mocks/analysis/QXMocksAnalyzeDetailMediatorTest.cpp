@@ -44,7 +44,7 @@ protected:
             WQClient::getInstance()->retrieveMediator("QXMocksAnalyzeDetailMediator"));
     }
     static void open(long long categoryId) {
-        WQClient::getInstance()->sendNotification(Mediator::kOpen, fnd::Value(categoryId));
+        WQClient::getInstance()->sendNotification(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(categoryId));
     }
     static void tapBar(long button) {
         WQClient::getInstance()->sendNotification(Screen::barNotifications().at(static_cast<std::size_t>(button)));
@@ -201,7 +201,7 @@ TEST_F(QXMocksAnalyzeDetailMediatorTest, TheNoteEditorShowsTheNoteJustWritten) {
 
 TEST_F(QXMocksAnalyzeDetailMediatorTest, TheShareSendsTheLessonsLinkAndAFailedPageSaysSo) {
     openAndShow(kMainIdea);
-    auto recorder = FacadeRecorder::listening({Mediator::kShare});
+    auto recorder = FacadeRecorder::listening({kOnlineMockUMShareNotification});
     tapBar(2);
     ASSERT_EQ(recorder->sent.size(), 1u);
     const auto& body = recorder->sent[0].body;

@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, OpeningsShowTheirListOnTheOneKeptScreen) {
-    openAndSettle(Mediator::kOpenMistakes);
+    openAndSettle(kPushToOnlineMockExamMistakeQuestionAnalyzeNotification);
     ASSERT_FALSE(screen()->dataArray.empty());
     for (const auto& question : screen()->dataArray) EXPECT_FALSE(question->answeredRight());
     EXPECT_EQ(screen()->dataModel->dataArray.size(), 135u) << "the total after the slash";
@@ -86,7 +86,7 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, OpeningsShowTheirListOnTheOneKeptScr
         long page;
     };
     for (const auto& c : {Case{"5", 5}, Case{"999", 134}}) {
-        openAndSettle(Mediator::kOpenOne, c.type);
+        openAndSettle(kPushToOnlineMockExamAppointQuestionAnalyzeNotification, c.type);
         ASSERT_TRUE(runUntil([&] { return screen()->currentPage() == c.page; })) << c.type;
         EXPECT_EQ(proxy()->mCellIndex, c.page) << c.type;
         EXPECT_EQ(screen()->dataArray.size(), 135u) << c.type;
@@ -94,10 +94,10 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, OpeningsShowTheirListOnTheOneKeptScr
         EXPECT_EQ(screensInStack(), 1) << "refilled where it stands, never pushed twice";
     }
     // A later opening of all questions turns to the tile's page again.
-    openAndSettle(Mediator::kOpenOne, "5");
+    openAndSettle(kPushToOnlineMockExamAppointQuestionAnalyzeNotification, "5");
     navigation()->pushViewController(std::make_shared<QXUViewController>(), false);
     driver.step(1);
-    openAndSettle(Mediator::kOpenAll);
+    openAndSettle(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification);
     EXPECT_EQ(top(), screen()) << "gone back to";
     EXPECT_EQ(screensInStack(), 1);
     ASSERT_TRUE(runUntil([&] { return screen()->currentPage() == 5; }));
@@ -106,19 +106,20 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, OpeningsShowTheirListOnTheOneKeptScr
 
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, NothingFetchedGivesTheToastAndNoScreen) {
     server().setNextReply(QXMocksReferenceAnalyzeProxy::kAnalysisPath, serverDown());
-    open(Mediator::kOpenAll);
+    open(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification);
     EXPECT_TRUE(runUntil([&] { return shows(Mediator::kFetchFailed); }));
     EXPECT_EQ(top(), firstScreen());
     driver.step(2);
 }
 
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheToggleStaysOnTheQuestionOnShowAndTheBarActsOnIt) {
-    openAndSettle(Mediator::kOpenMistakes);
+    openAndSettle(kPushToOnlineMockExamMistakeQuestionAnalyzeNotification);
     ASSERT_GE(screen()->dataArray.size(), 3u);
     screen()->scrollToPage(2, false);
     driver.step(1);
     const auto third = screen()->dataArray[2];
-    auto recorder = FacadeRecorder::listening({Mediator::kExtraRowStatus, Screen::kButtonStatus});
+    auto recorder = FacadeRecorder::listening(
+        {kMocksMoreSingleButtonStatusChangeNotification, kMocksAnalyzeSingleButtonStatusChangeNotification});
 
     tapBar(0);  // 全部解析
     EXPECT_EQ(screen()->dataArray.size(), 135u);
@@ -132,10 +133,11 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheToggleStaysOnTheQuestionOnShowAnd
     std::vector<std::pair<std::string, std::string>> toggles;
     for (const auto& sent : recorder->sent)
         if (sent.body.integerValue() == 0) toggles.emplace_back(sent.name, sent.type);
-    EXPECT_EQ(toggles, (std::vector<std::pair<std::string, std::string>>{{Mediator::kExtraRowStatus, "0"},
-                                                                         {Screen::kButtonStatus, "0"},
-                                                                         {Mediator::kExtraRowStatus, "1"},
-                                                                         {Screen::kButtonStatus, "1"}}));
+    EXPECT_EQ(toggles, (std::vector<std::pair<std::string, std::string>>{
+                           {kMocksMoreSingleButtonStatusChangeNotification, "0"},
+                           {kMocksAnalyzeSingleButtonStatusChangeNotification, "0"},
+                           {kMocksMoreSingleButtonStatusChangeNotification, "1"},
+                           {kMocksAnalyzeSingleButtonStatusChangeNotification, "1"}}));
 
     // The favourite goes to the question on show, as a question; its id "0" counts as none.
     third->rememberData = std::make_shared<QXOnlineMockRemeberModel>();
@@ -160,7 +162,7 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheToggleStaysOnTheQuestionOnShowAnd
 }
 
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, NoteChooserAndErrorReportOpenAsAQuestion) {
-    openAndSettle(Mediator::kOpenAll);
+    openAndSettle(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification);
     const auto shown = mediator()->questionOnShow();
     ASSERT_TRUE(shown);
     const std::string id = std::to_string(shown->questionId);
@@ -204,9 +206,9 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, NoteChooserAndErrorReportOpenAsAQues
 }
 
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, APageComesToRestOnlyAfterASwipeOfHalfAPage) {
-    openAndSettle(Mediator::kOpenAll);
+    openAndSettle(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification);
     ASSERT_EQ(proxy()->mCellIndex, 0);
-    auto rests = FacadeRecorder::listening({Screen::kPageRest});
+    auto rests = FacadeRecorder::listening({kMocksAnalyzeCellScrollToNextStepNOtification});
     ASSERT_TRUE(driver.drag({300, 300}, {240, 300}, 20, 0.1));  // slow: no flick
     driver.step(1);
     EXPECT_EQ(screen()->currentPage(), 0);
@@ -220,7 +222,7 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, APageComesToRestOnlyAfterASwipeOfHal
 }
 
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, BackFromTheNoteEditorTheCandidateStaysOnThePage) {
-    openAndSettle(Mediator::kOpenOne, "5");
+    openAndSettle(kPushToOnlineMockExamAppointQuestionAnalyzeNotification, "5");
     ASSERT_TRUE(runUntil([&] { return screen()->currentPage() == 5; }));
     screen()->scrollToPage(7, false);
     driver.step(1);
@@ -242,8 +244,8 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheShareSendsTheTeachersLinkWhenTher
             {"respCode", "000"},
             {"data",
              fnd::Dictionary{{"questionInfoList", fnd::Array{withTeacher.dictionary(), without.dictionary()}}}}}));
-    openAndSettle(Mediator::kOpenAll);
-    auto recorder = FacadeRecorder::listening({Mediator::kShare});
+    openAndSettle(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification);
+    auto recorder = FacadeRecorder::listening({kOnlineMockUMShareNotification});
     tapBar(3);
     screen()->scrollToPage(1, false);
     driver.step(1);
@@ -256,7 +258,8 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheShareSendsTheTeachersLinkWhenTher
 }
 
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, PagesShowTheWorkedAnswerWithPicturesLoadedLater) {
-    openAndSettle(Mediator::kOpenOne, "130");  // a table question: its analysis shows the table
+    openAndSettle(kPushToOnlineMockExamAppointQuestionAnalyzeNotification,
+                  "130");  // a table question: its analysis shows the table
     auto page = std::dynamic_pointer_cast<QXMocksReferenceAnalyzeViewCell>(
         screen()->tableView()->cellForRowAtIndexPath(ui::IndexPath(130, 0)));
     ASSERT_TRUE(page);
@@ -287,7 +290,7 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, PagesShowTheWorkedAnswerWithPictures
     snapshot("table-question");
 
     // The lesson button names the question's category.
-    auto lessons = FacadeRecorder::listening({QXMocksAnalyzeDetailMediator::kOpen});
+    auto lessons = FacadeRecorder::listening({kMocksAnalyzeEnterIntoDetailVcNotification});
     screen()->showLesson();
     ASSERT_EQ(lessons->sent.size(), 1u);
     EXPECT_EQ(lessons->sent[0].body.integerValue(), page->model->categoryData->id);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/bars/QXShortCutButtonView.h"
 #include "mocks/bars/QXShortCutLook.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
@@ -20,12 +21,11 @@ namespace qd::test {
 namespace {
 
 const std::vector<std::string> kFooterNames = {
-    "kMocksShowDraftPaperNotification", "kMocksShowSolutionCardNotification", "kMocksPlayAndPauseActionNotification",
-    "kMocksUserAssignmentContentNotification", "kMocksMoreShortCutMenuControlNotification"};
-const std::vector<std::string> kRowNames = {
-    "kMocksUserCollectionContentNotification", "kMocksUserSharedContentNotification",
-    "kMocksUserErrorCorrectionNotification", "kMocksUserDoneContentNoteNotification"};
-constexpr const char* kRowStatus = "kMocksMoreSingleButtonStatusChangeNotification";
+    kMocksShowDraftPaperNotification, kMocksShowSolutionCardNotification, kMocksPlayAndPauseActionNotification,
+    kMocksUserAssignmentContentNotification, kMocksMoreShortCutMenuControlNotification};
+const std::vector<std::string> kRowNames = {kMocksUserCollectionContentNotification,
+                                            kMocksUserSharedContentNotification, kMocksUserErrorCorrectionNotification,
+                                            kMocksUserDoneContentNoteNotification};
 
 class QXShortCutBarsTest : public PlatformTest {
 public:  // the steps' tables act on the fixture
@@ -42,7 +42,7 @@ public:  // the steps' tables act on the fixture
                                                          "footer_纠错_pressed.png", "footer_笔记_pressed.png"},
                                 {"收藏", "分享", "纠错", "笔记"}, std::nullopt);
         row->setNotificationList(kRowNames);
-        row->checkMediator(kRowStatus);
+        row->checkMediator(kMocksMoreSingleButtonStatusChangeNotification);
     }
     void TearDown() override {
         recorder.reset();
@@ -77,7 +77,7 @@ public:  // the steps' tables act on the fixture
 };
 
 TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsNoTapChangesNothing) {
-    const std::string pause = "kMocksPlayAndPauseActionNotification";
+    const std::string pause = kMocksPlayAndPauseActionNotification;
     struct Step {
         const char* name;
         std::function<void(QXShortCutBarsTest&)> act;
@@ -90,15 +90,15 @@ TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsN
         {"tap again", [](auto& t) { t.touch(*t.footer, 2, Ending::Tap); }, "暂停", false, {pause}},
         {"cancelled while 暂停", [](auto& t) { t.touch(*t.footer, 2, Ending::Cancel); }, "暂停", false, {}},
         {"lifted outside", [](auto& t) { t.touch(*t.footer, 2, Ending::Outside); }, "暂停", false, {}},
-        {"resume while 暂停", [](auto&) { send("kMocksExamTimerResumeNotification"); }, "暂停", false, {}},
+        {"resume while 暂停", [](auto&) { send(kMocksExamTimerResumeNotification); }, "暂停", false, {}},
         {"tap", [](auto& t) { t.touch(*t.footer, 2, Ending::Tap); }, "开始", true, {pause}},
-        {"the countdown resumes", [](auto&) { send("kMocksExamTimerResumeNotification"); }, "暂停", false, {}},
+        {"the countdown resumes", [](auto&) { send(kMocksExamTimerResumeNotification); }, "暂停", false, {}},
         {"status 1 does not pause",
-         [](auto&) { send("kMocksBaseSingleButtonStatusChangeNotification", 2, "1"); },
+         [](auto&) { send(kMocksBaseSingleButtonStatusChangeNotification, 2, "1"); },
          "开始",
          false,
          {}},
-        {"status 0", [](auto&) { send("kMocksBaseSingleButtonStatusChangeNotification", 2, "0"); }, "暂停", false, {}},
+        {"status 0", [](auto&) { send(kMocksBaseSingleButtonStatusChangeNotification, 2, "0"); }, "暂停", false, {}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -124,12 +124,12 @@ TEST_F(QXShortCutBarsTest, ATapPostsItsButtonsNameOnlyWhileTheOwnerListsIt) {
         bool cleared;
         std::vector<std::string> posted;
     } cases[] = {
-        {"answer sheet", footer.get(), 1, Ending::Tap, false, {"kMocksShowSolutionCardNotification"}},
-        {"hand in", footer.get(), 3, Ending::Tap, false, {"kMocksUserAssignmentContentNotification"}},
+        {"answer sheet", footer.get(), 1, Ending::Tap, false, {kMocksShowSolutionCardNotification}},
+        {"hand in", footer.get(), 3, Ending::Tap, false, {kMocksUserAssignmentContentNotification}},
         {"hand in lifted outside", footer.get(), 3, Ending::Outside, false, {}},
         {"draft paper cancelled", footer.get(), 0, Ending::Cancel, false, {}},
-        {"share", row.get(), 1, Ending::Tap, false, {"kMocksUserSharedContentNotification"}},
-        {"note", row.get(), 3, Ending::Tap, false, {"kMocksUserDoneContentNoteNotification"}},
+        {"share", row.get(), 1, Ending::Tap, false, {kMocksUserSharedContentNotification}},
+        {"note", row.get(), 3, Ending::Tap, false, {kMocksUserDoneContentNoteNotification}},
         {"answer sheet after the list is cleared", footer.get(), 1, Ending::Tap, true, {}},
         {"favourite after the list is cleared", row.get(), 0, Ending::Tap, true, {}},
     };
@@ -153,22 +153,22 @@ TEST_F(QXShortCutBarsTest, TheRowShowsStatusOnlyWhileItListensAndAFailedTouchPut
     EXPECT_EQ(favourite.frame(), (ui::Rect{0, 0, 80, 50}));
     EXPECT_EQ(row->buttons()[3]->frame(), (ui::Rect{240, 0, 80, 50}));
 
-    send(kRowStatus, 0, "1");
+    send(kMocksMoreSingleButtonStatusChangeNotification, 0, "1");
     EXPECT_EQ(favourite.currentImageName(), "footer_收藏_pressed.png");
     EXPECT_EQ(favourite.title(), "收藏") << "no selected captions: the normal ones serve";
     EXPECT_EQ(favourite.titleLabelColor(), QXShortCutLook::selectedColour());
 
     touch(*row, 0, Ending::Cancel);
     EXPECT_TRUE(row->isShownSelected(0)) << "a cancelled touch puts back the favourite's look";
-    send(kRowStatus, 9, "1");  // no such button
-    send(kRowStatus, 0, "0");
+    send(kMocksMoreSingleButtonStatusChangeNotification, 9, "1");  // no such button
+    send(kMocksMoreSingleButtonStatusChangeNotification, 0, "0");
     EXPECT_FALSE(row->isShownSelected(0));
 
     row->stopMediatoeListen();
-    send(kRowStatus, 1, "1");
+    send(kMocksMoreSingleButtonStatusChangeNotification, 1, "1");
     EXPECT_FALSE(row->isShownSelected(1));
-    row->checkMediator(kRowStatus);
-    send(kRowStatus, 1, "1");
+    row->checkMediator(kMocksMoreSingleButtonStatusChangeNotification);
+    send(kMocksMoreSingleButtonStatusChangeNotification, 1, "1");
     EXPECT_TRUE(row->isShownSelected(1));
 
     footer->setSelectedWithIndex(5, true);

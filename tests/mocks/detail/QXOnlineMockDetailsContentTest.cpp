@@ -2,6 +2,7 @@
 // days to the exam and where the count sits, the count's orange digits,
 // the action button over the candidate's state, and the result panel's
 // status and time tip.
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/detail/QXOnlineMockDetailsContent.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST(QXOnlineMockDetailsContentTest, TheSignUpCountHasItsDigitsInOrange) {
 }
 
 TEST(QXOnlineMockDetailsContentTest, TheActionButtonFollowsTheStateOfTheCandidate) {
-    const std::string enter = "kMocksEnterTheExaminationRoomVCNotification";
+    const std::string enter = kMocksEnterTheExaminationRoomVCNotification;
     struct Case {
         long long buyerStatus, startStatus, doExamStatus;
         const char* title;
@@ -99,15 +100,15 @@ TEST(QXOnlineMockDetailsContentTest, TheActionButtonFollowsTheStateOfTheCandidat
         bool enabled;
         std::string notification;
     } cases[] = {
-        {0, 0, 0, "立即报名", Content::kOrange, true, "kPushToMocksSignUpVCNotification"},
-        {0, 1, 0, "立即报名", Content::kOrange, true, "kPushToMocksSignUpVCNotification"},
-        {0, 2, 1, "立即报名", Content::kOrange, true, "kPushToMocksSignUpVCNotification"},
+        {0, 0, 0, "立即报名", Content::kOrange, true, kPushToMocksSignUpVCNotification},
+        {0, 1, 0, "立即报名", Content::kOrange, true, kPushToMocksSignUpVCNotification},
+        {0, 2, 1, "立即报名", Content::kOrange, true, kPushToMocksSignUpVCNotification},
         {1, 0, 0, "等待考试", Content::kWaitingGrey, false, ""},
         {1, 0, 1, "等待考试", Content::kWaitingGrey, false, ""},
         {1, 1, 0, "进入考场", Content::kTheme, true, enter},
         {1, 1, 1, "进入考场", Content::kTheme, true, enter},
         {1, 2, 0, "进入考场", Content::kTheme, true, enter},
-        {1, 2, 1, "查看成绩", Content::kTheme, true, "kPushToViewTranscriptsVCNotification"},
+        {1, 2, 1, "查看成绩", Content::kTheme, true, kPushToViewTranscriptsVCNotification},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.buyerStatus << "/" << c.startStatus << "/" << c.doExamStatus);

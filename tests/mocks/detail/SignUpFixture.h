@@ -12,6 +12,7 @@
 #include "core/QXSystemPayProxy.h"
 #include "core/QXWeChatProxy.h"
 #include "mocks/QXMocksDetailsMediator.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/QXMocksPayMediator.h"
 #include "mocks/QXOnlineMockDetailsViewController.h"
 #include "mocks/detail/QXOnlineSiguUpViewController.h"
@@ -87,7 +88,7 @@ protected:
     }
 
     std::shared_ptr<QXOnlineMockDetailsViewController> openDetails(const std::shared_ptr<QXOnlineMockModel>& mock) {
-        WQClient::getInstance()->sendNotification("kPushToOnlineMockDetailVcNotification", fnd::Value(mock));
+        WQClient::getInstance()->sendNotification(kPushToOnlineMockDetailVcNotification, fnd::Value(mock));
         driver.settle();
         return std::dynamic_pointer_cast<QXOnlineMockDetailsViewController>(top());
     }

@@ -13,6 +13,7 @@
 
 #include "core/QXUMSocialProxy.h"
 #include "mocks/QXMocksMainTabViewController.h"
+#include "mocks/QXMocksNotifications.h"
 #include "platform/render/Snapshot.h"
 #include "platform/services/ShareService.h"
 #include "tests/mocks/detail/SignUpFixture.h"
@@ -20,9 +21,6 @@
 
 namespace qd::test {
 namespace {
-
-constexpr const char* kSuccess = "kPayOrderSuccessNotification";
-constexpr const char* kFailure = "kPayOrderFailureNotification";
 
 class SignUpRoadsTest : public SignUpFixture {
 protected:
@@ -52,7 +50,7 @@ TEST_F(SignUpRoadsTest, APaidMockByWeChatAfterAWrongPhoneShowsThePaidPanel) {
     EXPECT_TRUE(shows("出卷人：" + mock->author.stringValue()));
     EXPECT_EQ(buttonTitle(details), "立即报名");
     snapshot("details");
-    auto outcomes = FacadeRecorder::listening({kSuccess, kFailure});
+    auto outcomes = FacadeRecorder::listening({kPayOrderSuccessNotification, kPayOrderFailureNotification});
 
     auto screen = tapSignUp(details);
     ASSERT_TRUE(screen);
@@ -79,7 +77,7 @@ TEST_F(SignUpRoadsTest, APaidMockByWeChatAfterAWrongPhoneShowsThePaidPanel) {
     EXPECT_EQ(order["contact"].stringValue(), "16612345678");
     EXPECT_EQ(order["items"].at(0)["itemId"].integerValue(), kPaidMock);
     ASSERT_EQ(outcomes->sent.size(), 1u);
-    EXPECT_EQ(outcomes->sent[0].name, kSuccess);
+    EXPECT_EQ(outcomes->sent[0].name, kPayOrderSuccessNotification);
     EXPECT_EQ(outcomes->sent[0].body, fnd::Value("16612345678"));
     EXPECT_EQ(outcomes->sent[0].type, std::to_string(kPaidMock));
     EXPECT_FALSE(alertShown()) << "a success shows no alert of its own";
@@ -152,7 +150,7 @@ TEST_F(SignUpRoadsTest, AFailedPaymentAnnouncesBeforeItsAlertAndLeadsBackToTheMo
             for (const auto& alert : driver.viewsOfClass<ui::AlertView>()) up = up || alert->title == "系统提示";
             alertUpAtOutcome.push_back(up);
         },
-        {kFailure});
+        {kPayOrderFailureNotification});
     weChat().scriptResultCode(-1);
     confirmWithPhone("13912345678");
     // The payment application's word, then the server's outcome over it.
@@ -195,7 +193,7 @@ TEST_F(SignUpRoadsTest, AFreeMockWithABoundPhoneIsOrderedOnceAtOnce) {
 
 TEST_F(SignUpRoadsTest, AFreeMockWithoutAPhoneOrdersOnlyOnceThePhoneIsBound) {
     logInWithoutPhone();
-    auto handOver = FacadeRecorder::listening({"kPushToUserUserBindTelphoneNumberVcNotification"});
+    auto handOver = FacadeRecorder::listening({kPushToUserUserBindTelphoneNumberVcNotification});
     auto details = openDetails(mockOf(kFreeMock));
     ASSERT_TRUE(details);
     ASSERT_TRUE(driver.tap(details->_mpActionBtn));
@@ -214,7 +212,7 @@ TEST_F(SignUpRoadsTest, AFreeMockWithoutAPhoneOrdersOnlyOnceThePhoneIsBound) {
     EXPECT_EQ(orders("order/free"), 0u) << "no order before the binding";
 
     // The binding done, it resumes the sign-up with the order it was handed.
-    WQClient::getInstance()->sendNotification("kGotoMocksPayNotification", handOver->sent[0].body);
+    WQClient::getInstance()->sendNotification(kGotoMocksPayNotification, handOver->sent[0].body);
     ASSERT_TRUE(runUntil([&] { return payMediator()->orderMap().contains(kFreeMock); }));
     EXPECT_EQ(orders("order/free"), 1u);
 }
@@ -245,7 +243,7 @@ TEST_F(SignUpRoadsTest, APaidMockWithoutAPhoneOffersTheBindingAfterAFailedFirstT
     ASSERT_TRUE(runUntil([&] { return !panel->isHidden(); }));
     EXPECT_EQ(panel->status(), QXSignUpPayResultView::PaidExamToCome);
     EXPECT_FALSE(panel->_mpOneViewBindBtn->isHidden()) << "a paid mock without a bound phone offers the binding";
-    auto handOver = FacadeRecorder::listening({"kPushToUserUserBindTelphoneNumberVcNotification"});
+    auto handOver = FacadeRecorder::listening({kPushToUserUserBindTelphoneNumberVcNotification});
     ASSERT_TRUE(driver.tap(panel->_mpOneViewBindBtn));
     driver.settle();
     ASSERT_EQ(handOver->sent.size(), 1u);
@@ -274,7 +272,7 @@ TEST_F(SignUpRoadsTest, PayingAgainSlidesTheFailedPanelAwayFromTheForm) {
 
 TEST_F(SignUpRoadsTest, ASignedUpMocksButtonLeadsToItsResults) {
     logIn();
-    auto results = FacadeRecorder::listening({"kPushToOnlineMockExamResultsVCNotification"});
+    auto results = FacadeRecorder::listening({kPushToOnlineMockExamResultsVCNotification});
     auto sat = mockOf(2027001);  // closed, handed in by the demo account
     auto details = openDetails(sat);
     ASSERT_TRUE(details);
@@ -289,7 +287,7 @@ TEST_F(SignUpRoadsTest, UnionPayAndUnknownWaysSendNothing) {
     logIn();
     auto mock = mockOf(kPaidMock);
     for (long long way : {3LL, 0LL, 7LL})
-        WQClient::getInstance()->sendNotification("kGotoMocksPayNotification",
+        WQClient::getInstance()->sendNotification(kGotoMocksPayNotification,
                                                   QXMocksOrderRequest::body("13912345678", way, mock));
     drainMainQueue();
     EXPECT_EQ(orders("pay/data"), 0u);
@@ -307,18 +305,18 @@ TEST_F(SignUpRoadsTest, TheOrderReplyDecidesTheOutcomeAnnouncedBeforeTheAlert) {
     } cases[] = {
         {"completed",
          R"({"respCode":"000","data":{"order":{"orderSn":"QX1","payStatus":1,"status":1,"contact":"13800138000"}}})",
-         kSuccess, nullptr, nullptr},
+         kPayOrderSuccessNotification, nullptr, nullptr},
         {"closed",
          R"({"respCode":"000","data":{"order":{"orderSn":"QX2","payStatus":1,"status":4,"contact":"13800138000"}}})",
-         kSuccess, nullptr, nullptr},
+         kPayOrderSuccessNotification, nullptr, nullptr},
         {"error code",
          R"({"respCode":"000","data":{"order":{"orderSn":"QX3","payStatus":1,"status":2,"contact":"13800138000"}}})",
-         kFailure, "支付错误码: 1--2", nullptr},
+         kPayOrderFailureNotification, "支付错误码: 1--2", nullptr},
         {"unpaid",
          R"({"respCode":"000","data":{"order":{"orderSn":"QX4","payStatus":0,"status":0,"contact":"13800138000"}}})",
-         kFailure, "未支付", nullptr},
-        {"failed", R"({"respCode":"000","data":{"order":{"orderSn":"QX5","payStatus":3,"status":0}}})", kFailure,
-         "支付失败", nullptr},
+         kPayOrderFailureNotification, "未支付", nullptr},
+        {"failed", R"({"respCode":"000","data":{"order":{"orderSn":"QX5","payStatus":3,"status":0}}})",
+         kPayOrderFailureNotification, "支付失败", nullptr},
         {"already bought",
          R"({"respCode":"000","respDesc":"[您已经购买过该商品]","data":{"respDesc":"[您已经购买过该商品]"}})", nullptr,
          nullptr, "您已经购买过该商品"},
@@ -329,12 +327,12 @@ TEST_F(SignUpRoadsTest, TheOrderReplyDecidesTheOutcomeAnnouncedBeforeTheAlert) {
         auto mock = std::make_shared<QXOnlineMockModel>();
         mock->id_ = ++mockId;
         server().setNextReply("order/free", SampleReply::withBody(fnd::json::parse(c.reply)));
-        auto outcomes = FacadeRecorder::listening({kSuccess, kFailure});
+        auto outcomes = FacadeRecorder::listening({kPayOrderSuccessNotification, kPayOrderFailureNotification});
         std::vector<bool> alertUp;
         auto listener = std::make_shared<EasyMediator>("outcome");
         listener->startUpListen([&](const mvc::Notification&) { alertUp.push_back(alertShown()); },
-                                {kSuccess, kFailure});
-        WQClient::getInstance()->sendNotification("kGotoMocksPayNotification",
+                                {kPayOrderSuccessNotification, kPayOrderFailureNotification});
+        WQClient::getInstance()->sendNotification(kGotoMocksPayNotification,
                                                   QXMocksOrderRequest::body("", QXMocksOrderRequest::Free, mock));
         ASSERT_TRUE(waitFor(networkIdle));
         driver.settle();
@@ -362,7 +360,7 @@ TEST_F(SignUpRoadsTest, TheLastOrderOfAMockIsKeptAndCanBeAskedForAgain) {
     logIn();
     auto mock = mockOf(kPaidMock);
     auto order = [&] {
-        WQClient::getInstance()->sendNotification("kGotoMocksPayNotification",
+        WQClient::getInstance()->sendNotification(kGotoMocksPayNotification,
                                                   QXMocksOrderRequest::body("13912345678", 2, mock));
     };
     weChat().scriptResultCode(-2);
@@ -381,14 +379,14 @@ TEST_F(SignUpRoadsTest, TheLastOrderOfAMockIsKeptAndCanBeAskedForAgain) {
     // is kept; its outcome is not the one asked for below.
     ASSERT_TRUE(waitFor(networkIdle));
 
-    auto outcomes = FacadeRecorder::listening({kSuccess, kFailure});
+    auto outcomes = FacadeRecorder::listening({kPayOrderSuccessNotification, kPayOrderFailureNotification});
     const std::size_t asked = orders("order/info");
-    WQClient::getInstance()->sendNotification("kQueryMocksOrderNotification", fnd::Value(kPaidMock));
+    WQClient::getInstance()->sendNotification(kQueryMocksOrderNotification, fnd::Value(kPaidMock));
     ASSERT_TRUE(runUntil([&] { return !outcomes->sent.empty(); }));
-    EXPECT_EQ(outcomes->names(), std::vector<std::string>{kSuccess});
+    EXPECT_EQ(outcomes->names(), std::vector<std::string>{kPayOrderSuccessNotification});
     EXPECT_EQ(lastRequest("order/info")["data"]["orderSn"].stringValue(), second);
     // A mock without a kept order asks nothing.
-    WQClient::getInstance()->sendNotification("kQueryMocksOrderNotification", fnd::Value(123));
+    WQClient::getInstance()->sendNotification(kQueryMocksOrderNotification, fnd::Value(123));
     ASSERT_TRUE(waitFor(networkIdle));
     EXPECT_EQ(orders("order/info"), asked + 1);
 }
@@ -403,7 +401,7 @@ TEST_F(SignUpRoadsTest, TheShareSheetKeepsOneSheetAndSharesTheLastRequest) {
     ASSERT_TRUE(picker);
     // A second request while the sheet is on show: still one sheet, the newer content.
     WQClient::getInstance()->sendNotification(
-        "kOnlineMockUMShareNotification",
+        kOnlineMockUMShareNotification,
         fnd::Dictionary{{"shareURL", "https://www.example.cn/analysis/1"}, {"shareTitle", "QuorexDurel"}});
     EXPECT_EQ(detailsMediator()->sharePicker()->picker(), picker);
     EXPECT_EQ(driver.viewsOfClass<YVShareView>().size(), 1u);

@@ -6,6 +6,7 @@
 // back key's way out.
 #include <gtest/gtest.h>
 
+#include "mocks/QXMocksNotifications.h"
 #include "tests/mocks/hall/ExamHallFixture.h"
 #include "tests/support/Patience.h"
 
@@ -39,9 +40,9 @@ TEST_F(ExamHallClockTest, TheLabelShowsTheSecondInProgressUnpadded) {
 
 TEST_F(ExamHallClockTest, TheWarningStopsAt900AndItsButtonGoesOnFrom900) {
     enter(kQuiz, 7200);
-    post("kMocksEnterBackgroundCheckTimerNotification");
+    post(kMocksEnterBackgroundCheckTimerNotification);
     ASSERT_TRUE(QXMocksSurplusTime::store(currentUser(), kQuiz, 905));
-    post("kMocksEnterForegroundCheckTimerNotification");  // starts again from the 905 stored
+    post(kMocksEnterForegroundCheckTimerNotification);  // starts again from the 905 stored
     driver.step(5);
     EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kWarningMessage);
     EXPECT_FALSE(countdownRuns());
@@ -76,7 +77,7 @@ TEST_F(ExamHallClockTest, TheBackKeyLeavesThroughTheExitNoticeAsTheExitButtonDoe
     // The candidate's rest covers the hall too: the key leaves it up and the hall where it is.
     enter(kQuiz, 7200);
     driver.step(1);
-    post("kMocksPlayAndPauseActionNotification");
+    post(kMocksPlayAndPauseActionNotification);
     const std::string rest = alertMessage();
     navigation()->backButtonTapped();
     driver.step(1);
@@ -87,7 +88,7 @@ TEST_F(ExamHallClockTest, TheBackKeyLeavesThroughTheExitNoticeAsTheExitButtonDoe
 
 TEST_F(ExamHallClockTest, TimeUpStoresExpiredHandsInTheFullLengthAndTheNoticeGoesWhateverTheAnswer) {
     enter(kQuiz, 300);
-    post("kMocksEnterBackgroundCheckTimerNotification");
+    post(kMocksEnterBackgroundCheckTimerNotification);
     ASSERT_TRUE(QXMocksSurplusTime::store(currentUser(), kQuiz, 2));
     SampleReply broken;
     broken.status = 503;
@@ -95,7 +96,7 @@ TEST_F(ExamHallClockTest, TimeUpStoresExpiredHandsInTheFullLengthAndTheNoticeGoe
     broken.contentType = "text/html";
     broken.delay = 0.3;
     server().setNextReply("onlineExam/handInExam", broken);
-    post("kMocksEnterForegroundCheckTimerNotification");
+    post(kMocksEnterForegroundCheckTimerNotification);
     driver.step(2);
     EXPECT_EQ(storedTime(kQuiz), 0) << "expired";
     EXPECT_TRUE(hallMediator()->countdownOnShow());
@@ -110,8 +111,8 @@ TEST_F(ExamHallClockTest, TimeUpStoresExpiredHandsInTheFullLengthAndTheNoticeGoe
     EXPECT_TRUE(alertMessage().starts_with("网络异常，交卷失败")) << alertMessage();
     EXPECT_TRUE(hallOnTop());
     // Neither the foreground nor entering again starts an expired exam.
-    post("kMocksEnterBackgroundCheckTimerNotification");
-    post("kMocksEnterForegroundCheckTimerNotification");
+    post(kMocksEnterBackgroundCheckTimerNotification);
+    post(kMocksEnterForegroundCheckTimerNotification);
     driver.step(3);
     EXPECT_FALSE(countdownRuns());
     EXPECT_EQ(storedTime(kQuiz), 0);
@@ -142,20 +143,20 @@ TEST_F(ExamHallClockTest, TheForegroundRestartsOnlyWithTheHallOnTopAndNothingUp)
         bool restarts;
     } cases[] = {
         {"nothing", [] {}, true},
-        {"the rest", [] { post("kMocksPlayAndPauseActionNotification"); }, false},
+        {"the rest", [] { post(kMocksPlayAndPauseActionNotification); }, false},
         {"the warning",
          [this] {
-             post("kMocksEnterBackgroundCheckTimerNotification");
+             post(kMocksEnterBackgroundCheckTimerNotification);
              ASSERT_TRUE(QXMocksSurplusTime::store(currentUser(), kQuiz, 901));
-             post("kMocksEnterForegroundCheckTimerNotification");
+             post(kMocksEnterForegroundCheckTimerNotification);
              driver.step(1);
          },
          false},
-        {"the hand-in question", [] { post("kMocksUserAssignmentContentNotification"); }, false},
-        {"the leave notice", [] { post("kMocksExistTheExaminationRoomVCNotification"); }, false},
+        {"the hand-in question", [] { post(kMocksUserAssignmentContentNotification); }, false},
+        {"the leave notice", [] { post(kMocksExistTheExaminationRoomVCNotification); }, false},
         {"the error notice",
          [] {
-             post("kMocksQuestionPickNotification", fnd::Dictionary{{"subjectId", 1}, {"index", 0}, {"answer", "1"}});
+             post(kMocksQuestionPickNotification, fnd::Dictionary{{"subjectId", 1}, {"index", 0}, {"answer", "1"}});
          },
          false},
     };
@@ -164,11 +165,11 @@ TEST_F(ExamHallClockTest, TheForegroundRestartsOnlyWithTheHallOnTopAndNothingUp)
         enter(kQuiz, 7200);
         driver.step(1);
         c.raise();
-        post("kMocksEnterBackgroundCheckTimerNotification");
+        post(kMocksEnterBackgroundCheckTimerNotification);
         EXPECT_FALSE(countdownRuns());
         long long left = storedTime(kQuiz).value_or(-1);
         driver.step(10);
-        post("kMocksEnterForegroundCheckTimerNotification");
+        post(kMocksEnterForegroundCheckTimerNotification);
         EXPECT_EQ(countdownRuns(), c.restarts);
         EXPECT_TRUE(hallMediator()->countdownOnShow());
         driver.step(2);

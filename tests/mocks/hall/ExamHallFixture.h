@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/CurrentUserInfo.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/QXOnlineMockHallMediator.h"
 #include "mocks/QXShortCutKeyMediator.h"
 #include "mocks/clock/QXMocksSurplusTime.h"
@@ -37,7 +38,7 @@ protected:
     void enter(long long subjectId, long long length) {
         auto mock = QXOnlineMockModel::initWithDict(fnd::Value(
             fnd::Dictionary{{"questionSubjectId", subjectId}, {"subjectTitle", kQuizTitle}, {"doTime", length}}));
-        WQClient::getInstance()->sendNotification("kMocksEnterTheExaminationRoomVCNotification", fnd::Value(mock));
+        WQClient::getInstance()->sendNotification(kMocksEnterTheExaminationRoomVCNotification, fnd::Value(mock));
         ASSERT_TRUE(waitFor([&] { return hallOnTop() != nullptr; }));
     }
     // Puts the paper in the database, so that entering takes it.

@@ -6,6 +6,7 @@
 
 #include "account/QXUserLoginProxy.h"
 #include "mocks/QXMocksDetailsMediator.h"
+#include "mocks/QXMocksNotifications.h"
 #include "records/YVNotesViewController.h"
 #include "mocks/hall/QXOnlineMockAssignmentViewController.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
@@ -16,9 +17,6 @@
 
 namespace qd::test {
 namespace {
-
-constexpr const char* kHandIn = "kMocksUserAssignmentContentNotification";
-constexpr const char* kResults = "kPushToOnlineMockExamResultsVCNotification";
 
 class ExamHallHandInTest : public ExamHallFixture {
 protected:
@@ -70,7 +68,7 @@ TEST_F(ExamHallHandInTest, TheCheckCountsTheKeptAnswers) {
         unpublished.delay = 0.2;
         server().setNextReply("onlineExam/handInExam", unpublished);
         size_t before = requestCount("onlineExam/handInExam");
-        post(kHandIn);
+        post(kMocksUserAssignmentContentNotification);
         EXPECT_TRUE(keys()->isPaused());
         EXPECT_FALSE(examClock()->hasCountdownWithId(kQuiz)) << "the clock stops first";
         EXPECT_EQ(alertMessage(), row.message);
@@ -128,17 +126,18 @@ TEST_F(ExamHallHandInTest, EveryHandInAnswersAndOnlyAScoreLeavesTheHall) {
         SCOPED_TRACE(c.name);
         enterTheQuiz();
         EXPECT_FALSE(keys()->isPaused()) << "a new entry's first pause is its own";
-        auto heard = FacadeRecorder::listening({"kUserAssignmentCallbackNotification", kResults});
+        auto heard = FacadeRecorder::listening(
+            {kUserAssignmentCallbackNotification, kPushToOnlineMockExamResultsVCNotification});
         server().setNextReply("onlineExam/handInExam", c.reply);
-        post(kHandIn);
+        post(kMocksUserAssignmentContentNotification);
         ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
         driver.step(1);
         ASSERT_FALSE(heard->sent.empty());
-        EXPECT_EQ(heard->sent[0].name, "kUserAssignmentCallbackNotification");
+        EXPECT_EQ(heard->sent[0].name, kUserAssignmentCallbackNotification);
         if (std::string(c.shown).empty()) {
             EXPECT_FALSE(keys()->isPaused()) << "the hand-in clears the pause";
             if (std::string(c.name) == "published") {
-                ASSERT_EQ(heard->names().back(), kResults);
+                ASSERT_EQ(heard->names().back(), kPushToOnlineMockExamResultsVCNotification);
                 EXPECT_EQ(heard->sent.back().body.integerValue(), kQuiz);
             } else {
                 auto waiting = std::dynamic_pointer_cast<QXOnlineMockAssignmentViewController>(top());
@@ -162,10 +161,10 @@ TEST_F(ExamHallHandInTest, OneHandInIsInFlightAtATime) {
     answer(10);
     enterTheQuiz();
     server().setNextReply("onlineExam/handInExam", SampleReply::slow(1));
-    post(kHandIn);
+    post(kMocksUserAssignmentContentNotification);
     ASSERT_TRUE(keys()->isHandingIn());
-    post(kHandIn);             // the footer again
-    keys()->userAssignment();  // time-up's way in
+    post(kMocksUserAssignmentContentNotification);  // the footer again
+    keys()->userAssignment();                       // time-up's way in
     ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
     driver.step(1);
     EXPECT_EQ(requestCount("onlineExam/handInExam"), 1u);
@@ -173,18 +172,17 @@ TEST_F(ExamHallHandInTest, OneHandInIsInFlightAtATime) {
 
 TEST_F(ExamHallHandInTest, APauseStopsOnceAndBelongsToTheUserWhoseExamItIs) {
     enterTheQuiz();
-    auto heard =
-        FacadeRecorder::listening({"kMocksExamTimerShutdownNotification", "kMocksExamTimerPowerUpNotification"});
-    post("kMocksPlayAndPauseActionNotification");
+    auto heard = FacadeRecorder::listening({kMocksExamTimerShutdownNotification, kMocksExamTimerPowerUpNotification});
+    post(kMocksPlayAndPauseActionNotification);
     EXPECT_EQ(alertMessage(), QXShortCutKeyMediator::kRestMessage);
     keys()->pauseCountDownTime();  // a second request while paused
-    EXPECT_EQ(heard->names(), std::vector<std::string>{"kMocksExamTimerShutdownNotification"});
+    EXPECT_EQ(heard->names(), std::vector<std::string>{kMocksExamTimerShutdownNotification});
     EXPECT_FALSE(examClock()->hasCountdownWithId(kQuiz));
 
     auto login = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
     login->saveUserLoginData(fnd::Value(fnd::Dictionary{{"userInfo", fnd::Dictionary{{"userId", "36"}}},
                                                         {"userToken", fnd::Dictionary{{"token", "t36"}}}}));
-    post("kMocksUpdateShortCutkeyStatusNotification", fnd::Value(0LL));
+    post(kMocksUpdateShortCutkeyStatusNotification, fnd::Value(0LL));
     EXPECT_FALSE(keys()->isPaused()) << "another user's exam starts unpaused";
     ASSERT_TRUE(driver.tapAlertButton(QXShortCutKeyMediator::kGoOn));
 }
@@ -193,11 +191,11 @@ TEST_F(ExamHallHandInTest, TheExtraRowSpringsInAndOutAndEndsHidden) {
     enterTheQuiz();
     auto row = hallOnTop()->shortCutMoreKeyView();
     const double width = ui::Screen::mainScreen().bounds().size.width;
-    post("kMocksMoreShortCutMenuControlNotification");
+    post(kMocksMoreShortCutMenuControlNotification);
     EXPECT_FALSE(row->isHidden());
     driver.step(0.4);
     EXPECT_DOUBLE_EQ(row->center().x, width - row->frame().size.width / 2);
-    post("kMocksMoreShortCutMenuControlNotification");
+    post(kMocksMoreShortCutMenuControlNotification);
     driver.step(0.5);
     EXPECT_FALSE(row->isHidden()) << "still sliding out";
     driver.step(0.5);
@@ -207,12 +205,12 @@ TEST_F(ExamHallHandInTest, TheExtraRowSpringsInAndOutAndEndsHidden) {
 
 TEST_F(ExamHallHandInTest, TheAnswerSheetOpensOnceAndATileBringsTheHallToItsQuestion) {
     enterTheQuiz();
-    post("kMocksShowSolutionCardNotification");
+    post(kMocksShowSolutionCardNotification);
     driver.step(1);
     ASSERT_TRUE(fnd::isKindOf<QXAnswerSheetViewController>(top()));
     auto sheet = top();
     EXPECT_TRUE(examClock()->hasCountdownWithId(kQuiz) == false) << "the hall off screen stops the countdown";
-    post("kMocksShowSolutionCardNotification");
+    post(kMocksShowSolutionCardNotification);
     driver.step(1);
     EXPECT_EQ(top(), sheet) << "never a second sheet";
     EXPECT_EQ(navigation()->viewControllers().size(), 3u);
@@ -223,7 +221,7 @@ TEST_F(ExamHallHandInTest, EachQuestionKeepsItsDraftPaperForOneUsersExam) {
     auto draftOn = [&](long page) {
         hallOnTop()->scrollToQuestion(page, false);
         driver.step(0.5);
-        post("kMocksShowDraftPaperNotification");
+        post(kMocksShowDraftPaperNotification);
         return navigation()->view()->subviews().back();
     };
     auto second = draftOn(2);
@@ -237,7 +235,7 @@ TEST_F(ExamHallHandInTest, EachQuestionKeepsItsDraftPaperForOneUsersExam) {
     auto login = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
     login->saveUserLoginData(fnd::Value(fnd::Dictionary{{"userInfo", fnd::Dictionary{{"userId", "36"}}},
                                                         {"userToken", fnd::Dictionary{{"token", "t36"}}}}));
-    post("kMocksUpdateShortCutkeyStatusNotification", fnd::Value(0LL));
+    post(kMocksUpdateShortCutkeyStatusNotification, fnd::Value(0LL));
     EXPECT_FALSE(second->superview()) << "another user's exam has none of them";
     EXPECT_FALSE(fifth->superview());
 }
@@ -251,7 +249,7 @@ protected:
     }
     void SetUp() override {
         ExamHallFixture::SetUp();
-        heard = FacadeRecorder::listening({"kMocksMoreSingleButtonStatusChangeNotification"});
+        heard = FacadeRecorder::listening({kMocksMoreSingleButtonStatusChangeNotification});
     }
     void TearDown() override {
         heard.reset();
@@ -264,11 +262,11 @@ TEST_F(ExamHallExtraRowTest, AFavouriteAndANoteTurnTheirButtonsOnAndStayWithTheP
     enter(kQuiz, 300);
     driver.step(1);
     heard->sent.clear();
-    post("kMocksUpdateShortCutkeyStatusNotification", fnd::Value(0LL));
+    post(kMocksUpdateShortCutkeyStatusNotification, fnd::Value(0LL));
     EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "0"}, {3, "0"}}));
 
     heard->sent.clear();
-    post("kMocksUserCollectionContentNotification");
+    post(kMocksUserCollectionContentNotification);
     ASSERT_TRUE(runUntil([&] { return !heard->sent.empty(); }));
     EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "1"}}));
     auto added = lastRequest("remember/add")["data"];
@@ -279,7 +277,7 @@ TEST_F(ExamHallExtraRowTest, AFavouriteAndANoteTurnTheirButtonsOnAndStayWithTheP
 
     // The note editor, module 8, turns the note button on once the note is saved.
     heard->sent.clear();
-    post("kMocksUserDoneContentNoteNotification");
+    post(kMocksUserDoneContentNoteNotification);
     driver.step(1);
     auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
     ASSERT_TRUE(editor);
@@ -290,13 +288,13 @@ TEST_F(ExamHallExtraRowTest, AFavouriteAndANoteTurnTheirButtonsOnAndStayWithTheP
     editor->submit();
     const std::pair<long long, std::string> noteOn{3, "1"};
     ASSERT_TRUE(runUntil([&] { return !heard->sent.empty() && states().back() == noteOn; }));
-    post("kMocksUpdateShortCutkeyStatusNotification", fnd::Value(0LL));
+    post(kMocksUpdateShortCutkeyStatusNotification, fnd::Value(0LL));
     EXPECT_EQ(states().back(), noteOn) << "the hall's paper holds the note now";
     ASSERT_TRUE(runUntil([&] { return hallOnTop() != nullptr; }));
 
     // The share asks for the picker, which the mock details' mediator shows.
-    auto shared = FacadeRecorder::listening({"kOnlineMockUMShareNotification"});
-    post("kMocksUserSharedContentNotification");
+    auto shared = FacadeRecorder::listening({kOnlineMockUMShareNotification});
+    post(kMocksUserSharedContentNotification);
     ASSERT_EQ(shared->sent.size(), 1u);
     EXPECT_TRUE(shared->sent[0].body["shareURL"].stringValue().ends_with(
         "question/" + std::to_string(kept->dataArray.front()->questionId)));

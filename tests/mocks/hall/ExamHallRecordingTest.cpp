@@ -6,6 +6,7 @@
 // back from a screen above the hall.
 #include <gtest/gtest.h>
 
+#include "mocks/QXMocksNotifications.h"
 #include "tests/mocks/hall/ExamHallFixture.h"
 #include "tests/mocks/page/FacadeRecorder.h"
 
@@ -69,13 +70,13 @@ TEST_F(ExamHallRecordingTest, EveryPickIsInTheFileWhenItsTapReturns) {
         {"a choice emptied on its page",
          [&] {
              showPage(1);
-             post("kMocksQuestionPickNotification", fnd::Dictionary{{"subjectId", kQuiz}, {"index", 1}, {"answer", ""}},
+             post(kMocksQuestionPickNotification, fnd::Dictionary{{"subjectId", kQuiz}, {"index", 1}, {"answer", ""}},
                   "QXBaseExamView");
          },
          1, std::nullopt, 0, 1},
         {"a pick for another paper",
          [&] {
-             post("kMocksQuestionPickNotification",
+             post(kMocksQuestionPickNotification,
                   fnd::Dictionary{{"subjectId", kQuiz + 1}, {"index", 5}, {"answer", "1"}}, "QXBaseExamView");
          },
          5, std::nullopt, 0, 1},
@@ -109,7 +110,7 @@ TEST_F(ExamHallRecordingTest, AMultipleChoiceCarriesItsSecondsAndMovesNeitherThe
     enterWith({kMultiple}, 3);
     showPage(1);
     driver.step(3);
-    auto status = FacadeRecorder::listening({"kMocksUpdateShortCutkeyStatusNotification"});
+    auto status = FacadeRecorder::listening({kMocksUpdateShortCutkeyStatusNotification});
     ASSERT_TRUE(pick(1, 0));
     EXPECT_EQ(answers(kQuiz)->at(1)->doTime(), 3) << "the seconds on the question when it was picked";
     ASSERT_TRUE(pick(1, 2));
@@ -159,7 +160,7 @@ TEST_F(ExamHallRecordingTest, AnEntryLandsOnTheFurthestAnsweredQuestionAScreenAb
     // A tile of the answer sheet, tapped on a screen above the hall.
     navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
     driver.step(0.5);
-    post("kOtherVCPushAndJumpToAppointQuestionCellViewNotification", fnd::Value(2LL));
+    post(kOtherVCPushAndJumpToAppointQuestionCellViewNotification, fnd::Value(2LL));
     navigation()->popViewControllerAnimated(false);
     driver.step(1);
     EXPECT_EQ(shownPage(), 2);

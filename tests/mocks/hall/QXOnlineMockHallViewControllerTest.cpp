@@ -3,6 +3,7 @@
 // and the screen kept awake while it shows, one question per page, page
 // rests under real swipes and scrolls by code, the pages' answers, and the
 // waiting screen's back button.
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/hall/QXOnlineMockHallViewController.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@ namespace qd::test {
 namespace {
 
 constexpr long long kSubject = 41018;
-constexpr const char* kPageRest = "kMocksAnswerSingleQuestionOverNotification";
 
 class QXOnlineMockHallViewControllerTest : public MockServerTest {
 protected:
@@ -33,8 +33,8 @@ protected:
         hall = std::make_shared<QXOnlineMockHallViewController>();
         hall->title = "2027国考行测全真模考（第二期）";
         hall->setMHolderModel(makeMockPaper(kSubject, 10, {{.funcType = 2}, {.funcType = 3}}));
-        recorder = FacadeRecorder::listening(
-            {"kMocksHallVCWillAppearNotification", "kMocksHallVCWillDisappearNotification", kPageRest});
+        recorder = FacadeRecorder::listening({kMocksHallVCWillAppearNotification, kMocksHallVCWillDisappearNotification,
+                                              kMocksAnswerSingleQuestionOverNotification});
     }
     void TearDown() override {
         recorder.reset();
@@ -56,7 +56,7 @@ protected:
     std::vector<std::pair<long, std::string>> rests() const {
         std::vector<std::pair<long, std::string>> all;
         for (const auto& sent : recorder->sent) {
-            if (sent.name != kPageRest) continue;
+            if (sent.name != kMocksAnswerSingleQuestionOverNotification) continue;
             auto path = sent.body.objectAs<ui::IndexPath>();
             all.emplace_back(path ? path->row : -1, sent.type);
         }
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(QXOnlineMockHallViewControllerTest, WhileOnScreenTheHallIsAwakeItsBarsPostAndItSaysSo) {
     enter();
-    ASSERT_EQ(recorder->names(), (std::vector<std::string>{"kMocksHallVCWillAppearNotification"}));
+    ASSERT_EQ(recorder->names(), (std::vector<std::string>{kMocksHallVCWillAppearNotification}));
     EXPECT_EQ(recorder->sent[0].body.integerValue(), kSubject);
     EXPECT_TRUE(ui::Application::sharedApplication()->idleTimerDisabled);
     EXPECT_TRUE(hall->fd_interactivePopDisabled);
@@ -92,7 +92,7 @@ TEST_F(QXOnlineMockHallViewControllerTest, WhileOnScreenTheHallIsAwakeItsBarsPos
     recorder->sent.clear();
     navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
     driver.step(1);
-    EXPECT_EQ(recorder->names(), (std::vector<std::string>{"kMocksHallVCWillDisappearNotification"}));
+    EXPECT_EQ(recorder->names(), (std::vector<std::string>{kMocksHallVCWillDisappearNotification}));
     EXPECT_FALSE(ui::Application::sharedApplication()->idleTimerDisabled);
     EXPECT_FALSE(hall->shortCutKeyView()->notificationList());
     EXPECT_FALSE(hall->shortCutMoreKeyView()->notificationList());

@@ -4,6 +4,7 @@
 // the stem or its picture slots, rows their text's height plus 25), the
 // letters past "E", stem pictures at the top of their slots, and the zoom
 // of a stem picture fitted to the screen.
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/page/QXBaseExamView.h"
 
 #include <gtest/gtest.h>
@@ -92,8 +93,9 @@ TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecord
         }
         show(subject, c.funcType, index);
         EXPECT_EQ(page->getResultAnswers(), c.stored) << "a revisited page goes on from the stored choice";
-        auto recorder = FacadeRecorder::listening({QXBaseExamView::kPickNotification, QXBaseExamView::kJumpNotification,
-                                                   "kMocksAnswerSingleQuestionOverNotification"});
+        auto recorder =
+            FacadeRecorder::listening({kMocksQuestionPickNotification, kJumpToAppointQuestionCellViewNotification,
+                                       kMocksAnswerSingleQuestionOverNotification});
         for (const auto& step : c.steps) {
             SCOPED_TRACE(step.letter);
             recorder->sent.clear();
@@ -102,14 +104,15 @@ TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecord
             EXPECT_EQ(drawnChosen(), step.drawn);
             if (!step.reported) {
                 // Nothing to record again; a single choice still turns the page.
-                const auto moves = c.funcType == 2 ? std::vector<std::string>{QXBaseExamView::kJumpNotification}
-                                                   : std::vector<std::string>{};
+                const auto moves = c.funcType == 2
+                                       ? std::vector<std::string>{kJumpToAppointQuestionCellViewNotification}
+                                       : std::vector<std::string>{};
                 EXPECT_EQ(recorder->names(), moves);
                 continue;
             }
             ASSERT_FALSE(recorder->sent.empty());
             const auto& reported = recorder->sent[0];
-            EXPECT_EQ(reported.name, QXBaseExamView::kPickNotification);
+            EXPECT_EQ(reported.name, kMocksQuestionPickNotification);
             EXPECT_EQ(reported.type, "QXBaseExamView");
             EXPECT_EQ(reported.body.dictionary()["subjectId"].integerValue(), subject);
             EXPECT_EQ(reported.body.dictionary()["index"].integerValue(), index)
@@ -117,12 +120,12 @@ TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecord
             EXPECT_EQ(reported.body.dictionary()["answer"].stringValue(), step.answer);
             EXPECT_EQ(reported.body.dictionary()["questionId"].integerValue(), 1000 + index);
             if (c.funcType == 2) {
-                ASSERT_EQ(recorder->names(), (std::vector<std::string>{QXBaseExamView::kPickNotification,
-                                                                       QXBaseExamView::kJumpNotification}));
+                ASSERT_EQ(recorder->names(), (std::vector<std::string>{kMocksQuestionPickNotification,
+                                                                       kJumpToAppointQuestionCellViewNotification}));
                 EXPECT_EQ(recorder->sent[1].body.integerValue(), index + 1);
                 EXPECT_EQ(recorder->sent[1].type, "QXBaseExamView");
             } else {
-                EXPECT_EQ(recorder->names(), (std::vector<std::string>{QXBaseExamView::kPickNotification}));
+                EXPECT_EQ(recorder->names(), (std::vector<std::string>{kMocksQuestionPickNotification}));
             }
         }
     }

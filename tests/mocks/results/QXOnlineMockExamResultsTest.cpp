@@ -11,6 +11,7 @@
 
 #include "core/ServerRequest.h"
 #include "mocks/QXMocksMainTabViewController.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/QXOnlineMockExamsResultsMediator.h"
 #include "mocks/QXOnlineMockExamsResultsProxy.h"
 #include "mocks/hall/QXOnlineMockAssignmentViewController.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr long long kQuiz = 41019;      // 随堂小测·行测五大模块速练（5分钟）: published at once
 constexpr long long kHeldMock = 41018;  // 2027国考行测全真模考（第二期）: "12月20日 18:00" until published
 constexpr long long kSatMock = 41015;  // 2027国考行测全真模考（第一期）: the demo account sat it
-constexpr const char* kResults = "kPushToOnlineMockExamResultsVCNotification";
 
 using Screen = QXOnlineMockExamResultsViewController;
 
@@ -76,7 +76,7 @@ protected:
             WQClient::getInstance()->retrieveMediator("QXOnlineMockExamsResultsMediator"));
     }
     static void openResults(long long subjectId) {
-        WQClient::getInstance()->sendNotification(kResults, fnd::Value(subjectId));
+        WQClient::getInstance()->sendNotification(kPushToOnlineMockExamResultsVCNotification, fnd::Value(subjectId));
     }
     template <class T>
     std::shared_ptr<T> onTop() const {
@@ -251,8 +251,10 @@ TEST_F(QXOnlineMockExamResultsTest, TilesButtonsAndShareAskForWhatTheReportNames
     auto screen = onTop<Screen>();
     const auto report = screen->dataModel();
     ASSERT_TRUE(report && report->doQuestionId > 0);
-    auto recorder =
-        FacadeRecorder::listening({Screen::kAllAnalysis, Screen::kWrongAnalysis, Screen::kOneAnalysis, Screen::kShare});
+    auto recorder = FacadeRecorder::listening({kPushToOnlineMockExamCompleteQuestionAnalyzeNotification,
+                                               kPushToOnlineMockExamMistakeQuestionAnalyzeNotification,
+                                               kPushToOnlineMockExamAppointQuestionAnalyzeNotification,
+                                               kOnlineMockUMShareNotification});
     // What the report asks for, not the analyses it would open over itself.
     WQClient::getInstance()->removeMediator("QXMocksReferenceAnalyzeMediator");
 
@@ -264,9 +266,10 @@ TEST_F(QXOnlineMockExamResultsTest, TilesButtonsAndShareAskForWhatTheReportNames
     ASSERT_TRUE(driver.tapIdentifier("错题解析"));
     screen->share();
     ASSERT_EQ(recorder->sent.size(), 4u);
-    const std::vector<std::pair<std::string, std::string>> expected = {{Screen::kOneAnalysis, "11"},
-                                                                       {Screen::kAllAnalysis, "onAllAnalysis"},
-                                                                       {Screen::kWrongAnalysis, "onWrongAnalysis"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {kPushToOnlineMockExamAppointQuestionAnalyzeNotification, "11"},
+        {kPushToOnlineMockExamCompleteQuestionAnalyzeNotification, "onAllAnalysis"},
+        {kPushToOnlineMockExamMistakeQuestionAnalyzeNotification, "onWrongAnalysis"}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(recorder->sent[i].name, expected[i].first);
         EXPECT_EQ(recorder->sent[i].type, expected[i].second);

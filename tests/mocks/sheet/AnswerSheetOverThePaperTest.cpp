@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/answers/QXMocksAnswerResultViewModel.h"
 #include "mocks/sheet/QXAnswerSheetViewController.h"
 #include "platform/render/Snapshot.h"
@@ -20,7 +21,6 @@ namespace qd::test {
 namespace {
 
 constexpr long long kFullPaper = 41018;  // 2027国考行测全真模考（第二期）: 135 questions
-constexpr const char* kJump = "kOtherVCPushAndJumpToAppointQuestionCellViewNotification";
 
 class AnswerSheetOverThePaperTest : public MockServerTest {
 protected:
@@ -28,7 +28,7 @@ protected:
         MockServerTest::SetUp();
         if (HasFatalFailure()) return;
         logIn();
-        recorder = FacadeRecorder::listening({kJump});
+        recorder = FacadeRecorder::listening({kOtherVCPushAndJumpToAppointQuestionCellViewNotification});
     }
     void TearDown() override {
         recorder.reset();
@@ -90,7 +90,7 @@ TEST_F(AnswerSheetOverThePaperTest, TheSheetGroupsTheRecordedAnswersByThePapersP
     ASSERT_TRUE(driver.tapIdentifier("sheetTile.135"));
     driver.step(1);
     EXPECT_NE(top(), sheet);
-    ASSERT_EQ(recorder->names(), std::vector<std::string>{kJump});
+    ASSERT_EQ(recorder->names(), std::vector<std::string>{kOtherVCPushAndJumpToAppointQuestionCellViewNotification});
     EXPECT_EQ(recorder->sent[0].body.integerValue(), 134);
 }
 

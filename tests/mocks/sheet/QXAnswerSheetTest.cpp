@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/WQClient.h"
+#include "mocks/QXMocksNotifications.h"
 #include "mocks/sheet/QXAnswerSheetCollectionViewCell.h"
 #include "mocks/sheet/QXAnswerSheetTiles.h"
 #include "mocks/sheet/QXAnswerSheetView.h"
@@ -32,9 +33,6 @@
 
 namespace qd::test {
 namespace {
-
-constexpr const char* kJump = "kOtherVCPushAndJumpToAppointQuestionCellViewNotification";
-constexpr const char* kHandIn = "kMocksUserAssignmentContentNotification";
 
 // A report as "examScore" carries it, numbers partly as texts as the server may send them.
 constexpr const char* kReport = R"({
@@ -71,7 +69,8 @@ protected:
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();
         driver.step(0.5);
-        recorder = FacadeRecorder::listening({kJump, kHandIn});
+        recorder = FacadeRecorder::listening(
+            {kOtherVCPushAndJumpToAppointQuestionCellViewNotification, kMocksUserAssignmentContentNotification});
     }
     void TearDown() override {
         recorder.reset();
@@ -234,7 +233,7 @@ TEST_F(QXAnswerSheetTest, TheAnswerSheetMarksAnsweredTilesAndATileSendsTheHallTo
     ASSERT_TRUE(driver.tapIdentifier("sheetTile.7"));
     driver.step(1);
     EXPECT_NE(navigation->topViewController(), screen) << "the sheet leaves";
-    ASSERT_EQ(recorder->names(), std::vector<std::string>{kJump});
+    ASSERT_EQ(recorder->names(), std::vector<std::string>{kOtherVCPushAndJumpToAppointQuestionCellViewNotification});
     EXPECT_EQ(recorder->sent[0].body.integerValue(), 6);
 }
 
@@ -258,7 +257,7 @@ TEST_F(QXAnswerSheetTest, TheHandInButtonLeavesTheSheetAndAsksForTheHandInWithOr
         ASSERT_TRUE(driver.tap(button));
         driver.step(1);
         EXPECT_NE(navigation->topViewController(), screen);
-        EXPECT_EQ(recorder->names(), std::vector<std::string>{kHandIn});
+        EXPECT_EQ(recorder->names(), std::vector<std::string>{kMocksUserAssignmentContentNotification});
     }
 }
 
