@@ -58,36 +58,35 @@ void askLessons(QXMocksAnalyzeDetailMediator* owner, long long categoryId, F cal
 
 }  // namespace
 
-std::vector<std::string> QXMocksAnalyzeDetailMediator::listNotificationInterests() {
-    const auto& bar = Screen::barNotifications();
-    return {bar[0],
-            bar[2],
-            kMocksAnalyzeEnterIntoDetailVcNotification,
-            bar[1],
-            bar[3],
-            kMocksAnalyzeDetailVcWillAppearNotification,
-            kMocksAnalyzeDetailVcWillDisppearNotification};
+const mvc::NotificationTable<QXMocksAnalyzeDetailMediator>& QXMocksAnalyzeDetailMediator::notifications() {
+    using Self = QXMocksAnalyzeDetailMediator;
+    using Note = mvc::Notification;
+    static const mvc::NotificationTable<Self> table{
+        // The lessons asked for, the screen coming on, and its bar (note, share, favourite, error report).
+        {kMocksAnalyzeDetialUserNoteNotification, &Self::userNote},
+        {kMocksAnalyzeDetialUserShareNotification, &Self::userShare},
+        {kMocksAnalyzeEnterIntoDetailVcNotification,
+         [](Self& self, const Note& note) {
+             self.requestDataWithCategoryId(note.body().integerValue(),
+                                            fnd::bindToOwner<const LessonPtr&>(&self, &Self::lessonArrived));
+         }},
+        {kMocksAnalyzeDetialUserCollectionNotification, &Self::collectionFavorite},
+        {kMocksAnalyzeDetialUserCorrectMistakeNotification, &Self::correctMistake},
+        {kMocksAnalyzeDetailVcWillAppearNotification,
+         [](Self& self, const Note&) {
+             self.checkNoteStatus();
+             self.checkCollectionFavoriteStatus();
+         }},
+        // Heard, with nothing to do.
+        {kMocksAnalyzeDetailVcWillDisppearNotification, [](Self&, const Note&) {}},
+    };
+    return table;
 }
 
+std::vector<std::string> QXMocksAnalyzeDetailMediator::listNotificationInterests() { return notifications().names(); }
+
 void QXMocksAnalyzeDetailMediator::handleNotification(const mvc::Notification& notification) {
-    const std::string& name = notification.name();
-    const auto& bar = Screen::barNotifications();
-    if (name == kMocksAnalyzeEnterIntoDetailVcNotification) {
-        requestDataWithCategoryId(
-            notification.body().integerValue(),
-            fnd::bindToOwner<const LessonPtr&>(this, &QXMocksAnalyzeDetailMediator::lessonArrived));
-    } else if (name == bar[0]) {
-        userNote();
-    } else if (name == bar[1]) {
-        collectionFavorite();
-    } else if (name == bar[2]) {
-        userShare();
-    } else if (name == bar[3]) {
-        correctMistake();
-    } else if (name == kMocksAnalyzeDetailVcWillAppearNotification) {
-        checkNoteStatus();
-        checkCollectionFavoriteStatus();
-    }
+    notifications().dispatch(*this, notification);
 }
 
 // ---- opening -------------------------------------------------------------------------------

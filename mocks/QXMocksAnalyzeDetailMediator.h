@@ -28,6 +28,7 @@
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/analysis/QXMocksAnalyzeDetailViewController.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 class QXMocksAnalyzeDetailMediator : public mvc::Mediator {
 public:
@@ -61,6 +62,8 @@ public:
     void updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex);
 
 private:
+    // Each notification heard and what it does.
+    static const mvc::NotificationTable<QXMocksAnalyzeDetailMediator>& notifications();
     void lessonArrived(const QXOnlineMockAnalyzeDetailModelPtr& lesson);
     QXOnlineMockAnalyzeDetailModelPtr lessonOnShow() const;
 

@@ -19,30 +19,43 @@ std::string boundPhone() {
     return user ? user->telphone() : std::string();
 }
 
-}  // namespace
-
-std::vector<std::string> QXMocksDetailsMediator::listNotificationInterests() {
-    return {kOnlineMockUMShareNotification, kPushToMocksSignUpVCNotification, kPushToViewTranscriptsVCNotification,
-            kPushToOnlineMockDetailVcNotification};
+// The online mock a notification carries; nothing is done without one.
+std::shared_ptr<QXOnlineMockModel> mockIn(const mvc::Notification& notification) {
+    return notification.body().objectAs<QXOnlineMockModel>();
 }
 
+}  // namespace
+
+const mvc::NotificationTable<QXMocksDetailsMediator>& QXMocksDetailsMediator::notifications() {
+    using Self = QXMocksDetailsMediator;
+    using Note = mvc::Notification;
+    static const mvc::NotificationTable<Self> table{
+        {kOnlineMockUMShareNotification, [](Self& self, const Note& note) { self.sharePicker_->open(note.body()); }},
+        {kPushToMocksSignUpVCNotification,
+         [](Self& self, const Note& note) {
+             if (auto mock = mockIn(note)) self.signUp(mock);
+         }},
+        {kPushToViewTranscriptsVCNotification,
+         [](Self&, const Note& note) {
+             if (auto mock = mockIn(note))
+                 WQClient::getInstance()->sendNotification(kPushToOnlineMockExamResultsVCNotification,
+                                                           fnd::Value(mock->questionSubjectId));
+         }},
+        {kPushToOnlineMockDetailVcNotification,
+         [](Self& self, const Note& note) {
+             auto mock = mockIn(note);
+             if (!mock) return;
+             auto details = self.fetchDetailsVC(mock);
+             show(details, true, [details] { details->refill(); });
+         }},
+    };
+    return table;
+}
+
+std::vector<std::string> QXMocksDetailsMediator::listNotificationInterests() { return notifications().names(); }
+
 void QXMocksDetailsMediator::handleNotification(const mvc::Notification& notification) {
-    const std::string& name = notification.name();
-    if (name == kOnlineMockUMShareNotification) {
-        sharePicker_->open(notification.body());
-        return;
-    }
-    auto mock = notification.body().objectAs<QXOnlineMockModel>();
-    if (!mock) return;
-    if (name == kPushToMocksSignUpVCNotification) {
-        signUp(mock);
-    } else if (name == kPushToViewTranscriptsVCNotification) {
-        WQClient::getInstance()->sendNotification(kPushToOnlineMockExamResultsVCNotification,
-                                                  fnd::Value(mock->questionSubjectId));
-    } else if (name == kPushToOnlineMockDetailVcNotification) {
-        auto details = fetchDetailsVC(mock);
-        show(details, true, [details] { details->refill(); });
-    }
+    notifications().dispatch(*this, notification);
 }
 
 void QXMocksDetailsMediator::onRemove() {

@@ -24,6 +24,7 @@
 #include "mocks/QXOnlineMockSharePicker.h"
 #include "mocks/detail/QXOnlineSiguUpViewController.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/AlertView.h"
 
 class QXMocksDetailsMediator : public mvc::Mediator, public ui::AlertViewDelegate {
@@ -43,6 +44,8 @@ public:
     fnd::Value mOrderInfodict;
 
 private:
+    // Each notification heard and what it does.
+    static const mvc::NotificationTable<QXMocksDetailsMediator>& notifications();
     void signUp(const std::shared_ptr<QXOnlineMockModel>& model);
     static void show(const std::shared_ptr<ui::ViewController>& screen, bool animated,
                      const std::function<void()>& refill);

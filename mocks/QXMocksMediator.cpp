@@ -17,16 +17,24 @@ QD_REGISTER_CLASS(QXMocksMediator);
 
 namespace {}  // namespace
 
-std::vector<std::string> QXMocksMediator::listNotificationInterests() {
-    return {kPushExamOrNextVcNotification, kPushToOnlineDetailsVCNotification, kListViewCellTouchEventNOtificatio};
+const mvc::NotificationTable<QXMocksMediator>& QXMocksMediator::notifications() {
+    using Self = QXMocksMediator;
+    using Note = mvc::Notification;
+    static const mvc::NotificationTable<Self> table{
+        {kPushExamOrNextVcNotification, [](Self& self, const Note& note) { self.openPaper(note.body()); }},
+        {kPushToOnlineDetailsVCNotification,
+         [](Self&, const Note& note) {
+             WQClient::getInstance()->sendNotification(kPushToOnlineMockDetailVcNotification, note.body());
+         }},
+        {kListViewCellTouchEventNOtificatio, [](Self& self, const Note& note) { self.routeOnlineMock(note.body()); }},
+    };
+    return table;
 }
 
+std::vector<std::string> QXMocksMediator::listNotificationInterests() { return notifications().names(); }
+
 void QXMocksMediator::handleNotification(const mvc::Notification& notification) {
-    const std::string& name = notification.name();
-    if (name == kPushExamOrNextVcNotification) openPaper(notification.body());
-    else if (name == kPushToOnlineDetailsVCNotification)
-        WQClient::getInstance()->sendNotification(kPushToOnlineMockDetailVcNotification, notification.body());
-    else if (name == kListViewCellTouchEventNOtificatio) routeOnlineMock(notification.body());
+    notifications().dispatch(*this, notification);
 }
 
 const char* QXMocksMediator::routeOf(const QXOnlineMockModel& mock) {

@@ -15,6 +15,7 @@
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/lists/QXOnlineMockModel.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 class YVKaoShiDetailViewController;
 
@@ -30,6 +31,8 @@ public:
     const std::shared_ptr<YVKaoShiDetailViewController>& mpExamsVC() const { return _mpExamsVC; }
 
 private:
+    // Each notification heard and what it does.
+    static const mvc::NotificationTable<QXMocksMediator>& notifications();
     void routeOnlineMock(const fnd::Value& body);
     void openPaper(const fnd::Value& paper);
     std::shared_ptr<YVKaoShiDetailViewController> examsScreen();

@@ -28,17 +28,22 @@ bool isAlreadyBought(const fnd::Value& reply) {
 
 }  // namespace
 
-std::vector<std::string> QXMocksPayMediator::listNotificationInterests() {
-    return {kGotoMocksPayNotification, kQueryMocksOrderNotification, kPayOrderFailureNotification,
-            kPayOrderSuccessNotification};
+const mvc::NotificationTable<QXMocksPayMediator>& QXMocksPayMediator::notifications() {
+    using Self = QXMocksPayMediator;
+    using Note = mvc::Notification;
+    static const mvc::NotificationTable<Self> table{
+        {kGotoMocksPayNotification, [](Self& self, const Note& note) { self.checkPay(note.body()); }},
+        {kQueryMocksOrderNotification, [](Self& self, const Note& note) { self.queryKeptOrder(note.body()); }},
+        {kPayOrderFailureNotification, [](Self& self, const Note&) { self.updateSignVcResult(false); }},
+        {kPayOrderSuccessNotification, [](Self& self, const Note&) { self.updateSignVcResult(true); }},
+    };
+    return table;
 }
 
+std::vector<std::string> QXMocksPayMediator::listNotificationInterests() { return notifications().names(); }
+
 void QXMocksPayMediator::handleNotification(const mvc::Notification& notification) {
-    const std::string& name = notification.name();
-    if (name == kGotoMocksPayNotification) checkPay(notification.body());
-    else if (name == kQueryMocksOrderNotification) queryKeptOrder(notification.body());
-    else if (name == kPayOrderFailureNotification) updateSignVcResult(false);
-    else if (name == kPayOrderSuccessNotification) updateSignVcResult(true);
+    notifications().dispatch(*this, notification);
 }
 
 void QXMocksPayMediator::checkPay(const fnd::Value& body) {

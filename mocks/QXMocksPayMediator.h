@@ -29,6 +29,7 @@
 
 #include "mocks/payment/QXMocksOrderRequest.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 class QXMocksPayMediator : public mvc::Mediator {
 public:
@@ -40,6 +41,8 @@ public:
     const std::map<long long, std::string>& orderMap() const { return mOrderMap; }
 
 private:
+    // Each notification heard and what it does.
+    static const mvc::NotificationTable<QXMocksPayMediator>& notifications();
     void handlePaid(const QXMocksOrderRequest& request);
     void handleFreePay(const QXMocksOrderRequest& request);
     void paymentReturned(long long mockId, const std::optional<std::string>& orderSn);

@@ -60,47 +60,47 @@ std::optional<long long> positionOf(const Questions& list, long long questionId)
 
 }  // namespace
 
+const mvc::NotificationTable<QXMocksReferenceAnalyzeMediator>& QXMocksReferenceAnalyzeMediator::notifications() {
+    using Self = QXMocksReferenceAnalyzeMediator;
+    using Note = mvc::Notification;
+    static const mvc::NotificationTable<Self> table{
+        {kMocksAnalyzeCellScrollToNextStepNOtification,
+         [](Self& self, const Note&) {
+             self.checkNoteStatus();
+             self.checkRemberStatus();
+         }},
+        {kPushToOnlineMockReferenceAnalyzeVCNotification, &Self::openAllQuestions},
+        {kOnlineMockReferenceAnalyzeWillAppearNotification, &Self::screenAppearing},
+        // Heard, with nothing to do.
+        {kOnlineMockReferenceAnalyzeWillDisappearNotification, [](Self&, const Note&) {}},
+        {kPushToOnlineMockExamAppointQuestionAnalyzeNotification,
+         [](Self& self, const Note& note) {
+             self.open(QXMocksReferenceAnalyzeProxy::kAllQuestions, note.body());
+             self.mIndex = fnd::Value(note.type()).integerValue();
+         }},
+        {kPushToOnlineMockExamMistakeQuestionAnalyzeNotification,
+         [](Self& self, const Note& note) { self.open(QXMocksReferenceAnalyzeProxy::kMistakeQuestions, note.body()); }},
+        {kPushToOnlineMockExamCompleteQuestionAnalyzeNotification, &Self::openAllQuestions},
+        // The analyses' bar.
+        {kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification, &Self::exchangeAnalyzeDataArray},
+        {kOnlineMockAnalyzeShortCutDoneNoteBtnNoification, &Self::noteQuestionContent},
+        {kONlineMockAnalyzeShortCutCollectionBtnNotification, &Self::collectionFavorite},
+        {kOnlineMockAnalyzeShortCutShareContentNotification, &Self::userShare},
+        {kOnlineMockAnalyzeShortCutCorrectMistakeNotification, &Self::userCorrectMistake},
+    };
+    return table;
+}
+
 std::vector<std::string> QXMocksReferenceAnalyzeMediator::listNotificationInterests() {
-    return {kMocksAnalyzeCellScrollToNextStepNOtification,
-            kPushToOnlineMockReferenceAnalyzeVCNotification,
-            kOnlineMockReferenceAnalyzeWillAppearNotification,
-            kOnlineMockReferenceAnalyzeWillDisappearNotification,
-            kPushToOnlineMockExamAppointQuestionAnalyzeNotification,
-            kPushToOnlineMockExamMistakeQuestionAnalyzeNotification,
-            kPushToOnlineMockExamCompleteQuestionAnalyzeNotification,
-            kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification,
-            kOnlineMockAnalyzeShortCutDoneNoteBtnNoification,
-            kONlineMockAnalyzeShortCutCollectionBtnNotification,
-            kOnlineMockAnalyzeShortCutShareContentNotification,
-            kOnlineMockAnalyzeShortCutCorrectMistakeNotification};
+    return notifications().names();
 }
 
 void QXMocksReferenceAnalyzeMediator::handleNotification(const mvc::Notification& notification) {
-    const std::string& name = notification.name();
-    if (name == kMocksAnalyzeCellScrollToNextStepNOtification) {
-        checkNoteStatus();
-        checkRemberStatus();
-    } else if (name == kPushToOnlineMockExamCompleteQuestionAnalyzeNotification ||
-               name == kPushToOnlineMockReferenceAnalyzeVCNotification) {
-        open(QXMocksReferenceAnalyzeProxy::kAllQuestions, notification.body());
-    } else if (name == kPushToOnlineMockExamMistakeQuestionAnalyzeNotification) {
-        open(QXMocksReferenceAnalyzeProxy::kMistakeQuestions, notification.body());
-    } else if (name == kPushToOnlineMockExamAppointQuestionAnalyzeNotification) {
-        open(QXMocksReferenceAnalyzeProxy::kAllQuestions, notification.body());
-        mIndex = fnd::Value(notification.type()).integerValue();
-    } else if (name == kOnlineMockReferenceAnalyzeWillAppearNotification) {
-        screenAppearing();
-    } else if (name == kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification) {
-        exchangeAnalyzeDataArray();
-    } else if (name == kOnlineMockAnalyzeShortCutDoneNoteBtnNoification) {
-        noteQuestionContent();
-    } else if (name == kONlineMockAnalyzeShortCutCollectionBtnNotification) {
-        collectionFavorite();
-    } else if (name == kOnlineMockAnalyzeShortCutShareContentNotification) {
-        userShare();
-    } else if (name == kOnlineMockAnalyzeShortCutCorrectMistakeNotification) {
-        userCorrectMistake();
-    }
+    notifications().dispatch(*this, notification);
+}
+
+void QXMocksReferenceAnalyzeMediator::openAllQuestions(const mvc::Notification& notification) {
+    open(QXMocksReferenceAnalyzeProxy::kAllQuestions, notification.body());
 }
 
 std::shared_ptr<QXMocksReferenceAnalyzeViewController> QXMocksReferenceAnalyzeMediator::analysisScreen() {

@@ -33,6 +33,7 @@
 #include "mocks/QXMocksReferenceAnalyzeProxy.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewController.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 class QXMocksReferenceAnalyzeMediator : public mvc::Mediator {
 public:
@@ -68,7 +69,11 @@ public:
     long long mAnalyzeType = QXMocksReferenceAnalyzeProxy::kAllQuestions;
 
 private:
+    // Each notification heard and what it does.
+    static const mvc::NotificationTable<QXMocksReferenceAnalyzeMediator>& notifications();
     void open(long long analyzeType, const fnd::Value& body);
+    // Every question of the paper, from its first (the body is the paper record).
+    void openAllQuestions(const mvc::Notification& notification);
     void recordArrived(const QXOnlineMockAnalyzeModelPtr& record);
     void screenAppearing();
     void putRefreshed(const QXOnlineMockQuestionInfoListModelPtr& fresh);

@@ -49,60 +49,59 @@ std::shared_ptr<QXShortCutKeyMediator> shortCutKeys() {
 
 void QXOnlineMockHallMediator::initializeMediator() { mAppointIndex = -1; }
 
-std::vector<std::string> QXOnlineMockHallMediator::listNotificationInterests() {
-    return {kMocksExamTimerPowerUpNotification,
-            kMocksExamTimerShutdownNotification,
-            kMocksHallVCWillAppearNotification,
-            kUserAssignmentCallbackNotification,
-            kMocksHallVCWillDisappearNotification,
-            kMocksEnterForegroundCheckTimerNotification,
-            kMocksEnterBackgroundCheckTimerNotification,
-            kMocksExistTheExaminationRoomVCNotification,
-            kMocksEnterTheExaminationRoomVCNotification,
-            kMocksAnswerSingleQuestionOverNotification,
-            kJumpToAppointQuestionCellViewNotification,
-            kOtherVCPushAndJumpToAppointQuestionCellViewNotification,
-            kMocksQuestionPickNotification};
+const mvc::NotificationTable<QXOnlineMockHallMediator>& QXOnlineMockHallMediator::notifications() {
+    using Self = QXOnlineMockHallMediator;
+    using Note = mvc::Notification;
+    static const mvc::NotificationTable<Self> table{
+        {kMocksExamTimerPowerUpNotification, &Self::powerUpAsked},
+        {kMocksExamTimerShutdownNotification, &Self::shutdownAsked},
+        {kMocksHallVCWillAppearNotification, &Self::hallComesOnScreen},
+        {kUserAssignmentCallbackNotification, &Self::handInAnswered},
+        {kMocksHallVCWillDisappearNotification, &Self::hallLeavesTheScreen},
+        {kMocksEnterForegroundCheckTimerNotification, &Self::enterForeground},
+        {kMocksEnterBackgroundCheckTimerNotification, &Self::enterBackground},
+        {kMocksExistTheExaminationRoomVCNotification, &Self::exitAsked},
+        {kMocksEnterTheExaminationRoomVCNotification,
+         [](Self& self, const Note& note) { self.enterTheRoom(note.body().objectAs<QXOnlineMockModel>()); }},
+        {kMocksAnswerSingleQuestionOverNotification, &Self::pageSettled},
+        {kJumpToAppointQuestionCellViewNotification,
+         [](Self& self, const Note& note) { self.jumpAfterPick(note.body().integerValue()); }},
+        {kOtherVCPushAndJumpToAppointQuestionCellViewNotification,
+         [](Self& self, const Note& note) { self.mAppointIndex = std::max(note.body().integerValue(), 0LL); }},
+        {kMocksQuestionPickNotification, [](Self& self, const Note& note) { self.recordPick(note.body()); }},
+    };
+    return table;
 }
 
+std::vector<std::string> QXOnlineMockHallMediator::listNotificationInterests() { return notifications().names(); }
+
 void QXOnlineMockHallMediator::handleNotification(const mvc::Notification& notification) {
-    const std::string& name = notification.name();
-    if (name == kMocksExamTimerPowerUpNotification) {
-        long long subject = notification.type() == kShortCutSender ? mSubjectId : notification.body().integerValue();
-        executePowerUpTimer(subject);
-        if (auto timing = examClock()) timing->resume();
-        WQClient::getInstance()->sendNotification(kMocksExamTimerResumeNotification);
-    } else if (name == kMocksExamTimerShutdownNotification) {
-        executrShutdownTimer(notification.type() == kShortCutSender);
-        updateTimeOfQuestionTimed();
-        if (auto timing = examClock()) timing->stop();
-    } else if (name == kMocksHallVCWillAppearNotification) {
-        hallComesOnScreen(notification);
-    } else if (name == kUserAssignmentCallbackNotification) {
-        if (mAlertView && mAlertView->tag == kTimeUpTag) mAlertView->dismissWithClickedButtonIndex(0, true);
-        mAlertView.reset();
-    } else if (name == kMocksHallVCWillDisappearNotification) {
-        hallLeavesTheScreen();
-    } else if (name == kMocksEnterForegroundCheckTimerNotification) {
-        enterForeground();
-    } else if (name == kMocksEnterBackgroundCheckTimerNotification) {
-        enterBackground();
-    } else if (name == kMocksExistTheExaminationRoomVCNotification) {
-        executrShutdownTimer(true);
-        updateTimeOfQuestionTimed();
-        if (auto timing = examClock()) timing->stop();
-        mNotice = showNotice(kLeaveMessage, "我知道了", kLeaveTag);
-    } else if (name == kMocksEnterTheExaminationRoomVCNotification) {
-        enterTheRoom(notification.body().objectAs<QXOnlineMockModel>());
-    } else if (name == kMocksAnswerSingleQuestionOverNotification) {
-        pageSettled(notification);
-    } else if (name == kJumpToAppointQuestionCellViewNotification) {
-        jumpAfterPick(notification.body().integerValue());
-    } else if (name == kOtherVCPushAndJumpToAppointQuestionCellViewNotification) {
-        mAppointIndex = std::max(notification.body().integerValue(), 0LL);
-    } else if (name == kMocksQuestionPickNotification) {
-        recordPick(notification.body());
-    }
+    notifications().dispatch(*this, notification);
+}
+
+void QXOnlineMockHallMediator::powerUpAsked(const mvc::Notification& notification) {
+    long long subject = notification.type() == kShortCutSender ? mSubjectId : notification.body().integerValue();
+    executePowerUpTimer(subject);
+    if (auto timing = examClock()) timing->resume();
+    WQClient::getInstance()->sendNotification(kMocksExamTimerResumeNotification);
+}
+
+void QXOnlineMockHallMediator::shutdownAsked(const mvc::Notification& notification) {
+    executrShutdownTimer(notification.type() == kShortCutSender);
+    updateTimeOfQuestionTimed();
+    if (auto timing = examClock()) timing->stop();
+}
+
+void QXOnlineMockHallMediator::handInAnswered() {
+    if (mAlertView && mAlertView->tag == kTimeUpTag) mAlertView->dismissWithClickedButtonIndex(0, true);
+    mAlertView.reset();
+}
+
+void QXOnlineMockHallMediator::exitAsked() {
+    executrShutdownTimer(true);
+    updateTimeOfQuestionTimed();
+    if (auto timing = examClock()) timing->stop();
+    mNotice = showNotice(kLeaveMessage, "我知道了", kLeaveTag);
 }
 
 // ---- entering and leaving -------------------------------------------------------------

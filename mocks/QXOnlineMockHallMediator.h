@@ -54,6 +54,7 @@
 #include "mocks/hall/QXOnlineMockHallViewController.h"
 #include "mocks/lists/QXOnlineMockModel.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -107,6 +108,14 @@ public:
     long long mExamTime = 0;
 
 private:
+    // Each notification heard and what it does.
+    static const mvc::NotificationTable<QXOnlineMockHallMediator>& notifications();
+    // The countdown started or stopped by the pause (type "QXShortCutKeyMediator") or by another caller.
+    void powerUpAsked(const mvc::Notification& notification);
+    void shutdownAsked(const mvc::Notification& notification);
+    void handInAnswered();
+    // The exit button: the countdown stops and the notice says the progress is kept.
+    void exitAsked();
     void enterTheRoom(const std::shared_ptr<QXOnlineMockModel>& mock);
     void paperArrived(const std::shared_ptr<QXOnlineMockModel>& mock,
                       const QXOnlineMockExaminationDatasModelPtr& paper);

@@ -67,45 +67,44 @@ long long currentUserId() {
 
 void QXShortCutKeyMediator::initializeMediator() { mUserId = currentUserId(); }
 
-std::vector<std::string> QXShortCutKeyMediator::listNotificationInterests() {
-    return {kMocksShowDraftPaperNotification,
-            kMocksShowSolutionCardNotification,
-            kMocksPlayAndPauseActionNotification,
-            kMocksUserAssignmentContentNotification,
-            kMocksMoreShortCutMenuControlNotification,
-            kMocksUserCollectionContentNotification,
-            kMocksUserSharedContentNotification,
-            kMocksUserErrorCorrectionNotification,
-            kMocksUserDoneContentNoteNotification,
-            kMocksUpdateShortCutkeyStatusNotification,
-            kMocksEnterTheExaminationRoomVCNotification,
-            kMocksExistTheExaminationRoomVCNotification};
+const mvc::NotificationTable<QXShortCutKeyMediator>& QXShortCutKeyMediator::notifications() {
+    using Self = QXShortCutKeyMediator;
+    static const mvc::NotificationTable<Self> table{
+        {kMocksShowDraftPaperNotification, &Self::showDraftPaperView},
+        {kMocksShowSolutionCardNotification, &Self::showSolutionCard},
+        {kMocksPlayAndPauseActionNotification, &Self::restAWhile},
+        {kMocksUserAssignmentContentNotification, &Self::checkUserAssignment},
+        {kMocksMoreShortCutMenuControlNotification, &Self::showMoreView},
+        {kMocksUserCollectionContentNotification, &Self::collectionFavorite},
+        {kMocksUserSharedContentNotification, &Self::userShare},
+        {kMocksUserErrorCorrectionNotification, &Self::correctMistake},
+        {kMocksUserDoneContentNoteNotification, &Self::noteQuestionContent},
+        {kMocksUpdateShortCutkeyStatusNotification,
+         [](Self& self, const mvc::Notification& notification) {
+             long long index = notification.body().integerValue();
+             self.checkRemberStatus(index);
+             self.checkNoteStatus(index);
+         }},
+        // A new exam, or the hall left: the next pause is a pause of its own.
+        {kMocksEnterTheExaminationRoomVCNotification, &Self::forgetThePause},
+        {kMocksExistTheExaminationRoomVCNotification, &Self::forgetThePause},
+    };
+    return table;
 }
+
+std::vector<std::string> QXShortCutKeyMediator::listNotificationInterests() { return notifications().names(); }
 
 void QXShortCutKeyMediator::handleNotification(const mvc::Notification& notification) {
     followTheUser();
-    const std::string& name = notification.name();
-    if (name == kMocksShowDraftPaperNotification) showDraftPaperView();
-    else if (name == kMocksShowSolutionCardNotification) showSolutionCard();
-    else if (name == kMocksPlayAndPauseActionNotification) {
-        pauseCountDownTime();
-        mAlert = showAlert(kRestMessage, kGoOn, "", kRestTag);
-    } else if (name == kMocksUserAssignmentContentNotification) checkUserAssignment();
-    else if (name == kMocksMoreShortCutMenuControlNotification) showMoreView();
-    else if (name == kMocksUserCollectionContentNotification) collectionFavorite();
-    else if (name == kMocksUserSharedContentNotification) userShare();
-    else if (name == kMocksUserErrorCorrectionNotification) correctMistake();
-    else if (name == kMocksUserDoneContentNoteNotification) noteQuestionContent();
-    else if (name == kMocksUpdateShortCutkeyStatusNotification) {
-        long long index = notification.body().integerValue();
-        checkRemberStatus(index);
-        checkNoteStatus(index);
-    } else if (name == kMocksEnterTheExaminationRoomVCNotification ||
-               name == kMocksExistTheExaminationRoomVCNotification) {
-        // A new exam, or the hall left: the next pause is a pause of its own.
-        mIsPause = false;
-    }
+    notifications().dispatch(*this, notification);
 }
+
+void QXShortCutKeyMediator::restAWhile() {
+    pauseCountDownTime();
+    mAlert = showAlert(kRestMessage, kGoOn, "", kRestTag);
+}
+
+void QXShortCutKeyMediator::forgetThePause() { mIsPause = false; }
 
 void QXShortCutKeyMediator::followTheUser() {
     long long user = currentUserId();

@@ -36,6 +36,7 @@
 #include "core/ServerAnswer.h"
 #include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ViewController.h"
 
@@ -73,6 +74,11 @@ public:
     static long long unansweredCount(long long questions, long long answered);
 
 private:
+    // Each notification heard and what it does.
+    static const mvc::NotificationTable<QXShortCutKeyMediator>& notifications();
+    // The pause button: the clock stops and the rest alert comes.
+    void restAWhile();
+    void forgetThePause();
     void showSolutionCard();
     void showDraftPaperView();
     void clearDraftPaperViewMap();
