@@ -29,7 +29,12 @@ AppRunner::AppRunner(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) arguments_.emplace_back(argv[i]);
 }
 
-AppRunner::~AppRunner() = default;
+AppRunner::~AppRunner() {
+    // A start refused early (a bad script, a home that cannot be used) ends
+    // while the fonts may still be read; the process's teardown must not pull
+    // the font library's data from under that worker.
+    ui::FontStart::finish();
+}
 
 bool AppRunner::fail(const std::string& message, int code) {
     std::cerr << "quorexdurel: " << message << "\n";

@@ -58,6 +58,11 @@ void FontStart::begin() {
     preparing() = std::async(std::launch::async, prepare);
 }
 
+void FontStart::finish() {
+    std::lock_guard lock(startMutex());
+    if (preparing().valid()) preparing().wait();
+}
+
 PangoFontMap* FontStart::fontMap() {
     if (mapInPreparation) return mapInPreparation;
     static PangoFontMap* map = [] {

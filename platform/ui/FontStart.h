@@ -20,6 +20,8 @@ public:
     static void begin();
     // The font map of the UI thread: the prepared one, else the thread's own.
     static PangoFontMap* fontMap();
+    // Waits for a preparation still under way (before the process ends).
+    static void finish();
 };
 
 }  // namespace ui

@@ -22,6 +22,7 @@
 #include "records/YVLessonList.h"
 #include "records/YVNotesViewController.h"
 #include "tests/practice/toolbar/ToolbarTest.h"
+#include "tests/support/Patience.h"
 
 namespace {
 
@@ -425,7 +426,8 @@ TEST_F(LessonPagerTest, AFavouriteIsAddedWithTheServersWordsAndCancelledWithoutA
 TEST_F(LessonPagerTest, AFavouriteInFlightIsNotSentAgain) {
     auto pager = open();
     ASSERT_TRUE(pager);
-    server().setNextReply("remember/addOrCancelReme", SampleReply::slow(0.5));
+    // Held while both taps land, however slow the machine.
+    server().setNextReply("remember/addOrCancelReme", SampleReply::slow(qd::test::patience()));
     tapBar(*pager, YVRecordBar::kFavouriteTag);
     tapBar(*pager, YVRecordBar::kFavouriteTag);
     ASSERT_TRUE(runUntil([&] { return pager->bottomView()->isFavouriteLit(); }));
