@@ -92,11 +92,17 @@ std::shared_ptr<ImageCache> ImageCache::sharedImageCache() {
     // A process that first touched the cache before choosing its home would
     // otherwise keep writing into the person's own cache folder, shared with
     // every other process of theirs.
+    // Asked for each picture shown: the home is compared, and the folder
+    // (made on disk) asked for only when the cache is made.
     static std::mutex mutex;
     static std::shared_ptr<ImageCache> cache;
-    std::filesystem::path folder = fnd::sandbox::caches() / "images";
+    static std::filesystem::path madeForHome;
+    std::filesystem::path home = fnd::sandbox::home();
     std::lock_guard lock(mutex);
-    if (!cache || cache->folder() != folder) cache = std::make_shared<ImageCache>(folder);
+    if (!cache || home != madeForHome) {
+        cache = std::make_shared<ImageCache>(fnd::sandbox::caches() / "images");
+        madeForHome = std::move(home);
+    }
     return cache;
 }
 
