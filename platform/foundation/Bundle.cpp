@@ -36,8 +36,9 @@ struct Bundle::Index {
 };
 
 Bundle& Bundle::main() {
-    static Bundle bundle;
-    return bundle;
+    // Found from any thread until the process ends, as the settings are.
+    static Bundle* bundle = new Bundle();
+    return *bundle;
 }
 
 Bundle::Bundle() : root_(defaultResources()) { load(); }

@@ -59,8 +59,11 @@ std::filesystem::path localSettingsFile() {
 }  // namespace
 
 Settings& Settings::shared() {
-    static Settings settings;
-    return settings;
+    // Worker threads and exit handlers read settings up to the process's
+    // last instant (a chat engine checks its host while the exit winds it
+    // down), so they are never destroyed.
+    static Settings* settings = new Settings();
+    return *settings;
 }
 
 Settings::Settings() { reload(); }

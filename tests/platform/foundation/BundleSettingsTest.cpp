@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 
@@ -7,6 +8,7 @@
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -137,6 +139,30 @@ TEST_F(BundleSettingsTest, AtomicWritesReplaceWholeFilesAndReportFailure) {
     EXPECT_EQ(fnd::readFile(file), "second");
     EXPECT_FALSE(fnd::writeFileAtomically("/proc/no-such-place/file", "x"));
     EXPECT_FALSE(fnd::readFile(home() / "missing"));
+}
+
+// An exit handler registered before the settings are first read runs after
+// whatever was made then is destroyed: it stands for a worker thread that
+// reads them while the exit is under way (a chat engine checking its host).
+void readSettingsAtExit() {
+    if (fnd::Settings::shared().value("net.plainHttpHosts").isNil()) std::_Exit(3);
+    if (!fnd::Bundle::main().pathForResource("settings", "json")) std::_Exit(4);
+}
+
+constexpr int kPlannedExit = 7;  // not 0, 1 or 23 (tests/support/ChildRun.h)
+
+TEST(SettingsExitChild, DISABLED_SettingsReadByAnExitHandler) {
+    std::atexit(readSettingsAtExit);
+    ASSERT_FALSE(fnd::Settings::shared().value("net.plainHttpHosts").isNil());
+    std::exit(kPlannedExit);
+}
+
+TEST_F(BundleSettingsTest, SettingsAndResourcesStayReadableWhileTheProcessExits) {
+    qd::test::ChildRun child = qd::test::runCaseInChild("SettingsExitChild.DISABLED_SettingsReadByAnExitHandler", {});
+    ASSERT_NE(child.status, -1) << "the child did not start";
+    ASSERT_TRUE(WIFEXITED(child.status)) << "the child ended by signal " << WTERMSIG(child.status) << ":\n"
+                                         << child.output;
+    EXPECT_EQ(WEXITSTATUS(child.status), kPlannedExit) << child.output;
 }
 
 }  // namespace
