@@ -51,7 +51,10 @@ protected:
         settings.failureText = "网络不给力啊!";
         set(settings);
         list = PagedRows<long long>::make(
-            settings, [this](const PagedList::Ask& ask, PagedList::Reply reply) { asked.push_back({ask, reply}); },
+            settings,
+            [this](const PagedList::Ask& ask, PagedList::Reply reply) {
+                asked.push_back({ask, reply});
+            },
             readNumbers);
         window = std::make_shared<ui::Window>();
         screen = std::make_shared<ui::View>(window->bounds());
