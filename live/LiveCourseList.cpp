@@ -1,71 +1,94 @@
 #include "live/LiveCourseList.h"
 
+#include "core/ServerRequest.h"
 #include "live/LiveCourseCell.h"
+#include "live/LiveFields.h"
 #include "live/QXLive_LessonListViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TemplateCellHeightCache.h"
 
-namespace livelist {
+namespace {
 
-void prepareTable(const ui::TableViewPtr& table) {
-    if (!table) return;
-    table->setTableHeaderView(std::make_shared<ui::View>(ui::Rect{0, 0, 1, 1}));
-    table->setTableFooterView(std::make_shared<ui::View>(ui::Rect{0, 0, 1, 1}));
-    table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+constexpr const char* kCardIdentifier = "QXLive_RootCell";
+
+// The courses under `key` of "data": nothing when "data" is no object or
+// the entry no list (a page that did not come); an object without the entry
+// is a page without courses.
+std::optional<std::size_t> readCourses(const ServerReply& reply, const char* key,
+                                       std::vector<QXLiveListModelPtr>& rows) {
+    const fnd::Value data = reply.data();
+    if (!data.isDictionary()) return std::nullopt;
+    const fnd::Value list = data[key];
+    if (!list.isNil() && !list.isArray()) return std::nullopt;
+    rows = livefields::list<QXLiveListModel>(list, QXLiveListModel::withDictionary);
+    return rows.size();
 }
 
-bool takePage(std::vector<QXLiveListModelPtr>& models, std::uint64_t page,
-              const std::shared_ptr<QXHttpObject>& envelope) {
-    if (!envelope->isValid() || !envelope->data.isArray()) return false;
-    if (page == 0) models.clear();
-    for (const auto& entry : envelope->data.array()) {
-        if (auto course = entry.objectAs<QXLiveListModel>()) models.push_back(course);
+}  // namespace
+
+void LiveCourseList::viewDidLoad() {
+    QXUTableViewController::viewDidLoad();
+    auto table = tableView();
+    if (table) {
+        table->setTableHeaderView(std::make_shared<ui::View>(ui::Rect{0, 0, 1, 1}));
+        table->setTableFooterView(std::make_shared<ui::View>(ui::Rect{0, 0, 1, 1}));
+        table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
     }
-    return true;
+    PagedList::Settings settings;
+    settings.pageSize = kPageSize;
+    settings.failureText = kLoadFailed;
+    const Source source = source_;
+    courses = PagedRows<QXLiveListModelPtr>::make(
+        settings, PagedList::requesting([source](const PagedList::Ask& ask) {
+            return ServerRequest{source.path, fnd::Dictionary{{"page", static_cast<long long>(ask.page) + 1},
+                                                              {"size", static_cast<long long>(kPageSize)}}};
+        }),
+        [source](const ServerReply& reply, std::vector<QXLiveListModelPtr>& rows) {
+            return readCourses(reply, source.listKey, rows);
+        });
+    courses->attach(table, view());
 }
 
-void showFailure(QXUTableViewController& screen, std::shared_ptr<YVKongView>& note, bool listed,
-                 const QXHttpObject& envelope, std::function<void()> retry) {
-    const std::string text = envelope.textOr(kLoadFailed);
-    if (listed) return screen.showHUDWithText(text);
-    auto table = screen.tableView();
-    if (!table) return;
-    // At the top of the rows, whatever the pull left the offset at.
-    const ui::Rect frame{0, 0, table->bounds().width(), table->bounds().height()};
-    if (auto shown = YVKongView::over(note, table, frame)) shown->showFailure(text, std::move(retry));
+const std::vector<QXLiveListModelPtr>& LiveCourseList::models() const {
+    static const std::vector<QXLiveListModelPtr> none;
+    return courses ? courses->rows() : none;
 }
 
-void settle(const ui::TableViewPtr& table, const std::weak_ptr<ui::RefreshHeader>& header,
-            const std::weak_ptr<ui::RefreshFooter>& footer, std::size_t count, std::size_t pageSize) {
-    if (table) table->reloadData();
-    if (auto strong = header.lock()) strong->endRefreshing();
-    if (auto strong = footer.lock()) {
-        strong->endRefreshing();
-        strong->setHidden(true);
-        if (count >= pageSize) strong->setHidden(false);
-    }
-}
+long LiveCourseList::numberOfSectionsInTableView(const ui::TableViewPtr&) { return static_cast<long>(models().size()); }
 
-ui::TableViewCellPtr card(const ui::TableViewPtr& table, const ui::IndexPath& indexPath,
-                          const QXLiveListModelPtr& course) {
+long LiveCourseList::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) { return 1; }
+
+ui::TableViewCellPtr LiveCourseList::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
+                                                                     const ui::IndexPath& indexPath) {
     auto cell = table->dequeueReusableCellWithIdentifier(kCardIdentifier, indexPath);
-    if (auto courseCell = std::dynamic_pointer_cast<LiveCourseCell>(cell)) courseCell->setModel(course);
+    if (auto courseCell = std::dynamic_pointer_cast<LiveCourseCell>(cell))
+        courseCell->setModel(models().at(static_cast<std::size_t>(indexPath.section)));
     return cell;
 }
 
-double cardHeight(const ui::TableViewPtr& table, const ui::IndexPath& indexPath, const QXLiveListModelPtr& course) {
+double LiveCourseList::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
+                                                         const ui::IndexPath& indexPath) {
+    auto course = models().at(static_cast<std::size_t>(indexPath.section));
     return table->templateCellHeightCache().heightForCellWithIdentifier(
         kCardIdentifier, indexPath, [course](const ui::TableViewCellPtr& cell) {
             if (auto courseCell = std::dynamic_pointer_cast<LiveCourseCell>(cell)) courseCell->setModel(course);
         });
 }
 
-void pushLessons(ui::ViewController& from, const QXLiveListModel& course) {
+void LiveCourseList::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
+    table->deselectRowAtIndexPath(indexPath, true);
+    courseSelected(models().at(static_cast<std::size_t>(indexPath.section)));
+}
+
+void LiveCourseList::pushLessons(const QXLiveListModel& course) {
     auto lessons = std::make_shared<QXLive_LessonListViewController>();
     lessons->_init();
     lessons->setCourseId(course.id);
     lessons->setTitle(course.courseTitle);
-    if (auto navigation = from.navigationController()) navigation->pushViewController(lessons, true);
+    if (auto navigation = navigationController()) navigation->pushViewController(lessons, true);
 }
 
-}  // namespace livelist
+void LiveCourseList::onDismiss() {
+    view()->endEditing(true);
+    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
+}

@@ -1,91 +1,53 @@
-// What the course list and my courses share: the table's look, the pull
-// controls, taking a page into the list, settling the controls after a
-// reply (the footer shows while 20 courses or more are listed, whatever the
-// last page held), saying why a page did not come, the cards, and opening a
-// course's lessons.
+// What the course list and my courses share: a screen of course cards,
+// twenty a page (`PagedList`: pulled down for the first page, pulled up for
+// the page after the last received; the footer shows while 20 courses or
+// more are listed, whatever the last page held; a page that does not come
+// says why, the server's text else "网络不给力啊!"), and opening a course's
+// lessons. Each screen names its path and the key of its list under "data",
+// and what a tap on a course does.
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
-#include "core/QXHttpObject.h"
 #include "live/QXLiveListModel.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RefreshFooter.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/ViewController.h"
+#include "shell/PagedList.h"
 #include "shell/QXUTableViewController.h"
-#include "shell/YVKongView.h"
 
-namespace livelist {
+class LiveCourseList : public QXUTableViewController {
+public:
+    static constexpr std::size_t kPageSize = 20;
+    static constexpr const char* kLoadFailed = "网络不给力啊!";
 
-inline constexpr const char* kCardIdentifier = "QXLive_RootCell";
+    // The courses' path, sent the page from 1 and the size; the key of the courses under "data".
+    struct Source {
+        const char* path;
+        const char* listKey;
+    };
+    explicit LiveCourseList(Source source) : source_(source) {}
 
-// 1 × 1 empty header and footer, no separator lines.
-void prepareTable(const ui::TableViewPtr& table);
+    void viewDidLoad() override;
 
-struct RefreshControls {
-    std::weak_ptr<ui::RefreshHeader> header;
-    std::weak_ptr<ui::RefreshFooter> footer;
+    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override;
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                                         const ui::IndexPath& indexPath) override;
+    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
+                                             const ui::IndexPath& indexPath) override;
+    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
+
+    void onDismiss();
+
+    const std::vector<QXLiveListModelPtr>& models() const;
+
+    std::shared_ptr<PagedRows<QXLiveListModelPtr>> courses;
+
+protected:
+    virtual void courseSelected(const QXLiveListModelPtr& course) = 0;
+    // Pushes the course's lesson list (its id, its title as the list's title), animated.
+    void pushLessons(const QXLiveListModel& course);
+
+private:
+    Source source_;
 };
-// A fading header without its time label, and a footer the user pulls, hidden at first.
-template <class Screen>
-RefreshControls addRefreshControls(const ui::TableViewPtr& table, const std::shared_ptr<Screen>& screen,
-                                   void (Screen::*headerAction)(), void (Screen::*footerAction)()) {
-    RefreshControls controls;
-    if (!table) return controls;
-    auto header = std::make_shared<ui::RefreshHeader>();
-    header->setRefreshingTarget(screen, headerAction);
-    header->setAutomaticallyChangeAlpha(true);
-    header->lastUpdatedTimeLabel()->setHidden(true);
-    table->addSubview(header);
-    auto footer = std::make_shared<ui::RefreshFooter>();
-    footer->setRefreshingTarget(screen, footerAction);
-    footer->automaticallyRefresh = false;
-    footer->setHidden(true);
-    table->addSubview(footer);
-    controls.header = header;
-    controls.footer = footer;
-    return controls;
-}
-
-// The 30 × 30 button with "my_course_icon".
-template <class Screen>
-std::shared_ptr<ui::Button> myCourseButton(const std::shared_ptr<Screen>& screen,
-                                           void (Screen::*action)(const fnd::ObjectPtr&)) {
-    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    button->setFrame({0, 0, 30, 30});
-    button->setImage(ui::Image::imageNamed("my_course_icon"), ui::ControlState::Normal);
-    button->accessibilityIdentifier = "myCourseButton";
-    button->addTarget(screen, action, ui::ControlEvent::TouchUpInside);
-    return button;
-}
-
-inline constexpr const char* kLoadFailed = "网络不给力啊!";
-
-// A page the envelope brings (accepted, a list in "data"): page 0 replaces
-// the list, a later page is appended; true. Anything else (a refusal, a
-// failure on the way, "data" of another kind) changes nothing: false.
-bool takePage(std::vector<QXLiveListModelPtr>& models, std::uint64_t page,
-              const std::shared_ptr<QXHttpObject>& envelope);
-// A page that did not come: its text (the server's, else "网络不给力啊!")
-// over the courses kept for two seconds, or with none in their place, with
-// "重新加载" calling `retry`.
-void showFailure(QXUTableViewController& screen, std::shared_ptr<YVKongView>& note, bool listed,
-                 const QXHttpObject& envelope, std::function<void()> retry);
-// Reloads, ends both controls' refreshing, shows the footer only from `pageSize` courses.
-void settle(const ui::TableViewPtr& table, const std::weak_ptr<ui::RefreshHeader>& header,
-            const std::weak_ptr<ui::RefreshFooter>& footer, std::size_t count, std::size_t pageSize);
-
-ui::TableViewCellPtr card(const ui::TableViewPtr& table, const ui::IndexPath& indexPath,
-                          const QXLiveListModelPtr& course);
-double cardHeight(const ui::TableViewPtr& table, const ui::IndexPath& indexPath, const QXLiveListModelPtr& course);
-
-// Pushes the course's lesson list (its id, its title as the list's title), animated.
-void pushLessons(ui::ViewController& from, const QXLiveListModel& course);
-
-}  // namespace livelist

@@ -1,6 +1,7 @@
 #include "live/QXLive_LessonListViewController.h"
 
 #include "core/InAppWebPage.h"
+#include "core/ServerRequest.h"
 #include "live/QXLiveViewController.h"
 #include "live/QXLive_LessonTableViewCell.h"
 #include "live/QXLive_MyCourseListViewController.h"
@@ -30,6 +31,15 @@ const std::vector<QXLiveLessonModelPtr>& lessonsOfKind(const QXLiveLessonListMod
     }
 }
 
+// The lessons under "lessonsData" of "data"; accepted data that is no list
+// of lessons is a failure as much as a refusal is.
+std::optional<std::size_t> readLessons(const ServerReply& reply, std::vector<QXLiveLessonListModelPtr>& rows) {
+    auto lessons = QXLiveLessonListModel::withDictionary(reply.data()["lessonsData"]);
+    if (!lessons) return std::nullopt;
+    rows.push_back(lessons);
+    return 1;
+}
+
 }  // namespace
 
 void QXLive_LessonListViewController::viewDidLoad() {
@@ -38,18 +48,29 @@ void QXLive_LessonListViewController::viewDidLoad() {
     edgesForExtendedLayout = ui::RectEdge::None;
     if (!title.empty()) navigationItem()->title = title;
     view()->setBackgroundColor(ui::Color::whiteColor());
-    setupRefresHeaderControll();
+    PagedList::Settings settings;
+    settings.more = PagedList::More::Never;
+    settings.footer = false;
+    settings.failureText = kLoadFailed;
+    const std::string course = courseId;
+    list = PagedRows<QXLiveLessonListModelPtr>::make(
+        settings, PagedList::requesting([course](const PagedList::Ask&) {
+            return ServerRequest{"livePersonal/lessons", fnd::Dictionary{{"courseId", course}}};
+        }),
+        readLessons);
+    list->settled = fnd::bindToOwner<>(this, &QXLive_LessonListViewController::lessonsSettled);
+    list->attach(tableView(), view(), view());
     if (isFromWebView) replaceWebPageInStack();
 }
 
 void QXLive_LessonListViewController::viewWillAppear(bool animated) {
     QXUViewController::viewWillAppear(animated);
-    if (auto strong = header.lock()) strong->beginRefreshing();
+    list->refresh();
 }
 
 void QXLive_LessonListViewController::viewWillDisappear(bool animated) {
     QXUViewController::viewWillDisappear(animated);
-    if (auto strong = header.lock()) strong->endRefreshing();
+    list->endRefreshing();
 }
 
 ui::TableViewPtr QXLive_LessonListViewController::tableView() {
@@ -70,45 +91,12 @@ ui::TableViewPtr QXLive_LessonListViewController::tableView() {
     return table;
 }
 
-void QXLive_LessonListViewController::setupRefresHeaderControll() {
-    auto newHeader = std::make_shared<ui::RefreshHeader>();
-    newHeader->setRefreshingTarget(self<QXLive_LessonListViewController>(),
-                                   &QXLive_LessonListViewController::refresHeaderRereshing);
-    newHeader->setAutomaticallyChangeAlpha(true);
-    newHeader->lastUpdatedTimeLabel()->setHidden(true);
-    tableView()->addSubview(newHeader);
-    header = newHeader;
-}
-
-void QXLive_LessonListViewController::refresHeaderRereshing() { requestGetQA(); }
-
-void QXLive_LessonListViewController::requestGetQA() {
-    // The reply may come after the list was left; it still updates it.
-    auto screen = self<QXLive_LessonListViewController>();
-    QXLive_ViewModel::sharedViewModel()->requestLessonsListWithId(
-        courseId, [screen](const std::shared_ptr<QXHttpObject>& envelope) { screen->lessonsArrived(envelope); });
-}
-
-void QXLive_LessonListViewController::lessonsArrived(const std::shared_ptr<QXHttpObject>& envelope) {
-    // Accepted data that is no list of lessons is a failure as much as a refusal is.
-    auto lessons = envelope->isValid() ? envelope->data.objectAs<QXLiveLessonListModel>() : nullptr;
-    if (lessons) {
-        model = lessons;
-        currentTableHeadView(model);
-        YVKongView::hide(failureNote_);
-    } else if (model) {
-        showHUDWithText(envelope->textOr(kLoadFailed));
-    } else if (auto note = YVKongView::over(failureNote_, view(), tableView()->frame())) {
-        note->showFailure(envelope->textOr(kLoadFailed),
-                          fnd::bindToOwner<>(this, &QXLive_LessonListViewController::tryAgain));
-    }
-    if (auto strong = header.lock()) strong->endRefreshing();
+// The list reloads the table and says why lessons did not come; a page taken shows its groups.
+void QXLive_LessonListViewController::lessonsSettled() {
+    if (list->failure() || list->rows().empty()) return;
+    model = list->rows().front();
+    currentTableHeadView(model);
     tableView()->reloadData();
-}
-
-void QXLive_LessonListViewController::tryAgain() {
-    if (auto strong = header.lock()) strong->beginRefreshing();
-    else refresHeaderRereshing();
 }
 
 void QXLive_LessonListViewController::currentTableHeadView(const QXLiveLessonListModelPtr& lessons) {

@@ -30,9 +30,8 @@
 #include "core/QXHttpObject.h"
 #include "live/QXLiveLessonListModel.h"
 #include "live/QXLiveSegmentView.h"
-#include "platform/ui/RefreshHeader.h"
-#include "shell/YVKongView.h"
 #include "platform/ui/TableView.h"
+#include "shell/PagedList.h"
 #include "shell/QXNavigationBarLook.h"
 #include "shell/QXUViewController.h"
 
@@ -53,9 +52,6 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    void setupRefresHeaderControll();
-    void refresHeaderRereshing();
-    void requestGetQA();
     void currentTableHeadView(const QXLiveLessonListModelPtr& lessons);
     void qxLiveSegmentSelectWithIndex(long kind) override;
     ui::TableViewPtr tableView();
@@ -89,13 +85,13 @@ public:
     long tabSelectType = 0;
     std::vector<QXLiveLessonModelPtr> currentArray;
     QXLiveLessonListModelPtr model;
-    std::weak_ptr<ui::RefreshHeader> header;
+    // The lessons: one page, reloaded by the pull header.
+    std::shared_ptr<PagedRows<QXLiveLessonListModelPtr>> list;
     // An enter-room or playback request is out.
     bool roomRequestInFlight = false;
 
 private:
-    void lessonsArrived(const std::shared_ptr<QXHttpObject>& envelope);
-    void tryAgain();
+    void lessonsSettled();
     void enterLiveRoom(const QXLiveLessonModelPtr& lesson);
     void openPlayback(const QXLiveLessonModelPtr& lesson);
     void roomArrived(const std::shared_ptr<QXHttpObject>& envelope);
@@ -103,6 +99,4 @@ private:
     void replaceWebPageInStack();
 
     std::weak_ptr<ui::TableView> tableView_;
-    // Why the lessons did not come while none are shown.
-    std::shared_ptr<YVKongView> failureNote_;
 };

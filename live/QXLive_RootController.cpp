@@ -4,15 +4,13 @@
 #include "core/InAppWebPage.h"
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
-#include "live/LiveCourseList.h"
-#include "live/QXLive_LessonListViewController.h"
 #include "live/QXLive_MyCourseListViewController.h"
-#include "live/QXLive_RootCell.h"
 #include "live/QXLive_ViewModel.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/security/PercentEncoding.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 
@@ -30,94 +28,30 @@ void QXLive_RootController::outlets(ui::OutletTable<QXLive_RootController>& tabl
 }
 
 void QXLive_RootController::viewDidLoad() {
-    QXUTableViewController::viewDidLoad();
+    LiveCourseList::viewDidLoad();
     title = "课程列表";
-    livelist::prepareTable(tableView());
-    setupRefresHeaderControll();
-    auto button = livelist::myCourseButton(self<QXLive_RootController>(), &QXLive_RootController::onMyCourse);
+    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
+    button->setFrame({0, 0, 30, 30});
+    button->setImage(ui::Image::imageNamed("my_course_icon"), ui::ControlState::Normal);
+    button->accessibilityIdentifier = "myCourseButton";
+    button->addTarget(self<QXLive_RootController>(), &QXLive_RootController::onMyCourse,
+                      ui::ControlEvent::TouchUpInside);
     navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withCustomView(button));
 }
 
 void QXLive_RootController::viewWillAppear(bool animated) {
-    QXUTableViewController::viewWillAppear(animated);
-    if (auto strong = header.lock()) strong->beginRefreshing();
+    LiveCourseList::viewWillAppear(animated);
+    courses->refresh();
 }
 
 void QXLive_RootController::viewWillDisappear(bool animated) {
-    QXUTableViewController::viewWillDisappear(animated);
-    if (auto strong = header.lock()) strong->endRefreshing();
+    LiveCourseList::viewWillDisappear(animated);
+    courses->endRefreshing();
 }
 
-void QXLive_RootController::setupRefresHeaderControll() {
-    auto controls = livelist::addRefreshControls(tableView(), self<QXLive_RootController>(),
-                                                 &QXLive_RootController::refresHeaderRereshing,
-                                                 &QXLive_RootController::refresFooterRereshing);
-    header = controls.header;
-    footer = controls.footer;
-}
-
-void QXLive_RootController::refresHeaderRereshing() {
-    _willChangedPageNo = 0;
-    requestWebService();
-}
-
-void QXLive_RootController::refresFooterRereshing() {
-    _willChangedPageNo = _currentPageNo + 1;
-    requestWebService();
-}
-
-void QXLive_RootController::requestWebService() { requestGetQA(); }
-
-void QXLive_RootController::requestGetQA() {
-    const std::uint64_t page = _willChangedPageNo;
-    QXLive_ViewModel::sharedViewModel()->requestGetLiveCourseListWithPage(
-        page, kPageSize,
-        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-            this, [this, page](const std::shared_ptr<QXHttpObject>& envelope) { receivePage(page, envelope); }));
-}
-
-void QXLive_RootController::receivePage(std::uint64_t page, const std::shared_ptr<QXHttpObject>& envelope) {
-    if (livelist::takePage(models, page, envelope)) {
-        _currentPageNo = page;
-        YVKongView::hide(failureNote_);
-    } else {
-        livelist::showFailure(*this, failureNote_, !models.empty(), *envelope,
-                              fnd::bindToOwner<>(this, &QXLive_RootController::tryAgain));
-    }
-    updateUserInterface();
-}
-
-void QXLive_RootController::tryAgain() {
-    if (auto control = header.lock()) control->beginRefreshing();
-    else refresHeaderRereshing();
-}
-
-void QXLive_RootController::updateUserInterface() {
-    livelist::settle(tableView(), header, footer, models.size(), kPageSize);
-}
-
-long QXLive_RootController::numberOfSectionsInTableView(const ui::TableViewPtr&) {
-    return static_cast<long>(models.size());
-}
-
-long QXLive_RootController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) { return 1; }
-
-ui::TableViewCellPtr QXLive_RootController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                            const ui::IndexPath& indexPath) {
-    return livelist::card(table, indexPath, models.at(static_cast<std::size_t>(indexPath.section)));
-}
-
-double QXLive_RootController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                const ui::IndexPath& indexPath) {
-    return livelist::cardHeight(table, indexPath, models.at(static_cast<std::size_t>(indexPath.section)));
-}
-
-void QXLive_RootController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table,
-                                                              const ui::IndexPath& indexPath) {
-    table->deselectRowAtIndexPath(indexPath, true);
-    const auto course = models.at(static_cast<std::size_t>(indexPath.section));
+void QXLive_RootController::courseSelected(const QXLiveListModelPtr& course) {
     if (course->isUserBuy != 0) {
-        livelist::pushLessons(*this, *course);
+        pushLessons(*course);
         return;
     }
     openSalesPage(course);
@@ -169,9 +103,4 @@ void QXLive_RootController::onMyCourse(const fnd::ObjectPtr&) {
     auto courses = newThis<QXLive_MyCourseListViewController>();
     auto navigation = navigationController();
     if (courses && navigation) navigation->pushViewController(courses, true);
-}
-
-void QXLive_RootController::onDismiss() {
-    view()->endEditing(true);
-    if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }

@@ -101,7 +101,7 @@ TEST_F(LessonListTest, FailedLessonsSayWhyAndTryAgain) {
 
         auto shown = screen->model;
         server().setNextReply("livePersonal/lessons", c.reply);
-        screen->header.lock()->beginRefreshing();
+        screen->list->header()->beginRefreshing();
         ASSERT_TRUE(settled());
         EXPECT_EQ(screen->model, shown) << "the lessons stay";
         EXPECT_TRUE(hudShows(screen->view(), c.shown));

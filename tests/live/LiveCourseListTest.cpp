@@ -31,7 +31,7 @@ protected:
         return screen;
     }
     void pullFooter(const std::shared_ptr<QXLive_RootController>& screen) {
-        auto footer = screen->footer.lock();
+        auto footer = screen->courses->footer();
         ASSERT_TRUE(footer && !footer->isHidden());
         footer->beginRefreshing();
         ASSERT_TRUE(settled());
@@ -49,15 +49,15 @@ TEST_F(LiveCourseListTest, TheFooterFollowsTheNumberOfCoursesListed) {
     logIn();
     auto screen = showCourses();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->models.size(), 20u);
-    EXPECT_FALSE(screen->footer.lock()->isHidden());
+    EXPECT_EQ(screen->models().size(), 20u);
+    EXPECT_FALSE(screen->courses->footer()->isHidden());
     pullFooter(screen);
     EXPECT_EQ(lastPageAsked(), fnd::Value(2));
-    EXPECT_EQ(screen->models.size(), 23u);
+    EXPECT_EQ(screen->models().size(), 23u);
     pullFooter(screen);  // an empty page: only the page received moves on
-    EXPECT_EQ(screen->models.size(), 23u);
-    EXPECT_EQ(screen->_currentPageNo, 2u);
-    EXPECT_FALSE(screen->footer.lock()->isHidden());
+    EXPECT_EQ(screen->models().size(), 23u);
+    EXPECT_EQ(screen->courses->currentPage(), 2u);
+    EXPECT_FALSE(screen->courses->footer()->isHidden());
 
     fnd::Array nineteen;
     for (int i = 0; i < 19; ++i) nineteen.push_back(fnd::Dictionary{{"id", 900 + i}, {"courseTitle", "公考直播"}});
@@ -65,10 +65,10 @@ TEST_F(LiveCourseListTest, TheFooterFollowsTheNumberOfCoursesListed) {
         "api/liveCourse/list",
         SampleReply::withBody(
             fnd::Dictionary{{"respCode", "000"}, {"data", fnd::Dictionary{{"liveCourseList", fnd::Value(nineteen)}}}}));
-    screen->header.lock()->beginRefreshing();
+    screen->courses->header()->beginRefreshing();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(screen->models.size(), 19u);
-    EXPECT_TRUE(screen->footer.lock()->isHidden());
+    EXPECT_EQ(screen->models().size(), 19u);
+    EXPECT_TRUE(screen->courses->footer()->isHidden());
 }
 
 // A first page that does not come says why in the list's place (the
@@ -83,18 +83,18 @@ TEST_F(LiveCourseListTest, AFailedFirstPageSaysWhyAndTriesAgain) {
         server().setNextReply("api/liveCourse/list", c.reply);
         auto screen = showCourses();
         ASSERT_TRUE(screen);
-        EXPECT_TRUE(screen->models.empty());
+        EXPECT_TRUE(screen->models().empty());
         EXPECT_TRUE(showsText(c.shown));
         ASSERT_TRUE(showsText("重新加载"));
         ASSERT_TRUE(driver.tapText("重新加载"));
         ASSERT_TRUE(settled());
-        EXPECT_EQ(screen->models.size(), 20u);
+        EXPECT_EQ(screen->models().size(), 20u);
         EXPECT_FALSE(showsText("重新加载"));
 
         server().setNextReply("api/liveCourse/list", c.reply);
-        screen->header.lock()->beginRefreshing();
+        screen->courses->header()->beginRefreshing();
         ASSERT_TRUE(settled());
-        EXPECT_EQ(screen->models.size(), 20u) << "the courses stay";
+        EXPECT_EQ(screen->models().size(), 20u) << "the courses stay";
         EXPECT_TRUE(hudShows(screen->view(), c.shown));
         EXPECT_FALSE(showsText("重新加载"));
         navigation->popViewControllerAnimated(false);
@@ -147,8 +147,8 @@ TEST_F(LiveCourseListTest, ABoughtCourseOpensItsLessonsAndTheBarButtonMyCourses)
     ASSERT_TRUE(settled());
     auto mine = std::dynamic_pointer_cast<QXLive_MyCourseListViewController>(navigation->topViewController());
     ASSERT_TRUE(mine);
-    ASSERT_EQ(mine->models.size(), 3u);
-    EXPECT_TRUE(mine->footer.lock()->isHidden());
+    ASSERT_EQ(mine->models().size(), 3u);
+    EXPECT_TRUE(mine->courses->footer()->isHidden());
     auto running = card<QXLive_MyLessonCell>(mine->tableView(), 0);
     ASSERT_TRUE(running && running->lessonState.lock()->image());
     EXPECT_EQ(running->detailStatusLabel.lock()->text(), "限招200人，已报名126人");
