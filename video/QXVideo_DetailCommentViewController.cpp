@@ -1,21 +1,36 @@
 #include "video/QXVideo_DetailCommentViewController.h"
 
+#include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/BarButtonItem.h"
 #include "video/QXVideoCommentScreens.h"
 #include "video/QXVideo_DetailCommentListCell.h"
-#include "video/QXVideo_ViewModel.h"
+#include "video/VideoFields.h"
 
 QD_REGISTER_SCREEN(QXVideo_DetailCommentViewController);
 
 void QXVideo_DetailCommentViewController::viewDidLoad() {
     QXUTableViewController::viewDidLoad();
     auto me = self<QXVideo_DetailCommentViewController>();
-    refresh = videolist::installRefreshControls(
-        tableView(), me, &QXVideo_DetailCommentViewController::refresHeaderRereshing,
-        &QXVideo_DetailCommentViewController::refresFooterRereshing, "videoThreadFooter");
-    if (auto header = refresh.header.lock()) header->beginRefreshing();
+    PagedList::Settings settings;
+    settings.pageSize = kPageSize;
+    settings.failureInPlace = false;
+    settings.footerIdentifier = "videoThreadFooter";
+    const std::string commentId = commentModel ? textfields::textOrEmpty(commentModel->commentId) : std::string();
+    list = PagedRows<QXCommentModelPtr>::make(
+        settings, PagedList::requesting([commentId](const PagedList::Ask& ask) {
+            fnd::Dictionary parameters;
+            if (!commentId.empty()) parameters.set("commentId", commentId);
+            parameters.set("itemType", "1");
+            parameters.set("page", static_cast<long long>(ask.page) + 1);
+            parameters.set("size", static_cast<long long>(kPageSize));
+            return ServerRequest{"sc/replyList", fnd::Value(std::move(parameters))};
+        }),
+        // The list is the screen's own: it reads no reply once the screen is gone.
+        [this](const ServerReply& reply, std::vector<QXCommentModelPtr>& rows) { return readReplies(reply, rows); });
+    list->attach(tableView(), view());
+    list->refresh();
     fnd::NotificationCenter::defaultCenter().addObserver(me, "QX_NEED_RELOAD_COMMENT",
                                                          &QXVideo_DetailCommentViewController::needReloadComment);
     auto write = ui::TargetAction::block(
@@ -26,44 +41,18 @@ void QXVideo_DetailCommentViewController::viewDidLoad() {
     navigationItem()->setRightBarButtonItem(item);
 }
 
-void QXVideo_DetailCommentViewController::refresHeaderRereshing() {
-    pages.willChangedPageNo = 0;
-    requestWebService();
-}
+void QXVideo_DetailCommentViewController::refresHeaderRereshing() { list->loadFirst(); }
 
-void QXVideo_DetailCommentViewController::refresFooterRereshing() {
-    pages.willChangedPageNo = pages.currentPageNo + 1;
-    requestWebService();
-}
+void QXVideo_DetailCommentViewController::refresFooterRereshing() { list->loadNext(); }
 
 void QXVideo_DetailCommentViewController::needReloadComment(const fnd::Notification&) { refresHeaderRereshing(); }
 
-void QXVideo_DetailCommentViewController::requestGetVideoDetailCommentData() {
-    const QXVideoPages::Asked asked = pages.ask();
-    QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailCommentListWithCommentId(
-        commentModel ? textfields::textOrEmpty(commentModel->commentId) : std::string(), asked.page, kPageSize,
-        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-            this, [this, asked](const std::shared_ptr<QXHttpObject>& envelope) { pageAnswered(asked, envelope); }));
-}
-
-void QXVideo_DetailCommentViewController::pageAnswered(QXVideoPages::Asked asked,
-                                                       const std::shared_ptr<QXHttpObject>& envelope) {
-    if (!pages.isCurrent(asked)) return;
-    if (envelope) model = envelope->data.objectAs<QXVideoDetailCommentModel>();
-    if (envelope && envelope->isValid()) {
-        pages.currentPageNo = asked.page;
-        std::vector<QXCommentModelPtr> replies = model ? model->replyList : std::vector<QXCommentModelPtr>{};
-        if (asked.page == 0) commentModels = std::move(replies);
-        else commentModels.insert(commentModels.end(), replies.begin(), replies.end());
-    } else {
-        showHUDWithText(envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
-    }
-    updateUserInterface();
-}
-
-void QXVideo_DetailCommentViewController::updateUserInterface() {
-    if (auto table = tableView()) table->reloadData();
-    refresh.endRefreshing(commentModels.size() >= kPageSize);
+// An accepted page is the head comment's replies (none when "data" holds no record).
+std::optional<std::size_t> QXVideo_DetailCommentViewController::readReplies(const ServerReply& reply,
+                                                                            std::vector<QXCommentModelPtr>& rows) {
+    model = videofields::record<QXVideoDetailCommentModel>(reply.data());
+    if (model) rows = model->replyList;
+    return rows.size();
 }
 
 void QXVideo_DetailCommentViewController::onSumbitComment(const fnd::ObjectPtr&) {
@@ -71,7 +60,7 @@ void QXVideo_DetailCommentViewController::onSumbitComment(const fnd::ObjectPtr&)
 }
 
 void QXVideo_DetailCommentViewController::replyDeleted(const QXCommentModelPtr& reply) {
-    auto at = QXVideoCommentMenu::indexIn(commentModels, reply);
+    auto at = QXVideoCommentMenu::indexIn(list->rows(), reply);
     auto table = tableView();
     // Gone already (a reload came meanwhile): the list is asked again rather than guessed at.
     if (!at || !table) {
@@ -79,19 +68,19 @@ void QXVideo_DetailCommentViewController::replyDeleted(const QXCommentModelPtr& 
         return;
     }
     table->beginUpdates();
-    commentModels.erase(commentModels.begin() + static_cast<long>(*at));
+    list->rows().erase(list->rows().begin() + static_cast<long>(*at));
     table->deleteRowsAtIndexPaths({ui::IndexPath::forRow(static_cast<long>(*at), 0)}, ui::TableViewRowAnimation::Fade);
     table->endUpdates();
 }
 
 long QXVideo_DetailCommentViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(commentModels.size());
+    return static_cast<long>(commentModels().size());
 }
 
 void QXVideo_DetailCommentViewController::configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath) {
     auto reply = std::dynamic_pointer_cast<QXVideo_DetailCommentListCell>(cell);
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (reply && row < commentModels.size()) reply->setData(commentModels[row]);
+    if (reply && row < commentModels().size()) reply->setData(commentModels()[row]);
 }
 
 ui::TableViewCellPtr QXVideo_DetailCommentViewController::tableView_cellForRowAtIndexPath(
@@ -111,9 +100,9 @@ double QXVideo_DetailCommentViewController::tableView_heightForRowAtIndexPath(co
 void QXVideo_DetailCommentViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table,
                                                                             const ui::IndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= commentModels.size()) return;
+    if (row >= commentModels().size()) return;
     commentMenu = QXVideoCommentMenu::show(
-        self<QXVideo_DetailCommentViewController>(), videoModel, commentModels[row],
+        self<QXVideo_DetailCommentViewController>(), videoModel, commentModels()[row],
         fnd::bindToOwner<const QXCommentModelPtr&>(this, &QXVideo_DetailCommentViewController::replyDeleted));
     table->deselectRowAtIndexPath(indexPath, true);
 }

@@ -14,15 +14,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/QXHttpObject.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "shell/PagedList.h"
 #include "shell/QXUTableViewController.h"
 #include "video/QXCommentModel.h"
 #include "video/QXVideoCommentMenu.h"
 #include "video/QXVideoDetailCommentModel.h"
-#include "video/QXVideoListRefresh.h"
 #include "video/QXVideoModel.h"
-#include "video/QXVideoPages.h"
 
 class QXVideo_DetailCommentViewController : public QXUTableViewController {
 public:
@@ -33,11 +31,8 @@ public:
     void setCommentModel(const QXCommentModelPtr& comment) { commentModel = comment; }
 
     void viewDidLoad() override;
-    void requestGetVideoDetailCommentData();
-    void requestWebService() { requestGetVideoDetailCommentData(); }
     void refresHeaderRereshing();
     void refresFooterRereshing();
-    void updateUserInterface();
     void onSumbitComment(const fnd::ObjectPtr& sender);
     void needReloadComment(const fnd::Notification& notification);
 
@@ -52,13 +47,13 @@ public:
     QXVideoModelPtr videoModel;
     QXCommentModelPtr commentModel;
     std::shared_ptr<QXVideoDetailCommentModel> model;
-    std::vector<QXCommentModelPtr> commentModels;
-    QXVideoPages pages;
-    videolist::RefreshControls refresh;
+    // The replies on show.
+    const std::vector<QXCommentModelPtr>& commentModels() const { return list->rows(); }
+    std::shared_ptr<PagedRows<QXCommentModelPtr>> list;
     std::shared_ptr<QXVideoCommentMenu> commentMenu;
 
 private:
-    void pageAnswered(QXVideoPages::Asked asked, const std::shared_ptr<QXHttpObject>& envelope);
+    std::optional<std::size_t> readReplies(const ServerReply& reply, std::vector<QXCommentModelPtr>& rows);
     void replyDeleted(const QXCommentModelPtr& reply);
     void configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath);
 };

@@ -1,5 +1,6 @@
 #include "video/QXVideo_MyCommentViewController.h"
 
+#include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/NavigationController.h"
@@ -7,66 +8,50 @@
 #include "video/QXVideoMyCommentListModel.h"
 #include "video/QXVideo_DetailViewController.h"
 #include "video/QXVideo_MyCommentViewCell.h"
-#include "video/QXVideo_ViewModel.h"
+#include "video/VideoFields.h"
 
 QD_REGISTER_SCREEN(QXVideo_MyCommentViewController);
+
+namespace {
+
+// The comments on videos (type "1") of a page; the page held all its entries.
+std::optional<std::size_t> readComments(const ServerReply& reply, std::vector<QXCommentModelPtr>& rows) {
+    auto list = videofields::record<QXVideoMyCommentListModel>(reply.data());
+    if (!list) return 0;
+    for (const auto& entry : list->commentList) {
+        if (entry && textfields::textOrEmpty(entry->type) == "1") rows.push_back(entry);
+    }
+    return list->commentList.size();
+}
+
+}  // namespace
 
 void QXVideo_MyCommentViewController::viewDidLoad() {
     QXUTableViewController::viewDidLoad();
     auto me = self<QXVideo_MyCommentViewController>();
     fnd::NotificationCenter::defaultCenter().addObserver(me, "QX_NEED_RELOAD_COMMENT",
                                                          &QXVideo_MyCommentViewController::needReloadMyCommentList);
-    refresh =
-        videolist::installRefreshControls(tableView(), me, &QXVideo_MyCommentViewController::refresHeaderRereshing,
-                                          &QXVideo_MyCommentViewController::refresFooterRereshing, "myCommentFooter");
-    if (auto header = refresh.header.lock()) header->beginRefreshing();
+    PagedList::Settings settings;
+    settings.pageSize = kPageSize;
+    settings.more = PagedList::More::WhileLastPageFull;
+    settings.failureInPlace = false;
+    settings.footerIdentifier = "myCommentFooter";
+    list = PagedRows<QXCommentModelPtr>::make(settings, PagedList::requesting([](const PagedList::Ask& ask) {
+                                                  return ServerRequest{
+                                                      "up5/show/comment/list/user",
+                                                      fnd::Dictionary{{"page", static_cast<long long>(ask.page) + 1},
+                                                                      {"size", static_cast<long long>(kPageSize)}}};
+                                              }),
+                                              readComments);
+    list->attach(tableView(), view());
+    list->refresh();
 }
 
 void QXVideo_MyCommentViewController::needReloadMyCommentList(const fnd::Notification&) { refresHeaderRereshing(); }
 
-void QXVideo_MyCommentViewController::refresHeaderRereshing() {
-    pages.willChangedPageNo = 0;
-    requestWebService();
-}
+void QXVideo_MyCommentViewController::refresHeaderRereshing() { list->loadFirst(); }
 
-void QXVideo_MyCommentViewController::refresFooterRereshing() {
-    pages.willChangedPageNo = pages.currentPageNo + 1;
-    requestWebService();
-}
-
-void QXVideo_MyCommentViewController::requestGetMyCommentList() {
-    const QXVideoPages::Asked asked = pages.ask();
-    QXVideo_ViewModel::sharedViewModel()->requestGetMyCommentListWithPage(
-        asked.page, kPageSize,
-        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-            this, [this, asked](const std::shared_ptr<QXHttpObject>& envelope) { pageAnswered(asked, envelope); }));
-}
-
-void QXVideo_MyCommentViewController::pageAnswered(QXVideoPages::Asked asked,
-                                                   const std::shared_ptr<QXHttpObject>& envelope) {
-    if (!pages.isCurrent(asked)) return;
-    auto list = envelope ? envelope->data.objectAs<QXVideoMyCommentListModel>() : nullptr;
-    if (envelope && envelope->isValid()) {
-        pages.currentPageNo = asked.page;
-        std::vector<QXCommentModelPtr> comments;
-        const std::size_t received = list ? list->commentList.size() : 0;
-        for (std::size_t i = 0; i < received; ++i) {
-            const auto& entry = list->commentList[i];
-            if (entry && textfields::textOrEmpty(entry->type) == "1") comments.push_back(entry);
-        }
-        if (asked.page == 0) models = std::move(comments);
-        else models.insert(models.end(), comments.begin(), comments.end());
-        lastPageFull_ = received >= kPageSize;
-    } else {
-        showHUDWithText(envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
-    }
-    updateUserInterface();
-}
-
-void QXVideo_MyCommentViewController::updateUserInterface() {
-    if (auto table = tableView()) table->reloadData();
-    refresh.endRefreshing(lastPageFull_);
-}
+void QXVideo_MyCommentViewController::refresFooterRereshing() { list->loadNext(); }
 
 void QXVideo_MyCommentViewController::onReply(const fnd::ObjectPtr& sender) {
     auto button = std::dynamic_pointer_cast<QXUControl>(sender);
@@ -80,13 +65,13 @@ void QXVideo_MyCommentViewController::onDismiss(const fnd::ObjectPtr&) {
 }
 
 long QXVideo_MyCommentViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(models.size());
+    return static_cast<long>(models().size());
 }
 
 void QXVideo_MyCommentViewController::configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath) {
     auto row = std::dynamic_pointer_cast<QXVideo_MyCommentViewCell>(cell);
     const auto at = static_cast<std::size_t>(indexPath.row);
-    if (row && at < models.size()) row->setData(models[at]);
+    if (row && at < models().size()) row->setData(models()[at]);
 }
 
 ui::TableViewCellPtr QXVideo_MyCommentViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
@@ -113,10 +98,10 @@ void QXVideo_MyCommentViewController::tableView_didSelectRowAtIndexPath(const ui
                                                                         const ui::IndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     const auto at = static_cast<std::size_t>(indexPath.row);
-    if (at >= models.size()) return;
+    if (at >= models().size()) return;
     auto detail = QXVideo_DetailViewController::newThis<QXVideo_DetailViewController>();
     if (!detail) return;
     detail->fd_prefersNavigationBarHidden = true;
-    detail->setVideoModel(models[at]->video);
+    detail->setVideoModel(models()[at]->video);
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }

@@ -13,12 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/QXHttpObject.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "shell/PagedList.h"
 #include "shell/QXUTableViewController.h"
 #include "video/QXCommentModel.h"
-#include "video/QXVideoListRefresh.h"
-#include "video/QXVideoPages.h"
 
 class QXVideo_MyCommentViewController : public QXUTableViewController {
 public:
@@ -26,11 +24,8 @@ public:
 
     void viewDidLoad() override;
     void needReloadMyCommentList(const fnd::Notification& notification);
-    void requestGetMyCommentList();
-    void requestWebService() { requestGetMyCommentList(); }
     void refresHeaderRereshing();
     void refresFooterRereshing();
-    void updateUserInterface();
     void onReply(const fnd::ObjectPtr& sender);
     void onDismiss(const fnd::ObjectPtr& sender);
 
@@ -42,13 +37,10 @@ public:
                                              const ui::IndexPath& indexPath) override;
     void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
 
-    std::vector<QXCommentModelPtr> models;
-    QXVideoPages pages;
-    videolist::RefreshControls refresh;
+    // The comments on show.
+    const std::vector<QXCommentModelPtr>& models() const { return list->rows(); }
+    std::shared_ptr<PagedRows<QXCommentModelPtr>> list;
 
 private:
-    void pageAnswered(QXVideoPages::Asked asked, const std::shared_ptr<QXHttpObject>& envelope);
     void configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath);
-    // Whether the last page received was full: more may follow.
-    bool lastPageFull_ = false;
 };

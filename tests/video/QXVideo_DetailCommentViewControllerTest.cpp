@@ -39,10 +39,10 @@ protected:
         advance(0.5);
         ASSERT_TRUE(settled());
     }
-    bool settled() { return listSettled(thread->refresh); }
+    bool settled() { return listSettled(*thread->list); }
     std::vector<std::string> rowIds() const {
         std::vector<std::string> ids;
-        for (const auto& reply : thread->commentModels) ids.push_back(reply->commentId.text());
+        for (const auto& reply : thread->commentModels()) ids.push_back(reply->commentId.text());
         return ids;
     }
     void tapRow(std::size_t row) {
@@ -76,19 +76,19 @@ protected:
 
 TEST_F(QXVideo_DetailCommentViewControllerTest, TheFooterShowsFromTwentyRowsAndAPullReplacesEveryPage) {
     open();
-    EXPECT_EQ(thread->commentModels.size(), 12u);
-    EXPECT_FALSE(thread->refresh.footerOffered()) << "fewer than 20 replies";
+    EXPECT_EQ(thread->commentModels().size(), 12u);
+    EXPECT_FALSE(footerOffered(*thread->list)) << "fewer than 20 replies";
 
     fnd::Array twenty;
     for (int i = 0; i < 20; ++i) twenty.push_back(fnd::Dictionary{{"commentId", std::to_string(700000 + i)}});
     server().setNextReplies("sc/replyList", {page(twenty), page(fnd::Array{})});
     thread->refresHeaderRereshing();
     ASSERT_TRUE(settled());
-    EXPECT_TRUE(thread->refresh.footerOffered());
+    EXPECT_TRUE(footerOffered(*thread->list));
     thread->refresFooterRereshing();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(thread->commentModels.size(), 20u);
-    EXPECT_TRUE(thread->refresh.footerOffered()) << "kept after an empty page";
+    EXPECT_EQ(thread->commentModels().size(), 20u);
+    EXPECT_TRUE(footerOffered(*thread->list)) << "kept after an empty page";
     EXPECT_EQ(lastRequest("sc/replyList")["data"]["page"], fnd::Value(2));
     thread->refresFooterRereshing();
     ASSERT_TRUE(settled());
@@ -96,14 +96,14 @@ TEST_F(QXVideo_DetailCommentViewControllerTest, TheFooterShowsFromTwentyRowsAndA
 
     thread->refresHeaderRereshing();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(thread->commentModels.size(), 12u) << "page 0 replaces all rows";
-    EXPECT_FALSE(thread->refresh.footerOffered());
+    EXPECT_EQ(thread->commentModels().size(), 12u) << "page 0 replaces all rows";
+    EXPECT_FALSE(footerOffered(*thread->list));
 }
 
 TEST_F(QXVideo_DetailCommentViewControllerTest, OwnRepliesAreKnownByIdAndWithNobodySignedInAllAreOthers) {
     writeOwnReplies({"我也觉得"});
     open();
-    ASSERT_EQ(thread->commentModels.size(), 13u);
+    ASSERT_EQ(thread->commentModels().size(), 13u);
     tapRow(12);
     EXPECT_EQ(sheetTitles(), (std::vector<std::string>{"编辑", "删除", "取消"}));
     ASSERT_TRUE(choose("取消"));
@@ -119,13 +119,13 @@ TEST_F(QXVideo_DetailCommentViewControllerTest, OwnRepliesAreKnownByIdAndWithNob
     auto editor = std::dynamic_pointer_cast<QXVideo_DetailSubmitCommentViewController>(navigation->topViewController());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->mode(), QXVideo_DetailSubmitCommentViewController::Mode::Reply);
-    EXPECT_EQ(editor->commentModel, thread->commentModels[12]);
+    EXPECT_EQ(editor->commentModel, thread->commentModels()[12]);
 }
 
 TEST_F(QXVideo_DetailCommentViewControllerTest, ADeleteRemovesExactlyItsRowWhereverAReloadMovedIt) {
     writeOwnReplies({"我的第一条回复", "我的第二条回复"});
     open();
-    ASSERT_EQ(thread->commentModels.size(), 14u);
+    ASSERT_EQ(thread->commentModels().size(), 14u);
     const std::string target = rowIds()[12];
 
     // Without a reload: that row fades out, the counters stay.
@@ -133,10 +133,10 @@ TEST_F(QXVideo_DetailCommentViewControllerTest, ADeleteRemovesExactlyItsRowWhere
     server().setNextReply("sc/del", qd::test::SampleReply::slow(0));
     ASSERT_TRUE(choose("删除"));
     ASSERT_TRUE(waitFor(networkIdle));
-    EXPECT_EQ(thread->commentModels.size(), 13u);
+    EXPECT_EQ(thread->commentModels().size(), 13u);
     EXPECT_EQ(rowIds()[12], target);
     EXPECT_EQ(thread->tableView()->numberOfRowsInSection(0), 13);
-    EXPECT_EQ(thread->pages.currentPageNo, 0u);
+    EXPECT_EQ(thread->list->currentPage(), 0u);
 
     // A reload lands while the delete is under way and puts the reply first.
     fnd::Array reordered = serverReplies().array();
@@ -146,10 +146,10 @@ TEST_F(QXVideo_DetailCommentViewControllerTest, ADeleteRemovesExactlyItsRowWhere
     ASSERT_TRUE(choose("删除"));
     server().setNextReply("sc/replyList", page(reordered));
     fnd::NotificationCenter::defaultCenter().post("QX_NEED_RELOAD_COMMENT");
-    ASSERT_TRUE(waitFor([&] { return !thread->commentModels.empty() && rowIds()[0] == target; }));
+    ASSERT_TRUE(waitFor([&] { return !thread->commentModels().empty() && rowIds()[0] == target; }));
     const std::string second = rowIds()[1];
     ASSERT_TRUE(waitFor(networkIdle));
-    ASSERT_EQ(thread->commentModels.size(), 12u);
+    ASSERT_EQ(thread->commentModels().size(), 12u);
     const std::vector<std::string> ids = rowIds();
     EXPECT_EQ(ids[0], second) << "the deleted reply's row went, wherever it was";
     EXPECT_EQ(std::count(ids.begin(), ids.end(), target), 0);
@@ -159,7 +159,7 @@ TEST_F(QXVideo_DetailCommentViewControllerTest, ADeleteRemovesExactlyItsRowWhere
 TEST_F(QXVideo_DetailCommentViewControllerTest, ADeletedReplyAlreadyGoneReloadsTheList) {
     writeOwnReplies({"我的回复"});
     open();
-    ASSERT_EQ(thread->commentModels.size(), 13u);
+    ASSERT_EQ(thread->commentModels().size(), 13u);
     server().setNextReply("sc/del", qd::test::SampleReply::slow(1.5));
     tapRow(12);
     ASSERT_TRUE(choose("删除"));
@@ -171,7 +171,7 @@ TEST_F(QXVideo_DetailCommentViewControllerTest, ADeletedReplyAlreadyGoneReloadsT
     const std::size_t listsBefore = requestCount("sc/replyList");
     ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sc/replyList") > listsBefore; }));
     ASSERT_TRUE(settled());
-    EXPECT_EQ(thread->commentModels.size(), 12u);
+    EXPECT_EQ(thread->commentModels().size(), 12u);
 }
 
 TEST_F(QXVideo_DetailCommentViewControllerTest, AListedReasonIsSentAsItsTextAndOtherOpensTheForm) {
@@ -183,7 +183,7 @@ TEST_F(QXVideo_DetailCommentViewControllerTest, AListedReasonIsSentAsItsTextAndO
     ASSERT_TRUE(choose("人声攻击"));
     ASSERT_TRUE(waitFor([&] { return networkIdle() && presentedAlert(); }));
     EXPECT_EQ(lastRequest("report/add")["data"]["content"], fnd::Value("人声攻击"));
-    EXPECT_EQ(lastRequest("report/add")["data"]["itemId"], thread->commentModels[0]->commentId);
+    EXPECT_EQ(lastRequest("report/add")["data"]["itemId"], thread->commentModels()[0]->commentId);
     presentedAlert()->actionTapped(1);
     ASSERT_TRUE(waitFor([&] {
         advance(0.5);
@@ -198,7 +198,7 @@ TEST_F(QXVideo_DetailCommentViewControllerTest, AListedReasonIsSentAsItsTextAndO
     EXPECT_EQ(requestCount("report/add"), reports) << "\"其他\" sends nothing by itself";
     auto form = std::dynamic_pointer_cast<QXVideo_ReportViewController>(navigation->topViewController());
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->commentModel, thread->commentModels[1]);
+    EXPECT_EQ(form->commentModel, thread->commentModels()[1]);
     EXPECT_FALSE(form->fd_prefersNavigationBarHidden);
 }
 

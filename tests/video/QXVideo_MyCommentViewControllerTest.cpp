@@ -30,7 +30,7 @@ protected:
         advance(0.5);
         ASSERT_TRUE(settled());
     }
-    bool settled() { return listSettled(mine->refresh); }
+    bool settled() { return listSettled(*mine->list); }
     // A page of `replies` replies then `comments` comments, as the server would send it.
     static qd::test::SampleReply page(int replies, int comments, double delay = 0) {
         fnd::Array list;
@@ -73,27 +73,27 @@ TEST_F(QXVideo_MyCommentViewControllerTest, OnlyCommentsOnVideosBecomeRowsAndThe
             ASSERT_TRUE(settled());
         }
         first = false;
-        EXPECT_EQ(mine->models.size(), c.rows);
-        EXPECT_EQ(mine->refresh.footerOffered(), c.footer);
-        for (const auto& row : mine->models) EXPECT_EQ(row->type, fnd::Value("1"));
+        EXPECT_EQ(mine->models().size(), c.rows);
+        EXPECT_EQ(footerOffered(*mine->list), c.footer);
+        for (const auto& row : mine->models()) EXPECT_EQ(row->type, fnd::Value("1"));
     }
 }
 
 TEST_F(QXVideo_MyCommentViewControllerTest, APageAskedBeforeAReloadIsDropped) {
     open();
-    ASSERT_EQ(mine->models.size(), 1u) << "the demo user's comment on 502; its reply under 503 is left out";
+    ASSERT_EQ(mine->models().size(), 1u) << "the demo user's comment on 502; its reply under 503 is left out";
     server().setNextReply("up5/show/comment/list/user", page(0, 20, 1.5));
     mine->refresFooterRereshing();
     fnd::NotificationCenter::defaultCenter().post("QX_NEED_RELOAD_COMMENT");
     ASSERT_TRUE(settled());
     ASSERT_TRUE(waitFor(networkIdle));
-    EXPECT_EQ(mine->models.size(), 1u);
-    EXPECT_EQ(mine->pages.currentPageNo, 0u);
+    EXPECT_EQ(mine->models().size(), 1u);
+    EXPECT_EQ(mine->list->currentPage(), 0u);
 }
 
 TEST_F(QXVideo_MyCommentViewControllerTest, ARowOpensItsVideoAndTheCommentButtonItsThread) {
     open();
-    ASSERT_EQ(mine->models.size(), 1u);
+    ASSERT_EQ(mine->models().size(), 1u);
     auto cell = std::dynamic_pointer_cast<QXVideo_MyCommentViewCell>(
         mine->tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, 0)));
     ASSERT_TRUE(cell);
@@ -104,14 +104,14 @@ TEST_F(QXVideo_MyCommentViewControllerTest, ARowOpensItsVideoAndTheCommentButton
     cell->commentButton.lock()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
     auto thread = std::dynamic_pointer_cast<QXVideo_DetailCommentViewController>(navigation->topViewController());
     ASSERT_TRUE(thread);
-    EXPECT_EQ(thread->commentModel, mine->models[0]);
-    EXPECT_EQ(thread->videoModel, mine->models[0]->video);
+    EXPECT_EQ(thread->commentModel, mine->models()[0]);
+    EXPECT_EQ(thread->videoModel, mine->models()[0]->video);
     ASSERT_TRUE(waitFor(networkIdle));
     (void)navigation->popViewControllerAnimated(false);
     advance(1);
 
-    mine->models[0]->voteStatus = true;
-    cell->setData(mine->models[0]);
+    mine->models()[0]->voteStatus = true;
+    cell->setData(mine->models()[0]);
     cell->voteButton.lock()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
     ASSERT_FALSE(windowHUDs().empty());
     EXPECT_EQ(windowHUDs().back()->detailsLabelText(), "您已点赞");
@@ -122,7 +122,7 @@ TEST_F(QXVideo_MyCommentViewControllerTest, ARowOpensItsVideoAndTheCommentButton
     auto detail = std::dynamic_pointer_cast<QXVideo_DetailViewController>(navigation->topViewController());
     ASSERT_TRUE(detail);
     EXPECT_TRUE(detail->fd_prefersNavigationBarHidden);
-    EXPECT_EQ(detail->videoModel, mine->models[0]->video);
+    EXPECT_EQ(detail->videoModel, mine->models()[0]->video);
     ASSERT_TRUE(waitFor([&] { return networkIdle() && detail->model; }));
     detail->playerController->moviePlayer()->stop();
     detail->playerController->cancelObserver();

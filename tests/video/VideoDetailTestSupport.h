@@ -14,6 +14,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ServerAccessTest.h"
+#include "shell/PagedList.h"
 #include "video/QXVideoListRefresh.h"
 #include "video/QXVideo_DetailViewController.h"
 #include "video/QXVideo_ViewModel.h"
@@ -58,6 +59,18 @@ protected:
             auto header = refresh.header.lock();
             return networkIdle() && header && !header->isRefreshing();
         });
+    }
+
+    static bool listSettled(const PagedList& list) {
+        return waitFor([&] {
+            auto header = list.header();
+            return networkIdle() && header && !header->isRefreshing();
+        });
+    }
+    // The list's load-more footer is on offer.
+    static bool footerOffered(const PagedList& list) {
+        auto footer = list.footer();
+        return footer && !footer->isHidden();
     }
 
     // The action sheet showing on top, if any.
