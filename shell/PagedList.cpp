@@ -82,6 +82,7 @@ void PagedList::ask(std::uint64_t page, std::string keyword) {
 void PagedList::answered(const Ask& ask, const ServerAnswer& answer) {
     if (ask.generation != generation_) return;
     loading_ = false;
+    if (replied) replied();
     const bool first = ask.page == settings_.firstPage;
     auto held = answer ? take(*answer, first) : std::nullopt;
     if (held) {

@@ -117,6 +117,9 @@ public:
     std::shared_ptr<ui::RefreshFooter> footer() const { return footer_.lock(); }
     ui::TableViewPtr table() const { return table_.lock(); }
 
+    // Runs first on every reply that was not dropped, before any row changes
+    // or a failure shows (a screen's loading box goes here).
+    std::function<void()> replied;
     // Runs after every reply that was not dropped, once the table and controls are settled.
     std::function<void()> settled;
 

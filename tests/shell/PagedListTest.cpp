@@ -12,6 +12,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Window.h"
 #include "shell/PagedList.h"
+#include "shell/QXUScreen.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -192,6 +193,9 @@ TEST_F(PagedListTest, AFailureOverRowsKeepsThemAndItsPageAndShowsItsTextForTwoSe
     refresh();
     answer(pageOf(0, 2));
     ASSERT_TRUE(list->loadNext());
+    // A loading box the screen takes away on the reply leaves the failure's text.
+    qxu::showHUDIndeterminateWithText(screen, "正在加载...");
+    list->replied = [this] { qxu::hideHUDIndeterminate(screen); };
     answer(refusal("服务维护中请稍后"));
     EXPECT_EQ(list->rows(), (std::vector<long long>{0, 1}));
     EXPECT_EQ(list->currentPage(), 0u) << "the page only moves with a page taken";
