@@ -56,12 +56,18 @@ void QXSearch_RootViewController::setUpTable() {
     auto screen = self<QXSearch_RootViewController>();
     table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(screen));
     table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(screen));
-    auto newFooter = std::make_shared<ui::RefreshFooter>();
-    newFooter->setRefreshingTarget(screen, &QXSearch_RootViewController::refresFooterRereshing);
-    newFooter->automaticallyRefresh = false;
-    newFooter->setHidden(true);
-    table->addSubview(newFooter);
-    footer = newFooter;
+    PagedList::Settings settings;
+    settings.pageSize = kPageSize;
+    settings.failureText = kLoadFailed;
+    settings.header = false;
+    list = PagedRows<QXSearchModelPtr>::make(
+        settings,
+        fnd::bindToOwner<const PagedList::Ask&, PagedList::Reply>(this, &QXSearch_RootViewController::requestGetSearch),
+        QXSearch_ViewModel::readHits);
+    // The loading indicator goes first; a refusal's text then stays its two seconds.
+    list->replied = fnd::bindToOwner<>(this, &QXSearch_RootViewController::hideHUDIndeterminate);
+    list->settled = fnd::bindToOwner<>(this, &QXSearch_RootViewController::updateUserInterface);
+    list->attach(table, view(), view());
 }
 
 std::string QXSearch_RootViewController::fieldText() const {
@@ -75,85 +81,45 @@ void QXSearch_RootViewController::onDismiss(const fnd::ObjectPtr&) {
 }
 
 bool QXSearch_RootViewController::textFieldShouldReturn(const std::shared_ptr<ui::TextField>&) {
-    requestGetSearch(paging_.search(fieldText()));
+    // The field's keyword from page 0, spaces and all; an empty field asks nothing.
+    const std::string text = fieldText();
+    if (text.empty()) updateUserInterface();
+    else list->loadFirst(text);
     return true;
 }
 
-void QXSearch_RootViewController::refresFooterRereshing() { requestGetSearch(paging_.nextPage()); }
-
-void QXSearch_RootViewController::requestGetSearch(const std::optional<QXSearchPaging::Ask>& ask) {
-    if (!ask) return updateUserInterface();
+void QXSearch_RootViewController::requestGetSearch(const PagedList::Ask& ask, PagedList::Reply reply) {
     view()->endEditing(true);
     showHUDIndeterminate();
-    QXSearch_ViewModel::sharedViewModel()->requestToSearchWithWord(
-        ask->word, ask->page, QXSearchPaging::kPageSize, kQuestionType,
-        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-            this, [this, ask = *ask](const std::shared_ptr<QXHttpObject>& envelope) { receive(ask, envelope); }));
-}
-
-void QXSearch_RootViewController::receive(const QXSearchPaging::Ask& ask,
-                                          const std::shared_ptr<QXHttpObject>& envelope) {
-    auto outcome = paging_.receive(ask, *envelope);
-    if (outcome == QXSearchPaging::Outcome::Stale) return;
-    // The loading indicator goes; a refusal's text then stays its two seconds.
-    hideHUDIndeterminate();
-    if (outcome == QXSearchPaging::Outcome::Refused) {
-        const std::string text = envelope->textOr(kLoadFailed);
-        if (paging_.models().empty()) {
-            failedWord_ = ask.word;
-            failureText_ = text;
-        } else {
-            showHUDWithText(text);
-        }
-    } else {
-        failedWord_.reset();
-    }
-    updateUserInterface();
-}
-
-void QXSearch_RootViewController::tryAgain() {
-    if (failedWord_) requestGetSearch(paging_.search(*failedWord_));
+    QXSearch_ViewModel::requestToSearchWithWord(ask.keyword, ask.page, kPageSize, kQuestionType).send(std::move(reply));
 }
 
 void QXSearch_RootViewController::updateUserInterface() {
     auto table = tableView.lock();
-    if (table) table->reloadData();
-    auto strongFooter = footer.lock();
-    if (strongFooter) {
-        strongFooter->endRefreshing();
-        strongFooter->setHidden(true);
-    }
-    bool empty = paging_.models().empty();
+    const bool empty = list->rows().empty();
     if (table) table->setHidden(empty);
     // A failure is no answer: it never reads as no hits.
-    const bool failed = empty && failedWord_.has_value();
-    if (failed) {
-        auto note = YVKongView::over(failureNote_, view(), table ? table->frame() : view()->bounds());
-        if (note) note->showFailure(failureText_, fnd::bindToOwner<>(this, &QXSearch_RootViewController::tryAgain));
-    } else {
-        YVKongView::hide(failureNote_);
-    }
+    const bool failed = list->showsFailure();
     if (auto panel = noDataView.lock()) panel->setHidden(!empty || failed);
     if (auto label = noDataTitleLabel.lock(); label && empty)
-        label->setText(fnd::format("没有找到与 “%@” 相关的题目", paging_.listKeywordOr(fieldText())));
-    if (strongFooter) strongFooter->setHidden(!paging_.offersMore());
+        label->setText(fnd::format("没有找到与 “%@” 相关的题目", list->listKeyword().value_or(fieldText())));
 }
 
 long QXSearch_RootViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(paging_.models().size());
+    return static_cast<long>(list->rows().size());
 }
 
 ui::TableViewCellPtr QXSearch_RootViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
                                                                                   const ui::IndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<QXSearch_RootCell>(
         table->dequeueReusableCellWithIdentifier(kCellIdentifier, indexPath));
-    if (cell) cell->setModel(paging_.models().at(static_cast<std::size_t>(indexPath.row)));
+    if (cell) cell->setModel(list->rows().at(static_cast<std::size_t>(indexPath.row)));
     return cell;
 }
 
 double QXSearch_RootViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
                                                                       const ui::IndexPath& indexPath) {
-    auto model = paging_.models().at(static_cast<std::size_t>(indexPath.row));
+    auto model = list->rows().at(static_cast<std::size_t>(indexPath.row));
     return table->templateCellHeightCache().heightForCellWithIdentifier(
         kCellIdentifier, indexPath, [model](const ui::TableViewCellPtr& cell) {
             if (auto row = std::dynamic_pointer_cast<QXSearch_RootCell>(cell)) row->setModel(model);
@@ -164,8 +130,8 @@ void QXSearch_RootViewController::tableView_didSelectRowAtIndexPath(const ui::Ta
                                                                     const ui::IndexPath& indexPath) {
     table->deselectRowAtIndexPath(indexPath, true);
     auto index = static_cast<std::size_t>(indexPath.row);
-    if (index >= paging_.models().size()) return;
-    const auto& model = paging_.models()[index];
+    if (index >= list->rows().size()) return;
+    const auto& model = list->rows()[index];
     auto detail = std::dynamic_pointer_cast<YVFuXiNoteDetailViewController>(
         qxu::instantiateScene("Main", "YVFuXiNoteDetailViewController"));
     auto navigation = navigationController();

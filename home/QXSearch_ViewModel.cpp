@@ -28,17 +28,20 @@ std::string QXSearch_ViewModel::searchURL() {
     return (plain ? "http://" : "https://") + host + kSearchPath;
 }
 
-net::DataTaskPtr QXSearch_ViewModel::requestToSearchWithWord(const std::string& word, std::uint64_t page,
-                                                             std::uint64_t size, const std::string& type,
-                                                             Completion completed) {
+ServerRequest QXSearch_ViewModel::requestToSearchWithWord(const std::string& word, std::uint64_t page,
+                                                          std::uint64_t size, const std::string& type) {
     fnd::Dictionary parameters;
     parameters.set("page", static_cast<long long>(page) + 1);
     parameters.set("size", static_cast<long long>(size));
     if (!word.empty()) parameters.set("word", word);
     if (!type.empty()) parameters.set("type", type);
-    return ServerRequest{searchURL(), fnd::Value(std::move(parameters))}.send(
-        QXHttpObject::completing(std::move(completed), [](const fnd::Value& reply) {
-            auto list = QXSearchListModel::modelWithDictionary(reply["data"]);
-            return list ? fnd::Value(list) : fnd::Value();
-        }));
+    return ServerRequest{searchURL(), fnd::Value(std::move(parameters))};
+}
+
+std::optional<std::size_t> QXSearch_ViewModel::readHits(const ServerReply& reply, std::vector<QXSearchModelPtr>& rows) {
+    const fnd::Value data = reply.data();
+    auto page = QXSearchListModel::modelWithDictionary(data);
+    if (!page && !data.isNil()) return std::nullopt;
+    if (page) rows.insert(rows.end(), page->list.begin(), page->list.end());
+    return rows.size();
 }

@@ -7,31 +7,32 @@
 //
 // Parameters: "page" = page + 1 (the service counts from 1), "size", and
 // "word" and "type" only when not empty; the word goes exactly as given.
-// The completion (never called when it is nothing) gets one envelope on the
-// UI thread: from the reply whatever its code, with `data` a
-// QXSearchListModel of the reply's "data" (nil when that is no object), or
-// from the transport error. No state.
+// Its answer is ServerRequest's. A page of hits is the reply's "data" as a
+// QXSearchListModel; no "data" is a page without hits, data that is no
+// object no page. No state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "core/QXHttpObject.h"
+#include "core/ServerRequest.h"
+#include "home/QXSearchModel.h"
 #include "platform/foundation/Object.h"
-#include "platform/net/DataTask.h"
 
 class QXSearch_ViewModel : public fnd::Object {
 public:
-    using Completion = std::function<void(const std::shared_ptr<QXHttpObject>& envelope)>;
-
     // The one instance, made on first use.
     static std::shared_ptr<QXSearch_ViewModel> sharedViewModel();
 
     // The search service's address, read from the settings now.
     static std::string searchURL();
 
-    net::DataTaskPtr requestToSearchWithWord(const std::string& word, std::uint64_t page, std::uint64_t size,
-                                             const std::string& type, Completion completed);
+    [[nodiscard]] static ServerRequest requestToSearchWithWord(const std::string& word, std::uint64_t page,
+                                                               std::uint64_t size, const std::string& type);
+    // The hits of an accepted reply appended to `rows`: how many it held, or nothing when it is no page.
+    static std::optional<std::size_t> readHits(const ServerReply& reply, std::vector<QXSearchModelPtr>& rows);
 };

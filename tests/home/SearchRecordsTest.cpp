@@ -1,11 +1,12 @@
 // The question search's records and its paging without views: kind names,
 // HTML made into 14-point text once, lists that drop what does not map, and
-// replies applied only to the list that asked.
+// the search's pages applied only to the list that asked.
 #include <gtest/gtest.h>
 
 #include "home/QXSearchListModel.h"
 #include "home/QXSearchModel.h"
-#include "home/QXSearchPaging.h"
+#include "home/QXSearch_ViewModel.h"
+#include "shell/PagedList.h"
 #include "platform/ui/Font.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ValueDict.h"
@@ -65,65 +66,99 @@ TEST_F(SearchRecordsTest, AListKeepsItsHitsInOrderAndDropsWhatDoesNotMap) {
 
 // ---- paging --------------------------------------------------------------------
 
-std::shared_ptr<QXHttpObject> page(const std::vector<std::string>& ids, const char* code = "000") {
-    auto list = std::make_shared<QXSearchListModel>();
-    for (const auto& id : ids) list->list.push_back(QXSearchModel::modelWithDictionary(dict({{"id", id}})));
-    auto envelope = std::make_shared<QXHttpObject>();
-    envelope->respCode = fnd::Value(code);
-    envelope->data = fnd::Value(list);
-    return envelope;
+// The search's list with its reader, asked through a loader the case answers.
+class SearchPagingTest : public qd::test::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        PagedList::Settings settings;
+        settings.pageSize = 20;
+        settings.header = false;
+        settings.footer = false;
+        paging = PagedRows<QXSearchModelPtr>::make(
+            settings,
+            [this](const PagedList::Ask& ask, PagedList::Reply reply) {
+                asked.push_back({ask, reply});
+            },
+            QXSearch_ViewModel::readHits);
+    }
+    // Answers the ask made `at`-th (counting from 0).
+    void receive(std::size_t at, const ServerAnswer& answer) { asked.at(at).second(answer); }
+    const PagedList::Ask& ask(std::size_t at) const { return asked.at(at).first; }
+
+    std::shared_ptr<PagedRows<QXSearchModelPtr>> paging;
+    std::vector<std::pair<PagedList::Ask, PagedList::Reply>> asked;
+};
+
+ServerAnswer page(const std::vector<std::string>& ids, const char* code = "000") {
+    fnd::Array hits;
+    for (const auto& id : ids) hits.push_back(dict({{"id", id}}));
+    fnd::Value reply = dict({{"respCode", code}, {"data", dict({{"list", fnd::Value(hits)}})}});
+    if (std::string(code) == "000") return ServerReply{reply};
+    ServerError refused;
+    refused.kind = ServerError::Kind::Refused;
+    refused.reply = reply;
+    return fnd::failure(refused);
 }
 
-std::vector<std::string> ids(const QXSearchPaging& paging) {
+std::vector<std::string> ids(const PagedRows<QXSearchModelPtr>& paging) {
     std::vector<std::string> out;
-    for (const auto& model : paging.models()) out.push_back(model->id.stringValue());
+    for (const auto& model : paging.rows()) out.push_back(model->id.stringValue());
     return out;
 }
 
-TEST_F(SearchRecordsTest, ALateReplyOfAnEarlierSearchNeverJoinsTheNewList) {
-    QXSearchPaging paging;
-    auto first = paging.search("增长");
-    ASSERT_TRUE(first);
+TEST_F(SearchPagingTest, ALateReplyOfAnEarlierSearchNeverJoinsTheNewList) {
+    paging->loadFirst("增长");
+    ASSERT_EQ(asked.size(), 1u);
     std::vector<std::string> twenty;
     for (int i = 0; i < 20; ++i) twenty.push_back("a" + std::to_string(i));
-    EXPECT_EQ(paging.receive(*first, *page(twenty)), QXSearchPaging::Outcome::Applied);
+    receive(0, page(twenty));
+    EXPECT_EQ(paging->rows().size(), 20u);
 
-    auto more = paging.nextPage();
-    ASSERT_TRUE(more);
-    EXPECT_EQ(more->word, "增长");
-    EXPECT_EQ(more->page, 1u);
-    EXPECT_FALSE(paging.nextPage()) << "one page on its way at a time";
+    ASSERT_TRUE(paging->loadNext());
+    EXPECT_EQ(ask(1).keyword, "增长");
+    EXPECT_EQ(ask(1).page, 1u);
+    EXPECT_FALSE(paging->loadNext()) << "one page on its way at a time";
 
-    auto other = paging.search("宪法");
-    ASSERT_TRUE(other);
-    EXPECT_EQ(paging.receive(*other, *page({"b0", "b1"})), QXSearchPaging::Outcome::Applied);
-    EXPECT_EQ(paging.receive(*more, *page({"a20"})), QXSearchPaging::Outcome::Stale);
-    EXPECT_EQ(ids(paging), (std::vector<std::string>{"b0", "b1"}));
-    EXPECT_EQ(paging.currentPageNo(), 0u);
-    EXPECT_EQ(paging.listKeywordOr(""), "宪法");
+    paging->loadFirst("宪法");
+    receive(2, page({"b0", "b1"}));
+    receive(1, page({"a20"}));
+    EXPECT_EQ(ids(*paging), (std::vector<std::string>{"b0", "b1"})) << "the late page is stale";
+    EXPECT_EQ(paging->currentPage(), 0u);
+    EXPECT_EQ(paging->listKeyword(), std::optional<std::string>("宪法"));
 }
 
-TEST_F(SearchRecordsTest, OnlyAValidReplyMovesThePageOn) {
-    QXSearchPaging paging;
-    EXPECT_FALSE(paging.search(""));
-    EXPECT_FALSE(paging.nextPage()) << "no list yet";
-    EXPECT_EQ(paging.listKeywordOr("typed"), "typed");
+TEST_F(SearchPagingTest, OnlyAValidReplyMovesThePageOn) {
+    EXPECT_FALSE(paging->loadNext()) << "no list yet";
+    EXPECT_FALSE(paging->listKeyword());
 
-    auto first = paging.search(" ");
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->word, " ");
-    EXPECT_EQ(paging.receive(*first, *page({"x"}, "500")), QXSearchPaging::Outcome::Refused);
-    EXPECT_FALSE(paging.nextPage()) << "the refused search made no list";
+    paging->loadFirst(" ");
+    EXPECT_EQ(ask(0).keyword, " ");
+    receive(0, page({"x"}, "500"));
+    EXPECT_TRUE(paging->failure());
+    EXPECT_FALSE(paging->loadNext()) << "the refused search made no list";
 
-    auto again = paging.search(" ");
-    ASSERT_TRUE(again);
-    EXPECT_EQ(paging.receive(*again, *page({"x"})), QXSearchPaging::Outcome::Applied);
-    auto next = paging.nextPage();
-    ASSERT_TRUE(next);
-    EXPECT_EQ(paging.willChangedPageNo(), 1u);
-    EXPECT_EQ(paging.receive(*next, *page({}, "500")), QXSearchPaging::Outcome::Refused);
-    EXPECT_EQ(paging.currentPageNo(), 0u);
-    EXPECT_EQ(paging.nextPage()->page, 1u);
+    paging->loadFirst(" ");
+    receive(1, page({"x"}));
+    EXPECT_FALSE(paging->failure());
+    ASSERT_TRUE(paging->loadNext());
+    EXPECT_EQ(paging->askedPage(), 1u);
+    receive(2, page({}, "500"));
+    EXPECT_TRUE(paging->failure());
+    EXPECT_EQ(paging->currentPage(), 0u);
+    ASSERT_TRUE(paging->loadNext());
+    EXPECT_EQ(ask(3).page, 1u);
+}
+
+TEST_F(SearchPagingTest, AnAcceptedReplyWithoutDataIsAPageWithoutHitsAndOtherDataNoPage) {
+    paging->loadFirst("增长");
+    receive(0, ServerReply{dict({{"respCode", "000"}})});
+    EXPECT_FALSE(paging->failure());
+    EXPECT_EQ(paging->listKeyword(), std::optional<std::string>("增长"));
+    paging->loadFirst("宪法");
+    receive(1, ServerReply{dict({{"respCode", "000"}, {"data", "宪法"}})});
+    EXPECT_TRUE(paging->failure());
+    EXPECT_EQ(paging->listKeyword(), std::optional<std::string>("增长"));
 }
 
 }  // namespace

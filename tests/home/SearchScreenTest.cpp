@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(screen);
         navigation()->pushViewController(screen, false);
         driver.step(1);
-        ASSERT_TRUE(screen->searchBar.lock() && screen->footer.lock() && screen->tableView.lock());
+        ASSERT_TRUE(screen->searchBar.lock() && screen->list->footer() && screen->tableView.lock());
     }
 
     // Types the text into the field and presses return, as a person does;
@@ -73,7 +73,7 @@ protected:
     // Pulls the footer up as at the end of the list and waits for the page.
     void pullFooter() {
         std::size_t asked = requestCount(kPath);
-        screen->footer.lock()->beginRefreshing();
+        screen->list->footer()->beginRefreshing();
         ASSERT_TRUE(runUntil([&] { return requestCount(kPath) > asked && ServerRequest::inFlight() == 0; }));
     }
     fnd::Value lastAsked() {
@@ -81,8 +81,8 @@ protected:
         return requests.empty() ? fnd::Value() : requests.back();
     }
     std::size_t rows() const { return static_cast<std::size_t>(screen->tableView.lock()->numberOfRowsInSection(0)); }
-    bool footerShown() const { return !screen->footer.lock()->isHidden(); }
-    std::string title(std::size_t row) const { return screen->paging().models().at(row)->title.stringValue(); }
+    bool footerShown() const { return !screen->list->footer()->isHidden(); }
+    std::string title(std::size_t row) const { return screen->list->rows().at(row)->title.stringValue(); }
 
     std::shared_ptr<QXSearch_RootViewController> screen;
 };
@@ -96,7 +96,7 @@ TEST_F(SearchScreenTest, TheFieldOpensWithItsKeyboardMagnifierAndWhitePlaceholde
     EXPECT_EQ(field->attributedPlaceholder()->string(), "请输入题目关键词");
     EXPECT_EQ(field->attributedPlaceholder()->attributesAtIndex(0).foregroundColor, ui::Color::whiteColor());
     EXPECT_TRUE(screen->noDataView.lock()->isHidden());
-    EXPECT_TRUE(screen->footer.lock()->isHidden());
+    EXPECT_TRUE(screen->list->footer()->isHidden());
 }
 
 TEST_F(SearchScreenTest, TheFooterShowsFromTwentyRows) {
@@ -129,7 +129,7 @@ TEST_F(SearchScreenTest, TheFooterAppendsPagesAndEmptyOrFailedRepliesKeepTheRows
     pullFooter();  // failed: its text, the rows kept, the same page asked again
     EXPECT_EQ(lastAsked()["data"]["page"], fnd::Value(4));
     EXPECT_EQ(rows(), 25u);
-    EXPECT_FALSE(screen->footer.lock()->isRefreshing());
+    EXPECT_FALSE(screen->list->footer()->isRefreshing());
     EXPECT_TRUE(driver.find([](const ui::View& view) {
         auto hud = dynamic_cast<const ui::ProgressHUD*>(&view);
         return hud && hud->mode() == ui::ProgressHUD::Mode::Text && !hud->detailsLabelText().empty();
@@ -234,7 +234,7 @@ TEST_F(SearchScreenTest, NoHitsShowThePanelWithTheKeywordInsteadOfTheTable) {
 TEST_F(SearchScreenTest, ATrueFalseRowOpensTheAnalysisAnswerable) {
     search("增长");
     ASSERT_GE(rows(), 20u);
-    const auto& models = screen->paging().models();
+    const auto& models = screen->list->rows();
     auto judged = std::find_if(models.begin(), models.end(),
                                [](const QXSearchModelPtr& model) { return model->funcType == fnd::Value("1"); });
     ASSERT_NE(judged, models.end()) << "a 判断题 among the first page";
