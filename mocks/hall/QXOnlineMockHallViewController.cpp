@@ -3,9 +3,8 @@
 #include "core/WQClient.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/QXOnlineMockHallMediator.h"
-#include "mocks/bars/QXShortCutButtonView.h"
+#include "mocks/bars/QXHallShortCuts.h"
 #include "mocks/bars/QXShortCutLook.h"
-#include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "mocks/hall/QXOnlineMockExamCell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
@@ -28,18 +27,12 @@ void keepAwake(bool awake) {
 QXOnlineMockHallViewController::QXOnlineMockHallViewController() = default;
 QXOnlineMockHallViewController::~QXOnlineMockHallViewController() = default;
 
-const std::vector<std::string>& QXOnlineMockHallViewController::footerNotifications() {
-    static const std::vector<std::string> names = {
-        kMocksShowDraftPaperNotification, kMocksShowSolutionCardNotification, kMocksPlayAndPauseActionNotification,
-        kMocksUserAssignmentContentNotification, kMocksMoreShortCutMenuControlNotification};
-    return names;
+std::shared_ptr<YVButtonBar> QXOnlineMockHallViewController::shortCutKeyView() const {
+    return shortCuts_ ? shortCuts_->footer() : nullptr;
 }
 
-const std::vector<std::string>& QXOnlineMockHallViewController::extraRowNotifications() {
-    static const std::vector<std::string> names = {
-        kMocksUserCollectionContentNotification, kMocksUserSharedContentNotification,
-        kMocksUserErrorCorrectionNotification, kMocksUserDoneContentNoteNotification};
-    return names;
+std::shared_ptr<YVButtonBar> QXOnlineMockHallViewController::shortCutMoreKeyView() const {
+    return shortCuts_ ? shortCuts_->extraRow() : nullptr;
 }
 
 void QXOnlineMockHallViewController::setMHolderModel(QXOnlineMockExaminationDatasModelPtr paper) {
@@ -82,30 +75,20 @@ void QXOnlineMockHallViewController::viewDidLoad() {
     pager_->table()->accessibilityIdentifier = "QXOnlineMockHallViewController.pager";
     view()->addSubview(pager_->table());
 
-    mpShortCutKeyView_ = QXShortCutButtonView::make({0, pagesHeight, screen.width, footerHeight});
-    view()->addSubview(mpShortCutKeyView_);
     // The extra row stands over the pages just above the footer; the
     // shortcut keys show and hide it ("更多").
-    mpShortCutMoreKeyView_ =
-        std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, pagesHeight - footerHeight, screen.width, footerHeight});
-    mpShortCutMoreKeyView_->setHidden(true);
-    mpShortCutMoreKeyView_->setCount(4);
-    mpShortCutMoreKeyView_->setDefauleImgArray(
-        {"footer_收藏.png", "footer_分享.png", "footer_纠错.png", "footer_笔记.png"},
-        std::vector<std::string>{"footer_收藏_pressed.png", "footer_分享_pressed.png", "footer_纠错_pressed.png",
-                                 "footer_笔记_pressed.png"},
-        {"收藏", "分享", "纠错", "笔记"}, std::nullopt);
-    view()->addSubview(mpShortCutMoreKeyView_);
-    view()->bringSubviewToFront(mpShortCutMoreKeyView_);
+    shortCuts_ = QXHallShortCuts::make({0, pagesHeight, screen.width, footerHeight},
+                                       {0, pagesHeight - footerHeight, screen.width, footerHeight});
+    view()->addSubview(shortCuts_->footer());
+    view()->addSubview(shortCuts_->extraRow());
+    view()->bringSubviewToFront(shortCuts_->extraRow());
 }
 
 void QXOnlineMockHallViewController::viewWillAppear(bool animated) {
     QXUViewController::viewWillAppear(animated);
     navigationItem()->title = title;
     keepAwake(true);
-    mpShortCutKeyView_->setNotificationList(footerNotifications());
-    mpShortCutMoreKeyView_->setNotificationList(extraRowNotifications());
-    mpShortCutMoreKeyView_->checkMediator(kMocksMoreSingleButtonStatusChangeNotification);
+    shortCuts_->setActive(true);
     pager_->reloadData();
     WQClient::getInstance()->sendNotification(kMocksHallVCWillAppearNotification,
                                               fnd::Value(mHolderModel ? mHolderModel->subjectId : 0LL));
@@ -114,9 +97,7 @@ void QXOnlineMockHallViewController::viewWillAppear(bool animated) {
 void QXOnlineMockHallViewController::viewWillDisappear(bool animated) {
     QXUViewController::viewWillDisappear(animated);
     keepAwake(false);
-    mpShortCutKeyView_->setNotificationList(std::nullopt);
-    mpShortCutMoreKeyView_->setNotificationList(std::nullopt);
-    mpShortCutMoreKeyView_->stopMediatoeListen();
+    shortCuts_->setActive(false);
     WQClient::getInstance()->sendNotification(kMocksHallVCWillDisappearNotification);
 }
 

@@ -15,9 +15,9 @@
 // paper's subject id) as it comes on screen, kMocksHallVCWillDisappearNotification
 // as it leaves, and kMocksAnswerSingleQuestionOverNotification (index path
 // of the page now at rest; "1" after a move forward or a scroll by code,
-// "0" after a swipe back) when a page comes to rest. The bars' notification
-// lists are set while it is on screen and cleared when it leaves; the device
-// is kept awake meanwhile.
+// "0" after a swipe back) when a page comes to rest. The shortcut bars act
+// while it is on screen and not once it leaves; the device is kept awake
+// meanwhile.
 #pragma once
 
 #include <memory>
@@ -30,8 +30,8 @@
 #include "platform/ui/TableView.h"
 #include "shell/QXUViewController.h"
 
-class QXShortCutButtonView;
-class QXShortCutMoreButtonView;
+class QXHallShortCuts;
+class YVButtonBar;
 class QXOnlineMockExamCell;
 
 class QXOnlineMockHallViewController : public QXUViewController, public QXSidewaysPagerOwner {
@@ -54,9 +54,10 @@ public:
     // The loaded page of a question, or nothing when it is not loaded.
     std::shared_ptr<QXOnlineMockExamCell> cellForQuestion(long index);
 
-    // The bars (made with the view).
-    const std::shared_ptr<QXShortCutButtonView>& shortCutKeyView() const { return mpShortCutKeyView_; }
-    const std::shared_ptr<QXShortCutMoreButtonView>& shortCutMoreKeyView() const { return mpShortCutMoreKeyView_; }
+    // The shortcut keys and their two bars (made with the view).
+    const std::shared_ptr<QXHallShortCuts>& shortCuts() const { return shortCuts_; }
+    std::shared_ptr<YVButtonBar> shortCutKeyView() const;
+    std::shared_ptr<YVButtonBar> shortCutMoreKeyView() const;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -68,13 +69,8 @@ public:
     ui::TableViewCellPtr pager_cellForPage(QXSidewaysPager& pager, long page) override;
     void pager_pageCameToRest(QXSidewaysPager& pager, long page, bool forward) override;
 
-    // The lists the bars post while the hall is on screen, by button.
-    static const std::vector<std::string>& footerNotifications();
-    static const std::vector<std::string>& extraRowNotifications();
-
 private:
     void keepTheTitleClearOfTheCountdown();
     std::shared_ptr<QXSidewaysPager> pager_;
-    std::shared_ptr<QXShortCutButtonView> mpShortCutKeyView_;
-    std::shared_ptr<QXShortCutMoreButtonView> mpShortCutMoreKeyView_;
+    std::shared_ptr<QXHallShortCuts> shortCuts_;
 };

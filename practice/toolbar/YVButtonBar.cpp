@@ -1,5 +1,6 @@
 #include "practice/toolbar/YVButtonBar.h"
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TargetAction.h"
 #include "shell/HexColor.h"
@@ -19,27 +20,48 @@ std::shared_ptr<YVButtonBar> YVButtonBar::make(std::vector<YVBarItem> items, Axi
     auto bar = std::make_shared<YVButtonBar>(ui::Rect{{0, 0}, size});
     ui::Point origin{0, 0};
     for (auto& item : items) {
-        bar->addSlot(std::move(item), origin);
+        bar->addSlot(std::move(item), ui::Rect{origin, {kButtonWidth, kButtonHeight}});
         if (axis == Axis::Horizontal) origin.x += kButtonWidth;
         else origin.y += kButtonHeight;
     }
     return bar;
 }
 
-void YVButtonBar::addSlot(YVBarItem item, const ui::Point& origin) {
+std::shared_ptr<YVButtonBar> YVButtonBar::makeAcross(std::vector<YVBarItem> items, const ui::Rect& frame) {
+    auto bar = std::make_shared<YVButtonBar>(frame);
+    const double width = items.empty() ? 0 : frame.size.width / static_cast<double>(items.size());
+    double x = 0;
+    for (auto& item : items) {
+        bar->addSlot(std::move(item), ui::Rect{x, 0, width, frame.size.height});
+        x += width;
+    }
+    return bar;
+}
+
+void YVButtonBar::addSlot(YVBarItem item, const ui::Rect& frame) {
+    const ui::Point origin = frame.origin;
+    const double width = frame.size.width;
     Slot slot;
-    slot.icon = std::make_shared<ui::ImageView>(ui::Rect{origin.x + 20, origin.y + 5, 24, 24});
-    slot.caption = std::make_shared<ui::Label>(ui::Rect{origin.x + 11, origin.y + 33, 42, 12});
+    slot.icon = std::make_shared<ui::ImageView>(ui::Rect{origin.x + (width - 24) / 2, origin.y + 5, 24, 24});
+    slot.caption = std::make_shared<ui::Label>(ui::Rect{origin.x + 11, origin.y + 33, width - 22, 12});
     slot.caption->setBackgroundColor(ui::Color::clearColor());
     slot.caption->setFont(ui::Font::systemFontOfSize(11));
     slot.caption->setTextAlignment(ui::TextAlignment::Center);
     slot.button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    slot.button->setFrame(ui::Rect{origin.x, origin.y, kButtonWidth, kButtonHeight});
+    slot.button->setFrame(frame);
     slot.button->accessibilityIdentifier = item.identifier;
     if (item.action) {
         slot.button->addTarget(ui::TargetAction::block([action = item.action](const fnd::ObjectPtr&) { action(); }),
                                ui::ControlEvent::TouchUpInside);
     }
+    const std::string key = item.key;
+    slot.button->addTarget(ui::TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(
+                               this, [this, key](const fnd::ObjectPtr&) { pressed(key, true); })),
+                           ui::ControlEvent::TouchDown);
+    slot.button->addTarget(
+        ui::TargetAction::block(
+            fnd::bindToOwner<const fnd::ObjectPtr&>(this, [this, key](const fnd::ObjectPtr&) { pressed(key, false); })),
+        ui::ControlEvent::TouchUpInside | ui::ControlEvent::TouchCancel | ui::ControlEvent::TouchUpOutside);
     slot.item = std::move(item);
     show(slot);
     addSubview(slot.icon);
@@ -48,11 +70,18 @@ void YVButtonBar::addSlot(YVBarItem item, const ui::Point& origin) {
     slots_.push_back(std::move(slot));
 }
 
-void YVButtonBar::show(const Slot& slot) {
-    const bool lit = slot.lit && !slot.item.litIcon.empty();
-    slot.icon->setImage(ui::Image::imageNamed(lit ? slot.item.litIcon : slot.item.icon));
-    slot.caption->setText(slot.item.caption);
-    slot.caption->setTextColor(slot.lit ? BgColor::hexStringToColor(kLitColour) : ui::Color::blackColor());
+void YVButtonBar::pressed(const std::string& key, bool down) {
+    if (!litWhilePressed_) return;
+    if (const Slot* slot = slotFor(key)) show(*slot, down);
+}
+
+void YVButtonBar::show(const Slot& slot, bool pressed) {
+    const bool lit = slot.lit || pressed;
+    const std::string& icon = lit && !slot.item.litIcon.empty() ? slot.item.litIcon : slot.item.icon;
+    slot.icon->setImage(ui::Image::imageNamed(icon));
+    slot.icon->accessibilityIdentifier = icon;
+    slot.caption->setText(lit && !slot.item.litCaption.empty() ? slot.item.litCaption : slot.item.caption);
+    slot.caption->setTextColor(lit ? BgColor::hexStringToColor(kLitColour) : unlitCaptionColour_);
 }
 
 void YVButtonBar::placeAlongBottom(const ui::ViewPtr& view) {
@@ -73,6 +102,18 @@ void YVButtonBar::setLit(std::string_view key, bool lit) {
         slot->lit = lit;
         show(*slot);
     }
+}
+
+void YVButtonBar::setLitAt(long place, bool lit) {
+    if (place < 0 || place >= static_cast<long>(slots_.size())) return;
+    Slot& slot = slots_[static_cast<std::size_t>(place)];
+    slot.lit = lit;
+    show(slot);
+}
+
+void YVButtonBar::setUnlitCaptionColour(const ui::Color& colour) {
+    unlitCaptionColour_ = colour;
+    for (const Slot& slot : slots_) show(slot);
 }
 
 bool YVButtonBar::isLit(std::string_view key) const {

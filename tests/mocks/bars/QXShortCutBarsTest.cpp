@@ -1,7 +1,7 @@
 // The shortcut bars under real touches: what a tap, a cancelled touch and a
 // lift outside do to a button's look and what they post through the facade;
-// the pause button's state and the resume; status notifications; the row's
-// looks as the hall configures it.
+// the hall's pause item's state and the resume; status notifications; the
+// row of the analysis screens with the hall's looks.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +10,7 @@
 
 #include "core/WQClient.h"
 #include "mocks/QXMocksNotifications.h"
-#include "mocks/bars/QXShortCutButtonView.h"
+#include "mocks/bars/QXHallShortCuts.h"
 #include "mocks/bars/QXShortCutLook.h"
 #include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "platform/ui/TouchDispatcher.h"
@@ -31,9 +31,10 @@ class QXShortCutBarsTest : public PlatformTest {
 public:  // the steps' tables act on the fixture
     void SetUp() override {
         PlatformTest::SetUp();
-        footer = QXShortCutButtonView::make({0, 518, 320, 50});
+        shortCuts = QXHallShortCuts::make({0, 518, 320, 50}, {0, 468, 320, 50});
+        footer = shortCuts->footer();
         root->addSubview(footer);
-        footer->setNotificationList(kFooterNames);
+        shortCuts->setActive(true);
         row = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, 468, 320, 50});
         root->addSubview(row);
         row->setCount(4);
@@ -46,14 +47,16 @@ public:  // the steps' tables act on the fixture
     }
     void TearDown() override {
         recorder.reset();
+        shortCuts.reset();
         footer.reset();
         row.reset();
         PlatformTest::TearDown();
     }
 
     enum class Ending { Tap, Cancel, Outside };
-    void touch(const QXShortCutBar& bar, long index, Ending ending) {
-        const auto& button = *bar.buttons().at(index);
+    void touch(const QXShortCutBar& bar, long index, Ending ending) { touch(*bar.buttons().at(index), ending); }
+    void touch(const YVButtonBar& bar, const char* key, Ending ending) { touch(*bar.buttonFor(key), ending); }
+    void touch(const ui::View& button, Ending ending) {
         ui::Point centre = button.superview()->convertPointToView(button.center(), root);
         auto finger = dispatcher.touchDown(root, centre);
         if (ending == Ending::Cancel) return dispatcher.touchCancelled(finger);
@@ -67,7 +70,8 @@ public:  // the steps' tables act on the fixture
 
     std::shared_ptr<ui::View> root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 568});
     ui::TouchDispatcher dispatcher;
-    std::shared_ptr<QXShortCutButtonView> footer;
+    std::shared_ptr<QXHallShortCuts> shortCuts;
+    std::shared_ptr<YVButtonBar> footer;
     std::shared_ptr<QXShortCutMoreButtonView> row;
     std::shared_ptr<FacadeRecorder> recorder = FacadeRecorder::listening([] {
         auto all = kFooterNames;
@@ -85,13 +89,13 @@ TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsN
         bool paused;
         std::vector<std::string> posted;
     } steps[] = {
-        {"tap", [](auto& t) { t.touch(*t.footer, 2, Ending::Tap); }, "开始", true, {pause}},
-        {"cancelled while 开始", [](auto& t) { t.touch(*t.footer, 2, Ending::Cancel); }, "开始", true, {}},
-        {"tap again", [](auto& t) { t.touch(*t.footer, 2, Ending::Tap); }, "暂停", false, {pause}},
-        {"cancelled while 暂停", [](auto& t) { t.touch(*t.footer, 2, Ending::Cancel); }, "暂停", false, {}},
-        {"lifted outside", [](auto& t) { t.touch(*t.footer, 2, Ending::Outside); }, "暂停", false, {}},
+        {"tap", [](auto& t) { t.touch(*t.footer, "暂停", Ending::Tap); }, "开始", true, {pause}},
+        {"cancelled while 开始", [](auto& t) { t.touch(*t.footer, "暂停", Ending::Cancel); }, "开始", true, {}},
+        {"tap again", [](auto& t) { t.touch(*t.footer, "暂停", Ending::Tap); }, "暂停", false, {pause}},
+        {"cancelled while 暂停", [](auto& t) { t.touch(*t.footer, "暂停", Ending::Cancel); }, "暂停", false, {}},
+        {"lifted outside", [](auto& t) { t.touch(*t.footer, "暂停", Ending::Outside); }, "暂停", false, {}},
         {"resume while 暂停", [](auto&) { send(kMocksExamTimerResumeNotification); }, "暂停", false, {}},
-        {"tap", [](auto& t) { t.touch(*t.footer, 2, Ending::Tap); }, "开始", true, {pause}},
+        {"tap", [](auto& t) { t.touch(*t.footer, "暂停", Ending::Tap); }, "开始", true, {pause}},
         {"the countdown resumes", [](auto&) { send(kMocksExamTimerResumeNotification); }, "暂停", false, {}},
         {"status 1 does not pause",
          [](auto&) { send(kMocksBaseSingleButtonStatusChangeNotification, 2, "1"); },
@@ -104,13 +108,12 @@ TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsN
         SCOPED_TRACE(step.name);
         recorder->sent.clear();
         step.act(*this);
-        const auto& button = *footer->buttons()[2];
-        EXPECT_EQ(button.title(), step.caption);
+        EXPECT_EQ(footer->captionFor("暂停")->text(), step.caption);
         const bool showsStart = std::string(step.caption) == "开始";
-        EXPECT_EQ(button.currentImageName(), showsStart ? "footer_开始.png" : "footer_暂停.png");
-        EXPECT_EQ(button.titleLabelColor(),
+        EXPECT_EQ(footer->iconFor("暂停")->accessibilityIdentifier, showsStart ? "footer_开始.png" : "footer_暂停.png");
+        EXPECT_EQ(footer->captionFor("暂停")->textColor(),
                   showsStart ? QXShortCutLook::selectedColour() : QXShortCutLook::normalColour());
-        EXPECT_EQ(footer->mIsPause, step.paused);
+        EXPECT_EQ(shortCuts->isPaused(), step.paused);
         EXPECT_EQ(recorder->names(), step.posted);
     }
 }
@@ -118,32 +121,40 @@ TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsN
 TEST_F(QXShortCutBarsTest, ATapPostsItsButtonsNameOnlyWhileTheOwnerListsIt) {
     struct Case {
         const char* name;
-        QXShortCutBar* bar;
-        long index;
+        QXShortCutBar* bar;  // the row; nothing: the hall's footer
+        const char* key;     // the footer's item
+        long index;          // the row's button
         Ending ending;
         bool cleared;
         std::vector<std::string> posted;
     } cases[] = {
-        {"answer sheet", footer.get(), 1, Ending::Tap, false, {kMocksShowSolutionCardNotification}},
-        {"hand in", footer.get(), 3, Ending::Tap, false, {kMocksUserAssignmentContentNotification}},
-        {"hand in lifted outside", footer.get(), 3, Ending::Outside, false, {}},
-        {"draft paper cancelled", footer.get(), 0, Ending::Cancel, false, {}},
-        {"share", row.get(), 1, Ending::Tap, false, {kMocksUserSharedContentNotification}},
-        {"note", row.get(), 3, Ending::Tap, false, {kMocksUserDoneContentNoteNotification}},
-        {"answer sheet after the list is cleared", footer.get(), 1, Ending::Tap, true, {}},
-        {"favourite after the list is cleared", row.get(), 0, Ending::Tap, true, {}},
+        {"answer sheet", nullptr, "答题卡", 1, Ending::Tap, false, {kMocksShowSolutionCardNotification}},
+        {"hand in", nullptr, "交卷", 3, Ending::Tap, false, {kMocksUserAssignmentContentNotification}},
+        {"hand in lifted outside", nullptr, "交卷", 3, Ending::Outside, false, {}},
+        {"draft paper cancelled", nullptr, "草稿纸", 0, Ending::Cancel, false, {}},
+        {"share", row.get(), "", 1, Ending::Tap, false, {kMocksUserSharedContentNotification}},
+        {"note", row.get(), "", 3, Ending::Tap, false, {kMocksUserDoneContentNoteNotification}},
+        {"answer sheet after the list is cleared", nullptr, "答题卡", 1, Ending::Tap, true, {}},
+        {"favourite after the list is cleared", row.get(), "", 0, Ending::Tap, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.cleared) {
-            footer->setNotificationList(std::nullopt);
+            shortCuts->setActive(false);
             row->setNotificationList(std::nullopt);
         }
         recorder->sent.clear();
-        touch(*c.bar, c.index, c.ending);
+        if (c.bar) touch(*c.bar, c.index, c.ending);
+        else touch(*footer, c.key, c.ending);
         EXPECT_EQ(recorder->names(), c.posted);
-        EXPECT_FALSE(c.bar->isShownSelected(c.index)) << "every ending leaves the pressed look";
-        EXPECT_EQ(c.bar->buttons()[c.index]->titleLabelColor(), QXShortCutLook::normalColour());
+        if (c.bar) {
+            EXPECT_FALSE(c.bar->isShownSelected(c.index)) << "every ending leaves the pressed look";
+            EXPECT_EQ(c.bar->buttons()[c.index]->titleLabelColor(), QXShortCutLook::normalColour());
+        } else {
+            EXPECT_FALSE(footer->captionFor(c.key)->textColor() == QXShortCutLook::selectedColour())
+                << "every ending leaves the pressed look";
+            EXPECT_EQ(footer->captionFor(c.key)->textColor(), QXShortCutLook::normalColour());
+        }
     }
 }
 
@@ -171,13 +182,38 @@ TEST_F(QXShortCutBarsTest, TheRowShowsStatusOnlyWhileItListensAndAFailedTouchPut
     send(kMocksMoreSingleButtonStatusChangeNotification, 1, "1");
     EXPECT_TRUE(row->isShownSelected(1));
 
-    footer->setSelectedWithIndex(5, true);
-    for (long i = 0; i < 5; ++i) EXPECT_FALSE(footer->isShownSelected(i));
+    footer->setLitAt(5, true);
+    for (const char* key : {"草稿纸", "答题卡", "暂停", "交卷", "更多"}) EXPECT_FALSE(footer->isLit(key));
 
     auto empty = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, 0, 320, 50});
     empty->setCount(0);
     empty->setDefauleImgArray({"footer_收藏.png"}, std::nullopt, {"收藏"}, std::nullopt);
     EXPECT_TRUE(empty->buttons().empty());
+}
+
+TEST_F(QXShortCutBarsTest, TheHallsRowSharesTheWidthAndShowsItsStatusOnlyWhileTheHallActs) {
+    auto hallRow = shortCuts->extraRow();
+    root->addSubview(hallRow);
+    hallRow->setHidden(false);
+    EXPECT_EQ(hallRow->buttonFor("收藏")->frame(), (ui::Rect{0, 0, 80, 50}));
+    EXPECT_EQ(hallRow->buttonFor("笔记")->frame(), (ui::Rect{240, 0, 80, 50}));
+
+    send(kMocksMoreSingleButtonStatusChangeNotification, 0, "1");
+    EXPECT_EQ(hallRow->iconFor("收藏")->accessibilityIdentifier, "footer_收藏_pressed.png");
+    EXPECT_EQ(hallRow->captionFor("收藏")->text(), "收藏");
+    EXPECT_EQ(hallRow->captionFor("收藏")->textColor(), QXShortCutLook::selectedColour());
+    touch(*hallRow, "收藏", Ending::Cancel);
+    EXPECT_TRUE(hallRow->isLit("收藏")) << "a cancelled touch puts back the favourite's look";
+    EXPECT_EQ(hallRow->captionFor("收藏")->textColor(), QXShortCutLook::selectedColour());
+    send(kMocksMoreSingleButtonStatusChangeNotification, 0, "0");
+    EXPECT_FALSE(hallRow->isLit("收藏"));
+
+    shortCuts->setActive(false);
+    send(kMocksMoreSingleButtonStatusChangeNotification, 1, "1");
+    EXPECT_FALSE(hallRow->isLit("分享"));
+    shortCuts->setActive(true);
+    send(kMocksMoreSingleButtonStatusChangeNotification, 1, "1");
+    EXPECT_TRUE(hallRow->isLit("分享"));
 }
 
 }  // namespace

@@ -9,8 +9,7 @@
 
 #include "mocks/QXMocksDetailsMediator.h"
 #include "mocks/QXMocksNotifications.h"
-#include "mocks/bars/QXShortCutButtonView.h"
-#include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "practice/toolbar/YVButtonBar.h"
 #include "mocks/draft/QXDraftPaperView.h"
 #include "mocks/sheet/QXAnswerSheetViewController.h"
 #include "records/YVNotesViewController.h"
@@ -61,8 +60,12 @@ protected:
         shared.reset();
         ExamHallFixture::TearDown();
     }
-    bool tapButton(const QXShortCutBar& bar, long index) {
-        return index < static_cast<long>(bar.buttons().size()) && driver.tap(bar.buttons()[index]);
+    // Taps the bar's button at the place (its buttons in order).
+    bool tapButton(const YVButtonBar& bar, long index) {
+        std::vector<std::shared_ptr<ui::Button>> buttons;
+        for (const auto& view : bar.subviews())
+            if (auto button = std::dynamic_pointer_cast<ui::Button>(view)) buttons.push_back(button);
+        return index < static_cast<long>(buttons.size()) && driver.tap(buttons[index]);
     }
 };
 

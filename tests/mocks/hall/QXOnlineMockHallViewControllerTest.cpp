@@ -1,5 +1,5 @@
 // The exam hall screen pushed on the real navigation controller with the
-// facade, bars and pager: its appear and disappear notices, the bars' lists
+// facade, bars and pager: its appear and disappear notices, the bars acting
 // and the screen kept awake while it shows, one question per page, page
 // rests under real swipes and scrolls by code, the pages' answers, and the
 // waiting screen's back button.
@@ -9,8 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "mocks/QXMocksMainTabViewController.h"
-#include "mocks/bars/QXShortCutButtonView.h"
-#include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "mocks/bars/QXHallShortCuts.h"
 #include "mocks/hall/QXOnlineMockAssignmentViewController.h"
 #include "mocks/hall/QXOnlineMockExamCell.h"
 #include "platform/ui/Application.h"
@@ -41,6 +40,18 @@ protected:
         MockServerTest::TearDown();
     }
 
+    // Whether a status "1" for the row's item at the place lights it (put out again after).
+    bool statusLights(long place) {
+        static const char* const kRow[] = {"收藏", "分享", "纠错", "笔记"};
+        auto send = [place](const char* lit) {
+            WQClient::getInstance()->sendNotification(kMocksMoreSingleButtonStatusChangeNotification,
+                                                      fnd::Value(static_cast<long long>(place)), lit);
+        };
+        send("1");
+        const bool lit = hall->shortCutMoreKeyView()->isLit(kRow[place]);
+        send("0");
+        return lit;
+    }
     void enter() {
         navigation()->pushViewController(hall, false);
         driver.step(1);
@@ -73,9 +84,9 @@ TEST_F(QXOnlineMockHallViewControllerTest, WhileOnScreenTheHallIsAwakeItsBarsPos
     EXPECT_EQ(recorder->sent[0].body.integerValue(), kSubject);
     EXPECT_TRUE(ui::Application::sharedApplication()->idleTimerDisabled);
     EXPECT_TRUE(hall->fd_interactivePopDisabled);
-    EXPECT_EQ(hall->shortCutKeyView()->notificationList(), QXOnlineMockHallViewController::footerNotifications());
-    EXPECT_EQ(hall->shortCutMoreKeyView()->notificationList(), QXOnlineMockHallViewController::extraRowNotifications());
-    EXPECT_TRUE(hall->shortCutMoreKeyView()->isListening());
+    EXPECT_TRUE(hall->shortCuts()->isActive()) << "the footer acts";
+    EXPECT_TRUE(hall->shortCuts()->isActive()) << "the row acts";
+    EXPECT_TRUE(statusLights(1)) << "the row hears its status";
     EXPECT_TRUE(driver.viewOnScreenWithText("2027国考行测全真模考（第二期）"));
 
     // One question per page, the whole width, above the footer.
@@ -94,9 +105,9 @@ TEST_F(QXOnlineMockHallViewControllerTest, WhileOnScreenTheHallIsAwakeItsBarsPos
     driver.step(1);
     EXPECT_EQ(recorder->names(), (std::vector<std::string>{kMocksHallVCWillDisappearNotification}));
     EXPECT_FALSE(ui::Application::sharedApplication()->idleTimerDisabled);
-    EXPECT_FALSE(hall->shortCutKeyView()->notificationList());
-    EXPECT_FALSE(hall->shortCutMoreKeyView()->notificationList());
-    EXPECT_FALSE(hall->shortCutMoreKeyView()->isListening());
+    EXPECT_FALSE(hall->shortCuts()->isActive()) << "the footer does not act";
+    EXPECT_FALSE(hall->shortCuts()->isActive()) << "the row does not act";
+    EXPECT_FALSE(statusLights(2)) << "the row does not hear its status";
 }
 
 TEST_F(QXOnlineMockHallViewControllerTest, APageComesToRestForwardBackOrByCodeAndASpringBackPostsNothing) {
