@@ -19,11 +19,17 @@ struct AnswerPick {
     // The chosen options' positions among the options, from 0, in the order
     // chosen, joined by "|" ("0|2"); empty when the last choice was taken back.
     std::string userChoice;
-    // The page's judgement: no chosen option is wrong (so an emptied choice
-    // counts as right). A sink with another rule judges again from the choice.
+    // The page's judgement, by its paper's rule: a practice test's page
+    // takes a choice with no wrong option as right (so an emptied choice
+    // counts as right), a mock paper's page one whose options are exactly the
+    // right ones. The sink keeps it; nobody judges the pick again.
     bool isRight = true;
-    // Seconds the page had been shown when the pick was made.
+    // Seconds the page had been shown when the pick was made (a sink that
+    // times its questions itself keeps its own count).
     long long doTime = 0;
+    // The paper or test the question belongs to, where the page says; nil when
+    // it does not. A sink kept for one paper keeps no pick of another.
+    fnd::Value paperId;
 };
 
 class AnswerSink {

@@ -9,12 +9,11 @@
 #include "mocks/QXMocksMainTabViewController.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/QXShortCutKeyMediator.h"
-#include "mocks/page/QXAnswerChoice.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
+#include "mocks/hall/QXMocksHallAnswers.h"
 #include "mocks/lists/QXMocksProxy.h"
 #include "mocks/page/QXBaseExamView.h"
-#include "mocks/page/QXBaseExamViewModel.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
@@ -68,7 +67,6 @@ const mvc::NotificationTable<QXOnlineMockHallMediator>& QXOnlineMockHallMediator
          [](Self& self, const Note& note) { self.jumpAfterPick(note.body().integerValue()); }},
         {kOtherVCPushAndJumpToAppointQuestionCellViewNotification,
          [](Self& self, const Note& note) { self.mAppointIndex = std::max(note.body().integerValue(), 0LL); }},
-        {kMocksQuestionPickNotification, [](Self& self, const Note& note) { self.recordPick(note.body()); }},
     };
     return table;
 }
@@ -138,6 +136,9 @@ void QXOnlineMockHallMediator::paperArrived(const std::shared_ptr<QXOnlineMockMo
     if (!navigation || !hall) return;
     hall->title = textfields::textOrEmpty(mock->subjectTitle);
     hall->setMHolderModel(paper);
+    auto answers = std::make_shared<QXMocksHallAnswers>(paper);
+    answers->onWrongPaper = fnd::bindToOwner<>(this, &QXOnlineMockHallMediator::wrongPaper);
+    hall->answerSink = answers;
     mLandOnFurthest = true;
     const auto& stack = navigation->viewControllers();
     // Entered again while it is on the stack (a link from a screen above it): back to it, never pushed twice.
@@ -410,26 +411,7 @@ void QXOnlineMockHallMediator::pageSettled(const mvc::Notification& notification
     timing->noteAnswerQuestionTimeWithId(paper->subjectId, row);
 }
 
-void QXOnlineMockHallMediator::recordPick(const fnd::Value& pick) {
-    auto paper = hallPaper();
-    auto data = hallData();
-    auto timing = examClock();
-    if (!paper || !data || !timing) return;
-    long long subject = pick["subjectId"].integerValue();
-    long long index = pick["index"].integerValue();
-    if (subject != paper->subjectId) {
-        mNotice = showNotice(kWrongPaperMessage, "退出考场", kLeaveTag);
-        return;
-    }
-    if (index < 0 || index >= static_cast<long long>(paper->dataArray.size())) return;
-    std::string answer = pick["answer"].stringValue();
-    if (answer.empty()) {
-        data->removeAnswerWithId(subject, index);
-        return;
-    }
-    data->setAnswerMapViewModelWithId(
-        subject, getUserAnswerViewModel(index, answer, timing->secondsSpentOnQuestionWithId(subject, index)));
-}
+void QXOnlineMockHallMediator::wrongPaper() { mNotice = showNotice(kWrongPaperMessage, "退出考场", kLeaveTag); }
 
 void QXOnlineMockHallMediator::jumpAfterPick(long long requested) {
     auto paper = hallPaper();
@@ -455,33 +437,6 @@ void QXOnlineMockHallMediator::showQuestion(long long index) {
     if (!hall || !paper || paper->dataArray.empty()) return;
     long long target = std::clamp(index, 0LL, static_cast<long long>(paper->dataArray.size()) - 1);
     hall->scrollToQuestion(static_cast<long>(target), true);
-}
-
-// ---- answer records --------------------------------------------------------------------
-
-std::string QXOnlineMockHallMediator::getRightAnswer(long long index) const {
-    auto paper = hallPaper();
-    return paper ? QXBaseExamViewModel::getRightAnswers(*paper, index) : std::string();
-}
-
-QXMocksUserAnswerViewModelPtr QXOnlineMockHallMediator::getUserAnswerViewModel(long long index,
-                                                                               const std::string& answer,
-                                                                               long long seconds) const {
-    auto paper = hallPaper();
-    auto record = std::make_shared<QXMocksUserAnswerViewModel>();
-    record->index = index;
-    record->userChoice = answer;
-    record->setDoTime(seconds);
-    record->isRight = QXAnswerChoice::isRight(answer, getRightAnswer(index)) ? 1 : 0;
-    if (paper && index >= 0 && index < static_cast<long long>(paper->dataArray.size())) {
-        const auto& question = paper->dataArray[static_cast<size_t>(index)];
-        if (question) {
-            record->setFunctionType(question->funcType);
-            record->questionId = question->questionId;
-            if (!question->categoryIds.empty()) record->categoryId = question->categoryIds.front().stringValue();
-        }
-    }
-    return record;
 }
 
 // ---- the exit button -------------------------------------------------------------------

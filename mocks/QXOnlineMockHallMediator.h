@@ -22,13 +22,12 @@
 // without its question; it goes when the hand-in answers, whatever the
 // answer. The exam is never started again once expired.
 //
-// Picks. Every pick of the page (kMocksQuestionPickNotification) is
-// recorded through the exam-hall data before its handling returns: the
-// choice, `isRight` by the shared set rule (QXAnswerChoice), the seconds spent on the question
-// so far. A choice taken back to nothing removes the record. A pick for
-// another paper than the one on show gets the error notice and is not
-// recorded. A page rest only brings the left question's seconds up to date
-// (as do leaving, the background and the hand-in) and times the new one.
+// Picks. Entering gives the hall its paper's answers (QXMocksHallAnswers),
+// the answer sink of its pages: every pick is in the exam-hall data before
+// its handling returns. A pick for another paper than the one on show gets
+// the error notice and is not recorded. A page rest only brings the left
+// question's seconds up to date (as do leaving, the background and the
+// hand-in) and times the new one.
 //
 // Jumps. A single choice asks for the next question: the pager moves there,
 // also onto the last page; after a choice on the last page it stays; when
@@ -97,8 +96,6 @@ public:
     void backButtonPressed();
     // "%ld:%ld" of the seconds, never negative.
     static std::string labelText(long long seconds);
-    // The right-answer key of question `index` of the hall's paper.
-    std::string getRightAnswer(long long index) const;
 
     long long mAppointIndex = -1;
     // An entry lands on the furthest question answered; coming back from a
@@ -124,7 +121,8 @@ private:
     void enterForeground();
     void enterBackground();
     void pageSettled(const mvc::Notification& notification);
-    void recordPick(const fnd::Value& pick);
+    // A pick of another paper: the error notice, whose button leaves the room.
+    void wrongPaper();
     void jumpAfterPick(long long requested);
     void showQuestion(long long index);
 
@@ -140,8 +138,6 @@ private:
     void updateTimeOfQuestionTimed();
     bool canRestartCountdown() const;
 
-    QXMocksUserAnswerViewModelPtr getUserAnswerViewModel(long long index, const std::string& answer,
-                                                         long long seconds) const;
     std::shared_ptr<ui::AlertView> showNotice(const std::string& message, const std::string& button, long tag);
     QXOnlineMockExaminationDatasModelPtr hallPaper() const;
     static std::shared_ptr<QXMocksTimeProxy> examClock();

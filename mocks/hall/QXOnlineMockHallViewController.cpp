@@ -133,6 +133,7 @@ ui::TableViewCellPtr QXOnlineMockHallViewController::pager_cellForPage(QXSideway
         QXOnlineMockExamCell::kReuseIdentifier, ui::IndexPath(page, 0)));
     if (!cell) return nullptr;
     cell->cellType = 0;
+    cell->scrollView()->answerSink = answerSink;
     cell->setDataModel(mHolderModel, page);
     return cell;
 }

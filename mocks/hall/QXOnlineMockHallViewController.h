@@ -9,6 +9,7 @@
 //     auto hall = std::make_shared<QXOnlineMockHallViewController>();
 //     hall->title = mock.subjectTitle;
 //     hall->setMHolderModel(paper);
+//     hall->answerSink = answers;   // QXMocksHallAnswers over the paper
 //     navigationController->pushViewController(hall, true);
 //
 // Through the facade it posts kMocksHallVCWillAppearNotification (the
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AnswerSink.h"
 #include "mocks/hall/QXSidewaysPager.h"
 #include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
 #include "platform/ui/IndexPath.h"
@@ -45,6 +47,9 @@ public:
     // candidate on to the question to show.
     void setMHolderModel(QXOnlineMockExaminationDatasModelPtr paper);
     QXOnlineMockExaminationDatasModelPtr mHolderModel;
+    // Where the pages record their picks: the paper's answers in the hall's
+    // database, given with the paper by the hall's mediator.
+    std::shared_ptr<AnswerSink> answerSink;
 
     // The pager: a table whose row r shows question r.
     ui::TableViewPtr tableView();

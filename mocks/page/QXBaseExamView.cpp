@@ -5,7 +5,6 @@
 
 #include "core/NavigationAccess.h"
 #include "core/WQClient.h"
-#include "mocks/hall/QXMocksExamHallProxy.h"
 #include "mocks/page/QXAnswerChoice.h"
 #include "mocks/page/QXBaseChoiceViewCell.h"
 #include "platform/foundation/OwnerBound.h"
@@ -51,12 +50,9 @@ void QXBaseExamView::setDataModel(const QXOnlineMockExaminationDatasModelPtr& pa
 }
 
 std::string QXBaseExamView::storedChoice() const {
-    auto hall = WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
-    if (!hall) return {};
-    auto answers = hall->getAnswerMapViewModelWithId(mViewModel->subjectId);
-    if (!answers) return {};
-    auto found = answers->find(mIndex);
-    return found != answers->end() && found->second ? found->second->userChoice : std::string();
+    auto sink = answerSink.lock();
+    fnd::Value kept = sink ? sink->keptChoice(questionId(), mIndex) : fnd::Value();
+    return kept.isNil() ? std::string() : kept.stringValue();
 }
 
 void QXBaseExamView::initMember() {
@@ -206,6 +202,7 @@ void QXBaseExamView::handleAnswerCallback(long row) {
     if (answer != answerString) {
         answerString = answer;
         if (auto options = optionsView()) options->showChoice(answerString);
+        recordPick();
         facade->sendNotification(kMocksQuestionPickNotification,
                                  fnd::Dictionary{{"subjectId", mViewModel->subjectId},
                                                  {"index", mIndex},
@@ -217,6 +214,19 @@ void QXBaseExamView::handleAnswerCallback(long row) {
     // the candidate coming back to a page taps it to go on.
     if (single)
         facade->sendNotification(kJumpToAppointQuestionCellViewNotification, fnd::Value(mIndex + 1), "QXBaseExamView");
+}
+
+void QXBaseExamView::recordPick() {
+    auto sink = answerSink.lock();
+    const auto& paper = mViewModel->mDataModel;
+    if (!sink || !paper) return;
+    AnswerPick pick;
+    pick.questionId = questionId();
+    pick.index = mIndex;
+    pick.userChoice = answerString;
+    pick.isRight = QXAnswerChoice::isRight(answerString, QXBaseExamViewModel::getRightAnswers(*paper, mIndex));
+    pick.paperId = fnd::Value(mViewModel->subjectId);
+    sink->record(pick);
 }
 
 fnd::Value QXBaseExamView::questionId() const {

@@ -6,19 +6,24 @@
 // the stem "examStem.<index>", the options "examOption.<row>", the stem
 // pictures "examPicture.<index>.<k>".
 //
-// Picks. The page starts from the stored choice of its question (the
-// exam-hall data's answer map), so a revisited page adds to what is stored
-// and draws exactly that. Every pick that changes the choice is reported at
-// once, through the facade, as kMocksQuestionPickNotification with
+// Picks. The page starts from the choice its answer sink keeps for its
+// question, so a revisited page adds to what is kept and draws exactly that.
+// Every pick that changes the choice goes at once to the sink as one typed
+// call (`AnswerSink::record`): the question's id and place, the paper, the
+// choice and its rightness, judged here once by the shared rule
+// (QXAnswerChoice) against the question the page shows. It is then told to
+// whoever listens through the facade as kMocksQuestionPickNotification with
 // {"subjectId", "index" (this page's question), "questionId", "answer"} and
 // the type "QXBaseExamView"; a page rest is the hall screen's own
-// notification and a pick never poses as one. A single choice then asks for the next question
-// (kJumpToAppointQuestionCellViewNotification, number: index + 1).
+// notification and a pick never poses as one. A single choice then asks for
+// the next question (kJumpToAppointQuestionCellViewNotification, number:
+// index + 1). A page without a sink keeps nothing.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "core/AnswerSink.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/page/QXBaseAnswerListView.h"
 #include "mocks/page/QXBaseExamViewModel.h"
@@ -52,6 +57,8 @@ public:
     // nothing outside every picture.
     void zoomPictureAt(ui::Point point);
 
+    // Where the page's picks go and its kept choice comes from (the hall's answers).
+    std::weak_ptr<AnswerSink> answerSink;
     long long mIndex = 0;
     double mQuestionTextViewTailPointY = 0;
     std::string answerString;
@@ -69,6 +76,7 @@ private:
     void handleAnswerCallback(long row);
     void handleTap(const std::shared_ptr<ui::GestureRecognizer>& recognizer);
     std::string storedChoice() const;
+    void recordPick();
     std::shared_ptr<ui::View> zoomHost() const;
     fnd::Value questionId() const;
 

@@ -155,9 +155,7 @@ TEST_F(ExamHallClockTest, TheForegroundRestartsOnlyWithTheHallOnTopAndNothingUp)
         {"the hand-in question", [] { post(kMocksUserAssignmentContentNotification); }, false},
         {"the leave notice", [] { post(kMocksExistTheExaminationRoomVCNotification); }, false},
         {"the error notice",
-         [] {
-             post(kMocksQuestionPickNotification, fnd::Dictionary{{"subjectId", 1}, {"index", 0}, {"answer", "1"}});
-         },
+         [this] { hallOnTop()->answerSink->record({.index = 0, .userChoice = "1", .paperId = fnd::Value(1LL)}); },
          false},
     };
     for (const auto& c : cases) {

@@ -70,16 +70,12 @@ TEST_F(ExamHallRecordingTest, EveryPickIsInTheFileWhenItsTapReturns) {
         {"a choice emptied on its page",
          [&] {
              showPage(1);
-             post(kMocksQuestionPickNotification, fnd::Dictionary{{"subjectId", kQuiz}, {"index", 1}, {"answer", ""}},
-                  "QXBaseExamView");
+             hallOnTop()->answerSink->record({.index = 1, .userChoice = "", .paperId = fnd::Value(kQuiz)});
          },
          1, std::nullopt, 0, 1},
         {"a pick for another paper",
-         [&] {
-             post(kMocksQuestionPickNotification,
-                  fnd::Dictionary{{"subjectId", kQuiz + 1}, {"index", 5}, {"answer", "1"}}, "QXBaseExamView");
-         },
-         5, std::nullopt, 0, 1},
+         [&] { hallOnTop()->answerSink->record({.index = 5, .userChoice = "1", .paperId = fnd::Value(kQuiz + 1)}); }, 5,
+         std::nullopt, 0, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

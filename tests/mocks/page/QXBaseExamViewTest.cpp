@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mocks/hall/QXMocksHallAnswers.h"
 #include "mocks/page/QXBaseChoiceViewCell.h"
 #include "platform/ui/ImageContext.h"
 #include "platform/ui/TextMeasure.h"
@@ -35,8 +36,12 @@ protected:
         screen->view()->addSubview(page);
     }
 
+    // Shows the question over the hall's answers of its paper.
     void show(long long subject, long long funcType, long long index) {
-        page->setDataModel(makeMockPaper(subject, 10, {{.funcType = funcType}}), index);
+        auto paper = makeMockPaper(subject, 10, {{.funcType = funcType}});
+        answers = std::make_shared<QXMocksHallAnswers>(paper);
+        page->answerSink = answers;
+        page->setDataModel(paper, index);
         page->layoutIfNeeded();
     }
 
@@ -58,6 +63,7 @@ protected:
 
     std::shared_ptr<ui::ViewController> screen;
     std::shared_ptr<QXBaseExamView> page;
+    std::shared_ptr<QXMocksHallAnswers> answers;
 };
 
 TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecorded) {
@@ -119,6 +125,8 @@ TEST_F(QXBaseExamViewTest, EveryPickIsReportedAtOnceAndWhatIsDrawnIsWhatIsRecord
                 << "the page's own question, never an option";
             EXPECT_EQ(reported.body.dictionary()["answer"].stringValue(), step.answer);
             EXPECT_EQ(reported.body.dictionary()["questionId"].integerValue(), 1000 + index);
+            EXPECT_EQ(answers->keptChoice(fnd::Value(1000 + index), index).stringValue(), step.answer)
+                << "kept through the sink before it was told";
             if (c.funcType == 2) {
                 ASSERT_EQ(recorder->names(), (std::vector<std::string>{kMocksQuestionPickNotification,
                                                                        kJumpToAppointQuestionCellViewNotification}));

@@ -1,0 +1,50 @@
+#include "mocks/hall/QXMocksHallAnswers.h"
+
+#include "core/WQClient.h"
+#include "mocks/clock/QXMocksTimeProxy.h"
+#include "mocks/hall/QXMocksExamHallProxy.h"
+
+namespace {
+
+std::shared_ptr<QXMocksExamHallProxy> hallData() {
+    return WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
+}
+
+}  // namespace
+
+fnd::Value QXMocksHallAnswers::keptChoice(const fnd::Value&, long long index) const {
+    auto data = hallData();
+    if (!paper_ || !data) return {};
+    auto answers = data->getAnswerMapViewModelWithId(paper_->subjectId);
+    if (!answers) return {};
+    auto found = answers->find(index);
+    return found != answers->end() && found->second ? fnd::Value(found->second->userChoice) : fnd::Value();
+}
+
+void QXMocksHallAnswers::record(const AnswerPick& pick) {
+    auto data = hallData();
+    if (!paper_ || !data) return;
+    const long long subject = paper_->subjectId;
+    if (!pick.paperId.isNil() && pick.paperId.integerValue() != subject) {
+        if (onWrongPaper) onWrongPaper();
+        return;
+    }
+    const long long index = pick.index;
+    if (index < 0 || index >= static_cast<long long>(paper_->dataArray.size())) return;
+    if (pick.userChoice.empty()) {
+        data->removeAnswerWithId(subject, index);
+        return;
+    }
+    auto record = std::make_shared<QXMocksUserAnswerViewModel>();
+    record->index = index;
+    record->userChoice = pick.userChoice;
+    auto timing = WQClient::getInstance()->retrieveProxyAs<QXMocksTimeProxy>("QXMocksTimeProxy");
+    record->setDoTime(timing ? timing->secondsSpentOnQuestionWithId(subject, index) : pick.doTime);
+    record->isRight = pick.isRight ? 1 : 0;
+    if (const auto& question = paper_->dataArray[static_cast<size_t>(index)]) {
+        record->setFunctionType(question->funcType);
+        record->questionId = question->questionId;
+        if (!question->categoryIds.empty()) record->categoryId = question->categoryIds.front().stringValue();
+    }
+    data->setAnswerMapViewModelWithId(subject, record);
+}

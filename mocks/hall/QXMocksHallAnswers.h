@@ -1,0 +1,32 @@
+// The exam hall's answers as its question pages' `AnswerSink`: one paper's
+// picks kept through the exam-hall data (QXMocksExamHallProxy), each in
+// QXDS.db when `record` returns, so a kill the instant after loses nothing.
+//
+// A pick is kept with the page's judgement of its rightness, the question's
+// type, id and first category from the paper, and the seconds the exam clock
+// has counted on the question (the page's own count when no clock runs). A
+// choice taken back to nothing removes the question's record; a pick of a
+// place outside the paper is dropped. A pick that names another paper is
+// not kept and the hall is told (`onWrongPaper`).
+#pragma once
+
+#include <functional>
+
+#include "core/AnswerSink.h"
+#include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
+#include "platform/foundation/Object.h"
+
+class QXMocksHallAnswers : public fnd::Object, public AnswerSink {
+public:
+    explicit QXMocksHallAnswers(QXOnlineMockExaminationDatasModelPtr paper) : paper_(std::move(paper)) {}
+
+    const QXOnlineMockExaminationDatasModelPtr& paper() const { return paper_; }
+    // Called for a pick of another paper (bound to its owner by the hall).
+    std::function<void()> onWrongPaper;
+
+    fnd::Value keptChoice(const fnd::Value& questionId, long long index) const override;
+    void record(const AnswerPick& pick) override;
+
+private:
+    QXOnlineMockExaminationDatasModelPtr paper_;
+};
