@@ -6,6 +6,7 @@
 #include "live/QXChatCellView.h"
 #include "live/QXChatUnreadMsgView.h"
 #include "live/QXLive_ViewModel.h"
+#include "live/chat/QXLiveChatListViewModel.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Keyboard.h"
@@ -256,6 +257,41 @@ void QXChatView::pageArrived(bool askedWithoutPage, const std::shared_ptr<QXHttp
     if (auto pull = header.lock()) pull->endRefreshing();
     ensureTable()->reloadData();
 }
+
+// ---- the chat session -----------------------------------------------------------------------
+
+void QXChatView::joinSession(const std::shared_ptr<QXLiveChatListViewModel>& session,
+                             std::function<void()> lessonEnded) {
+    lessonEnded_ = std::move(lessonEnded);
+    delegate = std::static_pointer_cast<QXChatViewDelegate>(session);
+    session->delegate = std::static_pointer_cast<QXLiveChatListViewModelDelegate>(self<QXChatView>());
+}
+
+void QXChatView::didNewMessageComes(const QXLiveChatMessageComesModelPtr& message) { newAddOneMessage(message); }
+
+void QXChatView::didRoomSizeChanged(long long size) { setChatSize(size); }
+
+void QXChatView::didEnterRoomSuccess() { setConnectionNotice(""); }
+
+void QXChatView::didChatInterrupted() { setConnectionNotice(kChatInterruptedText); }
+
+void QXChatView::didPassOverMessages(long long count) { addPassedOverMessages(count); }
+
+void QXChatView::didDisConnect() {
+    // The session takes the connection up again by itself, with its back-off.
+}
+
+void QXChatView::didRoomLastMessageComes_leftMsgCount(const fnd::Array& messages, long long leftMsgCount) {
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+        newAddOneMessage(QXLiveChatMessageComesModel::objectWithKeyValues(*it));
+    setUnReadMessageCount(leftMsgCount);
+}
+
+void QXChatView::didFinishedClass() {
+    if (lessonEnded_) lessonEnded_();
+}
+
+// ---- the table ------------------------------------------------------------------------------
 
 long QXChatView::numberOfSectionsInTableView(const ui::TableViewPtr&) { return 1; }
 

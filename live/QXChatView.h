@@ -1,9 +1,10 @@
 // The chat panel of the live room, in one of two modes fixed when it is made:
-//   - live (no chat list): the messages the room hands over, the room's size
-//     "(35人)", a row " 12条未读消息" while older messages are not shown, a
-//     pull-down that loads them page by page (20 a page, newest page first,
-//     then the page before the last loaded, by the server's "index"), and an
-//     input bar whose return key sends the typed text to the delegate;
+//   - live (no chat list): the messages the lesson's chat session pushes
+//     (the panel is the session's listener), the room's size "(35人)", a row
+//     " 12条未读消息" while older messages are not shown, a pull-down that
+//     loads them page by page (20 a page, newest page first, then the page
+//     before the last loaded, by the server's "index"), and an input bar
+//     whose return key hands the typed text to the delegate (the session);
 //   - replay (a stored chat, even an empty one): the stored messages shown
 //     up to the recording's clock; no input bar, no size, no pull.
 // Changes of the shown messages are taken together: the list is reloaded
@@ -25,12 +26,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/QXHttpObject.h"
+#include "live/QXChatViewDelegate.h"
+#include "live/chat/QXLiveChatListViewModelDelegate.h"
 #include "live/chat/QXLiveChatMessageComesModel.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Label.h"
@@ -39,21 +43,19 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
 
-class QXChatViewDelegate {
-public:
-    virtual ~QXChatViewDelegate() = default;
-    virtual void didWillSendOneTextMessage(const std::string& text) { (void)text; }
-};
+class QXLiveChatListViewModel;
 
 class QXChatView : public ui::View,
                    public ui::TableViewDataSource,
                    public ui::TableViewDelegate,
-                   public ui::TextViewDelegate {
+                   public ui::TextViewDelegate,
+                   public QXLiveChatListViewModelDelegate {
 public:
     using Messages = std::vector<QXLiveChatMessageComesModelPtr>;
     static constexpr unsigned kPageSize = 20;
     static constexpr double kInputBarHeight = 50;
     static constexpr const char* kIdleText = "快来参与讨论吧!";
+    static constexpr const char* kChatInterruptedText = "聊天连接中断，正在重连…";
     static constexpr std::size_t kMostShownMessages = 500;
 
     // No list: live mode; a list (newest first, as stored): replay mode.
@@ -72,6 +74,20 @@ public:
     void setCurChatList(long long seconds);
     void addKeyboardObeservation();
     void removeKeyboardObsevertion();
+
+    // Live mode: the panel hears the lesson's chat session itself and hands
+    // it the texts typed; `lessonEnded` is told when the lesson ends.
+    void joinSession(const std::shared_ptr<QXLiveChatListViewModel>& session, std::function<void()> lessonEnded);
+
+    // --- the chat session
+    void didNewMessageComes(const QXLiveChatMessageComesModelPtr& message) override;
+    void didRoomSizeChanged(long long size) override;
+    void didDisConnect() override;
+    void didRoomLastMessageComes_leftMsgCount(const fnd::Array& messages, long long leftMsgCount) override;
+    void didFinishedClass() override;
+    void didEnterRoomSuccess() override;
+    void didChatInterrupted() override;
+    void didPassOverMessages(long long count) override;
 
     // The pull's start: asks for a history page (live mode).
     void refresHeaderRereshing();
@@ -123,4 +139,5 @@ private:
 
     ui::TableViewPtr table_;
     bool redrawQueued_ = false;
+    std::function<void()> lessonEnded_;
 };

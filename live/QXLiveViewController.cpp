@@ -1,6 +1,5 @@
 #include "live/QXLiveViewController.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/QXSysytemParameters.h"
@@ -12,12 +11,8 @@
 #include "platform/foundation/OwnerBound.h"
 #include "platform/media/AudioSession.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TransitionCoordinator.h"
 
@@ -32,33 +27,6 @@ std::optional<std::string> infoText(const fnd::Value& info, const char* key) {
     return std::nullopt;
 }
 
-ui::Size screenSize() { return ui::Screen::mainScreen().bounds().size; }
-
-// The portrait picture area: the screen's width at 16:9, under the status bar.
-ui::Rect portraitOverlayFrame() {
-    const double width = screenSize().width;
-    return {0, 20, width, width * 9 / 16};
-}
-
-// The landscape picture: the left two thirds between the head bar and the control bar.
-ui::Rect landscapePictureFrame(ui::Size size) {
-    return {0, QXLiveViewController::kHeadBarHeight, size.width * 2 / 3,
-            size.height - QXLiveViewController::kHeadBarHeight - QXLiveViewController::kControlBarHeight};
-}
-
-std::shared_ptr<ui::Button> imageButton(const char* normal, const char* selected) {
-    auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    button->setBackgroundColor(ui::Color::clearColor());
-    button->setImage(ui::Image::imageNamed(normal), ui::ControlState::Normal);
-    button->setImage(ui::Image::imageNamed(selected), ui::ControlState::Selected);
-    return button;
-}
-
-// The status bar would lie over the landscape head bar's arrow and title.
-void showStatusBar(bool shown) {
-    if (auto application = ui::Application::sharedApplication()) application->setStatusBarHidden(!shown);
-}
-
 void post(const char* name, fnd::Value userInfo = {}) {
     fnd::NotificationCenter::defaultCenter().post(name, nullptr, std::move(userInfo));
 }
@@ -70,7 +38,6 @@ std::shared_ptr<QXLiveViewController> QXLiveViewController::initWithLiveUrl(cons
     room->_init();
     room->_mpLiveUrl = url;
     room->_isHLS = url.compare(0, 4, "http") == 0;
-    room->_isScreenLock = false;
     room->mLastPlayTime = 0;
     return room;
 }
@@ -95,8 +62,13 @@ void QXLiveViewController::viewDidLoad() {
     // A refused category changes nothing the room needs.
     (void)media::AudioSession::sharedInstance().setCategory(media::AVAudioSessionCategoryPlayback);
 
-    buildOverlayAndPicture();
-    buildHeadBar();
+    auto me = self<QXLiveViewController>();
+    playerParentView = PlayerBgView::create(LiveRoomLayout::portraitOverlayFrame(), !_isHLS);
+    playerParentView->setDelegate(std::static_pointer_cast<PlayerBgViewDelegate>(me));
+    playerParentView->accessibilityIdentifier = "livePicture";
+    const auto shown = lesson();
+    layout = LiveRoomLayout::make(view(), playerParentView, makePlayer(), shown ? shown->lessonTitle : std::string(),
+                                  fnd::bindToOwner<>(this, &QXLiveViewController::didPressFullStreenButton));
     if (_isHLS) hlsPlayer->play();
     else livePlayer->prepareToPlay();
     // Without an enter-room record there is no room to chat in (a recording
@@ -106,9 +78,11 @@ void QXLiveViewController::viewDidLoad() {
 
     auto tap = std::make_shared<ui::TapGestureRecognizer>();
     tap->cancelsTouchesInView = false;
-    tap->addTarget(self<QXLiveViewController>(), &QXLiveViewController::viewTapped);
+    tap->addTarget(me, &QXLiveViewController::viewTapped);
     view()->addGestureRecognizer(tap);
-    buildComplaintButtons();
+    if (offersComplaint())
+        layout->addComplaintButtons(fnd::bindToOwner<>(this, &QXLiveViewController::onOneKeyFeedback),
+                                    std::static_pointer_cast<PlayerBgViewDelegate>(me));
 }
 
 std::shared_ptr<QXLivePlayer> QXLiveViewController::makeLivePlayer() {
@@ -119,90 +93,26 @@ std::shared_ptr<QXLivePlayer> QXLiveViewController::makeLivePlayer() {
     return player;
 }
 
-void QXLiveViewController::buildOverlayAndPicture() {
-    playerParentView = PlayerBgView::create(portraitOverlayFrame(), !_isHLS);
-    playerParentView->setDelegate(std::static_pointer_cast<PlayerBgViewDelegate>(self<QXLiveViewController>()));
-    playerParentView->accessibilityIdentifier = "livePicture";
+// The road's player; its picture view.
+ui::ViewPtr QXLiveViewController::makePlayer() {
     if (_isHLS) {
         hlsPlayer = std::make_shared<QXHLSPlayer>(_mpLiveUrl);
         hlsPlayer->setDelegate(std::static_pointer_cast<QXHLSPlayerDelegate>(self<QXLiveViewController>()));
-        playerView = hlsPlayer->playerView;
-    } else {
-        livePlayer = makeLivePlayer();
-        playerView = livePlayer->playerView();
+        return hlsPlayer->playerView;
     }
-    const ui::Size area = playerParentView->bounds().size;
-    playerView->setFrame({0, 0, area.width, area.height});
-    playerView->setBackgroundColor(ui::Color::blackColor());
-    view()->addSubview(playerParentView);
-    playerParentView->insertSubviewAtIndex(playerView, 0);
-}
-
-void QXLiveViewController::buildHeadBar() {
-    const double width = playerParentView->bounds().width();
-    headInfoView = std::make_shared<ui::View>(ui::Rect{0, 0, width, kHeadBarHeight});
-    headInfoView->setBackgroundColor(ui::Color::rgba(0, 0, 0, 0.5));
-    headInfoView->autoresizingMask = ui::Autoresizing::FlexibleWidth;
-    headInfoView->setHidden(true);
-    playerParentView->addSubview(headInfoView);
-
-    exitFullScrBt = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    exitFullScrBt->setBackgroundColor(ui::Color::clearColor());
-    exitFullScrBt->accessibilityIdentifier = "liveHeadBack";
-    exitFullScrBt->setImage(ui::Image::imageNamed("header_back"), ui::ControlState::Normal);
-    exitFullScrBt->addTarget(self<QXLiveViewController>(), &QXLiveViewController::didPressFullStreenButton,
-                             ui::ControlEvent::TouchUpInside);
-    exitFullScrBt->setFrame({12, 8, 30, 30});
-    headInfoView->addSubview(exitFullScrBt);
-
-    headTitle = std::make_shared<ui::Label>();
-    headTitle->setTextColor(ui::Color::white(1));
-    headTitle->setFont(ui::Font::systemFontOfSize(18));
-    headTitle->setFrame({12 + 30, (kHeadBarHeight - 30) / 2, width - 42, 30});
-    headTitle->autoresizingMask = ui::Autoresizing::FlexibleWidth;
-    if (auto shown = lesson()) headTitle->setText(shown->lessonTitle);
-    headInfoView->addSubview(headTitle);
+    livePlayer = makeLivePlayer();
+    retry = LivePlayerRetry::make(fnd::bindToOwner<>(this, &QXLiveViewController::reinitialiseLivePlayer));
+    return livePlayer->playerView();
 }
 
 void QXLiveViewController::buildChatPanel() {
-    const ui::Size screen = screenSize();
-    const double top = playerParentView->frame().maxY();
     std::optional<QXChatView::Messages> stored;
     if (playBackModel) stored = playBackModel->chatLogs;
-    chatView = QXChatView::initWithFrame({0, top, screen.width, screen.height - top}, stored);
+    chatView = QXChatView::initWithFrame(LiveRoomLayout::portraitChatFrame(), stored);
     if (auto shown = lesson()) chatView->lessonId = shown->id;
-    chatView->delegate = std::static_pointer_cast<QXChatViewDelegate>(self<QXLiveViewController>());
-    view()->insertSubviewBelowSubview(chatView, playerParentView);
-}
-
-void QXLiveViewController::buildComplaintButtons() {
-    if (!offersComplaint()) return;
-    auto image = ui::Image::imageNamed("qx_one_key_feedback");
-    const ui::Size size = image ? image->size() : ui::Size{88, 35};
-    auto me = self<QXLiveViewController>();
-
-    _mpLandscapeOneKeyFeedbackBtn = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    _mpLandscapeOneKeyFeedbackBtn->setTitle("一键吐槽", ui::ControlState::Normal);
-    _mpLandscapeOneKeyFeedbackBtn->setTitleColor(ui::Color::white(1), ui::ControlState::Normal);
-    _mpLandscapeOneKeyFeedbackBtn->titleLabel()->setFont(ui::Font::systemFontOfSize(18));
-    _mpLandscapeOneKeyFeedbackBtn->setAdjustsImageWhenHighlighted(false);
-    _mpLandscapeOneKeyFeedbackBtn->addTarget(me, &QXLiveViewController::onOneKeyFeedback,
-                                             ui::ControlEvent::TouchUpInside);
-    _mpLandscapeOneKeyFeedbackBtn->setFrame({headInfoView->bounds().width() - size.width, 5, size.width, size.height});
-    _mpLandscapeOneKeyFeedbackBtn->autoresizingMask = ui::Autoresizing::FlexibleLeftMargin;
-    _mpLandscapeOneKeyFeedbackBtn->setHidden(true);
-    headInfoView->addSubview(_mpLandscapeOneKeyFeedbackBtn);
-
-    _mpOneKeyFeedbackBtn = ui::Button::buttonWithType(ui::ButtonType::Custom);
-    _mpOneKeyFeedbackBtn->setTitle("一键吐槽", ui::ControlState::Normal);
-    _mpOneKeyFeedbackBtn->setTitleColor(ui::Color::rgb255(120, 120, 120), ui::ControlState::Normal);
-    _mpOneKeyFeedbackBtn->titleLabel()->setFont(ui::Font::systemFontOfSize(16));
-    _mpOneKeyFeedbackBtn->setBackgroundImage(image, ui::ControlState::Normal);
-    _mpOneKeyFeedbackBtn->setAdjustsImageWhenHighlighted(false);
-    _mpOneKeyFeedbackBtn->addTarget(me, &QXLiveViewController::onOneKeyFeedback, ui::ControlEvent::TouchUpInside);
-    const double right = view()->bounds().width();
-    _mpOneKeyFeedbackBtn->setFrame({right - size.width, chatView->frame().minY() + 8, size.width, size.height - 5});
-    view()->addSubview(_mpOneKeyFeedbackBtn);
+    if (chatViewModel)
+        chatView->joinSession(chatViewModel, fnd::bindToOwner<>(this, &QXLiveViewController::didFinishedClass));
+    layout->placeChat(chatView, hlsPlayer);
 }
 
 void QXLiveViewController::startChatSession() {
@@ -217,7 +127,6 @@ void QXLiveViewController::startChatSession() {
         infoText(userInfo, "nickname").value_or(infoText(userInfo, "nickName").value_or("")),
         fnd::Value(infoText(userInfo, "type").value_or("")).integerValue(),
         shown ? fnd::Value(shown->id).integerValue() : 0, infoText(userInfo, "iconName").value_or(""));
-    chatViewModel->delegate = std::static_pointer_cast<QXLiveChatListViewModelDelegate>(self<QXLiveViewController>());
 }
 
 void QXLiveViewController::viewTapped() { view()->endEditing(true); }
@@ -266,7 +175,7 @@ void QXLiveViewController::player_statusDidChange(media::LiveStreamPlayer& playe
             this, [this](const std::string& download, const std::string&) { postShowBox("缓冲中", download); }));
         break;
     case media::LivePlayerStatusPlaying:
-        retryDelay_ = kFirstRetryDelay;
+        retry->played();
         showUnplayable(false);
         post(kHiddenLivePlayerCachingAnimation);
         // A speed sample asked while buffering may have shown the box again meanwhile.
@@ -276,66 +185,30 @@ void QXLiveViewController::player_statusDidChange(media::LiveStreamPlayer& playe
         break;
     default: break;
     }
-    playerParentView->insertSubviewAtIndex(playerView, 0);
+    layout->pictureToBack();
 }
 
 void QXLiveViewController::player_stoppedWithError(media::LiveStreamPlayer& player, const std::string& error) {
     if (&player != livePlayer.get()) return;
     fnd::logLine("QXLiveViewController: the live stream stopped (" + error + "); a fresh player in " +
-                 std::to_string(retryDelay_) + " s");
+                 std::to_string(retry->nextDelay()) + " s");
     player.pause();
     showUnplayable(true);
-    const double delay = retryDelay_;
-    retryDelay_ = std::min(retryDelay_ * 2, kLongestRetryDelay);
-    fnd::dispatchAfter(delay, this, &QXLiveViewController::reinitialiseLivePlayer);
+    retry->failed();
 }
 
 void QXLiveViewController::reinitialiseLivePlayer() {
     if (livePlayer) livePlayer->stop();
     livePlayer = makeLivePlayer();
-    const ui::Rect frame = playerView->frame();
-    playerView->removeFromSuperview();
-    playerView = livePlayer->playerView();
     livePlayer->prepareToPlay();
-    playerView->setFrame(frame);
-    playerView->setBackgroundColor(ui::Color::blackColor());
-    // Behind the controls and the buffering box from the start.
-    playerParentView->insertSubviewAtIndex(playerView, 0);
-    playerParentView->bringSubviewToFront(headInfoView);
-    placeUnplayable();
+    layout->replacePicture(livePlayer->playerView());
     if (livePlayer->status() != media::LivePlayerStatusFailed) livePlayer->play();
 }
 
 void QXLiveViewController::showUnplayable(bool shown) {
-    if (!shown) {
-        if (unplayableLabel) unplayableLabel->setHidden(true);
-        return;
-    }
-    if (!unplayableLabel) {
-        unplayableLabel = std::make_shared<ui::Label>();
-        unplayableLabel->setTextColor(ui::Color::white(1));
-        unplayableLabel->setFont(ui::Font::systemFontOfSize(15));
-        unplayableLabel->setTextAlignment(ui::TextAlignment::Center);
-        unplayableLabel->accessibilityIdentifier = "liveUnplayable";
-    }
     // A recording that breaks off is no live lesson.
-    unplayableLabel->setText(playModel || !_isHLS ? kLiveUnplayableText : kRecordingUnplayableText);
-    unplayableLabel->setHidden(false);
-    placeUnplayable();
-}
-
-// Over the picture wherever the layout put it, under the controls.
-void QXLiveViewController::placeUnplayable() {
-    if (!unplayableLabel || !playerView) return;
-    unplayableLabel->removeFromSuperview();
-    unplayableLabel->setFrame(playerView->frame());
-    playerParentView->insertSubviewAboveSubview(unplayableLabel, playerView);
-}
-
-std::shared_ptr<ui::View> QXLiveViewController::currentPlayerView() const {
-    if (hlsPlayer) return hlsPlayer->playerView;
-    if (livePlayer) return livePlayer->playerView();
-    return playerView;
+    const char* text = playModel || !_isHLS ? kLiveUnplayableText : kRecordingUnplayableText;
+    layout->showUnplayable(shown ? text : "");
 }
 
 // ---- the playback player ------------------------------------------------------------------
@@ -344,7 +217,7 @@ void QXLiveViewController::VideoPlayBack_LoadSucceed(QXHLSPlayer& player, bool s
     showUnplayable(!succeeded);
     playerParentView->setEndTime(player.getDurationInSeconds());
     playerParentView->setTimeInfo(0);
-    playerParentView->sendSubviewToBack(playerView);
+    layout->pictureToBack();
 }
 
 void QXLiveViewController::VideoPlayback_CurrentPlayTime(QXHLSPlayer&, float seconds) {
@@ -368,61 +241,14 @@ void QXLiveViewController::didPressBackButton() {
 }
 
 void QXLiveViewController::didPressFullStreenButton() {
-    if (currentOrientatioinHorize) enterVerticalScreenMode();
+    if (layout && layout->currentOrientatioinHorize) enterVerticalScreenMode();
     else enterLandscapeMode();
 }
 
-void QXLiveViewController::didSeekToTime(double seconds) {
-    if (hlsPlayer) hlsPlayer->seek(seconds);
-}
+void QXLiveViewController::didNeedHideHeadInfoView() { layout->headInfoView->setHidden(true); }
+void QXLiveViewController::didNeedShowHeadInfoView() { layout->headInfoView->setHidden(false); }
 
-void QXLiveViewController::startPlay() {
-    if (hlsPlayer) hlsPlayer->play();
-}
-
-void QXLiveViewController::stopPlay() {
-    if (hlsPlayer) hlsPlayer->pause();
-}
-
-void QXLiveViewController::didNeedHideHeadInfoView() { headInfoView->setHidden(true); }
-void QXLiveViewController::didNeedShowHeadInfoView() { headInfoView->setHidden(false); }
-
-// ---- the chat -----------------------------------------------------------------------------------
-
-void QXLiveViewController::didWillSendOneTextMessage(const std::string& text) {
-    if (chatViewModel) chatViewModel->sendChatMessage(text);
-}
-
-void QXLiveViewController::didNewMessageComes(const QXLiveChatMessageComesModelPtr& message) {
-    if (chatView) chatView->newAddOneMessage(message);
-}
-
-void QXLiveViewController::didRoomSizeChanged(long long size) {
-    if (chatView) chatView->setChatSize(size);
-}
-
-void QXLiveViewController::didEnterRoomSuccess() {
-    if (chatView) chatView->setConnectionNotice("");
-}
-
-void QXLiveViewController::didChatInterrupted() {
-    if (chatView) chatView->setConnectionNotice(kChatInterruptedText);
-}
-
-void QXLiveViewController::didPassOverMessages(long long count) {
-    if (chatView) chatView->addPassedOverMessages(count);
-}
-
-void QXLiveViewController::didDisConnect() {
-    // The session takes the connection up again by itself, with its back-off.
-}
-
-void QXLiveViewController::didRoomLastMessageComes_leftMsgCount(const fnd::Array& messages, long long leftMsgCount) {
-    if (!chatView) return;
-    for (auto it = messages.rbegin(); it != messages.rend(); ++it)
-        chatView->newAddOneMessage(QXLiveChatMessageComesModel::objectWithKeyValues(*it));
-    chatView->setUnReadMessageCount(leftMsgCount);
-}
+// ---- the lesson's end ------------------------------------------------------------------------------
 
 void QXLiveViewController::didFinishedClass() {
     ui::AlertView::make("系统提示", "老师下课啦，同学记得巩固复习喔！",
@@ -437,40 +263,14 @@ void QXLiveViewController::alertView_clickedButtonAtIndex(const std::shared_ptr<
 
 // ---- the complaint ------------------------------------------------------------------------------
 
-void QXLiveViewController::makeComplaintPanel() {
-    if (_mpOneKeyListView) return;
-    _mpOneKeyListView = QXOneKeyFeedbackView::create(view()->bounds());
-    _mpOneKeyListView->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;
-    _mpOneKeyListView->setDelegate(std::static_pointer_cast<PlayerBgViewDelegate>(self<QXLiveViewController>()));
-    view()->addSubview(_mpOneKeyListView);
-}
-
 void QXLiveViewController::onOneKeyFeedback() {
-    makeComplaintPanel();
+    auto panel = layout->complaintPanel();
     const auto shown = playModel ? playModel->lesson : nullptr;
-    _mpOneKeyListView->setLessonId(shown ? shown->id : std::string());
-    _mpOneKeyListView->setVisiable(true);
-}
-
-void QXLiveViewController::oneKeyFeedbackTransfromUpdate(bool landscape) {
-    if (!offersComplaint()) return;
-    makeComplaintPanel();
-    _mpOneKeyListView->setWhetherLandscape(landscape);
-    _mpOneKeyFeedbackBtn->setHidden(landscape);
-    _mpLandscapeOneKeyFeedbackBtn->setHidden(!landscape);
-    view()->bringSubviewToFront(_mpOneKeyFeedbackBtn);
-    view()->bringSubviewToFront(_mpOneKeyListView);
+    panel->setLessonId(shown ? shown->id : std::string());
+    panel->setVisiable(true);
 }
 
 // ---- turning ------------------------------------------------------------------------------------
-
-ui::InterfaceOrientationMask::Mask QXLiveViewController::qx_supportedInterfaceOrientations() {
-    return ui::InterfaceOrientationMask::AllButUpsideDown;
-}
-
-ui::InterfaceOrientationMask::Mask QXLiveViewController::supportedInterfaceOrientations() {
-    return ui::InterfaceOrientationMask::All;
-}
 
 void QXLiveViewController::enterLandscapeMode() { transitionView(ui::DeviceOrientation::LandscapeLeft); }
 void QXLiveViewController::enterVerticalScreenMode() { transitionView(ui::DeviceOrientation::Portrait); }
@@ -483,141 +283,6 @@ void QXLiveViewController::transitionView(long orientation) {
 void QXLiveViewController::viewWillTransitionToSize(ui::Size size,
                                                     const std::shared_ptr<ui::TransitionCoordinator>& coordinator) {
     QXUViewController::viewWillTransitionToSize(size, coordinator);
-    coordinator->animateAlongsideTransition(fnd::bindToOwner<>(this, [this] { layoutForSize(view()->bounds().size); }));
-}
-
-void QXLiveViewController::layoutForSize(ui::Size size) {
-    const bool landscape = size.height < size.width;
-    if (landscape) layoutLandscape(size);
-    else layoutPortrait();
-    oneKeyFeedbackTransfromUpdate(landscape);
-    resizePicture();
-    view()->setNeedsDisplay();
-    chatView->setHidden(false);
-}
-
-void QXLiveViewController::layoutPortrait() {
-    showStatusBar(true);
-    view()->setBackgroundColor(ui::Color::blackColor());
-    headInfoView->setHidden(true);
-    playerParentView->exitFullScreenMode();
-    currentOrientatioinHorize = false;
-
-    playerView->removeFromSuperview();
-    playerView = currentPlayerView();
-    const ui::Rect area = portraitOverlayFrame();
-    playerView->setFrame({0, 0, area.width(), area.height()});
-    playerParentView->setFrame(area);
-    playerParentView->insertSubviewAtIndex(playerView, 0);
-
-    // The control bar back into the overlay, which keeps it along its bottom.
-    auto bar = playerParentView->playControlBarView();
-    bar->removeFromSuperview();
-    playerParentView->addSubview(bar);
-    playerParentView->setNeedsLayout();
-
-    const ui::Size screen = screenSize();
-    chatView->setFrame({0, area.maxY(), screen.width, screen.height - area.maxY()});
-    if (lockBt) lockBt->setHidden(true);
-    if (expandBt) expandBt->setHidden(true);
-    centreBufferingBox({area.width() / 2, area.height() / 2});
-    placeUnplayable();
-}
-
-void QXLiveViewController::layoutLandscape(ui::Size size) {
-    showStatusBar(false);
-    currentOrientatioinHorize = true;
-    view()->setBackgroundColor(ui::Color::rgba(0.7, 0.7, 0.7, 1));
-    playerParentView->enterFullScreenMode();
-    headInfoView->setHidden(false);
-
-    playerView->removeFromSuperview();
-    playerView = currentPlayerView();
-    playerView->setFrame(landscapePictureFrame(size));
-    playerParentView->setFrame(view()->bounds());
-    // Behind the controls and the buffering box, as every status message puts it.
-    playerParentView->insertSubviewAtIndex(playerView, 0);
-
-    // The control bar spans the whole screen along the room's bottom.
-    auto bar = playerParentView->playControlBarView();
-    bar->removeFromSuperview();
-    bar->setFrame({0, size.height - kControlBarHeight, size.width, kControlBarHeight});
-    view()->addSubview(bar);
-    playerParentView->setNeedsLayout();
-
-    view()->bringSubviewToFront(chatView);
-    chatView->setFrame({size.width * 2 / 3, 0, size.width / 3, size.height});
-    makeLandscapeButtons();
-    lockBt->setFrame({5, (size.height - 30) / 2, 30, 30});
-    expandBt->setFrame({0, 0, 30, 30});
-    expandBt->setCenter({playerView->frame().width(), size.height / 2});
-    lockBt->setHidden(false);
-    expandBt->setHidden(false);
-    _isVideoFullScreen = false;
-    view()->bringSubviewToFront(expandBt);
-    centreBufferingBox(playerView->center());
-    placeUnplayable();
-}
-
-void QXLiveViewController::makeLandscapeButtons() {
-    auto me = self<QXLiveViewController>();
-    if (!lockBt) {
-        lockBt = imageButton("play_lock_on", "play_lock_off");
-        lockBt->accessibilityIdentifier = "liveLock";
-        lockBt->addTarget(me, &QXLiveViewController::lockButtonPressed, ui::ControlEvent::TouchUpInside);
-        view()->addSubview(lockBt);
-    }
-    if (!expandBt) {
-        expandBt = imageButton("play_commend_in", "play_commend_out");
-        expandBt->accessibilityIdentifier = "liveExpand";
-        expandBt->addTarget(me, &QXLiveViewController::landscapeExpandButtonPressed, ui::ControlEvent::TouchUpInside);
-        view()->addSubview(expandBt);
-    }
-}
-
-void QXLiveViewController::resizePicture() {
-    if (hlsPlayer) hlsPlayer->resizePlayerView(playerView->frame());
-    else playerView->setNeedsDisplay();
-}
-
-void QXLiveViewController::centreBufferingBox(ui::Point centre) {
-    if (auto box = playerParentView->fecthAnimationToast()) box->setCenter(centre);
-}
-
-void QXLiveViewController::lockButtonPressed() {
-    if (_isScreenLock) {
-        lockScreenView->removeFromSuperview();
-    } else {
-        if (!lockScreenView) {
-            lockScreenView = std::make_shared<ui::View>(view()->bounds());
-            lockScreenView->setBackgroundColor(ui::Color::white(1, 0));
-            lockScreenView->accessibilityIdentifier = "liveLockLayer";
-        }
-        view()->addSubview(lockScreenView);
-        view()->bringSubviewToFront(lockBt);
-    }
-    _isScreenLock = !_isScreenLock;
-    lockBt->setSelected(_isScreenLock);
-}
-
-void QXLiveViewController::landscapeExpandButtonPressed() {
-    const ui::Size size = view()->bounds().size;
-    if (_isVideoFullScreen) {
-        playerView->setFrame(landscapePictureFrame(size));
-        expandBt->setFrame({0, 0, 30, 30});
-        expandBt->setCenter({playerView->frame().width(), size.height / 2});
-        chatView->setHidden(false);
-    } else {
-        playerView->setFrame(view()->frame());
-        const ui::Rect kept = expandBt->frame();
-        expandBt->setFrame({size.width - 35, kept.minY(), kept.width(), kept.height()});
-        chatView->setHidden(true);
-    }
-    expandBt->setNeedsDisplay();
-    resizePicture();
-    _isVideoFullScreen = !_isVideoFullScreen;
-    expandBt->setSelected(_isVideoFullScreen);
-    playerParentView->bringSubviewToFront(headInfoView);
-    centreBufferingBox(playerView->center());
-    placeUnplayable();
+    coordinator->animateAlongsideTransition(
+        fnd::bindToOwner<>(this, [this] { layout->layoutForSize(view()->bounds().size); }));
 }

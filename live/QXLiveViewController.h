@@ -8,12 +8,16 @@
 // the enter-room record (live) or the playback record (recording) before it
 // is pushed.
 //
+// Where the views go, upright and turned, is the room's layout
+// (LiveRoomLayout); the chat panel hears the chat session itself.
+//
 // Live road: the live-stream player (status 2: play and the box "正在疯狂加载中...";
 // 3: the box with a speed sample; 4: the box hidden, and again 1.0 s later),
 // the chat session of the lesson's room, the one-key complaint buttons. A
 // failed player is replaced by a fresh one after a wait of 1 s doubling to
-// 15 s (back to 1 s once one plays; none once the room is gone), rather than
-// at once without end. The chat session is made and held on the UI thread.
+// 15 s (back to 1 s once one plays; none once the room is gone: the
+// LivePlayerRetry the room owns), rather than at once without end. The chat
+// session is made and held on the UI thread.
 //
 // Recording road: the playback player; its position goes to the overlay's
 // clock at every report and to the chat replay when the whole second
@@ -34,6 +38,8 @@
 #include <memory>
 #include <string>
 
+#include "live/LivePlayerRetry.h"
+#include "live/LiveRoomLayout.h"
 #include "live/QXChatView.h"
 #include "live/QXLiveLivePlayModel.h"
 #include "live/chat/QXLiveChatListViewModel.h"
@@ -45,30 +51,17 @@
 #include "shell/QXNavigationBarLook.h"
 #include "shell/QXUViewController.h"
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-class QXOneKeyFeedbackView;
-
 class QXLiveViewController : public QXUViewController,
                              public QXRotationHooks,
                              public PlayerBgViewDelegate,
                              public QXHLSPlayerDelegate,
                              public media::LiveStreamPlayerDelegate,
-                             public QXChatViewDelegate,
-                             public QXLiveChatListViewModelDelegate,
                              public ui::AlertViewDelegate {
 public:
     static constexpr const char* kRoomLessonEndNotification = "kRoomLessonEndNotification";
     static constexpr double kPacketTimeout = 15.0;
-    static constexpr double kFirstRetryDelay = 1.0;
-    static constexpr double kLongestRetryDelay = 15.0;
-    static constexpr double kHeadBarHeight = 45;
-    static constexpr double kControlBarHeight = 32;
     static constexpr const char* kLiveUnplayableText = "直播暂时无法播放";
     static constexpr const char* kRecordingUnplayableText = "回放暂时无法播放";
-    static constexpr const char* kChatInterruptedText = "聊天连接中断，正在重连…";
 
     static std::shared_ptr<QXLiveViewController> initWithLiveUrl(const std::string& url);
     std::string className() const override { return "QXLiveViewController"; }
@@ -85,24 +78,33 @@ public:
     // --- turning: portrait, landscape left and right by the navigation's
     // hooks (26); every orientation by the platform's own (30).
     bool qx_shouldAutorotate() override { return true; }
-    ui::InterfaceOrientationMask::Mask qx_supportedInterfaceOrientations() override;
+    ui::InterfaceOrientationMask::Mask qx_supportedInterfaceOrientations() override {
+        return ui::InterfaceOrientationMask::AllButUpsideDown;
+    }
     bool shouldAutorotate() override { return true; }
-    ui::InterfaceOrientationMask::Mask supportedInterfaceOrientations() override;
+    ui::InterfaceOrientationMask::Mask supportedInterfaceOrientations() override {
+        return ui::InterfaceOrientationMask::All;
+    }
     void viewWillTransitionToSize(ui::Size size,
                                   const std::shared_ptr<ui::TransitionCoordinator>& coordinator) override;
     void enterLandscapeMode();
     void enterVerticalScreenMode();
     // Asks the device for that orientation by "setOrientation:" when it answers it.
     void transitionView(long orientation);
-    void lockButtonPressed();
-    void landscapeExpandButtonPressed();
 
     // --- the overlay
     void didPressBackButton() override;
     void didPressFullStreenButton() override;
-    void didSeekToTime(double seconds) override;
-    void startPlay() override;
-    void stopPlay() override;
+    // The recording's player seeks, plays and pauses; the live one has no controls.
+    void didSeekToTime(double seconds) override {
+        if (hlsPlayer) hlsPlayer->seek(seconds);
+    }
+    void startPlay() override {
+        if (hlsPlayer) hlsPlayer->play();
+    }
+    void stopPlay() override {
+        if (hlsPlayer) hlsPlayer->pause();
+    }
     void didNeedHideHeadInfoView() override;
     void didNeedShowHeadInfoView() override;
     // --- the playback player
@@ -113,18 +115,8 @@ public:
     // --- the live-stream player
     void player_statusDidChange(media::LiveStreamPlayer& player, media::LivePlayerStatus status) override;
     void player_stoppedWithError(media::LiveStreamPlayer& player, const std::string& error) override;
-    // --- the chat panel
-    void didWillSendOneTextMessage(const std::string& text) override;
-    // --- the chat session
-    void didNewMessageComes(const QXLiveChatMessageComesModelPtr& message) override;
-    void didRoomSizeChanged(long long size) override;
-    void didDisConnect() override;
-    void didRoomLastMessageComes_leftMsgCount(const fnd::Array& messages, long long leftMsgCount) override;
-    void didFinishedClass() override;
-    void didEnterRoomSuccess() override;
-    void didChatInterrupted() override;
-    void didPassOverMessages(long long count) override;
-    // --- the lesson-end alert
+    // --- the lesson's end
+    void didFinishedClass();
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 
     // --- the complaint
@@ -132,57 +124,32 @@ public:
     // Offered when there is no stored chat to replay (always on the live road).
     bool offersComplaint() const;
     // The delay before the next fresh live player.
-    double nextRetryDelay() const { return retryDelay_; }
+    double nextRetryDelay() const { return retry ? retry->nextDelay() : LivePlayerRetry::kFirstDelay; }
 
     bool _isHLS = false;
-    bool _isVideoFullScreen = false;
-    bool _isScreenLock = false;
-    bool currentOrientatioinHorize = false;
     long long mLastPlayTime = 0;
     long long lastStyle = 0;
     std::string _mpLiveUrl;
-    std::shared_ptr<ui::Button> lockBt;
-    std::shared_ptr<ui::Button> expandBt;
-    std::shared_ptr<ui::View> lockScreenView;
-    std::shared_ptr<ui::View> playerView;
-    std::shared_ptr<ui::View> headInfoView;
-    std::shared_ptr<ui::Button> exitFullScrBt;
-    std::shared_ptr<ui::Label> headTitle;
     std::shared_ptr<PlayerBgView> playerParentView;
     std::shared_ptr<QXLivePlayer> livePlayer;
     std::shared_ptr<QXHLSPlayer> hlsPlayer;
     std::shared_ptr<QXChatView> chatView;
-    std::shared_ptr<ui::Button> _mpOneKeyFeedbackBtn;
-    std::shared_ptr<ui::Button> _mpLandscapeOneKeyFeedbackBtn;
-    std::shared_ptr<QXOneKeyFeedbackView> _mpOneKeyListView;
     std::shared_ptr<QXLiveChatListViewModel> chatViewModel;
-    // Over the picture while the lesson cannot be played.
-    std::shared_ptr<ui::Label> unplayableLabel;
     QXLiveLivePlayModelPtr playModel;
     std::shared_ptr<QXLivePlaybackModel> playBackModel;
+    // Where the views go; made with the view.
+    std::shared_ptr<LiveRoomLayout> layout;
+    // The live road's fresh players after a failure.
+    std::shared_ptr<LivePlayerRetry> retry;
 
 private:
     QXLiveLessonModelPtr lesson() const;
-    void buildOverlayAndPicture();
-    void buildHeadBar();
+    ui::ViewPtr makePlayer();
     void buildChatPanel();
-    void buildComplaintButtons();
     void startChatSession();
     std::shared_ptr<QXLivePlayer> makeLivePlayer();
     void reinitialiseLivePlayer();
-    std::shared_ptr<ui::View> currentPlayerView() const;
-    void layoutForSize(ui::Size size);
-    void layoutPortrait();
-    void layoutLandscape(ui::Size size);
-    void makeLandscapeButtons();
-    void resizePicture();
-    void centreBufferingBox(ui::Point centre);
-    void oneKeyFeedbackTransfromUpdate(bool landscape);
-    void makeComplaintPanel();
     void postShowBox(const std::string& rateText, const std::string& velocity);
     // Says over the picture that the lesson cannot be played, or takes it away.
     void showUnplayable(bool shown);
-    void placeUnplayable();
-
-    double retryDelay_ = kFirstRetryDelay;
 };

@@ -1,7 +1,7 @@
 // The chat session of one live room: opens the Socket.IO connection, logs the
 // user in, enters the lesson's room, sends a heartbeat every 5.0 s on the run
 // loop, sends the user's texts and reports what the server pushes to its
-// delegate. UI thread only.
+// delegate (the chat panel, which hands it the texts typed). UI thread only.
 //
 // On purpose:
 // - A replaced client is disconnected and heard no more; the session
@@ -29,12 +29,13 @@
 #include <optional>
 #include <string>
 
+#include "live/QXChatViewDelegate.h"
 #include "live/chat/QXLiveChatListViewModelDelegate.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Timer.h"
 #include "platform/socketio/Client.h"
 
-class QXLiveChatListViewModel : public fnd::Object {
+class QXLiveChatListViewModel : public fnd::Object, public QXChatViewDelegate {
 public:
     // Texts kept while the current client is outside the room.
     static constexpr std::size_t kMaxKeptMessages = 20;
@@ -59,6 +60,8 @@ public:
     void reConnectAndEnterChatRoom();
     // Emits "room:message" once the current client is in the room; kept until then.
     void sendChatMessage(const std::string& text);
+    // A text typed in the chat panel: sent as sendChatMessage sends it.
+    void didWillSendOneTextMessage(const std::string& text) override { sendChatMessage(text); }
     // "room:leave" when the current client is in the room; stops the heartbeat.
     void quitLiveChat();
     // The heartbeat's tick: "heartbeat" with "{}".

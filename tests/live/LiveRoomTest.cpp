@@ -132,20 +132,20 @@ TEST_F(LiveRoomTest, LaysOutThePortraitRoomWithTheComplaintWhereThereIsNoStoredC
         auto room = c.open();
         ASSERT_TRUE(room);
         expectFrame(room->playerParentView->frame(), {0, 20, 320, 180}, "the picture area under the status bar");
-        expectFrame(room->playerView->frame(), {0, 0, 320, 180}, "the picture in it");
+        expectFrame(room->layout->playerView->frame(), {0, 0, 320, 180}, "the picture in it");
         expectFrame(room->chatView->frame(), {0, 200, 320, 368}, "the chat below");
-        EXPECT_TRUE(room->headInfoView->isHidden());
+        EXPECT_TRUE(room->layout->headInfoView->isHidden());
         EXPECT_EQ(media::AudioSession::sharedInstance().category(), media::AVAudioSessionCategoryPlayback);
         EXPECT_TRUE(navigation->isNavigationBarHidden());
         EXPECT_EQ(ui::Application::sharedApplication()->statusBarStyle, ui::StatusBarStyle::LightContent);
-        EXPECT_EQ(room->_mpOneKeyFeedbackBtn != nullptr, c.complaint);
+        EXPECT_EQ(room->layout->_mpOneKeyFeedbackBtn != nullptr, c.complaint);
         if (c.complaint) {
-            EXPECT_FALSE(room->_mpOneKeyFeedbackBtn->isHidden());
-            EXPECT_TRUE(room->_mpLandscapeOneKeyFeedbackBtn->isHidden());
-            EXPECT_FALSE(room->_mpOneKeyListView) << "no panel before the first tap or turn";
+            EXPECT_FALSE(room->layout->_mpOneKeyFeedbackBtn->isHidden());
+            EXPECT_TRUE(room->layout->_mpLandscapeOneKeyFeedbackBtn->isHidden());
+            EXPECT_FALSE(room->layout->_mpOneKeyListView) << "no panel before the first tap or turn";
             room->onOneKeyFeedback();
-            ASSERT_TRUE(room->_mpOneKeyListView);
-            EXPECT_FALSE(room->_mpOneKeyListView->isHidden());
+            ASSERT_TRUE(room->layout->_mpOneKeyListView);
+            EXPECT_FALSE(room->layout->_mpOneKeyListView->isHidden());
         }
         navigation->popViewControllerAnimated(false);
         driver.step(1);
@@ -161,56 +161,56 @@ TEST_F(LiveRoomTest, TurnsToTwoThirdsLandscapeWithTheLockAndTheExpandButton) {
     room->didPressFullStreenButton();
     driver.step(1);
     EXPECT_EQ(ui::Device::currentDevice().orientation(), ui::DeviceOrientation::LandscapeLeft);
-    ASSERT_TRUE(room->currentOrientatioinHorize);
-    expectFrame(room->playerView->frame(), {0, 45, 378.67, 243}, "picture");
+    ASSERT_TRUE(room->layout->currentOrientatioinHorize);
+    expectFrame(room->layout->playerView->frame(), {0, 45, 378.67, 243}, "picture");
     expectFrame(room->chatView->frame(), {378.67, 0, 189.33, 320}, "chat");
-    expectFrame(room->lockBt->frame(), {5, 145, 30, 30}, "lock");
-    EXPECT_NEAR(room->expandBt->center().x, 378.67, 0.01);
-    EXPECT_NEAR(room->expandBt->center().y, 160, 0.01);
-    EXPECT_FALSE(room->headInfoView->isHidden());
+    expectFrame(room->layout->lockBt->frame(), {5, 145, 30, 30}, "lock");
+    EXPECT_NEAR(room->layout->expandBt->center().x, 378.67, 0.01);
+    EXPECT_NEAR(room->layout->expandBt->center().y, 160, 0.01);
+    EXPECT_FALSE(room->layout->headInfoView->isHidden());
     EXPECT_TRUE(ui::Application::sharedApplication()->statusBarHidden) << "clear of the head bar";
     EXPECT_TRUE(room->playerParentView->_fullScreenMode);
-    EXPECT_TRUE(room->_mpOneKeyFeedbackBtn->isHidden());
-    EXPECT_FALSE(room->_mpLandscapeOneKeyFeedbackBtn->isHidden());
-    EXPECT_TRUE(room->_mpOneKeyListView && room->_mpOneKeyListView->whetherLandscape);
+    EXPECT_TRUE(room->layout->_mpOneKeyFeedbackBtn->isHidden());
+    EXPECT_FALSE(room->layout->_mpLandscapeOneKeyFeedbackBtn->isHidden());
+    EXPECT_TRUE(room->layout->_mpOneKeyListView && room->layout->_mpOneKeyListView->whetherLandscape);
 
-    room->landscapeExpandButtonPressed();
+    room->layout->landscapeExpandButtonPressed();
     EXPECT_TRUE(room->chatView->isHidden());
-    expectFrame(room->playerView->frame(), {0, 0, 568, 320}, "expanded picture");
-    EXPECT_NEAR(room->expandBt->frame().minX(), 533, 0.01);
-    EXPECT_TRUE(inside(hitIn(room, {540, 15}), room->_mpLandscapeOneKeyFeedbackBtn))
+    expectFrame(room->layout->playerView->frame(), {0, 0, 568, 320}, "expanded picture");
+    EXPECT_NEAR(room->layout->expandBt->frame().minX(), 533, 0.01);
+    EXPECT_TRUE(inside(hitIn(room, {540, 15}), room->layout->_mpLandscapeOneKeyFeedbackBtn))
         << "the landscape complaint button is reachable once the chat is hidden";
-    room->landscapeExpandButtonPressed();
+    room->layout->landscapeExpandButtonPressed();
     EXPECT_FALSE(room->chatView->isHidden());
-    expectFrame(room->playerView->frame(), {0, 45, 378.67, 243}, "restored picture");
-    EXPECT_FALSE(room->expandBt->isSelected());
+    expectFrame(room->layout->playerView->frame(), {0, 45, 378.67, 243}, "restored picture");
+    EXPECT_FALSE(room->layout->expandBt->isSelected());
 
-    room->lockButtonPressed();
-    ASSERT_TRUE(room->lockScreenView);
-    EXPECT_EQ(hitIn(room, {450, 200}), room->lockScreenView) << "a tap on the chat meets the lock";
-    EXPECT_EQ(hitIn(room, {100, 20}), room->lockScreenView) << "a tap on the head bar too";
-    EXPECT_TRUE(inside(hitIn(room, {20, 160}), room->lockBt));
+    room->layout->lockButtonPressed();
+    ASSERT_TRUE(room->layout->lockScreenView);
+    EXPECT_EQ(hitIn(room, {450, 200}), room->layout->lockScreenView) << "a tap on the chat meets the lock";
+    EXPECT_EQ(hitIn(room, {100, 20}), room->layout->lockScreenView) << "a tap on the head bar too";
+    EXPECT_TRUE(inside(hitIn(room, {20, 160}), room->layout->lockBt));
 
-    room->landscapeExpandButtonPressed();
-    room->exitFullScrBt->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    room->layout->landscapeExpandButtonPressed();
+    room->layout->exitFullScrBt->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
     driver.step(1);
     EXPECT_EQ(ui::Device::currentDevice().orientation(), ui::DeviceOrientation::Portrait);
-    EXPECT_FALSE(room->currentOrientatioinHorize);
+    EXPECT_FALSE(room->layout->currentOrientatioinHorize);
     expectFrame(room->playerParentView->frame(), {0, 20, 320, 180}, "portrait again");
     EXPECT_FALSE(ui::Application::sharedApplication()->statusBarHidden);
-    EXPECT_TRUE(room->lockBt->isHidden());
-    EXPECT_TRUE(room->lockScreenView->superview()) << "the lock layer stays through the turn";
+    EXPECT_TRUE(room->layout->lockBt->isHidden());
+    EXPECT_TRUE(room->layout->lockScreenView->superview()) << "the lock layer stays through the turn";
 
     room->didPressFullStreenButton();
     driver.step(1);
-    EXPECT_FALSE(room->lockBt->isHidden());
-    EXPECT_FALSE(room->_isVideoFullScreen) << "a turn ends in the two-thirds layout";
+    EXPECT_FALSE(room->layout->lockBt->isHidden());
+    EXPECT_FALSE(room->layout->_isVideoFullScreen) << "a turn ends in the two-thirds layout";
     EXPECT_FALSE(room->chatView->isHidden());
-    EXPECT_TRUE(room->expandBt->isSelected()) << "the expand button keeps its last look";
+    EXPECT_TRUE(room->layout->expandBt->isSelected()) << "the expand button keeps its last look";
     EXPECT_TRUE(inside(hitIn(room, {450, 200}), room->chatView)) << "the layout brings the chat above the lock";
-    room->lockButtonPressed();
-    EXPECT_FALSE(room->_isScreenLock);
-    EXPECT_FALSE(room->lockScreenView->superview());
+    room->layout->lockButtonPressed();
+    EXPECT_FALSE(room->layout->_isScreenLock);
+    EXPECT_FALSE(room->layout->lockScreenView->superview());
 }
 
 TEST_F(LiveRoomTest, TheLiveStatusesShowAndHideTheBufferingBox) {
@@ -227,7 +227,8 @@ TEST_F(LiveRoomTest, TheLiveStatusesShowAndHideTheBufferingBox) {
     room->player_statusDidChange(player, media::LivePlayerStatusReady);
     ASSERT_TRUE(box());
     EXPECT_TRUE(showsText("缓冲中... "));
-    EXPECT_EQ(room->playerParentView->subviews().front(), room->playerView) << "the picture behind the controls";
+    EXPECT_EQ(room->playerParentView->subviews().front(), room->layout->playerView)
+        << "the picture behind the controls";
 
     room->player_statusDidChange(player, media::LivePlayerStatusBuffering);
     advance(0.5);
@@ -259,7 +260,7 @@ TEST_F(LiveRoomTest, AFailedStreamGetsAFreshPlayerAfterAGrowingWaitWhileTheRoomL
         driver.step(0);
         EXPECT_TRUE(showsText(QXLiveViewController::kLiveUnplayableText)) << "attempt " << attempt;
         nextDelays.push_back(room->nextRetryDelay());
-        const ui::Rect frame = room->playerView->frame();
+        const ui::Rect frame = room->layout->playerView->frame();
         double waited = 0;
         while (room->livePlayer == before && waited < 20) {
             advance(0.25);
@@ -267,9 +268,9 @@ TEST_F(LiveRoomTest, AFailedStreamGetsAFreshPlayerAfterAGrowingWaitWhileTheRoomL
         }
         waits.push_back(waited);
         ASSERT_NE(room->livePlayer, before);
-        EXPECT_EQ(room->playerView, room->livePlayer->playerView());
-        EXPECT_EQ(room->playerView->frame(), frame) << "the fresh picture where the old one was";
-        EXPECT_EQ(room->playerParentView->subviews().back(), room->headInfoView);
+        EXPECT_EQ(room->layout->playerView, room->livePlayer->playerView());
+        EXPECT_EQ(room->layout->playerView->frame(), frame) << "the fresh picture where the old one was";
+        EXPECT_EQ(room->playerParentView->subviews().back(), room->layout->headInfoView);
     }
     // The first failure came while the room was being pushed, part of its second already gone.
     EXPECT_LE(waits[0], 1);
@@ -277,7 +278,7 @@ TEST_F(LiveRoomTest, AFailedStreamGetsAFreshPlayerAfterAGrowingWaitWhileTheRoomL
     EXPECT_EQ(nextDelays, (std::vector<double>{2, 4, 8}));
     room->player_statusDidChange(*room->livePlayer, media::LivePlayerStatusPlaying);
     EXPECT_EQ(room->nextRetryDelay(), 1) << "back to a short wait once a player plays";
-    EXPECT_TRUE(room->unplayableLabel->isHidden()) << "it plays again";
+    EXPECT_TRUE(room->layout->unplayableLabel->isHidden()) << "it plays again";
 
     ASSERT_TRUE(waitFor(failed, 20));
     std::weak_ptr<QXLiveViewController> gone = room;
@@ -318,7 +319,8 @@ TEST_F(LiveRoomTest, TheChatOfALiveLessonGoesBothWaysUntilTheLessonEnds) {
     logInAsStudent();
     auto room = enter("30103");
     ASSERT_TRUE(room);
-    EXPECT_EQ(room->headTitle->text(), "第3讲 工程问题的三种解法") << "the head bar's title, shown in landscape";
+    EXPECT_EQ(room->layout->headTitle->text(), "第3讲 工程问题的三种解法")
+        << "the head bar's title, shown in landscape";
     ASSERT_TRUE(waitFor([&] { return room->chatView->chatArray.size() == 3; }, 20));
     driver.step(1);
     EXPECT_TRUE(showsText(" 12条未读消息"));
