@@ -30,6 +30,14 @@ namespace {
 constexpr const char* kPageName = "desktop";
 constexpr const char* kCacheKey = "QX_HOME_JSON_INFO";
 constexpr const char* kNoFeedText = "首页加载失败";
+
+// What a refresh that failed says: the server's text (its "error" before its
+// "respDesc"), or the transfer's own.
+std::string failureText(const ServerError& error) {
+    if (error.failed()) return error.error ? error.error->localizedDescription() : std::string();
+    const fnd::Value said = error.reply.safeObjectForKey("error");
+    return textfields::textOrEmpty(said.isNil() ? error.reply.safeObjectForKey("respDesc") : said);
+}
 constexpr const char* kBannerPlaceholder = "默认图_kv";
 constexpr const char* kPlayCountNotification = "QX_NEED_RELOAD_VIDEO_PLAY_COUNT";
 
@@ -160,24 +168,23 @@ void QXMain_RootViewController::refresHeaderRereshing() { requestWebService(); }
 void QXMain_RootViewController::requestWebService() { requestGetIndexData(); }
 
 void QXMain_RootViewController::requestGetIndexData() {
-    QXMain_ViewModel::sharedViewModel()->requestGetIndexWithCompleted(
-        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(self<QXMain_RootViewController>(),
-                                                               &QXMain_RootViewController::receiveIndex));
+    QXMain_ViewModel::sharedViewModel()->requestGetIndex(fnd::bindToOwner<const ServerAnswer&>(
+        self<QXMain_RootViewController>(), &QXMain_RootViewController::receiveIndex));
 }
 
-void QXMain_RootViewController::receiveIndex(const std::shared_ptr<QXHttpObject>& envelope) {
-    auto feed = envelope && envelope->isValid() ? envelope->data.objectAs<QXMainModel>() : nullptr;
-    if (feed) {
-        mMainModel = feed;
+void QXMain_RootViewController::receiveIndex(const ServerAnswer& answer) {
+    const fnd::Value data = answer ? answer->data() : fnd::Value();
+    if (answer && QXMainModel::isFeed(data)) {
+        mMainModel = QXMainModel::modelWithData(data);
         auto& defaults = fnd::UserDefaults::standard();
-        defaults.setObject(envelope->originalData, kCacheKey);
+        defaults.setObject(data, kCacheKey);
         defaults.synchronize();
-    } else if (envelope && envelope->isValid()) {
+    } else if (answer) {
         // Accepted but no feed: the feed on screen and the one kept for an offline start stay.
         fnd::logWarning("index/newIndex: the reply holds no feed");
         showHUDWithText(kNoFeedText);
-    } else if (envelope) {
-        showHUDWithText(textfields::textOrEmpty(envelope->respDesc));
+    } else {
+        showHUDWithText(failureText(answer.error()));
     }
     updateUserInterface();
 }

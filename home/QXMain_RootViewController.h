@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/QXHttpObject.h"
+#include "core/ServerAnswer.h"
 #include "home/QXMainModel.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -61,8 +61,8 @@ public:
     void refresHeaderRereshing();
     void requestWebService();
     void requestGetIndexData();
-    // A refresh's outcome: a valid one becomes the feed and the cache.
-    void receiveIndex(const std::shared_ptr<QXHttpObject>& envelope);
+    // A refresh's outcome: an accepted feed becomes the feed and the cache.
+    void receiveIndex(const ServerAnswer& answer);
     // Lays out the current feed (table, carousel, header, column buttons, dots).
     void updateUserInterface();
     void reloadVideoPlayCount(const fnd::Notification& notification);

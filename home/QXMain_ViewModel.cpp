@@ -11,9 +11,12 @@ std::shared_ptr<QXMain_ViewModel> QXMain_ViewModel::sharedViewModel() {
 }
 
 net::DataTaskPtr QXMain_ViewModel::requestGetIndexWithCompleted(Completion completed) {
-    return ServerRequest{"index/newIndex", fnd::Dictionary{}}.send(
-        QXHttpObject::completing(std::move(completed), [](const fnd::Value& reply) {
-            const fnd::Value& data = reply["data"];
-            return QXMainModel::isFeed(data) ? fnd::Value(QXMainModel::modelWithData(data)) : fnd::Value();
-        }));
+    return requestGetIndex(QXHttpObject::completing(std::move(completed), [](const fnd::Value& reply) {
+        const fnd::Value& data = reply["data"];
+        return QXMainModel::isFeed(data) ? fnd::Value(QXMainModel::modelWithData(data)) : fnd::Value();
+    }));
+}
+
+net::DataTaskPtr QXMain_ViewModel::requestGetIndex(ServerRequest::Callback answered) {
+    return ServerRequest{"index/newIndex", fnd::Dictionary{}}.send(std::move(answered));
 }

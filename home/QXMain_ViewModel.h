@@ -1,17 +1,18 @@
 // The home feed's one request, through the shared HTTP client: POST
-// "index/newIndex" with no parameters. The completion (never called when it
-// is nothing) gets one envelope on the UI thread: from the reply whatever its
-// code (a refusal comes back through the error-code road), with `data` a
-// QXMainModel of the reply's "data" (nil when that is no feed:
-// QXMainModel::isFeed) and
-// `originalData` the raw "data"; or from the transport error. Callers test
-// `isValid` before they use either. No state.
+// "index/newIndex" with no parameters. The home screen takes its answer as
+// it comes (requestGetIndex: the accepted reply's "data" is the feed when
+// QXMainModel::isFeed says so). The envelope form (never called when the
+// completion is nothing) gets one envelope on the UI thread: from the reply
+// whatever its code (a refusal comes back through the error-code road), with
+// `data` a QXMainModel of the reply's "data" (nil when that is no feed) and
+// `originalData` the raw "data"; or from the transport error. No state.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include "core/QXHttpObject.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Object.h"
 #include "platform/net/DataTask.h"
 
@@ -23,4 +24,5 @@ public:
     static std::shared_ptr<QXMain_ViewModel> sharedViewModel();
 
     net::DataTaskPtr requestGetIndexWithCompleted(Completion completed);
+    net::DataTaskPtr requestGetIndex(ServerRequest::Callback answered);
 };

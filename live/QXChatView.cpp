@@ -226,33 +226,32 @@ void QXChatView::refresHeaderRereshing() {
     ensureTable()->reloadData();
     if (mCurrentPageNo == 0) {
         // Everything older has been loaded: nothing to ask for.
-        pageArrived(false, nullptr);
+        endRefreshing();
         return;
     }
     if (mCurrentPageNo - 1 >= 0) mWillChangedPageNo = mCurrentPageNo - 1;
     if (mCurrentPageNo < 0) mLastCreateTime = chatArray.empty() ? 0 : chatArray.front()->createTime;
     const bool withoutPage = mWillChangedPageNo < 0;
-    QXLive_ViewModel::sharedViewModel()->requestChatListWithLessonId(
+    QXLive_ViewModel::sharedViewModel()->requestChatList(
         fnd::Value(lessonId).integerValue(), mLastCreateTime, mWillChangedPageNo, kPageSize,
-        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-            this, [this, withoutPage](const std::shared_ptr<QXHttpObject>& envelope) {
-                pageArrived(withoutPage, envelope);
-            }));
+        fnd::bindToOwner<const ServerAnswer&>(
+            this, [this, withoutPage](const ServerAnswer& answer) { pageArrived(withoutPage, answer); }));
 }
 
-void QXChatView::pageArrived(bool askedWithoutPage, const std::shared_ptr<QXHttpObject>& envelope) {
-    if (envelope && envelope->isValid()) {
-        mCurrentPageNo = envelope->originalData["index"].integerValue();
-        Messages page;
-        if (envelope->data.isArray()) {
-            for (const auto& entry : envelope->data.array())
-                if (auto message = entry.objectAs<QXLiveChatMessageComesModel>()) page.push_back(message);
-        }
+void QXChatView::pageArrived(bool askedWithoutPage, const ServerAnswer& answer) {
+    if (answer) {
+        const fnd::Value data = answer->data();
+        mCurrentPageNo = data["index"].integerValue();
+        const Messages page = QXLive_ViewModel::chatLogMessages(data);
         chatArray.insert(chatArray.begin(), page.begin(), page.end());
         // A count that is none (negative, out of range) leaves the one shown.
-        if (askedWithoutPage) mUnReadMsgCount = liveCount(envelope->originalData["count"]).value_or(mUnReadMsgCount);
+        if (askedWithoutPage) mUnReadMsgCount = liveCount(data["count"]).value_or(mUnReadMsgCount);
         mUnReadMsgCount = std::max(0LL, mUnReadMsgCount - static_cast<long long>(page.size()));
     }
+    endRefreshing();
+}
+
+void QXChatView::endRefreshing() {
     mIsRefreshing = false;
     if (auto pull = header.lock()) pull->endRefreshing();
     ensureTable()->reloadData();

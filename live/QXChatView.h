@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "core/QXHttpObject.h"
+#include "core/ServerAnswer.h"
 #include "live/QXChatViewDelegate.h"
 #include "live/chat/QXLiveChatListViewModelDelegate.h"
 #include "live/chat/QXLiveChatMessageComesModel.h"
@@ -132,7 +132,10 @@ private:
     void keepBound();
     void addOlderMessages(long long count);
     void scrollToBottom();
-    void pageArrived(bool askedWithoutPage, const std::shared_ptr<QXHttpObject>& envelope);
+    // A history page came: its messages go above the rows.
+    void pageArrived(bool askedWithoutPage, const ServerAnswer& answer);
+    // The pull is over, with or without a page.
+    void endRefreshing();
     void keyboardWillShow(const fnd::Notification& notification);
     void keyboardWillHide(const fnd::Notification& notification);
     void showIdleText();

@@ -88,14 +88,27 @@ net::DataTaskPtr QXLive_ViewModel::requestLessonLiveInfoWithId(const std::option
 net::DataTaskPtr QXLive_ViewModel::requestChatListWithLessonId(std::int64_t lessonId, std::int64_t lastTime,
                                                                std::int64_t page, std::uint64_t size,
                                                                Completion completed) {
+    return requestChatList(lessonId, lastTime, page, size,
+                           QXHttpObject::completing(std::move(completed), [](const fnd::Value& reply) {
+                               fnd::Array records;
+                               for (const auto& message : chatLogMessages(reply["data"]))
+                                   records.push_back(fnd::Value(message));
+                               return fnd::Value(std::move(records));
+                           }));
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestChatList(std::int64_t lessonId, std::int64_t lastTime, std::int64_t page,
+                                                   std::uint64_t size, ServerRequest::Callback answered) {
     fnd::Dictionary parameters{{"lessonId", static_cast<long long>(lessonId)},
                                {"milliseconds", static_cast<long long>(lastTime)}};
     if (page >= 0) parameters.set("page", static_cast<long long>(page));
     parameters.set("size", static_cast<long long>(size));
-    return post("chatlog/liveChatLog", std::move(parameters), std::move(completed), [](const fnd::Value& reply) {
-        return listValue<QXLiveChatMessageComesModel>(reply["data"]["chatLogDatas"],
-                                                      QXLiveChatMessageComesModel::objectWithKeyValues);
-    });
+    return ServerRequest{"chatlog/liveChatLog", fnd::Value(std::move(parameters))}.send(std::move(answered));
+}
+
+std::vector<QXLiveChatMessageComesModelPtr> QXLive_ViewModel::chatLogMessages(const fnd::Value& data) {
+    return livefields::list<QXLiveChatMessageComesModel>(data["chatLogDatas"],
+                                                         QXLiveChatMessageComesModel::objectWithKeyValues);
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestLessonPlayBackWithId(const std::optional<std::string>& lessonId,

@@ -1,6 +1,7 @@
 // The live-lesson screens' one way to the server: seven requests through the
 // shared client (client road), each calling its completion (when there is
-// one) once, on the UI thread, with the reply's envelope. The reading
+// one) once, on the UI thread, with the reply's envelope (the chat history
+// also with the request's answer itself, which the chat panel reads). The reading
 // requests map the reply's "data" whatever the reply's code; a missing list
 // maps to an empty list and a missing object to nothing. No state: every
 // call is one request.
@@ -14,8 +15,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/QXHttpObject.h"
+#include "core/ServerRequest.h"
+#include "live/chat/QXLiveChatMessageComesModel.h"
 #include "platform/foundation/Object.h"
 #include "platform/net/DataTask.h"
 
@@ -38,6 +42,12 @@ public:
     // of QXLiveChatMessageComesModel from "chatLogDatas"; "index" and "count" stay in `originalData`.
     net::DataTaskPtr requestChatListWithLessonId(std::int64_t lessonId, std::int64_t lastTime, std::int64_t page,
                                                  std::uint64_t size, Completion completed);
+    // The same request with its answer as it comes, for the chat panel: the
+    // accepted reply's "data" holds "chatLogDatas" (chatLogMessages), "index" and "count".
+    net::DataTaskPtr requestChatList(std::int64_t lessonId, std::int64_t lastTime, std::int64_t page,
+                                     std::uint64_t size, ServerRequest::Callback answered);
+    // The messages of a chat-history page's "data", oldest first.
+    static std::vector<QXLiveChatMessageComesModelPtr> chatLogMessages(const fnd::Value& data);
     // "liveLesson/playback" {lessonId as text}: a QXLivePlaybackModel.
     net::DataTaskPtr requestLessonPlayBackWithId(const std::optional<std::string>& lessonId, Completion completed);
     // "credentials/generate" {account, password, platform}: nothing mapped; the
