@@ -56,25 +56,30 @@ void QXUserAccountSecurityMediator::onRemove() {
     mUQMissionMaster->stop();
 }
 
-std::vector<std::string> QXUserAccountSecurityMediator::listNotificationInterests() {
-    return {kHandOver, kBind, kCode, kPassword, kActiveLogout, kUnactiveLogout};
+const mvc::NotificationTable<QXUserAccountSecurityMediator>& QXUserAccountSecurityMediator::notifications() {
+    using Self = QXUserAccountSecurityMediator;
+    using Note = mvc::Notification;
+    static const mvc::NotificationTable<Self> table{
+        {kHandOver, &Self::handOver},
+        {kBind, [](Self& self, const Note& note) { self.confirmBind(note.body()); }},
+        {kCode, [](Self& self, const Note& note) { self.requestCode(note.body()); }},
+        {kPassword, [](Self& self, const Note& note) { self.setUpPassword(note.body()); }},
+        {kActiveLogout, &Self::forgetTypedScreens},
+        {kUnactiveLogout, &Self::forgetTypedScreens},
+    };
+    return table;
 }
 
+std::vector<std::string> QXUserAccountSecurityMediator::listNotificationInterests() { return notifications().names(); }
+
 void QXUserAccountSecurityMediator::handleNotification(const mvc::Notification& notification) {
-    const std::string& name = notification.name();
-    if (name == kHandOver) {
-        handOver(notification);
-    } else if (name == kCode) {
-        requestCode(notification.body());
-    } else if (name == kBind) {
-        confirmBind(notification.body());
-    } else if (name == kPassword) {
-        setUpPassword(notification.body());
-    } else if (name == kActiveLogout || name == kUnactiveLogout) {
-        // The screens keep what was typed between visits, but not for the next user.
-        mBindVc.reset();
-        mPasswordVc.reset();
-    }
+    notifications().dispatch(*this, notification);
+}
+
+// The screens keep what was typed between visits, but not for the next user.
+void QXUserAccountSecurityMediator::forgetTypedScreens() {
+    mBindVc.reset();
+    mPasswordVc.reset();
 }
 
 int QXUserAccountSecurityMediator::tickCount() { return gTickCount; }

@@ -27,6 +27,7 @@
 #include "account/QXUserSetUpNewPasswordViewController.h"
 #include "core/UQMissionMaster.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 #include "platform/ui/AlertView.h"
 
 class QXUserAccountSecurityMediator : public mvc::Mediator, public ui::AlertViewDelegate {
@@ -64,7 +65,11 @@ public:
     std::shared_ptr<QXUserSetUpNewPasswordViewController> mPasswordVc;
 
 private:
+    // Each notification heard and what it does.
+    static const mvc::NotificationTable<QXUserAccountSecurityMediator>& notifications();
     void handOver(const mvc::Notification& notification);
+    // After a logout: the bind and password screens are made afresh.
+    void forgetTypedScreens();
     void requestCode(const fnd::Value& body);
     void confirmBind(const fnd::Value& body);
     void setUpPassword(const fnd::Value& password);

@@ -67,16 +67,24 @@ void QXUserLoginMediator::initializeMediator() {
         {"sina", "login_SinaAuthority"}, {"qq", "login_QQAuthority"}, {"wxsession", "login_WXAuthority"}};
 }
 
-std::vector<std::string> QXUserLoginMediator::listNotificationInterests() {
-    return {kNormalLogin, kQQLogin, kWXLogin, kSinaLogin, kChooseDistrict};
+const mvc::NotificationTable<QXUserLoginMediator>& QXUserLoginMediator::notifications() {
+    using Self = QXUserLoginMediator;
+    using Note = mvc::Notification;
+    static const mvc::NotificationTable<Self> table{
+        {kNormalLogin, [](Self& self, const Note& note) { self.userNormalLogin(note.body()); }},
+        {kQQLogin, [](Self& self, const Note&) { self.thirdPartyLoginWithType("qq"); }},
+        {kWXLogin, [](Self& self, const Note&) { self.thirdPartyLoginWithType("wxsession"); }},
+        {kSinaLogin, [](Self& self, const Note&) { self.thirdPartyLoginWithType("sina"); }},
+        // Heard, with nothing to do: the region chooser's own screen answers it.
+        {kChooseDistrict, [](Self&, const Note&) {}},
+    };
+    return table;
 }
 
+std::vector<std::string> QXUserLoginMediator::listNotificationInterests() { return notifications().names(); }
+
 void QXUserLoginMediator::handleNotification(const mvc::Notification& notification) {
-    const std::string& name = notification.name();
-    if (name == kNormalLogin) userNormalLogin(notification.body());
-    else if (name == kQQLogin) thirdPartyLoginWithType("qq");
-    else if (name == kWXLogin) thirdPartyLoginWithType("wxsession");
-    else if (name == kSinaLogin) thirdPartyLoginWithType("sina");
+    notifications().dispatch(*this, notification);
 }
 
 void QXUserLoginMediator::userNormalLogin(const fnd::Value& body) {

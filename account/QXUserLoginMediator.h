@@ -22,6 +22,7 @@
 
 #include "account/QXUserLoginProxy.h"
 #include "platform/mvc/Mediator.h"
+#include "platform/mvc/NotificationTable.h"
 
 class QXUserLoginMediator : public mvc::Mediator {
 public:
@@ -47,6 +48,8 @@ public:
     static fnd::Value thirdPartyParameters(const std::string& platform, const fnd::Value& userInfo);
 
 private:
+    // Each notification heard and what it does.
+    static const mvc::NotificationTable<QXUserLoginMediator>& notifications();
     static QXUserLoginProxy::Completion afterLogin();
     static void leaveLoginScreen(const std::shared_ptr<QXHttpObject>& result);
 };

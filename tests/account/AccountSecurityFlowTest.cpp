@@ -238,6 +238,15 @@ TEST_F(AccountSecurityFlowTest, ALogoutForgetsWhatTheBindingScreensHeld) {
     EXPECT_EQ(bind->mpUserPhoneNumberTextField.lock()->text(), "");
 }
 
+// The names the mock sign-up, the binding screens and the logouts send, heard in this order.
+TEST(QXUserAccountSecurityMediatorInterests, TheMediatorHearsTheBindingAndLogoutNotifications) {
+    EXPECT_EQ(std::make_shared<QXUserAccountSecurityMediator>()->listNotificationInterests(),
+              (std::vector<std::string>{"kPushToUserUserBindTelphoneNumberVcNotification",
+                                        "kPushToUserSetUpNewPasswordVcNotification",
+                                        "kRequestBindVertifyCodeNotification", "kSetUpNewPhonePasswordNotification",
+                                        "kUserActiveLogoutNotification", "kUserUnactiveLogoutNotification"}));
+}
+
 TEST_F(AccountSecurityFlowTest, APhoneBoundElsewhereAsksBeforeTakingItOver) {
     handOver("0", dict({{"status", 1}, {"model", "mock-8"}}));
     bindWithServersCode("13800138000");

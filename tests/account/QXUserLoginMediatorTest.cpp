@@ -223,6 +223,14 @@ TEST_F(QXUserLoginMediatorTest, TheWeChatLoginRunsWhenItsNotificationIsSent) {
               fnd::Value("login_WXAuthority"));
 }
 
+// The names the login screen and the region chooser send, heard in this order.
+TEST(QXUserLoginMediatorInterests, TheMediatorHearsTheLoginNotifications) {
+    EXPECT_EQ(std::make_shared<QXUserLoginMediator>()->listNotificationInterests(),
+              (std::vector<std::string>{"kForNormalLoginNotification", "kForUserQQLoginNotification",
+                                        "kForUserWXLoginNotification", "kForUserSinaLoginNotification",
+                                        "kForChooseExaminationDistrictNotification"}));
+}
+
 TEST(QXUserLoginMediatorParameters, TheGenderIsWrittenAsEachPlatformNamesIt) {
     struct Row {
         const char* platform;
