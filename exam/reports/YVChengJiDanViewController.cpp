@@ -16,7 +16,6 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/StatusHUD.h"
 #include "practice/drill/YVXingCeLianXiDetailViewController.h"
-#include "practice/papers/YVMoNiKaoShiViewController.h"
 #include "practice/timed/YVAnswerGrid.h"
 #include "core/YVLessonPage.h"
 #include "shell/YVButton.h"
@@ -25,7 +24,9 @@ QD_REGISTER_UI_CLASS(YVChengJiDanViewController);
 
 namespace {
 
-// The mock main screen lives in a library above this one: known by name.
+// The paper list (question practice) and the mock main screen (a library
+// above this one) are known by name.
+constexpr const char* kPaperListClass = "YVMoNiKaoShiViewController";
 constexpr const char* kMocksMainClass = "QXMocksMainTabViewController";
 constexpr const char* kPartsFailure = "加载失败！";
 constexpr const char* kOpenArrow = "content_展开块开.png";
@@ -228,7 +229,7 @@ std::shared_ptr<ui::ViewController> YVChengJiDanViewController::wayBack() const 
     if (!navigation) return nullptr;
     const auto& stack = navigation->viewControllers();
     for (const auto& screen : stack) {
-        if (fnd::isKindOf<YVMoNiKaoShiViewController>(screen) || screen->className() == kMocksMainClass) return screen;
+        if (screen->className() == kPaperListClass || screen->className() == kMocksMainClass) return screen;
     }
     // Opened from elsewhere: the screen the paper was opened from.
     return screenBelowTheAttempt();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ScreenFactory.h"
+#include "core/TimedTestPage.h"
 #include "exam/reports/YVChengjiDan_ceshiTableViewCell.h"
 #include "exam/reports/YVChengjidanTableViewCell.h"
 #include "exam/reports/YVScoreReportTexts.h"
@@ -12,9 +13,7 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/Screen.h"
 #include "practice/timed/YVAnswerGrid.h"
-#include "practice/timed/YVXingCeCeShiDetailViewController.h"
 #include "practice/toolbar/YVLessonsPage.h"
-#include "practice/trees/YVXingCeCeShiViewController.h"
 
 QD_REGISTER_UI_CLASS(YVChengJiDan_ceshiViewController);
 
@@ -22,6 +21,9 @@ namespace {
 
 // The review centre lives in a library above this one: known by name.
 constexpr const char* kReviewCentreClass = "YVFuXiViewController";
+// The test tree and the timed test are question-practice screens: known by name.
+constexpr const char* kTestTreeClass = "YVXingCeCeShiViewController";
+constexpr const char* kTestScene = "YVXingCeCeShiDetailViewController";
 constexpr long kSummarySection = 0;
 constexpr long kGridSection = 1;
 
@@ -108,13 +110,14 @@ ui::TableViewCellPtr YVChengJiDan_ceshiViewController::tableView_cellForRowAtInd
 
 void YVChengJiDan_ceshiViewController::jixuCeshi() {
     auto navigation = navigationController();
-    auto test = screens::instantiate<YVXingCeCeShiDetailViewController>("Main", "YVXingCeCeShiDetailViewController");
+    auto screen = screens::instantiateScene("Main", kTestScene);
+    auto test = screens::as<TimedTestPage>(screen, std::string("Main/") + kTestScene);
     if (!navigation || !test) return;
     test->setCategoryIds(categoryIds);
     test->setModuleId("2");
     fnd::Value title = YVScoreReportTexts::figure(chengJiDic, "SubjectTitle");
     test->setQuestionSubjectTitle(title.isNil() ? std::string() : title.stringValue());
-    navigation->pushViewController(test, true);
+    navigation->pushViewController(screen, true);
 }
 
 void YVChengJiDan_ceshiViewController::kaodianjiangjie() {
@@ -135,7 +138,7 @@ std::shared_ptr<ui::ViewController> YVChengJiDan_ceshiViewController::wayBack() 
     if (!navigation) return nullptr;
     const auto& stack = navigation->viewControllers();
     for (const auto& screen : stack) {
-        if (fnd::isKindOf<YVXingCeCeShiViewController>(screen) || screen->className() == kReviewCentreClass) {
+        if (screen->className() == kTestTreeClass || screen->className() == kReviewCentreClass) {
             return screen;
         }
     }
@@ -147,7 +150,7 @@ void YVChengJiDan_ceshiViewController::leaveAfterLater() {
     auto navigation = navigationController();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers()) {
-        if (fnd::isKindOf<YVXingCeCeShiViewController>(screen)) {
+        if (screen->className() == kTestTreeClass) {
             navigation->popToViewController(screen, true);
             return;
         }

@@ -6,10 +6,11 @@
 
 #include <string>
 
+#include "core/TimedTestPage.h"
 #include "platform/foundation/Value.h"
 #include "practice/timed/YVTimedDetailViewController.h"
 
-class YVXingCeCeShiDetailViewController : public YVTimedDetailViewController {
+class YVXingCeCeShiDetailViewController : public YVTimedDetailViewController, public TimedTestPage {
 public:
     YVQuestionActions::Rules questionActionRules() const override {
         YVQuestionActions::Rules rules;
@@ -20,8 +21,12 @@ public:
         rules.errorReportNamesScreen = true;
         return rules;
     }
-    // The categories to test: ids as the tree's reply gave them.
-    void setCategoryIds(const fnd::Value& ids) { categoryIds = ids; }
+    // TimedTestPage: how a score report opens the test again.
+    void setCategoryIds(const fnd::Value& ids) override { categoryIds = ids; }
+    void setModuleId(const std::string& id) override { YVTimedDetailViewController::setModuleId(id); }
+    void setQuestionSubjectTitle(const std::string& text) override {
+        YVTimedDetailViewController::setQuestionSubjectTitle(text);
+    }
     void setCateGoryId(const std::string& id) { cateGoryId = id; }
 
     fnd::Value categoryIds;

@@ -18,9 +18,11 @@ namespace qd::test {
 class PlainScreen : public ui::ViewController {};
 
 // A list screen as the stack knows it: its own loading is no part of this.
+// It answers to the list's class name, by which the reports find it.
 template <class List>
 class QuietList : public List {
 public:
+    std::string className() const override { return fnd::demangledClassName(typeid(List)); }
     void viewDidLoad() override { ui::ViewController::viewDidLoad(); }
     void viewWillAppear(bool animated) override { ui::ViewController::viewWillAppear(animated); }
     void viewDidAppear(bool animated) override { ui::ViewController::viewDidAppear(animated); }
