@@ -2,6 +2,7 @@
 
 #include "core/QXSimpleAPI.h"
 #include "core/QXSystemConfig.h"
+#include "core/PracticeRunPage.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/YVFolderChoice.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/TargetAction.h"
-#include "practice/drill/YVXingCeLianXiDetailViewController.h"
 #include "practice/toolbar/YVFolderChooserPage.h"
 #include "practice/toolbar/YVNoteEditorPage.h"
 #include "records/YVLessonHtml.h"
@@ -226,11 +226,12 @@ void YVFuXiJiangjieViewController::favouriteCancelled(const ServerAnswer& answer
 void YVFuXiJiangjieViewController::jiangjie(const fnd::ObjectPtr&) {
     auto navigation = navigationController();
     if (!detail || !navigation) return;
-    auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>("YVXingCeLianXiDetailViewController");
-    if (!practice) return;
+    PracticeRunPage* practice = nullptr;
+    auto screen = screens::makeScreenAnswering("YVXingCeLianXiDetailViewController", practice);
+    if (!screen) return;
     practice->setCategoryIds(fnd::Value(fnd::Array{detail->categoryId}));
     practice->setCategoryId(detail->categoryIdText());
     practice->setCategoryName(detail->nameText());
     practice->setIsFromJiangjie(true);
-    navigation->pushViewController(practice, true);
+    navigation->pushViewController(screen, true);
 }

@@ -1,9 +1,9 @@
 #include "records/YVFuXiWrongBookTab.h"
 
+#include "core/PracticeRunPage.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/drill/YVXingCeLianXiDetailViewController.h"
 #include "practice/trees/YVCategoryReply.h"
 #include "records/YVFuXiPagedList.h"
 #include "shell/YVButton.h"
@@ -109,12 +109,13 @@ void YVFuXiWrongBookTab::gotoDetail(const std::shared_ptr<ui::View>& sender) {
         return;
     }
     auto screen = host();
-    auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>(kPracticeScreen);
-    if (!screen || !practice) return;
+    PracticeRunPage* practice = nullptr;
+    auto run = screens::makeScreenAnswering(kPracticeScreen, practice);
+    if (!screen || !run) return;
     practice->setCategoryIds(fnd::Value(review.categoryIds));
     practice->setQuestionCount(review.questionCount);
     practice->setCategoryId(review.categoryId);
     practice->setCategoryName(review.categoryName);
     practice->setIsFromCuoTiBen(true);
-    screen->push(practice);
+    screen->push(run);
 }

@@ -1,6 +1,7 @@
 #include "records/YVKaoDianJiangJieDetailViewController.h"
 
 #include "core/QXSystemConfig.h"
+#include "core/PracticeRunPage.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/drill/YVXingCeLianXiDetailViewController.h"
 #include "records/YVCollectViewController.h"
 #include "records/YVKaoDianJiangJieView.h"
 #include "records/YVKaoDianJiangjie.h"
@@ -294,11 +294,12 @@ void YVKaoDianJiangJieDetailViewController::lianxi(const fnd::ObjectPtr&) {
     auto lesson = lessonOnScreen();
     if (!lesson || !navigationController()) return;
     // The practice screen is made by its class, as its other openers make it.
-    auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>("YVXingCeLianXiDetailViewController");
-    if (!practice) return;
+    PracticeRunPage* practice = nullptr;
+    auto screen = screens::makeScreenAnswering("YVXingCeLianXiDetailViewController", practice);
+    if (!screen) return;
     practice->setIsFromJiangjie(true);
     practice->setCategoryId(lesson->categoryIdText());
     practice->setCategoryIds(fnd::Value::array({lesson->categoryId}));
     practice->setCategoryName(lesson->nameText());
-    navigationController()->pushViewController(practice, true);
+    navigationController()->pushViewController(screen, true);
 }

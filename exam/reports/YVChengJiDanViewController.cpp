@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PracticeRunPage.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "exam/reports/YVChengjidanTableViewCell.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/drill/YVXingCeLianXiDetailViewController.h"
 #include "practice/timed/YVAnswerGrid.h"
 #include "core/YVLessonPage.h"
 #include "shell/YVButton.h"
@@ -28,6 +28,8 @@ namespace {
 // above this one) are known by name.
 constexpr const char* kPaperListClass = "YVMoNiKaoShiViewController";
 constexpr const char* kMocksMainClass = "QXMocksMainTabViewController";
+// The practice run of an exam point, a question-practice screen made by its class.
+constexpr const char* kPracticeClass = "YVXingCeLianXiDetailViewController";
 constexpr const char* kPartsFailure = "加载失败！";
 constexpr const char* kOpenArrow = "content_展开块开.png";
 constexpr const char* kClosedArrow = "content_展开块关.png";
@@ -214,12 +216,13 @@ void YVChengJiDanViewController::jiexi(const fnd::ObjectPtr& sender) {
 void YVChengJiDanViewController::lianxi(const fnd::ObjectPtr& sender) {
     const fnd::Value point = examPointOf(sender);
     auto navigation = navigationController();
-    auto practice = screens::instantiateClass<YVXingCeLianXiDetailViewController>("YVXingCeLianXiDetailViewController");
-    if (!navigation || !practice || !point.isDictionary()) return;
+    PracticeRunPage* practice = nullptr;
+    auto screen = screens::makeScreenAnswering(kPracticeClass, practice);
+    if (!navigation || !screen || !point.isDictionary()) return;
     practice->setCategoryIds(fnd::Value(fnd::Array{point["id"]}));
     practice->setCategoryId(textOf(point, "id"));
     practice->setCategoryName(textOf(point, "name"));
-    navigation->pushViewController(practice, true);
+    navigation->pushViewController(screen, true);
 }
 
 // ---- the way back ------------------------------------------------------------------------

@@ -25,12 +25,14 @@
 // places ahead is fetched if it is not loaded yet. An unanswered question
 // shows on the practice page, an answered one on the read-only page.
 //
-// Openers make it by class name (or from "Main"), set the inputs and push it.
+// Openers make it by class name (or from "Main"), set the inputs and push it;
+// other features' screens set them through PracticeRunPage.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "core/PracticeRunPage.h"
 #include "core/ServerRequest.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/BarButtonItem.h"
@@ -50,22 +52,20 @@
 #include "practice/toolbar/YVQuestionActionsHost.h"
 
 class YVXingCeLianXiDetailViewController : public ui::ViewController,
+                                           public PracticeRunPage,
                                            public YVPracticeAnswerSink,
                                            public YVQuestionPagerOwner,
                                            public YVPracticeRunHost,
                                            public YVQuestionActionsHost,
                                            public YVProgressPanelHost {
 public:
-    // --- inputs, read when the view loads
-    // The chosen category and its descendants: ids as the opener has them.
-    void setCategoryIds(const fnd::Value& ids) { categoryIds = ids; }
-    // The chosen category: the key of the saved position.
-    void setCategoryId(const std::string& id) { categoryId = id; }
-    void setCategoryName(const std::string& name) { categoryName = name; }
-    // 0 when the opener has no count: the screen asks the server.
-    void setQuestionCount(long count) { questionCount = count; }
-    void setIsFromCuoTiBen(bool value) { fromCuoTiBen = value; }
-    void setIsFromJiangjie(bool value) { isFromJiangjie = value; }
+    // --- inputs, read when the view loads (PracticeRunPage)
+    void setCategoryIds(const fnd::Value& ids) override { categoryIds = ids; }
+    void setCategoryId(const std::string& id) override { categoryId = id; }
+    void setCategoryName(const std::string& name) override { categoryName = name; }
+    void setQuestionCount(long count) override { questionCount = count; }
+    void setIsFromCuoTiBen(bool value) override { fromCuoTiBen = value; }
+    void setIsFromJiangjie(bool value) override { isFromJiangjie = value; }
 
     fnd::Value categoryIds;
     std::string categoryId;
