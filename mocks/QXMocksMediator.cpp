@@ -11,11 +11,15 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationController.h"
 #include "practice/papers/YVPaperOpening.h"
-#include "practice/timed/YVKaoShiDetailViewController.h"
 
 QD_REGISTER_CLASS(QXMocksMediator);
 
-namespace {}  // namespace
+namespace {
+
+// The timed paper screen is question practice's: known by its scene.
+constexpr const char* kPaperScene = "YVKaoShiDetailViewController";
+
+}  // namespace
 
 const mvc::NotificationTable<QXMocksMediator>& QXMocksMediator::notifications() {
     using Self = QXMocksMediator;
@@ -53,9 +57,11 @@ void QXMocksMediator::routeOnlineMock(const fnd::Value& body) {
     else facade->sendNotification(route, body);
 }
 
-std::shared_ptr<YVKaoShiDetailViewController> QXMocksMediator::examsScreen() {
+const std::shared_ptr<ui::ViewController>& QXMocksMediator::examsScreen() {
     if (!_mpExamsVC) {
-        _mpExamsVC = screens::instantiate<YVKaoShiDetailViewController>("Main", "YVKaoShiDetailViewController");
+        _mpExamsVC = screens::instantiateScene("Main", kPaperScene);
+        paperPage_ = screens::as<TimedPaperPage>(_mpExamsVC, std::string("Main/") + kPaperScene);
+        if (!paperPage_) _mpExamsVC = nullptr;
     }
     return _mpExamsVC;
 }
@@ -74,7 +80,7 @@ void QXMocksMediator::openPaper(const fnd::Value& paper) {
         NavigationAccess::toastInTheMiddle(YVPaperOpening::kUnusablePaper);
         return;
     }
-    auto screen = examsScreen();
+    const auto& screen = examsScreen();
     if (!screen) return;
     const auto& stack = navigation->viewControllers();
     if (std::find(stack.begin(), stack.end(), screen) != stack.end()) {
@@ -82,10 +88,10 @@ void QXMocksMediator::openPaper(const fnd::Value& paper) {
         fnd::logWarning("the timed paper screen is still on the stack; not opened again");
         return;
     }
-    screen->setQuestionSubjectTitle(textfields::textOrEmpty(paper.safeObjectForKey("questionSubjectTitle")));
-    screen->setSubjectId(textfields::textOrEmpty(paper.safeObjectForKey("subjectId")));
-    screen->setModuleId(textfields::textOrEmpty(paper.safeObjectForKey("moduleId")));
-    screen->setDoTime(*seconds);
-    screen->startOver();
+    paperPage_->setQuestionSubjectTitle(textfields::textOrEmpty(paper.safeObjectForKey("questionSubjectTitle")));
+    paperPage_->setSubjectId(textfields::textOrEmpty(paper.safeObjectForKey("subjectId")));
+    paperPage_->setModuleId(textfields::textOrEmpty(paper.safeObjectForKey("moduleId")));
+    paperPage_->setDoTime(*seconds);
+    paperPage_->startOver();
     navigation->pushViewController(screen, true);
 }

@@ -12,12 +12,12 @@
 
 #include <memory>
 
+#include "core/TimedPaperPage.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/lists/QXOnlineMockModel.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/NotificationTable.h"
-
-class YVKaoShiDetailViewController;
+#include "platform/ui/ViewController.h"
 
 class QXMocksMediator : public mvc::Mediator {
 public:
@@ -28,14 +28,17 @@ public:
     static const char* routeOf(const QXOnlineMockModel& mock);
 
     // The kept timed paper screen (nothing before the first paper).
-    const std::shared_ptr<YVKaoShiDetailViewController>& mpExamsVC() const { return _mpExamsVC; }
+    const std::shared_ptr<ui::ViewController>& mpExamsVC() const { return _mpExamsVC; }
 
 private:
     // Each notification heard and what it does.
     static const mvc::NotificationTable<QXMocksMediator>& notifications();
     void routeOnlineMock(const fnd::Value& body);
     void openPaper(const fnd::Value& paper);
-    std::shared_ptr<YVKaoShiDetailViewController> examsScreen();
+    // The kept timed paper screen, made on the first paper; nothing on a miss.
+    const std::shared_ptr<ui::ViewController>& examsScreen();
 
-    std::shared_ptr<YVKaoShiDetailViewController> _mpExamsVC;
+    std::shared_ptr<ui::ViewController> _mpExamsVC;
+    // The same screen, as it takes a paper.
+    std::shared_ptr<TimedPaperPage> paperPage_;
 };

@@ -6,10 +6,11 @@
 
 #include <string>
 
+#include "core/TimedPaperPage.h"
 #include "platform/foundation/Value.h"
 #include "practice/timed/YVTimedDetailViewController.h"
 
-class YVKaoShiDetailViewController : public YVTimedDetailViewController {
+class YVKaoShiDetailViewController : public YVTimedDetailViewController, public TimedPaperPage {
 public:
     YVQuestionActions::Rules questionActionRules() const override {
         YVQuestionActions::Rules rules;
@@ -21,8 +22,14 @@ public:
         rules.favouriteShowsProgress = true;
         return rules;
     }
-    void setSubjectId(const std::string& id) { subjectId = id; }
-    void setDoTime(int seconds) { doTime = seconds; }
+    // TimedPaperPage: how the mock lists give the kept screen a paper.
+    void setQuestionSubjectTitle(const std::string& text) override {
+        YVTimedDetailViewController::setQuestionSubjectTitle(text);
+    }
+    void setSubjectId(const std::string& id) override { subjectId = id; }
+    void setModuleId(const std::string& id) override { YVTimedDetailViewController::setModuleId(id); }
+    void setDoTime(int seconds) override { doTime = seconds; }
+    void startOver() override { YVTimedDetailViewController::startOver(); }
 
     // Allowed time, in seconds.
     int doTime = 0;
