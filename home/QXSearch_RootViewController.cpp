@@ -1,12 +1,13 @@
 #include "home/QXSearch_RootViewController.h"
 
+#include "core/QuestionAnalysisPage.h"
+#include "core/ScreenFactory.h"
 #include "core/TextFields.h"
 #include "home/QXSearch_RootCell.h"
 #include "home/QXSearch_ViewModel.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TemplateCellHeightCache.h"
-#include "records/YVFuXiNoteDetailViewController.h"
 
 QD_REGISTER_SCREEN(QXSearch_RootViewController);
 QD_REGISTER_OUTLETS(QXSearch_RootViewController);
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kCellIdentifier = "QXSearch_RootCell";
 // The kind of questions the search asks for.
 constexpr const char* kQuestionType = "1";
+// A found question opens with its analysis, a screen of the study records.
+constexpr const char* kAnalysisScene = "YVFuXiNoteDetailViewController";
 
 }  // namespace
 
@@ -132,12 +135,12 @@ void QXSearch_RootViewController::tableView_didSelectRowAtIndexPath(const ui::Ta
     auto index = static_cast<std::size_t>(indexPath.row);
     if (index >= list->rows().size()) return;
     const auto& model = list->rows()[index];
-    auto detail = std::dynamic_pointer_cast<YVFuXiNoteDetailViewController>(
-        qxu::instantiateScene("Main", "YVFuXiNoteDetailViewController"));
+    auto screen = screens::instantiateScene("Main", kAnalysisScene);
+    auto detail = screens::as<QuestionAnalysisPage>(screen, std::string("Main/") + kAnalysisScene);
     auto navigation = navigationController();
     if (!detail || !navigation) return;
     detail->setReqType(textfields::textOrEmpty(model->funcType));
     detail->setQuestionId(textfields::textOrEmpty(model->id));
     detail->setTitleName("题目解析");
-    navigation->pushViewController(detail, true);
+    navigation->pushViewController(screen, true);
 }

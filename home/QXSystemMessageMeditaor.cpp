@@ -3,7 +3,8 @@
 #include "core/NavigationAccess.h"
 #include "core/WQClient.h"
 #include "home/QXSystemMessageProxy.h"
-#include "live/QXLiveViewController.h"
+#include "core/ScreenFactory.h"
+#include "live/LiveRoomPage.h"
 #include "platform/mvc/Notification.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Toast.h"
@@ -16,7 +17,17 @@ std::shared_ptr<QXSystemMessageProxy> messageProxy() {
     return WQClient::sharedWQClient()->retrieveProxyAs<QXSystemMessageProxy>("QXSystemMessageProxy");
 }
 
-void pushRoom(const std::shared_ptr<QXLiveViewController>& room) {
+// The live room is the live feature's screen, made by its class name.
+constexpr const char* kRoomClass = "QXLiveViewController";
+
+// A new room on the address, or nothing (the miss reported).
+std::shared_ptr<ui::ViewController> roomOn(const std::string& url, LiveRoomPage*& page) {
+    auto room = screens::makeScreenAnswering(kRoomClass, page);
+    if (room) page->setLiveUrl(url);
+    return room;
+}
+
+void pushRoom(const std::shared_ptr<ui::ViewController>& room) {
     auto access = NavigationAccess::current();
     auto navigation = access ? access->curNavigationController() : nullptr;
     if (navigation) navigation->pushViewController(room, true);
@@ -44,16 +55,20 @@ void QXSystemMessageMeditaor::roomArrived(const QXLiveLivePlayModelPtr& room, co
         ui::AlertView::make("系统提示", "当前不允许进入直播房间", nullptr, "好的")->show();
         return;
     }
-    auto screen = QXLiveViewController::initWithLiveUrl(room->livePlayerUrl);
-    screen->setPlayModel(room);
+    LiveRoomPage* page = nullptr;
+    auto screen = roomOn(room->livePlayerUrl, page);
+    if (!screen) return;
+    page->setPlayModel(room);
     pushRoom(screen);
 }
 
 void QXSystemMessageMeditaor::playbackArrived(const std::shared_ptr<QXLivePlaybackModel>& playback,
                                               const std::string& text) {
     if (!playback) return showToast(text);
-    auto screen = QXLiveViewController::initWithLiveUrl(playback->lesson ? playback->lesson->playbakUrl : "");
-    screen->setPlayBackModel(playback);
+    LiveRoomPage* page = nullptr;
+    auto screen = roomOn(playback->lesson ? playback->lesson->playbakUrl : "", page);
+    if (!screen) return;
+    page->setPlayBackModel(playback);
     pushRoom(screen);
 }
 

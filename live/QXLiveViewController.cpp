@@ -36,10 +36,14 @@ void post(const char* name, fnd::Value userInfo = {}) {
 std::shared_ptr<QXLiveViewController> QXLiveViewController::initWithLiveUrl(const std::string& url) {
     auto room = std::make_shared<QXLiveViewController>();
     room->_init();
-    room->_mpLiveUrl = url;
-    room->_isHLS = url.compare(0, 4, "http") == 0;
-    room->mLastPlayTime = 0;
+    room->setLiveUrl(url);
     return room;
+}
+
+void QXLiveViewController::setLiveUrl(const std::string& url) {
+    _mpLiveUrl = url;
+    _isHLS = url.compare(0, 4, "http") == 0;
+    mLastPlayTime = 0;
 }
 
 QXLiveLessonModelPtr QXLiveViewController::lesson() const {

@@ -40,6 +40,7 @@
 
 #include "live/LivePlayerRetry.h"
 #include "live/LiveRoomLayout.h"
+#include "live/LiveRoomPage.h"
 #include "live/QXChatView.h"
 #include "live/QXLiveLivePlayModel.h"
 #include "live/chat/QXLiveChatListViewModel.h"
@@ -52,6 +53,7 @@
 #include "shell/QXUViewController.h"
 
 class QXLiveViewController : public QXUViewController,
+                             public LiveRoomPage,
                              public QXRotationHooks,
                              public PlayerBgViewDelegate,
                              public QXHLSPlayerDelegate,
@@ -66,8 +68,10 @@ public:
     static std::shared_ptr<QXLiveViewController> initWithLiveUrl(const std::string& url);
     std::string className() const override { return "QXLiveViewController"; }
 
-    void setPlayModel(const QXLiveLivePlayModelPtr& model) { playModel = model; }
-    void setPlayBackModel(const std::shared_ptr<QXLivePlaybackModel>& model) { playBackModel = model; }
+    // LiveRoomPage: how other features set up a room made by its class name.
+    void setLiveUrl(const std::string& url) override;
+    void setPlayModel(const QXLiveLivePlayModelPtr& model) override { playModel = model; }
+    void setPlayBackModel(const std::shared_ptr<QXLivePlaybackModel>& model) override { playBackModel = model; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
