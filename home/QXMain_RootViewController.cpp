@@ -1,26 +1,25 @@
 #include "home/QXMain_RootViewController.h"
 
-#include "account/QXUserCenter_RootViewController.h"
-#include "account/news/YVZiXunDetailViewController.h"
-#include "account/news/YVZiXunViewController.h"
+#include "core/NewsArticlePage.h"
+#include "core/NewsColumnsPage.h"
 #include "core/QXSimpleAPI.h"
 #include "core/ScreenFactory.h"
 #include "platform/ui/NavigationController.h"
 #include "core/TextFields.h"
+#include "core/VideoDetailPage.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
 #include "home/QXMain_RootNewCell.h"
 #include "home/QXMain_RootVideoCell.h"
 #include "home/QXMain_ViewModel.h"
 #include "home/QXSearch_RootViewController.h"
-#include "mocks/QXMocksMainTabViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Screen.h"
+#include "shell/QXUserCenterScreen.h"
 #include "shell/YVFirstRunGuide.h"
-#include "video/QXVideo_DetailViewController.h"
 
 QD_REGISTER_SCREEN(QXMain_RootViewController);
 QD_REGISTER_OUTLETS(QXMain_RootViewController);
@@ -40,6 +39,12 @@ std::string failureText(const ServerError& error) {
 }
 constexpr const char* kBannerPlaceholder = "默认图_kv";
 constexpr const char* kPlayCountNotification = "QX_NEED_RELOAD_VIDEO_PLAY_COUNT";
+// The other features' screens the feed opens, by class or by scene.
+constexpr const char* kMocksMainClass = "QXMocksMainTabViewController";
+constexpr const char* kUserCenterStoryboard = "QXUserCenter";
+constexpr const char* kUserCenterScene = "QXUserCenter_RootViewController";
+constexpr const char* kVideoStoryboard = "QXVideo";
+constexpr const char* kVideoScene = "QXVideo_DetailViewController";
 
 enum Section : long { kNewsSection = 0, kVideoTitleSection = 1, kVideoSection = 2, kSectionCount = 3 };
 
@@ -274,10 +279,11 @@ void QXMain_RootViewController::onZiXun1(const fnd::ObjectPtr& sender) {
     auto button = std::dynamic_pointer_cast<ui::View>(sender);
     const long index = button ? button->tag - kColumnButtonTagBase : -1;
     if (!mMainModel || index < 0 || index >= static_cast<long>(mMainModel->recommendNewsColumnList.size())) return;
-    auto news = screens::instantiate<YVZiXunViewController>("Main", "YVZiXunViewController");
+    auto screen = screens::instantiateScene("Main", "YVZiXunViewController");
+    auto news = screens::as<NewsColumnsPage>(screen, "Main/YVZiXunViewController");
     if (!news) return;
     news->setPageSelectedId(mMainModel->recommendNewsColumnList[static_cast<std::size_t>(index)]->newsTypeId);
-    if (auto navigation = navigationController()) navigation->pushViewController(news, true);
+    if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 
 // The practice and test trees are scenes of "Main" that the question bank supplies.
@@ -290,9 +296,9 @@ void QXMain_RootViewController::onXingCeCeShi(const fnd::ObjectPtr&) {
 }
 
 void QXMain_RootViewController::onMoNiKaoShi(const fnd::ObjectPtr&) {
-    if (auto navigation = navigationController()) {
-        navigation->pushViewController(std::make_shared<QXMocksMainTabViewController>(), true);
-    }
+    auto navigation = navigationController();
+    if (!navigation) return;
+    if (auto mocks = screens::instantiateClass(kMocksMainClass)) navigation->pushViewController(mocks, true);
 }
 
 void QXMain_RootViewController::onKaoDianJiangJie(const fnd::ObjectPtr&) {
@@ -300,20 +306,22 @@ void QXMain_RootViewController::onKaoDianJiangJie(const fnd::ObjectPtr&) {
 }
 
 void QXMain_RootViewController::onUserCenter(const fnd::ObjectPtr&) {
-    auto centre = newThis<QXUserCenter_RootViewController>();
+    auto screen = screens::instantiateScene(kUserCenterStoryboard, kUserCenterScene);
+    auto centre = screens::as<QXUserCenterScreen>(screen, std::string(kUserCenterStoryboard) + "/" + kUserCenterScene);
     if (!centre) return;
     centre->setUserId(textfields::textOrEmpty(YVAppInfo::appInfo()->userId()));
-    if (auto navigation = navigationController()) navigation->pushViewController(centre, true);
+    if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 
 void QXMain_RootViewController::onVideo(const fnd::ObjectPtr& sender) {
     auto control = std::dynamic_pointer_cast<QXUControl>(sender);
     auto video = control ? control->userObject.objectAs<QXVideoModel>() : nullptr;
-    auto detail = newThis<QXVideo_DetailViewController>();
+    auto screen = screens::instantiateScene(kVideoStoryboard, kVideoScene);
+    auto detail = screens::as<VideoDetailPage>(screen, std::string(kVideoStoryboard) + "/" + kVideoScene);
     if (!detail) return;
-    detail->fd_prefersNavigationBarHidden = true;
+    screen->fd_prefersNavigationBarHidden = true;
     detail->setVideoModel(video);
-    if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
+    if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 
 // --------------------------------------------------------------------- table
@@ -390,11 +398,12 @@ void QXMain_RootViewController::tableView_didSelectRowAtIndexPath(const ui::Tabl
 void QXMain_RootViewController::onNews(const fnd::ObjectPtr& sender) {
     auto news = std::dynamic_pointer_cast<QXNewsModel>(sender);
     if (!news) return;
-    auto detail = screens::instantiate<YVZiXunDetailViewController>("Main", "YVZiXunDetailViewController");
+    auto screen = screens::instantiateScene("Main", "YVZiXunDetailViewController");
+    auto detail = screens::as<NewsArticlePage>(screen, "Main/YVZiXunDetailViewController");
     if (!detail) return;
     detail->setNewsId(textfields::textOrEmpty(news->newsId));
     detail->setName(textfields::textOrEmpty(news->title));
-    if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
+    if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 
 // ------------------------------------------------------------------ carousel

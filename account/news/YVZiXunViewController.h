@@ -21,6 +21,7 @@
 #include "account/news/YVNewsColumn.h"
 #include "account/news/YVTableHeaderView.h"
 #include "account/news/YVZiXunWebHeaderView.h"
+#include "core/NewsColumnsPage.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/OutletTable.h"
@@ -32,6 +33,7 @@
 #include "shell/YVShareView.h"
 
 class YVZiXunViewController : public ui::ViewController,
+                              public NewsColumnsPage,
                               public ui::TableViewDataSource,
                               public ui::TableViewDelegate,
                               public MyTableViewDelegate,
@@ -46,7 +48,7 @@ public:
     static constexpr double kLoneArticleHeight = 500;
 
     // The column to show first (its id); nothing = the first column.
-    void setPageSelectedId(const fnd::Value& columnId) { pageSelectedId = columnId; }
+    void setPageSelectedId(const fnd::Value& columnId) override { pageSelectedId = columnId; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
