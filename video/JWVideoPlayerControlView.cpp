@@ -5,12 +5,17 @@
 #include "platform/ui/Nib.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Touch.h"
+#include "video/JWVideoQualities.h"
 
 QD_REGISTER_UI_CLASS(JWVideoPlayerControlView);
 
 namespace {
 const std::string kHideRequest = "animateHide";
-}
+// The quality bar: buttons of 70 × 30 points, stacked 2 points in from its top and bottom.
+constexpr double kAcuityWidth = 70;
+constexpr double kAcuityHeight = 30;
+constexpr double kAcuityInset = 2;
+}  // namespace
 
 void JWVideoPlayerControlView::outlets(ui::OutletTable<JWVideoPlayerControlView>& table) {
     using V = JWVideoPlayerControlView;
@@ -27,10 +32,6 @@ void JWVideoPlayerControlView::outlets(ui::OutletTable<JWVideoPlayerControlView>
         .outlet("favButton", &V::favButton)
         .outlet("shareButton", &V::shareButton)
         .outlet("acuityButton", &V::acuityButton)
-        .outlet("acuity240PButton", &V::acuity240PButton)
-        .outlet("acuity450PButton", &V::acuity450PButton)
-        .outlet("acuity640PButton", &V::acuity640PButton)
-        .outlet("acuity720PButton", &V::acuity720PButton)
         .outlet("progressSlider", &V::progressSlider)
         .outlet("timeNowLabel", &V::timeNowLabel)
         .outlet("timeTotalLabel", &V::timeTotalLabel)
@@ -46,12 +47,40 @@ std::shared_ptr<JWVideoPlayerControlView> JWVideoPlayerControlView::loadFromNib(
 
 void JWVideoPlayerControlView::awakeFromNib() {
     View::awakeFromNib();
+    makeAcuityButtons();
     auto tap = std::make_shared<ui::TapGestureRecognizer>();
     // The bars' buttons and the slider keep their own touches.
     tap->cancelsTouchesInView = false;
     tap->delegate = std::static_pointer_cast<ui::GestureRecognizerDelegate>(self<JWVideoPlayerControlView>());
     tap->addTarget(self<JWVideoPlayerControlView>(), &JWVideoPlayerControlView::onTap);
     addGestureRecognizer(tap);
+}
+
+void JWVideoPlayerControlView::makeAcuityButtons() {
+    acuityButtons.clear();
+    if (!acuityBar) return;
+    for (std::size_t i = 0; i < JWVideoQualities::kAll.size(); ++i) {
+        const auto& quality = JWVideoQualities::kAll[i];
+        auto button = std::make_shared<ui::Button>(
+            ui::Rect{0, kAcuityInset + kAcuityHeight * static_cast<double>(i), kAcuityWidth, kAcuityHeight});
+        button->setTitle(std::string(quality.label), ui::ControlState::Normal);
+        button->setTitleColor(ui::Color::hex(0xFFFFFF), ui::ControlState::Normal);
+        button->setTitleColor(ui::Color::hex(0x23ACC4), ui::ControlState::Selected);
+        button->setTitleColor(ui::Color::hex(0x777777), ui::ControlState::Disabled);
+        button->titleLabel()->setFont(ui::Font::systemFontOfSize(14));
+        button->setEnabled(false);
+        button->accessibilityIdentifier = JWVideoQualities::buttonIdentifier(quality);
+        acuityBar->addSubview(button);
+        acuityButtons.push_back(std::move(button));
+    }
+    ui::Rect frame = acuityBar->frame();
+    frame.size.height = 2 * kAcuityInset + kAcuityHeight * static_cast<double>(acuityButtons.size());
+    acuityBar->setFrame(frame);
+}
+
+std::shared_ptr<ui::Button> JWVideoPlayerControlView::acuityButtonFor(std::string_view vtype) const {
+    auto index = JWVideoQualities::indexOf(vtype);
+    return index && *index < acuityButtons.size() ? acuityButtons[*index] : nullptr;
 }
 
 bool JWVideoPlayerControlView::gestureRecognizer_shouldReceiveTouch(ui::GestureRecognizer&, ui::Touch& touch) {

@@ -9,6 +9,9 @@
 //     animation starts another one of the same kind;
 //   - hiding also hides the quality bar; showing never reveals it; the tip
 //     bar and the spinner are never touched;
+//   - the quality bar holds one button per quality of JWVideoQualities, 30
+//     points high each, made when the nib wakes (disabled until the player
+//     enables the qualities a video offers);
 //   - `autoFadeOutControlBar` (while shown) replaces any pending hide with
 //     one 5 s later, so the bars hide 5 s after the last trigger; the end of
 //     a show animation is such a trigger.
@@ -16,6 +19,8 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -65,10 +70,8 @@ public:
     std::shared_ptr<ui::Button> favButton;
     std::shared_ptr<ui::Button> shareButton;
     std::shared_ptr<ui::Button> acuityButton;
-    std::shared_ptr<ui::Button> acuity240PButton;
-    std::shared_ptr<ui::Button> acuity450PButton;
-    std::shared_ptr<ui::Button> acuity640PButton;
-    std::shared_ptr<ui::Button> acuity720PButton;
+    // One per entry of JWVideoQualities::kAll, in its order.
+    std::vector<std::shared_ptr<ui::Button>> acuityButtons;
     std::shared_ptr<ui::Slider> progressSlider;
     std::shared_ptr<ui::Label> timeNowLabel;
     std::shared_ptr<ui::Label> timeTotalLabel;
@@ -76,10 +79,14 @@ public:
     std::shared_ptr<ui::Label> tipLabel;
     std::shared_ptr<ui::ActivityIndicatorView> indicatorView;
 
+    // The button of the quality with that vtype ("450P"); nothing for another.
+    std::shared_ptr<ui::Button> acuityButtonFor(std::string_view vtype) const;
+
     static void outlets(ui::OutletTable<JWVideoPlayerControlView>& table);
 
 private:
     void setBarsAlpha(double alpha);
+    void makeAcuityButtons();
 };
 
 using JWVideoPlayerControlViewPtr = std::shared_ptr<JWVideoPlayerControlView>;

@@ -1,5 +1,6 @@
 #include "video/JWVideoPlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/QXSysytemParameters.h"
@@ -142,20 +143,18 @@ void JWVideoPlayerController::updateUserInterface() {
     if (control->titleLabel) control->titleLabel->setText(title);
     if (control->tipLabel) control->tipLabel->setText(fnd::format("即将播放: %@", title));
 
-    const std::shared_ptr<ui::Button> buttons[] = {control->acuity240PButton, control->acuity450PButton,
-                                                   control->acuity640PButton, control->acuity720PButton};
-    for (const auto& button : buttons) {
+    for (const auto& button : control->acuityButtons) {
         if (button) button->setEnabled(false);
     }
     if (videoModel_ && videoModel_->video) {
         for (const auto& source : videoModel_->video->playObjectList) {
-            auto index = JWVideoQualities::indexOf(textfields::textOrEmpty(source->vtype));
-            if (index && buttons[*index]) buttons[*index]->setEnabled(true);
+            if (auto button = control->acuityButtonFor(textfields::textOrEmpty(source->vtype)))
+                button->setEnabled(true);
         }
     }
     if (control->zanButton) control->zanButton->setSelected(videoModel_ && videoModel_->voteStatus);
     if (control->favButton) control->favButton->setSelected(videoModel_ && videoModel_->favoriteStatus);
-    for (const auto& button : buttons) {
+    for (const auto& button : control->acuityButtons) {
         if (button)
             button->addTarget(self<JWVideoPlayerController>(), &JWVideoPlayerController::onSelectAcuity,
                               ui::ControlEvent::TouchUpInside);
@@ -173,6 +172,18 @@ void JWVideoPlayerController::updateUserInterface() {
         control->closeButton->setImage(ui::Image::imageNamed(full ? "通用_返回" : "视频_返回"),
                                        ui::ControlState::Normal);
     if (auto application = ui::Application::sharedApplication()) application->setStatusBarHidden(full, true);
+}
+
+void JWVideoPlayerController::showCloseBarOnly() {
+    auto control = videoControl();
+    if (!control) return;
+    control->setHidden(false);
+    if (control->topBar) control->topBar->setHidden(false);
+    for (const auto& view : std::initializer_list<ui::ViewPtr>{
+             control->zanButton, control->favButton, control->shareButton, control->acuityButton, control->tipBar,
+             control->acuityBar, control->bottomBar}) {
+        if (view) view->setHidden(true);
+    }
 }
 
 // ---- buttons
@@ -236,14 +247,12 @@ void JWVideoPlayerController::onShowAcuity(const fnd::ObjectPtr&) {
 void JWVideoPlayerController::onSelectAcuity(const std::shared_ptr<ui::Button>& sender) {
     auto control = videoControl();
     if (!control || !sender || !videoModel_ || !videoModel_->video) return;
-    const std::shared_ptr<ui::Button> buttons[] = {control->acuity240PButton, control->acuity450PButton,
-                                                   control->acuity640PButton, control->acuity720PButton};
-    std::optional<std::size_t> chosen;
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        if (buttons[i] == sender) chosen = i;
-    }
-    if (!chosen) return;
-    const auto& quality = JWVideoQualities::kAll[*chosen];
+    const auto& buttons = control->acuityButtons;
+    auto found = std::find(buttons.begin(), buttons.end(), sender);
+    if (found == buttons.end()) return;
+    const auto chosen = static_cast<std::size_t>(found - buttons.begin());
+    if (chosen >= JWVideoQualities::kAll.size()) return;
+    const auto& quality = JWVideoQualities::kAll[chosen];
     for (const auto& source : videoModel_->video->playObjectList) {
         std::string url = textfields::textOrEmpty(source->vurl);
         if (textfields::textOrEmpty(source->vtype) != quality.vtype || url.empty()) continue;

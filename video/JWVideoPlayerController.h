@@ -76,6 +76,8 @@ public:
     // Title, tip, qualities offered, like and favourite, and the full-screen
     // or embedded look.
     void updateUserInterface();
+    // With no record to play: the overlay shows only its top bar, whose close button still closes.
+    void showCloseBarOnly();
     void pauseButtonClick();
     void playButtonClick();
     void closeButtonClick();

@@ -9,4 +9,6 @@ std::optional<std::size_t> indexOf(std::string_view vtype) {
     return std::nullopt;
 }
 
+std::string buttonIdentifier(const Quality& quality) { return "video.acuity" + std::string(quality.vtype) + "Button"; }
+
 }  // namespace JWVideoQualities

@@ -20,64 +20,49 @@
 // fades the row out where it is when the server answers and posts the
 // count −1; a comment's reply-count button opens its thread.
 //
-// Replies are checked against what the screen shows now: a detail or
-// comment reply for a video no longer shown, or a comment page asked before
-// a reload from page 0, is dropped. Like and favourite of the video go one
-// request at a time; taps meanwhile are ignored.
+// The screen is put together from parts: what it shows and its requests
+// (QXVideoDetailContent: replies for a video or comment page no longer
+// shown are dropped; like and favourite go one request at a time), the
+// table answered by its eight sections (QXVideoDetailTable and the
+// QXVideoDetail*Section classes), the share picker (QXVideoDetailShare)
+// and the cellular watch; the screen lays out the player and reacts to
+// the replies.
 //
-// While shown, the screen's cellular watch stands in for the application's
-// network handler (an alert on the cellular network, "暂停" pausing the
-// player); on leaving it puts the application's handler back and keeps the
-// monitor running. The player's close button runs the close flow: the play
-// log's record goes (QXVideoPlayLog), the play count is posted and the
-// screen is popped.
+// While shown, the screen's cellular watch (QXVideoCellularWatch) stands in
+// for the application's network handler, "暂停" pausing the player. The
+// player's close button runs the close flow: the play log's record goes
+// (QXVideoPlayLog), the play count is posted and the screen is popped.
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <vector>
 
-#include "core/QXHttpObject.h"
 #include "core/VideoDetailPage.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/net/ReachabilityManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 #include "shell/QXNavigationBarLook.h"
-#include "shell/QXUButton.h"
 #include "shell/QXUViewController.h"
 #include "shell/YVKongView.h"
-#include "shell/YVShareView.h"
 #include "video/JWVideoPlayerController.h"
 #include "video/QXCommentModel.h"
-#include "video/QXVideoCommentMenu.h"
-#include "video/QXVideoDetailModel.h"
+#include "video/QXVideoCellularWatch.h"
+#include "video/QXVideoDetailContent.h"
+#include "video/QXVideoDetailShare.h"
+#include "video/QXVideoDetailTable.h"
 #include "video/QXVideoModel.h"
 #include "video/QXVideoPlayLog.h"
 
-class QXVideo_DetailCommandCell;
-
-class QXVideo_DetailViewController : public QXUViewController,
-                                     public VideoDetailPage,
-                                     public QXRotationHooks,
-                                     public ui::TableViewDataSource,
-                                     public ui::TableViewDelegate,
-                                     public YVShareViewDelegate {
+class QXVideo_DetailViewController : public QXUViewController, public VideoDetailPage, public QXRotationHooks {
 public:
     static constexpr double kPlayerTop = 20;
     static constexpr double kPlayerHeight = 180;
-    static constexpr std::uint64_t kPageSize = 20;
-    static constexpr double kHeaderHeight = 36;
-    static constexpr double kFooterHeight = 10;
-    // What a failed load says when the server gave no text of its own.
-    static constexpr const char* kLoadFailed = "网络不给力啊!";
-    static constexpr const char* kCellularMessage =
-        "当前处于蜂窝网（2G/3G/4G），继续观看视频将会消耗大量流量，是否继续观看";
+    static constexpr std::uint64_t kPageSize = QXVideoDetailContent::kPageSize;
+    static constexpr const char* kLoadFailed = QXVideoDetailContent::kLoadFailed;
+    static constexpr const char* kCellularMessage = QXVideoCellularWatch::kCellularMessage;
 
+    // The table's sections, in the order the screen lists them.
     enum Section : long {
         kTitleSection = 0,
         kChannelSection,
@@ -90,6 +75,7 @@ public:
         kSectionCount
     };
 
+    QXVideo_DetailViewController();
     ~QXVideo_DetailViewController() override;
 
     void setVideoModel(const std::shared_ptr<QXJsonModel>& model) override;
@@ -110,8 +96,6 @@ public:
     // --- loading
     void refresHeaderRereshing();
     void refresFooterRereshing();
-    void requestWebService();
-    void requestGetVideoCommentData();
     void updateUserInterface();
     void updateUserInterfaceOfComment();
     void reloadCommentCount(const fnd::Notification& notification);
@@ -125,49 +109,25 @@ public:
     void onSumbitComment(const fnd::ObjectPtr& sender);
     // The reply-count button of a comment: its thread.
     void onReply(const fnd::ObjectPtr& sender);
-    // The server deleted the comment: its row fades out where it is now (the
-    // list reloads when it is gone already) and the count drops by one.
-    void commentDeleted(const QXCommentModelPtr& comment);
     // A recommended or related video: played in place.
     void onPlayVideo(const fnd::ObjectPtr& sender);
     void playInPlace(const QXVideoModelPtr& video);
-    void shareWithType(long type) override;
-    void shareClose() override;
-
-    // --- cellular watch
-    void startMonitoring();
-    void stopMonitoring();
-    void networkStatusChanged(net::ReachabilityStatus status);
 
     // The player's close flow.
     void playerDismissed();
 
-    // --- table
-    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override;
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
-    double tableView_heightForHeaderInSection(const ui::TableViewPtr& tableView, long section) override;
-    double tableView_heightForFooterInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::ViewPtr tableView_viewForHeaderInSection(const ui::TableViewPtr& tableView, long section) override;
-    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
-    void scrollViewDidScroll(const std::shared_ptr<ui::ScrollView>& scrollView) override;
-
-    // The top inset that lets the 36-point headers scroll away at offset y; nothing for a pull (y < 0).
-    static std::optional<double> topInsetForOffset(double y);
-
-    // The record as given; a QXVideoModel from the openers.
-    std::shared_ptr<QXJsonModel> videoModel;
-    QXVideoDetailModelPtr model;
-    std::vector<QXCommentModelPtr> commentModels;
-    std::vector<long> indexPaths;  // empty until the first reply: no sections
+    // What the screen shows and its requests; the table's sections.
+    const std::shared_ptr<QXVideoDetailContent> content = std::make_shared<QXVideoDetailContent>();
+    const std::shared_ptr<QXVideoDetailTable> sections;
+    // The content's record as given, detail record, loaded comments and page, and the rows per section, by
+    // the names the openers and the comment screens use.
+    std::shared_ptr<QXJsonModel>& videoModel = content->videoModel;
+    QXVideoDetailModelPtr& model = content->model;
+    std::vector<QXCommentModelPtr>& commentModels = content->commentModels;
+    const std::uint64_t& _currentPageNo = content->_currentPageNo;
+    const std::vector<long>& indexPaths = sections->indexPaths;
     JWVideoPlayerControllerPtr playerController;
-    std::uint64_t _willChangedPageNo = 0;
-    std::uint64_t _currentPageNo = 0;
-    std::shared_ptr<YVShareView> _sdkShareView;
-    std::shared_ptr<QXVideoCommentMenu> commentMenu;
+    std::shared_ptr<QXVideoDetailShare> share = std::make_shared<QXVideoDetailShare>();
     std::shared_ptr<QXVideoPlayLog> playLog = std::make_shared<QXVideoPlayLog>();
 
     std::weak_ptr<ui::TableView> tableView;
@@ -184,31 +144,21 @@ public:
     static void outlets(ui::OutletTable<QXVideo_DetailViewController>& table);
 
 private:
-    QXVideoModelPtr video() const { return std::dynamic_pointer_cast<QXVideoModel>(videoModel); }
-    std::string videoId() const;
     void prepareForThisView();
     void prepareForPlayer();
     void setupRefresHeaderControll();
     void layOutPlayer();
     void showCounts(const QXVideoModelPtr& counts);
-    void rebuildIndexPaths();
+    void reloadTable();
     void endRefreshing();
-    void detailAnswered(const std::string& askedVideoId, const std::shared_ptr<QXHttpObject>& envelope);
+    void detailLanded(const QXVideoDetailContent::Failure& failure);
+    void commentsLanded(const QXVideoDetailContent::Failure& failure);
+    void toggleLanded(const QXVideoDetailModelPtr& detail, const QXVideoDetailContent::Failure& failure);
     // Without a record to show, the failure's text and "重新加载" over the table.
     void showLoadFailure(const std::string& text);
     void tryAgain();
-    void commentsAnswered(const std::string& askedVideoId, std::uint64_t generation, std::uint64_t page,
-                          const std::shared_ptr<QXHttpObject>& envelope);
-    void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::shared_ptr<QXHttpObject>& envelope);
-    void fillCommandCell(QXVideo_DetailCommandCell& cell);
-    std::string cellIdentifier(const ui::IndexPath& indexPath) const;
-    void configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath);
-    void scrollTableToBottom();
     double currentPosition() const;
 
-    // Each reload from page 0 starts a new generation; replies of an older one are dropped.
-    std::uint64_t commentGeneration_ = 0;
     std::shared_ptr<YVKongView> failureNote_;
-    // The application's network handler while the screen's own stands in for it.
-    std::optional<net::ReachabilityManager::StatusBlock> savedNetworkHandler_;
+    std::shared_ptr<QXVideoCellularWatch> cellularWatch_ = std::make_shared<QXVideoCellularWatch>();
 };

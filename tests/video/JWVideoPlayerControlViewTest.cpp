@@ -62,10 +62,10 @@ TEST_F(JWVideoPlayerControlViewTest, EveryOutletOfTheNibIsConnected) {
         {"favButton", overlay->favButton != nullptr},
         {"shareButton", overlay->shareButton != nullptr},
         {"acuityButton", overlay->acuityButton != nullptr},
-        {"acuity240PButton", overlay->acuity240PButton != nullptr},
-        {"acuity450PButton", overlay->acuity450PButton != nullptr},
-        {"acuity640PButton", overlay->acuity640PButton != nullptr},
-        {"acuity720PButton", overlay->acuity720PButton != nullptr},
+        {"acuity240PButton", overlay->acuityButtonFor("240P") != nullptr},
+        {"acuity450PButton", overlay->acuityButtonFor("450P") != nullptr},
+        {"acuity640PButton", overlay->acuityButtonFor("640P") != nullptr},
+        {"acuity720PButton", overlay->acuityButtonFor("720P") != nullptr},
         {"progressSlider", overlay->progressSlider != nullptr},
         {"timeNowLabel", overlay->timeNowLabel != nullptr},
         {"timeTotalLabel", overlay->timeTotalLabel != nullptr},
@@ -74,6 +74,34 @@ TEST_F(JWVideoPlayerControlViewTest, EveryOutletOfTheNibIsConnected) {
         {"indicatorView", overlay->indicatorView != nullptr},
     };
     for (const auto& [name, connected] : outlets) EXPECT_TRUE(connected) << name;
+}
+
+// The quality bar is made from the quality table: a button per quality,
+// top to bottom in the table's order, disabled until the player offers it.
+TEST_F(JWVideoPlayerControlViewTest, TheQualityBarHoldsAButtonPerQualityInTheTablesOrder) {
+    const struct {
+        const char* vtype;
+        const char* caption;
+        const char* identifier;
+        double top;
+    } expected[] = {{"240P", "流畅", "video.acuity240PButton", 2},
+                    {"450P", "标清", "video.acuity450PButton", 32},
+                    {"640P", "高清", "video.acuity640PButton", 62},
+                    {"720P", "超清", "video.acuity720PButton", 92}};
+    ASSERT_EQ(overlay->acuityButtons.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].vtype);
+        auto button = overlay->acuityButtonFor(expected[i].vtype);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button, overlay->acuityButtons[i]);
+        EXPECT_EQ(button->superview(), overlay->acuityBar);
+        EXPECT_EQ(button->titleForState(ui::ControlState::Normal), expected[i].caption);
+        EXPECT_EQ(button->accessibilityIdentifier, expected[i].identifier);
+        EXPECT_EQ(button->frame(), (ui::Rect{0, expected[i].top, 70, 30}));
+        EXPECT_FALSE(button->isEnabled());
+    }
+    EXPECT_EQ(overlay->acuityBar->frame().height(), 124);
+    EXPECT_FALSE(overlay->acuityButtonFor("1080P"));
 }
 
 // One timing case: steps at moments of the manual clock, then whether the

@@ -189,10 +189,10 @@ TEST_F(JWVideoPlayerControllerTest, LabelsShowWholeMinutesAndSecondsAndRememberT
 TEST_F(JWVideoPlayerControllerTest, OffersOnlyTheQualitiesOfTheVideoAndShowsItsTitle) {
     player->setVideoModel(
         record({{"450P", media("m2", "450P")}, {"720P", media("m2", "720P")}, {"1080P", "x"}}, "数量关系：速算与估算"));
-    EXPECT_FALSE(control->acuity240PButton->isEnabled());
-    EXPECT_TRUE(control->acuity450PButton->isEnabled());
-    EXPECT_FALSE(control->acuity640PButton->isEnabled());
-    EXPECT_TRUE(control->acuity720PButton->isEnabled());
+    EXPECT_FALSE(control->acuityButtonFor("240P")->isEnabled());
+    EXPECT_TRUE(control->acuityButtonFor("450P")->isEnabled());
+    EXPECT_FALSE(control->acuityButtonFor("640P")->isEnabled());
+    EXPECT_TRUE(control->acuityButtonFor("720P")->isEnabled());
     EXPECT_EQ(control->titleLabel->text(), "数量关系：速算与估算");
     EXPECT_EQ(control->tipLabel->text(), "即将播放: 数量关系：速算与估算");
     EXPECT_TRUE(control->zanButton->isSelected());
@@ -216,7 +216,7 @@ TEST_F(JWVideoPlayerControllerTest, AQualitySwitchResumesAtTheExactPositionItLef
     ASSERT_TRUE(waitForState(media::MoviePlaybackStatePlaying));
 
     control->acuityBar->setHidden(false);
-    control->acuity450PButton->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    control->acuityButtonFor("450P")->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
     EXPECT_EQ(control->acuityButton->titleForState(ui::ControlState::Normal), "标清");
     EXPECT_TRUE(control->acuityBar->isHidden());
     EXPECT_FALSE(control->tipBar->isHidden());

@@ -75,18 +75,19 @@ protected:
             table()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, Section::kCommandSection)));
     }
     std::string commentsHeader() {
-        auto header = screen->tableView_viewForHeaderInSection(table(), Section::kCommentSection);
+        auto header = screen->sections->tableView_viewForHeaderInSection(table(), Section::kCommentSection);
         auto title = header ? std::dynamic_pointer_cast<ui::Label>(header->subviews().at(0)) : nullptr;
         return title ? title->text() : "";
     }
     std::shared_ptr<ui::Button> writeButton() {
-        auto header = screen->tableView_viewForHeaderInSection(table(), Section::kCommentSection);
+        auto header = screen->sections->tableView_viewForHeaderInSection(table(), Section::kCommentSection);
         for (const auto& view : header ? header->subviews() : std::vector<ui::ViewPtr>{})
             if (auto button = std::dynamic_pointer_cast<ui::Button>(view)) return button;
         return nullptr;
     }
     void tapComment(long row) {
-        screen->tableView_didSelectRowAtIndexPath(table(), ui::IndexPath::forRow(row, Section::kCommentSection));
+        screen->sections->tableView_didSelectRowAtIndexPath(table(),
+                                                            ui::IndexPath::forRow(row, Section::kCommentSection));
     }
     // The note that says why the detail did not come, while it shows.
     std::shared_ptr<YVKongView> failureNote() {
@@ -126,18 +127,19 @@ TEST_F(QXVideo_DetailViewControllerTest, SectionsHeightsAndTheFootersFollowTheCo
                       1, 1, static_cast<long>(model.channelUserListForDispaly().size()), 1,
                       static_cast<long>(model.recommendVideoList.size()), static_cast<long>(model.articleList.size()),
                       static_cast<long>(model.videoListForDispaly().size()), static_cast<long>(c.comments)}));
-        EXPECT_EQ(
-            screen->tableView_heightForRowAtIndexPath(table(), ui::IndexPath::forRow(0, Section::kChannelUserSection)),
-            0);
-        EXPECT_GT(screen->tableView_heightForRowAtIndexPath(table(), ui::IndexPath::forRow(0, Section::kTitleSection)),
+        EXPECT_EQ(screen->sections->tableView_heightForRowAtIndexPath(
+                      table(), ui::IndexPath::forRow(0, Section::kChannelUserSection)),
+                  0);
+        EXPECT_GT(screen->sections->tableView_heightForRowAtIndexPath(table(),
+                                                                      ui::IndexPath::forRow(0, Section::kTitleSection)),
                   40);
         for (long section : {Section::kRecommendSection, Section::kArticleSection, Section::kRelatedSection}) {
-            EXPECT_EQ(screen->tableView_heightForHeaderInSection(table(), section), 36) << section;
-            EXPECT_EQ(screen->tableView_heightForFooterInSection(table(), section), 10) << section;
+            EXPECT_EQ(screen->sections->tableView_heightForHeaderInSection(table(), section), 36) << section;
+            EXPECT_EQ(screen->sections->tableView_heightForFooterInSection(table(), section), 10) << section;
         }
-        EXPECT_EQ(screen->tableView_heightForHeaderInSection(table(), Section::kCommentSection), 36);
-        EXPECT_EQ(screen->tableView_heightForFooterInSection(table(), Section::kCommentSection), 0);
-        EXPECT_EQ(screen->tableView_heightForHeaderInSection(table(), Section::kChannelSection), 0);
+        EXPECT_EQ(screen->sections->tableView_heightForHeaderInSection(table(), Section::kCommentSection), 36);
+        EXPECT_EQ(screen->sections->tableView_heightForFooterInSection(table(), Section::kCommentSection), 0);
+        EXPECT_EQ(screen->sections->tableView_heightForHeaderInSection(table(), Section::kChannelSection), 0);
         (void)navigation->popToRootViewControllerAnimated(false);
         advance(1);
     }
@@ -233,7 +235,7 @@ TEST_F(QXVideo_DetailViewControllerTest, ARecommendedVideoPlaysInTheSameScreen) 
     open("501");
     ASSERT_TRUE(loaded());
     auto recommended = screen->model->recommendVideoList.at(0);
-    screen->tableView_didSelectRowAtIndexPath(table(), ui::IndexPath::forRow(0, Section::kRecommendSection));
+    screen->sections->tableView_didSelectRowAtIndexPath(table(), ui::IndexPath::forRow(0, Section::kRecommendSection));
     ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sv/detail") == 2; }));
     EXPECT_EQ(navigation->topViewController(), screen) << "no new screen";
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
@@ -292,8 +294,7 @@ TEST_F(QXVideo_DetailViewControllerTest, SectionHeadersScrollAwayByTheTopInset) 
         double offset;
         std::optional<double> inset;
     } cases[] = {{0, -0.0}, {20, -20}, {36, -36}, {100, -36}, {-30, std::nullopt}};
-    for (const auto& c : cases)
-        EXPECT_EQ(QXVideo_DetailViewController::topInsetForOffset(c.offset), c.inset) << c.offset;
+    for (const auto& c : cases) EXPECT_EQ(QXVideoDetailTable::topInsetForOffset(c.offset), c.inset) << c.offset;
 
     open("501");
     ASSERT_TRUE(loaded());
@@ -311,7 +312,7 @@ TEST_F(QXVideo_DetailViewControllerTest, ALinkOpenedVideoWaitsWithoutATitleOrCom
     EXPECT_EQ(screen->tipLabel.lock()->text(), "即将播放: ");
     EXPECT_TRUE(screen->playCommentView.lock()->isHidden());
     EXPECT_TRUE(screen->playerController->view()->isHidden());
-    EXPECT_EQ(screen->numberOfSectionsInTableView(table()), 0);
+    EXPECT_EQ(screen->sections->numberOfSectionsInTableView(table()), 0);
     ASSERT_TRUE(loaded());
     auto tip = screen->tipContentView.lock();
     EXPECT_TRUE(!tip || !tip->superview()) << "the tip goes for good";
@@ -356,7 +357,7 @@ TEST_F(QXVideo_DetailViewControllerTest, AFirstDetailThatFailsSaysWhyAndLoadsAga
         open("501", "言语理解：逻辑填空的五种技巧");
         ASSERT_TRUE(waitFor([&] { return networkIdle() && !screen->playerController->view()->isHidden(); }));
         EXPECT_FALSE(screen->model);
-        EXPECT_EQ(screen->numberOfSectionsInTableView(table()), 0) << "no rows of zeros";
+        EXPECT_EQ(screen->sections->numberOfSectionsInTableView(table()), 0) << "no rows of zeros";
         auto note = failureNote();
         ASSERT_TRUE(note);
         EXPECT_EQ(note->label.lock()->text(), c.shown);
