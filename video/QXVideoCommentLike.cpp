@@ -18,10 +18,9 @@ void likeComment(const QXCommentModelPtr& comment, std::function<void()> changed
     if (!ticket) return;
     // The reply changes the record it was asked for, whatever row shows it by then.
     QXVideo_ViewModel::sharedViewModel()->requestToAddVoteCommentWithCommentId(
-        commentId, comment->voteStatus,
-        [comment, changed = std::move(changed), ticket](const std::shared_ptr<QXHttpObject>& envelope) {
-            if (!envelope || !envelope->isValid()) {
-                videohud::showOnKeyWindow(envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
+        commentId, comment->voteStatus, [comment, changed = std::move(changed), ticket](const ServerAnswer& answer) {
+            if (!answer) {
+                videohud::showOnKeyWindow(QXVideo_ViewModel::failureText(answer.error()));
                 return;
             }
             comment->voteStatus = !comment->voteStatus;

@@ -87,11 +87,10 @@ void QXVideoCommentMenu::remove() {
     ui::ViewController* screen = host.get();
     QXVideo_ViewModel::sharedViewModel()->requestToDelCommentWithCommentId(
         textfields::textOrEmpty(comment_->commentId),
-        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-            host, [screen, comment = comment_, deleted = deleted_](const std::shared_ptr<QXHttpObject>& envelope) {
-                if (!envelope || !envelope->isValid()) {
-                    videocomments::showText(*screen,
-                                            envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
+        fnd::bindToOwner<const ServerAnswer&>(
+            host, [screen, comment = comment_, deleted = deleted_](const ServerAnswer& answer) {
+                if (!answer) {
+                    videocomments::showText(*screen, QXVideo_ViewModel::failureText(answer.error()));
                     return;
                 }
                 if (deleted) deleted(comment);

@@ -55,11 +55,10 @@ void sendReport(const std::shared_ptr<ui::ViewController>& host, const QXComment
                 const std::string& content, std::function<void()> answered, std::function<void()> closed) {
     if (!host) return;
     ui::ViewController* screen = host.get();
-    auto outcome = [screen, answered = std::move(answered),
-                    closed = std::move(closed)](const std::shared_ptr<QXHttpObject>& envelope) {
+    auto outcome = [screen, answered = std::move(answered), closed = std::move(closed)](const ServerAnswer& answer) {
         if (answered) answered();
-        if (!envelope || !envelope->isValid()) {
-            showText(*screen, envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
+        if (!answer) {
+            showText(*screen, QXVideo_ViewModel::failureText(answer.error()));
             return;
         }
         auto alert = ui::AlertController::make(kReportedTitle, kReportedMessage, ui::AlertControllerStyle::Alert);
@@ -73,7 +72,7 @@ void sendReport(const std::shared_ptr<ui::ViewController>& host, const QXComment
     };
     QXVideo_ViewModel::sharedViewModel()->requestToReportWithCommentId(
         comment ? textfields::textOrEmpty(comment->commentId) : std::string(), content,
-        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(host, std::move(outcome)));
+        fnd::bindToOwner<const ServerAnswer&>(host, std::move(outcome)));
 }
 
 }  // namespace videocomments

@@ -10,8 +10,6 @@
 
 namespace {
 
-using Envelope = std::shared_ptr<QXHttpObject>;
-
 // A count changed by the delta, never below 0 (a count the server refused counts as 0).
 std::string plus(const fnd::Value& count, long long delta) {
     return std::to_string(std::max<long long>(textfields::countOf(count).value_or(0) + delta, 0));
@@ -24,26 +22,27 @@ std::string QXVideoDetailContent::videoId() const {
     return record ? textfields::textOrEmpty(record->videoId) : std::string();
 }
 
-QXVideoDetailContent::Failure QXVideoDetailContent::failureOf(const Envelope& envelope) {
-    if (envelope && envelope->isValid()) return std::nullopt;
-    return envelope ? envelope->textOr(kLoadFailed) : kLoadFailed;
+QXVideoDetailContent::Failure QXVideoDetailContent::failureOf(const ServerAnswer& answer) {
+    if (answer) return std::nullopt;
+    const std::string text = QXVideo_ViewModel::refusalText(answer.error());
+    return text.empty() ? kLoadFailed : text;
 }
 
 void QXVideoDetailContent::loadDetail() {
     _willChangedPageNo = 0;
     const std::string asked = videoId();
     QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
-        asked, fnd::bindToOwner<const Envelope&>(
-                   this, [this, asked](const Envelope& envelope) { detailAnswered(asked, envelope); }));
+        asked, fnd::bindToOwner<const ServerAnswer&>(
+                   this, [this, asked](const ServerAnswer& answer) { detailAnswered(asked, answer); }));
 }
 
-void QXVideoDetailContent::detailAnswered(const std::string& askedVideoId, const Envelope& envelope) {
+void QXVideoDetailContent::detailAnswered(const std::string& askedVideoId, const ServerAnswer& answer) {
     // A recommended video was tapped meanwhile: this reply is another video's.
     if (askedVideoId != videoId()) return;
     // Accepted data that is no record is a failure as much as a refusal is.
-    auto detail = envelope && envelope->isValid() ? envelope->data.objectAs<QXVideoDetailModel>() : nullptr;
+    auto detail = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
     if (detail) model = detail;
-    Failure failure = detail ? std::nullopt : Failure(envelope ? envelope->textOr(kLoadFailed) : kLoadFailed);
+    const Failure failure = detail ? std::nullopt : answer ? Failure(kLoadFailed) : failureOf(answer);
     if (detailLanded) detailLanded(failure);
     requestComments();
 }
@@ -65,22 +64,19 @@ void QXVideoDetailContent::requestComments() {
     const std::uint64_t generation = commentGeneration_;
     QXVideo_ViewModel::sharedViewModel()->requestGetVideoCommentListWithVideoId(
         asked, page, kPageSize,
-        fnd::bindToOwner<const Envelope&>(this, [this, asked, generation, page](const Envelope& envelope) {
-            commentsAnswered(asked, generation, page, envelope);
+        fnd::bindToOwner<const ServerAnswer&>(this, [this, asked, generation, page](const ServerAnswer& answer) {
+            commentsAnswered(asked, generation, page, answer);
         }));
 }
 
 void QXVideoDetailContent::commentsAnswered(const std::string& askedVideoId, std::uint64_t generation,
-                                            std::uint64_t page, const Envelope& envelope) {
+                                            std::uint64_t page, const ServerAnswer& answer) {
     // Old data never lands on the list: another video's page, or one asked before a reload from page 0.
     if (askedVideoId != videoId() || generation != commentGeneration_) return;
-    const Failure failure = failureOf(envelope);
+    const Failure failure = failureOf(answer);
     if (!failure) {
         _currentPageNo = page;
-        std::vector<QXCommentModelPtr> comments;
-        for (const auto& entry : envelope->data.array()) {
-            if (auto comment = entry.objectAs<QXCommentModel>()) comments.push_back(comment);
-        }
+        std::vector<QXCommentModelPtr> comments = QXVideo_ViewModel::commentsOf(answer->data());
         if (page == 0) commentModels = std::move(comments);
         else commentModels.insert(commentModels.end(), comments.begin(), comments.end());
     }
@@ -94,8 +90,8 @@ void QXVideoDetailContent::toggleLike() {
     if (!ticket) return;
     QXVideo_ViewModel::sharedViewModel()->requestToAddVoteVideoWithVideoId(
         videoId(), detail->voteStatus,
-        fnd::bindToOwner<const Envelope&>(
-            this, [this, detail, ticket](const Envelope& envelope) { toggleAnswered(detail, true, envelope); }));
+        fnd::bindToOwner<const ServerAnswer&>(
+            this, [this, detail, ticket](const ServerAnswer& answer) { toggleAnswered(detail, true, answer); }));
 }
 
 void QXVideoDetailContent::toggleFavourite() {
@@ -105,12 +101,12 @@ void QXVideoDetailContent::toggleFavourite() {
     if (!ticket) return;
     QXVideo_ViewModel::sharedViewModel()->requestToAddFavVideoWithVideoId(
         videoId(), detail->favoriteStatus,
-        fnd::bindToOwner<const Envelope&>(
-            this, [this, detail, ticket](const Envelope& envelope) { toggleAnswered(detail, false, envelope); }));
+        fnd::bindToOwner<const ServerAnswer&>(
+            this, [this, detail, ticket](const ServerAnswer& answer) { toggleAnswered(detail, false, answer); }));
 }
 
-void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const Envelope& envelope) {
-    const Failure failure = failureOf(envelope);
+void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const ServerAnswer& answer) {
+    const Failure failure = failureOf(answer);
     if (!failure && like) {
         detail->voteStatus = !detail->voteStatus;
         if (detail->video)

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/QXHttpObject.h"
 #include "core/QXJsonModel.h"
+#include "core/ServerAnswer.h"
 #include "platform/foundation/Object.h"
 #include "video/QXCommentModel.h"
 #include "video/QXVideoDetailModel.h"
@@ -71,12 +71,12 @@ public:
     QXVideoModelPtr changeCommentCount(long long delta);
 
 private:
-    void detailAnswered(const std::string& askedVideoId, const std::shared_ptr<QXHttpObject>& envelope);
+    void detailAnswered(const std::string& askedVideoId, const ServerAnswer& answer);
     void requestComments();
     void commentsAnswered(const std::string& askedVideoId, std::uint64_t generation, std::uint64_t page,
-                          const std::shared_ptr<QXHttpObject>& envelope);
-    void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::shared_ptr<QXHttpObject>& envelope);
-    static Failure failureOf(const std::shared_ptr<QXHttpObject>& envelope);
+                          const ServerAnswer& answer);
+    void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const ServerAnswer& answer);
+    static Failure failureOf(const ServerAnswer& answer);
 
     std::uint64_t commentGeneration_ = 0;
 };

@@ -48,9 +48,8 @@ void QXVideoPlayLog::uploadPlayLog() {
         pending.sending = true;
         // The reply holds the log, as the screen's requests hold the screen, so its list outlives a closed screen.
         QXVideo_ViewModel::sharedViewModel()->requestToUploadPlayVideoLogWithParameters(
-            pending.record, [me, number = pending.number](const std::shared_ptr<QXHttpObject>& envelope) {
-                me->uploadAnswered(number, envelope && envelope->isValid());
-            });
+            pending.record,
+            [me, number = pending.number](const ServerAnswer& answer) { me->uploadAnswered(number, answer.ok()); });
     }
 }
 

@@ -34,15 +34,13 @@ void QXVideo_DetailChannelCell::onSubscribe(const fnd::ObjectPtr&) {
     if (!ticket) return;
     auto me = self<QXVideo_DetailChannelCell>();
     QXVideo_ViewModel::sharedViewModel()->requestToSubscribeChannelWithChannelId(
-        channelId, detail->subscibeStatus, [me, detail, ticket](const std::shared_ptr<QXHttpObject>& envelope) {
-            me->subscribeAnswered(detail, envelope);
-        });
+        channelId, detail->subscibeStatus,
+        [me, detail, ticket](const ServerAnswer& answer) { me->subscribeAnswered(detail, answer); });
 }
 
-void QXVideo_DetailChannelCell::subscribeAnswered(const QXVideoDetailModelPtr& detail,
-                                                  const std::shared_ptr<QXHttpObject>& envelope) {
-    if (!envelope || !envelope->isValid()) {
-        videohud::showOnKeyWindow(envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
+void QXVideo_DetailChannelCell::subscribeAnswered(const QXVideoDetailModelPtr& detail, const ServerAnswer& answer) {
+    if (!answer) {
+        videohud::showOnKeyWindow(QXVideo_ViewModel::failureText(answer.error()));
         return;
     }
     detail->subscibeStatus = !detail->subscibeStatus;

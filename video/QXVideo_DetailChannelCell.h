@@ -5,7 +5,7 @@
 // the followers by one, a refused one shows its text on the key window.
 #pragma once
 
-#include "core/QXHttpObject.h"
+#include "core/ServerAnswer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -36,5 +36,5 @@ public:
     }
 
 private:
-    void subscribeAnswered(const QXVideoDetailModelPtr& detail, const std::shared_ptr<QXHttpObject>& envelope);
+    void subscribeAnswered(const QXVideoDetailModelPtr& detail, const ServerAnswer& answer);
 };

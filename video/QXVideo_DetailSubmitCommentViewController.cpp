@@ -75,8 +75,8 @@ void QXVideo_DetailSubmitCommentViewController::onSubmit(const fnd::ObjectPtr&) 
     const Mode current = mode();
     // A reply needs the comment it answers.
     if (current == Mode::Reply && !commentModel) return;
-    auto done = fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-        this, [this, current](const std::shared_ptr<QXHttpObject>& envelope) { answered(current, envelope); });
+    auto done = fnd::bindToOwner<const ServerAnswer&>(
+        this, [this, current](const ServerAnswer& answer) { answered(current, answer); });
     auto service = QXVideo_ViewModel::sharedViewModel();
     const std::string videoId = videoModel ? textfields::textOrEmpty(videoModel->videoId) : std::string();
     showHUDIndeterminate();
@@ -91,11 +91,10 @@ void QXVideo_DetailSubmitCommentViewController::onSubmit(const fnd::ObjectPtr&) 
     service->requestToAddCommentVideoWithVideoId(videoId, whole, fnd::Value(*typed), replyId, std::move(done));
 }
 
-void QXVideo_DetailSubmitCommentViewController::answered(Mode answeredMode,
-                                                         const std::shared_ptr<QXHttpObject>& envelope) {
+void QXVideo_DetailSubmitCommentViewController::answered(Mode answeredMode, const ServerAnswer& answer) {
     hideHUDIndeterminate();
-    if (!envelope || !envelope->isValid()) {
-        showHUDWithText(envelope ? textfields::textOrEmpty(envelope->respDesc) : std::string());
+    if (!answer) {
+        showHUDWithText(QXVideo_ViewModel::failureText(answer.error()));
         return;
     }
     auto& center = fnd::NotificationCenter::defaultCenter();

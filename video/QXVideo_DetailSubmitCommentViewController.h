@@ -19,12 +19,11 @@
 
 #include <memory>
 
+#include "core/ServerAnswer.h"
 #include "shell/QXStarRateView.h"
 #include "video/QXCommentModel.h"
 #include "video/QXVideoModel.h"
 #include "video/QXVideoTextFormViewController.h"
-
-class QXHttpObject;
 
 class QXVideo_DetailSubmitCommentViewController : public QXVideoTextFormViewController {
 public:
@@ -52,5 +51,5 @@ public:
 
 private:
     double stars() const;
-    void answered(Mode mode, const std::shared_ptr<QXHttpObject>& envelope);
+    void answered(Mode mode, const ServerAnswer& answer);
 };

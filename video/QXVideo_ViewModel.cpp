@@ -1,6 +1,7 @@
 #include "video/QXVideo_ViewModel.h"
 
 #include "core/ServerRequest.h"
+#include "core/TextFields.h"
 #include "video/QXCommentModel.h"
 #include "video/QXVideoDetailCommentModel.h"
 #include "video/QXVideoDetailModel.h"
@@ -18,73 +19,84 @@ void putId(fnd::Dictionary& parameters, std::string_view key, const std::string&
 
 long long wirePage(std::uint64_t page) { return static_cast<long long>(page) + 1; }
 
-net::DataTaskPtr post(std::string path, fnd::Dictionary parameters, QXVideo_ViewModel::Completion completed,
-                      QXHttpObject::Mapping mapping = nullptr) {
-    return ServerRequest{std::move(path), fnd::Value(std::move(parameters))}.send(
-        QXHttpObject::completing(std::move(completed), std::move(mapping)));
-}
-
-// The reply's "data" as one record of the class; nothing when it is no object.
-template <class T>
-fnd::Value recordOfData(const fnd::Value& reply) {
-    auto record = videofields::record<T>(reply["data"]);
-    return record ? fnd::Value(record) : fnd::Value();
+net::DataTaskPtr post(std::string path, fnd::Dictionary parameters, ServerRequest::Callback answered) {
+    return ServerRequest{std::move(path), fnd::Value(std::move(parameters))}.send(std::move(answered));
 }
 
 }  // namespace
+
+QXVideoDetailModelPtr QXVideo_ViewModel::detailOf(const fnd::Value& data) {
+    return videofields::record<QXVideoDetailModel>(data);
+}
+
+std::vector<QXCommentModelPtr> QXVideo_ViewModel::commentsOf(const fnd::Value& data) {
+    return videofields::list<QXCommentModel>(data["commentList"]);
+}
+
+std::shared_ptr<QXVideoDetailCommentModel> QXVideo_ViewModel::replyPageOf(const fnd::Value& data) {
+    return videofields::record<QXVideoDetailCommentModel>(data);
+}
+
+std::shared_ptr<QXVideoMyCommentListModel> QXVideo_ViewModel::myCommentsOf(const fnd::Value& data) {
+    return videofields::record<QXVideoMyCommentListModel>(data);
+}
+
+std::string QXVideo_ViewModel::refusalText(const ServerError& error) {
+    if (error.failed()) return {};
+    if (fnd::Value text = error.reply.safeObjectForKey("error"); !text.isNil()) return textfields::textOrEmpty(text);
+    return textfields::textOrEmpty(error.reply.safeObjectForKey("respDesc"));
+}
+
+std::string QXVideo_ViewModel::failureText(const ServerError& error) {
+    if (!error.failed()) return refusalText(error);
+    return error.error ? error.error->localizedDescription() : std::string();
+}
 
 std::shared_ptr<QXVideo_ViewModel> QXVideo_ViewModel::sharedViewModel() {
     static const auto instance = std::make_shared<QXVideo_ViewModel>();
     return instance;
 }
 
-net::DataTaskPtr QXVideo_ViewModel::requestGetVideoDetailWithVideoId(const std::string& videoId, Completion completed) {
+net::DataTaskPtr QXVideo_ViewModel::requestGetVideoDetailWithVideoId(const std::string& videoId, Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "videoId", videoId);
-    return post("sv/detail", std::move(parameters), std::move(completed), recordOfData<QXVideoDetailModel>);
+    return post("sv/detail", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestGetVideoCommentListWithVideoId(const std::string& videoId,
                                                                           std::uint64_t page, std::uint64_t size,
-                                                                          Completion completed) {
+                                                                          Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "itemId", videoId);
     parameters.set("itemType", "1");
     parameters.set("page", wirePage(page));
     parameters.set("size", static_cast<long long>(size));
-    return post("sc/list", std::move(parameters), std::move(completed), [](const fnd::Value& reply) {
-        fnd::Array comments;
-        for (const auto& comment : videofields::list<QXCommentModel>(reply["data"]["commentList"]))
-            comments.push_back(fnd::Value(comment));
-        return fnd::Value(std::move(comments));
-    });
+    return post("sc/list", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestGetVideoDetailCommentListWithCommentId(const std::string& commentId,
                                                                                   std::uint64_t page,
                                                                                   std::uint64_t size,
-                                                                                  Completion completed) {
+                                                                                  Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "commentId", commentId);
     parameters.set("itemType", "1");
     parameters.set("page", wirePage(page));
     parameters.set("size", static_cast<long long>(size));
-    return post("sc/replyList", std::move(parameters), std::move(completed), recordOfData<QXVideoDetailCommentModel>);
+    return post("sc/replyList", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestGetMyCommentListWithPage(std::uint64_t page, std::uint64_t size,
-                                                                    Completion completed) {
+                                                                    Answered answered) {
     fnd::Dictionary parameters;
     parameters.set("page", wirePage(page));
     parameters.set("size", static_cast<long long>(size));
-    return post("up5/show/comment/list/user", std::move(parameters), std::move(completed),
-                recordOfData<QXVideoMyCommentListModel>);
+    return post("up5/show/comment/list/user", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestToAddCommentVideoWithVideoId(const std::string& videoId, std::uint64_t star,
                                                                         const fnd::Value& content,
-                                                                        const std::string& replyId,
-                                                                        Completion completed) {
+                                                                        const std::string& replyId, Answered answered) {
     fnd::Dictionary parameters;
     if (content.isText()) parameters.set("content", content);
     putId(parameters, "itemId", videoId);
@@ -96,44 +108,43 @@ net::DataTaskPtr QXVideo_ViewModel::requestToAddCommentVideoWithVideoId(const st
     }
     parameters.set("star", static_cast<long long>(star));
     parameters.set("itemType", "1");
-    return post("sc/add", std::move(parameters), std::move(completed));
+    return post("sc/add", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestToDeitCommentWithCommentId(const std::string& commentId,
                                                                       const std::string& content, float star,
-                                                                      Completion completed) {
+                                                                      Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "commentId", commentId);
     putId(parameters, "content", content);
     parameters.set("star", static_cast<double>(star));
-    return post("sc/update", std::move(parameters), std::move(completed));
+    return post("sc/update", std::move(parameters), std::move(answered));
 }
 
-net::DataTaskPtr QXVideo_ViewModel::requestToDelCommentWithCommentId(const std::string& commentId,
-                                                                     Completion completed) {
+net::DataTaskPtr QXVideo_ViewModel::requestToDelCommentWithCommentId(const std::string& commentId, Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "commentId", commentId);
-    return post("sc/del", std::move(parameters), std::move(completed));
+    return post("sc/del", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestToAddVoteCommentWithCommentId(const std::string& commentId, bool isVote,
-                                                                         Completion completed) {
+                                                                         Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "itemId", commentId);
     parameters.set("itemType", "4");
-    return post(isVote ? "vote/cancel" : "vote/add", std::move(parameters), std::move(completed));
+    return post(isVote ? "vote/cancel" : "vote/add", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestToAddVoteVideoWithVideoId(const std::string& videoId, bool isVote,
-                                                                     Completion completed) {
+                                                                     Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "itemId", videoId);
     parameters.set("itemType", "2");
-    return post(isVote ? "vote/cancel" : "vote/add", std::move(parameters), std::move(completed));
+    return post(isVote ? "vote/cancel" : "vote/add", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestToAddFavVideoWithVideoId(const std::string& videoId, bool isFav,
-                                                                    Completion completed) {
+                                                                    Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "itemId", videoId);
     parameters.set("itemType", "3");
@@ -141,31 +152,31 @@ net::DataTaskPtr QXVideo_ViewModel::requestToAddFavVideoWithVideoId(const std::s
         parameters.set("moduleId", "7");
         parameters.set("favoriteId", "0");
     }
-    return post(isFav ? "remember/cancel" : "remember/add", std::move(parameters), std::move(completed));
+    return post(isFav ? "remember/cancel" : "remember/add", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestToSubscribeChannelWithChannelId(const std::string& channelId,
-                                                                           bool isSubscribe, Completion completed) {
+                                                                           bool isSubscribe, Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "channelId", channelId);
     return post(isSubscribe ? "channelSubscribe/cancel" : "channelSubscribe/add", std::move(parameters),
-                std::move(completed));
+                std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestToReportWithCommentId(const std::string& commentId,
-                                                                 const std::string& content, Completion completed) {
+                                                                 const std::string& content, Answered answered) {
     fnd::Dictionary parameters;
     putId(parameters, "itemId", commentId);
     putId(parameters, "content", content);
     parameters.set("itemType", "2");
-    return post("report/add", std::move(parameters), std::move(completed));
+    return post("report/add", std::move(parameters), std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestToUploadPlayVideoLogWithParameters(const fnd::Value& parameters,
-                                                                              Completion completed) {
+                                                                              Answered answered) {
     fnd::Dictionary sent;
     for (const char* key : {"videoId", "duration", "playTime"}) {
         if (const fnd::Value& value = parameters.safeObjectForKey(key); !value.isNil()) sent.set(key, value);
     }
-    return post("log/uploadVideoLog", std::move(sent), std::move(completed));
+    return post("log/uploadVideoLog", std::move(sent), std::move(answered));
 }

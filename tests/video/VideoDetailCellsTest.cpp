@@ -5,6 +5,8 @@
 // ("您已点赞" without a request, a refusal that keeps the count).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/ui/Image.h"
 #include "tests/video/VideoDetailTestSupport.h"
 #include "video/QXVideoToggleGate.h"
@@ -27,11 +29,11 @@ protected:
     }
     // The detail record of video 501 as the server gives it, fetched.
     QXVideoDetailModelPtr detail501() {
-        std::shared_ptr<QXHttpObject> envelope;
+        std::optional<ServerAnswer> answer;
         QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
-            "501", [&envelope](const std::shared_ptr<QXHttpObject>& got) { envelope = got; });
-        EXPECT_TRUE(waitFor([&] { return envelope != nullptr; }));
-        return envelope ? envelope->data.objectAs<QXVideoDetailModel>() : nullptr;
+            "501", [&answer](const ServerAnswer& got) { answer = got; });
+        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
+        return answer && *answer ? QXVideo_ViewModel::detailOf((*answer)->data()) : nullptr;
     }
 };
 

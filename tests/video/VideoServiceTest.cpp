@@ -1,11 +1,12 @@
 // The video service against the sample server: what each of the thirteen
 // requests sends (empty ids left out, pages from 1 on the wire, the toggles'
-// add and cancel paths), the reading requests' records, and envelopes for
-// refusals and transport failures.
+// add and cancel paths), the reading requests' records, and the answers
+// for refusals and transport failures.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,6 @@
 #include "video/QXVideo_ViewModel.h"
 
 namespace {
-
-using Envelope = std::shared_ptr<QXHttpObject>;
 
 class VideoServiceTest : public qd::test::ServerAccessTest {
 protected:
@@ -36,12 +35,12 @@ protected:
                                                 "UserLoginTokenKey");
     }
 
-    // Runs one request and waits for its envelope.
-    Envelope run(const std::function<void(QXVideo_ViewModel::Completion)>& request) {
-        Envelope envelope;
-        request([&envelope](const Envelope& got) { envelope = got; });
-        EXPECT_TRUE(waitFor([&] { return envelope != nullptr; })) << "no envelope";
-        return envelope;
+    // Runs one request and waits for its answer.
+    std::optional<ServerAnswer> answer(const std::function<void(QXVideo_ViewModel::Answered)>& request) {
+        std::optional<ServerAnswer> got;
+        request([&got](const ServerAnswer& answer) { got = answer; });
+        EXPECT_TRUE(waitFor([&] { return got.has_value(); })) << "no answer";
+        return got;
     }
 
     static std::shared_ptr<QXVideo_ViewModel> service() { return QXVideo_ViewModel::sharedViewModel(); }
@@ -49,7 +48,7 @@ protected:
 
 TEST_F(VideoServiceTest, EachRequestSendsItsPathAndParameters) {
     logIn();
-    using Completion = QXVideo_ViewModel::Completion;
+    using Completion = QXVideo_ViewModel::Answered;
     struct Case {
         const char* name;
         std::function<void(Completion)> request;
@@ -106,8 +105,7 @@ TEST_F(VideoServiceTest, EachRequestSendsItsPathAndParameters) {
     };
     for (const auto& testCase : cases) {
         server().control("DELETE", "requests");
-        Envelope envelope = run(testCase.request);
-        ASSERT_TRUE(envelope) << testCase.name;
+        ASSERT_TRUE(answer(testCase.request)) << testCase.name;
         fnd::Value sent = server().requests();
         ASSERT_EQ(sent.count(), 1u) << testCase.name;
         EXPECT_EQ(sent.at(0)["path"].stringValue(), testCase.path) << testCase.name;
@@ -117,21 +115,23 @@ TEST_F(VideoServiceTest, EachRequestSendsItsPathAndParameters) {
 
 TEST_F(VideoServiceTest, ReadingRequestsMapTheirRecords) {
     logIn();
-    Envelope detail = run([](auto c) { service()->requestGetVideoDetailWithVideoId("501", c); });
-    ASSERT_TRUE(detail->isValid());
-    auto record = detail->data.objectAs<QXVideoDetailModel>();
+    auto detail = answer([](auto c) { service()->requestGetVideoDetailWithVideoId("501", c); });
+    ASSERT_TRUE(detail && *detail);
+    auto record = QXVideo_ViewModel::detailOf((*detail)->data());
     ASSERT_TRUE(record && record->video && record->channel);
     EXPECT_EQ(record->video->videoTitle, fnd::Value("言语理解：逻辑填空的五种技巧"));
     EXPECT_EQ(record->video->playObjectList.size(), 4u);
     EXPECT_EQ(record->channel->fansCount, 1203u);
 
-    Envelope page = run([](auto c) { service()->requestGetVideoCommentListWithVideoId("501", 2, 20, c); });
-    ASSERT_TRUE(page->isValid());
-    ASSERT_EQ(page->data.count(), 5u) << "45 comments: the third page holds 5";
-    EXPECT_TRUE(page->data.at(0).objectAs<QXCommentModel>());
+    auto page = answer([](auto c) { service()->requestGetVideoCommentListWithVideoId("501", 2, 20, c); });
+    ASSERT_TRUE(page && *page);
+    const auto comments = QXVideo_ViewModel::commentsOf((*page)->data());
+    ASSERT_EQ(comments.size(), 5u) << "45 comments: the third page holds 5";
+    EXPECT_TRUE(comments.at(0));
 
-    Envelope mine = run([](auto c) { service()->requestGetMyCommentListWithPage(0, 20, c); });
-    auto list = mine->data.objectAs<QXVideoMyCommentListModel>();
+    auto mine = answer([](auto c) { service()->requestGetMyCommentListWithPage(0, 20, c); });
+    ASSERT_TRUE(mine && *mine);
+    auto list = QXVideo_ViewModel::myCommentsOf((*mine)->data());
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->commentList.empty());
 }
@@ -140,30 +140,67 @@ TEST_F(VideoServiceTest, RefusalsAndFailuresStillComplete) {
     qd::test::SampleReply noList;
     noList.body = fnd::Dictionary{{"data", fnd::Dictionary{}}};
     server().setNextReply("sc/list", noList);
-    Envelope empty = run([](auto c) { service()->requestGetVideoCommentListWithVideoId("501", 0, 20, c); });
-    EXPECT_TRUE(empty->isValid());
-    EXPECT_TRUE(empty->data.isArray());
-    EXPECT_EQ(empty->data.count(), 0u);
+    auto empty = answer([](auto c) { service()->requestGetVideoCommentListWithVideoId("501", 0, 20, c); });
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(*empty);
+    EXPECT_TRUE((*empty)->data().isDictionary());
+    EXPECT_EQ(QXVideo_ViewModel::commentsOf((*empty)->data()).size(), 0u);
 
     qd::test::SampleReply relogin;
     relogin.body = fnd::Dictionary{{"respCode", "958"}, {"respDesc", "登录已失效"}};
     server().setNextReply("sv/detail", relogin);
-    Envelope refused = run([](auto c) { service()->requestGetVideoDetailWithVideoId("501", c); });
-    EXPECT_FALSE(refused->isValid());
-    EXPECT_EQ(refused->respDesc, fnd::Value("登录已失效"));
-    EXPECT_TRUE(refused->data.isNil());
+    auto refused = answer([](auto c) { service()->requestGetVideoDetailWithVideoId("501", c); });
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(*refused);
+    EXPECT_EQ(QXVideo_ViewModel::failureText(refused->error()), "登录已失效");
+    EXPECT_TRUE(replyOf(*refused)["data"].isNil());
     EXPECT_EQ(errorRoad->models.size(), 1u) << "the error-code road is taken first";
 
     server().setNextReply("vote/add", serverDown());
-    Envelope failed = run([](auto c) { service()->requestToAddVoteVideoWithVideoId("501", false, c); });
-    EXPECT_FALSE(failed->isValid());
-    EXPECT_FALSE(failed->respDesc.stringValue().empty());
+    auto failed = answer([](auto c) { service()->requestToAddVoteVideoWithVideoId("501", false, c); });
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(*failed);
+    EXPECT_FALSE(QXVideo_ViewModel::failureText(failed->error()).empty());
 
     // No completion: the request goes and nothing is called.
     server().control("DELETE", "requests");
     service()->requestToDelCommentWithCommentId("600003", nullptr);
     EXPECT_TRUE(waitFor([] { return networkIdle(); }));
     EXPECT_EQ(server().requests("sc/del").count(), 1u);
+}
+
+// What a refused or failed request tells the user: the reply's "error"
+// before its "respDesc", and for a transport failure the error's text.
+TEST(VideoServiceTexts, RefusalsReadTheErrorBeforeTheDescription) {
+    using Kind = ServerError::Kind;
+    const struct {
+        const char* what;
+        ServerError error;
+        const char* refusal;
+        const char* failure;
+    } cases[] = {
+        {"description",
+         {Kind::Refused, fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中"}}, nullptr},
+         "服务维护中",
+         "服务维护中"},
+        {"error first",
+         {Kind::Refused, fnd::Dictionary{{"respCode", "500"}, {"respDesc", "ok"}, {"error", "bad"}}, nullptr},
+         "bad",
+         "bad"},
+        {"null error",
+         {Kind::Refused, fnd::Dictionary{{"respDesc", "服务维护中"}, {"error", fnd::Value::null()}}, nullptr},
+         "服务维护中",
+         "服务维护中"},
+        {"nothing said", {Kind::Refused, fnd::Dictionary{{"respCode", "500"}}, nullptr}, "", ""},
+        {"transport",
+         {Kind::Failed, {}, std::make_shared<net::Error>("QDURLErrorDomain", -1001, "请求超时")},
+         "",
+         "请求超时"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QXVideo_ViewModel::refusalText(c.error), c.refusal) << c.what;
+        EXPECT_EQ(QXVideo_ViewModel::failureText(c.error), c.failure) << c.what;
+    }
 }
 
 }  // namespace
