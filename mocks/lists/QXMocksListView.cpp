@@ -21,6 +21,20 @@ std::shared_ptr<QXMocksProxy> listsProxy() {
     return WQClient::getInstance()->retrieveProxyAs<QXMocksProxy>("QXMocksProxy");
 }
 
+// The mock lists' rows: a page without rows keeps the rows on show, even a first one.
+class MockListRows : public PagedRows<fnd::Value> {
+public:
+    using PagedRows::PagedRows;
+
+protected:
+    std::optional<std::size_t> take(const ServerReply& reply, bool replaces) override {
+        fnd::Array shown = rows();
+        auto held = PagedRows::take(reply, replaces);
+        if (held && rows().empty()) rows() = std::move(shown);
+        return held;
+    }
+};
+
 }  // namespace
 
 std::shared_ptr<QXMocksListView> QXMocksListView::initWithFrame(const ui::Rect& frame) {
@@ -30,8 +44,7 @@ std::shared_ptr<QXMocksListView> QXMocksListView::initWithFrame(const ui::Rect& 
     list->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
     list->setBackgroundColor(ui::Color::hex(0xF0F0F0));
     list->registerCellNib();
-    list->setRefresHeader();
-    list->setRefresFooter();
+    list->makeList();
     return list;
 }
 
@@ -40,73 +53,62 @@ void QXMocksListView::registerCellNib() {
     registerNib(QXOnlineMockListViewCell::kIdentifier, QXOnlineMockListViewCell::kIdentifier);
 }
 
-void QXMocksListView::setRefresHeader() {
-    header_ = std::make_shared<ui::RefreshHeader>();
-    header_->setRefreshingBlock(fnd::bindToOwner<>(this, &QXMocksListView::headerRefreshing));
-    header_->setAutomaticallyChangeAlpha(true);
-    addSubview(header_);
-}
-
-void QXMocksListView::setRefresFooter() {
-    footer_ = std::make_shared<ui::RefreshFooter>();
-    footer_->setRefreshingBlock(fnd::bindToOwner<>(this, &QXMocksListView::footerRefreshing));
-    footer_->setAutomaticallyChangeAlpha(true);
-    footer_->automaticallyRefresh = true;
-    addSubview(footer_);
+void QXMocksListView::makeList() {
+    PagedList::Settings settings;
+    settings.firstPage = 1;
+    settings.pageSize = QXMocksProxy::kPageSize;
+    settings.more = PagedList::More::WhileLastPageFull;
+    settings.failureText = QXMocksProxy::kFailed;
+    // The list says a failure itself: in its empty-state view, or over the rows.
+    settings.failureInPlace = false;
+    settings.headerShowsTime = true;
+    settings.footerLoadsByItself = true;
+    list_ = std::make_shared<MockListRows>(
+        settings, PagedList::requesting([this](const PagedList::Ask& ask) {
+            return QXMocksProxy::listRequest(static_cast<int>(mocksType_), ask.page);
+        }),
+        [this](const ServerReply& reply, fnd::Array& rows) { return readPage(reply, rows); });
+    list_->attach(self<QXMocksListView>(), nullptr);
+    list_->settled = fnd::bindToOwner<>(this, &QXMocksListView::settled);
 }
 
 void QXMocksListView::setMocksType(long type) {
     mocksType_ = type;
     accessibilityIdentifier = fnd::format("mocksList%ld", type);
-    header_->beginRefreshing();
+    list_->refresh();
 }
 
-void QXMocksListView::headerRefreshing() {
-    auto proxy = listsProxy();
-    if (!proxy) {
-        header_->endRefreshing();
-        return;
+std::optional<std::size_t> QXMocksListView::readPage(const ServerReply& reply, fnd::Array& rows) const {
+    const bool online = mocksType_ == kOnlineMocksPage;
+    auto page = online ? QXMocksProxy::parseOnlineMockData(reply.data()) : QXMocksProxy::parseData(reply.data());
+    if (!page) return std::nullopt;
+    if (!*page) return 0;
+    if (online) {
+        if (auto proxy = listsProxy()) proxy->saveExamTime(*page);
     }
-    proxy->requestDataWithPage(QXMocksProxy::kReload, static_cast<int>(mocksType_),
-                               fnd::bindToOwner<const QXMocksProxy::ListReply&>(
-                                   this, [this](const QXMocksProxy::ListReply& reply) { received(reply, false); }));
+    rows = std::move(**page);
+    return rows.size();
 }
 
-void QXMocksListView::footerRefreshing() {
-    auto proxy = listsProxy();
-    if (!proxy) {
-        footer_->endRefreshing();
-        return;
-    }
-    proxy->requestDataWithPage(QXMocksProxy::kNextPage, static_cast<int>(mocksType_),
-                               fnd::bindToOwner<const QXMocksProxy::ListReply&>(
-                                   this, [this](const QXMocksProxy::ListReply& reply) { received(reply, true); }));
-}
-
-void QXMocksListView::received(const QXMocksProxy::ListReply& reply, bool append) {
-    if (reply.list && !reply.list->empty()) {
-        if (!append) _mpDataArray.clear();
-        _mpDataArray.insert(_mpDataArray.end(), reply.list->begin(), reply.list->end());
-    }
+void QXMocksListView::settled() {
     // A failure says why: in place of the rows when there are none, else over them.
-    if (reply.succeeded) loadFailure_.reset();
-    else if (_mpDataArray.empty()) loadFailure_ = reply.message;
-    else ui::StatusHUD::showErrorWithStatus(reply.message);
-    if (append) footer_->endRefreshing();
-    else header_->endRefreshing();
-    // The proxy asks for a next page only after a full one: say so rather
-    // than offer a load that sends nothing.
-    auto proxy = listsProxy();
-    const bool atEnd = !proxy || proxy->lastDataCount(static_cast<int>(mocksType_)) < QXMocksProxy::kPageSize;
-    if (atEnd) footer_->endRefreshingWithNoMoreData();
-    else footer_->resetNoMoreData();
+    const auto& failure = list_->failure();
+    if (!failure) loadFailure_.reset();
+    else if (rows().empty()) loadFailure_ = *failure;
+    else ui::StatusHUD::showErrorWithStatus(*failure);
+    // A next page is asked only after a full one: say so rather than offer a
+    // load that sends nothing; after a failure, until the next reload.
+    if (auto footer = list_->footer()) {
+        if (failure || !list_->offersMore()) footer->endRefreshingWithNoMoreData();
+        else footer->resetNoMoreData();
+    }
     reloadData();
 }
 
 // ---- rows ---------------------------------------------------------------------------
 
 long QXMocksListView::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return std::max<long>(1, static_cast<long>(_mpDataArray.size()));
+    return std::max<long>(1, static_cast<long>(rows().size()));
 }
 
 const char* QXMocksListView::identifierOfPage() const {
@@ -114,8 +116,8 @@ const char* QXMocksListView::identifierOfPage() const {
 }
 
 void QXMocksListView::configure(const ui::TableViewCellPtr& cell, long row) const {
-    if (row < 0 || row >= static_cast<long>(_mpDataArray.size())) return;
-    const fnd::Value& entry = _mpDataArray[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= static_cast<long>(rows().size())) return;
+    const fnd::Value& entry = rows()[static_cast<std::size_t>(row)];
     if (auto online = std::dynamic_pointer_cast<QXOnlineMockListViewCell>(cell)) {
         online->setViewModel(QXOnlineMockViewModel::initWithModel(entry.objectAs<QXOnlineMockModel>()));
     } else if (auto paperCell = std::dynamic_pointer_cast<QXMocksListViewCell>(cell)) {
@@ -125,7 +127,7 @@ void QXMocksListView::configure(const ui::TableViewCellPtr& cell, long row) cons
 
 ui::TableViewCellPtr QXMocksListView::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
                                                                       const ui::IndexPath& indexPath) {
-    const bool empty = _mpDataArray.empty();
+    const bool empty = rows().empty();
     showEmptyState(empty);
     auto cell = empty ? nullptr : dequeueReusableCellWithIdentifier(identifierOfPage(), indexPath);
     if (!cell) {
@@ -142,7 +144,7 @@ ui::TableViewCellPtr QXMocksListView::tableView_cellForRowAtIndexPath(const ui::
 }
 
 double QXMocksListView::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath& indexPath) {
-    if (_mpDataArray.empty()) return bounds().height();
+    if (rows().empty()) return bounds().height();
     return heightForCellWithIdentifier(
         identifierOfPage(), indexPath,
         [this, row = indexPath.row](const ui::TableViewCellPtr& cell) { configure(cell, row); });
@@ -163,9 +165,7 @@ void QXMocksListView::showEmptyState(bool empty) {
     else emptyView_->showText(kEmptyText);
 }
 
-void QXMocksListView::tryAgain() {
-    if (header_) header_->beginRefreshing();
-}
+void QXMocksListView::tryAgain() { list_->refresh(); }
 
 // ---- taps ---------------------------------------------------------------------------
 
@@ -180,8 +180,8 @@ void QXMocksListView::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& 
                                                         const ui::IndexPath& indexPath) {
     tableView->deselectRowAtIndexPath(indexPath, true);
     const long row = indexPath.row;
-    if (row < 0 || row >= static_cast<long>(_mpDataArray.size())) return;
-    const fnd::Value& entry = _mpDataArray[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= static_cast<long>(rows().size())) return;
+    const fnd::Value& entry = rows()[static_cast<std::size_t>(row)];
     auto facade = WQClient::getInstance();
     if (mocksType_ == kOnlineMocksPage) {
         facade->sendNotification(kListViewCellTouchEventNOtificatio, entry);

@@ -2,11 +2,12 @@
 // delegate, listing past papers (page 0), mock papers (page 1) or online
 // mocks (page 2) through the proxy "QXMocksProxy".
 //
-// Pulling the header down reloads from the first server page; bringing the
-// end of the table into view loads the next. A reply with rows replaces
-// (reload) or extends (next page) the rows on show; a reply without rows or
-// a failure keeps them. Once a page held fewer than ten rows (or failed) the
-// footer says the list is at its end until the next reload.
+// The paging is the list's PagedList (pages of ten from 1): pulling the
+// header down reloads from the first server page; bringing the end of the
+// table into view loads the next, only after a full page. A reply with rows
+// replaces (reload) or extends (next page) the rows on show; a reply without
+// rows or a failure keeps them. Once a page held fewer than ten rows (or
+// failed) the footer says the list is at its end until the next reload.
 //
 // With no rows the list shows one empty row as high as itself with the
 // empty-state view over it: "抱歉！该功能暂未开放,敬请期待!" for an accepted
@@ -29,6 +30,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "practice/records/YVKaoshi.h"
+#include "shell/PagedList.h"
 
 class YVKongView;
 
@@ -46,9 +48,11 @@ public:
     long mocksType() const { return mocksType_; }
 
     // YVKaoshi rows on pages 0 and 1, QXOnlineMockModel rows on page 2.
-    const fnd::Array& rows() const { return _mpDataArray; }
-    const std::shared_ptr<ui::RefreshHeader>& header() const { return header_; }
-    const std::shared_ptr<ui::RefreshFooter>& footer() const { return footer_; }
+    const fnd::Array& rows() const { return list_->rows(); }
+    std::shared_ptr<ui::RefreshHeader> header() const { return list_->header(); }
+    std::shared_ptr<ui::RefreshFooter> footer() const { return list_->footer(); }
+    // The paging of the list: the page asked last, the failure of the last reply.
+    const PagedList& paging() const { return *list_; }
 
     // What a tap on a paper row sends: {"subjectId", "questionSubjectTitle",
     // "moduleId" ("3" past paper, "4" mock paper), "doTime"}.
@@ -63,21 +67,18 @@ public:
 
 private:
     void registerCellNib();
-    void setRefresHeader();
-    void setRefresFooter();
-    void headerRefreshing();
-    void footerRefreshing();
-    // A reply of the proxy: the rows kept, replaced or extended, the control stopped.
-    void received(const QXMocksProxy::ListReply& reply, bool append);
+    void makeList();
+    // The rows of an accepted page (papers or online mocks by the page's kind); nothing when it is no page.
+    std::optional<std::size_t> readPage(const ServerReply& reply, fnd::Array& rows) const;
+    // After a reply: the failure said, the footer at its end or not, the rows drawn.
+    void settled();
     void configure(const ui::TableViewCellPtr& cell, long row) const;
     const char* identifierOfPage() const;
     void showEmptyState(bool empty);
     void tryAgain();
 
     long mocksType_ = 0;
-    fnd::Array _mpDataArray;
-    std::shared_ptr<ui::RefreshHeader> header_;
-    std::shared_ptr<ui::RefreshFooter> footer_;
+    std::shared_ptr<PagedRows<fnd::Value>> list_;
     std::shared_ptr<YVKongView> emptyView_;
     // Why the last reload failed while no row is listed; nothing once rows or an empty list came.
     std::optional<std::string> loadFailure_;

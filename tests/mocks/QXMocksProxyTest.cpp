@@ -1,9 +1,10 @@
-// The mock lists' data against the sample server: paging by ten with the
-// page raised before the send, load-more only after a full page, failures
-// that keep a list's rows, the exam-length map, and one online mock by id
-// under the loading box.
+// The mock lists' data against the sample server: each list page paged by
+// ten on its PagedList, load-more only after a full page, failures that keep
+// a list's rows, the exam-length map, and one online mock by id under the
+// loading box.
 #include <gtest/gtest.h>
 
+#include "mocks/lists/QXMocksListView.h"
 #include "practice/records/YVKaoshi.h"
 #include "tests/mocks/MockServerTest.h"
 
@@ -11,17 +12,37 @@ namespace {
 
 using qd::test::SampleReply;
 
+enum Direction { kReload, kNextPage };
+
 class QXMocksProxyTest : public qd::test::MockServerTest {
 protected:
-    // One list request, waited for.
-    QXMocksProxy::ListReply load(int direction, int pageIndex) {
-        std::optional<QXMocksProxy::ListReply> answer;
-        lists()->requestDataWithPage(direction, pageIndex,
-                                     [&](const QXMocksProxy::ListReply& reply) { answer = reply; });
-        EXPECT_TRUE(runUntil([&] { return answer.has_value(); })) << "no answer for page " << pageIndex;
-        return answer.value_or(QXMocksProxy::ListReply{});
+    // One load of a list page, waited for: a list not made yet is made and
+    // asks its first page as its page is set (as the screen does); then a
+    // reload pulls the header, a next page the footer. The rows that page
+    // brought, and whether it was asked at all.
+    struct Load {
+        std::size_t rows = 0;
+        bool asked = false;
+    };
+    Load load(std::shared_ptr<QXMocksListView>& list, int direction, int pageIndex) {
+        const std::size_t before = list ? list->rows().size() : 0;
+        if (!list) {
+            list = QXMocksListView::initWithFrame({0, 0, 320, 500});
+            list->setMocksType(pageIndex);
+        } else if (direction == kReload) {
+            list->header()->beginRefreshing();
+        } else {
+            list->footer()->beginRefreshing();
+        }
+        Load loaded;
+        loaded.asked = list->paging().isLoading();
+        EXPECT_TRUE(runUntil([&] { return !list->paging().isLoading(); })) << "no answer for page " << pageIndex;
+        const std::size_t after = list->rows().size();
+        loaded.rows = direction == kReload ? after : after - before;
+        return loaded;
     }
-    static std::size_t rows(const QXMocksProxy::ListReply& reply) { return reply.list ? reply.list->size() : 0; }
+    // The text of the list's last failure, "" after a page came.
+    static std::string failureOf(const QXMocksListView& list) { return list.paging().failure().value_or(""); }
     // The "page" of each request of the path, in order.
     std::vector<long long> pagesAsked(const std::string& path) {
         std::vector<long long> pages;
@@ -37,28 +58,29 @@ TEST_F(QXMocksProxyTest, TheOnlineMocksPageByTenAndLoadMoreOnlyAfterAFullPage) {
     struct Step {
         int direction;
         std::size_t rows;
-        const char* message;
+        // Whether the page is asked: past the end (a short page) nothing is sent.
+        bool asked;
         unsigned long long pageAfter;
     } steps[] = {
-        {QXMocksProxy::kReload, 10, "刷新成功!", 1},  {QXMocksProxy::kNextPage, 10, "刷新成功!", 2},
-        {QXMocksProxy::kNextPage, 4, "刷新成功!", 3}, {QXMocksProxy::kNextPage, 0, "没有更多数据了!", 3},
-        {QXMocksProxy::kReload, 10, "刷新成功!", 1},
+        {kReload, 10, true, 1},   {kNextPage, 10, true, 2}, {kNextPage, 4, true, 3},
+        {kNextPage, 0, false, 3}, {kReload, 10, true, 1},
     };
+    std::shared_ptr<QXMocksListView> online;
     for (const auto& step : steps) {
-        SCOPED_TRACE(step.message);
-        auto reply = load(step.direction, 2);
-        EXPECT_TRUE(reply.succeeded);
-        EXPECT_EQ(rows(reply), step.rows);
-        EXPECT_EQ(reply.message, step.message);
-        EXPECT_EQ(lists()->currentPage(2), step.pageAfter);
+        SCOPED_TRACE(step.pageAfter);
+        auto loaded = load(online, step.direction, 2);
+        EXPECT_EQ(failureOf(*online), "");
+        EXPECT_EQ(loaded.rows, step.rows);
+        EXPECT_EQ(loaded.asked, step.asked);
+        EXPECT_EQ(online->paging().askedPage(), step.pageAfter);
     }
     EXPECT_EQ(pagesAsked("onlineExam/list"), (std::vector<long long>{1, 2, 3, 1}));
     EXPECT_EQ(lastRequest("onlineExam/list")["data"]["size"], fnd::Value("10"));
 
     // The rows are online mocks of the session's user, and their lengths are kept.
-    auto first = load(QXMocksProxy::kReload, 2);
-    ASSERT_TRUE(first.list);
-    auto mock = first.list->at(0).objectAs<QXOnlineMockModel>();
+    std::shared_ptr<QXMocksListView> first;
+    ASSERT_EQ(load(first, kReload, 2).rows, 10u);
+    auto mock = first->rows().at(0).objectAs<QXOnlineMockModel>();
     ASSERT_TRUE(mock);
     EXPECT_EQ(mock->subjectTitle, fnd::Value("2027年广东省考行测模考大赛（县级）"));
     EXPECT_EQ(lists()->getExamTimeWithId(41018), 7200);
@@ -72,40 +94,43 @@ TEST_F(QXMocksProxyTest, ThePaperPagesAskForTheirKindAndKeepTheirOwnPageNumbers)
         long long questionType;
         const char* firstTitle;
     } rowsOfPages[] = {{0, 11, "2025年国家公务员录用考试《行测》真题（副省级）"}, {1, 12, ""}};
+    std::shared_ptr<QXMocksListView> pages[2];
     for (const auto& row : rowsOfPages) {
         SCOPED_TRACE(row.pageIndex);
-        auto reply = load(QXMocksProxy::kReload, row.pageIndex);
-        ASSERT_TRUE(reply.list);
-        EXPECT_EQ(reply.list->size(), 10u);
-        auto paper = reply.list->at(0).objectAs<YVKaoshi>();
+        auto& list = pages[row.pageIndex];
+        ASSERT_EQ(load(list, kReload, row.pageIndex).rows, 10u);
+        EXPECT_EQ(list->rows().size(), 10u);
+        auto paper = list->rows().at(0).objectAs<YVKaoshi>();
         ASSERT_TRUE(paper);
         if (*row.firstTitle) {
             EXPECT_EQ(paper->questionSubjectTitle, fnd::Value(row.firstTitle));
         }
         EXPECT_EQ(lastRequest("subject/list")["data"]["questionType"].integerValue(), row.questionType);
     }
-    EXPECT_TRUE(load(QXMocksProxy::kNextPage, 0).succeeded);
-    EXPECT_EQ(lists()->currentPage(0), 2u);
-    EXPECT_EQ(lists()->currentPage(1), 1u);
-    EXPECT_EQ(lists()->currentPage(2), 0u) << "the online page has asked nothing yet";
+    load(pages[0], kNextPage, 0);
+    EXPECT_EQ(failureOf(*pages[0]), "");
+    EXPECT_EQ(pages[0]->paging().askedPage(), 2u);
+    EXPECT_EQ(pages[1]->paging().askedPage(), 1u);
+    EXPECT_EQ(requestCount("onlineExam/list"), 0u) << "the online page has asked nothing yet";
 }
 
 TEST_F(QXMocksProxyTest, AFailedLoadMoreLeavesThePageRaisedAndWaitsForAReload) {
-    ASSERT_EQ(rows(load(QXMocksProxy::kReload, 2)), 10u);
+    std::shared_ptr<QXMocksListView> online;
+    ASSERT_EQ(load(online, kReload, 2).rows, 10u);
     server().setNextReply("onlineExam/list", serverDown());
-    auto failed = load(QXMocksProxy::kNextPage, 2);
-    EXPECT_FALSE(failed.succeeded);
-    EXPECT_FALSE(failed.list);
-    EXPECT_EQ(failed.message, "请求数据失败!");
-    EXPECT_EQ(lists()->currentPage(2), 2u);
-    EXPECT_EQ(lists()->lastDataCount(2), 0u);
+    auto failed = load(online, kNextPage, 2);
+    EXPECT_TRUE(failed.asked);
+    EXPECT_EQ(failed.rows, 0u);
+    EXPECT_EQ(failureOf(*online), "请求数据失败!");
+    EXPECT_EQ(online->paging().askedPage(), 2u);
+    EXPECT_EQ(online->footer()->state(), ui::RefreshState::NoMoreData);
 
-    auto blocked = load(QXMocksProxy::kNextPage, 2);
-    EXPECT_EQ(blocked.message, "没有更多数据了!");
+    auto blocked = load(online, kNextPage, 2);
+    EXPECT_FALSE(blocked.asked);
     EXPECT_EQ(pagesAsked("onlineExam/list"), (std::vector<long long>{1, 2})) << "nothing sent";
 
-    EXPECT_EQ(rows(load(QXMocksProxy::kReload, 2)), 10u);
-    EXPECT_EQ(rows(load(QXMocksProxy::kNextPage, 2)), 10u);
+    EXPECT_EQ(load(online, kReload, 2).rows, 10u);
+    EXPECT_EQ(load(online, kNextPage, 2).rows, 10u);
     EXPECT_EQ(pagesAsked("onlineExam/list"), (std::vector<long long>{1, 2, 1, 2}));
 }
 
@@ -114,6 +139,7 @@ TEST_F(QXMocksProxyTest, ARefusalOrDataOfTheWrongKindIsAFailureNeverAnEmptySucce
         const char* name;
         fnd::Value body;
         bool succeeded;
+        // The failure's text; "" for a success.
         const char* message;
     } rowsOfReplies[] = {
         {"refused", fnd::Value(fnd::Dictionary{{"respCode", "1001"}, {"respDesc", "系统维护中，请稍后再试"}}), false,
@@ -121,20 +147,22 @@ TEST_F(QXMocksProxyTest, ARefusalOrDataOfTheWrongKindIsAFailureNeverAnEmptySucce
         {"subjects not a list", fnd::Value(fnd::Dictionary{{"data", fnd::Dictionary{{"subjects", "none"}}}}), false,
          "请求数据失败!"},
         {"data not an object", fnd::Value(fnd::Dictionary{{"data", "none"}}), false, "请求数据失败!"},
-        {"an empty list", fnd::Value(fnd::Dictionary{{"data", fnd::Dictionary{{"subjects", fnd::Array{}}}}}), true,
-         "刷新成功!"},
-        {"no data", fnd::Value(fnd::Dictionary{{"respDesc", "成功"}}), true, "刷新成功!"},
+        {"an empty list", fnd::Value(fnd::Dictionary{{"data", fnd::Dictionary{{"subjects", fnd::Array{}}}}}), true, ""},
+        {"no data", fnd::Value(fnd::Dictionary{{"respDesc", "成功"}}), true, ""},
     };
     for (const auto& row : rowsOfReplies) {
         SCOPED_TRACE(row.name);
         server().setNextReply("onlineExam/list", SampleReply::withBody(row.body));
-        auto reply = load(QXMocksProxy::kReload, 2);
-        EXPECT_EQ(reply.succeeded, row.succeeded);
-        EXPECT_FALSE(reply.list);
-        EXPECT_EQ(reply.message, row.message);
+        std::shared_ptr<QXMocksListView> online;
+        auto loaded = load(online, kReload, 2);
+        EXPECT_EQ(!online->paging().failure(), row.succeeded);
+        EXPECT_EQ(loaded.rows, 0u);
+        EXPECT_EQ(failureOf(*online), row.message);
     }
     server().setNextReply("subject/list", SampleReply::withBody(fnd::Value(fnd::Dictionary{{"data", "none"}})));
-    EXPECT_FALSE(load(QXMocksProxy::kReload, 0).succeeded);
+    std::shared_ptr<QXMocksListView> past;
+    load(past, kReload, 0);
+    EXPECT_TRUE(past->paging().failure());
 }
 
 TEST_F(QXMocksProxyTest, OneOnlineMockComesUnderTheLoadingBoxOrWithTheToast) {
