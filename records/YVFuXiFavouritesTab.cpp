@@ -10,9 +10,7 @@
 QD_REGISTER_CLASS(YVFuXiFavouritesTab);
 
 void YVFuXiFavouritesTab::didAttach() {
-    list_ = std::make_shared<YVFuXiPagedList>(
-        YVFuXiPagedList::Source{"up5Remember/list", ServerRequest::Road::Client, {{"favoriteId", "0"}}, "rememberList"},
-        weakSelf<YVFuXiTab>());
+    makeList(Source{"up5Remember/list", ServerRequest::Road::Client, {{"favoriteId", "0"}}, "rememberList"});
     auto screen = host() ? host()->hostViewController() : nullptr;
     opener_ = std::make_shared<YVFavouriteOpener>(screen, YVFavouriteOpener::Feedback::Progress);
     opener_->onAnswer = fnd::bindToOwner<>(this, &YVFuXiFavouritesTab::endFresh);
@@ -22,23 +20,15 @@ void YVFuXiFavouritesTab::endFresh() {
     if (auto screen = host()) screen->endFresh();
 }
 
-void YVFuXiFavouritesTab::reload() {
-    if (list_) list_->reload();
-}
-
-bool YVFuXiFavouritesTab::isEmpty() const { return !list_ || list_->isEmpty(); }
-
-long YVFuXiFavouritesTab::numberOfRows(long) const { return list_ ? list_->numberOfRows() : 0; }
-
 double YVFuXiFavouritesTab::heightForRow(const ui::IndexPath& indexPath) const {
-    return list_ ? list_->heightForRow(indexPath.row, kRowHeight) : kRowHeight;
+    return heightOfRow(indexPath.row, kRowHeight);
 }
 
 ui::TableViewCellPtr YVFuXiFavouritesTab::cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
-    if (list_->isLoadMoreRow(indexPath.row)) return list_->loadMoreCell(table);
+    if (isLoadMoreRow(indexPath.row)) return loadMoreCell(table);
     auto cell = YVShouCangTableViewCell::dequeueFrom(table);
     if (!cell) return nullptr;
-    const YVFavouriteRow row(list_->rowAt(indexPath.row));
+    const YVFavouriteRow row(rowAt(indexPath.row));
     cell->accessibilityIdentifier = "favourite." + std::to_string(indexPath.row);
     // A kind not known leaves the cell as it was.
     const auto title = row.title();
@@ -55,8 +45,8 @@ ui::TableViewCellPtr YVFuXiFavouritesTab::cellForRow(const ui::TableViewPtr& tab
 }
 
 void YVFuXiFavouritesTab::didSelectRow(const ui::IndexPath& indexPath) {
-    if (list_->isLoadMoreRow(indexPath.row)) return;
-    const YVFavouriteRow row(list_->rowAt(indexPath.row));
+    if (isLoadMoreRow(indexPath.row)) return;
+    const YVFavouriteRow row(rowAt(indexPath.row));
     switch (row.opening()) {
     case YVFavouriteRow::Opening::Folder:
         if (auto screen = host() ? host()->hostViewController() : nullptr) {
@@ -78,12 +68,12 @@ void YVFuXiFavouritesTab::prepareForSegue(const std::shared_ptr<ui::StoryboardSe
 }
 
 bool YVFuXiFavouritesTab::canDeleteRow(const ui::IndexPath& indexPath) const {
-    return list_ && !list_->isLoadMoreRow(indexPath.row) && !list_->rowAt(indexPath.row).isNil();
+    return !isLoadMoreRow(indexPath.row) && !rowAt(indexPath.row).isNil();
 }
 
 void YVFuXiFavouritesTab::deleteRow(const ui::IndexPath& indexPath) {
     if (!canDeleteRow(indexPath)) return;
-    const YVFavouriteRow row(list_->rowAt(indexPath.row));
+    const YVFavouriteRow row(rowAt(indexPath.row));
     if (!row.isFolder()) return deleteCollect(row.dictionary());
     if (row.isEmptyFolder()) return deleteFile(row.id());
     deleteCollectID = row.id();
@@ -125,7 +115,6 @@ void YVFuXiFavouritesTab::folderDeleted(const std::string& folderId, const Serve
     }
     // By id among the folders: a reload in between may have moved the row,
     // and an entry may carry the same number as its id.
-    list_->removeFirstRowWhere(
-        [&folderId](const fnd::Value& row) { return YVFavouriteRow::isFolderWithId(row, folderId); });
+    removeFirstRowWhere([&folderId](const fnd::Value& row) { return YVFavouriteRow::isFolderWithId(row, folderId); });
     if (auto screen = host()) screen->tabDidChange(*this);
 }

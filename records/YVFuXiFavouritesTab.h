@@ -21,10 +21,9 @@
 #include "core/ServerAnswer.h"
 #include "platform/ui/AlertView.h"
 #include "records/YVFavouriteOpener.h"
-#include "records/YVFuXiPagedList.h"
-#include "records/YVFuXiTab.h"
+#include "records/YVFuXiPagedTab.h"
 
-class YVFuXiFavouritesTab : public YVFuXiTab, public ui::AlertViewDelegate {
+class YVFuXiFavouritesTab : public YVFuXiPagedTab, public ui::AlertViewDelegate {
 public:
     static constexpr double kRowHeight = 55;
     static constexpr double kFavouritesInsetLimit = 44;
@@ -38,9 +37,6 @@ public:
     double insetLimit() const override { return kFavouritesInsetLimit; }
     bool reloadsOnAppear() const override { return true; }
 
-    void reload() override;
-    bool isEmpty() const override;
-    long numberOfRows(long section) const override;
     double heightForRow(const ui::IndexPath& indexPath) const override;
     ui::TableViewCellPtr cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) override;
     void didSelectRow(const ui::IndexPath& indexPath) override;
@@ -55,7 +51,6 @@ public:
     // Deletes the folder ("favorite/delFavo" {id}); once accepted its row goes.
     void deleteFile(const std::string& folderId);
 
-    const YVFuXiPagedList* list() const { return list_.get(); }
     // The folder whose deletion waits for "确定".
     std::string deleteCollectID;
 
@@ -67,7 +62,6 @@ private:
     void folderDeleted(const std::string& folderId, const ServerAnswer& answer);
     void endFresh();
 
-    std::shared_ptr<YVFuXiPagedList> list_;
     std::shared_ptr<YVFavouriteOpener> opener_;
     // The folder the segue opens.
     std::string segueFolderId_;

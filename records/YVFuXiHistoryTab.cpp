@@ -20,27 +20,19 @@ constexpr const char* kPaperReport = "datiChengji";
 
 }  // namespace
 
-void YVFuXiHistoryTab::didAttach() {
-    list_ = std::make_shared<YVFuXiPagedList>(YVFuXiPagedList::Source{"do/history"}, weakSelf<YVFuXiTab>());
-}
-
-void YVFuXiHistoryTab::reload() {
-    if (list_) list_->reload();
-}
-
-long YVFuXiHistoryTab::numberOfRows(long) const { return list_ ? list_->numberOfRows() : 0; }
+void YVFuXiHistoryTab::didAttach() { makeList(Source{"do/history"}); }
 
 double YVFuXiHistoryTab::heightForRow(const ui::IndexPath& indexPath) const {
-    return list_ ? list_->heightForRow(indexPath.row, kRowHeight) : kRowHeight;
+    return heightOfRow(indexPath.row, kRowHeight);
 }
 
 ui::TableViewCellPtr YVFuXiHistoryTab::cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
-    if (list_ && list_->isLoadMoreRow(indexPath.row)) return list_->loadMoreCell(table);
+    if (isLoadMoreRow(indexPath.row)) return loadMoreCell(table);
     auto cell = std::dynamic_pointer_cast<YVDaTiHistoryTableViewCell>(
         table ? table->dequeueReusableCellWithIdentifier(YVDaTiHistoryTableViewCell::kReuseIdentifier) : nullptr);
     if (!cell) cell = YVDaTiHistoryTableViewCell::loadFromNib();
     if (!cell) return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "");
-    const YVAnswerHistoryRow row(list_ ? list_->rowAt(indexPath.row) : fnd::Value());
+    const YVAnswerHistoryRow row(rowAt(indexPath.row));
     if (auto name = cell->name.lock()) name->setText(row.name());
     if (auto count = cell->count.lock()) count->setText(row.countText());
     if (auto date = cell->date.lock()) date->setText(row.dateText());
@@ -49,8 +41,8 @@ ui::TableViewCellPtr YVFuXiHistoryTab::cellForRow(const ui::TableViewPtr& table,
 }
 
 void YVFuXiHistoryTab::didSelectRow(const ui::IndexPath& indexPath) {
-    if (!list_ || list_->isLoadMoreRow(indexPath.row)) return;
-    const YVAnswerHistoryRow row(list_->rowAt(indexPath.row));
+    if (isLoadMoreRow(indexPath.row)) return;
+    const YVAnswerHistoryRow row(rowAt(indexPath.row));
     switch (row.opening()) {
     case YVAnswerHistoryRow::Opening::Analysis: openAnalysis(row); break;
     case YVAnswerHistoryRow::Opening::TestReport: openReport(row, true); break;

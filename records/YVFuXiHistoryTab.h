@@ -12,10 +12,9 @@
 #include "core/ServerAnswer.h"
 #include "mocks/QXMocksNotifications.h"
 #include "records/YVAnswerHistoryRow.h"
-#include "records/YVFuXiPagedList.h"
-#include "records/YVFuXiTab.h"
+#include "records/YVFuXiPagedTab.h"
 
-class YVFuXiHistoryTab : public YVFuXiTab {
+class YVFuXiHistoryTab : public YVFuXiPagedTab {
 public:
     static constexpr const char* kPageName = "Review_HistoryList";
     static constexpr const char* kEmptyText = "无历史答题数据";
@@ -25,14 +24,9 @@ public:
     std::string pageName() const override { return kPageName; }
     std::string emptyText() const override { return kEmptyText; }
 
-    void reload() override;
-    bool isEmpty() const override { return !list_ || list_->isEmpty(); }
-    long numberOfRows(long section) const override;
     double heightForRow(const ui::IndexPath& indexPath) const override;
     ui::TableViewCellPtr cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) override;
     void didSelectRow(const ui::IndexPath& indexPath) override;
-
-    const std::shared_ptr<YVFuXiPagedList>& list() const { return list_; }
 
 protected:
     void didAttach() override;
@@ -41,6 +35,4 @@ private:
     void openAnalysis(const YVAnswerHistoryRow& row);
     void analysisArrived(const std::string& subTitle, const ServerAnswer& answer);
     void openReport(const YVAnswerHistoryRow& row, bool test);
-
-    std::shared_ptr<YVFuXiPagedList> list_;
 };

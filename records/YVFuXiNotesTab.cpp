@@ -21,27 +21,19 @@ constexpr const char* kNoteReqType = "2";
 
 }  // namespace
 
-void YVFuXiNotesTab::didAttach() {
-    list_ = std::make_shared<YVFuXiPagedList>(YVFuXiPagedList::Source{"note/listNote"}, weakSelf<YVFuXiTab>());
-}
-
-void YVFuXiNotesTab::reload() { list_->reload(); }
-
-bool YVFuXiNotesTab::isEmpty() const { return list_->isEmpty(); }
-
-long YVFuXiNotesTab::numberOfRows(long) const { return list_->numberOfRows(); }
+void YVFuXiNotesTab::didAttach() { makeList(Source{"note/listNote"}); }
 
 double YVFuXiNotesTab::heightForRow(const ui::IndexPath& indexPath) const {
-    return list_->heightForRow(indexPath.row, kRowHeight);
+    return heightOfRow(indexPath.row, kRowHeight);
 }
 
 bool YVFuXiNotesTab::isQuestionNote(const fnd::Value& note) { return note.safeObjectForKey("typ").integerValue() == 0; }
 
 ui::TableViewCellPtr YVFuXiNotesTab::cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
-    if (list_->isLoadMoreRow(indexPath.row)) return list_->loadMoreCell(table);
+    if (isLoadMoreRow(indexPath.row)) return loadMoreCell(table);
     auto cell = YVBijiTableViewCell::dequeue(table);
     if (!cell) return nullptr;
-    const fnd::Value note = list_->rowAt(indexPath.row);
+    const fnd::Value note = rowAt(indexPath.row);
     if (auto icon = cell->imgView.lock())
         icon->setImage(ui::Image::imageNamed(isQuestionNote(note) ? kQuestionIcon : kLessonIcon));
     if (auto text = cell->name.lock()) text->setText(note.safeObjectForKey("note").stringValue());
@@ -51,8 +43,8 @@ ui::TableViewCellPtr YVFuXiNotesTab::cellForRow(const ui::TableViewPtr& table, c
 
 void YVFuXiNotesTab::didSelectRow(const ui::IndexPath& indexPath) {
     auto screen = host();
-    if (!screen || list_->isLoadMoreRow(indexPath.row)) return;
-    const fnd::Value note = list_->rowAt(indexPath.row);
+    if (!screen || isLoadMoreRow(indexPath.row)) return;
+    const fnd::Value note = rowAt(indexPath.row);
     if (note.isNil()) return;
     if (isQuestionNote(note)) {
         auto page = screens::instantiate("Main", kNoteDetail);
@@ -73,10 +65,10 @@ void YVFuXiNotesTab::didSelectRow(const ui::IndexPath& indexPath) {
     screen->push(page);
 }
 
-bool YVFuXiNotesTab::canDeleteRow(const ui::IndexPath& indexPath) const { return !list_->rowAt(indexPath.row).isNil(); }
+bool YVFuXiNotesTab::canDeleteRow(const ui::IndexPath& indexPath) const { return !rowAt(indexPath.row).isNil(); }
 
 void YVFuXiNotesTab::deleteRow(const ui::IndexPath& indexPath) {
-    const fnd::Value note = list_->rowAt(indexPath.row);
+    const fnd::Value note = rowAt(indexPath.row);
     if (note.isNil()) return;
     fnd::Value parameters(fnd::Dictionary{{"typ", note.safeObjectForKey("typ")}, {"id", note.safeObjectForKey("id")}});
     ServerRequest{"note/operateNote", std::move(parameters), ServerRequest::Road::OldStyle}.send(

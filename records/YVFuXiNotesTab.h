@@ -8,10 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "records/YVFuXiPagedList.h"
-#include "records/YVFuXiTab.h"
+#include "records/YVFuXiPagedTab.h"
 
-class YVFuXiNotesTab : public YVFuXiTab {
+class YVFuXiNotesTab : public YVFuXiPagedTab {
 public:
     static constexpr double kRowHeight = 65;
     static constexpr const char* kQuestionIcon = "content_tab类别-题目";
@@ -20,16 +19,11 @@ public:
 
     std::string pageName() const override { return "Review_NoteList"; }
     std::string emptyText() const override { return "无笔记数据"; }
-    void reload() override;
-    bool isEmpty() const override;
-    long numberOfRows(long section) const override;
     double heightForRow(const ui::IndexPath& indexPath) const override;
     ui::TableViewCellPtr cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) override;
     void didSelectRow(const ui::IndexPath& indexPath) override;
     bool canDeleteRow(const ui::IndexPath& indexPath) const override;
     void deleteRow(const ui::IndexPath& indexPath) override;
-
-    const std::shared_ptr<YVFuXiPagedList>& list() const { return list_; }
 
 protected:
     void didAttach() override;
@@ -37,6 +31,4 @@ protected:
 private:
     void deleted(const ServerAnswer& answer);
     static bool isQuestionNote(const fnd::Value& note);
-
-    std::shared_ptr<YVFuXiPagedList> list_;
 };

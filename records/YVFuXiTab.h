@@ -22,6 +22,9 @@
 class YVFuXiTab : public fnd::Object {
 public:
     static constexpr double kInsetLimit = 105;
+    // What a tab shows while it loads, and when a load failed on the way.
+    static constexpr const char* kLoadingText = "加载中...";
+    static constexpr const char* kFailedText = "加载异常";
 
     // Called once by the screen right after it makes the tab.
     void attach(std::weak_ptr<YVFuXiHost> host) {

@@ -5,7 +5,6 @@
 #include "core/ServerRequest.h"
 #include "platform/ui/StatusHUD.h"
 #include "practice/trees/YVCategoryReply.h"
-#include "records/YVFuXiPagedList.h"
 #include "shell/YVButton.h"
 
 QD_REGISTER_CLASS(YVFuXiWrongBookTab);
@@ -31,7 +30,7 @@ YVCategoryTreeTable::Look wrongBookLook() {
 }  // namespace
 
 void YVFuXiWrongBookTab::reload() {
-    ui::StatusHUD::showWithStatus(YVFuXiPagedList::kLoadingText, ui::StatusHUD::MaskType::Clear);
+    ui::StatusHUD::showWithStatus(kLoadingText, ui::StatusHUD::MaskType::Clear);
     ServerRequest{"category/listByWrong", fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
         .send(this, &YVFuXiWrongBookTab::treeArrived);
 }
@@ -40,7 +39,7 @@ void YVFuXiWrongBookTab::treeArrived(const ServerAnswer& answer) {
     auto screen = host();
     if (screen) screen->endFresh();
     if (!hasReply(answer)) {
-        ui::StatusHUD::showErrorWithStatus(YVFuXiPagedList::kFailedText);
+        ui::StatusHUD::showErrorWithStatus(kFailedText);
         if (screen) screen->tabDidChange(*this);
         return;
     }

@@ -28,7 +28,7 @@ TEST_F(HistoryTabTest, TheHistoryShowsEachKindOfRunAndAsksTheSecondPage) {
     logIn();
     auto tab = show<YVFuXiHistoryTab>();
     ASSERT_TRUE(tab);
-    const auto& rows = tab->list()->rows();
+    const auto& rows = tab->list().rows();
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(tab->numberOfRows(0), 11) << "a full page offers more";
     snapshot("history");
@@ -54,7 +54,7 @@ TEST_F(HistoryTabTest, AHistoryTapOpensTheReportOfItsKind) {
     WQClient::getInstance()->registerMediator(listener);
     auto tab = show<YVFuXiHistoryTab>();
     auto indexOf = [&](const char* moduleId, const char* key = nullptr, const char* value = nullptr) {
-        const auto& rows = tab->list()->rows();
+        const auto& rows = tab->list().rows();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (rows[i]["moduleId"].stringValue() != moduleId) continue;
             if (key && rows[i][key].stringValue() != value) continue;
@@ -72,7 +72,7 @@ TEST_F(HistoryTabTest, AHistoryTapOpensTheReportOfItsKind) {
     navigation()->popToViewController(host, false);
     driver.step(1);
 
-    const fnd::Value test = tab->list()->rows()[static_cast<std::size_t>(indexOf("2"))];
+    const fnd::Value test = tab->list().rows()[static_cast<std::size_t>(indexOf("2"))];
     tab->didSelectRow(ui::IndexPath(indexOf("2"), 0));
     auto report = std::dynamic_pointer_cast<YVScoreReportViewController>(top());
     ASSERT_TRUE(report);
@@ -87,7 +87,7 @@ TEST_F(HistoryTabTest, AHistoryTapOpensTheReportOfItsKind) {
     navigation()->popToViewController(host, false);
     driver.step(1);
 
-    const fnd::Value mock = tab->list()->rows()[static_cast<std::size_t>(indexOf("8"))];
+    const fnd::Value mock = tab->list().rows()[static_cast<std::size_t>(indexOf("8"))];
     tab->didSelectRow(ui::IndexPath(indexOf("8"), 0));
     ASSERT_EQ(listener->bodies.size(), 1u);
     EXPECT_TRUE(listener->bodies[0].isNumber()) << "the subject id goes as a number";

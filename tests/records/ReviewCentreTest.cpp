@@ -139,7 +139,7 @@ TEST_F(ReviewCentreTest, NotesComeTenAPageNewestFirstEachPageAskedOnce) {
     EXPECT_EQ(lastRequest("note/listNote")["data"], fnd::Value(fnd::Dictionary{{"page", 1}, {"size", 10}}))
         << "page and size as numbers";
     EXPECT_EQ(rows(*centre), 11) << "ten notes and the load-more row";
-    EXPECT_TRUE(notes->list()->isLoadMoreRow(10));
+    EXPECT_TRUE(notes->isLoadMoreRow(10));
     EXPECT_EQ(centre->tableView_heightForRowAtIndexPath(centre->table.lock(), ui::IndexPath::forRow(10, 0)), 30);
     EXPECT_EQ(centre->tableView_heightForRowAtIndexPath(centre->table.lock(), ui::IndexPath::forRow(0, 0)), 65);
     EXPECT_FALSE(centre->tableView_canEditRowAtIndexPath(centre->table.lock(), ui::IndexPath::forRow(10, 0)));
@@ -163,7 +163,7 @@ TEST_F(ReviewCentreTest, NotesComeTenAPageNewestFirstEachPageAskedOnce) {
     EXPECT_EQ(rows(*centre), 23) << "three notes on the last page: no load-more row";
     std::set<std::string> ids;
     double previous = 1e18;
-    for (const auto& note : notes->list()->rows()) {
+    for (const auto& note : notes->list().rows()) {
         ids.insert(note["id"].stringValue());
         EXPECT_LE(note["createTime"].doubleValue(), previous);
         previous = note["createTime"].doubleValue();
@@ -182,7 +182,7 @@ TEST_F(ReviewCentreTest, AReplyForAPageNoLongerAwaitedIsDropped) {
     ASSERT_TRUE(runUntil([] { return networkIdle(); }));
     EXPECT_EQ(pagesAsked(), (std::vector<long>{1, 2, 1}));
     EXPECT_EQ(rows(*centre), 11);
-    EXPECT_EQ(notesOf(*centre)->list()->rows().size(), 10u);
+    EXPECT_EQ(notesOf(*centre)->list().rows().size(), 10u);
 }
 
 TEST_F(ReviewCentreTest, TheEmptyViewRefusalsAndFailuresFollowTheList) {
@@ -239,14 +239,14 @@ TEST_F(ReviewCentreTest, AQuestionNoteOpensTheQuestionAndALessonNoteTheLessonPag
     long questionRow = -1;
     long lessonRow = -1;
     for (long row = 0; row < 10; ++row) {
-        const bool question = notes->list()->rowAt(row)["typ"].stringValue() == "0";
+        const bool question = notes->rowAt(row)["typ"].stringValue() == "0";
         if (question && questionRow < 0) questionRow = row;
         if (!question && lessonRow < 0) lessonRow = row;
     }
     ASSERT_GE(questionRow, 0);
     ASSERT_GE(lessonRow, 0);
-    const fnd::Value questionNote = notes->list()->rowAt(questionRow);
-    const fnd::Value lessonNote = notes->list()->rowAt(lessonRow);
+    const fnd::Value questionNote = notes->rowAt(questionRow);
+    const fnd::Value lessonNote = notes->rowAt(lessonRow);
 
     auto table = centre->table.lock();
     centre->tableView_didSelectRowAtIndexPath(table, ui::IndexPath::forRow(questionRow, 0));
@@ -280,7 +280,7 @@ TEST_F(ReviewCentreTest, ADeletedNoteGoesAndTheNotesReloadFromTheFirstPage) {
     draw(*centre, 10);
     ASSERT_TRUE(runUntil([] { return networkIdle(); }));
     ASSERT_EQ(rows(*centre), 21);
-    const fnd::Value doomed = notes->list()->rowAt(1);
+    const fnd::Value doomed = notes->rowAt(1);
     auto table = centre->table.lock();
     EXPECT_TRUE(centre->tableView_canEditRowAtIndexPath(table, ui::IndexPath::forRow(1, 0)));
     EXPECT_EQ(centre->tableView_titleForDeleteConfirmationButtonForRowAtIndexPath(table, ui::IndexPath::forRow(1, 0)),
@@ -292,7 +292,7 @@ TEST_F(ReviewCentreTest, ADeletedNoteGoesAndTheNotesReloadFromTheFirstPage) {
               fnd::Value(fnd::Dictionary{{"typ", doomed["typ"]}, {"id", doomed["id"]}}));
     EXPECT_EQ(pagesAsked().back(), 1);
     EXPECT_EQ(rows(*centre), 11) << "page 1 replaced the list";
-    for (const auto& note : notes->list()->rows()) EXPECT_NE(note["id"], doomed["id"]);
+    for (const auto& note : notes->list().rows()) EXPECT_NE(note["id"], doomed["id"]);
 
     server().setNextReply("note/operateNote",
                           SampleReply::withBody(fnd::Dictionary{{"respCode", "2010"}, {"respDesc", "笔记不存在"}}));

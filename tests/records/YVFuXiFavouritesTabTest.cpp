@@ -44,7 +44,7 @@ protected:
     static std::shared_ptr<YVFuXiFavouritesTab> tabOf(const Centre& centre) {
         return std::dynamic_pointer_cast<YVFuXiFavouritesTab>(centre.tabOf(2));
     }
-    static const fnd::Array& rowsOf(const Centre& centre) { return tabOf(centre)->list()->rows(); }
+    static const fnd::Array& rowsOf(const Centre& centre) { return tabOf(centre)->list().rows(); }
     // The row's index whose name is `name`.
     static long rowNamed(const Centre& centre, const std::string& name) {
         const fnd::Array& rows = rowsOf(centre);
@@ -136,7 +136,7 @@ TEST_F(YVFuXiFavouritesTabTest, FoldersComeFirstTenAPageAndTheNextPageIsAskedOnc
     EXPECT_EQ(lastRequest("up5Remember/list")["data"],
               fnd::Value(fnd::Dictionary{{"page", 2}, {"size", 10}, {"favoriteId", "0"}}));
     EXPECT_EQ(tab->numberOfRows(0), 11) << "eleven rows, no more to load";
-    EXPECT_FALSE(tab->list()->hasMore());
+    EXPECT_FALSE(tab->list().offersMore());
 
     // The inset follows the scroll up to 44 points on this tab.
     for (const auto& [y, top] : {std::pair{30.0, -30.0}, std::pair{200.0, -44.0}}) {

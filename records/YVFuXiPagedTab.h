@@ -1,7 +1,8 @@
-// The paged list under the review centre's notes, favourites and answer
-// history: pages from 1 asked with the size 10 (both JSON numbers) while
-// "加载中..." shows over a clear mask; page 1 replaces the rows, a later page
-// is appended; a page of more than 9 rows means more may follow, shown as a
+// A review-centre tab whose rows come a page at a time (the notes, the
+// favourites and the answer history), on the one paged list (PagedList):
+// pages from 1 asked with the size 10 (both JSON numbers) while "加载中..."
+// shows over a clear mask; page 1 replaces the rows, a later page is
+// appended; a page of more than 9 rows means more may follow, shown as a
 // last load-more row ("正在载入...", 30 high, no tap, no delete) that asks
 // the next page when the table draws it.
 //
@@ -13,7 +14,7 @@
 // Every answer ends the host's pull-down refresh; an accepted page dismisses
 // the progress, a refused one shows the server's "respDesc", a failed one
 // "加载异常"; then the host hears tabDidChange for the tab (empty view and
-// table follow the rows). Callbacks are bound to the list, which its tab owns.
+// table follow the rows).
 #pragma once
 
 #include <functional>
@@ -22,18 +23,15 @@
 #include <utility>
 
 #include "core/ServerRequest.h"
-#include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/TableView.h"
-#include "records/YVFuXiHost.h"
 #include "records/YVFuXiTab.h"
+#include "shell/PagedList.h"
 
-class YVFuXiPagedList : public fnd::Object {
+class YVFuXiPagedTab : public YVFuXiTab {
 public:
     static constexpr long kPageSize = 10;
     static constexpr double kLoadMoreHeight = 30;
-    static constexpr const char* kLoadingText = "加载中...";
-    static constexpr const char* kFailedText = "加载异常";
 
     struct Source {
         // Source{"do/history"}, or with a road, parameters and a rows key as below.
@@ -50,41 +48,30 @@ public:
         std::string rowsKey;
     };
 
-    // The list of `tab` (which keeps it), reporting to the tab's host.
-    YVFuXiPagedList(Source source, std::weak_ptr<YVFuXiTab> tab);
-
     // Asks page 1 (a tab selected, pulled or reloaded after a delete).
-    void reload();
-
-    const fnd::Array& rows() const { return rows_; }
-    bool isEmpty() const { return rows_.empty(); }
-    bool hasMore() const { return hasMore_; }
+    void reload() override;
+    bool isEmpty() const override;
     // The rows plus the load-more row while more may follow.
-    long numberOfRows() const;
+    long numberOfRows(long section) const override;
+
+    // The rows and their paging.
+    const PagedRows<fnd::Value>& list() const { return *list_; }
     bool isLoadMoreRow(long row) const;
     // The row's dictionary; nil for the load-more row or out of range.
     fnd::Value rowAt(long row) const;
+
+protected:
+    // Makes the list over `source`; the tab calls it as it is attached.
+    void makeList(Source source);
     // `rowHeight` for a data row, kLoadMoreHeight for the load-more row.
-    double heightForRow(long row, double rowHeight) const;
-    // The load-more row ("laodMoreCellIdentifierMore1"); asks the next page
-    // ((rows ÷ 10) + 1) unless a page is out.
+    double heightOfRow(long row, double rowHeight) const;
+    // The load-more row ("laodMoreCellIdentifierMore1"); asks the next page unless a page is out.
     ui::TableViewCellPtr loadMoreCell(const ui::TableViewPtr& table);
     // Removes the first row that matches (a folder deleted without a reload); whether one was.
     bool removeFirstRowWhere(const std::function<bool(const fnd::Value& row)>& matches);
 
-    // The page asked last, and whether its answer is still awaited.
-    long currentPage() const { return currentPage_; }
-    bool isLoading() const { return loading_; }
-
 private:
-    void ask(long page);
-    void answered(long page, const ServerAnswer& answer);
-    fnd::Array rowsOf(const ServerReply& reply) const;
+    void settled();
 
-    Source source_;
-    std::weak_ptr<YVFuXiTab> tab_;
-    fnd::Array rows_;
-    bool hasMore_ = false;
-    long currentPage_ = 1;
-    bool loading_ = false;
+    std::shared_ptr<PagedRows<fnd::Value>> list_;
 };

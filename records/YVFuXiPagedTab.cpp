@@ -1,0 +1,102 @@
+#include "records/YVFuXiPagedTab.h"
+
+#include "account/news/YVLoadingRowCell.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
+#include "platform/ui/StatusHUD.h"
+
+namespace {
+
+// The rows of an accepted page: the dictionaries of "data" (or of its
+// `rowsKey`); anything else is a page without rows.
+std::optional<std::size_t> rowsOf(const ServerReply& reply, const std::string& rowsKey, fnd::Array& rows) {
+    const fnd::Value data = reply.data();
+    const fnd::Value list = rowsKey.empty() ? data : data.safeObjectForKey(rowsKey);
+    if (!list.isArray()) return 0;
+    for (const auto& row : list.array()) {
+        if (row.isDictionary()) rows.push_back(row);
+    }
+    return rows.size();
+}
+
+}  // namespace
+
+void YVFuXiPagedTab::makeList(Source source) {
+    PagedList::Settings settings;
+    settings.firstPage = 1;
+    settings.pageSize = kPageSize;
+    settings.more = PagedList::More::WhileLastPageFull;
+    settings.failureText = kFailedText;
+    // The host's table, its pull-down and the load-more row are the tab's; the list only pages.
+    settings.header = false;
+    settings.footer = false;
+    auto send = PagedList::requesting([source](const PagedList::Ask& ask) {
+        fnd::Dictionary parameters = source.parameters;
+        parameters.set("page", static_cast<long>(ask.page));
+        parameters.set("size", kPageSize);
+        return ServerRequest{source.path, fnd::Value(std::move(parameters)), source.road};
+    });
+    auto load = [send, path = source.path](const PagedList::Ask& ask, PagedList::Reply reply) {
+        ui::StatusHUD::showWithStatus(kLoadingText, ui::StatusHUD::MaskType::Clear);
+        send(ask, [path, reply = std::move(reply)](const ServerAnswer& answer) {
+            if (!answer && answer.error().failed()) fnd::logWarning("%@: %@", path, answer.error().summary());
+            reply(answer);
+        });
+    };
+    list_ = PagedRows<fnd::Value>::make(std::move(settings), std::move(load),
+                                        [rowsKey = source.rowsKey](const ServerReply& reply, fnd::Array& rows) {
+                                            return rowsOf(reply, rowsKey, rows);
+                                        });
+    list_->settled = fnd::bindToOwner<>(this, &YVFuXiPagedTab::settled);
+}
+
+void YVFuXiPagedTab::reload() {
+    if (list_) list_->loadFirst();
+}
+
+bool YVFuXiPagedTab::isEmpty() const { return !list_ || list_->rows().empty(); }
+
+long YVFuXiPagedTab::numberOfRows(long) const {
+    if (!list_) return 0;
+    return static_cast<long>(list_->rows().size()) + (list_->offersMore() ? 1 : 0);
+}
+
+bool YVFuXiPagedTab::isLoadMoreRow(long row) const {
+    return list_ && list_->offersMore() && row == static_cast<long>(list_->rows().size());
+}
+
+fnd::Value YVFuXiPagedTab::rowAt(long row) const {
+    if (!list_ || row < 0 || row >= static_cast<long>(list_->rows().size())) return {};
+    return list_->rows()[static_cast<std::size_t>(row)];
+}
+
+double YVFuXiPagedTab::heightOfRow(long row, double rowHeight) const {
+    return isLoadMoreRow(row) ? kLoadMoreHeight : rowHeight;
+}
+
+ui::TableViewCellPtr YVFuXiPagedTab::loadMoreCell(const ui::TableViewPtr& table) {
+    auto cell = YVLoadingRowCell::dequeue(table);
+    cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+    // The row is drawn again on every reload and scroll: the list asks one page at a time.
+    if (list_) list_->loadNext();
+    return cell;
+}
+
+bool YVFuXiPagedTab::removeFirstRowWhere(const std::function<bool(const fnd::Value& row)>& matches) {
+    if (!list_) return false;
+    auto& rows = list_->rows();
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        if (!matches(*it)) continue;
+        rows.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void YVFuXiPagedTab::settled() {
+    auto screen = host();
+    if (screen) screen->endFresh();
+    if (const auto& failure = list_->failure()) ui::StatusHUD::showErrorWithStatus(*failure);
+    else ui::StatusHUD::dismiss();
+    if (screen) screen->tabDidChange(*this);
+}
