@@ -29,7 +29,7 @@ void YVCommentListViewController::viewDidLoad() {
         list->myTable_delegate = me;
         list->setfreshHeaderView(true);
     }
-    loadData(paging.restart());
+    pages.restart();
 }
 
 void YVCommentListViewController::viewWillAppear(bool animated) {
@@ -42,34 +42,31 @@ void YVCommentListViewController::viewWillDisappear(bool animated) {
     services::AnalyticsService::shared().endLogPageView(kPageName);
 }
 
-void YVCommentListViewController::loadData(const YVListPaging::Ask& ask) {
-    fnd::Value parameters(fnd::Dictionary{{"page", fnd::format("%lu", ask.page)},
-                                          {"size", std::to_string(YVListPaging::kPageSize)},
+void YVCommentListViewController::loadData(const PagedList::Ask& ask, PagedList::Reply reply) {
+    fnd::Value parameters(fnd::Dictionary{{"page", fnd::format("%llu", static_cast<unsigned long long>(ask.page))},
+                                          {"size", std::to_string(YVNewsPages::kPageSize)},
                                           {"newsInfoId", newsInfoId}});
     ServerRequest{"comment/list", parameters, ServerRequest::Road::OldStyle}.send(
-        this, [this, ask](const ServerAnswer& answer) { pageArrived(ask, answer); });
+        this, [this, reply = std::move(reply)](const ServerAnswer& answer) {
+            pageArrived(pages.received(reply, answer), answer);
+        });
 }
 
-void YVCommentListViewController::pageArrived(const YVListPaging::Ask& ask, const ServerAnswer& answer) {
-    if (!answer) {
-        if (answer.error().failed()) fnd::logWarning("Error: %@", answer.error().textOr(""));
-        paging.ended(ask);
-    } else {
-        fnd::Value records = answer->data();
-        if (paging.received(ask, records.isArray() ? records.array() : fnd::Array{}) && !records.array().empty()) {
-            if (auto list = table.lock()) list->reloadData();
-            return endFresh();
-        }
+void YVCommentListViewController::pageArrived(bool brought, const ServerAnswer& answer) {
+    if (!answer && answer.error().failed()) fnd::logWarning("Error: %@", answer.error().textOr(""));
+    if (brought) {
+        if (auto list = table.lock()) list->reloadData();
+        return endFresh();
     }
     // Nothing new: the loading row that ending the refresh state makes again
     // asks nothing now; shown anew later, it asks the page again.
-    paging.withoutAsking([this] {
+    pages.withoutAsking([this] {
         endFresh();
         if (auto list = table.lock()) list->layoutIfNeeded();
     });
 }
 
-void YVCommentListViewController::myTableViewLoadDataAgain() { loadData(paging.restart()); }
+void YVCommentListViewController::myTableViewLoadDataAgain() { pages.restart(); }
 
 void YVCommentListViewController::endFresh() {
     if (auto list = table.lock()) list->doneLoadingTableViewData();
@@ -82,23 +79,23 @@ double YVCommentListViewController::commentRowHeight(const std::string& text) {
 }
 
 long YVCommentListViewController::tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>&, long) {
-    return paging.rowCount();
+    return pages.rowCount();
 }
 
 double YVCommentListViewController::tableView_heightForRowAtIndexPath(const std::shared_ptr<ui::TableView>&,
                                                                       const ui::IndexPath& indexPath) {
-    if (paging.isLoadingRow(indexPath.row)) return YVLoadingRowCell::kHeight;
-    return commentRowHeight(paging.records().at(indexPath.row)["newsCommentText"].stringValue());
+    if (pages.isLoadingRow(indexPath.row)) return YVLoadingRowCell::kHeight;
+    return commentRowHeight(pages.records().at(indexPath.row)["newsCommentText"].stringValue());
 }
 
 ui::TableViewCellPtr YVCommentListViewController::tableView_cellForRowAtIndexPath(
     const std::shared_ptr<ui::TableView>& tableView, const ui::IndexPath& indexPath) {
-    if (paging.isLoadingRow(indexPath.row)) {
+    if (pages.isLoadingRow(indexPath.row)) {
         auto cell = YVLoadingRowCell::dequeue(tableView);
-        if (auto ask = paging.next()) loadData(*ask);
+        pages.next();
         return cell;
     }
-    const fnd::Value& record = paging.records().at(indexPath.row);
+    const fnd::Value& record = pages.records().at(indexPath.row);
     auto cell = std::dynamic_pointer_cast<YVCommListTableViewCell>(
         tableView->dequeueReusableCellWithIdentifier("YVCommListTableViewCell", indexPath));
     if (!cell) return std::make_shared<ui::TableViewCell>();

@@ -1,13 +1,13 @@
 // The comments of a news article, the scene "YVCommentListViewController" of
 // the storyboard "Main", opened with the article's id (setNewsInfoId). Pages
 // of ten from "comment/list", the loading row after a full page, pull to
-// refresh. Paging and the one request in flight are YVListPaging's.
+// refresh. The pages and the one request in flight are YVNewsPages'.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "account/news/YVListPaging.h"
+#include "account/news/YVNewsPages.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -31,8 +31,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    // Asks one page (the paging's ask).
-    void loadData(const YVListPaging::Ask& ask);
+    // Sends the request of one page the pages ask.
+    void loadData(const PagedList::Ask& ask, PagedList::Reply reply);
     void myTableViewLoadDataAgain() override;
     void endFresh();
 
@@ -50,10 +50,10 @@ public:
 
     std::weak_ptr<MyTableView> table;
     std::string newsInfoId;
-    YVListPaging paging;
+    YVNewsPages pages{[this](const PagedList::Ask& ask, PagedList::Reply reply) { loadData(ask, std::move(reply)); }};
 
     static void outlets(ui::OutletTable<YVCommentListViewController>& table);
 
 private:
-    void pageArrived(const YVListPaging::Ask& ask, const ServerAnswer& answer);
+    void pageArrived(bool brought, const ServerAnswer& answer);
 };

@@ -1,27 +1,27 @@
 #include "account/news/YVNewsColumn.h"
 
-YVNewsColumn::YVNewsColumn(long tag, fnd::Value id, std::string name)
-    : tag_(tag), id_(std::move(id)), name_(std::move(name)) {}
+YVNewsColumn::YVNewsColumn(long tag, fnd::Value id, std::string name, PagedList::Loader loader)
+    : pages(std::move(loader)), tag_(tag), id_(std::move(id)), name_(std::move(name)) {}
 
 long YVNewsColumn::rowCount() const {
-    long items = static_cast<long>(paging.records().size());
+    long items = static_cast<long>(pages.records().size());
     if (items == 0) return 0;
     if (isArticleColumn()) items -= 1;
-    return items + (paging.haveMore() ? 1 : 0);
+    return items + (pages.haveMore() ? 1 : 0);
 }
 
-bool YVNewsColumn::isLoadingRow(long row) const { return paging.haveMore() && row == rowCount() - 1; }
+bool YVNewsColumn::isLoadingRow(long row) const { return pages.haveMore() && row == rowCount() - 1; }
 
 std::optional<fnd::Value> YVNewsColumn::itemAt(long row) const {
     if (row < 0 || isLoadingRow(row)) return std::nullopt;
     std::size_t index = static_cast<std::size_t>(row) + (isArticleColumn() ? 1 : 0);
-    if (index >= paging.records().size()) return std::nullopt;
-    return paging.records()[index];
+    if (index >= pages.records().size()) return std::nullopt;
+    return pages.records()[index];
 }
 
 std::optional<fnd::Value> YVNewsColumn::firstItem() const {
-    if (paging.records().empty()) return std::nullopt;
-    return paging.records().front();
+    if (pages.records().empty()) return std::nullopt;
+    return pages.records().front();
 }
 
 std::string YVNewsColumn::sectionTitle() const { return typeId() == 4 ? "更多狮笑世事" : "更多经验分享"; }

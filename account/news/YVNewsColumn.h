@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "account/news/YVListPaging.h"
+#include "account/news/YVNewsPages.h"
 #include "platform/foundation/Value.h"
 
 class YVNewsColumn {
@@ -16,7 +16,8 @@ public:
     static constexpr double kTabWidth = 80;
     static constexpr double kRowHeight = 64;
 
-    YVNewsColumn(long tag, fnd::Value id, std::string name);
+    // `loader` sends the request of each page of the column's items.
+    YVNewsColumn(long tag, fnd::Value id, std::string name, PagedList::Loader loader = nullptr);
 
     long tag() const { return tag_; }
     const fnd::Value& id() const { return id_; }
@@ -39,7 +40,7 @@ public:
     // `x` on a screen `width` wide; nothing: it stays.
     static std::optional<double> stripOffsetFor(long tag, double x, double width);
 
-    YVListPaging paging;
+    YVNewsPages pages;
     std::string count = "0";
 
 private:

@@ -117,7 +117,10 @@ void YVZiXunViewController::columnsArrived(const ServerAnswer& answer) {
         table->setfreshHeaderView(true);
         paging->addSubview(table);
         columns.erase(tag);
-        columns.emplace(tag, YVNewsColumn(tag, list[i]["id"], textfields::textOrEmpty(list[i]["name"])));
+        columns.emplace(tag, YVNewsColumn(tag, list[i]["id"], textfields::textOrEmpty(list[i]["name"]),
+                                          [this, tag](const PagedList::Ask& ask, PagedList::Reply reply) {
+                                              requestPage(tag, ask, std::move(reply));
+                                          }));
     }
     const double count = static_cast<double>(list.size());
     strip->setContentSize({YVNewsColumn::kTabWidth * count, kStripHeight});
@@ -247,38 +250,37 @@ void YVZiXunViewController::requestFirstPage(long tag) {
     YVNewsColumn* asking = column(tag);
     if (!asking) return;
     showBusy("加载中...");
-    requestPage(tag, asking->paging.restart());
+    asking->pages.restart();
 }
 
-void YVZiXunViewController::requestPage(long tag, const YVListPaging::Ask& ask) {
+void YVZiXunViewController::requestPage(long tag, const PagedList::Ask& ask, PagedList::Reply reply) {
     YVNewsColumn* asking = column(tag);
     if (!asking) return;
     fnd::Value parameters = textParameters({{"newsType", asking->id()},
-                                            {"page", fnd::format("%lu", ask.page)},
-                                            {"size", std::to_string(YVListPaging::kPageSize)}});
+                                            {"page", fnd::format("%llu", static_cast<unsigned long long>(ask.page))},
+                                            {"size", std::to_string(YVNewsPages::kPageSize)}});
     ServerRequest{"news/noImportant", parameters, ServerRequest::Road::Client}.send(
-        this, [this, tag, ask](const ServerAnswer& answer) { pageArrived(tag, ask, answer); });
+        this, [this, tag, page = ask.page, reply = std::move(reply)](const ServerAnswer& answer) {
+            YVNewsColumn* asked = column(tag);
+            if (!asked) return;
+            pageArrived(tag, page, asked->pages.received(reply, answer), answer);
+        });
 }
 
-void YVZiXunViewController::pageArrived(long tag, const YVListPaging::Ask& ask, const ServerAnswer& answer) {
+void YVZiXunViewController::pageArrived(long tag, std::uint64_t page, bool brought, const ServerAnswer& answer) {
     YVNewsColumn* asked = column(tag);
     if (!asked) return;
-    if (ask.page == 1) hideBusy();
+    if (page == 1) hideBusy();
     if (!answer) {
-        asked->paging.ended(ask);
-        if (ask.page == 1) ui::StatusHUD::showErrorWithStatus("加载异常");
-    } else {
-        fnd::Value items = answer->data();
-        const fnd::Array page = items.isArray() ? items.array() : fnd::Array{};
-        if (asked->paging.received(ask, page) && !page.empty()) {
-            if (ask.page == 1 && asked->isArticleColumn()) buildArticleHeader(tag);
-            if (auto table = tableOf(tag)) table->reloadData();
-            return endFresh(tag);
-        }
+        if (page == 1) ui::StatusHUD::showErrorWithStatus("加载异常");
+    } else if (brought) {
+        if (page == 1 && asked->isArticleColumn()) buildArticleHeader(tag);
+        if (auto table = tableOf(tag)) table->reloadData();
+        return endFresh(tag);
     }
     // Nothing new: the loading row that ending the refresh state makes again
     // asks nothing now; shown anew later, it asks the page again.
-    asked->paging.withoutAsking([this, tag] {
+    asked->pages.withoutAsking([this, tag] {
         endFresh(tag);
         if (auto table = tableOf(tag)) table->layoutIfNeeded();
     });
@@ -409,7 +411,7 @@ ui::TableViewCellPtr YVZiXunViewController::tableView_cellForRowAtIndexPath(
     if (!owner) return std::make_shared<ui::TableViewCell>();
     if (owner->isLoadingRow(indexPath.row)) {
         auto cell = YVLoadingRowCell::dequeue(tableView);
-        if (auto ask = owner->paging.next()) requestPage(tag, *ask);
+        owner->pages.next();
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<YVZiXunTableViewCell>(

@@ -9,10 +9,11 @@
 //
 // Every reply goes to the column that asked (its tag captured when the
 // request went), so a late reply never lands in another column; each
-// column keeps its own paging (one page request in flight) in a map, whatever
-// its type id. A `pageSelectedId` that names no column selects the first.
+// column keeps its own pages (one page request in flight, on the one paged
+// list) in a map, whatever its type id. A `pageSelectedId` that names no column selects the first.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -112,8 +113,8 @@ private:
     void selectFirst();
     void requestImportant(long tag);
     void requestFirstPage(long tag);
-    void requestPage(long tag, const YVListPaging::Ask& ask);
-    void pageArrived(long tag, const YVListPaging::Ask& ask, const ServerAnswer& answer);
+    void requestPage(long tag, const PagedList::Ask& ask, PagedList::Reply reply);
+    void pageArrived(long tag, std::uint64_t page, bool brought, const ServerAnswer& answer);
     void buildArticleHeader(long tag);
     void requestCount(long tag, const fnd::Value& newsId);
     void showCount(long tag);

@@ -91,7 +91,7 @@ TEST_F(ArticleScreenTest, TheCountIsAskedOnEveryAppearanceAndTheCommentScreensGe
     ASSERT_TRUE(list);
     ASSERT_TRUE(settled());
     EXPECT_EQ(list->newsInfoId, "2104");
-    EXPECT_EQ(list->paging.records().size(), 1u);
+    EXPECT_EQ(list->pages.records().size(), 1u);
 }
 
 TEST_F(ArticleScreenTest, OnAShortScreenTheBarStandsAt366) {

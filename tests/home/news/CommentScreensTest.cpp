@@ -145,7 +145,7 @@ TEST_F(CommentListTest, RowsShowTheCommentAtItsMeasuredHeight) {
     auto cell = std::dynamic_pointer_cast<YVCommListTableViewCell>(
         screen->table.lock()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, 0)));
     ASSERT_TRUE(cell);
-    fnd::Value first = screen->paging.records().front();
+    fnd::Value first = screen->pages.records().front();
     EXPECT_EQ(cell->name.lock()->text(), first["nickname"].stringValue());
     EXPECT_EQ(cell->name.lock()->textColor(), ui::Color::hex(0x23ACC4));
     EXPECT_EQ(cell->date.lock()->text(), "11-30 20:00") << "12:00 UTC in Shanghai";

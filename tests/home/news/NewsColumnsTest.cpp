@@ -38,9 +38,14 @@ TEST(YVNewsColumnTest, ArticleColumnsShowTheirFirstItemAboveTheRows) {
     fnd::Array ten;
     for (int i = 0; i < 10; ++i) ten.push_back(fnd::Value(fnd::Dictionary{{"newsId", 100 + i}}));
     for (long typeId : {2, 6}) {
-        YVNewsColumn column(1, fnd::Value(typeId), "栏目");
+        PagedList::Reply answer;
+        YVNewsColumn column(1, fnd::Value(typeId), "栏目",
+                            [&answer](const PagedList::Ask&, PagedList::Reply reply) { answer = std::move(reply); });
         EXPECT_EQ(column.rowCount(), 0);
-        ASSERT_TRUE(column.paging.received(column.paging.restart(), ten));
+        column.pages.restart();
+        ASSERT_TRUE(answer);
+        ASSERT_TRUE(column.pages.received(
+            answer, ServerReply{fnd::Value(fnd::Dictionary{{"respCode", "000"}, {"data", ten}})}));
         EXPECT_EQ(column.rowCount(), typeId >= 4 ? 10 : 11) << "9 or 10 items and the loading row";
         EXPECT_TRUE(column.isLoadingRow(column.rowCount() - 1));
         EXPECT_EQ((*column.itemAt(0))["newsId"].integerValue(), typeId >= 4 ? 101 : 100) << "row r opens item r + 1";
