@@ -25,7 +25,7 @@ void QXUserCenter_QAViewController::outlets(ui::OutletTable<QXUserCenter_QAViewC
 void QXUserCenter_QAViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
     setupRefresHeaderControll();
-    if (auto strong = header.lock()) strong->beginRefreshing();
+    if (list_) list_->refresh();
 }
 
 void QXUserCenter_QAViewController::setupRefresHeaderControll() {
@@ -35,66 +35,33 @@ void QXUserCenter_QAViewController::setupRefresHeaderControll() {
     table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(screen));
     table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(screen));
 
-    auto newHeader = std::make_shared<ui::RefreshHeader>();
-    newHeader->setRefreshingTarget(screen, &QXUserCenter_QAViewController::refresHeaderRereshing);
-    newHeader->setAutomaticallyChangeAlpha(true);
-    newHeader->lastUpdatedTimeLabel()->setHidden(true);
-    table->addSubview(newHeader);
-    header = newHeader;
-
-    auto newFooter = std::make_shared<ui::RefreshFooter>();
-    newFooter->setRefreshingTarget(screen, &QXUserCenter_QAViewController::refresFooterRereshing);
-    newFooter->automaticallyRefresh = false;
-    newFooter->setHidden(true);
-    table->addSubview(newFooter);
-    footer = newFooter;
+    PagedList::Settings settings;
+    settings.firstPage = 0;
+    settings.pageSize = kPageSize;
+    settings.more = PagedList::More::WhileListedFill;
+    settings.failureText = kFailureText;
+    // A refused page says why for two seconds, whatever is listed.
+    settings.failureInPlace = false;
+    list_ = PagedRows<std::shared_ptr<QXQuestionModel>>::make(
+        std::move(settings), PagedList::requesting([](const PagedList::Ask& ask) {
+            return QXUserCenter_ViewModel::qaRequest(static_cast<unsigned>(ask.page), kPageSize);
+        }),
+        [](const ServerReply& reply, std::vector<std::shared_ptr<QXQuestionModel>>& rows) {
+            rows = QXUserCenter_ViewModel::questionsOf(reply.reply);
+            return std::optional<std::size_t>(rows.size());
+        });
+    list_->attach(table, view());
+    header = list_->header();
+    footer = list_->footer();
 }
 
-void QXUserCenter_QAViewController::refresHeaderRereshing() {
-    _willChangedPageNo = 0;
-    requestWebService();
-}
-
-void QXUserCenter_QAViewController::refresFooterRereshing() {
-    _willChangedPageNo = _currentPageNo + 1;
-    requestWebService();
-}
-
-void QXUserCenter_QAViewController::requestWebService() { requestGetQA(); }
-
-void QXUserCenter_QAViewController::requestGetQA() {
-    // The reply may come after the screen was closed; it still updates it.
-    auto screen = self<QXUserCenter_QAViewController>();
-    std::uint64_t page = _willChangedPageNo;
-    QXUserCenter_ViewModel::sharedViewModel()->requestGetQAWithPage(
-        static_cast<unsigned>(page), kPageSize,
-        [screen, page](const std::shared_ptr<QXHttpObject>& envelope) { screen->receivePage(page, envelope); });
-}
-
-void QXUserCenter_QAViewController::receivePage(std::uint64_t page, const std::shared_ptr<QXHttpObject>& envelope) {
-    if (envelope->isValid()) {
-        _currentPageNo = page;
-        if (page == 0) models.clear();
-        for (const auto& entry : envelope->data.array()) {
-            if (auto model = entry.objectAs<QXQuestionModel>()) models.push_back(model);
-        }
-    } else {
-        showHUDWithText(envelope->respDesc.stringValue());
-    }
-    updateUserInterface();
-}
-
-void QXUserCenter_QAViewController::updateUserInterface() {
-    if (auto table = tableView.lock()) table->reloadData();
-    if (auto strong = header.lock()) strong->endRefreshing();
-    if (auto strong = footer.lock()) {
-        strong->endRefreshing();
-        strong->setHidden(models.size() < kPageSize);
-    }
+const std::vector<std::shared_ptr<QXQuestionModel>>& QXUserCenter_QAViewController::models() const {
+    static const std::vector<std::shared_ptr<QXQuestionModel>> none;
+    return list_ ? list_->rows() : none;
 }
 
 long QXUserCenter_QAViewController::numberOfSectionsInTableView(const ui::TableViewPtr&) {
-    return static_cast<long>(models.size());
+    return static_cast<long>(models().size());
 }
 
 long QXUserCenter_QAViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) { return 1; }
@@ -103,13 +70,13 @@ ui::TableViewCellPtr QXUserCenter_QAViewController::tableView_cellForRowAtIndexP
                                                                                     const ui::IndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<QXUserCenter_QACell>(
         table->dequeueReusableCellWithIdentifier(kCellIdentifier, indexPath));
-    if (cell) cell->setModel(models.at(static_cast<std::size_t>(indexPath.section)));
+    if (cell) cell->setModel(models().at(static_cast<std::size_t>(indexPath.section)));
     return cell;
 }
 
 double QXUserCenter_QAViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
                                                                         const ui::IndexPath& indexPath) {
-    auto model = models.at(static_cast<std::size_t>(indexPath.section));
+    auto model = models().at(static_cast<std::size_t>(indexPath.section));
     return table->templateCellHeightCache().heightForCellWithIdentifier(
         kCellIdentifier, indexPath, [model](const ui::TableViewCellPtr& cell) {
             if (auto qaCell = std::dynamic_pointer_cast<QXUserCenter_QACell>(cell)) qaCell->setModel(model);

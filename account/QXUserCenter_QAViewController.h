@@ -3,7 +3,8 @@
 // per question, its whole answer in the row. Pulling down reloads from the
 // first page, pulling up the footer asks for the page after the last one
 // received; the footer shows only once a full page (20) is listed. Pages
-// count from 0 here (the view model sends page + 1).
+// count from 0 here (the view model's request sends page + 1). The paging,
+// both controls and the failure's text are the one paged list's (PagedList).
 //
 // A valid reply makes its page the last one received: page 0 replaces the
 // list, later pages are appended (an empty page still counts). An invalid
@@ -11,16 +12,15 @@
 // list and the last page received, so the next pull-up asks again.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "account/QXQuestionModel.h"
-#include "core/QXHttpObject.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
+#include "shell/PagedList.h"
 #include "shell/QXUViewController.h"
 
 class QXUserCenter_QAViewController : public QXUViewController,
@@ -28,15 +28,12 @@ class QXUserCenter_QAViewController : public QXUViewController,
                                       public ui::TableViewDelegate {
 public:
     static constexpr unsigned kPageSize = 20;
+    // What a page that did not come on the way says.
+    static constexpr const char* kFailureText = "网络异常,请稍后再试";
 
     void viewDidLoad() override;
 
     void setupRefresHeaderControll();
-    void refresHeaderRereshing();
-    void refresFooterRereshing();
-    void requestWebService();
-    void requestGetQA();
-    void updateUserInterface();
 
     long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override;
     long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
@@ -51,15 +48,14 @@ public:
 
     static void outlets(ui::OutletTable<QXUserCenter_QAViewController>& table);
 
-    std::uint64_t _willChangedPageNo = 0;
-    std::uint64_t _currentPageNo = 0;
     std::weak_ptr<ui::TableView> tableView;
-    std::vector<std::shared_ptr<QXQuestionModel>> models;
+    // The questions listed so far.
+    const std::vector<std::shared_ptr<QXQuestionModel>>& models() const;
 
     // The refresh controls the table carries once the view has loaded.
     std::weak_ptr<ui::RefreshHeader> header;
     std::weak_ptr<ui::RefreshFooter> footer;
 
 private:
-    void receivePage(std::uint64_t page, const std::shared_ptr<QXHttpObject>& envelope);
+    std::shared_ptr<PagedRows<std::shared_ptr<QXQuestionModel>>> list_;
 };

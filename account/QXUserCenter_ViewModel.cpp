@@ -14,9 +14,7 @@ fnd::Value userCentreRecord(const fnd::Value& reply) {
 
 fnd::Value questionList(const fnd::Value& reply) {
     fnd::Array models;
-    for (const auto& entry : reply["data"]["commonQuestionList"].array()) {
-        if (auto model = QXQuestionModel::modelWithDictionary(entry)) models.push_back(fnd::Value(model));
-    }
+    for (const auto& model : QXUserCenter_ViewModel::questionsOf(reply)) models.push_back(fnd::Value(model));
     return fnd::Value(std::move(models));
 }
 
@@ -33,7 +31,18 @@ net::DataTaskPtr QXUserCenter_ViewModel::requestGetUserInfoWithUserId(const std:
 }
 
 net::DataTaskPtr QXUserCenter_ViewModel::requestGetQAWithPage(unsigned page, unsigned size, Completion completed) {
+    return qaRequest(page, size).send(QXHttpObject::completing(std::move(completed), questionList));
+}
+
+ServerRequest QXUserCenter_ViewModel::qaRequest(unsigned page, unsigned size) {
     fnd::Dictionary parameters{{"page", static_cast<long long>(page) + 1}, {"size", static_cast<long long>(size)}};
-    return ServerRequest{"index/commonQuestion", std::move(parameters)}.send(
-        QXHttpObject::completing(std::move(completed), questionList));
+    return ServerRequest{"index/commonQuestion", std::move(parameters)};
+}
+
+std::vector<std::shared_ptr<QXQuestionModel>> QXUserCenter_ViewModel::questionsOf(const fnd::Value& reply) {
+    std::vector<std::shared_ptr<QXQuestionModel>> models;
+    for (const auto& entry : reply["data"]["commonQuestionList"].array()) {
+        if (auto model = QXQuestionModel::modelWithDictionary(entry)) models.push_back(model);
+    }
+    return models;
 }

@@ -8,11 +8,15 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "core/QXHttpObject.h"
+#include "core/ServerRequest.h"
 #include "platform/foundation/Object.h"
 #include "platform/net/DataTask.h"
+
+class QXQuestionModel;
 
 class QXUserCenter_ViewModel : public fnd::Object {
 public:
@@ -26,4 +30,8 @@ public:
     // Pages count from 0 here and from 1 on the server. The envelope's `data`
     // is an array of QXQuestionModel (empty when the reply has no list).
     net::DataTaskPtr requestGetQAWithPage(unsigned page, unsigned size, Completion completed);
+    // The request of that page, whose answer a screen takes directly.
+    static ServerRequest qaRequest(unsigned page, unsigned size);
+    // The questions of an accepted reply ("data"."commonQuestionList").
+    static std::vector<std::shared_ptr<QXQuestionModel>> questionsOf(const fnd::Value& reply);
 };

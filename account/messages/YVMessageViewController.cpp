@@ -6,6 +6,7 @@
 #include "core/ServerRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/StoryboardSegue.h"
@@ -31,7 +32,6 @@ void YVMessageViewController::viewDidLoad() {
         list->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(me));
         list->setTableFooterView(std::make_shared<ui::View>());
     }
-    currentPage = 1;
     loadData();
 }
 
@@ -40,37 +40,54 @@ void YVMessageViewController::viewWillAppear(bool animated) {
     loadMessageCount();
 }
 
-void YVMessageViewController::loadData() {
-    if (loading) return;
-    loading = true;
-    const int page = currentPage;
-    fnd::Value parameters(fnd::Dictionary{{"page", page}, {"size", static_cast<long>(kPageSize)}});
-    ServerRequest{"sysmsg/listMsg", parameters, ServerRequest::Road::OldStyle}.send(
-        this, [this, page](const ServerAnswer& answer) { pageArrived(page, answer); });
+void YVMessageViewController::makeList() {
+    PagedList::Settings settings;
+    settings.firstPage = 1;
+    settings.pageSize = kPageSize;
+    settings.more = PagedList::More::WhileLastPageFull;
+    settings.failureText = "加载失败";
+    // The loading row and the empty view are the screen's.
+    settings.header = false;
+    settings.footer = false;
+    auto load = [](const PagedList::Ask& ask, PagedList::Reply reply) {
+        fnd::Value parameters(
+            fnd::Dictionary{{"page", static_cast<int>(ask.page)}, {"size", static_cast<long>(kPageSize)}});
+        ServerRequest{"sysmsg/listMsg", parameters, ServerRequest::Road::OldStyle}.send(
+            [reply = std::move(reply)](const ServerAnswer& answer) {
+                if (!answer) fnd::logWarning("sysmsg/listMsg: %@", answer.error().summary());
+                reply(answer);
+            });
+    };
+    // A refused page is no page: like a failed one it keeps the rows.
+    auto read = [](const ServerReply& reply, fnd::Array& rows) -> std::optional<std::size_t> {
+        const fnd::Value page = reply.data();
+        rows.insert(rows.end(), page.array().begin(), page.array().end());
+        return rows.size();
+    };
+    list_ = PagedRows<fnd::Value>::make(std::move(settings), std::move(load), std::move(read));
+    list_->settled = fnd::bindToOwner<>(this, &YVMessageViewController::settled);
 }
 
-// A refused page is no page: like a failed one it says "加载失败" and keeps the rows.
-void YVMessageViewController::pageArrived(int page, const ServerAnswer& answer) {
-    loading = false;
-    if (!answer) {
-        fnd::logWarning("sysmsg/listMsg: %@", answer.error().summary());
-        ui::StatusHUD::showErrorWithStatus("加载失败");
-        if (data.empty()) showKongView();
+const fnd::Array& YVMessageViewController::data() const {
+    static const fnd::Array none;
+    return list_ ? list_->rows() : none;
+}
+
+void YVMessageViewController::loadData() {
+    if (!list_) makeList();
+    if (!list_->isLoading()) list_->loadFirst();
+}
+
+void YVMessageViewController::settled() {
+    if (list_->failure()) {
+        ui::StatusHUD::showErrorWithStatus(*list_->failure());
+        if (data().empty()) showKongView();
         return;
     }
-    currentPage = page;
-    creatUIWithData(answer->reply);
+    if (data().empty()) showKongView();
+    else removeKongView();
     loadMessageCount();
     if (auto list = table.lock()) list->reloadData();
-}
-
-void YVMessageViewController::creatUIWithData(const fnd::Value& reply) {
-    if (currentPage == 1) data.clear();
-    const fnd::Value page = reply.safeObjectForKey("data");
-    data.insert(data.end(), page.array().begin(), page.array().end());
-    if (data.empty()) showKongView();
-    else removeKongView();
-    _isHaveMore = page.array().size() > kPageSize - 1;
 }
 
 void YVMessageViewController::showKongView() {
@@ -89,7 +106,7 @@ void YVMessageViewController::removeKongView() {
 
 void YVMessageViewController::loadMessageCount() {
     int unread = 0;
-    for (const auto& message : data) {
+    for (const auto& message : data()) {
         if (message.safeObjectForKey("isRead").integerValue() == 0) ++unread;
     }
     auto& defaults = fnd::UserDefaults::standard();
@@ -98,29 +115,26 @@ void YVMessageViewController::loadMessageCount() {
 }
 
 long YVMessageViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(data.size()) + (_isHaveMore ? 1 : 0);
+    return static_cast<long>(data().size()) + (list_ && list_->offersMore() ? 1 : 0);
 }
 
 double YVMessageViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&,
                                                                   const ui::IndexPath& indexPath) {
-    return static_cast<std::size_t>(indexPath.row) >= data.size() ? YVLoadingRowCell::kHeight : kMessageRowHeight;
+    return static_cast<std::size_t>(indexPath.row) >= data().size() ? YVLoadingRowCell::kHeight : kMessageRowHeight;
 }
 
 ui::TableViewCellPtr YVMessageViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
                                                                               const ui::IndexPath& indexPath) {
-    if (static_cast<std::size_t>(indexPath.row) >= data.size()) {
+    if (static_cast<std::size_t>(indexPath.row) >= data().size()) {
         auto cell = YVLoadingRowCell::dequeue(tableView);
         cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-        if (!loading) {
-            currentPage = static_cast<int>(data.size() / kPageSize) + 1;
-            loadData();
-        }
+        if (list_) list_->loadNext();
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<YVMessageTableViewCell>(
         tableView->dequeueReusableCellWithIdentifier(YVMessageTableViewCell::kIdentifier, indexPath));
     if (!cell) return std::make_shared<ui::TableViewCell>();
-    cell->setMessage(data.at(static_cast<std::size_t>(indexPath.row)));
+    cell->setMessage(data().at(static_cast<std::size_t>(indexPath.row)));
     return cell;
 }
 
@@ -128,8 +142,8 @@ void YVMessageViewController::tableView_didSelectRowAtIndexPath(const ui::TableV
                                                                 const ui::IndexPath& indexPath) {
     tableView->deselectRowAtIndexPath(indexPath, true);
     // The loading row stands for no message.
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= data.size()) return;
-    const fnd::Value message = data.at(static_cast<std::size_t>(indexPath.row));
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= data().size()) return;
+    const fnd::Value message = data().at(static_cast<std::size_t>(indexPath.row));
     if (message.safeObjectForKey("isRead").integerValue() == 0) {
         const fnd::Value id = message.safeObjectForKey("id");
         ServerRequest{"sysmsg/editRead", fnd::Value(fnd::Dictionary{{"id", id}}), ServerRequest::Road::OldStyle}.send(
@@ -144,7 +158,7 @@ void YVMessageViewController::markRead(const fnd::Value& id, const ServerAnswer&
         fnd::logWarning("sysmsg/editRead: %@", answer.error().summary());
         return;
     }
-    for (auto& message : data) {
+    for (auto& message : list_->rows()) {
         if (message.safeObjectForKey("id") != id) continue;
         fnd::Value read = message;
         read.mutableDictionary().set("isRead", "1");
@@ -157,6 +171,6 @@ void YVMessageViewController::prepareForSegue(const std::shared_ptr<ui::Storyboa
                                               const fnd::ObjectPtr& sender) {
     auto detail = std::dynamic_pointer_cast<MessageDetailPage>(segue->destinationViewController());
     auto row = std::dynamic_pointer_cast<ui::IndexPath>(sender);
-    if (!detail || !row || row->row < 0 || static_cast<std::size_t>(row->row) >= data.size()) return;
-    detail->setDic(data.at(static_cast<std::size_t>(row->row)));
+    if (!detail || !row || row->row < 0 || static_cast<std::size_t>(row->row) >= data().size()) return;
+    detail->setDic(data().at(static_cast<std::size_t>(row->row)));
 }

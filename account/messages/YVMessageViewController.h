@@ -1,7 +1,9 @@
 // The older message list (scene "YVMessageViewController" of "Main",
 // reached from the older desktop's segue "gotoMessage"): pages of ten from
-// "sysmsg/listMsg", a loading row "正在载入..." after a full page that asks
-// the next one when it comes into view, with one page request in flight.
+// "sysmsg/listMsg" on the one paged list (PagedList), a loading row
+// "正在载入..." after a full page that asks the next one when it comes into
+// view, with one page request in flight. A page that does not come says
+// "加载失败" and keeps the rows (the empty view when there are none).
 // Each load and each appearance store the number of unread rows under
 // "SysMsgCount". Opening an unread message reports it read; once the server
 // accepts, its row shows no dot.
@@ -14,6 +16,7 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
+#include "shell/PagedList.h"
 #include "shell/YVKongView.h"
 
 class YVMessageViewController : public ui::ViewController,
@@ -28,7 +31,6 @@ public:
     void viewWillAppear(bool animated) override;
 
     void loadData();
-    void creatUIWithData(const fnd::Value& reply);
     void loadMessageCount();
 
     long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
@@ -39,19 +41,20 @@ public:
     void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
     void prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue, const fnd::ObjectPtr& sender) override;
 
-    fnd::Array data;
+    // The messages listed so far.
+    const fnd::Array& data() const;
     std::weak_ptr<ui::TableView> table;
-    int currentPage = 1;
-    bool _isHaveMore = false;
     std::shared_ptr<YVKongView> kongView;
-    // A page request is on its way; the loading row waits for its reply.
-    bool loading = false;
 
     static void outlets(ui::OutletTable<YVMessageViewController>& table);
 
 private:
-    void pageArrived(int page, const ServerAnswer& answer);
+    void makeList();
+    // After each reply: the empty view, "SysMsgCount" and the rows, or "加载失败".
+    void settled();
     void showKongView();
     void removeKongView();
     void markRead(const fnd::Value& id, const ServerAnswer& answer);
+
+    std::shared_ptr<PagedRows<fnd::Value>> list_;
 };

@@ -47,7 +47,7 @@ protected:
         return requests.empty() ? fnd::Value() : requests.back()["data"]["page"];
     }
     static std::string question(const std::shared_ptr<QXUserCenter_QAViewController>& screen, std::size_t index) {
-        return screen->models.at(index)->question.stringValue();
+        return screen->models().at(index)->question.stringValue();
     }
     bool hudShows(const std::string& text) {
         return driver.find([&](const ui::View& view) {
@@ -61,7 +61,7 @@ TEST_F(QXUserCenterQATest, TheFirstPageShowsTwentyQuestionsAndTheFooter) {
     auto screen = pushQA();
     ASSERT_TRUE(screen);
     EXPECT_EQ(lastPageAsked(), fnd::Value(1));
-    ASSERT_EQ(screen->models.size(), 20u);
+    ASSERT_EQ(screen->models().size(), 20u);
     auto table = screen->tableView.lock();
     EXPECT_EQ(table->numberOfSections(), 20);
     EXPECT_EQ(table->numberOfRowsInSection(0), 1);
@@ -70,7 +70,7 @@ TEST_F(QXUserCenterQATest, TheFirstPageShowsTwentyQuestionsAndTheFooter) {
     auto cell = std::dynamic_pointer_cast<QXUserCenter_QACell>(table->cellForRowAtIndexPath(ui::IndexPath(0, 0)));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->qLabel.lock()->text(), question(screen, 0));
-    EXPECT_EQ(cell->aLabel.lock()->attributedText().string(), screen->models[0]->anwerAttributedString().string());
+    EXPECT_EQ(cell->aLabel.lock()->attributedText().string(), screen->models()[0]->anwerAttributedString().string());
     // The row holds the whole answer: question and answer one under the other, none cut.
     auto q = cell->qLabel.lock(), a = cell->aLabel.lock();
     EXPECT_GE(a->frame().minY(), q->frame().maxY());
@@ -92,7 +92,7 @@ TEST_F(QXUserCenterQATest, AShortFirstPageLeavesTheFooterHidden) {
                               {{"respCode", "000"}, {"data", dict({{"commonQuestionList", fnd::Value(nineteen)}})}})));
     auto screen = pushQA();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->models.size(), 19u);
+    EXPECT_EQ(screen->models().size(), 19u);
     EXPECT_TRUE(screen->footer.lock()->isHidden());
 }
 
@@ -103,21 +103,21 @@ TEST_F(QXUserCenterQATest, TheFooterAppendsTheNextPageAndARefreshStartsAgain) {
 
     loadNextPage(screen);
     EXPECT_EQ(lastPageAsked(), fnd::Value(2));
-    ASSERT_EQ(screen->models.size(), 40u);
+    ASSERT_EQ(screen->models().size(), 40u);
     EXPECT_EQ(question(screen, 0), first);
     EXPECT_NE(question(screen, 20), first);
     EXPECT_EQ(screen->tableView.lock()->numberOfSections(), 40);
 
     loadNextPage(screen);  // the last 5, then an empty page still counts as received
-    EXPECT_EQ(screen->models.size(), 45u);
+    EXPECT_EQ(screen->models().size(), 45u);
     loadNextPage(screen);
-    EXPECT_EQ(screen->models.size(), 45u);
+    EXPECT_EQ(screen->models().size(), 45u);
     loadNextPage(screen);
     EXPECT_EQ(lastPageAsked(), fnd::Value(5));
 
     screen->header.lock()->beginRefreshing();
     ASSERT_TRUE(runUntil([&] { return lastPageAsked() == fnd::Value(1) && !isLoading(screen); }));
-    ASSERT_EQ(screen->models.size(), 20u);
+    ASSERT_EQ(screen->models().size(), 20u);
     EXPECT_EQ(question(screen, 0), first);
     loadNextPage(screen);
     EXPECT_EQ(lastPageAsked(), fnd::Value(2));
@@ -131,12 +131,12 @@ TEST_F(QXUserCenterQATest, ARefusedPageShowsTheServersTextAndIsAskedForAgain) {
     loadNextPage(screen);
     EXPECT_EQ(lastPageAsked(), fnd::Value(2));
     EXPECT_TRUE(hudShows("服务器繁忙"));
-    EXPECT_EQ(screen->models.size(), 20u);
+    EXPECT_EQ(screen->models().size(), 20u);
     EXPECT_FALSE(screen->footer.lock()->isRefreshing());
 
     loadNextPage(screen);
     EXPECT_EQ(lastPageAsked(), fnd::Value(2));
-    EXPECT_EQ(screen->models.size(), 40u);
+    EXPECT_EQ(screen->models().size(), 40u);
 }
 
 TEST_F(QXUserCenterQATest, TheButtonsLeadOnToFeedbackAndBack) {

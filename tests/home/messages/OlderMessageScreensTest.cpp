@@ -144,9 +144,9 @@ TEST_F(OlderMessageListTest, OpeningMarksTheMessageRead) {
     ASSERT_TRUE(driver.tap(cell));
     auto detail = std::dynamic_pointer_cast<YVMessageDetailViewController>(top());
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->dic["id"], screen->data.at(0)["id"]);
+    EXPECT_EQ(detail->dic["id"], screen->data().at(0)["id"]);
     ASSERT_TRUE(settled());
-    EXPECT_EQ(sent("sysmsg/editRead").back()["id"], screen->data.at(0)["id"]);
+    EXPECT_EQ(sent("sysmsg/editRead").back()["id"], screen->data().at(0)["id"]);
 
     navigation()->popViewControllerAnimated(false);
     driver.step(0.5);
