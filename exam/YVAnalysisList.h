@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/records/YVXingCeDetail.h"
 
 class YVAnalysisList {
 public:

@@ -10,9 +10,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/pages/YVDaTiNoAnswerView.h"
-#include "practice/pages/YVQuestionLook.h"
-#include "practice/toolbar/YVLessonsPage.h"
+#include "questions/pages/YVDaTiNoAnswerView.h"
+#include "questions/pages/YVQuestionLook.h"
+#include "questions/toolbar/YVLessonsPage.h"
 #include "shell/HexColor.h"
 
 QD_REGISTER_CLASS(YVChengJiJieXiViewController);

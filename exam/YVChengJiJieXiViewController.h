@@ -26,9 +26,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
-#include "practice/drill/AnswerAnalysisPage.h"
-#include "practice/pages/YVQuestionPager.h"
-#include "practice/toolbar/YVQuestionActions.h"
+#include "questions/AnswerAnalysisPage.h"
+#include "questions/pages/YVQuestionPager.h"
+#include "questions/toolbar/YVQuestionActions.h"
 
 class YVChengJiJieXiViewController : public ui::ViewController,
                                      public AnswerAnalysisPage,

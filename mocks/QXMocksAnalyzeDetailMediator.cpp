@@ -13,8 +13,8 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
-#include "practice/toolbar/YVFolderChooserPage.h"
-#include "practice/toolbar/YVNoteEditorPage.h"
+#include "questions/toolbar/YVFolderChooserPage.h"
+#include "questions/toolbar/YVNoteEditorPage.h"
 #include "shell/UIViewActivityAdditions.h"
 
 QD_REGISTER_CLASS(QXMocksAnalyzeDetailMediator);

@@ -23,8 +23,8 @@
 #include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Screen.h"
-#include "practice/toolbar/YVFolderChooserPage.h"
-#include "practice/toolbar/YVNoteEditorPage.h"
+#include "questions/toolbar/YVFolderChooserPage.h"
+#include "questions/toolbar/YVNoteEditorPage.h"
 
 QD_REGISTER_CLASS(QXShortCutKeyMediator);
 

@@ -25,7 +25,7 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
-#include "practice/toolbar/YVFolderChooserPage.h"
+#include "questions/toolbar/YVFolderChooserPage.h"
 #include "records/YVFolderList.h"
 
 class YVCollectViewController : public ui::ViewController,

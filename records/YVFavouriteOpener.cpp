@@ -7,7 +7,7 @@
 #include "core/VideoDetailPage.h"
 #include "platform/foundation/Object.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/records/YVXingCeDetail.h"
 #include "records/YVFuXiJiangjieViewController.h"
 #include "records/YVFuXiNoteDetailViewController.h"
 #include "records/YVKaoDianJiangjie.h"

@@ -5,10 +5,10 @@
 #include "core/WQClient.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/drill/AnswerAnalysisPage.h"
-#include "practice/papers/YVDaTiHistoryTableViewCell.h"
-#include "practice/records/YVXingCeDetail.h"
-#include "practice/timed/YVScoreReportPage.h"
+#include "questions/AnswerAnalysisPage.h"
+#include "records/YVDaTiHistoryTableViewCell.h"
+#include "questions/records/YVXingCeDetail.h"
+#include "questions/YVScoreReportPage.h"
 
 QD_REGISTER_CLASS(YVFuXiHistoryTab);
 

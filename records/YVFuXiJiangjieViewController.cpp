@@ -11,8 +11,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/TargetAction.h"
-#include "practice/toolbar/YVFolderChooserPage.h"
-#include "practice/toolbar/YVNoteEditorPage.h"
+#include "questions/toolbar/YVFolderChooserPage.h"
+#include "questions/toolbar/YVNoteEditorPage.h"
 #include "records/YVLessonHtml.h"
 #include "shell/YVKongView.h"
 

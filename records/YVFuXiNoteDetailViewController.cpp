@@ -10,11 +10,11 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/TargetAction.h"
-#include "practice/pages/YVDaTiNoAnswerView.h"
-#include "practice/pages/YVXuanXiangView.h"
-#include "practice/toolbar/YVFolderChooserPage.h"
-#include "practice/toolbar/YVLessonsPage.h"
-#include "practice/toolbar/YVNoteEditorPage.h"
+#include "questions/pages/YVDaTiNoAnswerView.h"
+#include "questions/pages/YVXuanXiangView.h"
+#include "questions/toolbar/YVFolderChooserPage.h"
+#include "questions/toolbar/YVLessonsPage.h"
+#include "questions/toolbar/YVNoteEditorPage.h"
 
 QD_REGISTER_UI_CLASS(YVFuXiNoteDetailViewController);
 

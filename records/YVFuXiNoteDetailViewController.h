@@ -31,7 +31,7 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/records/YVXingCeDetail.h"
 #include "records/YVRecordBar.h"
 #include "records/YVRecordFavourite.h"
 #include "records/YVRecordShare.h"

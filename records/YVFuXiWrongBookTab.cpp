@@ -4,7 +4,7 @@
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/trees/YVCategoryReply.h"
+#include "questions/trees/YVCategoryReply.h"
 #include "shell/YVButton.h"
 
 QD_REGISTER_CLASS(YVFuXiWrongBookTab);

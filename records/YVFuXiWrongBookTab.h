@@ -14,7 +14,7 @@
 
 #include "core/ServerAnswer.h"
 #include "platform/ui/View.h"
-#include "practice/trees/YVCategoryTreeTable.h"
+#include "questions/trees/YVCategoryTreeTable.h"
 #include "records/YVFuXiTab.h"
 #include "records/YVWrongBook.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/ui/OutletTable.h"
-#include "practice/trees/YVCategoryTile.h"
+#include "questions/trees/YVCategoryTile.h"
 
 class YVJieXiView : public YVCategoryTile {
 public:

@@ -2,7 +2,7 @@
 
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/StoryboardSegue.h"
-#include "practice/toolbar/YVLessonsPage.h"
+#include "questions/toolbar/YVLessonsPage.h"
 #include "records/YVJieXiView.h"
 #include "shell/YVButton.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/foundation/Value.h"
-#include "practice/trees/YVCategoryTreeViewController.h"
+#include "questions/trees/YVCategoryTreeViewController.h"
 
 class YVKaoDianJiangJieViewController : public YVCategoryTreeViewController {
 public:

@@ -9,8 +9,8 @@
 
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
-#include "practice/records/YVNote.h"
-#include "practice/records/YVRemember.h"
+#include "questions/records/YVNote.h"
+#include "questions/records/YVRemember.h"
 
 class YVKaoDianJiangjie : public fnd::Object {
 public:

@@ -22,7 +22,7 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
-#include "practice/toolbar/YVNoteEditorPage.h"
+#include "questions/toolbar/YVNoteEditorPage.h"
 
 class YVNotesViewController : public ui::ViewController, public YVNoteEditorPage, public ui::TextViewDelegate {
 public:

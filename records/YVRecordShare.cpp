@@ -6,7 +6,7 @@
 #include "platform/services/ShareService.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/ViewController.h"
-#include "practice/toolbar/YVQuestionShare.h"
+#include "questions/toolbar/YVQuestionShare.h"
 
 namespace {
 

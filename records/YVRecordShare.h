@@ -18,7 +18,7 @@
 
 #include "platform/foundation/Object.h"
 #include "platform/ui/Image.h"
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/records/YVXingCeDetail.h"
 #include "shell/YVShareView.h"
 
 namespace services {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "practice/toolbar/YVStudyRecordOpeners.h"
+#include "questions/toolbar/YVStudyRecordOpeners.h"
 
 class YVStudyRecordOpener {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/Format.h"
-#include "practice/trees/YVCategoryTree.h"
+#include "questions/trees/YVCategoryTree.h"
 
 void YVWrongBook::takeNodes(const std::vector<YVXingCeCategoryPtr>& flat) {
     tree = YVCategoryTree::build(flat, YVCategoryTree::Kind::WrongBook);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/foundation/Value.h"
-#include "practice/records/YVXingCeCategory.h"
-#include "practice/trees/YVCategoryFolds.h"
+#include "questions/records/YVXingCeCategory.h"
+#include "questions/trees/YVCategoryFolds.h"
 
 class YVWrongBook {
 public:

@@ -16,7 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/timed/YVAnswerGrid.h"
+#include "questions/grid/YVAnswerGrid.h"
 #include "core/YVLessonPage.h"
 #include "shell/YVButton.h"
 

@@ -12,8 +12,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/Screen.h"
-#include "practice/timed/YVAnswerGrid.h"
-#include "practice/toolbar/YVLessonsPage.h"
+#include "questions/grid/YVAnswerGrid.h"
+#include "questions/toolbar/YVLessonsPage.h"
 
 QD_REGISTER_UI_CLASS(YVChengJiDan_ceshiViewController);
 

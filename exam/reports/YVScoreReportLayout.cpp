@@ -1,7 +1,7 @@
 #include "exam/reports/YVScoreReportLayout.h"
 
 #include "platform/foundation/Format.h"
-#include "practice/timed/YVAnswerGrid.h"
+#include "questions/grid/YVAnswerGrid.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include "platform/foundation/Value.h"
 #include "platform/ui/Geometry.h"
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/records/YVXingCeDetail.h"
 
 class YVScoreReportLayout {
 public:

@@ -17,10 +17,10 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/StoryboardSegue.h"
-#include "practice/drill/AnswerAnalysisPage.h"
-#include "practice/timed/YVAnswerGrid.h"
-#include "practice/timed/YVDaTiView2.h"
-#include "practice/timed/YVDaTiView4.h"
+#include "questions/AnswerAnalysisPage.h"
+#include "questions/grid/YVAnswerGrid.h"
+#include "questions/grid/YVDaTiView2.h"
+#include "questions/grid/YVDaTiView4.h"
 #include "shell/UITableViewCellAdditions.h"
 
 namespace {

@@ -32,8 +32,8 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
-#include "practice/records/YVXingCeDetail.h"
-#include "practice/timed/YVScoreReportPage.h"
+#include "questions/records/YVXingCeDetail.h"
+#include "questions/YVScoreReportPage.h"
 #include "shell/YVShareView.h"
 
 namespace services {

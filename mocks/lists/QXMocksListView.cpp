@@ -6,7 +6,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Screen.h"
-#include "practice/records/YVKaoshi.h"
+#include "questions/records/YVKaoshi.h"
 #include "shell/UITableViewCellAdditions.h"
 #include "platform/ui/StatusHUD.h"
 #include "shell/YVKongView.h"

@@ -29,7 +29,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
-#include "practice/records/YVKaoshi.h"
+#include "questions/records/YVKaoshi.h"
 #include "shell/PagedList.h"
 
 class YVKongView;

@@ -3,7 +3,7 @@
 #include "core/NavigationAccess.h"
 #include "core/ServerRequest.h"
 #include "platform/foundation/OwnerBound.h"
-#include "practice/records/YVKaoshi.h"
+#include "questions/records/YVKaoshi.h"
 #include "shell/UIViewActivityAdditions.h"
 
 QD_REGISTER_CLASS(QXMocksProxy);

@@ -5,7 +5,7 @@
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "platform/foundation/Date.h"
-#include "practice/drill/AnswerAnalysisPage.h"
+#include "questions/AnswerAnalysisPage.h"
 #include "practice/drill/YVPracticeKeptAnswers.h"
 #include "practice/drill/YVPracticeRunPayload.h"
 

@@ -10,7 +10,7 @@
 
 #include "platform/ui/ViewController.h"
 #include "practice/drill/YVPracticeRunPayload.h"
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/records/YVXingCeDetail.h"
 
 class YVPracticeRunHost {
 public:

@@ -1,6 +1,6 @@
 #include "practice/drill/YVPracticeSlots.h"
 
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/records/YVXingCeDetail.h"
 
 void YVPracticeSlots::reset(long count) {
     slots_.clear();

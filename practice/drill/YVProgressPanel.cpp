@@ -8,7 +8,7 @@
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Window.h"
-#include "practice/pages/YVQuestionLook.h"
+#include "questions/pages/YVQuestionLook.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
 #include "practice/drill/YVOneQuestionRequest.h"
-#include "practice/pages/YVDaTiNoAnswerView.h"
-#include "practice/pages/YVQuestionLook.h"
-#include "practice/pages/YVXuanXiangView.h"
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/pages/YVDaTiNoAnswerView.h"
+#include "questions/pages/YVQuestionLook.h"
+#include "questions/pages/YVXuanXiangView.h"
+#include "questions/records/YVXingCeDetail.h"
 
 QD_REGISTER_CLASS(YVXingCeLianXiDetailViewController);
 

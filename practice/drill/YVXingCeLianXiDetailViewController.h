@@ -44,12 +44,12 @@
 #include "practice/drill/YVPracticeRunHost.h"
 #include "practice/drill/YVPracticeRunClock.h"
 #include "practice/drill/YVPracticeSlots.h"
-#include "practice/pages/YVLoadFailureView.h"
-#include "practice/pages/YVPracticeAnswerSink.h"
-#include "practice/pages/YVQuestionPager.h"
-#include "practice/toolbar/YVButtonBar.h"
-#include "practice/toolbar/YVQuestionActions.h"
-#include "practice/toolbar/YVQuestionActionsHost.h"
+#include "questions/pages/YVLoadFailureView.h"
+#include "questions/pages/YVPracticeAnswerSink.h"
+#include "questions/pages/YVQuestionPager.h"
+#include "questions/toolbar/YVButtonBar.h"
+#include "questions/toolbar/YVQuestionActions.h"
+#include "questions/toolbar/YVQuestionActionsHost.h"
 
 class YVXingCeLianXiDetailViewController : public ui::ViewController,
                                            public PracticeRunPage,

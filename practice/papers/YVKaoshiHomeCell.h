@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableViewCell.h"
-#include "practice/records/YVKaoshi.h"
+#include "questions/records/YVKaoshi.h"
 
 class YVKaoshiHomeCell : public ui::TableViewCell {
 public:

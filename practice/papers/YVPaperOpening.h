@@ -11,7 +11,7 @@
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/ViewController.h"
-#include "practice/records/YVKaoshi.h"
+#include "questions/records/YVKaoshi.h"
 
 class YVPaperOpening : public fnd::Object {
 public:

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/foundation/Value.h"
-#include "practice/records/YVKaoshi.h"
+#include "questions/records/YVKaoshi.h"
 
 class YVPaperPages {
 public:

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/foundation/Value.h"
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/records/YVXingCeDetail.h"
 
 class YVAnswerCardParts {
 public:

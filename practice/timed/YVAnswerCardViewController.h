@@ -20,7 +20,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ViewController.h"
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/records/YVXingCeDetail.h"
 #include "practice/timed/YVAnswerCardHost.h"
 
 class YVAnswerCardViewController : public ui::ViewController {

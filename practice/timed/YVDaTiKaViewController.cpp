@@ -8,9 +8,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
-#include "practice/pages/YVSavedAnswers.h"
-#include "practice/timed/YVAnswerGrid.h"
-#include "practice/timed/YVDaTiView.h"
+#include "questions/pages/YVSavedAnswers.h"
+#include "questions/grid/YVAnswerGrid.h"
+#include "questions/grid/YVDaTiView.h"
 #include "shell/UITableViewCellAdditions.h"
 
 QD_REGISTER_UI_CLASS(YVDaTiKaViewController);

@@ -1,8 +1,8 @@
 #include "practice/timed/YVDaTiKa_ceshiViewController.h"
 
-#include "practice/pages/YVSavedAnswers.h"
+#include "questions/pages/YVSavedAnswers.h"
 #include "practice/timed/YVAnswerCardParts.h"
-#include "practice/timed/YVAnswerGrid.h"
+#include "questions/grid/YVAnswerGrid.h"
 
 QD_REGISTER_UI_CLASS(YVDaTiKa_ceshiViewController);
 

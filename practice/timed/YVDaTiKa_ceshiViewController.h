@@ -10,7 +10,7 @@
 
 #include "platform/ui/ScrollView.h"
 #include "practice/timed/YVAnswerCardViewController.h"
-#include "practice/timed/YVDaTiView3.h"
+#include "questions/grid/YVDaTiView3.h"
 
 class YVDaTiKa_ceshiViewController : public YVAnswerCardViewController {
 public:

@@ -5,7 +5,7 @@
 
 #include "core/YVPlistFileManager.h"
 #include "platform/foundation/Format.h"
-#include "practice/pages/YVSavedAnswers.h"
+#include "questions/pages/YVSavedAnswers.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
 #include "practice/timed/YVSavedProgress.h"
-#include "practice/pages/YVKaoShiView.h"
-#include "practice/pages/YVQuestionLook.h"
+#include "questions/pages/YVKaoShiView.h"
+#include "questions/pages/YVQuestionLook.h"
 #include "platform/ui/StoryboardSegue.h"
 #include "practice/drill/YVOneQuestionRequest.h"
 

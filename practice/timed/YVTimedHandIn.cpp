@@ -7,7 +7,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/timed/YVScoreReportPage.h"
+#include "questions/YVScoreReportPage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "practice/trees/YVCateCellView.h"
 
-#include "practice/trees/YVCategoryFigures.h"
+#include "questions/trees/YVCategoryFigures.h"
 
 QD_REGISTER_UI_CLASS(YVCateCellView);
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ui/OutletTable.h"
-#include "practice/trees/YVCategoryTile.h"
+#include "questions/trees/YVCategoryTile.h"
 
 class YVCateCellView : public YVCategoryTile {
 public:

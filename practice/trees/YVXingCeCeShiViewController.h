@@ -3,7 +3,7 @@
 // button opens a timed test on the leaves below its category.
 #pragma once
 
-#include "practice/trees/YVCategoryTreeViewController.h"
+#include "questions/trees/YVCategoryTreeViewController.h"
 
 class YVXingCeCeShiViewController : public YVCategoryTreeViewController {
 public:

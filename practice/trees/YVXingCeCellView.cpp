@@ -1,6 +1,6 @@
 #include "practice/trees/YVXingCeCellView.h"
 
-#include "practice/trees/YVCategoryFigures.h"
+#include "questions/trees/YVCategoryFigures.h"
 
 QD_REGISTER_UI_CLASS(YVXingCeCellView);
 

@@ -3,7 +3,7 @@
 // button opens the practice screen on the leaves below its category.
 #pragma once
 
-#include "practice/trees/YVCategoryTreeViewController.h"
+#include "questions/trees/YVCategoryTreeViewController.h"
 
 class YVXingCeLianXiViewController : public YVCategoryTreeViewController {
 public:

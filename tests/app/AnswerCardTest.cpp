@@ -11,7 +11,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
-#include "practice/pages/YVSavedAnswers.h"
+#include "questions/pages/YVSavedAnswers.h"
 #include "practice/timed/YVDaTiKaViewController.h"
 #include "practice/timed/YVDaTiKa_ceshiViewController.h"
 #include "tests/support/TestEnvironment.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/Driver.h"
 #include "platform/ui/NavigationController.h"
 #include "practice/drill/YVPracticeRun.h"
-#include "practice/pages/YVDaTiNoAnswerView.h"
+#include "questions/pages/YVDaTiNoAnswerView.h"
 #include "tests/support/ServerAccessTest.h"
 
 namespace {

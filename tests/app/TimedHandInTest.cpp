@@ -15,7 +15,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/StatusHUD.h"
-#include "practice/pages/YVSavedAnswers.h"
+#include "questions/pages/YVSavedAnswers.h"
 #include "tests/account/LoginFlowTest.h"
 
 namespace {

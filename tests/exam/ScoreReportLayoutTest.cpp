@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "practice/timed/YVAnswerGrid.h"
+#include "questions/grid/YVAnswerGrid.h"
 
 namespace {
 

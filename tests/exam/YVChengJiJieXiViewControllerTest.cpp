@@ -11,8 +11,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
-#include "practice/pages/YVDaTiNoAnswerView.h"
-#include "tests/practice/pages/QuestionPageFixture.h"
+#include "questions/pages/YVDaTiNoAnswerView.h"
+#include "tests/questions/pages/QuestionPageFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "mocks/lists/QXMocksListView.h"
-#include "practice/records/YVKaoshi.h"
+#include "questions/records/YVKaoshi.h"
 #include "tests/mocks/MockServerTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "exam/YVChengJiJieXiViewController.h"
 #include "exam/reports/YVScoreReportViewController.h"
 #include "platform/mvc/Mediator.h"
-#include "practice/papers/YVDaTiHistoryTableViewCell.h"
+#include "records/YVDaTiHistoryTableViewCell.h"
 #include "records/YVFuXiHistoryTab.h"
 #include "tests/records/ReviewTabTest.h"
 

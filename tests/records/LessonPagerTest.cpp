@@ -21,7 +21,7 @@
 #include "records/YVKaoDianJiangjie.h"
 #include "records/YVLessonList.h"
 #include "records/YVNotesViewController.h"
-#include "tests/practice/toolbar/ToolbarTest.h"
+#include "tests/questions/toolbar/ToolbarTest.h"
 #include "tests/support/Patience.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.h"
-#include "practice/trees/YVCategoryTreeTable.h"
+#include "questions/trees/YVCategoryTreeTable.h"
 
 namespace {
 

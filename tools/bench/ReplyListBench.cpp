@@ -14,9 +14,9 @@
 
 #include "core/ServerRequest.h"
 #include "home/QXMainModel.h"
-#include "practice/records/YVXingCeCategory.h"
-#include "practice/trees/YVCategoryReply.h"
-#include "practice/trees/YVCategoryTree.h"
+#include "questions/records/YVXingCeCategory.h"
+#include "questions/trees/YVCategoryReply.h"
+#include "questions/trees/YVCategoryTree.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "practice/drill/YVXingCeLianXiDetailViewController.h"
-#include "practice/pages/YVQuestionPicture.h"
-#include "practice/pages/YVXuanXiangView.h"
+#include "questions/pages/YVQuestionPicture.h"
+#include "questions/pages/YVXuanXiangView.h"
 #include "tests/support/ServerAccessTest.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Driver.h"
-#include "practice/drill/AnswerAnalysisPage.h"
+#include "questions/AnswerAnalysisPage.h"
 #include "tests/support/ServerAccessTest.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/Window.h"
 #include "practice/drill/YVPracticeKeptAnswers.h"
-#include "practice/pages/YVDaTiNoAnswerView.h"
-#include "practice/pages/YVXuanXiangView.h"
-#include "practice/records/YVXingCeDetail.h"
+#include "questions/pages/YVDaTiNoAnswerView.h"
+#include "questions/pages/YVXuanXiangView.h"
+#include "questions/records/YVXingCeDetail.h"
 #include "tests/support/ServerAccessTest.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
-#include "practice/pages/YVSavedAnswers.h"
+#include "questions/pages/YVSavedAnswers.h"
 #include "practice/timed/YVTimedCountdownHost.h"
 
 namespace qd::test {

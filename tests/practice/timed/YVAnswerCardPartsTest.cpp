@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "practice/pages/YVSavedAnswers.h"
+#include "questions/pages/YVSavedAnswers.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {

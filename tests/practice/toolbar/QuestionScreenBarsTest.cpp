@@ -9,7 +9,7 @@
 #include "practice/timed/YVSavedProgress.h"
 #include "records/YVNotesViewController.h"
 #include "tests/practice/timed/TimedClockFixture.h"
-#include "tests/practice/toolbar/ToolbarTest.h"
+#include "tests/questions/toolbar/ToolbarTest.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "records/YVCollectViewController.h"
 #include "records/YVNotesViewController.h"
 #include "records/YVStudyRecordOpener.h"
-#include "tests/practice/toolbar/ToolbarTest.h"
+#include "tests/questions/toolbar/ToolbarTest.h"
 
 namespace qd::test {
 

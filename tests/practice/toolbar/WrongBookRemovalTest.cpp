@@ -4,7 +4,7 @@
 // and positions held inside the shorter list.
 #include <gtest/gtest.h>
 
-#include "tests/practice/toolbar/ToolbarTest.h"
+#include "tests/questions/toolbar/ToolbarTest.h"
 
 namespace {
 

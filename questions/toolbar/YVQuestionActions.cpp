@@ -1,0 +1,219 @@
+#include "questions/toolbar/YVQuestionActions.h"
+
+#include <utility>
+
+#include "core/ServerRequest.h"
+#include "platform/foundation/OwnerBound.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/ReachabilityManager.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StatusHUD.h"
+#include "platform/ui/ViewController.h"
+#include "core/YVFolderChoice.h"
+#include "questions/toolbar/YVFolderChooserPage.h"
+#include "questions/toolbar/YVLessonsPage.h"
+#include "questions/toolbar/YVNoteEditorPage.h"
+#include "shell/QXUScreen.h"
+
+namespace {
+
+std::string textOf(const fnd::Value& value) { return value.isNil() ? std::string() : value.stringValue(); }
+
+// A scene of "Main" that answers the page interface, or nothing.
+template <class Page>
+std::pair<std::shared_ptr<ui::ViewController>, Page*> sceneAnswering(const std::string& identifier) {
+    auto screen = qxu::instantiateScene("Main", identifier);
+    auto* page = dynamic_cast<Page*>(screen.get());
+    if (!page) return {nullptr, nullptr};
+    return {screen, page};
+}
+
+}  // namespace
+
+std::shared_ptr<YVQuestionActions> YVQuestionActions::make(Rules rules,
+                                                           const std::shared_ptr<YVQuestionActionsHost>& host) {
+    return std::make_shared<YVQuestionActions>(std::move(rules), host);
+}
+
+YVQuestionActions::YVQuestionActions(Rules rules, const std::shared_ptr<YVQuestionActionsHost>& host)
+    : rules_(std::move(rules)), host_(host) {}
+
+bool YVQuestionActions::hasNote(const YVXingCeDetail& record) {
+    return record.note1 && !record.note1->note.isNil() && !record.note1->note.stringValue().empty();
+}
+
+bool YVQuestionActions::isFavourite(const YVXingCeDetail& record) {
+    return record.remember && !record.remember->id1.isNil() && record.remember->id1.integerValue() != 0;
+}
+
+// --- entry checks
+
+bool YVQuestionActions::networkIsReachable(YVQuestionActionsHost& host) {
+    if (net::ReachabilityManager::sharedManager()->isReachable()) return true;
+    // The clock stops while the alert is up and resumes when it goes.
+    auto alert = ui::AlertView::make("", "网络君走了,亲", self<YVQuestionActions>(), "请稍后再试");
+    alert->show();
+    host.stopTimer();
+    return false;
+}
+
+YVXingCeDetailPtr YVQuestionActions::questionToActOn(const std::shared_ptr<YVQuestionActionsHost>& host) {
+    if (!host) return nullptr;
+    if (rules_.offlineAlertWithoutQuestion && !networkIsReachable(*host)) return nullptr;
+    auto record = host->questionOnScreen();
+    if (!record) return nullptr;
+    if (!rules_.offlineAlertWithoutQuestion && !networkIsReachable(*host)) return nullptr;
+    return record->questionId.isNil() ? nullptr : record;
+}
+
+std::function<void()> YVQuestionActions::guarded(std::function<void()> action) {
+    return fnd::bindToOwner<>(this, [this, action = std::move(action)] {
+        if (action && questionToActOn(host_.lock())) action();
+    });
+}
+
+void YVQuestionActions::alertView_didDismissWithButtonIndex(const std::shared_ptr<ui::AlertView>&, long) {
+    if (auto host = host_.lock()) host->resumeTimer();
+}
+
+// --- notes and error reports
+
+void YVQuestionActions::note() {
+    auto host = host_.lock();
+    if (auto record = questionToActOn(host)) openEditor(host, *record, false);
+}
+
+void YVQuestionActions::reportError() {
+    auto host = host_.lock();
+    if (auto record = questionToActOn(host)) openEditor(host, *record, true);
+}
+
+void YVQuestionActions::openEditor(const std::shared_ptr<YVQuestionActionsHost>& host, const YVXingCeDetail& record,
+                                   bool isCorr) {
+    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
+    if (!editor) return;
+    if (!isCorr || rules_.errorReportNamesScreen) ((*editor).*rules_.backPointer)(host);
+    editor->setIsKaoShi(rules_.isKaoShi);
+    editor->setIsCorr(isCorr);
+    editor->setModuleId(rules_.moduleId);
+    editor->setQuestionId(textOf(record.questionId));
+    editor->setType("0");
+    if (!isCorr) {
+        editor->setNoteString(record.note1 ? textOf(record.note1->note) : std::string());
+        editor->setNoteID(record.note1 ? textOf(record.note1->id1) : std::string());
+        if (rules_.noteCarriesChoice) editor->setChoice(textOf(record.userChoice));
+    }
+    push(host, screen);
+}
+
+void YVQuestionActions::push(const std::shared_ptr<YVQuestionActionsHost>& host,
+                             const std::shared_ptr<ui::ViewController>& screen) {
+    auto shown = host->questionScreen();
+    if (auto navigation = shown ? shown->navigationController() : nullptr) navigation->pushViewController(screen, true);
+}
+
+// --- favourites
+
+void YVQuestionActions::favourite() {
+    auto host = host_.lock();
+    auto record = questionToActOn(host);
+    if (!record) return;
+    const std::string questionId = textOf(record->questionId);
+    const bool cancel = isFavourite(*record);
+    if (!cancel && YVFolderChoice::opensChooser()) {
+        openFolderChooser(host, questionId);
+        return;
+    }
+    fnd::Dictionary parameters{{"typ", "0"}, {"questionId", questionId}, {"moduleId", rules_.moduleId}};
+    if (cancel) parameters.set("id", textOf(record->remember->id1));
+    else parameters.set("favoriteId", "");
+    const bool showsProgress = rules_.favouriteShowsProgress;
+    if (showsProgress) ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
+    std::weak_ptr<YVQuestionActionsHost> weakHost = host;
+    // The texts show even when the screen has gone; only the refresh needs it.
+    ServerRequest{"remember/addOrCancelReme", fnd::Value(parameters), ServerRequest::Road::OldStyle}.send(
+        [weakHost, questionId, cancel, showsProgress](const ServerAnswer& answer) {
+            if (answer) {
+                ui::StatusHUD::showSuccessWithStatus(cancel ? "取消收藏！" : answer->respDesc());
+                if (auto host = weakHost.lock()) host->loadOneQuestion(questionId);
+            } else if (hasReply(answer)) {
+                ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+            } else if (showsProgress) {
+                ui::StatusHUD::showErrorWithStatus(cancel ? "取消收藏失败！" : "收藏失败");
+            }
+        });
+}
+
+void YVQuestionActions::openFolderChooser(const std::shared_ptr<YVQuestionActionsHost>& host,
+                                          const std::string& questionId) {
+    auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
+    if (!chooser) return;
+    ((*chooser).*rules_.backPointer)(host);
+    chooser->setIsKaoShi(rules_.isKaoShi);
+    chooser->setTyp("0");
+    chooser->setQuestionId(questionId);
+    chooser->setModuleId(rules_.moduleId);
+    push(host, screen);
+}
+
+// --- sharing
+
+void YVQuestionActions::share() {
+    auto host = host_.lock();
+    auto record = questionToActOn(host);
+    if (!record) return;
+    // The clock stands while the picker is up; it comes back in
+    // questionShareDidEnd, whichever way the share ends.
+    if (rules_.clockStandsForShare) host->stopTimer();
+    if (!share_) share_ = std::make_shared<YVQuestionShare>(rules_.shareTexts, self<YVQuestionActions>());
+    share_->open(record);
+}
+
+std::shared_ptr<ui::ViewController> YVQuestionActions::sharePresentingScreen() {
+    auto host = host_.lock();
+    return host ? host->questionScreen() : nullptr;
+}
+
+void YVQuestionActions::questionShareDidEnd() {
+    if (!rules_.clockStandsForShare) return;  // the clock was never stopped for the share
+    if (auto host = host_.lock()) host->resumeTimer();
+}
+
+// --- the wrong-question book
+
+void YVQuestionActions::removeFromWrongBook(std::function<void(const fnd::Value& removedId)> removed,
+                                            std::function<void()> refused) {
+    auto record = questionToActOn(host_.lock());
+    if (!record) return;
+    const fnd::Value removedId = record->questionId;
+    ServerRequest{"wrong/remove", fnd::Value(fnd::Dictionary{{"questionId", textOf(removedId)}}),
+                  ServerRequest::Road::OldStyle}
+        .send([removedId, removed = std::move(removed), refused = std::move(refused)](const ServerAnswer& answer) {
+            if (!hasReply(answer)) {
+                ui::StatusHUD::showErrorWithStatus("删除失败！");
+            } else if (!answer) {
+                ui::StatusHUD::showErrorWithStatus(answer.error().textOr("删除失败！"));
+                if (refused) refused();
+            } else {
+                ui::StatusHUD::showSuccessWithStatus("删除成功！");
+                if (removed) removed(removedId);
+            }
+        });
+}
+
+// --- lessons
+
+void YVQuestionActions::openLessons() {
+    auto host = host_.lock();
+    auto record = host ? host->questionOnScreen() : nullptr;
+    if (!record || !record->categoryIds.isArray() || record->categoryIds.array().empty()) return;
+    auto shown = host->questionScreen();
+    if (!shown || !shown->navigationController()) return;
+    auto [screen, lessons] = sceneAnswering<YVLessonsPage>("YVKaoDianJiangJieDetailViewController");
+    if (!lessons) return;
+    lessons->setCategoryIds(fnd::Value::array({record->categoryIds.array().front()}));
+    lessons->setTitleName(shown->title);
+    lessons->setIsfromLianxi(true);
+    lessons->setModuleId("5");
+    push(host, screen);
+}

@@ -1,0 +1,36 @@
+// What a question screen answers so that its question actions
+// (`YVQuestionActions`: note, favourite, share, error report, removal from
+// the wrong-question book, the lessons) can act on the question it shows.
+// The actions hold their host weakly; a host that is gone makes them do
+// nothing.
+//
+// The actions never edit a question record: favourite and note state change
+// only through `loadOneQuestion`, which the actions, the note editor and the
+// folder chooser call once the server has accepted a change.
+#pragma once
+
+#include <memory>
+
+#include "core/YVOneQuestionLoader.h"
+#include "questions/records/YVXingCeDetail.h"
+
+namespace ui {
+class ViewController;
+}
+
+class YVQuestionActionsHost : public YVOneQuestionLoader {
+public:
+    // The screen: the editors are pushed on its navigation controller, the
+    // share picker presents from it, the lessons take its title.
+    virtual std::shared_ptr<ui::ViewController> questionScreen() = 0;
+    // The question on screen, its position first held inside the list by the
+    // screen's own rule; nothing when the screen holds no question. A slot
+    // whose page has not been loaded gives a record without a question id.
+    virtual YVXingCeDetailPtr questionOnScreen() = 0;
+    // The screen's clock: stopped while the offline alert (and, where the
+    // rules say, the share picker) is up, asked to resume when it goes; the
+    // screen resumes only under its own rule (a timed screen: not handed in,
+    // time left, not paused by the candidate).
+    virtual void stopTimer() = 0;
+    virtual void resumeTimer() = 0;
+};
