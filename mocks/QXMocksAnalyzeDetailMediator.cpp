@@ -7,14 +7,11 @@
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/WQClient.h"
-#include "core/YVFolderChoice.h"
 #include "mocks/QXMocksMediatorSupport.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
-#include "questions/toolbar/YVFolderChooserPage.h"
-#include "questions/toolbar/YVNoteEditorPage.h"
 #include "shell/UIViewActivityAdditions.h"
 
 QD_REGISTER_CLASS(QXMocksAnalyzeDetailMediator);
@@ -22,8 +19,6 @@ QD_REGISTER_CLASS(QXMocksAnalyzeDetailMediator);
 namespace {
 
 using mockmediator::currentNavigation;
-using mockmediator::pushAnimated;
-using mockmediator::sceneAnswering;
 using mockmediator::send;
 
 using Screen = QXMocksAnalyzeDetailViewController;
@@ -145,21 +140,27 @@ void QXMocksAnalyzeDetailMediator::checkCollectionFavoriteStatus() {
 
 // ---- the bar ------------------------------------------------------------------------------
 
+YVQuestionActions::Item QXMocksAnalyzeDetailMediator::itemOf(const Lesson& lesson) {
+    YVQuestionActions::Item item;
+    item.typ = kLessonType;
+    item.id = fnd::format("%ld", lesson.id);
+    item.moduleId = kMockModule;
+    item.note = lesson.note ? lesson.note->note : std::string();
+    item.noteId = fnd::format("%ld", lesson.note ? lesson.note->id : 0LL);
+    item.favourite = lesson.isFavourite();
+    return item;
+}
+
+YVQuestionActions::Comeback QXMocksAnalyzeDetailMediator::refreshing(long long lessonId, long buttonIndex) {
+    return {nullptr, fnd::bindToOwner<>(this, [this, lessonId, buttonIndex] {
+                updateShortCutKeyBtnWithQuestionid(lessonId, buttonIndex);
+            })};
+}
+
 void QXMocksAnalyzeDetailMediator::userNote() {
     auto lesson = lessonOnShow();
     if (!lesson) return;
-    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
-    if (!editor) return;
-    const long long lessonId = lesson->id;
-    editor->setIsCorr(false);
-    editor->setModuleId(kMockModule);
-    editor->setQuestionId(fnd::format("%ld", lessonId));
-    editor->setNoteString(lesson->note ? lesson->note->note : std::string());
-    editor->setNoteID(fnd::format("%ld", lesson->note ? lesson->note->id : 0LL));
-    editor->setType(kLessonType);
-    editor->setCallback(
-        fnd::bindToOwner<>(this, [this, lessonId] { updateShortCutKeyBtnWithQuestionid(lessonId, kNoteButton); }));
-    pushAnimated(screen);
+    actions_->openEditor(itemOf(*lesson), false, refreshing(lesson->id, kNoteButton), currentNavigation());
 }
 
 void QXMocksAnalyzeDetailMediator::collectionFavorite() {
@@ -173,25 +174,20 @@ void QXMocksAnalyzeDetailMediator::collectionFavorite() {
     auto refresh = fnd::bindToOwner<bool>(this, [this, lessonId](bool succeeded) {
         if (succeeded) updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton);
     });
-    if (lesson->isFavourite()) {
-        hall->userCancelCollectionQuestionContent(fnd::Dictionary{{"itemType", kLessonType}, {"itemId", lessonId}},
-                                                  refresh);
-        return;
-    }
-    if (YVFolderChoice::opensChooser()) {
-        auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
-        if (!chooser) return;
-        chooser->setTyp(kLessonType);
-        chooser->setModuleId(kMockModule);
-        chooser->setQuestionId(fnd::format("%ld", lessonId));
-        chooser->setCallabck(fnd::bindToOwner<>(
-            this, [this, lessonId] { updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton); }));
-        pushAnimated(screen);
-        return;
-    }
-    hall->userCollectionQuestionContent(
-        fnd::Dictionary{{"itemType", kLessonType}, {"itemId", lessonId}, {"moduleId", 8LL}, {"favoriteId", ""}},
-        refresh);
+    // The hall's own requests file and drop it ("remember/add", "remember/cancel").
+    actions_->favourite(
+        itemOf(*lesson), refreshing(lessonId, kFavouriteButton), currentNavigation(),
+        [&hall, lessonId, &refresh](bool cancel) {
+            if (cancel) {
+                hall->userCancelCollectionQuestionContent(
+                    fnd::Dictionary{{"itemType", kLessonType}, {"itemId", lessonId}}, refresh);
+            } else {
+                hall->userCollectionQuestionContent(
+                    fnd::Dictionary{
+                        {"itemType", kLessonType}, {"itemId", lessonId}, {"moduleId", 8LL}, {"favoriteId", ""}},
+                    refresh);
+            }
+        });
 }
 
 void QXMocksAnalyzeDetailMediator::userShare() {
@@ -210,14 +206,7 @@ void QXMocksAnalyzeDetailMediator::userShare() {
 void QXMocksAnalyzeDetailMediator::correctMistake() {
     auto lesson = lessonOnShow();
     if (!lesson) return;
-    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
-    if (!editor) return;
-    editor->setIsCorr(true);
-    editor->setModuleId(kMockModule);
-    editor->setQuestionId(fnd::format("%ld", lesson->id));
-    editor->setType(kLessonType);
-    editor->setCallback([] { fnd::logDebug("纠错成功"); });
-    pushAnimated(screen);
+    actions_->openEditor(itemOf(*lesson), true, {nullptr, [] { fnd::logDebug("纠错成功"); }}, currentNavigation());
 }
 
 // ---- refresh after a change ----------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "mocks/analysis/QXMocksAnalyzeDetailViewController.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/NotificationTable.h"
+#include "questions/toolbar/YVQuestionActions.h"
 
 class QXMocksAnalyzeDetailMediator : public mvc::Mediator {
 public:
@@ -66,6 +67,11 @@ private:
     static const mvc::NotificationTable<QXMocksAnalyzeDetailMediator>& notifications();
     void lessonArrived(const QXOnlineMockAnalyzeDetailModelPtr& lesson);
     QXOnlineMockAnalyzeDetailModelPtr lessonOnShow() const;
+    // The lesson as the note editor, the folder chooser and the favourites name it.
+    static YVQuestionActions::Item itemOf(const QXOnlineMockAnalyzeDetailModel& lesson);
+    // Once the server accepted, the button's state is read again for the lesson.
+    YVQuestionActions::Comeback refreshing(long long lessonId, long buttonIndex);
 
     std::shared_ptr<QXMocksAnalyzeDetailViewController> screen_;
+    std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
 };

@@ -7,15 +7,12 @@
 #include "core/NavigationAccess.h"
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
-#include "core/YVFolderChoice.h"
 #include "mocks/QXMocksMediatorSupport.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
-#include "questions/toolbar/YVFolderChooserPage.h"
-#include "questions/toolbar/YVNoteEditorPage.h"
 #include "shell/UIViewActivityAdditions.h"
 
 QD_REGISTER_CLASS(QXMocksReferenceAnalyzeMediator);
@@ -23,8 +20,6 @@ QD_REGISTER_CLASS(QXMocksReferenceAnalyzeMediator);
 namespace {
 
 using mockmediator::currentNavigation;
-using mockmediator::pushAnimated;
-using mockmediator::sceneAnswering;
 using mockmediator::send;
 
 // A question, as the study records tell questions from lessons.
@@ -223,22 +218,30 @@ void QXMocksReferenceAnalyzeMediator::exchangeAnalyzeDataArray() {
 
 // ---- note, favourite, share, error report ------------------------------------------------------
 
+YVQuestionActions::Item QXMocksReferenceAnalyzeMediator::itemOf(const QXOnlineMockQuestionInfoListModel& question,
+                                                                long long moduleId) {
+    YVQuestionActions::Item item;
+    item.typ = kQuestionType;
+    item.id = fnd::format("%ld", question.questionId);
+    item.moduleId = fnd::format("%ld", moduleId);
+    item.note = question.noteData ? question.noteData->note : std::string();
+    item.noteId = question.noteData ? fnd::format("%ld", question.noteData->id) : std::string();
+    item.favourite = question.isFavourite();
+    return item;
+}
+
+YVQuestionActions::Comeback QXMocksReferenceAnalyzeMediator::refreshing(long long questionId, long buttonIndex) {
+    return {nullptr, fnd::bindToOwner<>(this, [this, questionId, buttonIndex] {
+                updateShortCutKeyBtnWithQuestionid(questionId, buttonIndex);
+            })};
+}
+
 void QXMocksReferenceAnalyzeMediator::noteQuestionContent() {
     auto question = questionOnShow();
     auto proxy = analyses();
     if (!question || !proxy || !proxy->dataModel) return;
-    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
-    if (!editor) return;
-    const long long questionId = question->questionId;
-    editor->setIsCorr(false);
-    editor->setModuleId(fnd::format("%ld", proxy->dataModel->moduleId));
-    editor->setQuestionId(fnd::format("%ld", questionId));
-    editor->setNoteString(question->noteData ? question->noteData->note : std::string());
-    editor->setNoteID(question->noteData ? fnd::format("%ld", question->noteData->id) : std::string());
-    editor->setType(kQuestionType);
-    editor->setCallback(
-        fnd::bindToOwner<>(this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kNoteButton); }));
-    pushAnimated(screen);
+    actions_->openEditor(itemOf(*question, proxy->dataModel->moduleId), false,
+                         refreshing(question->questionId, kNoteButton), currentNavigation());
 }
 
 void QXMocksReferenceAnalyzeMediator::collectionFavorite() {
@@ -251,26 +254,20 @@ void QXMocksReferenceAnalyzeMediator::collectionFavorite() {
     auto refresh = fnd::bindToOwner<bool>(this, [this, questionId](bool succeeded) {
         if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton);
     });
-    if (question->isFavourite()) {
-        hall->userCancelCollectionQuestionContent(fnd::Dictionary{{"itemType", kQuestionType}, {"itemId", questionId}},
-                                                  refresh);
-        return;
-    }
-    if (YVFolderChoice::opensChooser()) {
-        auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
-        if (!chooser) return;
-        chooser->setTyp(kQuestionType);
-        chooser->setModuleId(fnd::format("%ld", proxy->dataModel->moduleId));
-        chooser->setQuestionId(fnd::format("%ld", questionId));
-        chooser->setCallabck(fnd::bindToOwner<>(
-            this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton); }));
-        pushAnimated(screen);
-        return;
-    }
-    hall->userCollectionQuestionContent(
-        fnd::Dictionary{
-            {"itemType", kQuestionType}, {"itemId", questionId}, {"moduleId", question->moduleId}, {"favoriteId", ""}},
-        refresh);
+    // The hall's own requests file and drop it ("remember/add", "remember/cancel").
+    actions_->favourite(itemOf(*question, proxy->dataModel->moduleId), refreshing(questionId, kFavouriteButton),
+                        currentNavigation(), [&hall, &question, questionId, &refresh](bool cancel) {
+                            if (cancel) {
+                                hall->userCancelCollectionQuestionContent(
+                                    fnd::Dictionary{{"itemType", kQuestionType}, {"itemId", questionId}}, refresh);
+                            } else {
+                                hall->userCollectionQuestionContent(fnd::Dictionary{{"itemType", kQuestionType},
+                                                                                    {"itemId", questionId},
+                                                                                    {"moduleId", question->moduleId},
+                                                                                    {"favoriteId", ""}},
+                                                                    refresh);
+                            }
+                        });
 }
 
 void QXMocksReferenceAnalyzeMediator::userShare() {
@@ -289,14 +286,8 @@ void QXMocksReferenceAnalyzeMediator::userCorrectMistake() {
     auto question = questionOnShow();
     auto proxy = analyses();
     if (!question || !proxy || !proxy->dataModel) return;
-    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
-    if (!editor) return;
-    editor->setIsCorr(true);
-    editor->setModuleId(fnd::format("%ld", proxy->dataModel->moduleId));
-    editor->setQuestionId(fnd::format("%ld", question->questionId));
-    editor->setType(kQuestionType);
-    editor->setCallback([] { fnd::logDebug("纠错成功"); });
-    pushAnimated(screen);
+    actions_->openEditor(itemOf(*question, proxy->dataModel->moduleId), true,
+                         {nullptr, [] { fnd::logDebug("纠错成功"); }}, currentNavigation());
 }
 
 // ---- refresh after a change ----------------------------------------------------------------

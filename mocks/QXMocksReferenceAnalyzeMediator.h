@@ -34,6 +34,7 @@
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewController.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/NotificationTable.h"
+#include "questions/toolbar/YVQuestionActions.h"
 
 class QXMocksReferenceAnalyzeMediator : public mvc::Mediator {
 public:
@@ -78,8 +79,13 @@ private:
     void screenAppearing();
     void putRefreshed(const QXOnlineMockQuestionInfoListModelPtr& fresh);
     long long shownIndex() const;
+    // The question as the note editor, the folder chooser and the favourites name it.
+    static YVQuestionActions::Item itemOf(const QXOnlineMockQuestionInfoListModel& question, long long moduleId);
+    // Once the server accepted, the button's state is read again for the question.
+    YVQuestionActions::Comeback refreshing(long long questionId, long buttonIndex);
 
     std::shared_ptr<QXMocksReferenceAnalyzeViewController> screen_;
+    std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
     // An opening turns to `mIndex` as the screen appears; a return from the editor does not.
     bool mTurnPage = false;
 };

@@ -5,14 +5,11 @@
 #include "core/PracticeRunPage.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
-#include "core/YVFolderChoice.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/TargetAction.h"
-#include "questions/toolbar/YVFolderChooserPage.h"
-#include "questions/toolbar/YVNoteEditorPage.h"
 #include "records/YVLessonHtml.h"
 #include "shell/YVKongView.h"
 
@@ -166,57 +163,48 @@ void YVFuXiJiangjieViewController::recordBar_didChooseAction(YVRecordBar&, Actio
     }
 }
 
+YVQuestionActions::Item YVFuXiJiangjieViewController::item() const {
+    YVQuestionActions::Item item;
+    item.typ = YVQuestionActions::kLessonTyp;
+    item.id = detail->idText();
+    item.moduleId = kModuleId;
+    item.note = detail->noteText();
+    item.noteId = detail->noteIdText();
+    item.favourite = detail->isFavourite();
+    item.rememberId = detail->rememberIdText();
+    return item;
+}
+
+YVQuestionActions::Comeback YVFuXiJiangjieViewController::comeback() {
+    return {
+        [self = self<YVFuXiJiangjieViewController>()](YVStudyRecordOpeners& opener) { opener.setFuxiJiangjieVC(self); },
+        nullptr};
+}
+
 void YVFuXiJiangjieViewController::openEditor(bool isCorr) {
-    auto screen = screens::instantiateScene("Main", "stoayboardId_Note");
-    auto* editor = dynamic_cast<YVNoteEditorPage*>(screen.get());
-    auto navigation = navigationController();
-    if (!editor || !navigation) return;
     // An error report does not change the page: the editor gets no way back.
-    if (!isCorr) editor->setFuxiJiangjieVC(self<YVFuXiJiangjieViewController>());
-    editor->setIsCorr(isCorr);
-    editor->setModuleId(kModuleId);
-    editor->setQuestionId(detail->idText());
-    if (!isCorr) {
-        editor->setNoteString(detail->noteText());
-        editor->setNoteID(detail->noteIdText());
-    }
-    editor->setType(YVRecordFavourite::kLessonTyp);
-    navigation->pushViewController(screen, true);
+    actions->openEditor(item(), isCorr, isCorr ? YVQuestionActions::Comeback{} : comeback(), navigationController());
 }
 
 void YVFuXiJiangjieViewController::toggleFavourite() {
     if (favouriteReloading_) return;
-    const std::string lessonId = detail->idText();
-    if (detail->isFavourite()) {
-        favourite->send({YVRecordFavourite::kLessonTyp, lessonId, kModuleId, detail->rememberIdText()}, this,
-                        &YVFuXiJiangjieViewController::favouriteCancelled);
-        return;
-    }
-    if (YVFolderChoice::opensChooser()) {
-        auto screen = screens::instantiateScene("Main", "stoayboardId_collect");
-        auto* chooser = dynamic_cast<YVFolderChooserPage*>(screen.get());
-        auto navigation = navigationController();
-        if (!chooser || !navigation) return;
-        chooser->setFuxiJiangjieVC(self<YVFuXiJiangjieViewController>());
-        chooser->setTyp(YVRecordFavourite::kLessonTyp);
-        chooser->setQuestionId(lessonId);
-        chooser->setModuleId(kModuleId);
-        navigation->pushViewController(screen, true);
-        return;
-    }
-    favourite->send({YVRecordFavourite::kLessonTyp, lessonId, kModuleId, ""}, this,
-                    &YVFuXiJiangjieViewController::favouriteAdded);
+    const auto lesson = item();
+    actions->favourite(lesson, comeback(), navigationController(), [this, &lesson](bool cancel) {
+        actions->sendFavourite(lesson, fnd::bindToOwner<const ServerAnswer&>(
+                                           this, cancel ? &YVFuXiJiangjieViewController::favouriteCancelled
+                                                        : &YVFuXiJiangjieViewController::favouriteAdded));
+    });
 }
 
 void YVFuXiJiangjieViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!YVRecordFavourite::accepted(answer)) return;
+    if (!YVQuestionActions::favouriteAccepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
     favouriteReloading_ = true;
     loadData();
 }
 
 void YVFuXiJiangjieViewController::favouriteCancelled(const ServerAnswer& answer) {
-    if (!YVRecordFavourite::accepted(answer)) return;
+    if (!YVQuestionActions::favouriteAccepted(answer)) return;
     if (detail) detail->remember = std::make_shared<YVRemember>();
     if (bottomView && detail) bottomView->setFavouriteLit(detail->isFavourite());
 }

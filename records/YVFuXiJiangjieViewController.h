@@ -30,7 +30,7 @@
 #include "records/YVKaoDianJiangjie.h"
 #include "records/YVLessonPaintWatch.h"
 #include "records/YVRecordBar.h"
-#include "records/YVRecordFavourite.h"
+#include "questions/toolbar/YVQuestionActions.h"
 #include "records/YVRecordShare.h"
 
 class YVKongView;
@@ -93,7 +93,7 @@ public:
     // The font size of the HTML loaded (0 before any).
     double loadedFontSize = 0;
 
-    std::shared_ptr<YVRecordFavourite> favourite = std::make_shared<YVRecordFavourite>();
+    std::shared_ptr<YVQuestionActions> actions = YVQuestionActions::forItems(true);
     std::shared_ptr<YVRecordShare> share;
 
     static void outlets(ui::OutletTable<YVFuXiJiangjieViewController>& table) {
@@ -114,6 +114,8 @@ private:
     // Places the web view under the note block and sizes the page to both,
     // once the web view knows its content's height.
     void layOutLesson();
+    YVQuestionActions::Item item() const;
+    YVQuestionActions::Comeback comeback();
     void openEditor(bool isCorr);
     void toggleFavourite();
     void favouriteAdded(const ServerAnswer& answer);

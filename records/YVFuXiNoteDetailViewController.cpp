@@ -4,7 +4,6 @@
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
-#include "core/YVFolderChoice.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
@@ -12,9 +11,7 @@
 #include "platform/ui/TargetAction.h"
 #include "questions/pages/YVDaTiNoAnswerView.h"
 #include "questions/pages/YVXuanXiangView.h"
-#include "questions/toolbar/YVFolderChooserPage.h"
 #include "questions/toolbar/YVLessonsPage.h"
-#include "questions/toolbar/YVNoteEditorPage.h"
 
 QD_REGISTER_UI_CLASS(YVFuXiNoteDetailViewController);
 
@@ -114,62 +111,50 @@ void YVFuXiNoteDetailViewController::recordBar_didChooseAction(YVRecordBar&, Act
     }
 }
 
-void YVFuXiNoteDetailViewController::openEditor(bool isCorr) {
-    auto screen = screens::instantiateScene("Main", "stoayboardId_Note");
-    auto* editor = dynamic_cast<YVNoteEditorPage*>(screen.get());
-    auto navigation = navigationController();
-    if (!editor || !navigation) return;
-    // An error report does not change the page: the editor gets no way back.
-    if (!isCorr) editor->setFuxiNoteVC(self<YVFuXiNoteDetailViewController>());
-    editor->setIsCorr(isCorr);
-    editor->setModuleId(kModuleId);
-    editor->setQuestionId(detailQuestionId());
-    if (!isCorr && detail->note1) {
-        editor->setNoteString(textfields::textOrEmpty(detail->note1->note));
-        editor->setNoteID(textfields::textOrEmpty(detail->note1->id1));
+YVQuestionActions::Item YVFuXiNoteDetailViewController::item() const {
+    YVQuestionActions::Item item;
+    item.id = detailQuestionId();
+    item.moduleId = kModuleId;
+    if (detail->note1) {
+        item.note = textfields::textOrEmpty(detail->note1->note);
+        item.noteId = textfields::textOrEmpty(detail->note1->id1);
     }
-    editor->setType(YVRecordFavourite::kQuestionTyp);
-    navigation->pushViewController(screen, true);
+    item.favourite = detail->remember && detail->remember->isFavourite();
+    if (detail->remember) item.rememberId = textfields::textOrEmpty(detail->remember->id1);
+    return item;
+}
+
+YVQuestionActions::Comeback YVFuXiNoteDetailViewController::comeback() {
+    // The editor and the chooser read the question again here.
+    return {
+        [self = self<YVFuXiNoteDetailViewController>()](YVStudyRecordOpeners& opener) { opener.setFuxiNoteVC(self); },
+        nullptr};
+}
+
+void YVFuXiNoteDetailViewController::openEditor(bool isCorr) {
+    // An error report does not change the page: the editor gets no way back.
+    actions_->openEditor(item(), isCorr, isCorr ? YVQuestionActions::Comeback{} : comeback(), navigationController());
 }
 
 void YVFuXiNoteDetailViewController::toggleFavourite() {
     if (favouriteReloading_) return;
-    if (detail->remember && detail->remember->isFavourite()) {
-        favourite_->send({YVRecordFavourite::kQuestionTyp, detailQuestionId(), kModuleId,
-                          textfields::textOrEmpty(detail->remember->id1)},
-                         this, &YVFuXiNoteDetailViewController::favouriteCancelled);
-        return;
-    }
-    if (YVFolderChoice::opensChooser()) {
-        openChooser();
-        return;
-    }
-    favourite_->send({YVRecordFavourite::kQuestionTyp, detailQuestionId(), kModuleId, ""}, this,
-                     &YVFuXiNoteDetailViewController::favouriteAdded);
-}
-
-void YVFuXiNoteDetailViewController::openChooser() {
-    auto screen = screens::instantiateScene("Main", "stoayboardId_collect");
-    auto* chooser = dynamic_cast<YVFolderChooserPage*>(screen.get());
-    auto navigation = navigationController();
-    if (!chooser || !navigation) return;
-    // The chooser files the favourite and reads the question again here.
-    chooser->setFuxiNoteVC(self<YVFuXiNoteDetailViewController>());
-    chooser->setTyp(YVRecordFavourite::kQuestionTyp);
-    chooser->setQuestionId(detailQuestionId());
-    chooser->setModuleId(kModuleId);
-    navigation->pushViewController(screen, true);
+    const auto question = item();
+    actions_->favourite(question, comeback(), navigationController(), [this, &question](bool cancel) {
+        actions_->sendFavourite(question, fnd::bindToOwner<const ServerAnswer&>(
+                                              this, cancel ? &YVFuXiNoteDetailViewController::favouriteCancelled
+                                                           : &YVFuXiNoteDetailViewController::favouriteAdded));
+    });
 }
 
 void YVFuXiNoteDetailViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!YVRecordFavourite::accepted(answer)) return;
+    if (!YVQuestionActions::favouriteAccepted(answer)) return;
     // The question read again carries the new favourite record.
     favouriteReloading_ = true;
     loadData();
 }
 
 void YVFuXiNoteDetailViewController::favouriteCancelled(const ServerAnswer& answer) {
-    if (!YVRecordFavourite::accepted(answer)) return;
+    if (!YVQuestionActions::favouriteAccepted(answer)) return;
     if (detail) detail->remember = std::make_shared<YVRemember>();
     if (bottomView) bottomView->setFavouriteLit(false);
 }

@@ -32,8 +32,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 #include "questions/records/YVXingCeDetail.h"
+#include "questions/toolbar/YVQuestionActions.h"
 #include "records/YVRecordBar.h"
-#include "records/YVRecordFavourite.h"
 #include "records/YVRecordShare.h"
 
 class YVFuXiNoteDetailViewController : public ui::ViewController,
@@ -88,14 +88,15 @@ public:
 private:
     void questionArrived(const ServerAnswer& answer);
     void removePage();
+    YVQuestionActions::Item item() const;
+    YVQuestionActions::Comeback comeback();
     void openEditor(bool isCorr);
     void toggleFavourite();
-    void openChooser();
     void favouriteAdded(const ServerAnswer& answer);
     void favouriteCancelled(const ServerAnswer& answer);
     std::string detailQuestionId() const;
 
-    std::shared_ptr<YVRecordFavourite> favourite_ = std::make_shared<YVRecordFavourite>();
+    std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems(true);
     // A favourite was added and the question is being read again: until it
     // arrives the record still reads as no favourite, so the button waits.
     bool favouriteReloading_ = false;

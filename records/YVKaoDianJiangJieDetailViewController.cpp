@@ -5,24 +5,20 @@
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
-#include "core/YVFolderChoice.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/StatusHUD.h"
-#include "records/YVCollectViewController.h"
 #include "records/YVKaoDianJiangJieView.h"
 #include "records/YVKaoDianJiangjie.h"
-#include "records/YVNotesViewController.h"
 #include "shell/HexColor.h"
 
 QD_REGISTER_UI_CLASS(YVKaoDianJiangJieDetailViewController);
 
 namespace {
 
-constexpr const char* kLessonType = "1";
 constexpr const char* kEmptyText = "内容为空";
 constexpr const char* kNoNetwork = "网络异常，请检查网络！";
 constexpr const char* kLoading = "加载中...";
@@ -212,51 +208,54 @@ void YVKaoDianJiangJieDetailViewController::recordBar_didChooseAction(YVRecordBa
     }
 }
 
+YVQuestionActions::Item YVKaoDianJiangJieDetailViewController::itemOf(const YVLessonList::Lesson& lesson) const {
+    YVQuestionActions::Item item;
+    item.typ = YVQuestionActions::kLessonTyp;
+    item.id = lesson->idText();
+    item.moduleId = moduleId;
+    item.note = lesson->noteText();
+    item.noteId = lesson->noteIdText();
+    item.favourite = lesson->isFavourite();
+    item.rememberId = lesson->rememberIdText();
+    return item;
+}
+
+YVQuestionActions::Comeback YVKaoDianJiangJieDetailViewController::comeback() {
+    return {[self = self<YVKaoDianJiangJieDetailViewController>()](YVStudyRecordOpeners& opener) {
+                opener.setJiexiDetailVC(self);
+            },
+            nullptr};
+}
+
 void YVKaoDianJiangJieDetailViewController::openEditor(const YVLessonList::Lesson& lesson, bool isCorr) {
-    auto editor = screens::instantiate<YVNotesViewController>("Main", "stoayboardId_Note");
-    if (!editor || !navigationController()) return;
     // An error report refreshes nothing: only a note gets the way back.
-    if (!isCorr) editor->setJiexiDetailVC(self<YVKaoDianJiangJieDetailViewController>());
-    editor->setIsCorr(isCorr);
-    editor->setModuleId(moduleId);
-    editor->setQuestionId(lesson->idText());
-    if (!isCorr) {
-        editor->setNoteString(lesson->noteText());
-        editor->setNoteID(lesson->noteIdText());
-    }
-    editor->setType(kLessonType);
-    navigationController()->pushViewController(editor, true);
+    actions_->openEditor(itemOf(lesson), isCorr, isCorr ? YVQuestionActions::Comeback{} : comeback(),
+                         navigationController());
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteTapped(const YVLessonList::Lesson& lesson) {
-    if (lesson->isFavourite()) {
-        favourite_->send({kLessonType, lesson->idText(), moduleId, lesson->rememberIdText()}, this,
-                         [this, lesson](const ServerAnswer& answer) { favouriteCancelled(answer, lesson); });
-        return;
-    }
-    if (YVFolderChoice::opensChooser()) {
-        auto chooser = screens::instantiate<YVCollectViewController>("Main", "stoayboardId_collect");
-        if (!chooser || !navigationController()) return;
-        chooser->setJiexiDetailVC(self<YVKaoDianJiangJieDetailViewController>());
-        chooser->setTyp(kLessonType);
-        chooser->setQuestionId(lesson->idText());
-        chooser->setModuleId(moduleId);
-        navigationController()->pushViewController(chooser, true);
-        return;
-    }
-    favourite_->send({kLessonType, lesson->idText(), moduleId, ""}, this,
-                     &YVKaoDianJiangJieDetailViewController::favouriteAdded);
+    const auto item = itemOf(lesson);
+    actions_->favourite(item, comeback(), navigationController(), [this, &item, &lesson](bool cancel) {
+        if (cancel) {
+            actions_->sendFavourite(
+                item, fnd::bindToOwner<const ServerAnswer&>(
+                          this, [this, lesson](const ServerAnswer& answer) { favouriteCancelled(answer, lesson); }));
+        } else {
+            actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&>(
+                                              this, &YVKaoDianJiangJieDetailViewController::favouriteAdded));
+        }
+    });
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!YVRecordFavourite::accepted(answer)) return;
+    if (!YVQuestionActions::favouriteAccepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
     loadOneQuestion(textfields::textOrEmpty(answer->data()["id"]), "1");
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteCancelled(const ServerAnswer& answer,
                                                                const YVLessonList::Lesson& lesson) {
-    if (!YVRecordFavourite::accepted(answer)) return;
+    if (!YVQuestionActions::favouriteAccepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus("取消收藏！");
     lesson->remember = std::make_shared<YVRemember>();
     showLessonAgain(YVLessonList::indexOfLesson(data, lesson->id1));

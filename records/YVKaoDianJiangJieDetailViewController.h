@@ -33,9 +33,9 @@
 #include "platform/ui/ViewController.h"
 #include "questions/pages/YVQuestionPager.h"
 #include "questions/toolbar/YVLessonsPage.h"
+#include "questions/toolbar/YVQuestionActions.h"
 #include "records/YVLessonList.h"
 #include "records/YVRecordBar.h"
-#include "records/YVRecordFavourite.h"
 #include "records/YVRecordShare.h"
 #include "shell/YVKongView.h"
 
@@ -93,7 +93,7 @@ public:
     const std::shared_ptr<YVRecordBar>& bottomView() const { return bottomView_; }
     const std::shared_ptr<ui::Control>& lianxiControl() const { return lianxiControl_; }
     const std::shared_ptr<YVRecordShare>& share() const { return share_; }
-    const YVRecordFavourite& favourite() const { return *favourite_; }
+    const YVQuestionActions& actions() const { return *actions_; }
 
 private:
     void buildPager();
@@ -105,6 +105,8 @@ private:
     void listArrived(const ServerAnswer& answer);
     void lessonArrived(const ServerAnswer& answer);
     YVLessonList::Lesson lessonOnScreen() const;
+    YVQuestionActions::Item itemOf(const YVLessonList::Lesson& lesson) const;
+    YVQuestionActions::Comeback comeback();
     void openEditor(const YVLessonList::Lesson& lesson, bool isCorr);
     void favouriteTapped(const YVLessonList::Lesson& lesson);
     void favouriteAdded(const ServerAnswer& answer);
@@ -115,5 +117,5 @@ private:
     std::shared_ptr<YVRecordBar> bottomView_;
     std::shared_ptr<ui::Control> lianxiControl_;
     std::shared_ptr<YVRecordShare> share_;
-    std::shared_ptr<YVRecordFavourite> favourite_ = std::make_shared<YVRecordFavourite>();
+    std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems(true);
 };

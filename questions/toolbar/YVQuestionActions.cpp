@@ -35,6 +35,12 @@ std::shared_ptr<YVQuestionActions> YVQuestionActions::make(Rules rules,
     return std::make_shared<YVQuestionActions>(std::move(rules), host);
 }
 
+std::shared_ptr<YVQuestionActions> YVQuestionActions::forItems(bool oneFavouriteAtATime) {
+    Rules rules;
+    rules.oneFavouriteAtATime = oneFavouriteAtATime;
+    return make(std::move(rules), nullptr);
+}
+
 YVQuestionActions::YVQuestionActions(Rules rules, const std::shared_ptr<YVQuestionActionsHost>& host)
     : rules_(std::move(rules)), host_(host) {}
 
@@ -76,40 +82,64 @@ void YVQuestionActions::alertView_didDismissWithButtonIndex(const std::shared_pt
     if (auto host = host_.lock()) host->resumeTimer();
 }
 
+// --- the host's question as an item
+
+YVQuestionActions::Item YVQuestionActions::itemOf(const YVXingCeDetail& record) const {
+    Item item;
+    item.id = textOf(record.questionId);
+    item.moduleId = rules_.moduleId;
+    item.note = record.note1 ? textOf(record.note1->note) : std::string();
+    item.noteId = record.note1 ? textOf(record.note1->id1) : std::string();
+    if (rules_.noteCarriesChoice) item.choice = textOf(record.userChoice);
+    item.favourite = isFavourite(record);
+    if (item.favourite) item.rememberId = textOf(record.remember->id1);
+    return item;
+}
+
+YVQuestionActions::Comeback YVQuestionActions::hostComeback(const std::shared_ptr<YVQuestionActionsHost>& host) const {
+    auto slot = rules_.backPointer;
+    return {[slot, host](YVStudyRecordOpeners& opener) { (opener.*slot)(host); }, nullptr};
+}
+
+std::shared_ptr<ui::NavigationController> YVQuestionActions::navigationOf(
+    const std::shared_ptr<YVQuestionActionsHost>& host) {
+    auto shown = host ? host->questionScreen() : nullptr;
+    return shown ? shown->navigationController() : nullptr;
+}
+
 // --- notes and error reports
 
 void YVQuestionActions::note() {
     auto host = host_.lock();
-    if (auto record = questionToActOn(host)) openEditor(host, *record, false);
+    if (auto record = questionToActOn(host)) openEditor(itemOf(*record), false, hostComeback(host), navigationOf(host));
 }
 
 void YVQuestionActions::reportError() {
     auto host = host_.lock();
-    if (auto record = questionToActOn(host)) openEditor(host, *record, true);
+    auto record = questionToActOn(host);
+    if (!record) return;
+    openEditor(itemOf(*record), true, rules_.errorReportNamesScreen ? hostComeback(host) : Comeback{},
+               navigationOf(host));
 }
 
-void YVQuestionActions::openEditor(const std::shared_ptr<YVQuestionActionsHost>& host, const YVXingCeDetail& record,
-                                   bool isCorr) {
+void YVQuestionActions::openEditor(const Item& item, bool isCorr, const Comeback& comeback,
+                                   const std::shared_ptr<ui::NavigationController>& navigation) {
+    if (!navigation) return;
     auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
     if (!editor) return;
-    if (!isCorr || rules_.errorReportNamesScreen) ((*editor).*rules_.backPointer)(host);
+    if (comeback.slot) comeback.slot(*editor);
     editor->setIsKaoShi(rules_.isKaoShi);
     editor->setIsCorr(isCorr);
-    editor->setModuleId(rules_.moduleId);
-    editor->setQuestionId(textOf(record.questionId));
-    editor->setType("0");
+    editor->setModuleId(item.moduleId);
+    editor->setQuestionId(item.id);
+    editor->setType(item.typ);
     if (!isCorr) {
-        editor->setNoteString(record.note1 ? textOf(record.note1->note) : std::string());
-        editor->setNoteID(record.note1 ? textOf(record.note1->id1) : std::string());
-        if (rules_.noteCarriesChoice) editor->setChoice(textOf(record.userChoice));
+        editor->setNoteString(item.note);
+        editor->setNoteID(item.noteId);
+        if (item.choice) editor->setChoice(*item.choice);
     }
-    push(host, screen);
-}
-
-void YVQuestionActions::push(const std::shared_ptr<YVQuestionActionsHost>& host,
-                             const std::shared_ptr<ui::ViewController>& screen) {
-    auto shown = host->questionScreen();
-    if (auto navigation = shown ? shown->navigationController() : nullptr) navigation->pushViewController(screen, true);
+    if (comeback.callback) editor->setCallback(comeback.callback);
+    navigation->pushViewController(screen, true);
 }
 
 // --- favourites
@@ -118,42 +148,79 @@ void YVQuestionActions::favourite() {
     auto host = host_.lock();
     auto record = questionToActOn(host);
     if (!record) return;
-    const std::string questionId = textOf(record->questionId);
-    const bool cancel = isFavourite(*record);
-    if (!cancel && YVFolderChoice::opensChooser()) {
-        openFolderChooser(host, questionId);
+    const Item item = itemOf(*record);
+    favourite(item, hostComeback(host), navigationOf(host),
+              [this, &host, &item](bool cancel) { sendHostFavourite(host, item, cancel); });
+}
+
+void YVQuestionActions::favourite(const Item& item, const Comeback& chooserComeback,
+                                  const std::shared_ptr<ui::NavigationController>& navigation,
+                                  const FavouriteSend& send) {
+    if (!item.favourite && YVFolderChoice::opensChooser()) {
+        openFolderChooser(item, chooserComeback, navigation);
         return;
     }
-    fnd::Dictionary parameters{{"typ", "0"}, {"questionId", questionId}, {"moduleId", rules_.moduleId}};
-    if (cancel) parameters.set("id", textOf(record->remember->id1));
-    else parameters.set("favoriteId", "");
+    if (send) send(item.favourite);
+}
+
+void YVQuestionActions::sendHostFavourite(const std::shared_ptr<YVQuestionActionsHost>& host, const Item& item,
+                                          bool cancel) {
     const bool showsProgress = rules_.favouriteShowsProgress;
     if (showsProgress) ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
     std::weak_ptr<YVQuestionActionsHost> weakHost = host;
     // The texts show even when the screen has gone; only the refresh needs it.
-    ServerRequest{"remember/addOrCancelReme", fnd::Value(parameters), ServerRequest::Road::OldStyle}.send(
-        [weakHost, questionId, cancel, showsProgress](const ServerAnswer& answer) {
-            if (answer) {
-                ui::StatusHUD::showSuccessWithStatus(cancel ? "取消收藏！" : answer->respDesc());
-                if (auto host = weakHost.lock()) host->loadOneQuestion(questionId);
-            } else if (hasReply(answer)) {
-                ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-            } else if (showsProgress) {
-                ui::StatusHUD::showErrorWithStatus(cancel ? "取消收藏失败！" : "收藏失败");
-            }
-        });
+    sendFavourite(item, [weakHost, questionId = item.id, cancel, showsProgress](const ServerAnswer& answer) {
+        if (answer) {
+            ui::StatusHUD::showSuccessWithStatus(cancel ? "取消收藏！" : answer->respDesc());
+            if (auto host = weakHost.lock()) host->loadOneQuestion(questionId);
+        } else if (hasReply(answer)) {
+            ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        } else if (showsProgress) {
+            ui::StatusHUD::showErrorWithStatus(cancel ? "取消收藏失败！" : "收藏失败");
+        }
+    });
 }
 
-void YVQuestionActions::openFolderChooser(const std::shared_ptr<YVQuestionActionsHost>& host,
-                                          const std::string& questionId) {
+fnd::Value YVQuestionActions::favouriteParameters(const Item& item) {
+    if (item.favourite) {
+        return fnd::Dictionary{
+            {"typ", item.typ}, {"questionId", item.id}, {"moduleId", item.moduleId}, {"id", item.rememberId}};
+    }
+    const char* idKey = item.typ == kLessonTyp ? "resolveId" : "questionId";
+    return fnd::Dictionary{{"typ", item.typ}, {idKey, item.id}, {"moduleId", item.moduleId}, {"favoriteId", ""}};
+}
+
+bool YVQuestionActions::sendFavourite(const Item& item, std::function<void(const ServerAnswer&)> done) {
+    if (rules_.oneFavouriteAtATime && *favouriteInFlight_) return false;
+    *favouriteInFlight_ = true;
+    // The answer reaches `done` whether or not these actions still live: a
+    // screen that wants it only while it lives binds it to itself.
+    ServerRequest{"remember/addOrCancelReme", favouriteParameters(item), ServerRequest::Road::OldStyle}.send(
+        [inFlight = favouriteInFlight_, done = std::move(done)](const ServerAnswer& answer) {
+            *inFlight = false;
+            if (done) done(answer);
+        });
+    return true;
+}
+
+bool YVQuestionActions::favouriteAccepted(const ServerAnswer& answer) {
+    if (answer) return true;
+    if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+    return false;
+}
+
+void YVQuestionActions::openFolderChooser(const Item& item, const Comeback& comeback,
+                                          const std::shared_ptr<ui::NavigationController>& navigation) {
+    if (!navigation) return;
     auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
     if (!chooser) return;
-    ((*chooser).*rules_.backPointer)(host);
+    if (comeback.slot) comeback.slot(*chooser);
     chooser->setIsKaoShi(rules_.isKaoShi);
-    chooser->setTyp("0");
-    chooser->setQuestionId(questionId);
-    chooser->setModuleId(rules_.moduleId);
-    push(host, screen);
+    chooser->setTyp(item.typ);
+    chooser->setQuestionId(item.id);
+    chooser->setModuleId(item.moduleId);
+    if (comeback.callback) chooser->setCallabck(comeback.callback);
+    navigation->pushViewController(screen, true);
 }
 
 // --- sharing
@@ -215,5 +282,5 @@ void YVQuestionActions::openLessons() {
     lessons->setTitleName(shown->title);
     lessons->setIsfromLianxi(true);
     lessons->setModuleId("5");
-    push(host, screen);
+    shown->navigationController()->pushViewController(screen, true);
 }

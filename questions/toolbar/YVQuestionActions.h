@@ -5,6 +5,12 @@
 // of its bars to these calls; the screen's own buttons (answer card, pause,
 // hand-in, progress) stay the screen's.
 //
+// Screens that show an item their own way (a lesson's pages, the single
+// lesson, the note detail, the mock analyses) name it as an `Item` and call
+// the item's forms of the same actions: the note and error-report editor,
+// the folder chooser, and the favourite (cancel, chooser or add, with the
+// one "remember/addOrCancelReme" request or the screen's own).
+//
 // Every action but the lessons first checks the network: offline it shows
 // "网络君走了,亲" and stops the screen's clock until the alert goes. It then
 // acts on the host's question on screen, and on nothing when that has no
@@ -16,8 +22,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/ServerAnswer.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/AlertView.h"
@@ -25,6 +33,10 @@
 #include "questions/toolbar/YVQuestionActionsHost.h"
 #include "questions/toolbar/YVQuestionShare.h"
 #include "questions/toolbar/YVStudyRecordOpeners.h"
+
+namespace ui {
+class NavigationController;
+}
 
 class YVQuestionActions : public fnd::Object, public ui::AlertViewDelegate, public YVQuestionShareHost {
 public:
@@ -51,9 +63,46 @@ public:
         // The report analysis of a timed paper (true) or of a test: the
         // editor and the chooser name their analytics pages after it.
         bool isKaoShi = false;
+        // While a favourite request is out another sends nothing (the
+        // lesson pages and the note detail: a second add was refused by the
+        // server or filed the item twice).
+        bool oneFavouriteAtATime = false;
     };
 
+    static constexpr const char* kQuestionTyp = "0";
+    static constexpr const char* kLessonTyp = "1";
+
+    // What an action acts on, as the study records name it.
+    struct Item {
+        // "0" a question, "1" an exam-point lesson.
+        std::string typ = kQuestionTyp;
+        std::string id;
+        std::string moduleId;
+        // The note the editor shows and its id (a note, not an error report).
+        std::string note;
+        std::string noteId;
+        // The choice the note editor gets, where the screen gives one.
+        std::optional<std::string> choice;
+        // Whether it is a favourite, and the favourite record's id.
+        bool favourite = false;
+        std::string rememberId;
+    };
+
+    // How the editor and the chooser come back to the screen once the
+    // server accepted: its slot among their openers (refreshed and naming
+    // the analytics page), a callback, either or both.
+    struct Comeback {
+        std::function<void(YVStudyRecordOpeners&)> slot;
+        std::function<void()> callback;
+    };
+
+    // The favourite request a screen sends: `cancel` drops the favourite,
+    // else the item goes to the default folder.
+    using FavouriteSend = std::function<void(bool cancel)>;
+
     static std::shared_ptr<YVQuestionActions> make(Rules rules, const std::shared_ptr<YVQuestionActionsHost>& host);
+    // Actions without a host, for a screen that names its items itself.
+    static std::shared_ptr<YVQuestionActions> forItems(bool oneFavouriteAtATime = false);
 
     // The note editor for the question's note.
     void note();
@@ -71,6 +120,34 @@ public:
     void removeFromWrongBook(std::function<void(const fnd::Value& removedId)> removed, std::function<void()> refused);
     // The exam-point lessons of the question's first category (no network check).
     void openLessons();
+
+    // --- the item's forms
+
+    // The note editor (`isCorr`: the error-report editor) for the item,
+    // pushed on the navigation; nothing without one.
+    void openEditor(const Item& item, bool isCorr, const Comeback& comeback,
+                    const std::shared_ptr<ui::NavigationController>& navigation);
+    // The favourite-folder chooser for the item, pushed on the navigation.
+    void openFolderChooser(const Item& item, const Comeback& comeback,
+                           const std::shared_ptr<ui::NavigationController>& navigation);
+    // A favourite is cancelled through `send`; an item that is none goes to
+    // the chooser when the settings say so ("ISEnableChooseCollectField" 1),
+    // else to the default folder through `send`.
+    void favourite(const Item& item, const Comeback& chooserComeback,
+                   const std::shared_ptr<ui::NavigationController>& navigation, const FavouriteSend& send);
+    // "remember/addOrCancelReme" for the item: an add names it by its kind
+    // ("questionId" or, for a lesson, "resolveId") with an empty
+    // "favoriteId" (the default folder); a cancel names it as "questionId"
+    // and the favourite record as "id". `done` gets the answer, a refusal
+    // and a transport failure included. False when nothing was sent (one
+    // is out and the rules allow one at a time).
+    bool sendFavourite(const Item& item, std::function<void(const ServerAnswer&)> done);
+    bool favouriteInFlight() const { return *favouriteInFlight_; }
+    // The request's "data" object, keys in a fixed order.
+    static fnd::Value favouriteParameters(const Item& item);
+    // Whether the server accepted; a refusal shows the server's "respDesc"
+    // as an error, a transport failure (logged already) shows nothing.
+    static bool favouriteAccepted(const ServerAnswer& answer);
 
     // A screen's own button (answer card, pause, hand-in, progress, …) behind
     // the same entry checks: `action` runs only when there is a question to
@@ -96,11 +173,15 @@ private:
     // without a question or without a question id.
     YVXingCeDetailPtr questionToActOn(const std::shared_ptr<YVQuestionActionsHost>& host);
     bool networkIsReachable(YVQuestionActionsHost& host);
-    void openEditor(const std::shared_ptr<YVQuestionActionsHost>& host, const YVXingCeDetail& record, bool isCorr);
-    void openFolderChooser(const std::shared_ptr<YVQuestionActionsHost>& host, const std::string& questionId);
-    void push(const std::shared_ptr<YVQuestionActionsHost>& host, const std::shared_ptr<ui::ViewController>& screen);
+    // The host's question as an item, and the way back to the host's screen.
+    Item itemOf(const YVXingCeDetail& record) const;
+    Comeback hostComeback(const std::shared_ptr<YVQuestionActionsHost>& host) const;
+    static std::shared_ptr<ui::NavigationController> navigationOf(const std::shared_ptr<YVQuestionActionsHost>& host);
+    void sendHostFavourite(const std::shared_ptr<YVQuestionActionsHost>& host, const Item& item, bool cancel);
 
     Rules rules_;
     std::weak_ptr<YVQuestionActionsHost> host_;
     std::shared_ptr<YVQuestionShare> share_;
+    // Shared with the request in flight, which clears it whether or not these actions live.
+    std::shared_ptr<bool> favouriteInFlight_ = std::make_shared<bool>(false);
 };

@@ -132,7 +132,7 @@ protected:
     // Sends a favourite and waits until its reply is handled.
     void favouriteAndWait(Pager& pager) {
         tapBar(pager, YVRecordBar::kFavouriteTag);
-        ASSERT_TRUE(runUntil([&] { return !pager.favourite().isInFlight() && networkIdle(); }));
+        ASSERT_TRUE(runUntil([&] { return !pager.actions().favouriteInFlight() && networkIdle(); }));
     }
 };
 
