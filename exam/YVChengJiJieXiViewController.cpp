@@ -1,6 +1,5 @@
 #include "exam/YVChengJiJieXiViewController.h"
 
-#include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Object.h"
@@ -12,7 +11,6 @@
 #include "platform/ui/StatusHUD.h"
 #include "questions/pages/YVDaTiNoAnswerView.h"
 #include "questions/pages/YVQuestionLook.h"
-#include "questions/toolbar/YVLessonsPage.h"
 #include "shell/HexColor.h"
 
 QD_REGISTER_CLASS(YVChengJiJieXiViewController);
@@ -217,18 +215,8 @@ void YVChengJiJieXiViewController::bottomClick(const fnd::ObjectPtr& sender) {
 
 void YVChengJiJieXiViewController::lianxi(const fnd::ObjectPtr&) {
     auto question = list_.currentQuestion();
-    if (!question || !question->categoryIds.isArray() || question->categoryIds.array().empty()) {
+    if (!question || !actions_->openLessonsOf(question->categoryIds, "", navigationController()))
         ui::StatusHUD::showErrorWithStatus(kNoLesson);
-        return;
-    }
-    auto screen = screens::makeScene("Main", "YVKaoDianJiangJieDetailViewController");
-    auto* lessons = dynamic_cast<YVLessonsPage*>(screen.get());
-    if (!lessons || !navigationController()) return;
-    lessons->setCategoryIds(fnd::Value::array({question->categoryIds.array().front()}));
-    lessons->setTitleName("");
-    lessons->setIsfromLianxi(true);
-    lessons->setModuleId("5");
-    navigationController()->pushViewController(screen, true);
 }
 
 // ---- one question again ----------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "records/YVFuXiNoteDetailViewController.h"
 
 #include "core/QXSystemConfig.h"
-#include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "platform/ui/NavigationController.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/TargetAction.h"
 #include "questions/pages/YVDaTiNoAnswerView.h"
 #include "questions/pages/YVXuanXiangView.h"
-#include "questions/toolbar/YVLessonsPage.h"
 
 QD_REGISTER_UI_CLASS(YVFuXiNoteDetailViewController);
 
@@ -164,17 +162,6 @@ void YVFuXiNoteDetailViewController::favouriteCancelled(const ServerAnswer& answ
 void YVFuXiNoteDetailViewController::lianxi(const fnd::ObjectPtr&) {
     auto navigation = navigationController();
     if (!detail || !navigation) return;
-    const fnd::Value& ids = detail->categoryIds;
-    if (!ids.isArray() || ids.array().empty()) {
+    if (!actions_->openLessonsOf(detail->categoryIds, "", navigation))
         ui::StatusHUD::showSuccessWithStatus(kNoCategoryText);
-        return;
-    }
-    auto screen = screens::instantiateScene("Main", "YVKaoDianJiangJieDetailViewController");
-    auto* lessons = dynamic_cast<YVLessonsPage*>(screen.get());
-    if (!lessons) return;
-    lessons->setCategoryIds(fnd::Value(fnd::Array{ids.array().front()}));
-    lessons->setTitleName("");
-    lessons->setIsfromLianxi(true);
-    lessons->setModuleId(kLessonsModuleId);
-    navigation->pushViewController(screen, true);
 }

@@ -43,8 +43,6 @@ class YVFuXiNoteDetailViewController : public ui::ViewController,
 public:
     // The module id sent with the question's notes, reports and favourites.
     static constexpr const char* kModuleId = "1";
-    // The module id the exam-point lessons are opened with.
-    static constexpr const char* kLessonsModuleId = "5";
     // The page view's height before it lays itself out.
     static constexpr double kPageHeight = 5000;
     static constexpr const char* kNoCategoryText = "这道题亲忘解答了";

@@ -273,14 +273,20 @@ void YVQuestionActions::removeFromWrongBook(std::function<void(const fnd::Value&
 void YVQuestionActions::openLessons() {
     auto host = host_.lock();
     auto record = host ? host->questionOnScreen() : nullptr;
-    if (!record || !record->categoryIds.isArray() || record->categoryIds.array().empty()) return;
-    auto shown = host->questionScreen();
-    if (!shown || !shown->navigationController()) return;
+    auto shown = record ? host->questionScreen() : nullptr;
+    if (shown) openLessonsOf(record->categoryIds, shown->title, shown->navigationController());
+}
+
+bool YVQuestionActions::openLessonsOf(const fnd::Value& categoryIds, const std::string& titleName,
+                                      const std::shared_ptr<ui::NavigationController>& navigation) {
+    if (!categoryIds.isArray() || categoryIds.array().empty()) return false;
+    if (!navigation) return true;
     auto [screen, lessons] = sceneAnswering<YVLessonsPage>("YVKaoDianJiangJieDetailViewController");
-    if (!lessons) return;
-    lessons->setCategoryIds(fnd::Value::array({record->categoryIds.array().front()}));
-    lessons->setTitleName(shown->title);
+    if (!lessons) return true;
+    lessons->setCategoryIds(fnd::Value::array({categoryIds.array().front()}));
+    lessons->setTitleName(titleName);
     lessons->setIsfromLianxi(true);
     lessons->setModuleId("5");
-    shown->navigationController()->pushViewController(screen, true);
+    navigation->pushViewController(screen, true);
+    return true;
 }

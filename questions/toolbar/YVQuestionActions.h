@@ -123,6 +123,12 @@ public:
 
     // --- the item's forms
 
+    // The exam-point lessons of the first of the categories, titled
+    // `titleName` (no network check). False, opening nothing, when there is
+    // no category; the screen says so its own way.
+    bool openLessonsOf(const fnd::Value& categoryIds, const std::string& titleName,
+                       const std::shared_ptr<ui::NavigationController>& navigation);
+
     // The note editor (`isCorr`: the error-report editor) for the item,
     // pushed on the navigation; nothing without one.
     void openEditor(const Item& item, bool isCorr, const Comeback& comeback,
