@@ -11,7 +11,7 @@
 #include "core/WQClient.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/answers/QXMocksAnswerResultViewModel.h"
-#include "practice/toolbar/YVButtonBar.h"
+#include "questions/toolbar/YVButtonBar.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
 #include "mocks/draft/QXDraftPaperView.h"
 #include "mocks/QXMocksMediatorSupport.h"

@@ -9,7 +9,7 @@
 #include "mocks/QXMocksNotifications.h"
 #include "records/YVNotesViewController.h"
 #include "mocks/hall/QXOnlineMockAssignmentViewController.h"
-#include "practice/toolbar/YVButtonBar.h"
+#include "questions/toolbar/YVButtonBar.h"
 #include "mocks/sheet/QXAnswerSheetViewController.h"
 #include "platform/ui/Screen.h"
 #include "tests/mocks/hall/ExamHallFixture.h"

@@ -9,7 +9,7 @@
 
 #include "mocks/QXMocksDetailsMediator.h"
 #include "mocks/QXMocksNotifications.h"
-#include "practice/toolbar/YVButtonBar.h"
+#include "questions/toolbar/YVButtonBar.h"
 #include "mocks/draft/QXDraftPaperView.h"
 #include "mocks/sheet/QXAnswerSheetViewController.h"
 #include "records/YVNotesViewController.h"
