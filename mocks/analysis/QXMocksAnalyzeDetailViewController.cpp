@@ -3,8 +3,8 @@
 #include "core/NavigationAccess.h"
 #include "core/WQClient.h"
 #include "mocks/QXMocksNotifications.h"
+#include "mocks/bars/QXAnalysisShortCuts.h"
 #include "mocks/bars/QXShortCutLook.h"
-#include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
 
@@ -16,13 +16,6 @@ namespace {
 constexpr double kBarsAbove = 20 + 44;
 
 }  // namespace
-
-const std::vector<std::string>& QXMocksAnalyzeDetailViewController::barNotifications() {
-    static const std::vector<std::string> names = {
-        kMocksAnalyzeDetialUserNoteNotification, kMocksAnalyzeDetialUserCollectionNotification,
-        kMocksAnalyzeDetialUserShareNotification, kMocksAnalyzeDetialUserCorrectMistakeNotification};
-    return names;
-}
 
 void QXMocksAnalyzeDetailViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
@@ -46,30 +39,36 @@ void QXMocksAnalyzeDetailViewController::viewDidLoad() {
     _mpActivity->userInteractionEnabled = false;
     view()->addSubview(_mpActivity);
 
-    _mpShortCutView = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, pageHeight, screen.width, barHeight});
-    _mpShortCutView->setCount(4);
-    _mpShortCutView->setDefauleImgArray({"footer_笔记.png", "footer_收藏.png", "footer_分享.png", "footer_纠错.png"},
-                                        std::vector<std::string>{"footer_笔记_pressed.png", "footer_收藏_pressed.png",
-                                                                 "footer_分享_pressed.png", "footer_纠错_pressed.png"},
-                                        {"笔记", "收藏", "分享", "纠错"},
-                                        std::vector<std::string>{"笔记", "收藏", "分享", "纠错"});
-    view()->addSubview(_mpShortCutView);
+    // The bar keeps hearing the status once shown, so that its faces follow
+    // a change made from the note editor or the folder chooser over it.
+    shortCuts_ = QXAnalysisShortCuts::make(
+        {0, pageHeight, screen.width, barHeight},
+        {
+            {"笔记", "footer_笔记.png", "footer_笔记_pressed.png", kMocksAnalyzeDetialUserNoteNotification},
+            {"收藏", "footer_收藏.png", "footer_收藏_pressed.png", kMocksAnalyzeDetialUserCollectionNotification},
+            {"分享", "footer_分享.png", "footer_分享_pressed.png", kMocksAnalyzeDetialUserShareNotification},
+            {"纠错", "footer_纠错.png", "footer_纠错_pressed.png", kMocksAnalyzeDetialUserCorrectMistakeNotification},
+        },
+        kMocksAnalyzeDetailVcShortCutKeyChangeStatusNOtification, QXAnalysisShortCuts::Status::FromFirstShowing);
+    view()->addSubview(shortCuts_->bar());
 }
 
 void QXMocksAnalyzeDetailViewController::viewWillAppear(bool animated) {
     QXUViewController::viewWillAppear(animated);
     navigationItem()->title = title;
-    _mpShortCutView->setNotificationList(barNotifications());
-    _mpShortCutView->checkMediator(kMocksAnalyzeDetailVcShortCutKeyChangeStatusNOtification);
+    shortCuts_->setOnScreen(true);
     showLesson();
     WQClient::getInstance()->sendNotification(kMocksAnalyzeDetailVcWillAppearNotification);
 }
 
 void QXMocksAnalyzeDetailViewController::viewWillDisappear(bool animated) {
     QXUViewController::viewWillDisappear(animated);
-    // The bar keeps listening, so its faces follow a change made from the note editor or the chooser.
-    _mpShortCutView->setNotificationList(std::nullopt);
+    shortCuts_->setOnScreen(false);
     WQClient::getInstance()->sendNotification(kMocksAnalyzeDetailVcWillDisppearNotification);
+}
+
+std::shared_ptr<YVButtonBar> QXMocksAnalyzeDetailViewController::shortCutView() const {
+    return shortCuts_ ? shortCuts_->bar() : nullptr;
 }
 
 void QXMocksAnalyzeDetailViewController::showLesson() {

@@ -1,7 +1,7 @@
 // The exam-point lesson of an analysed question: the lesson's HTML in a web
 // view (a spinner while it loads; "网络不给力啊!" when it cannot), over a
-// four-button bar (笔记 收藏 分享 纠错). The screen only shows: its bar posts
-// the buttons' names while it is on show and takes the note and favourite
+// four-key bar (笔记 收藏 分享 纠错). The screen only shows: its keys post
+// their notifications while it is on show and take the note and favourite
 // faces from the status its mediator sends; the mediator keeps the one
 // screen and gives it each lesson before it is shown.
 #pragma once
@@ -17,14 +17,12 @@
 #include "platform/web/WebViewDelegate.h"
 #include "shell/QXUViewController.h"
 
-class QXShortCutMoreButtonView;
+class QXAnalysisShortCuts;
+class YVButtonBar;
 
 class QXMocksAnalyzeDetailViewController : public QXUViewController, public web::WebViewDelegate {
 public:
     static constexpr const char* kLoadFailed = "网络不给力啊!";
-
-    // What the bar's buttons post while the screen is on show, by button.
-    static const std::vector<std::string>& barNotifications();
 
     QXOnlineMockAnalyzeDetailModelPtr dataModel;
 
@@ -34,7 +32,9 @@ public:
     // Loads the lesson's page again: on appearing, and when the lesson changes under a screen on show.
     void showLesson();
 
-    const std::shared_ptr<QXShortCutMoreButtonView>& shortCutView() const { return _mpShortCutView; }
+    // The shortcut keys and their bar (made with the view).
+    const std::shared_ptr<QXAnalysisShortCuts>& shortCuts() const { return shortCuts_; }
+    std::shared_ptr<YVButtonBar> shortCutView() const;
     const web::WebViewPtr& webView() const { return _mpMainWebView; }
     const std::shared_ptr<ui::ActivityIndicatorView>& activity() const { return _mpActivity; }
 
@@ -43,7 +43,7 @@ public:
     void webView_didFailLoadWithError(web::WebView& webView, const std::shared_ptr<net::Error>& error) override;
 
 private:
-    std::shared_ptr<QXShortCutMoreButtonView> _mpShortCutView;
+    std::shared_ptr<QXAnalysisShortCuts> shortCuts_;
     web::WebViewPtr _mpMainWebView;
     std::shared_ptr<ui::ActivityIndicatorView> _mpActivity;
 };

@@ -6,8 +6,8 @@
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/QXMocksReferenceAnalyzeProxy.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewCell.h"
+#include "mocks/bars/QXAnalysisShortCuts.h"
 #include "mocks/bars/QXShortCutLook.h"
-#include "mocks/bars/QXShortCutMoreButtonView.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationItem.h"
@@ -28,14 +28,6 @@ std::shared_ptr<QXMocksReferenceAnalyzeProxy> analyses() {
 
 QXMocksReferenceAnalyzeViewController::~QXMocksReferenceAnalyzeViewController() {
     if (auto proxy = analyses()) proxy->mSubjectId = -1;
-}
-
-const std::vector<std::string>& QXMocksReferenceAnalyzeViewController::barNotifications() {
-    static const std::vector<std::string> names = {
-        kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification, kOnlineMockAnalyzeShortCutDoneNoteBtnNoification,
-        kONlineMockAnalyzeShortCutCollectionBtnNotification, kOnlineMockAnalyzeShortCutShareContentNotification,
-        kOnlineMockAnalyzeShortCutCorrectMistakeNotification};
-    return names;
 }
 
 void QXMocksReferenceAnalyzeViewController::setDataArray(std::vector<QXOnlineMockQuestionInfoListModelPtr> questions) {
@@ -64,15 +56,20 @@ void QXMocksReferenceAnalyzeViewController::viewDidLoad() {
     pager_->table()->accessibilityIdentifier = "QXMocksReferenceAnalyzeViewController.pager";
     view()->addSubview(pager_->table());
 
-    _mpShortCutKeyView = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, pagesHeight, screen.width, barHeight});
-    _mpShortCutKeyView->setCount(5);
-    _mpShortCutKeyView->setDefauleImgArray(
-        {"footer_错题解析", "footer_笔记.png", "footer_收藏.png", "footer_分享.png", "footer_纠错.png"},
-        std::vector<std::string>{"footer_全部解析", "footer_笔记_pressed.png", "footer_收藏_pressed.png",
-                                 "footer_分享_pressed.png", "footer_纠错_pressed.png"},
-        {"错题解析", "笔记", "收藏", "分享", "纠错"},
-        std::vector<std::string>{"全部解析", "笔记", "收藏", "分享", "纠错"});
-    view()->addSubview(_mpShortCutKeyView);
+    // The toggle reads 全部解析 while the wrong answers only are paged.
+    shortCuts_ = QXAnalysisShortCuts::make(
+        {0, pagesHeight, screen.width, barHeight},
+        {
+            {"错题解析", "footer_错题解析", "footer_全部解析", kOnlineMockAnalyzeShortCutAnalyzeBtnStatusNotification,
+             "全部解析"},
+            {"笔记", "footer_笔记.png", "footer_笔记_pressed.png", kOnlineMockAnalyzeShortCutDoneNoteBtnNoification},
+            {"收藏", "footer_收藏.png", "footer_收藏_pressed.png", kONlineMockAnalyzeShortCutCollectionBtnNotification},
+            {"分享", "footer_分享.png", "footer_分享_pressed.png", kOnlineMockAnalyzeShortCutShareContentNotification},
+            {"纠错", "footer_纠错.png", "footer_纠错_pressed.png",
+             kOnlineMockAnalyzeShortCutCorrectMistakeNotification},
+        },
+        kMocksAnalyzeSingleButtonStatusChangeNotification, QXAnalysisShortCuts::Status::WhileOnScreen);
+    view()->addSubview(shortCuts_->bar());
 
     auto lesson = ui::BarButtonItem::withImage(
         ui::Image::imageNamed("content_btn讲解"), ui::BarButtonItemStyle::Plain,
@@ -87,16 +84,14 @@ void QXMocksReferenceAnalyzeViewController::viewWillAppear(bool animated) {
     QXUViewController::viewWillAppear(animated);
     navigationItem()->title = title;
     if (auto proxy = analyses(); proxy && dataModel) proxy->mSubjectId = dataModel->subjectId;
-    _mpShortCutKeyView->setNotificationList(barNotifications());
-    _mpShortCutKeyView->checkMediator(kMocksAnalyzeSingleButtonStatusChangeNotification);
+    shortCuts_->setOnScreen(true);
     pager_->reloadData();
     WQClient::getInstance()->sendNotification(kOnlineMockReferenceAnalyzeWillAppearNotification);
 }
 
 void QXMocksReferenceAnalyzeViewController::viewWillDisappear(bool animated) {
     QXUViewController::viewWillDisappear(animated);
-    _mpShortCutKeyView->setNotificationList(std::nullopt);
-    _mpShortCutKeyView->stopMediatoeListen();
+    shortCuts_->setOnScreen(false);
 }
 
 void QXMocksReferenceAnalyzeViewController::scrollToPage(long page, bool animated) {
@@ -147,4 +142,8 @@ ui::TableViewCellPtr QXMocksReferenceAnalyzeViewController::pager_cellForPage(QX
 void QXMocksReferenceAnalyzeViewController::pager_pageCameToRest(QXSidewaysPager&, long page, bool) {
     if (auto proxy = analyses()) proxy->mCellIndex = page;
     WQClient::getInstance()->sendNotification(kMocksAnalyzeCellScrollToNextStepNOtification);
+}
+
+std::shared_ptr<YVButtonBar> QXMocksReferenceAnalyzeViewController::shortCutKeyView() const {
+    return shortCuts_ ? shortCuts_->bar() : nullptr;
 }

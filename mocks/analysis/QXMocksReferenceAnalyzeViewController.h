@@ -11,8 +11,9 @@
 //     (its index stored first as the analysis proxy's `mCellIndex`),
 //   kMocksAnalyzeEnterIntoDetailVcNotification with the category id of the
 //     question on show (the lesson button),
-// and its bar posts the five buttons' names while it is on screen, showing
-// the faces kMocksAnalyzeSingleButtonStatusChangeNotification asks for.
+// and its bar's five keys post their notifications while it is on screen,
+// showing the faces kMocksAnalyzeSingleButtonStatusChangeNotification asks
+// for meanwhile.
 #pragma once
 
 #include <memory>
@@ -24,7 +25,8 @@
 #include "mocks/hall/QXSidewaysPager.h"
 #include "shell/QXUViewController.h"
 
-class QXShortCutMoreButtonView;
+class QXAnalysisShortCuts;
+class YVButtonBar;
 
 class QXMocksReferenceAnalyzeViewController : public QXUViewController, public QXSidewaysPagerOwner {
 public:
@@ -44,7 +46,9 @@ public:
     // Puts the page on screen at once, without a rest posted (another list is shown).
     void showPage(long page);
     long currentPage();
-    const std::shared_ptr<QXShortCutMoreButtonView>& shortCutKeyView() const { return _mpShortCutKeyView; }
+    // The shortcut keys and their bar (made with the view).
+    const std::shared_ptr<QXAnalysisShortCuts>& shortCuts() const { return shortCuts_; }
+    std::shared_ptr<YVButtonBar> shortCutKeyView() const;
 
     // The lesson button: the exam point of the question on show.
     void showLesson();
@@ -57,10 +61,7 @@ public:
     ui::TableViewCellPtr pager_cellForPage(QXSidewaysPager& pager, long page) override;
     void pager_pageCameToRest(QXSidewaysPager& pager, long page, bool forward) override;
 
-    // What the bar's buttons post while the screen is on show, by button.
-    static const std::vector<std::string>& barNotifications();
-
 private:
     std::shared_ptr<QXSidewaysPager> pager_;
-    std::shared_ptr<QXShortCutMoreButtonView> _mpShortCutKeyView;
+    std::shared_ptr<QXAnalysisShortCuts> shortCuts_;
 };

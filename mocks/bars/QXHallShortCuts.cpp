@@ -4,7 +4,7 @@
 
 #include "core/WQClient.h"
 #include "mocks/QXMocksNotifications.h"
-#include "mocks/bars/QXShortCutLook.h"
+#include "mocks/bars/QXShortCutItems.h"
 #include "platform/foundation/OwnerBound.h"
 
 std::shared_ptr<QXHallShortCuts> QXHallShortCuts::make(const ui::Rect& footerFrame, const ui::Rect& rowFrame) {
@@ -27,20 +27,7 @@ std::function<void()> QXHallShortCuts::handing(const char* notification) {
 namespace {
 
 YVBarItem item(const char* caption, const char* icon, const char* litIcon, std::function<void()> action) {
-    return YVBarItem{.key = caption,
-                     .icon = icon,
-                     .litIcon = litIcon,
-                     .caption = caption,
-                     .identifier = std::string("QXShortCutButton.") + caption,
-                     .action = std::move(action)};
-}
-
-std::shared_ptr<YVButtonBar> hallBar(std::vector<YVBarItem> items, const ui::Rect& frame) {
-    auto bar = YVButtonBar::makeAcross(std::move(items), frame);
-    bar->setBackgroundColor(ui::Color::whiteColor());
-    bar->setUnlitCaptionColour(QXShortCutLook::normalColour());
-    bar->setLitWhilePressed(true);
-    return bar;
+    return QXShortCutItems::item(caption, icon, litIcon, std::move(action));
 }
 
 }  // namespace
@@ -49,7 +36,7 @@ void QXHallShortCuts::build(const ui::Rect& footerFrame, const ui::Rect& rowFram
     auto pause =
         item(kPauseKey, "footer_暂停.png", "footer_开始.png", fnd::bindToOwner<>(this, &QXHallShortCuts::pauseTapped));
     pause.litCaption = "开始";
-    footer_ = hallBar(
+    footer_ = QXShortCutItems::bar(
         {
             item("草稿纸", "qx_online_mocks_draft_paper_on.png", "qx_online_mocks_draft_paper_down.png",
                  handing(kMocksShowDraftPaperNotification)),
@@ -62,7 +49,7 @@ void QXHallShortCuts::build(const ui::Rect& footerFrame, const ui::Rect& rowFram
                  handing(kMocksMoreShortCutMenuControlNotification)),
         },
         footerFrame);
-    row_ = hallBar(
+    row_ = QXShortCutItems::bar(
         {
             item("收藏", "footer_收藏.png", "footer_收藏_pressed.png",
                  handing(kMocksUserCollectionContentNotification)),

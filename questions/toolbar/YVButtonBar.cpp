@@ -111,6 +111,17 @@ void YVButtonBar::setLitAt(long place, bool lit) {
     show(slot);
 }
 
+bool YVButtonBar::isLitAt(long place) const {
+    return place >= 0 && place < static_cast<long>(slots_.size()) && slots_[static_cast<std::size_t>(place)].lit;
+}
+
+void YVButtonBar::setCaptionInset(double inset) {
+    for (const Slot& slot : slots_) {
+        const ui::Rect item = slot.button->frame();
+        slot.caption->setFrame(ui::Rect{item.origin.x + inset, item.origin.y + 33, item.size.width - 2 * inset, 12});
+    }
+}
+
 void YVButtonBar::setUnlitCaptionColour(const ui::Color& colour) {
     unlitCaptionColour_ = colour;
     for (const Slot& slot : slots_) show(slot);
@@ -138,6 +149,11 @@ std::vector<std::string> YVButtonBar::captions() const {
 std::shared_ptr<ui::Button> YVButtonBar::buttonFor(std::string_view key) const {
     const Slot* slot = slotFor(key);
     return slot ? slot->button : nullptr;
+}
+
+std::shared_ptr<ui::Button> YVButtonBar::buttonAt(long place) const {
+    if (place < 0 || place >= static_cast<long>(slots_.size())) return nullptr;
+    return slots_[static_cast<std::size_t>(place)].button;
 }
 
 std::shared_ptr<ui::ImageView> YVButtonBar::iconFor(std::string_view key) const {

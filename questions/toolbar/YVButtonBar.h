@@ -58,8 +58,12 @@ public:
     bool isLit(std::string_view key) const;
     // Lights the item at the place, from 0 (nothing for a place with no item).
     void setLitAt(long place, bool lit);
+    bool isLitAt(long place) const;
     // The colour of an unlit item's caption (black unless set).
     void setUnlitCaptionColour(const ui::Color& colour);
+    // The room a caption leaves at each side of its item (11 points unless
+    // set; 0 lets a four-character caption of a 64-point item read whole).
+    void setCaptionInset(double inset);
     // An item shows its lit look while a finger is down on it; however the
     // touch ends, the item then shows its own state again.
     void setLitWhilePressed(bool on) { litWhilePressed_ = on; }
@@ -69,6 +73,8 @@ public:
     // The items' captions in order, as they read on screen.
     std::vector<std::string> captions() const;
     std::shared_ptr<ui::Button> buttonFor(std::string_view key) const;
+    // The button at the place, from 0 (nothing for a place with no item).
+    std::shared_ptr<ui::Button> buttonAt(long place) const;
     std::shared_ptr<ui::ImageView> iconFor(std::string_view key) const;
     std::shared_ptr<ui::Label> captionFor(std::string_view key) const;
 

@@ -11,7 +11,8 @@
 
 #include "core/QXSystemConfig.h"
 #include "mocks/QXMocksAnalyzeDetailMediator.h"
-#include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "mocks/bars/QXAnalysisShortCuts.h"
+#include "practice/toolbar/YVButtonBar.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextView.h"
@@ -46,15 +47,17 @@ protected:
     static void open(long long categoryId) {
         WQClient::getInstance()->sendNotification(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(categoryId));
     }
-    static void tapBar(long button) {
-        WQClient::getInstance()->sendNotification(Screen::barNotifications().at(static_cast<std::size_t>(button)));
+    // A tap on the bar's key at the place, from 0, once the screen is on show again.
+    void tapBar(long button) {
+        ASSERT_TRUE(runUntil([&] { return screen()->shortCuts()->isOnScreen(); }));
+        screen()->shortCutView()->buttonAt(button)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
     }
     std::shared_ptr<Screen> screen() const { return mediator()->detailScreen(); }
     long screensInStack() const {
         const auto& stack = navigation()->viewControllers();
         return static_cast<long>(std::count(stack.begin(), stack.end(), screen()));
     }
-    bool shownSelected(long button) const { return screen()->shortCutView()->isShownSelected(button); }
+    bool shownSelected(long button) const { return screen()->shortCutView()->isLitAt(button); }
     // Opens the category's lesson and waits for it on top.
     void openAndShow(long long categoryId) {
         const auto before = requestCount(Mediator::kLessonsPath);

@@ -12,7 +12,8 @@
 #include "mocks/QXMocksReferenceAnalyzeMediator.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewCell.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewImageViewCell.h"
-#include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "mocks/bars/QXAnalysisShortCuts.h"
+#include "practice/toolbar/YVButtonBar.h"
 #include "platform/render/Snapshot.h"
 #include "records/YVCollectViewController.h"
 #include "records/YVNotesViewController.h"
@@ -48,8 +49,10 @@ protected:
         WQClient::getInstance()->sendNotification(
             name, fnd::Dictionary{{"questionSubjectId", kSatMock}, {"doQuestionId", kSeededHandIn}}, type);
     }
-    static void tapBar(long button) {
-        WQClient::getInstance()->sendNotification(Screen::barNotifications().at(static_cast<std::size_t>(button)));
+    // A tap on the bar's key at the place, from 0, once the screen is on show again.
+    void tapBar(long button) {
+        ASSERT_TRUE(runUntil([&] { return screen()->shortCuts()->isOnScreen(); }));
+        screen()->shortCutKeyView()->buttonAt(button)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
     }
     std::shared_ptr<Screen> screen() const { return mediator()->analysisScreen(); }
     long screensInStack() const {
@@ -76,7 +79,7 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, OpeningsShowTheirListOnTheOneKeptScr
     ASSERT_FALSE(screen()->dataArray.empty());
     for (const auto& question : screen()->dataArray) EXPECT_FALSE(question->answeredRight());
     EXPECT_EQ(screen()->dataModel->dataArray.size(), 135u) << "the total after the slash";
-    EXPECT_TRUE(screen()->shortCutKeyView()->isShownSelected(0)) << "the toggle offers 全部解析";
+    EXPECT_TRUE(screen()->shortCutKeyView()->isLitAt(0)) << "the toggle offers 全部解析";
     EXPECT_EQ(navigation()->navigationBar()->topItem()->title, "2027国考行测全真模考（第一期）");
     snapshot("wrong-first");
 
@@ -90,7 +93,7 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, OpeningsShowTheirListOnTheOneKeptScr
         ASSERT_TRUE(runUntil([&] { return screen()->currentPage() == c.page; })) << c.type;
         EXPECT_EQ(proxy()->mCellIndex, c.page) << c.type;
         EXPECT_EQ(screen()->dataArray.size(), 135u) << c.type;
-        EXPECT_FALSE(screen()->shortCutKeyView()->isShownSelected(0)) << c.type;
+        EXPECT_FALSE(screen()->shortCutKeyView()->isLitAt(0)) << c.type;
         EXPECT_EQ(screensInStack(), 1) << "refilled where it stands, never pushed twice";
     }
     // A later opening of all questions turns to the tile's page again.
@@ -147,7 +150,7 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheToggleStaysOnTheQuestionOnShowAnd
     const auto added = lastRequest("remember/add")["data"];
     EXPECT_EQ(added["itemType"].stringValue(), "0");
     EXPECT_EQ(added["itemId"].integerValue(), third->questionId);
-    ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isShownSelected(2); }));
+    ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isLitAt(2); }));
     long favourites = 0;
     for (const auto& question : proxy()->dataModel->dataArray) favourites += question->isFavourite() ? 1 : 0;
     EXPECT_EQ(favourites, 1);
@@ -157,7 +160,7 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheToggleStaysOnTheQuestionOnShowAnd
     // A second tap cancels it.
     tapBar(2);
     ASSERT_TRUE(runUntil([&] { return requestCount(QXMocksReferenceAnalyzeProxy::kRefreshPath) == 2; }));
-    ASSERT_TRUE(runUntil([&] { return !screen()->shortCutKeyView()->isShownSelected(2); }));
+    ASSERT_TRUE(runUntil([&] { return !screen()->shortCutKeyView()->isLitAt(2); }));
     EXPECT_EQ(lastRequest("remember/cancel")["data"]["itemId"].integerValue(), third->questionId);
 }
 
@@ -199,9 +202,10 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, NoteChooserAndErrorReportOpenAsAQues
         }
         ASSERT_TRUE(runUntil([&] { return requestCount("remember/add") > added; }));
         // Filed at once: the next tap would cancel, so it is cancelled here.
-        ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isShownSelected(2); }));
+        ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isLitAt(2); }));
         tapBar(2);
-        ASSERT_TRUE(runUntil([&] { return !screen()->shortCutKeyView()->isShownSelected(2); }));
+        // A tap unlights the key at once; the cancel's reply is what the next tap must see.
+        ASSERT_TRUE(runUntil([&] { return !screen()->shortCutKeyView()->isLitAt(2) && networkIdle(); }));
     }
 }
 

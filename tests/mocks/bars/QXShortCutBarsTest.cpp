@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/EasyMediator.h"
 #include "core/WQClient.h"
 #include "mocks/QXMocksNotifications.h"
+#include "mocks/bars/QXAnalysisShortCuts.h"
 #include "mocks/bars/QXHallShortCuts.h"
 #include "mocks/bars/QXShortCutLook.h"
-#include "mocks/bars/QXShortCutMoreButtonView.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/TouchDispatcher.h"
 #include "tests/mocks/page/FacadeRecorder.h"
 #include "tests/support/TestEnvironment.h"
@@ -27,6 +29,14 @@ const std::vector<std::string> kRowNames = {kMocksUserCollectionContentNotificat
                                             kMocksUserSharedContentNotification, kMocksUserErrorCorrectionNotification,
                                             kMocksUserDoneContentNoteNotification};
 
+// The hall's looks for a row of the analysis screens.
+std::vector<QXAnalysisShortCuts::Key> kRowKeys() {
+    return {{"收藏", "footer_收藏.png", "footer_收藏_pressed.png", kMocksUserCollectionContentNotification},
+            {"分享", "footer_分享.png", "footer_分享_pressed.png", kMocksUserSharedContentNotification},
+            {"纠错", "footer_纠错.png", "footer_纠错_pressed.png", kMocksUserErrorCorrectionNotification},
+            {"笔记", "footer_笔记.png", "footer_笔记_pressed.png", kMocksUserDoneContentNoteNotification}};
+}
+
 class QXShortCutBarsTest : public PlatformTest {
 public:  // the steps' tables act on the fixture
     void SetUp() override {
@@ -35,15 +45,10 @@ public:  // the steps' tables act on the fixture
         footer = shortCuts->footer();
         root->addSubview(footer);
         shortCuts->setActive(true);
-        row = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, 468, 320, 50});
-        root->addSubview(row);
-        row->setCount(4);
-        row->setDefauleImgArray({"footer_收藏.png", "footer_分享.png", "footer_纠错.png", "footer_笔记.png"},
-                                std::vector<std::string>{"footer_收藏_pressed.png", "footer_分享_pressed.png",
-                                                         "footer_纠错_pressed.png", "footer_笔记_pressed.png"},
-                                {"收藏", "分享", "纠错", "笔记"}, std::nullopt);
-        row->setNotificationList(kRowNames);
-        row->checkMediator(kMocksMoreSingleButtonStatusChangeNotification);
+        row = QXAnalysisShortCuts::make({0, 468, 320, 50}, kRowKeys(), kMocksMoreSingleButtonStatusChangeNotification,
+                                        QXAnalysisShortCuts::Status::WhileOnScreen);
+        root->addSubview(row->bar());
+        row->setOnScreen(true);
     }
     void TearDown() override {
         recorder.reset();
@@ -54,7 +59,6 @@ public:  // the steps' tables act on the fixture
     }
 
     enum class Ending { Tap, Cancel, Outside };
-    void touch(const QXShortCutBar& bar, long index, Ending ending) { touch(*bar.buttons().at(index), ending); }
     void touch(const YVButtonBar& bar, const char* key, Ending ending) { touch(*bar.buttonFor(key), ending); }
     void touch(const ui::View& button, Ending ending) {
         ui::Point centre = button.superview()->convertPointToView(button.center(), root);
@@ -72,7 +76,7 @@ public:  // the steps' tables act on the fixture
     ui::TouchDispatcher dispatcher;
     std::shared_ptr<QXHallShortCuts> shortCuts;
     std::shared_ptr<YVButtonBar> footer;
-    std::shared_ptr<QXShortCutMoreButtonView> row;
+    std::shared_ptr<QXAnalysisShortCuts> row;
     std::shared_ptr<FacadeRecorder> recorder = FacadeRecorder::listening([] {
         auto all = kFooterNames;
         all.insert(all.end(), kRowNames.begin(), kRowNames.end());
@@ -121,9 +125,9 @@ TEST_F(QXShortCutBarsTest, ThePauseButtonKeepsItsStateAcrossTapsAndATouchThatIsN
 TEST_F(QXShortCutBarsTest, ATapPostsItsButtonsNameOnlyWhileTheOwnerListsIt) {
     struct Case {
         const char* name;
-        QXShortCutBar* bar;  // the row; nothing: the hall's footer
-        const char* key;     // the footer's item
-        long index;          // the row's button
+        YVButtonBar* bar;  // the row; nothing: the hall's footer
+        const char* key;
+        long index;  // the row's key's place
         Ending ending;
         bool cleared;
         std::vector<std::string> posted;
@@ -132,24 +136,23 @@ TEST_F(QXShortCutBarsTest, ATapPostsItsButtonsNameOnlyWhileTheOwnerListsIt) {
         {"hand in", nullptr, "交卷", 3, Ending::Tap, false, {kMocksUserAssignmentContentNotification}},
         {"hand in lifted outside", nullptr, "交卷", 3, Ending::Outside, false, {}},
         {"draft paper cancelled", nullptr, "草稿纸", 0, Ending::Cancel, false, {}},
-        {"share", row.get(), "", 1, Ending::Tap, false, {kMocksUserSharedContentNotification}},
-        {"note", row.get(), "", 3, Ending::Tap, false, {kMocksUserDoneContentNoteNotification}},
+        {"share", row->bar().get(), "分享", 1, Ending::Tap, false, {kMocksUserSharedContentNotification}},
+        {"note", row->bar().get(), "笔记", 3, Ending::Tap, false, {kMocksUserDoneContentNoteNotification}},
         {"answer sheet after the list is cleared", nullptr, "答题卡", 1, Ending::Tap, true, {}},
-        {"favourite after the list is cleared", row.get(), "", 0, Ending::Tap, true, {}},
+        {"favourite after the list is cleared", row->bar().get(), "收藏", 0, Ending::Tap, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.cleared) {
             shortCuts->setActive(false);
-            row->setNotificationList(std::nullopt);
+            row->setOnScreen(false);
         }
         recorder->sent.clear();
-        if (c.bar) touch(*c.bar, c.index, c.ending);
-        else touch(*footer, c.key, c.ending);
+        touch(c.bar ? *c.bar : *footer, c.key, c.ending);
         EXPECT_EQ(recorder->names(), c.posted);
         if (c.bar) {
-            EXPECT_FALSE(c.bar->isShownSelected(c.index)) << "every ending leaves the pressed look";
-            EXPECT_EQ(c.bar->buttons()[c.index]->titleLabelColor(), QXShortCutLook::normalColour());
+            EXPECT_FALSE(c.bar->isLitAt(c.index)) << "every ending leaves the pressed look";
+            EXPECT_EQ(c.bar->captionFor(c.key)->textColor(), QXShortCutLook::normalColour());
         } else {
             EXPECT_FALSE(footer->captionFor(c.key)->textColor() == QXShortCutLook::selectedColour())
                 << "every ending leaves the pressed look";
@@ -159,36 +162,84 @@ TEST_F(QXShortCutBarsTest, ATapPostsItsButtonsNameOnlyWhileTheOwnerListsIt) {
 }
 
 TEST_F(QXShortCutBarsTest, TheRowShowsStatusOnlyWhileItListensAndAFailedTouchPutsItBack) {
-    ASSERT_EQ(row->buttons().size(), 4u);
-    const auto& favourite = *row->buttons()[0];
-    EXPECT_EQ(favourite.frame(), (ui::Rect{0, 0, 80, 50}));
-    EXPECT_EQ(row->buttons()[3]->frame(), (ui::Rect{240, 0, 80, 50}));
+    const auto& bar = *row->bar();
+    ASSERT_EQ(bar.captions().size(), 4u);
+    EXPECT_EQ(bar.buttonAt(0)->frame(), (ui::Rect{0, 0, 80, 50}));
+    EXPECT_EQ(bar.buttonAt(3)->frame(), (ui::Rect{240, 0, 80, 50}));
+    EXPECT_EQ(bar.captionFor("笔记")->frame(), (ui::Rect{240, 33, 80, 12})) << "a caption as wide as its key";
 
     send(kMocksMoreSingleButtonStatusChangeNotification, 0, "1");
-    EXPECT_EQ(favourite.currentImageName(), "footer_收藏_pressed.png");
-    EXPECT_EQ(favourite.title(), "收藏") << "no selected captions: the normal ones serve";
-    EXPECT_EQ(favourite.titleLabelColor(), QXShortCutLook::selectedColour());
+    EXPECT_EQ(bar.iconFor("收藏")->accessibilityIdentifier, "footer_收藏_pressed.png");
+    EXPECT_EQ(bar.captionFor("收藏")->text(), "收藏") << "no lit captions: the normal ones serve";
+    EXPECT_EQ(bar.captionFor("收藏")->textColor(), QXShortCutLook::selectedColour());
 
-    touch(*row, 0, Ending::Cancel);
-    EXPECT_TRUE(row->isShownSelected(0)) << "a cancelled touch puts back the favourite's look";
+    touch(bar, "收藏", Ending::Cancel);
+    EXPECT_TRUE(bar.isLitAt(0)) << "a cancelled touch puts back the favourite's look";
     send(kMocksMoreSingleButtonStatusChangeNotification, 9, "1");  // no such button
     send(kMocksMoreSingleButtonStatusChangeNotification, 0, "0");
-    EXPECT_FALSE(row->isShownSelected(0));
+    EXPECT_FALSE(bar.isLitAt(0));
 
-    row->stopMediatoeListen();
+    row->setOnScreen(false);
     send(kMocksMoreSingleButtonStatusChangeNotification, 1, "1");
-    EXPECT_FALSE(row->isShownSelected(1));
-    row->checkMediator(kMocksMoreSingleButtonStatusChangeNotification);
+    EXPECT_FALSE(bar.isLitAt(1));
+    row->setOnScreen(true);
     send(kMocksMoreSingleButtonStatusChangeNotification, 1, "1");
-    EXPECT_TRUE(row->isShownSelected(1));
+    EXPECT_TRUE(bar.isLitAt(1));
 
     footer->setLitAt(5, true);
     for (const char* key : {"草稿纸", "答题卡", "暂停", "交卷", "更多"}) EXPECT_FALSE(footer->isLit(key));
 
-    auto empty = std::make_shared<QXShortCutMoreButtonView>(ui::Rect{0, 0, 320, 50});
-    empty->setCount(0);
-    empty->setDefauleImgArray({"footer_收藏.png"}, std::nullopt, {"收藏"}, std::nullopt);
-    EXPECT_TRUE(empty->buttons().empty());
+    auto empty = QXAnalysisShortCuts::make({0, 0, 320, 50}, {}, kMocksMoreSingleButtonStatusChangeNotification,
+                                           QXAnalysisShortCuts::Status::WhileOnScreen);
+    EXPECT_TRUE(empty->bar()->captions().empty());
+    EXPECT_EQ(empty->bar()->buttonAt(0), nullptr);
+}
+
+// The row keeps no state of its own: a tap leaves a lit key unlit before it
+// posts, so that the status its post brings at once (the analyses' toggle)
+// is what the key shows.
+TEST_F(QXShortCutBarsTest, ATapOnTheRowLeavesTheKeyUnlitUnlessItsPostLightsIt) {
+    const auto& bar = *row->bar();
+    send(kMocksMoreSingleButtonStatusChangeNotification, 0, "1");
+    touch(bar, "收藏", Ending::Tap);
+    EXPECT_FALSE(bar.isLitAt(0));
+    EXPECT_EQ(bar.iconFor("收藏")->accessibilityIdentifier, "footer_收藏.png");
+    EXPECT_EQ(recorder->names(), std::vector<std::string>{kMocksUserCollectionContentNotification});
+
+    // A listener that lights the key as soon as it hears the post, as the analyses' toggle does.
+    auto lighter = std::make_shared<EasyMediator>("lighter");
+    lighter->startUpListen(
+        fnd::bindToOwner<const mvc::Notification&>(
+            lighter, [](const mvc::Notification&) { send(kMocksMoreSingleButtonStatusChangeNotification, 2, "1"); }),
+        {kMocksUserErrorCorrectionNotification});
+    touch(bar, "纠错", Ending::Tap);
+    lighter->shutDown();
+    EXPECT_TRUE(bar.isLitAt(2)) << "the status the post brought stays";
+    EXPECT_EQ(bar.iconFor("纠错")->accessibilityIdentifier, "footer_纠错_pressed.png");
+}
+
+// The lesson's row hears its status from its first showing on, also while a
+// screen over it (the note editor, the folder chooser) is on show; its keys
+// post only while the lesson is on show.
+TEST_F(QXShortCutBarsTest, ARowHeardFromTheFirstShowingOnFollowsItsStatusOffScreen) {
+    auto lesson = QXAnalysisShortCuts::make({0, 0, 320, 50}, kRowKeys(), kMocksMoreSingleButtonStatusChangeNotification,
+                                            QXAnalysisShortCuts::Status::FromFirstShowing);
+    row->setOnScreen(false);
+    root->addSubview(lesson->bar());
+    send(kMocksMoreSingleButtonStatusChangeNotification, 3, "1");
+    EXPECT_FALSE(lesson->bar()->isLitAt(3)) << "not heard before the first showing";
+
+    lesson->setOnScreen(true);
+    lesson->setOnScreen(false);
+    EXPECT_TRUE(lesson->isListening());
+    send(kMocksMoreSingleButtonStatusChangeNotification, 3, "1");
+    EXPECT_TRUE(lesson->bar()->isLitAt(3));
+    recorder->sent.clear();
+    touch(*lesson->bar(), "分享", Ending::Tap);
+    EXPECT_TRUE(recorder->names().empty());
+    lesson->setOnScreen(true);
+    touch(*lesson->bar(), "分享", Ending::Tap);
+    EXPECT_EQ(recorder->names(), std::vector<std::string>{kMocksUserSharedContentNotification});
 }
 
 TEST_F(QXShortCutBarsTest, TheHallsRowSharesTheWidthAndShowsItsStatusOnlyWhileTheHallActs) {
