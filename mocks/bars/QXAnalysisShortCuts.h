@@ -23,7 +23,7 @@
 #include "core/EasyMediator.h"
 #include "platform/foundation/Object.h"
 #include "platform/ui/Geometry.h"
-#include "practice/toolbar/YVButtonBar.h"
+#include "questions/toolbar/YVButtonBar.h"
 
 class QXAnalysisShortCuts : public fnd::Object {
 public:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/ui/Geometry.h"
-#include "practice/toolbar/YVButtonBar.h"
+#include "questions/toolbar/YVButtonBar.h"
 
 struct QXShortCutItems {
     // The item keyed by its caption; `litCaption` "" keeps the caption when lit.

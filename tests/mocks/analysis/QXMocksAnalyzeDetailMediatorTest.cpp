@@ -12,7 +12,7 @@
 #include "core/QXSystemConfig.h"
 #include "mocks/QXMocksAnalyzeDetailMediator.h"
 #include "mocks/bars/QXAnalysisShortCuts.h"
-#include "practice/toolbar/YVButtonBar.h"
+#include "questions/toolbar/YVButtonBar.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextView.h"

@@ -13,7 +13,7 @@
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewCell.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewImageViewCell.h"
 #include "mocks/bars/QXAnalysisShortCuts.h"
-#include "practice/toolbar/YVButtonBar.h"
+#include "questions/toolbar/YVButtonBar.h"
 #include "platform/render/Snapshot.h"
 #include "records/YVCollectViewController.h"
 #include "records/YVNotesViewController.h"
