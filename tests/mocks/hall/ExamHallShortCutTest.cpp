@@ -87,12 +87,22 @@ TEST_P(ExamHallShortCutTest, EachButtonLeadsToItsOwnAction) {
     EXPECT_TRUE(runUntil([&] { return c.shows(*this); })) << c.button;
 
     // Nothing of the other buttons' actions came with it.
-    if (std::string(c.button) != "分享") EXPECT_TRUE(shared->sent.empty()) << c.button;
-    if (std::string(c.button) != "收藏") EXPECT_EQ(favouritesAdded(), 0u) << c.button;
-    if (std::string(c.button) != "暂停" && std::string(c.button) != "交卷") EXPECT_EQ(alertMessage(), "") << c.button;
-    if (std::string(c.button) != "更多" && !c.onTheRow) EXPECT_FALSE(keys()->isMoreShown()) << c.button;
+    if (std::string(c.button) != "分享") {
+        EXPECT_TRUE(shared->sent.empty()) << c.button;
+    }
+    if (std::string(c.button) != "收藏") {
+        EXPECT_EQ(favouritesAdded(), 0u) << c.button;
+    }
+    if (std::string(c.button) != "暂停" && std::string(c.button) != "交卷") {
+        EXPECT_EQ(alertMessage(), "") << c.button;
+    }
+    if (std::string(c.button) != "更多" && !c.onTheRow) {
+        EXPECT_FALSE(keys()->isMoreShown()) << c.button;
+    }
 
-    if (!alertMessage().empty()) ASSERT_TRUE(driver.tapAlertButton(QXShortCutKeyMediator::kGoOn));
+    if (!alertMessage().empty()) {
+        ASSERT_TRUE(driver.tapAlertButton(QXShortCutKeyMediator::kGoOn));
+    }
     if (auto details = WQClient::getInstance()->retrieveMediatorAs<QXMocksDetailsMediator>("QXMocksDetailsMediator");
         details && details->sharePicker()->picker())
         details->sharePicker()->shareClose();
