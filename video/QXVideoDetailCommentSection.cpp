@@ -8,11 +8,15 @@
 #include "video/QXVideo_DetailCommentCell.h"
 #include "video/QXVideo_DetailViewController.h"
 
-long QXVideoDetailCommentSection::rows() const { return static_cast<long>(screen_.content->commentModels.size()); }
+long QXVideoDetailCommentSection::rows() const { return static_cast<long>(screen_.content->comments->rowCount()); }
 
 void QXVideoDetailCommentSection::configure(const ui::TableViewCellPtr& cell, long row) const {
-    if (auto comment = std::dynamic_pointer_cast<QXVideo_DetailCommentCell>(cell))
-        comment->setData(screen_.content->commentModels.at(static_cast<std::size_t>(row)));
+    // The list reloads the table as a page lands, before the sections count the rows again: a row
+    // counted before a page replaced the longer list has no comment to show.
+    const auto& comments = screen_.content->comments->rows();
+    const auto at = static_cast<std::size_t>(row);
+    auto comment = std::dynamic_pointer_cast<QXVideo_DetailCommentCell>(cell);
+    if (comment && at < comments.size()) comment->setData(comments[at]);
 }
 
 void QXVideoDetailCommentSection::wire(const ui::TableViewCellPtr& cell) const {
@@ -42,9 +46,9 @@ ui::ViewPtr QXVideoDetailCommentSection::headerView(double width, long) const {
 
 void QXVideoDetailCommentSection::select(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < screen_.content->commentModels.size()) {
+    if (row < screen_.content->comments->rowCount()) {
         auto screen = screen_.self<QXVideo_DetailViewController>();
-        menu_ = QXVideoCommentMenu::show(screen, screen_.content->video(), screen_.content->commentModels[row],
+        menu_ = QXVideoCommentMenu::show(screen, screen_.content->video(), screen_.content->comments->rows()[row],
                                          fnd::bindToOwner<const QXCommentModelPtr&>(
                                              screen, [this](const QXCommentModelPtr& gone) { deleted(gone); }));
     }
@@ -57,7 +61,8 @@ void QXVideoDetailCommentSection::deleted(const QXCommentModelPtr& comment) {
     auto table = screen_.tableView.lock();
     if (at && table && !screen_.indexPaths.empty()) {
         table->beginUpdates();
-        content.commentModels.erase(content.commentModels.begin() + static_cast<long>(*at));
+        auto& rows = content.comments->rows();
+        rows.erase(rows.begin() + static_cast<long>(*at));
         screen_.sections->rebuild(true);
         table->deleteRowsAtIndexPaths(
             {ui::IndexPath::forRow(static_cast<long>(*at), QXVideo_DetailViewController::kCommentSection)},

@@ -1,6 +1,7 @@
 #include "video/QXVideoDetailContent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/TextFields.h"
 #include "platform/foundation/OwnerBound.h"
@@ -28,15 +29,49 @@ QXVideoDetailContent::Failure QXVideoDetailContent::failureOf(const ServerAnswer
     return text.empty() ? kLoadFailed : text;
 }
 
-void QXVideoDetailContent::loadDetail() {
-    _willChangedPageNo = 0;
+namespace {
+
+PagedList::Settings commentListSettings() {
+    PagedList::Settings settings;
+    settings.pageSize = QXVideoDetailContent::kPageSize;
+    settings.more = PagedList::More::WhileListedFill;
+    settings.failureText = QXVideoDetailContent::kLoadFailed;
+    // The screen says why a page failed, and only while a record is on show.
+    settings.failureInPlace = false;
+    settings.footerIdentifier = "videoCommentFooter";
+    return settings;
+}
+
+}  // namespace
+
+QXVideoDetailContent::QXVideoDetailContent()
+    : comments(CommentList::make(
+          commentListSettings(), [this](const PagedList::Ask& ask, PagedList::Reply reply) { loadPage(ask, reply); },
+          [](const ServerReply& reply, std::vector<QXCommentModelPtr>& rows) -> std::optional<std::size_t> {
+              rows = QXVideo_ViewModel::commentsOf(reply.data());
+              return rows.size();
+          })) {
+    comments->settled = [this] { commentsSettled(); };
+}
+
+void QXVideoDetailContent::loadDetail() { comments->loadFirst(); }
+
+void QXVideoDetailContent::reloadComments() {
+    commentsOnly_ = true;
+    comments->loadFirst();
+}
+
+void QXVideoDetailContent::loadPage(const PagedList::Ask& ask, const PagedList::Reply& reply) {
+    const bool withDetail = ask.page == comments->settings().firstPage && !std::exchange(commentsOnly_, false);
+    if (!withDetail) return requestComments(ask.page, reply);
     const std::string asked = videoId();
     QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
         asked, fnd::bindToOwner<const ServerAnswer&>(
-                   this, [this, asked](const ServerAnswer& answer) { detailAnswered(asked, answer); }));
+                   this, [this, asked, reply](const ServerAnswer& answer) { detailAnswered(asked, reply, answer); }));
 }
 
-void QXVideoDetailContent::detailAnswered(const std::string& askedVideoId, const ServerAnswer& answer) {
+void QXVideoDetailContent::detailAnswered(const std::string& askedVideoId, const PagedList::Reply& reply,
+                                          const ServerAnswer& answer) {
     // A recommended video was tapped meanwhile: this reply is another video's.
     if (askedVideoId != videoId()) return;
     // Accepted data that is no record is a failure as much as a refusal is.
@@ -44,43 +79,21 @@ void QXVideoDetailContent::detailAnswered(const std::string& askedVideoId, const
     if (detail) model = detail;
     const Failure failure = detail ? std::nullopt : answer ? Failure(kLoadFailed) : failureOf(answer);
     if (detailLanded) detailLanded(failure);
-    requestComments();
+    requestComments(comments->settings().firstPage, reply);
 }
 
-void QXVideoDetailContent::reloadComments() {
-    _willChangedPageNo = 0;
-    requestComments();
-}
-
-void QXVideoDetailContent::loadNextComments() {
-    _willChangedPageNo = _currentPageNo + 1;
-    requestComments();
-}
-
-void QXVideoDetailContent::requestComments() {
-    const std::string asked = videoId();
-    const std::uint64_t page = _willChangedPageNo;
-    if (page == 0) ++commentGeneration_;
-    const std::uint64_t generation = commentGeneration_;
+void QXVideoDetailContent::requestComments(std::uint64_t page, const PagedList::Reply& reply) {
     QXVideo_ViewModel::sharedViewModel()->requestGetVideoCommentListWithVideoId(
-        asked, page, kPageSize,
-        fnd::bindToOwner<const ServerAnswer&>(this, [this, asked, generation, page](const ServerAnswer& answer) {
-            commentsAnswered(asked, generation, page, answer);
+        videoId(), page, kPageSize,
+        fnd::bindToOwner<const ServerAnswer&>(this, [this, reply](const ServerAnswer& answer) {
+            // The list drops a page of an earlier generation before it settles, so only a page it takes is told.
+            commentFailure_ = failureOf(answer);
+            reply(answer);
         }));
 }
 
-void QXVideoDetailContent::commentsAnswered(const std::string& askedVideoId, std::uint64_t generation,
-                                            std::uint64_t page, const ServerAnswer& answer) {
-    // Old data never lands on the list: another video's page, or one asked before a reload from page 0.
-    if (askedVideoId != videoId() || generation != commentGeneration_) return;
-    const Failure failure = failureOf(answer);
-    if (!failure) {
-        _currentPageNo = page;
-        std::vector<QXCommentModelPtr> comments = QXVideo_ViewModel::commentsOf(answer->data());
-        if (page == 0) commentModels = std::move(comments);
-        else commentModels.insert(commentModels.end(), comments.begin(), comments.end());
-    }
-    if (commentsLanded) commentsLanded(failure);
+void QXVideoDetailContent::commentsSettled() {
+    if (commentsLanded) commentsLanded(commentFailure_);
 }
 
 void QXVideoDetailContent::toggleLike() {
@@ -120,7 +133,7 @@ void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, b
 
 void QXVideoDetailContent::adoptOwnComment(const std::string& userId) {
     if (!model || userId.empty()) return;
-    for (const auto& comment : commentModels) {
+    for (const auto& comment : comments->rows()) {
         if (comment && comment->userInfo && textfields::textOrEmpty(comment->userInfo->userId) == userId) {
             model->comment = comment;
             break;
@@ -131,7 +144,7 @@ void QXVideoDetailContent::adoptOwnComment(const std::string& userId) {
 std::optional<std::size_t> QXVideoDetailContent::forgetComment(const QXCommentModelPtr& comment) {
     const std::string id = textfields::textOrEmpty(comment->commentId);
     if (model && model->comment && textfields::textOrEmpty(model->comment->commentId) == id) model->comment = nullptr;
-    return QXVideoCommentMenu::indexIn(commentModels, comment);
+    return QXVideoCommentMenu::indexIn(comments->rows(), comment);
 }
 
 QXVideoModelPtr QXVideoDetailContent::changeCommentCount(long long delta) {

@@ -1,12 +1,15 @@
 // What the video detail shows and how it comes: the video as given (or
-// tapped since), the detail record of the last accepted reply, the loaded
-// comment pages (20 a page, counted from 0 here), and the like and
-// favourite of the video. It sends the requests and keeps only replies
-// that still belong: a detail or comment reply for a video no longer
-// shown, or a comment page asked before a reload from page 0 (each such
-// reload starts a new generation), is dropped. After every reply that
-// lands it tells its screen, with nothing for an accepted reply and the
-// text to show for another (the server's, else "网络不给力啊!").
+// tapped since), the detail record of the last accepted reply, the
+// comments as a paged list (`comments`: 20 a page, counted from 0 here),
+// and the like and favourite of the video. The list's first page asks the
+// detail first and the comments once it landed (a reload of the comments
+// alone skips the detail); later pages ask the comments only. Replies that
+// no longer belong are dropped: a detail for a video no longer shown, and
+// a comment page of an earlier generation (each first page starts one, a
+// video played in place too). After every reply that lands it tells its
+// screen, with nothing for an accepted reply and the text to show for
+// another (the server's, else "网络不给力啊!"); the list shows no failure
+// itself.
 #pragma once
 
 #include <cstdint>
@@ -19,12 +22,14 @@
 #include "core/QXJsonModel.h"
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Object.h"
+#include "shell/PagedList.h"
 #include "video/QXCommentModel.h"
 #include "video/QXVideoDetailModel.h"
 #include "video/QXVideoModel.h"
 
 class QXVideoDetailContent : public fnd::Object {
 public:
+    using CommentList = PagedRows<QXCommentModelPtr>;
     static constexpr std::uint64_t kPageSize = 20;
     // What a failed load says when the server gave no text of its own.
     static constexpr const char* kLoadFailed = "网络不给力啊!";
@@ -37,7 +42,7 @@ public:
     using Failure = std::optional<std::string>;
     // After a detail reply (the comments of page 0 are asked right after).
     std::function<void(const Failure&)> detailLanded;
-    // After a comment page's reply.
+    // After a comment page's reply, once the list settled.
     std::function<void(const Failure&)> commentsLanded;
     // After a like's or favourite's reply, with the record it changed.
     std::function<void(const QXVideoDetailModelPtr&, const Failure&)> toggleLanded;
@@ -45,21 +50,20 @@ public:
     // The record as given; a QXVideoModel from the openers.
     std::shared_ptr<QXJsonModel> videoModel;
     QXVideoDetailModelPtr model;
-    std::vector<QXCommentModelPtr> commentModels;
-    std::uint64_t _willChangedPageNo = 0;
-    std::uint64_t _currentPageNo = 0;
+    // The comments: rows, pages and the pull and load-more controls.
+    const std::shared_ptr<CommentList> comments;
+
+    QXVideoDetailContent();
 
     QXVideoModelPtr video() const { return std::dynamic_pointer_cast<QXVideoModel>(videoModel); }
     std::string videoId() const;
     // The detail's video once it came, else the video as given.
     QXVideoModelPtr shownVideo() const { return model ? model->video : video(); }
 
-    // The detail of the video, then page 0 of its comments.
+    // The detail of the video, then page 0 of its comments (a new generation).
     void loadDetail();
     // Page 0 of the comments again (the detail stays).
     void reloadComments();
-    // The page after the one loaded last.
-    void loadNextComments();
     // Like or favourite as the user's flag says, one request at a time (a tap meanwhile is ignored).
     void toggleLike();
     void toggleFavourite();
@@ -71,12 +75,14 @@ public:
     QXVideoModelPtr changeCommentCount(long long delta);
 
 private:
-    void detailAnswered(const std::string& askedVideoId, const ServerAnswer& answer);
-    void requestComments();
-    void commentsAnswered(const std::string& askedVideoId, std::uint64_t generation, std::uint64_t page,
-                          const ServerAnswer& answer);
+    void loadPage(const PagedList::Ask& ask, const PagedList::Reply& reply);
+    void detailAnswered(const std::string& askedVideoId, const PagedList::Reply& reply, const ServerAnswer& answer);
+    void requestComments(std::uint64_t page, const PagedList::Reply& reply);
+    void commentsSettled();
     void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const ServerAnswer& answer);
     static Failure failureOf(const ServerAnswer& answer);
 
-    std::uint64_t commentGeneration_ = 0;
+    // The next first page asks the comments only.
+    bool commentsOnly_ = false;
+    Failure commentFailure_;
 };

@@ -15,7 +15,6 @@
 #include "video/QXVideoDetailRecommendSection.h"
 #include "video/QXVideoDetailRelatedSection.h"
 #include "video/QXVideoDetailTitleSection.h"
-#include "video/QXVideoListRefresh.h"
 
 QD_REGISTER_SCREEN(QXVideo_DetailViewController);
 QD_REGISTER_OUTLETS(QXVideo_DetailViewController);
@@ -66,8 +65,9 @@ void QXVideo_DetailViewController::viewDidLoad() {
     }
     prepareForThisView();
     prepareForPlayer();
-    setupRefresHeaderControll();
-    if (auto header = refreshHeader.lock()) header->beginRefreshing();
+    // The comment list's pull reloads the whole page; a failed page shows nothing of the list's own.
+    list->attach(tableView.lock(), nullptr);
+    list->refresh();
 }
 
 void QXVideo_DetailViewController::prepareForThisView() {
@@ -99,14 +99,6 @@ void QXVideo_DetailViewController::prepareForPlayer() {
     playerController->view()->setHidden(true);
 }
 
-void QXVideo_DetailViewController::setupRefresHeaderControll() {
-    const videolist::RefreshControls controls = videolist::installRefreshControls(
-        tableView.lock(), self<QXVideo_DetailViewController>(), &QXVideo_DetailViewController::refresHeaderRereshing,
-        &QXVideo_DetailViewController::refresFooterRereshing, "videoCommentFooter");
-    refreshHeader = controls.header;
-    refreshFooter = controls.footer;
-}
-
 void QXVideo_DetailViewController::viewWillAppear(bool animated) {
     QXUViewController::viewWillAppear(animated);
     cellularWatch_->start(self<QXVideo_DetailViewController>(),
@@ -124,7 +116,7 @@ void QXVideo_DetailViewController::viewWillDisappear(bool animated) {
 
 void QXVideo_DetailViewController::refresHeaderRereshing() { content->loadDetail(); }
 
-void QXVideo_DetailViewController::refresFooterRereshing() { content->loadNextComments(); }
+void QXVideo_DetailViewController::refresFooterRereshing() { (void)list->loadNext(); }
 
 void QXVideo_DetailViewController::needReloadVideoCommentList(const fnd::Notification&) { content->reloadComments(); }
 
@@ -143,10 +135,7 @@ void QXVideo_DetailViewController::showLoadFailure(const std::string& text) {
     if (note) note->showFailure(text, fnd::bindToOwner<>(this, &QXVideo_DetailViewController::tryAgain));
 }
 
-void QXVideo_DetailViewController::tryAgain() {
-    if (auto header = refreshHeader.lock()) header->beginRefreshing();
-    else refresHeaderRereshing();
-}
+void QXVideo_DetailViewController::tryAgain() { list->refresh(); }
 
 void QXVideo_DetailViewController::commentsLanded(const QXVideoDetailContent::Failure& failure) {
     if (failure && content->model) showHUDWithText(*failure);
@@ -158,10 +147,10 @@ void QXVideo_DetailViewController::reloadTable() {
 }
 
 void QXVideo_DetailViewController::endRefreshing() {
-    if (auto header = refreshHeader.lock()) header->endRefreshing();
-    if (auto footer = refreshFooter.lock()) {
+    list->endRefreshing();
+    if (auto footer = list->footer()) {
         footer->endRefreshing();
-        footer->setHidden(content->commentModels.size() < kPageSize);
+        footer->setHidden(!list->offersMore());
     }
 }
 
@@ -186,7 +175,7 @@ void QXVideo_DetailViewController::updateUserInterfaceOfComment() {
     sections->rebuild(content->model != nullptr);
     if (auto table = tableView.lock()) {
         table->reloadData();
-        table->setTableFooterView(content->commentModels.empty() ? noCommentFooterView : nullptr);
+        table->setTableFooterView(list->rowCount() == 0 ? noCommentFooterView : nullptr);
     }
     endRefreshing();
     content->adoptOwnComment(textfields::textOrEmpty(YVAppInfo::appInfo()->userId()));
@@ -242,9 +231,10 @@ void QXVideo_DetailViewController::playInPlace(const QXVideoModelPtr& next) {
     content->videoModel = next;
     showCounts(next);
     if (auto table = tableView.lock()) table->setContentOffset({0, 0}, false);
-    // A header still refreshing for the video left would not start again: the new video is asked for at once.
-    auto header = refreshHeader.lock();
-    if (header && !header->isRefreshing()) header->beginRefreshing();
+    // A header still refreshing for the video left would not start again: the new video is asked for at once
+    // (a new generation either way, so the replies for the video left are dropped).
+    auto header = list->header();
+    if (header && !header->isRefreshing()) list->refresh();
     else refresHeaderRereshing();
 }
 

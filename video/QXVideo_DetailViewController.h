@@ -35,12 +35,11 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "core/VideoDetailPage.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RefreshFooter.h"
-#include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 #include "shell/QXNavigationBarLook.h"
 #include "shell/QXUViewController.h"
@@ -119,12 +118,12 @@ public:
     // What the screen shows and its requests; the table's sections.
     const std::shared_ptr<QXVideoDetailContent> content = std::make_shared<QXVideoDetailContent>();
     const std::shared_ptr<QXVideoDetailTable> sections;
-    // The content's record as given, detail record, loaded comments and page, and the rows per section, by
+    // The content's record as given, detail record, comment list and its rows, and the rows per section, by
     // the names the openers and the comment screens use.
     std::shared_ptr<QXJsonModel>& videoModel = content->videoModel;
     QXVideoDetailModelPtr& model = content->model;
-    std::vector<QXCommentModelPtr>& commentModels = content->commentModels;
-    const std::uint64_t& _currentPageNo = content->_currentPageNo;
+    const std::shared_ptr<QXVideoDetailContent::CommentList>& list = content->comments;
+    const std::vector<QXCommentModelPtr>& commentModels = std::as_const(*content->comments).rows();
     const std::vector<long>& indexPaths = sections->indexPaths;
     JWVideoPlayerControllerPtr playerController;
     std::shared_ptr<QXVideoDetailShare> share = std::make_shared<QXVideoDetailShare>();
@@ -138,15 +137,12 @@ public:
     std::weak_ptr<ui::Label> playStarLabel;
     std::weak_ptr<ui::Label> playCommentCountLabel;
     std::shared_ptr<ui::View> noCommentFooterView;
-    std::weak_ptr<ui::RefreshHeader> refreshHeader;
-    std::weak_ptr<ui::RefreshFooter> refreshFooter;
 
     static void outlets(ui::OutletTable<QXVideo_DetailViewController>& table);
 
 private:
     void prepareForThisView();
     void prepareForPlayer();
-    void setupRefresHeaderControll();
     void layOutPlayer();
     void showCounts(const QXVideoModelPtr& counts);
     void reloadTable();

@@ -98,7 +98,7 @@ protected:
         return nullptr;
     }
     bool footerOffered() {
-        auto footer = screen->refreshFooter.lock();
+        auto footer = screen->list->footer();
         return footer && !footer->isHidden();
     }
 
@@ -149,16 +149,16 @@ TEST_F(QXVideo_DetailViewControllerTest, APullAfterPagingReloadsTheDetailAndRepl
     open("501");
     ASSERT_TRUE(loaded());
     ASSERT_EQ(screen->commentModels.size(), 20u);
-    screen->refreshFooter.lock()->beginRefreshing();
+    screen->list->footer()->beginRefreshing();
     ASSERT_TRUE(waitFor([&] { return networkIdle() && screen->commentModels.size() == 40; }));
     EXPECT_EQ(lastRequest("sc/list")["data"]["page"], fnd::Value(2));
     EXPECT_EQ(commentsHeader(), "考生点评 (45)");
 
-    screen->refreshHeader.lock()->beginRefreshing();
+    screen->list->header()->beginRefreshing();
     ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sv/detail") == 2; }));
     EXPECT_EQ(screen->commentModels.size(), 20u) << "page 0 replaces every loaded page";
     EXPECT_EQ(lastRequest("sc/list")["data"]["page"], fnd::Value(1));
-    EXPECT_EQ(screen->_currentPageNo, 0u);
+    EXPECT_EQ(screen->list->currentPage(), 0u);
 }
 
 TEST_F(QXVideo_DetailViewControllerTest, RepliesForWhatIsNoLongerShownAreDropped) {
@@ -175,12 +175,13 @@ TEST_F(QXVideo_DetailViewControllerTest, RepliesForWhatIsNoLongerShownAreDropped
 
     // A next page asked before a reload from page 0 comes after it.
     server().setNextReply("sc/list", qd::test::SampleReply::slow(1.0));
-    screen->refreshFooter.lock()->beginRefreshing();
+    screen->list->footer()->beginRefreshing();
     fnd::NotificationCenter::defaultCenter().post("QX_NEED_RELOAD_COMMENT");
     ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sc/list") == 3; }));
     drainMainQueue();
     EXPECT_EQ(screen->commentModels.size(), 20u) << "the late page 2 is dropped";
-    EXPECT_EQ(screen->_currentPageNo, 0u);
+    EXPECT_EQ(screen->list->currentPage(), 0u);
+    EXPECT_EQ(requestCount("sv/detail"), 2u) << "a reload of the comments leaves the detail be";
 }
 
 TEST_F(QXVideo_DetailViewControllerTest, ACommentCountChangeForThisVideoShowsInThreePlaces) {

@@ -15,7 +15,6 @@
 #include "platform/ui/Window.h"
 #include "tests/support/ServerAccessTest.h"
 #include "shell/PagedList.h"
-#include "video/QXVideoListRefresh.h"
 #include "video/QXVideo_DetailViewController.h"
 #include "video/QXVideo_ViewModel.h"
 
@@ -54,13 +53,6 @@ protected:
     }
 
     // A paged list's replies are all in and its pull has ended.
-    static bool listSettled(const videolist::RefreshControls& refresh) {
-        return waitFor([&] {
-            auto header = refresh.header.lock();
-            return networkIdle() && header && !header->isRefreshing();
-        });
-    }
-
     static bool listSettled(const PagedList& list) {
         return waitFor([&] {
             auto header = list.header();
