@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/TextFields.h"
-#include "core/YVFolderChoice.h"
 #include "core/CurrentUserInfo.h"
 #include "core/NavigationAccess.h"
 #include "core/QXSystemConfig.h"
@@ -23,8 +22,6 @@
 #include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Screen.h"
-#include "questions/toolbar/YVFolderChooserPage.h"
-#include "questions/toolbar/YVNoteEditorPage.h"
 
 QD_REGISTER_CLASS(QXShortCutKeyMediator);
 
@@ -32,7 +29,6 @@ namespace {
 
 using mockmediator::currentNavigation;
 using mockmediator::pushAnimated;
-using mockmediator::sceneAnswering;
 using mockmediator::send;
 
 constexpr const char* kSender = "QXShortCutKeyMediator";
@@ -401,6 +397,23 @@ void QXShortCutKeyMediator::updateShortCutKeyBtnWithQuestionid(long long questio
 
 // ---- favourite, share, error report, note ----------------------------------------------
 
+YVQuestionActions::Item QXShortCutKeyMediator::itemOf(const QXOnlineMockExaminationPapersModel& question,
+                                                      long long moduleId) {
+    YVQuestionActions::Item item;
+    item.id = fnd::format("%ld", question.questionId);
+    item.moduleId = fnd::format("%ld", moduleId);
+    item.note = question.note ? question.note->note : std::string();
+    item.noteId = question.note ? fnd::format("%ld", question.note->id) : std::string();
+    item.favourite = question.remember && !question.remember->id.empty() && question.remember->id != "0";
+    return item;
+}
+
+YVQuestionActions::Comeback QXShortCutKeyMediator::refreshing(long long questionId, long buttonIndex) {
+    return {nullptr, fnd::bindToOwner<>(this, [this, questionId, buttonIndex] {
+                updateShortCutKeyBtnWithQuestionid(questionId, buttonIndex, true);
+            })};
+}
+
 void QXShortCutKeyMediator::collectionFavorite() {
     auto paper = runningPaper();
     auto question = questionAt(currentIndex());
@@ -413,26 +426,20 @@ void QXShortCutKeyMediator::collectionFavorite() {
             if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, selected);
         });
     };
-    if (question->remember && !question->remember->id.empty() && question->remember->id != "0") {
-        data->userCancelCollectionQuestionContent(fnd::Dictionary{{"itemType", "0"}, {"itemId", questionId}},
-                                                  turned(false));
-        return;
-    }
-    if (YVFolderChoice::opensChooser()) {
-        auto [screen, chooser] = sceneAnswering<YVFolderChooserPage>("stoayboardId_collect");
-        if (!chooser) return;
-        chooser->setTyp("0");
-        chooser->setModuleId(fnd::format("%ld", paper->moduleId));
-        chooser->setQuestionId(fnd::format("%ld", questionId));
-        chooser->setCallabck(fnd::bindToOwner<>(
-            this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, true); }));
-        pushAnimated(screen);
-        return;
-    }
-    data->userCollectionQuestionContent(
-        fnd::Dictionary{
-            {"itemType", "0"}, {"itemId", questionId}, {"moduleId", question->moduleId}, {"favoriteId", ""}},
-        turned(true));
+    // The hall's own requests file and drop it ("remember/add", "remember/cancel").
+    actions_->favourite(itemOf(*question, paper->moduleId), refreshing(questionId, kFavouriteButton),
+                        currentNavigation(), [&data, &question, questionId, &turned](bool cancel) {
+                            if (cancel) {
+                                data->userCancelCollectionQuestionContent(
+                                    fnd::Dictionary{{"itemType", "0"}, {"itemId", questionId}}, turned(false));
+                            } else {
+                                data->userCollectionQuestionContent(fnd::Dictionary{{"itemType", "0"},
+                                                                                    {"itemId", questionId},
+                                                                                    {"moduleId", question->moduleId},
+                                                                                    {"favoriteId", ""}},
+                                                                    turned(true));
+                            }
+                        });
 }
 
 void QXShortCutKeyMediator::userShare() {
@@ -452,29 +459,13 @@ void QXShortCutKeyMediator::correctMistake() {
     auto paper = runningPaper();
     auto question = questionAt(std::max(currentIndex(), 0LL));
     if (!paper || !question) return;
-    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
-    if (!editor) return;
-    editor->setIsCorr(true);
-    editor->setModuleId(fnd::format("%ld", paper->moduleId));
-    editor->setQuestionId(fnd::format("%ld", question->questionId));
-    editor->setType("0");
-    pushAnimated(screen);
+    actions_->openEditor(itemOf(*question, paper->moduleId), true, {}, currentNavigation());
 }
 
 void QXShortCutKeyMediator::noteQuestionContent() {
     auto paper = runningPaper();
     auto question = questionAt(std::max(currentIndex(), 0LL));
     if (!paper || !question) return;
-    auto [screen, editor] = sceneAnswering<YVNoteEditorPage>("stoayboardId_Note");
-    if (!editor) return;
-    const long long questionId = question->questionId;
-    editor->setIsCorr(false);
-    editor->setModuleId(fnd::format("%ld", paper->moduleId));
-    editor->setQuestionId(fnd::format("%ld", questionId));
-    editor->setNoteString(question->note ? question->note->note : std::string());
-    editor->setNoteID(question->note ? fnd::format("%ld", question->note->id) : std::string());
-    editor->setType("0");
-    editor->setCallback(fnd::bindToOwner<>(
-        this, [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kNoteButton, true); }));
-    pushAnimated(screen);
+    actions_->openEditor(itemOf(*question, paper->moduleId), false, refreshing(question->questionId, kNoteButton),
+                         currentNavigation());
 }

@@ -39,6 +39,7 @@
 #include "platform/mvc/NotificationTable.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ViewController.h"
+#include "questions/toolbar/YVQuestionActions.h"
 
 class QXShortCutKeyMediator : public mvc::Mediator, public ui::AlertViewDelegate {
 public:
@@ -91,6 +92,10 @@ private:
     void checkRemberStatus(long long index);
     void checkNoteStatus(long long index);
     void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected);
+    // The question as the note editor, the folder chooser and the favourites name it.
+    static YVQuestionActions::Item itemOf(const QXOnlineMockExaminationPapersModel& question, long long moduleId);
+    // Once the server accepted, the question is read again and its button lit.
+    YVQuestionActions::Comeback refreshing(long long questionId, long buttonIndex);
     void handInAnswered(long long subjectId, const ServerAnswer& answer);
     void handInFailed(const std::string& reason, long long subjectId);
     void leaveTheHall();
@@ -112,4 +117,6 @@ private:
     long long mUserId = 0;
     std::map<long long, std::shared_ptr<ui::View>> mDraftPaperViewMap;
     std::shared_ptr<ui::AlertView> mAlert;
+    // The note editor, the error-report editor and the folder chooser.
+    std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
 };

@@ -4,9 +4,12 @@
 // flag's life, a login change, and the extra row sliding in and out.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "account/QXUserLoginProxy.h"
 #include "mocks/QXMocksDetailsMediator.h"
 #include "mocks/QXMocksNotifications.h"
+#include "records/YVCollectViewController.h"
 #include "records/YVNotesViewController.h"
 #include "mocks/hall/QXOnlineMockAssignmentViewController.h"
 #include "questions/toolbar/YVButtonBar.h"
@@ -302,6 +305,43 @@ TEST_F(ExamHallExtraRowTest, AFavouriteAndANoteTurnTheirButtonsOnAndStayWithTheP
     auto details = WQClient::getInstance()->retrieveMediatorAs<QXMocksDetailsMediator>("QXMocksDetailsMediator");
     ASSERT_TRUE(details->sharePicker()->picker());
     details->sharePicker()->shareClose();
+}
+
+TEST_F(ExamHallExtraRowTest, ASecondFavouriteTapDropsItAndTheChooserFilesTheQuestionWhenTheSettingsSaySo) {
+    defaults().setObject("0", "ISEnableChooseCollectField");
+    enter(kQuiz, 300);
+    driver.step(1);
+    auto kept = hall()->getOnlineExaminationDatasModelWithSubjectId(kQuiz);
+    ASSERT_TRUE(kept && !kept->dataArray.empty());
+    const long long first = kept->dataArray.front()->questionId;
+
+    heard->sent.clear();
+    post(kMocksUserCollectionContentNotification);
+    ASSERT_TRUE(runUntil([&] { return !heard->sent.empty(); }));
+    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "1"}}));
+
+    // The favourite kept with the paper is dropped by the same button.
+    heard->sent.clear();
+    post(kMocksUserCollectionContentNotification);
+    ASSERT_TRUE(runUntil([&] { return !heard->sent.empty(); }));
+    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "0"}}));
+    ASSERT_EQ(requestCount("remember/cancel"), 1u);
+    auto dropped = lastRequest("remember/cancel")["data"];
+    EXPECT_EQ(dropped["itemType"].stringValue(), "0");
+    EXPECT_EQ(dropped["itemId"].integerValue(), first);
+
+    // With the folder choice on, the question goes to the chooser as a question of module 8.
+    defaults().setObject("1", "ISEnableChooseCollectField");
+    heard->sent.clear();
+    post(kMocksUserCollectionContentNotification);
+    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVCollectViewController>(top()) != nullptr; }));
+    auto chooser = std::dynamic_pointer_cast<YVCollectViewController>(top());
+    EXPECT_EQ(std::make_tuple(chooser->typ, chooser->moduleId, chooser->questionId),
+              std::make_tuple(std::string("0"), std::string("8"), std::to_string(first)));
+    EXPECT_EQ(requestCount("remember/add"), 1u) << "nothing filed before the chooser";
+    chooser->bottom_ok();
+    const std::pair<long long, std::string> favouriteOn{0, "1"};
+    ASSERT_TRUE(runUntil([&] { return !heard->sent.empty() && states().back() == favouriteOn; }));
 }
 
 }  // namespace
