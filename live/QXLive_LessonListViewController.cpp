@@ -6,7 +6,6 @@
 #include "live/QXLive_LessonTableViewCell.h"
 #include "live/QXLive_MyCourseListViewController.h"
 #include "live/QXLive_ViewModel.h"
-#include "live/chat/QXLivePlaybackModel.h"
 #include "platform/foundation/Format.h"
 #include "platform/net/URL.h"
 #include "platform/ui/AlertView.h"
@@ -179,18 +178,17 @@ void QXLive_LessonListViewController::tableView_didSelectRowAtIndexPath(const ui
 void QXLive_LessonListViewController::enterLiveRoom(const QXLiveLessonModelPtr& lesson) {
     if (roomRequestInFlight) return;
     roomRequestInFlight = true;
-    auto screen = self<QXLive_LessonListViewController>();
-    QXLive_ViewModel::sharedViewModel()->requestLessonLiveInfoWithId(
-        lesson->id, [screen](const std::shared_ptr<QXHttpObject>& envelope) { screen->roomArrived(envelope); });
+    QXLive_ViewModel::sharedViewModel()->requestLessonLiveInfo(
+        lesson->id, fnd::bindToOwner<const ServerAnswer&>(this, &QXLive_LessonListViewController::roomArrived));
 }
 
-void QXLive_LessonListViewController::roomArrived(const std::shared_ptr<QXHttpObject>& envelope) {
+void QXLive_LessonListViewController::roomArrived(const ServerAnswer& answer) {
     roomRequestInFlight = false;
-    if (!envelope->isValid()) {
-        showHUDWithText(envelope->respDesc.stringValue());
+    if (!answer) {
+        showHUDWithText(QXLive_ViewModel::failureText(answer.error()));
         return;
     }
-    auto play = envelope->data.objectAs<QXLiveLivePlayModel>();
+    auto play = QXLive_ViewModel::livePlayOf(answer->data());
     if (play && play->allow == 0) {
         ui::AlertView::make("系统提示", "当前不允许进入直播房间", nullptr, "好的")->show();
         return;
@@ -207,18 +205,17 @@ void QXLive_LessonListViewController::roomArrived(const std::shared_ptr<QXHttpOb
 void QXLive_LessonListViewController::openPlayback(const QXLiveLessonModelPtr& lesson) {
     if (roomRequestInFlight) return;
     roomRequestInFlight = true;
-    auto screen = self<QXLive_LessonListViewController>();
-    QXLive_ViewModel::sharedViewModel()->requestLessonPlayBackWithId(
-        lesson->id, [screen](const std::shared_ptr<QXHttpObject>& envelope) { screen->playbackArrived(envelope); });
+    QXLive_ViewModel::sharedViewModel()->requestLessonPlayBack(
+        lesson->id, fnd::bindToOwner<const ServerAnswer&>(this, &QXLive_LessonListViewController::playbackArrived));
 }
 
-void QXLive_LessonListViewController::playbackArrived(const std::shared_ptr<QXHttpObject>& envelope) {
+void QXLive_LessonListViewController::playbackArrived(const ServerAnswer& answer) {
     roomRequestInFlight = false;
-    if (!envelope->isValid()) {
-        showHUDWithText(envelope->respDesc.stringValue());
+    if (!answer) {
+        showHUDWithText(QXLive_ViewModel::failureText(answer.error()));
         return;
     }
-    auto playback = envelope->data.objectAs<QXLivePlaybackModel>();
+    auto playback = QXLive_ViewModel::playbackOf(answer->data());
     if (!playback || !playback->lesson || !isAddress(playback->lesson->playbakUrl)) {
         showHUDWithText("播放地址不存在");
         return;

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "core/LiveLessonListPage.h"
-#include "core/QXHttpObject.h"
+#include "core/ServerAnswer.h"
 #include "live/QXLiveLessonListModel.h"
 #include "live/QXLiveSegmentView.h"
 #include "platform/ui/TableView.h"
@@ -94,8 +94,9 @@ private:
     void lessonsSettled();
     void enterLiveRoom(const QXLiveLessonModelPtr& lesson);
     void openPlayback(const QXLiveLessonModelPtr& lesson);
-    void roomArrived(const std::shared_ptr<QXHttpObject>& envelope);
-    void playbackArrived(const std::shared_ptr<QXHttpObject>& envelope);
+    // The answers to a tap: the room or the recording opens, or the screen says why not.
+    void roomArrived(const ServerAnswer& answer);
+    void playbackArrived(const ServerAnswer& answer);
     void replaceWebPageInStack();
 
     std::weak_ptr<ui::TableView> tableView_;

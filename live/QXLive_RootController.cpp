@@ -68,21 +68,19 @@ void QXLive_RootController::openSalesPage(const QXLiveListModelPtr& course) {
         password = YVLoginManager::rememberedPassword();
     }
     credentialsInFlight = true;
-    QXLive_ViewModel::sharedViewModel()->requestUserCredentialsWithAccount(
+    QXLive_ViewModel::sharedViewModel()->requestUserCredentials(
         account, password, std::string(kPlatform),
-        fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-            this,
-            [this, course](const std::shared_ptr<QXHttpObject>& envelope) { credentialsArrived(course, envelope); }));
+        fnd::bindToOwner<const ServerAnswer&>(
+            this, [this, course](const ServerAnswer& answer) { credentialsArrived(course, answer); }));
 }
 
-void QXLive_RootController::credentialsArrived(const QXLiveListModelPtr& course,
-                                               const std::shared_ptr<QXHttpObject>& envelope) {
+void QXLive_RootController::credentialsArrived(const QXLiveListModelPtr& course, const ServerAnswer& answer) {
     credentialsInFlight = false;
-    if (!envelope->isValid()) {
-        showHUDWithText(envelope->respDesc.stringValue());
+    if (!answer) {
+        showHUDWithText(QXLive_ViewModel::failureText(answer.error()));
         return;
     }
-    const fnd::Value credentials = envelope->originalData["credentials"];
+    const fnd::Value credentials = answer->data()["credentials"];
     if (!credentials.isText() && !credentials.isNumber()) {
         showHUDWithText("用户登录状态有问题");
         return;

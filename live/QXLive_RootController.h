@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "core/QXHttpObject.h"
+#include "core/ServerAnswer.h"
 #include "live/LiveCourseList.h"
 #include "live/QXLiveListModel.h"
 
@@ -41,5 +41,5 @@ protected:
 
 private:
     void openSalesPage(const QXLiveListModelPtr& course);
-    void credentialsArrived(const QXLiveListModelPtr& course, const std::shared_ptr<QXHttpObject>& envelope);
+    void credentialsArrived(const QXLiveListModelPtr& course, const ServerAnswer& answer);
 };

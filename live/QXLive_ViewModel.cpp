@@ -1,6 +1,7 @@
 #include "live/QXLive_ViewModel.h"
 
 #include "core/ServerRequest.h"
+#include "core/TextFields.h"
 #include "live/LiveFields.h"
 #include "live/QXLiveLessonListModel.h"
 #include "live/QXLiveListModel.h"
@@ -79,10 +80,19 @@ net::DataTaskPtr QXLive_ViewModel::requestLessonsListWithId(const std::optional<
 
 net::DataTaskPtr QXLive_ViewModel::requestLessonLiveInfoWithId(const std::optional<std::string>& lessonId,
                                                                Completion completed) {
+    return requestLessonLiveInfo(lessonId, QXHttpObject::completing(std::move(completed), [](const fnd::Value& reply) {
+                                     return recordValue(livePlayOf(reply["data"]));
+                                 }));
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestLessonLiveInfo(const std::optional<std::string>& lessonId,
+                                                         ServerRequest::Callback answered) {
     const long long number = lessonId ? fnd::Value(*lessonId).integerValue() : 0;
-    return post("api/liveCourse/enterRoom", {{"lessonId", number}}, std::move(completed), [](const fnd::Value& reply) {
-        return recordValue(QXLiveLivePlayModel::withDictionary(reply["data"]));
-    });
+    return ServerRequest{"api/liveCourse/enterRoom", fnd::Dictionary{{"lessonId", number}}}.send(std::move(answered));
+}
+
+QXLiveLivePlayModelPtr QXLive_ViewModel::livePlayOf(const fnd::Value& data) {
+    return QXLiveLivePlayModel::withDictionary(data);
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestChatListWithLessonId(std::int64_t lessonId, std::int64_t lastTime,
@@ -113,20 +123,42 @@ std::vector<QXLiveChatMessageComesModelPtr> QXLive_ViewModel::chatLogMessages(co
 
 net::DataTaskPtr QXLive_ViewModel::requestLessonPlayBackWithId(const std::optional<std::string>& lessonId,
                                                                Completion completed) {
+    return requestLessonPlayBack(lessonId, QXHttpObject::completing(std::move(completed), [](const fnd::Value& reply) {
+                                     return recordValue(playbackOf(reply["data"]));
+                                 }));
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestLessonPlayBack(const std::optional<std::string>& lessonId,
+                                                         ServerRequest::Callback answered) {
     fnd::Dictionary parameters;
     putText(parameters, "lessonId", lessonId);
-    return post("liveLesson/playback", std::move(parameters), std::move(completed), [](const fnd::Value& reply) {
-        return recordValue(QXLivePlaybackModel::objectWithKeyValues(reply["data"]));
-    });
+    return ServerRequest{"liveLesson/playback", fnd::Value(std::move(parameters))}.send(std::move(answered));
+}
+
+QXLivePlaybackModelPtr QXLive_ViewModel::playbackOf(const fnd::Value& data) {
+    return QXLivePlaybackModel::objectWithKeyValues(data);
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestUserCredentialsWithAccount(const std::optional<std::string>& account,
                                                                      const std::optional<std::string>& password,
                                                                      const std::optional<std::string>& platform,
                                                                      Completion completed) {
+    return requestUserCredentials(account, password, platform, QXHttpObject::completing(std::move(completed)));
+}
+
+net::DataTaskPtr QXLive_ViewModel::requestUserCredentials(const std::optional<std::string>& account,
+                                                          const std::optional<std::string>& password,
+                                                          const std::optional<std::string>& platform,
+                                                          ServerRequest::Callback answered) {
     fnd::Dictionary parameters;
     putText(parameters, "account", account);
     putText(parameters, "password", password);
     putText(parameters, "platform", platform);
-    return post("credentials/generate", std::move(parameters), std::move(completed));
+    return ServerRequest{"credentials/generate", fnd::Value(std::move(parameters))}.send(std::move(answered));
+}
+
+std::string QXLive_ViewModel::failureText(const ServerError& error) {
+    if (error.failed()) return error.error ? error.error->localizedDescription() : std::string();
+    const fnd::Value said = error.reply.safeObjectForKey("error");
+    return textfields::textOrEmpty(said.isNil() ? error.reply.safeObjectForKey("respDesc") : said);
 }

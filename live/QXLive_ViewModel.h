@@ -1,7 +1,8 @@
 // The live-lesson screens' one way to the server: seven requests through the
 // shared client (client road), each calling its completion (when there is
-// one) once, on the UI thread, with the reply's envelope (the chat history
-// also with the request's answer itself, which the chat panel reads). The reading
+// one) once, on the UI thread, with the reply's envelope (the chat history,
+// the room, the playback and the credential also with the request's answer
+// itself, which the chat panel and the list screens read). The reading
 // requests map the reply's "data" whatever the reply's code; a missing list
 // maps to an empty list and a missing object to nothing. No state: every
 // call is one request.
@@ -19,7 +20,9 @@
 
 #include "core/QXHttpObject.h"
 #include "core/ServerRequest.h"
+#include "live/QXLiveLivePlayModel.h"
 #include "live/chat/QXLiveChatMessageComesModel.h"
+#include "live/chat/QXLivePlaybackModel.h"
 #include "platform/foundation/Object.h"
 #include "platform/net/DataTask.h"
 
@@ -38,6 +41,11 @@ public:
     // "api/liveCourse/enterRoom" {lessonId: the id's leading digits as a number, 0 without}:
     // a QXLiveLivePlayModel.
     net::DataTaskPtr requestLessonLiveInfoWithId(const std::optional<std::string>& lessonId, Completion completed);
+    // The same request with its answer as it comes: the accepted reply's "data" is the room (livePlayOf).
+    net::DataTaskPtr requestLessonLiveInfo(const std::optional<std::string>& lessonId,
+                                           ServerRequest::Callback answered);
+    // The room of an enter-room reply's "data"; nothing when it is no object.
+    static QXLiveLivePlayModelPtr livePlayOf(const fnd::Value& data);
     // "chatlog/liveChatLog" {lessonId, milliseconds, page (only when ≥ 0), size}: an array
     // of QXLiveChatMessageComesModel from "chatLogDatas"; "index" and "count" stay in `originalData`.
     net::DataTaskPtr requestChatListWithLessonId(std::int64_t lessonId, std::int64_t lastTime, std::int64_t page,
@@ -50,10 +58,23 @@ public:
     static std::vector<QXLiveChatMessageComesModelPtr> chatLogMessages(const fnd::Value& data);
     // "liveLesson/playback" {lessonId as text}: a QXLivePlaybackModel.
     net::DataTaskPtr requestLessonPlayBackWithId(const std::optional<std::string>& lessonId, Completion completed);
+    // The same request with its answer as it comes: the accepted reply's "data" is the record (playbackOf).
+    net::DataTaskPtr requestLessonPlayBack(const std::optional<std::string>& lessonId,
+                                           ServerRequest::Callback answered);
+    // The playback record of a playback reply's "data"; nothing when it is no object.
+    static QXLivePlaybackModelPtr playbackOf(const fnd::Value& data);
     // "credentials/generate" {account, password, platform}: nothing mapped; the
     // credential is "credentials" of `originalData`.
     net::DataTaskPtr requestUserCredentialsWithAccount(const std::optional<std::string>& account,
                                                        const std::optional<std::string>& password,
                                                        const std::optional<std::string>& platform,
                                                        Completion completed);
+    // The same request with its answer as it comes: the credential is "credentials" of the accepted reply's "data".
+    net::DataTaskPtr requestUserCredentials(const std::optional<std::string>& account,
+                                            const std::optional<std::string>& password,
+                                            const std::optional<std::string>& platform,
+                                            ServerRequest::Callback answered);
+    // What a refused or failed request says, as the envelope read it: the
+    // reply's "error" before its "respDesc", or the transfer error's own text.
+    static std::string failureText(const ServerError& error);
 };

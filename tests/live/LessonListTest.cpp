@@ -150,6 +150,29 @@ TEST_F(LessonListTest, LiveLessonsOpenTheirRoomUnlessRefusedOrWithoutAddress) {
     EXPECT_EQ(navigation->viewControllers().size(), 3u);
 }
 
+TEST_F(LessonListTest, ARefusedRoomSaysTheServersTextAndAClosedListIsNotKeptForItsReply) {
+    logIn();
+    auto screen = showLessons("301");
+    server().setNextReply("api/liveCourse/enterRoom",
+                          SampleReply::withBody(fnd::Dictionary{
+                              {"respCode", "500"}, {"error", "课程已下架"}, {"respDesc", "服务维护中请稍后"}}));
+    tapLesson(screen, "第3讲 工程问题的三种解法");
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(hudShows(screen->view(), "课程已下架")) << "the reply's error before its respDesc";
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    server().setNextReply("api/liveCourse/enterRoom", SampleReply::slow(0.5));
+    tapLesson(screen, "第3讲 工程问题的三种解法");
+    std::weak_ptr<QXLive_LessonListViewController> gone = screen;
+    navigation->popViewControllerAnimated(false);
+    driver.step(1);
+    const auto depth = navigation->viewControllers().size();
+    screen.reset();
+    EXPECT_TRUE(gone.expired()) << "a room request out does not keep the closed list";
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(navigation->viewControllers().size(), depth) << "no room opens for a closed list";
+}
+
 TEST_F(LessonListTest, ARecordingOpensItsPlayback) {
     logIn();
     auto screen = showLessons("301");
