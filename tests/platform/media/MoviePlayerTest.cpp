@@ -285,7 +285,9 @@ TEST_F(MoviePlayerTest, KeepsTheClockWhenTheDecodersFallBehind) {
     EXPECT_NEAR(player->currentPlaybackTime(), 1.5, 1e-5);
     EXPECT_EQ(player->loadState(), media::MovieLoadStatePlayable | media::MovieLoadStatePlaythroughOK);
     EXPECT_TRUE(recorder->take().empty()) << "no stall";
-    ASSERT_TRUE(waitFor([&] { return player->displayedFrameTime() > 1.4; }));
+    // A picture decoded before the clock moved (1.44 s) may show until the
+    // one due arrives; the one due is 1.48 s, and no later one shows early.
+    ASSERT_TRUE(waitFor([&] { return player->displayedFrameTime() > 1.46; }));
     EXPECT_NEAR(player->displayedFrameTime(), 1.48, 1e-3) << "the picture covering 1.5 s";
     playFor(0.4);
     EXPECT_NEAR(player->currentPlaybackTime(), 1.9, 1e-5);
