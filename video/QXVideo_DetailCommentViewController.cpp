@@ -1,6 +1,7 @@
 #include "video/QXVideo_DetailCommentViewController.h"
 
 #include "core/ServerRequest.h"
+#include "video/QXVideo_ViewModel.h"
 #include "core/TextFields.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/BarButtonItem.h"
@@ -20,12 +21,7 @@ void QXVideo_DetailCommentViewController::viewDidLoad() {
     const std::string commentId = commentModel ? textfields::textOrEmpty(commentModel->commentId) : std::string();
     list = PagedRows<QXCommentModelPtr>::make(
         settings, PagedList::requesting([commentId](const PagedList::Ask& ask) {
-            fnd::Dictionary parameters;
-            if (!commentId.empty()) parameters.set("commentId", commentId);
-            parameters.set("itemType", "1");
-            parameters.set("page", static_cast<long long>(ask.page) + 1);
-            parameters.set("size", static_cast<long long>(kPageSize));
-            return ServerRequest{"sc/replyList", fnd::Value(std::move(parameters))};
+            return QXVideo_ViewModel::replyPageRequest(commentId, ask.page, kPageSize);
         }),
         // The list is the screen's own: it reads no reply once the screen is gone.
         [this](const ServerReply& reply, std::vector<QXCommentModelPtr>& rows) { return readReplies(reply, rows); });

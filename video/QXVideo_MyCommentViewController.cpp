@@ -1,6 +1,7 @@
 #include "video/QXVideo_MyCommentViewController.h"
 
 #include "core/ServerRequest.h"
+#include "video/QXVideo_ViewModel.h"
 #include "core/TextFields.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/NavigationController.h"
@@ -37,10 +38,7 @@ void QXVideo_MyCommentViewController::viewDidLoad() {
     settings.failureInPlace = false;
     settings.footerIdentifier = "myCommentFooter";
     list = PagedRows<QXCommentModelPtr>::make(settings, PagedList::requesting([](const PagedList::Ask& ask) {
-                                                  return ServerRequest{
-                                                      "up5/show/comment/list/user",
-                                                      fnd::Dictionary{{"page", static_cast<long long>(ask.page) + 1},
-                                                                      {"size", static_cast<long long>(kPageSize)}}};
+                                                  return QXVideo_ViewModel::myCommentsRequest(ask.page, kPageSize);
                                               }),
                                               readComments);
     list->attach(tableView(), view());

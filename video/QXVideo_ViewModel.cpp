@@ -74,24 +74,33 @@ net::DataTaskPtr QXVideo_ViewModel::requestGetVideoCommentListWithVideoId(const 
     return post("sc/list", std::move(parameters), std::move(answered));
 }
 
-net::DataTaskPtr QXVideo_ViewModel::requestGetVideoDetailCommentListWithCommentId(const std::string& commentId,
-                                                                                  std::uint64_t page,
-                                                                                  std::uint64_t size,
-                                                                                  Answered answered) {
+ServerRequest QXVideo_ViewModel::replyPageRequest(const std::string& commentId, std::uint64_t page,
+                                                  std::uint64_t size) {
     fnd::Dictionary parameters;
     putId(parameters, "commentId", commentId);
     parameters.set("itemType", "1");
     parameters.set("page", wirePage(page));
     parameters.set("size", static_cast<long long>(size));
-    return post("sc/replyList", std::move(parameters), std::move(answered));
+    return ServerRequest{"sc/replyList", fnd::Value(std::move(parameters))};
+}
+
+ServerRequest QXVideo_ViewModel::myCommentsRequest(std::uint64_t page, std::uint64_t size) {
+    fnd::Dictionary parameters;
+    parameters.set("page", wirePage(page));
+    parameters.set("size", static_cast<long long>(size));
+    return ServerRequest{"up5/show/comment/list/user", fnd::Value(std::move(parameters))};
+}
+
+net::DataTaskPtr QXVideo_ViewModel::requestGetVideoDetailCommentListWithCommentId(const std::string& commentId,
+                                                                                  std::uint64_t page,
+                                                                                  std::uint64_t size,
+                                                                                  Answered answered) {
+    return replyPageRequest(commentId, page, size).send(std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestGetMyCommentListWithPage(std::uint64_t page, std::uint64_t size,
                                                                     Answered answered) {
-    fnd::Dictionary parameters;
-    parameters.set("page", wirePage(page));
-    parameters.set("size", static_cast<long long>(size));
-    return post("up5/show/comment/list/user", std::move(parameters), std::move(answered));
+    return myCommentsRequest(page, size).send(std::move(answered));
 }
 
 net::DataTaskPtr QXVideo_ViewModel::requestToAddCommentVideoWithVideoId(const std::string& videoId, std::uint64_t star,

@@ -53,6 +53,9 @@ public:
     // "sc/list" {itemId, itemType "1", page + 1, size}: data read by `commentsOf`.
     net::DataTaskPtr requestGetVideoCommentListWithVideoId(const std::string& videoId, std::uint64_t page,
                                                            std::uint64_t size, Answered answered);
+    // The two paged lists' requests, for the screens that page them and for the calls below.
+    static ServerRequest replyPageRequest(const std::string& commentId, std::uint64_t page, std::uint64_t size);
+    static ServerRequest myCommentsRequest(std::uint64_t page, std::uint64_t size);
     // "sc/replyList" {commentId, itemType "1", page + 1, size}: data read by `replyPageOf`.
     net::DataTaskPtr requestGetVideoDetailCommentListWithCommentId(const std::string& commentId, std::uint64_t page,
                                                                    std::uint64_t size, Answered answered);
