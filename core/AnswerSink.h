@@ -13,7 +13,7 @@
 // One pick as the page made it.
 struct AnswerPick {
     // The question's id as its record holds it (text or number).
-    fnd::Value questionId;
+    fnd::Value questionId = fnd::Value();
     // The question's place in its paper or test, from 0.
     long long index = 0;
     // The chosen options' positions among the options, from 0, in the order

@@ -34,7 +34,7 @@ struct YVBarItem {
     // What a tap does; bound to its owner by the screen that lists the item.
     std::function<void()> action;
     // The caption while lit; "" keeps `caption`.
-    std::string litCaption;
+    std::string litCaption = {};
 };
 
 class YVButtonBar : public ui::View {
