@@ -23,7 +23,7 @@ constexpr double kNoteMeasureHeight = 2000;
 }  // namespace
 
 void YVFuXiJiangjieViewController::viewDidLoad() {
-    ViewController::viewDidLoad();
+    YVRecordItemScreen::viewDidLoad();
     practiseItem = ui::BarButtonItem::withTitle(
         "练习", ui::BarButtonItemStyle::Plain,
         ui::TargetAction::block(fnd::bindToOwner<const fnd::ObjectPtr&>(this, &YVFuXiJiangjieViewController::jiangjie),
@@ -31,14 +31,12 @@ void YVFuXiJiangjieViewController::viewDidLoad() {
     practiseItem->accessibilityIdentifier = "lessonPractise";
     practiseItem->enabled = false;
     navigationItem()->setRightBarButtonItem(practiseItem);
-    bottomView = YVRecordBar::make(self<YVFuXiJiangjieViewController>());
-    if (bottomView) bottomView->placeAlongBottom(view());
+    placeBarAndShare();
     if (auto web = webView.lock()) {
         web->setDelegate(self<YVFuXiJiangjieViewController>());
         // The outer scroll view scrolls the note and the lesson together.
         web->scrollView()->setScrollEnabled(false);
     }
-    share = std::make_shared<YVRecordShare>(weakSelf<YVFuXiJiangjieViewController>());
     title = titleName;
     navigationItem()->title = titleName;
     if (!detail) {
@@ -59,7 +57,7 @@ void YVFuXiJiangjieViewController::loadData() {
 }
 
 void YVFuXiJiangjieViewController::lessonArrived(const ServerAnswer& answer) {
-    favouriteReloading_ = false;
+    favouriteReloadEnded();
     if (!hasReply(answer)) return;  // a transport failure changes nothing
     if (!answer) {
         showEmpty();
@@ -149,18 +147,9 @@ bool YVFuXiJiangjieViewController::webView_shouldStartLoadWithRequest_navigation
 
 // ---- the bar -------------------------------------------------------------------------------
 
-bool YVFuXiJiangjieViewController::recordBarHasItem(const YVRecordBar&) { return detail != nullptr; }
-
-void YVFuXiJiangjieViewController::recordBar_didChooseAction(YVRecordBar&, Action action) {
-    switch (action) {
-    case Action::Note: openEditor(false); break;
-    case Action::ErrorReport: openEditor(true); break;
-    case Action::Favourite: toggleFavourite(); break;
-    case Action::Share:
-        share->open(YVRecordShare::lessonContent(detail->idText(), detail->nameText(),
-                                                 QXSystemConfig::sharedQXSystemConfig()->HomeUrl()));
-        break;
-    }
+void YVFuXiJiangjieViewController::shareDetail() {
+    share->open(YVRecordShare::lessonContent(detail->idText(), detail->nameText(),
+                                             QXSystemConfig::sharedQXSystemConfig()->HomeUrl()));
 }
 
 YVQuestionActions::Item YVFuXiJiangjieViewController::item() const {
@@ -181,32 +170,8 @@ YVQuestionActions::Comeback YVFuXiJiangjieViewController::comeback() {
         nullptr};
 }
 
-void YVFuXiJiangjieViewController::openEditor(bool isCorr) {
-    // An error report does not change the page: the editor gets no way back.
-    actions->openEditor(item(), isCorr, isCorr ? YVQuestionActions::Comeback{} : comeback(), navigationController());
-}
-
-void YVFuXiJiangjieViewController::toggleFavourite() {
-    if (favouriteReloading_) return;
-    const auto lesson = item();
-    actions->favourite(lesson, comeback(), navigationController(), [this, &lesson](bool cancel) {
-        actions->sendFavourite(lesson, fnd::bindToOwner<const ServerAnswer&>(
-                                           this, cancel ? &YVFuXiJiangjieViewController::favouriteCancelled
-                                                        : &YVFuXiJiangjieViewController::favouriteAdded));
-    });
-}
-
-void YVFuXiJiangjieViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!YVQuestionActions::favouriteAccepted(answer)) return;
+void YVFuXiJiangjieViewController::favouriteFiled(const ServerAnswer& answer) {
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
-    favouriteReloading_ = true;
-    loadData();
-}
-
-void YVFuXiJiangjieViewController::favouriteCancelled(const ServerAnswer& answer) {
-    if (!YVQuestionActions::favouriteAccepted(answer)) return;
-    if (detail) detail->remember = std::make_shared<YVRemember>();
-    if (bottomView && detail) bottomView->setFavouriteLit(detail->isFavourite());
 }
 
 // ---- practising ----------------------------------------------------------------------------

@@ -19,26 +19,20 @@
 
 #include "core/ServerAnswer.h"
 #include "core/YVLessonPage.h"
-#include "core/YVPageDataLoader.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
-#include "platform/ui/ViewController.h"
 #include "platform/web/WebView.h"
 #include "records/YVKaoDianJiangjie.h"
 #include "records/YVLessonPaintWatch.h"
-#include "records/YVRecordBar.h"
-#include "questions/toolbar/YVQuestionActions.h"
-#include "records/YVRecordShare.h"
+#include "records/YVRecordItemScreen.h"
 
 class YVKongView;
 
-class YVFuXiJiangjieViewController : public ui::ViewController,
+class YVFuXiJiangjieViewController : public YVRecordItemScreen<YVKaoDianJiangjie>,
                                      public YVLessonPage,
-                                     public YVPageDataLoader,
-                                     public YVRecordBarDelegate,
                                      public web::WebViewDelegate {
 public:
     // The module id sent with the lesson's notes, reports and favourites.
@@ -51,7 +45,6 @@ public:
     void setResolveId(const std::string& value) override { resolveId = value; }
     void setReqType(const std::string& value) override { reqType = value; }
     void setTitleName(const std::string& value) override { titleName = value; }
-    void setDetail(std::shared_ptr<YVKaoDianJiangjie> value) { detail = std::move(value); }
 
     void viewDidLoad() override;
     // "resolve/get" with the pair; the page is rebuilt from the reply.
@@ -60,10 +53,6 @@ public:
     void createUI();
     // Practises the lesson's category (nothing while no lesson is shown).
     void jiangjie(const fnd::ObjectPtr& sender);
-
-    // The bar
-    bool recordBarHasItem(const YVRecordBar& bar) override;
-    void recordBar_didChooseAction(YVRecordBar& bar, Action action) override;
 
     // The lesson's web view
     void webViewDidFinishLoad(web::WebView& webView) override;
@@ -74,7 +63,6 @@ public:
     std::string resolveId;
     std::string reqType;
     std::string titleName;
-    std::shared_ptr<YVKaoDianJiangjie> detail;
 
     std::weak_ptr<ui::ScrollView> bgScrollView;
     std::weak_ptr<ui::View> bijiView;
@@ -84,7 +72,6 @@ public:
     // "讲解加载中..." under the note block until the lesson shows.
     std::weak_ptr<ui::Label> loadingLabel;
     std::weak_ptr<web::WebView> webView;
-    std::shared_ptr<YVRecordBar> bottomView;
     std::shared_ptr<ui::BarButtonItem> practiseItem;
     // The empty view of a refused lesson, over the page.
     std::shared_ptr<YVKongView> kongView;
@@ -92,9 +79,6 @@ public:
     float bijiHeight = 0;
     // The font size of the HTML loaded (0 before any).
     double loadedFontSize = 0;
-
-    std::shared_ptr<YVQuestionActions> actions = YVQuestionActions::forItems(true);
-    std::shared_ptr<YVRecordShare> share;
 
     static void outlets(ui::OutletTable<YVFuXiJiangjieViewController>& table) {
         table.outlet("bgScrollView", &YVFuXiJiangjieViewController::bgScrollView)
@@ -114,17 +98,13 @@ private:
     // Places the web view under the note block and sizes the page to both,
     // once the web view knows its content's height.
     void layOutLesson();
-    YVQuestionActions::Item item() const;
-    YVQuestionActions::Comeback comeback();
-    void openEditor(bool isCorr);
-    void toggleFavourite();
-    void favouriteAdded(const ServerAnswer& answer);
-    void favouriteCancelled(const ServerAnswer& answer);
+    YVQuestionActions::Item item() const override;
+    YVQuestionActions::Comeback comeback() override;
+    void shareDetail() override;
+    // The server's word on the favourite stays while the lesson is read again.
+    void favouriteFiled(const ServerAnswer& answer) override;
 
     bool lessonLoaded_ = false;
-    // A favourite was added and the lesson is being read again: until it
-    // arrives the record still reads as no favourite, so the button waits.
-    bool favouriteReloading_ = false;
     // Takes the loading text away once the engine painted the lesson at its new size.
     std::shared_ptr<YVLessonPaintWatch> paintWatch_ = std::make_shared<YVLessonPaintWatch>();
 };

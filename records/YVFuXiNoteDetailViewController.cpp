@@ -14,7 +14,7 @@
 QD_REGISTER_UI_CLASS(YVFuXiNoteDetailViewController);
 
 void YVFuXiNoteDetailViewController::viewDidLoad() {
-    ui::ViewController::viewDidLoad();
+    YVRecordItemScreen::viewDidLoad();
     edgesForExtendedLayout = ui::RectEdge::None;
     title = titleName;
     navigationItem()->title = titleName;
@@ -25,9 +25,7 @@ void YVFuXiNoteDetailViewController::viewDidLoad() {
     lessonsItem->accessibilityIdentifier = "noteDetailLessons";
     lessonsItem->enabled = false;
     navigationItem()->setRightBarButtonItem(lessonsItem);
-    bottomView = YVRecordBar::make(self<YVFuXiNoteDetailViewController>());
-    if (bottomView) bottomView->placeAlongBottom(view());
-    share = std::make_shared<YVRecordShare>(weakSelf<YVFuXiNoteDetailViewController>());
+    placeBarAndShare();
     if (!detail) {
         loadData();
         return;
@@ -53,7 +51,7 @@ void YVFuXiNoteDetailViewController::loadData() {
 }
 
 void YVFuXiNoteDetailViewController::questionArrived(const ServerAnswer& answer) {
-    favouriteReloading_ = false;
+    favouriteReloadEnded();
     // A refusal leaves the page as it was (the request helper has had its
     // say on the code); a transport failure was logged.
     if (!answer) return;
@@ -96,17 +94,8 @@ void YVFuXiNoteDetailViewController::createUI() {
 
 // ---- the bar -------------------------------------------------------------------------------
 
-bool YVFuXiNoteDetailViewController::recordBarHasItem(const YVRecordBar&) { return detail != nullptr; }
-
-void YVFuXiNoteDetailViewController::recordBar_didChooseAction(YVRecordBar&, Action action) {
-    switch (action) {
-    case Action::Note: openEditor(false); break;
-    case Action::ErrorReport: openEditor(true); break;
-    case Action::Favourite: toggleFavourite(); break;
-    case Action::Share:
-        share->open(YVRecordShare::questionContent(*detail, QXSystemConfig::sharedQXSystemConfig()->HomeUrl()));
-        break;
-    }
+void YVFuXiNoteDetailViewController::shareDetail() {
+    share->open(YVRecordShare::questionContent(*detail, QXSystemConfig::sharedQXSystemConfig()->HomeUrl()));
 }
 
 YVQuestionActions::Item YVFuXiNoteDetailViewController::item() const {
@@ -129,39 +118,11 @@ YVQuestionActions::Comeback YVFuXiNoteDetailViewController::comeback() {
         nullptr};
 }
 
-void YVFuXiNoteDetailViewController::openEditor(bool isCorr) {
-    // An error report does not change the page: the editor gets no way back.
-    actions_->openEditor(item(), isCorr, isCorr ? YVQuestionActions::Comeback{} : comeback(), navigationController());
-}
-
-void YVFuXiNoteDetailViewController::toggleFavourite() {
-    if (favouriteReloading_) return;
-    const auto question = item();
-    actions_->favourite(question, comeback(), navigationController(), [this, &question](bool cancel) {
-        actions_->sendFavourite(question, fnd::bindToOwner<const ServerAnswer&>(
-                                              this, cancel ? &YVFuXiNoteDetailViewController::favouriteCancelled
-                                                           : &YVFuXiNoteDetailViewController::favouriteAdded));
-    });
-}
-
-void YVFuXiNoteDetailViewController::favouriteAdded(const ServerAnswer& answer) {
-    if (!YVQuestionActions::favouriteAccepted(answer)) return;
-    // The question read again carries the new favourite record.
-    favouriteReloading_ = true;
-    loadData();
-}
-
-void YVFuXiNoteDetailViewController::favouriteCancelled(const ServerAnswer& answer) {
-    if (!YVQuestionActions::favouriteAccepted(answer)) return;
-    if (detail) detail->remember = std::make_shared<YVRemember>();
-    if (bottomView) bottomView->setFavouriteLit(false);
-}
-
 // ---- the lessons -------------------------------------------------------------------------
 
 void YVFuXiNoteDetailViewController::lianxi(const fnd::ObjectPtr&) {
     auto navigation = navigationController();
     if (!detail || !navigation) return;
-    if (!actions_->openLessonsOf(detail->categoryIds, "", navigation))
+    if (!actions->openLessonsOf(detail->categoryIds, "", navigation))
         ui::StatusHUD::showSuccessWithStatus(kNoCategoryText);
 }

@@ -26,20 +26,13 @@
 
 #include "core/QuestionAnalysisPage.h"
 #include "core/ServerAnswer.h"
-#include "core/YVPageDataLoader.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/ViewController.h"
 #include "questions/records/YVXingCeDetail.h"
-#include "questions/toolbar/YVQuestionActions.h"
-#include "records/YVRecordBar.h"
-#include "records/YVRecordShare.h"
+#include "records/YVRecordItemScreen.h"
 
-class YVFuXiNoteDetailViewController : public ui::ViewController,
-                                       public YVPageDataLoader,
-                                       public QuestionAnalysisPage,
-                                       public YVRecordBarDelegate {
+class YVFuXiNoteDetailViewController : public YVRecordItemScreen<YVXingCeDetail>, public QuestionAnalysisPage {
 public:
     // The module id sent with the question's notes, reports and favourites.
     static constexpr const char* kModuleId = "1";
@@ -50,8 +43,6 @@ public:
     void setReqType(const std::string& value) override { reqType = value; }
     void setQuestionId(const std::string& value) override { questionId = value; }
     void setTitleName(const std::string& value) override { titleName = value; }
-    // The question handed over (the favourites fetched it): nothing is asked.
-    void setDetail(std::shared_ptr<YVXingCeDetail> value) { detail = std::move(value); }
 
     void viewDidLoad() override;
     // "question/getOne" by `questionId`; the page is rebuilt from the reply.
@@ -64,19 +55,12 @@ public:
     // Whether the answerable options page is shown (`reqType` of integer value 1).
     bool isAnswerable() const;
 
-    // The bar
-    bool recordBarHasItem(const YVRecordBar& bar) override;
-    void recordBar_didChooseAction(YVRecordBar& bar, Action action) override;
-
     std::string titleName;
     std::string questionId;
     std::string reqType;
-    std::shared_ptr<YVXingCeDetail> detail;
 
     std::weak_ptr<ui::ScrollView> scrollview;
-    std::shared_ptr<YVRecordBar> bottomView;
     std::shared_ptr<ui::BarButtonItem> lessonsItem;
-    std::shared_ptr<YVRecordShare> share;
 
     static void outlets(ui::OutletTable<YVFuXiNoteDetailViewController>& table) {
         table.outlet("scrollview", &YVFuXiNoteDetailViewController::scrollview)
@@ -86,16 +70,8 @@ public:
 private:
     void questionArrived(const ServerAnswer& answer);
     void removePage();
-    YVQuestionActions::Item item() const;
-    YVQuestionActions::Comeback comeback();
-    void openEditor(bool isCorr);
-    void toggleFavourite();
-    void favouriteAdded(const ServerAnswer& answer);
-    void favouriteCancelled(const ServerAnswer& answer);
+    YVQuestionActions::Item item() const override;
+    YVQuestionActions::Comeback comeback() override;
+    void shareDetail() override;
     std::string detailQuestionId() const;
-
-    std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems(true);
-    // A favourite was added and the question is being read again: until it
-    // arrives the record still reads as no favourite, so the button waits.
-    bool favouriteReloading_ = false;
 };
