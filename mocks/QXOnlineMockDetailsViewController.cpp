@@ -3,6 +3,7 @@
 #include "core/QXSimpleAPI.h"
 #include "core/WQClient.h"
 #include "mocks/QXMocksNotifications.h"
+#include "mocks/detail/MockDetailLabel.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/BarButtonItem.h"
@@ -24,14 +25,6 @@ constexpr double kCountGap = 6;
 constexpr double kPriceExtraWidth = 22;
 constexpr double kButtonWidth = 90;
 constexpr double kButtonHeight = 40;
-
-std::shared_ptr<ui::Label> label(double size, std::uint32_t colour, int lines = 1) {
-    auto made = std::make_shared<ui::Label>();
-    made->setFont(ui::Font::systemFontOfSize(size));
-    made->setTextColor(ui::Color::hex(colour));
-    made->setNumberOfLines(lines);
-    return made;
-}
 
 std::shared_ptr<ui::View> whiteBox() {
     auto box = std::make_shared<ui::View>();
@@ -72,7 +65,7 @@ void QXOnlineMockDetailsViewController::buildViews() {
     ui::Layout::install(view(), column);
 
     _mpTitleView = whiteBox();
-    _mpTitleLabel = label(18, 0x333333, 0);
+    _mpTitleLabel = mockdetail::label(18, 0x333333, 0);
     _mpTitleLabel->setFont(ui::Font::boldSystemFontOfSize(18));
     _mpTitleLabel->accessibilityIdentifier = "mockDetailTitle";
     _mpTitleView->addSubview(_mpTitleLabel);
@@ -82,13 +75,13 @@ void QXOnlineMockDetailsViewController::buildViews() {
     auto main = std::make_shared<ui::VStackLayout>(ui::EdgeInsets{12, kSide, 14, kSide}, 8);
     main->resizesContainer = true;
     ui::Layout::install(_mpMainView, main);
-    _mpVolumeUserNameLabel = label(14, 0x666666);
-    _mpExamTimeLabel = label(14, 0x666666);
+    _mpVolumeUserNameLabel = mockdetail::label(14, 0x666666);
+    _mpExamTimeLabel = mockdetail::label(14, 0x666666);
     _mpContentView = std::make_shared<ui::View>();
     auto content = std::make_shared<ui::VStackLayout>(ui::EdgeInsets{6, 0, 0, 0}, 0);
     content->resizesContainer = true;
     ui::Layout::install(_mpContentView, content);
-    _mpDescLabel = label(15, 0x333333, 0);
+    _mpDescLabel = mockdetail::label(15, 0x333333, 0);
     content->addView(_mpDescLabel, {.alignment = ui::VStackLayout::Alignment::Fill, .fitting = true});
     main->addView(_mpVolumeUserNameLabel, {.alignment = ui::VStackLayout::Alignment::Fill, .fitting = true});
     main->addView(_mpExamTimeLabel, {.alignment = ui::VStackLayout::Alignment::Fill, .fitting = true});
@@ -103,11 +96,11 @@ void QXOnlineMockDetailsViewController::buildViews() {
     line->setBackgroundColor(ui::Color::hex(0xE5E5E5));
     line->autoresizingMask = ui::Autoresizing::FlexibleWidth;
     _mpBottomPurchaseDescView->addSubview(line);
-    _mpExamPriceLabel = label(24, QXOnlineMockDetailsContent::kOrange);
+    _mpExamPriceLabel = mockdetail::label(24, QXOnlineMockDetailsContent::kOrange);
     _mpExamPriceLabel->accessibilityIdentifier = "mockDetailPrice";
-    _mpPurchaseUserCountLabel = label(11, 0x999999);
+    _mpPurchaseUserCountLabel = mockdetail::label(11, 0x999999);
     _mpPurchaseUserCountLabel->accessibilityIdentifier = "mockDetailCount";
-    _mpDistanceExamTimeLabel = label(11, 0x999999);
+    _mpDistanceExamTimeLabel = mockdetail::label(11, 0x999999);
     _mpDistanceExamTimeLabel->accessibilityIdentifier = "mockDetailDays";
     _mpActionBtn = ui::Button::buttonWithType(ui::ButtonType::Custom);
     _mpActionBtn->setTitleColor(ui::Color::whiteColor(), ui::ControlState::Normal);

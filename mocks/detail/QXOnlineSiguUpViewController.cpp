@@ -6,6 +6,7 @@
 #include "core/WQClient.h"
 #include "mocks/QXMocksDetailsMediator.h"
 #include "mocks/QXMocksNotifications.h"
+#include "mocks/detail/MockDetailLabel.h"
 #include "mocks/detail/QXOnlineMockDetailsContent.h"
 #include "mocks/payment/QXMocksOrderRequest.h"
 #include "platform/foundation/Format.h"
@@ -23,14 +24,6 @@ namespace {
 
 constexpr double kSide = 15;
 constexpr double kBottomHeight = 56;
-
-std::shared_ptr<ui::Label> label(double size, std::uint32_t colour, int lines = 1) {
-    auto made = std::make_shared<ui::Label>();
-    made->setFont(ui::Font::systemFontOfSize(size));
-    made->setTextColor(ui::Color::hex(colour));
-    made->setNumberOfLines(lines);
-    return made;
-}
 
 // A white box whose rows stack inside it.
 std::pair<std::shared_ptr<ui::View>, std::shared_ptr<ui::VStackLayout>> box() {
@@ -80,12 +73,12 @@ void QXOnlineSiguUpViewController::buildViews() {
     ui::Layout::install(view(), column);
 
     auto [item, itemStack] = box();
-    _mpItemNameLabel = label(16, 0x333333, 0);
+    _mpItemNameLabel = mockdetail::label(16, 0x333333, 0);
     _mpVolumeUserNameLabel = std::make_shared<ui::TextField>(ui::Rect{0, 0, 0, 24});
     _mpVolumeUserNameLabel->setFont(ui::Font::systemFontOfSize(14));
     _mpVolumeUserNameLabel->setTextColor(ui::Color::hex(0x666666));
     _mpVolumeUserNameLabel->setEnabled(false);
-    _mpItemPriceTopLabel = label(20, QXOnlineMockDetailsContent::kOrange);
+    _mpItemPriceTopLabel = mockdetail::label(20, QXOnlineMockDetailsContent::kOrange);
     _mpItemPriceTopLabel->accessibilityIdentifier = "signUpPrice";
     itemStack->addView(_mpItemNameLabel, kFitted);
     itemStack->addView(_mpVolumeUserNameLabel, kFill);
@@ -94,7 +87,7 @@ void QXOnlineSiguUpViewController::buildViews() {
 
     auto [payMode, payStack] = box();
     _mpPayModeView = payMode;
-    auto heading = label(14, 0x999999);
+    auto heading = mockdetail::label(14, 0x999999);
     heading->setText("支付方式");
     payStack->addView(heading, kFitted);
     payStack->addView(payChoice("支付宝支付", kAlipayTag, "payAlipay", &QXOnlineSiguUpViewController::onChooseAliPay),
@@ -104,7 +97,7 @@ void QXOnlineSiguUpViewController::buildViews() {
     column->addView(payMode, kFitted);
 
     auto [phone, phoneStack] = box();
-    auto phoneHeading = label(14, 0x999999);
+    auto phoneHeading = mockdetail::label(14, 0x999999);
     phoneHeading->setText("联系手机（接收考试提醒）");
     _mpPhoneNumberTF = std::make_shared<ui::TextField>(ui::Rect{0, 0, 0, 36});
     _mpPhoneNumberTF->setFont(ui::Font::systemFontOfSize(16));
@@ -122,7 +115,7 @@ void QXOnlineSiguUpViewController::buildViews() {
         std::make_shared<ui::View>(ui::Rect{0, bounds.height() - kBottomHeight, bounds.width(), kBottomHeight});
     _mpBottomView->setBackgroundColor(ui::Color::whiteColor());
     _mpBottomView->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleTopMargin;
-    _mpItemPriceBottomLabel = label(20, QXOnlineMockDetailsContent::kOrange);
+    _mpItemPriceBottomLabel = mockdetail::label(20, QXOnlineMockDetailsContent::kOrange);
     _mpItemPriceBottomLabel->setFrame({kSide, 8, bounds.width() / 2 - kSide, 40});
     _mpBottomView->addSubview(_mpItemPriceBottomLabel);
     _mpConfirmBtn = ui::Button::buttonWithType(ui::ButtonType::Custom);

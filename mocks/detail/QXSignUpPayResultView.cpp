@@ -5,6 +5,7 @@
 #include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "mocks/QXMocksNotifications.h"
+#include "mocks/detail/MockDetailLabel.h"
 #include "mocks/detail/QXOnlineMockDetailsContent.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Format.h"
@@ -15,14 +16,6 @@ namespace {
 
 constexpr double kSide = 15;
 constexpr std::uint32_t kTheme = QXOnlineMockDetailsContent::kTheme;
-
-std::shared_ptr<ui::Label> label(double size, std::uint32_t colour, int lines = 1) {
-    auto made = std::make_shared<ui::Label>();
-    made->setFont(ui::Font::systemFontOfSize(size));
-    made->setTextColor(ui::Color::hex(colour));
-    made->setNumberOfLines(lines);
-    return made;
-}
 
 // A read-only field of the panel (setter, phone).
 std::shared_ptr<ui::TextField> shownField(const std::string& identifier) {
@@ -79,11 +72,11 @@ void QXSignUpPayResultView::build() {
     auto itemStack = std::make_shared<ui::VStackLayout>(ui::EdgeInsets{12, kSide, 12, kSide}, 6);
     itemStack->resizesContainer = true;
     ui::Layout::install(item, itemStack);
-    _mpItemNameLabel = label(16, 0x333333, 0);
+    _mpItemNameLabel = mockdetail::label(16, 0x333333, 0);
     _mpVolumePeopleLabel = shownField("payResultSetter");
-    _mpItemPriceLabel = label(24, QXOnlineMockDetailsContent::kOrange);
+    _mpItemPriceLabel = mockdetail::label(24, QXOnlineMockDetailsContent::kOrange);
     _mpPehoneNumberFiled = shownField("payResultPhone");
-    auto phoneHeading = label(14, 0x999999);
+    auto phoneHeading = mockdetail::label(14, 0x999999);
     phoneHeading->setText("联系手机");
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{
              _mpItemNameLabel, _mpVolumePeopleLabel, _mpItemPriceLabel, phoneHeading, _mpPehoneNumberFiled})
@@ -91,12 +84,12 @@ void QXSignUpPayResultView::build() {
                                   .fitting = std::dynamic_pointer_cast<ui::Label>(part) != nullptr});
     column->addView(item, {.alignment = ui::VStackLayout::Alignment::Fill, .fitting = true});
 
-    _mpTimeTipsLabelOne = label(14, 0x666666, 0);
+    _mpTimeTipsLabelOne = mockdetail::label(14, 0x666666, 0);
     _mpOneViewBindBtn =
         button("绑定手机号，接收考试提醒", "payResultBindOne", kTheme, &QXSignUpPayResultView::onOneViewBind);
     _mpPaySuccessNonExamTipsView = tipsView("报名成功", kTheme, {_mpTimeTipsLabelOne, _mpOneViewBindBtn});
 
-    _mpTimeTipsLabelTwo = label(14, 0x666666, 0);
+    _mpTimeTipsLabelTwo = mockdetail::label(14, 0x666666, 0);
     auto enter = button("进入考场", "payResultEnterExam", kTheme, &QXSignUpPayResultView::onGotoExam);
     _mpTwoViewBindBtn = button("绑定手机号", "payResultBindTwo", kTheme, &QXSignUpPayResultView::onTwoViewBind);
     _mpPaySuccessAndExamTipsView =
@@ -118,7 +111,7 @@ std::shared_ptr<ui::View> QXSignUpPayResultView::tipsView(const std::string& hea
     auto stack = std::make_shared<ui::VStackLayout>(ui::EdgeInsets{16, kSide, 16, kSide}, 12);
     stack->resizesContainer = true;
     ui::Layout::install(tips, stack);
-    auto title = label(20, colour);
+    auto title = mockdetail::label(20, colour);
     title->setFont(ui::Font::boldSystemFontOfSize(20));
     title->setText(heading);
     stack->addView(title, {.alignment = ui::VStackLayout::Alignment::Fill, .fitting = true});
