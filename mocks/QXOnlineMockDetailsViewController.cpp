@@ -34,23 +34,9 @@ std::shared_ptr<ui::View> whiteBox() {
 
 }  // namespace
 
-QXOnlineMockDetailsViewController::~QXOnlineMockDetailsViewController() {
-    if (_mpMediator) _mpMediator->shutDown();
-}
-
-std::shared_ptr<QXOnlineMockDetailsViewController> QXOnlineMockDetailsViewController::initWithModel(
-    const std::shared_ptr<QXOnlineMockModel>& model) {
-    auto screen = std::make_shared<QXOnlineMockDetailsViewController>();
-    screen->_init();
-    screen->setMOnlineMockModel(model);
-    return screen;
-}
-
 void QXOnlineMockDetailsViewController::viewDidLoad() {
-    QXUViewController::viewDidLoad();
-    title = kTitle;
-    navigationItem()->title = title;
-    edgesForExtendedLayout = ui::RectEdge::None;
+    QXOnlineMockScreen::viewDidLoad();
+    setUpScreen(kTitle);
     checkMediator();
     navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withImage(
         ui::Image::imageNamed("header_分享"), ui::BarButtonItemStyle::Plain,
@@ -60,7 +46,6 @@ void QXOnlineMockDetailsViewController::viewDidLoad() {
 }
 
 void QXOnlineMockDetailsViewController::buildViews() {
-    view()->setBackgroundColor(ui::Color::hex(0xF0F0F0));
     auto column = std::make_shared<ui::VStackLayout>(ui::EdgeInsets{0, 0, kBottomBarHeight, 0}, 10);
     ui::Layout::install(view(), column);
 
@@ -116,14 +101,6 @@ void QXOnlineMockDetailsViewController::buildViews() {
     view()->addSubview(_mpBottomPurchaseDescView);
 }
 
-void QXOnlineMockDetailsViewController::checkMediator() {
-    if (_mpMediator) return;
-    _mpMediator = std::make_shared<EasyMediator>("QXOnlineMockDetailsViewController");
-    _mpMediator->startUpListen(
-        fnd::bindToOwner<const mvc::Notification&>(this, &QXOnlineMockDetailsViewController::handlePayNotification),
-        {kPayOrderSuccessNotification, kPayOrderFailureNotification});
-}
-
 void QXOnlineMockDetailsViewController::handlePayNotification(const mvc::Notification& notification) {
     if (notification.name() != kPayOrderSuccessNotification) return;
     hasPaySuccessNotification = true;
@@ -138,12 +115,12 @@ bool QXOnlineMockDetailsViewController::paidForShownMock() const {
 }
 
 void QXOnlineMockDetailsViewController::viewWillAppear(bool animated) {
-    QXUViewController::viewWillAppear(animated);
+    QXOnlineMockScreen::viewWillAppear(animated);
     showMock();
 }
 
 void QXOnlineMockDetailsViewController::viewWillDisappear(bool animated) {
-    QXUViewController::viewWillDisappear(animated);
+    QXOnlineMockScreen::viewWillDisappear(animated);
     hasPaySuccessNotification = false;
     paidMockId.reset();
 }

@@ -15,30 +15,26 @@
 #include <optional>
 #include <string>
 
-#include "core/EasyMediator.h"
 #include "mocks/detail/QXOnlineMockDetailsContent.h"
-#include "mocks/lists/QXOnlineMockModel.h"
+#include "mocks/detail/QXOnlineMockScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "shell/QXUViewController.h"
 
-class QXOnlineMockDetailsViewController : public QXUViewController {
+class QXOnlineMockDetailsViewController : public QXOnlineMockScreen {
 public:
     static constexpr const char* kTitle = "在线模考";
     static constexpr const char* kShareText = "我刚在QuorexDurel做了在线模拟考试“%@”，大家快去看看吧！%@";
     static constexpr double kBottomBarHeight = 60;
 
-    ~QXOnlineMockDetailsViewController() override;
-
     static std::shared_ptr<QXOnlineMockDetailsViewController> initWithModel(
-        const std::shared_ptr<QXOnlineMockModel>& model);
-    void setMOnlineMockModel(const std::shared_ptr<QXOnlineMockModel>& model) { mOnlineMockModel = model; }
+        const std::shared_ptr<QXOnlineMockModel>& model) {
+        return withModel<QXOnlineMockDetailsViewController>(model);
+    }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    void checkMediator();
     void updateActionBtnStatus(bool enabled);
     void onImmediatelySignUp(const fnd::ObjectPtr& sender);
     void onShare(const fnd::ObjectPtr& sender);
@@ -47,7 +43,6 @@ public:
     // The share request of the mock on show.
     fnd::Value shareBody();
 
-    std::shared_ptr<QXOnlineMockModel> mOnlineMockModel;
     std::string mNotificationName;
     bool hasPaySuccessNotification = false;
     // The mock the payment heard of was for.
@@ -70,8 +65,6 @@ private:
     void buildViews();
     void showMock();
     void placeBottomBar(const QXOnlineMockDetailsContent& content);
-    void handlePayNotification(const mvc::Notification& notification);
+    void handlePayNotification(const mvc::Notification& notification) override;
     bool paidForShownMock() const;
-
-    std::shared_ptr<EasyMediator> _mpMediator;
 };

@@ -13,7 +13,6 @@
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Toast.h"
 #include "platform/ui/VStackLayout.h"
@@ -46,29 +45,14 @@ std::string formPrice(long long price) {
 
 }  // namespace
 
-QXOnlineSiguUpViewController::~QXOnlineSiguUpViewController() {
-    if (_mpMediator) _mpMediator->shutDown();
-}
-
-std::shared_ptr<QXOnlineSiguUpViewController> QXOnlineSiguUpViewController::initWithModel(
-    const std::shared_ptr<QXOnlineMockModel>& model) {
-    auto screen = std::make_shared<QXOnlineSiguUpViewController>();
-    screen->_init();
-    screen->setMOnlineMockModel(model);
-    return screen;
-}
-
 void QXOnlineSiguUpViewController::viewDidLoad() {
-    QXUViewController::viewDidLoad();
-    title = kTitle;
-    navigationItem()->title = title;
-    edgesForExtendedLayout = ui::RectEdge::None;
+    QXOnlineMockScreen::viewDidLoad();
+    setUpScreen(kTitle);
     buildViews();
     checkMediator();
 }
 
 void QXOnlineSiguUpViewController::buildViews() {
-    view()->setBackgroundColor(ui::Color::hex(0xF0F0F0));
     auto column = std::make_shared<ui::VStackLayout>(ui::EdgeInsets{10, 0, kBottomHeight, 0}, 10);
     ui::Layout::install(view(), column);
 
@@ -152,21 +136,13 @@ std::shared_ptr<ui::Button> QXOnlineSiguUpViewController::payChoice(
     return choice;
 }
 
-void QXOnlineSiguUpViewController::checkMediator() {
-    if (_mpMediator) return;
-    _mpMediator = std::make_shared<EasyMediator>("QXOnlineSiguUpViewController");
-    _mpMediator->startUpListen(
-        fnd::bindToOwner<const mvc::Notification&>(this, &QXOnlineSiguUpViewController::handlePayNotification),
-        {kPayOrderSuccessNotification, kPayOrderFailureNotification});
-}
-
 void QXOnlineSiguUpViewController::handlePayNotification(const mvc::Notification& notification) {
     mPhoneNumberStr = textfields::textOrEmpty(notification.body());
     updateContent(notification.name() == kPayOrderSuccessNotification);
 }
 
 void QXOnlineSiguUpViewController::viewWillAppear(bool animated) {
-    QXUViewController::viewWillAppear(animated);
+    QXOnlineMockScreen::viewWillAppear(animated);
     refill();
 }
 
@@ -225,7 +201,7 @@ bool QXOnlineSiguUpViewController::textFieldShouldReturn(const std::shared_ptr<u
 
 void QXOnlineSiguUpViewController::touchesBegan(const ui::TouchSet& touches, const std::shared_ptr<ui::Event>& event) {
     view()->endEditing(true);
-    QXUViewController::touchesBegan(touches, event);
+    QXOnlineMockScreen::touchesBegan(touches, event);
 }
 
 void QXOnlineSiguUpViewController::onConfirmation(const fnd::ObjectPtr&) {

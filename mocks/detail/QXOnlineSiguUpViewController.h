@@ -13,25 +13,23 @@
 #include <memory>
 #include <string>
 
-#include "core/EasyMediator.h"
+#include "mocks/detail/QXOnlineMockScreen.h"
 #include "mocks/detail/QXSignUpPayResultView.h"
-#include "mocks/lists/QXOnlineMockModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/QXUViewController.h"
 
-class QXOnlineSiguUpViewController : public QXUViewController, public ui::TextFieldDelegate {
+class QXOnlineSiguUpViewController : public QXOnlineMockScreen, public ui::TextFieldDelegate {
 public:
     static constexpr const char* kTitle = "模考报名";
     static constexpr const char* kWrongPhone = "请输入正确的手机号码！";
     static constexpr long kAlipayTag = 201604300;
     static constexpr long kWeChatTag = 201604301;
 
-    ~QXOnlineSiguUpViewController() override;
-
-    static std::shared_ptr<QXOnlineSiguUpViewController> initWithModel(const std::shared_ptr<QXOnlineMockModel>& model);
-    void setMOnlineMockModel(const std::shared_ptr<QXOnlineMockModel>& model) { mOnlineMockModel = model; }
+    static std::shared_ptr<QXOnlineSiguUpViewController> initWithModel(
+        const std::shared_ptr<QXOnlineMockModel>& model) {
+        return withModel<QXOnlineSiguUpViewController>(model);
+    }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -39,7 +37,6 @@ public:
 
     // Shows the mock it holds now (what each showing does).
     void refill();
-    void checkMediator();
     void updateContent(bool paid);
     void onChooseAliPay(const fnd::ObjectPtr& sender);
     void onChooseWXPay(const fnd::ObjectPtr& sender);
@@ -47,7 +44,6 @@ public:
     void textFieldDidEndEditing(const std::shared_ptr<ui::TextField>& textField) override;
     bool textFieldShouldReturn(const std::shared_ptr<ui::TextField>& textField) override;
 
-    std::shared_ptr<QXOnlineMockModel> mOnlineMockModel;
     bool showResultView = false;
     unsigned long mPayMode = 2;
     std::string mPhoneNumberStr;
@@ -68,7 +64,5 @@ private:
                                           void (QXOnlineSiguUpViewController::*action)(const fnd::ObjectPtr&));
     void choose(long chosenTag, long otherTag, unsigned long mode);
     void showWrongPhone();
-    void handlePayNotification(const mvc::Notification& notification);
-
-    std::shared_ptr<EasyMediator> _mpMediator;
+    void handlePayNotification(const mvc::Notification& notification) override;
 };
