@@ -2,6 +2,7 @@
 
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Label.h"
+#include "shell/PullHeader.h"
 #include "shell/QXUScreen.h"
 
 PagedList::Loader PagedList::requesting(std::function<ServerRequest(const Ask& ask)> request) {
@@ -20,12 +21,8 @@ void PagedList::attach(const ui::TableViewPtr& table, const ui::ViewPtr& screen,
     if (!table) return;
     auto me = self<PagedList>();
     if (settings_.header) {
-        auto header = std::make_shared<ui::RefreshHeader>();
-        header->setRefreshingTarget(me, &PagedList::headerPulled);
-        header->setAutomaticallyChangeAlpha(true);
-        if (!settings_.headerShowsTime) header->lastUpdatedTimeLabel()->setHidden(true);
-        table->addSubview(header);
-        header_ = header;
+        header_ = PullHeader{.showsTime = settings_.headerShowsTime}.putOn(
+            table, fnd::bindToOwner<>(this, &PagedList::headerPulled));
     }
     if (settings_.footer) {
         auto footer = std::make_shared<ui::RefreshFooter>();

@@ -23,6 +23,7 @@
 //   again. The text is the server's, else the screen's wording.
 // - After each reply the table reloads, both controls end refreshing and
 //   the footer shows only while more may come (`Settings::more`).
+// - The header is a `PullHeader`, as every list's is.
 #pragma once
 
 #include <cstddef>
