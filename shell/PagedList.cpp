@@ -89,11 +89,18 @@ void PagedList::answered(const Ask& ask, const ServerAnswer& answer) {
         failure_.reset();
         YVKongView::hide(note_);
     } else {
-        const std::string text = answer ? settings_.failureText : answer.error().textOr(settings_.failureText);
+        const std::string text = failureTextOf(answer);
         failure_ = text;
         showFailure(text);
     }
     settle();
+}
+
+std::string PagedList::failureTextOf(const ServerAnswer& answer) const {
+    // Accepted, but no page.
+    if (answer) return settings_.failureText;
+    if (settings_.failureTextOf) return settings_.failureTextOf(answer.error());
+    return answer.error().textOr(settings_.failureText);
 }
 
 void PagedList::showFailure(const std::string& text) {

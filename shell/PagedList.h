@@ -72,6 +72,10 @@ public:
         More more = More::WhileListedFill;
         // The screen's wording of a failure when the server gives no text.
         std::string failureText;
+        // How the screen words a refused or lost reply, when it reads the
+        // reply itself; else the server's text, else `failureText`. An
+        // accepted reply that is no page always says `failureText`.
+        std::function<std::string(const ServerError& error)> failureTextOf;
         // Where nothing is on show, a failure says why in place of the rows
         // (`YVKongView` with "重新加载"); else always for two seconds.
         bool failureInPlace = true;
@@ -135,6 +139,7 @@ protected:
 private:
     void ask(std::uint64_t page, std::string keyword);
     void answered(const Ask& ask, const ServerAnswer& answer);
+    std::string failureTextOf(const ServerAnswer& answer) const;
     void showFailure(const std::string& text);
     void settle();
     void headerPulled();

@@ -213,6 +213,31 @@ TEST_F(PagedListTest, AListWithoutANoteShowsEveryFailureForTwoSeconds) {
     EXPECT_TRUE(hudShows("评论失败"));
 }
 
+// A screen that reads a refused or lost reply itself words it; an accepted
+// reply that is no page still says the list's own wording.
+TEST_F(PagedListTest, AScreenThatWordsFailuresItselfIsHeard) {
+    make([](auto& s) {
+        s.failureInPlace = false;
+        s.failureText = "首页加载失败";
+        s.failureTextOf = [](const ServerError& error) {
+            return error.failed() ? std::string("连接中断") : "拒绝:" + error.respDesc();
+        };
+    });
+    const std::pair<const char*, ServerAnswer> failures[] = {
+        {"拒绝:服务维护中请稍后", refusal("服务维护中请稍后")},
+        {"连接中断", lostOnTheWay()},
+        {"首页加载失败", ServerAnswer(ServerReply{fnd::Value(fnd::Dictionary{{"data", "直播课"}})})},
+    };
+    for (const auto& [text, failure] : failures) {
+        SCOPED_TRACE(text);
+        refresh();
+        answer(failure);
+        EXPECT_EQ(list->failure(), std::optional<std::string>(text));
+        EXPECT_TRUE(hudShows(text));
+        driver.step(2.5);
+    }
+}
+
 TEST_F(PagedListTest, StaleRepliesOfAnEarlierKeywordOrPageAreDropped) {
     make([](auto& s) { s.pageSize = 2; });
     // A slow first page of "a" answers after the first page of "b".
