@@ -129,12 +129,14 @@ void PagedList::settle() {
 void PagedList::headerPulled() { loadFirst(keyword_); }
 
 void PagedList::footerPulled() {
-    if (loadNext()) return;
+    const bool more = offersMore();
+    if (more && loadNext()) return;
     // Nothing to ask now: the footer goes back to rest.
     if (auto footer = footer_.lock()) {
         footer->endRefreshing();
-        if (!settings_.footerLoadsByItself) footer->setHidden(!offersMore());
+        if (!settings_.footerLoadsByItself) footer->setHidden(!more);
     }
+    if (!more && noMore) noMore();
 }
 
 // The keyword asked last is the one that failed.

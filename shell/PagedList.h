@@ -22,7 +22,8 @@
 //   (`YVKongView`) with "重新加载", which asks that keyword's first page
 //   again. The text is the server's, else the screen's wording.
 // - After each reply the table reloads, both controls end refreshing and
-//   the footer shows only while more may come (`Settings::more`).
+//   the footer shows only while more may come (`Settings::more`); a footer
+//   that loads by itself stays, and asks nothing once no more may come.
 // - The header is a `PullHeader`, as every list's is.
 #pragma once
 
@@ -127,6 +128,9 @@ public:
     std::function<void()> replied;
     // Runs after every reply that was not dropped, once the table and controls are settled.
     std::function<void()> settled;
+    // Runs when the footer is pulled and no more may come: nothing is asked
+    // (a screen says so here).
+    std::function<void()> noMore;
 
     virtual std::size_t rowCount() const = 0;
 

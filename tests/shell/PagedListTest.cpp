@@ -238,6 +238,36 @@ TEST_F(PagedListTest, AScreenThatWordsFailuresItselfIsHeard) {
     }
 }
 
+// A footer that loads by itself stays on show; scrolled to once no more may
+// come, it asks nothing, goes back to rest and lets the screen say so.
+TEST_F(PagedListTest, AFooterThatLoadsByItselfAsksNothingOnceNoMoreMayCome) {
+    make([](auto& s) {
+        s.firstPage = 1;
+        s.pageSize = 2;
+        s.more = PagedList::More::WhileLastPageFull;
+        s.footerLoadsByItself = true;
+    });
+    int noMore = 0;
+    list->noMore = [&] { ++noMore; };
+    refresh();
+    answer(pageOf(0, 2));
+    list->footer()->beginRefreshing();
+    driver.step(1);
+    ASSERT_EQ(asked.size(), 1u) << "a full page: the next is asked";
+    EXPECT_EQ(asked[0].ask.page, 2u);
+    answer(pageOf(2, 1));
+    EXPECT_TRUE(footerShown());
+    EXPECT_EQ(noMore, 0);
+
+    list->footer()->beginRefreshing();
+    driver.step(1);
+    EXPECT_TRUE(asked.empty()) << "the last page held one of two";
+    EXPECT_FALSE(list->footer()->isRefreshing());
+    EXPECT_TRUE(footerShown());
+    EXPECT_EQ(noMore, 1);
+    EXPECT_EQ(list->rows(), (std::vector<long long>{0, 1, 2}));
+}
+
 TEST_F(PagedListTest, StaleRepliesOfAnEarlierKeywordOrPageAreDropped) {
     make([](auto& s) { s.pageSize = 2; });
     // A slow first page of "a" answers after the first page of "b".
