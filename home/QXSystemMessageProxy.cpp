@@ -28,15 +28,27 @@ bool QXSystemMessageProxy::checkWhetherPageTurning(long mode) {
     return false;
 }
 
+ServerRequest QXSystemMessageProxy::listRequest(std::uint64_t page) {
+    return ServerRequest{"sysmsg/listMsg",
+                         fnd::Value(fnd::Dictionary{{"page", page}, {"size", std::to_string(kPageSize)}})};
+}
+
+std::optional<fnd::Array> QXSystemMessageProxy::readList(const ServerReply& reply) {
+    const fnd::Value data = reply.data();
+    // No "data" is an empty page; data of another kind is no page at all.
+    if (data.isNil()) return fnd::Array{};
+    if (!data.isArray()) return std::nullopt;
+    return data.array();
+}
+
 void QXSystemMessageProxy::requestMsgListData(long mode, ListCallback callback) {
     if (!checkWhetherPageTurning(mode)) {
         if (mode == 1 && callback) callback(std::nullopt, kNoMore);
         return;
     }
     const std::uint64_t page = askPage_;
-    fnd::Value parameters(fnd::Dictionary{{"page", page}, {"size", std::to_string(kPageSize)}});
-    ServerRequest{"sysmsg/listMsg", parameters}.send(
-        this, [this, page, callback](const ServerAnswer& answer) { pageArrived(page, answer, callback); });
+    listRequest(page).send(this,
+                           [this, page, callback](const ServerAnswer& answer) { pageArrived(page, answer, callback); });
 }
 
 // Only an accepted page moves the paging, so a refused or failed one is asked again.
@@ -45,15 +57,13 @@ void QXSystemMessageProxy::pageArrived(std::uint64_t page, const ServerAnswer& a
         if (callback) callback(std::nullopt, textOf(answer));
         return;
     }
-    fnd::Value data = answer->data();
-    // No "data" is an empty page; data of another kind is no page at all.
-    if (!data.isNil() && !data.isArray()) {
+    auto messages = readList(*answer);
+    if (!messages) {
         if (callback) callback(std::nullopt, kFailed);
         return;
     }
-    fnd::Array messages = data.isArray() ? data.array() : fnd::Array{};
     mCurPage = page;
-    mLastDataCount = messages.size();
+    mLastDataCount = messages->size();
     if (callback) callback(std::move(messages), kRefreshed);
 }
 

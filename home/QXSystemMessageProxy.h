@@ -3,12 +3,15 @@
 // one live-lesson notice, the live room's and the recording's records of a
 // lesson, and the read mark of a message.
 //
-// Paging: a refresh (mode 0) asks page 1; a next page (mode 1) is asked only
-// after a full page of ten. The page last received and its size move only
-// when the server accepts a request, so a refused or failed next page is
-// asked again next time rather than skipped, and a refusal shows the
-// server's text, never "刷新成功!". The paging is shared by every list that
-// uses the proxy.
+// The list's wire is written once: `listRequest` is the request of a page
+// and `readList` the reading of an accepted reply, used by the system
+// messages screen's own paged list and by `requestMsgListData`.
+//
+// requestMsgListData's paging: a refresh (mode 0) asks page 1; a next page
+// (mode 1) is asked only after a full page of ten. The page last received
+// and its size move only when the server accepts a request, so a refused
+// or failed next page is asked again next time rather than skipped, and a
+// refusal shows the server's text, never "刷新成功!".
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "core/ServerAnswer.h"
+#include "core/ServerRequest.h"
 #include "home/QXSystemMesageDetailModel.h"
 #include "live/QXLiveLivePlayModel.h"
 #include "live/chat/QXLivePlaybackModel.h"
@@ -38,6 +42,12 @@ public:
     using PlaybackCallback =
         std::function<void(const std::shared_ptr<QXLivePlaybackModel>& playback, const std::string& text)>;
     using ReadCallback = std::function<void(bool read)>;
+
+    // The request of one page of the list (pages from 1, "size" as the text "10").
+    [[nodiscard]] static ServerRequest listRequest(std::uint64_t page);
+    // An accepted reply as a page: its messages (none when it has no "data"),
+    // or nothing when "data" is of another kind than a list (no page).
+    [[nodiscard]] static std::optional<fnd::Array> readList(const ServerReply& reply);
 
     // Mode 0 refreshes from page 1, mode 1 asks the next page.
     void requestMsgListData(long mode, ListCallback callback);

@@ -6,6 +6,7 @@
 #include "home/QXSystemMessageProxy.h"
 #include "home/QXSystemMessageViewCell.h"
 #include "home/QXSystemMsgDetailViewController.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/StoryboardSegue.h"
@@ -20,9 +21,17 @@ namespace {
 
 constexpr const char* kNoticeSegue = "QXSystemMsgDetailViewController";
 constexpr long kNoticeType = 10;
+constexpr double kCardGap = 3.0;
 
 std::shared_ptr<QXSystemMessageProxy> messageProxy() {
     return WQClient::getInstance()->retrieveProxyAs<QXSystemMessageProxy>("QXSystemMessageProxy");
+}
+
+std::optional<std::size_t> readMessages(const ServerReply& reply, std::vector<fnd::Value>& rows) {
+    auto page = QXSystemMessageProxy::readList(reply);
+    if (!page) return std::nullopt;
+    rows = std::move(*page);
+    return rows.size();
 }
 
 }  // namespace
@@ -34,93 +43,70 @@ void QXSystemMsgMainViewController::outlets(ui::OutletTable<QXSystemMsgMainViewC
 void QXSystemMsgMainViewController::viewDidLoad() {
     QXUViewController::viewDidLoad();
     fd_interactivePopDisabled = true;
-    _mpDataArray.reserve(16);
+    setListLook({.shape = ListLook::Shape::Cards, .gapAbove = 0, .gapBelow = kCardGap});
+    makeList();
     if (auto table = tableView.lock()) {
         auto me = self<QXSystemMsgMainViewController>();
         table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(me));
         table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(me));
         table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
     }
-    setRefresFooter();
-    setRefresHeader();
+}
+
+void QXSystemMsgMainViewController::makeList() {
+    PagedList::Settings settings;
+    settings.firstPage = 1;
+    settings.pageSize = QXSystemMessageProxy::kPageSize;
+    settings.more = PagedList::More::WhileLastPageFull;
+    settings.failureText = QXSystemMessageProxy::kFailed;
+    // The screen says a failure itself: in its empty state, and as a toast.
+    settings.failureInPlace = false;
+    settings.headerShowsTime = true;
+    settings.footerLoadsByItself = true;
+    list_ = PagedRows<fnd::Value>::make(settings, PagedList::requesting([](const PagedList::Ask& ask) {
+                                            return QXSystemMessageProxy::listRequest(ask.page);
+                                        }),
+                                        readMessages);
+    list_->attach(tableView.lock(), nullptr);
+    list_->replied = fnd::bindToOwner<>(this, &QXSystemMsgMainViewController::replied);
+    list_->settled = fnd::bindToOwner<>(this, &QXSystemMsgMainViewController::settled);
+    list_->noMore = fnd::bindToOwner<>(this, &QXSystemMsgMainViewController::sayNoMore);
 }
 
 void QXSystemMsgMainViewController::viewWillAppear(bool animated) {
     QXUViewController::viewWillAppear(animated);
-    if (auto control = header.lock()) control->beginRefreshing();
+    list_->refresh();
 }
 
-void QXSystemMsgMainViewController::setRefresHeader() {
-    auto table = tableView.lock();
-    if (!table) return;
-    auto control = std::make_shared<ui::RefreshHeader>();
-    control->setRefreshingTarget(self<QXSystemMsgMainViewController>(), &QXSystemMsgMainViewController::refreshHeader);
-    control->setAutomaticallyChangeAlpha(true);
-    table->addSubview(control);
-    header = control;
-}
-
-void QXSystemMsgMainViewController::setRefresFooter() {
-    auto table = tableView.lock();
-    if (!table) return;
-    auto control = std::make_shared<ui::RefreshFooter>();
-    control->setRefreshingTarget(self<QXSystemMsgMainViewController>(), &QXSystemMsgMainViewController::refreshFooter);
-    control->setAutomaticallyChangeAlpha(true);
-    table->addSubview(control);
-    footer = control;
-}
-
-void QXSystemMsgMainViewController::refreshHeader() {
-    auto proxy = messageProxy();
-    if (!proxy) return;
-    proxy->requestMsgListData(0, fnd::bindToOwner<const std::optional<fnd::Array>&, const std::string&>(
-                                     this, [this](const std::optional<fnd::Array>& page, const std::string& text) {
-                                         pageArrived(true, page, text);
-                                     }));
-}
+void QXSystemMsgMainViewController::refreshHeader() { list_->loadFirst(); }
 
 void QXSystemMsgMainViewController::refreshFooter() {
-    auto proxy = messageProxy();
-    if (!proxy) return;
-    proxy->requestMsgListData(1, fnd::bindToOwner<const std::optional<fnd::Array>&, const std::string&>(
-                                     this, [this](const std::optional<fnd::Array>& page, const std::string& text) {
-                                         pageArrived(false, page, text);
-                                     }));
+    if (!list_->offersMore()) sayNoMore();
+    else list_->loadNext();
 }
 
-void QXSystemMsgMainViewController::pageArrived(bool replaces, const std::optional<fnd::Array>& page,
-                                                const std::string& text) {
-    if (page) loadFailure_.reset();
-    else if (replaces) loadFailure_ = text;
-    if (page) {
-        if (replaces) _mpDataArray = *page;
-        else _mpDataArray.insert(_mpDataArray.end(), page->begin(), page->end());
-        if (auto table = tableView.lock()) {
-            table->templateCellHeightCache().invalidate();
-            table->reloadData();
-        }
-    }
+// Cards are measured again for the rows the reply brings.
+void QXSystemMsgMainViewController::replied() {
+    if (auto table = tableView.lock()) table->templateCellHeightCache().invalidate();
+}
+
+void QXSystemMsgMainViewController::settled() {
+    const auto& failure = list_->failure();
+    if (!failure) loadFailure_.reset();
+    else if (messages().empty()) loadFailure_ = *failure;
+    toast(failure ? *failure : QXSystemMessageProxy::kRefreshed);
+    showEmptyState(messages().empty());
+}
+
+void QXSystemMsgMainViewController::toast(const std::string& text) {
     if (auto navigation = navigationController()) {
         ui::makeToast(navigation->view(), text, kToastSeconds, ui::ToastPosition::Bottom);
     }
-    if (replaces) {
-        if (auto control = header.lock()) control->endRefreshing();
-    } else if (auto control = footer.lock()) {
-        control->endRefreshing();
-    }
-    if (!page && replaces) showEmptyState(_mpDataArray.empty());
 }
 
-void QXSystemMsgMainViewController::tryAgain() {
-    if (auto control = header.lock()) control->beginRefreshing();
-    else refreshHeader();
-}
+void QXSystemMsgMainViewController::sayNoMore() { toast(QXSystemMessageProxy::kNoMore); }
 
-long QXSystemMsgMainViewController::numberOfSectionsInTableView(const ui::TableViewPtr&) {
-    return std::max<long>(1, static_cast<long>(_mpDataArray.size()));
-}
-
-long QXSystemMsgMainViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) { return 1; }
+void QXSystemMsgMainViewController::tryAgain() { list_->refresh(); }
 
 void QXSystemMsgMainViewController::showEmptyState(bool empty) {
     auto found = view()->viewWithTag(kEmptyViewTag);
@@ -141,53 +127,59 @@ void QXSystemMsgMainViewController::showEmptyState(bool empty) {
     else kong->showText(kEmptyText);
 }
 
-ui::TableViewCellPtr QXSystemMsgMainViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                                    const ui::IndexPath& indexPath) {
-    showEmptyState(_mpDataArray.empty());
-    if (_mpDataArray.empty()) {
+// ---- cards ----------------------------------------------------------------------------------
+
+const fnd::Value* QXSystemMsgMainViewController::messageAt(long row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= messages().size()) return nullptr;
+    return &messages()[static_cast<std::size_t>(row)];
+}
+
+long QXSystemMsgMainViewController::rowCount() { return std::max<long>(1, static_cast<long>(messages().size())); }
+
+ui::TableViewCellPtr QXSystemMsgMainViewController::cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    showEmptyState(messages().empty());
+    const fnd::Value* message = messageAt(rowAt(at));
+    if (!message) {
         auto cell = std::make_shared<ui::TableViewCell>();
         cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<QXSystemMessageViewCell>(
-        table->dequeueReusableCellWithIdentifier(QXSystemMessageViewCell::kIdentifier, indexPath));
+        table->dequeueReusableCellWithIdentifier(QXSystemMessageViewCell::kIdentifier, at));
     if (!cell) return std::make_shared<ui::TableViewCell>();
-    cell->setDictModel(_mpDataArray.at(static_cast<std::size_t>(indexPath.section)));
+    cell->setDictModel(*message);
     return cell;
 }
 
-double QXSystemMsgMainViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                        const ui::IndexPath& indexPath) {
-    if (_mpDataArray.empty()) return ui::Screen::mainScreen().bounds().height();
-    const fnd::Value message = _mpDataArray.at(static_cast<std::size_t>(indexPath.section));
+double QXSystemMsgMainViewController::heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    const fnd::Value* shown = messageAt(rowAt(at));
+    if (!shown) return ui::Screen::mainScreen().bounds().height();
+    const fnd::Value message = *shown;
     return table->templateCellHeightCache().heightForCellWithIdentifier(
-        QXSystemMessageViewCell::kIdentifier, indexPath, [message](const ui::TableViewCellPtr& cell) {
+        QXSystemMessageViewCell::kIdentifier, at, [message](const ui::TableViewCellPtr& cell) {
             if (auto row = std::dynamic_pointer_cast<QXSystemMessageViewCell>(cell)) row->setDictModel(message);
         });
 }
 
-double QXSystemMsgMainViewController::tableView_heightForHeaderInSection(const ui::TableViewPtr&, long) { return 0; }
-
-double QXSystemMsgMainViewController::tableView_heightForFooterInSection(const ui::TableViewPtr&, long) { return 3.0; }
-
 // A small pull keeps the rows against the top; a pull down is left to the header.
 void QXSystemMsgMainViewController::scrollViewDidScroll(const std::shared_ptr<ui::ScrollView>& scrollView) {
     const double y = scrollView->contentOffset().y;
-    if (y < 0 || (header.lock() && header.lock()->isRefreshing())) return;
+    auto header = list_ ? list_->header() : nullptr;
+    if (y < 0 || (header && header->isRefreshing())) return;
     ui::EdgeInsets insets = scrollView->contentInset();
     insets.top = y < 5 ? -y : -5;
     scrollView->setContentInset(insets);
 }
 
-void QXSystemMsgMainViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                      const ui::IndexPath& indexPath) {
-    table->deselectRowAtIndexPath(indexPath, true);
-    // The empty-state row stands for no message.
-    if (indexPath.section < 0 || static_cast<std::size_t>(indexPath.section) >= _mpDataArray.size()) return;
-    const fnd::Value message = _mpDataArray.at(static_cast<std::size_t>(indexPath.section));
+void QXSystemMsgMainViewController::tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    table->deselectRowAtIndexPath(at, true);
+    // The empty list's card stands for no message.
+    const fnd::Value* tapped = messageAt(rowAt(at));
+    if (!tapped) return;
+    const fnd::Value message = *tapped;
     checkMsgStatus(message);
     if (message.safeObjectForKey("type").integerValue() == kNoticeType) {
-        performSegueWithIdentifier(kNoticeSegue, ui::IndexPath::make(indexPath.row, indexPath.section));
+        performSegueWithIdentifier(kNoticeSegue, ui::IndexPath::make(at.row, at.section));
         return;
     }
     auto detail = screens::instantiateScene("Main", "YVMessageDetailViewController");
@@ -207,9 +199,7 @@ void QXSystemMsgMainViewController::prepareForSegue(const std::shared_ptr<ui::St
                                                     const fnd::ObjectPtr& sender) {
     auto notice = std::dynamic_pointer_cast<QXSystemMsgDetailViewController>(segue->destinationViewController());
     auto tapped = std::dynamic_pointer_cast<ui::IndexPath>(sender);
-    if (!notice || !tapped || tapped->section < 0 || static_cast<std::size_t>(tapped->section) >= _mpDataArray.size()) {
-        return;
-    }
-    const fnd::Value& message = _mpDataArray.at(static_cast<std::size_t>(tapped->section));
-    notice->messageId = static_cast<std::uint64_t>(message.safeObjectForKey("id").integerValue());
+    const fnd::Value* message = tapped ? messageAt(rowAt(*tapped)) : nullptr;
+    if (!notice || !message) return;
+    notice->messageId = static_cast<std::uint64_t>(message->safeObjectForKey("id").integerValue());
 }

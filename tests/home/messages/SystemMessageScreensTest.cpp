@@ -53,8 +53,8 @@ protected:
     }
     // The section of the message with the id.
     static long sectionOf(const QXSystemMsgMainViewController& screen, long long id) {
-        for (std::size_t i = 0; i < screen._mpDataArray.size(); ++i) {
-            if (screen._mpDataArray[i]["id"].integerValue() == id) return static_cast<long>(i);
+        for (std::size_t i = 0; i < screen.messages().size(); ++i) {
+            if (screen.messages()[i]["id"].integerValue() == id) return static_cast<long>(i);
         }
         return -1;
     }
@@ -182,6 +182,31 @@ TEST_F(SystemMessageScreensTest, FooterAppendsPagesUntilNoMore) {
     driver.step(0.2);
     EXPECT_TRUE(showsText("没有更多消息了!"));
     EXPECT_EQ(pagesAsked(), (std::vector<long long>{1, 2, 3}));
+}
+
+// The screen's list asks and reads its pages as the service does: page
+// numbers from 1 with "size" as the text "10", and an accepted reply
+// without "data" an empty list, not a failure.
+TEST_F(SystemMessageScreensTest, TheListAsksAndReadsItsPagesAsTheServiceDoes) {
+    auto list = openList();
+    ASSERT_TRUE(list);
+    list->refreshFooter();
+    ASSERT_TRUE(settled());
+    auto requests = sent("sysmsg/listMsg");
+    ASSERT_EQ(requests.size(), 2u);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(requests[i]["page"], fnd::Value(static_cast<long long>(i + 1)));
+        EXPECT_EQ(requests[i]["size"], fnd::Value("10")) << "size goes as text";
+    }
+
+    server().setNextReply("sysmsg/listMsg", SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "000"}})));
+    list->refreshHeader();
+    ASSERT_TRUE(settled());
+    driver.step(0.5);
+    EXPECT_TRUE(list->messages().empty());
+    EXPECT_FALSE(list->paging().failure());
+    EXPECT_TRUE(showsText("系统消息为空"));
+    EXPECT_FALSE(showsText("重新加载"));
 }
 
 TEST_F(SystemMessageScreensTest, NoticeShowsTheLessonStateAndEntersByIt) {
