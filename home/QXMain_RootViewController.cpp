@@ -13,7 +13,6 @@
 #include "home/QXMain_RootVideoCell.h"
 #include "home/QXMain_ViewModel.h"
 #include "home/QXSearch_RootViewController.h"
-#include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/services/AnalyticsService.h"
@@ -27,16 +26,6 @@ QD_REGISTER_OUTLETS(QXMain_RootViewController);
 namespace {
 
 constexpr const char* kPageName = "desktop";
-constexpr const char* kCacheKey = "QX_HOME_JSON_INFO";
-constexpr const char* kNoFeedText = "首页加载失败";
-
-// What a refresh that failed says: the server's text (its "error" before its
-// "respDesc"), or the transfer's own.
-std::string failureText(const ServerError& error) {
-    if (error.failed()) return error.error ? error.error->localizedDescription() : std::string();
-    const fnd::Value said = error.reply.safeObjectForKey("error");
-    return textfields::textOrEmpty(said.isNil() ? error.reply.safeObjectForKey("respDesc") : said);
-}
 constexpr const char* kBannerPlaceholder = "默认图_kv";
 constexpr const char* kPlayCountNotification = "QX_NEED_RELOAD_VIDEO_PLAY_COUNT";
 // The other features' screens the feed opens, by class or by scene.
@@ -97,9 +86,9 @@ void QXMain_RootViewController::viewDidLoad() {
         banner->jwScrollDelegate = std::static_pointer_cast<JWImageScrollViewDelegate>(me);
     }
 
-    fnd::Value cached = fnd::UserDefaults::standard().objectForKey(kCacheKey);
-    if (!cached.isNil()) {
-        mMainModel = QXMainModel::modelWithData(cached);
+    feedList_ = HomeFeedList::make();
+    if (feedList_->feed()) {
+        mMainModel = feedList_->feed();
         updateUserInterface();
     }
 
@@ -111,8 +100,10 @@ void QXMain_RootViewController::viewDidLoad() {
             dots->setCoreSelectedColor(ui::Color::whiteColor());
         }
     }
-    setupRefresHeaderControll();
-    if (auto header = refreshHeader.lock()) header->beginRefreshing();
+    feedList_->attach(tableView(), view());
+    feedList_->settled = fnd::bindToOwner<>(this, &QXMain_RootViewController::feedSettled);
+    refreshHeader = feedList_->header();
+    feedList_->refresh();
     fnd::NotificationCenter::defaultCenter().addObserver(me, kPlayCountNotification,
                                                          &QXMain_RootViewController::reloadVideoPlayCount);
 }
@@ -157,40 +148,8 @@ void QXMain_RootViewController::afterLogin(const fnd::ObjectPtr& sender) {
 
 // ------------------------------------------------------------------- refresh
 
-void QXMain_RootViewController::setupRefresHeaderControll() {
-    auto table = tableView();
-    if (!table) return;
-    auto header = std::make_shared<ui::RefreshHeader>();
-    header->setRefreshingTarget(self<QXMain_RootViewController>(), &QXMain_RootViewController::refresHeaderRereshing);
-    header->setAutomaticallyChangeAlpha(true);
-    header->lastUpdatedTimeLabel()->setHidden(true);
-    table->addSubview(header);
-    refreshHeader = header;
-}
-
-void QXMain_RootViewController::refresHeaderRereshing() { requestWebService(); }
-
-void QXMain_RootViewController::requestWebService() { requestGetIndexData(); }
-
-void QXMain_RootViewController::requestGetIndexData() {
-    QXMain_ViewModel::sharedViewModel()->requestGetIndex(fnd::bindToOwner<const ServerAnswer&>(
-        self<QXMain_RootViewController>(), &QXMain_RootViewController::receiveIndex));
-}
-
-void QXMain_RootViewController::receiveIndex(const ServerAnswer& answer) {
-    const fnd::Value data = answer ? answer->data() : fnd::Value();
-    if (answer && QXMainModel::isFeed(data)) {
-        mMainModel = QXMainModel::modelWithData(data);
-        auto& defaults = fnd::UserDefaults::standard();
-        defaults.setObject(data, kCacheKey);
-        defaults.synchronize();
-    } else if (answer) {
-        // Accepted but no feed: the feed on screen and the one kept for an offline start stay.
-        fnd::logWarning("index/newIndex: the reply holds no feed");
-        showHUDWithText(kNoFeedText);
-    } else {
-        showHUDWithText(failureText(answer.error()));
-    }
+void QXMain_RootViewController::feedSettled() {
+    if (!feedList_->failure()) mMainModel = feedList_->feed();
     updateUserInterface();
 }
 

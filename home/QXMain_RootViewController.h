@@ -1,9 +1,10 @@
 // The home screen, the first tab of the tab shell (storyboard "QXMain").
 //
 // On load it lays out the feed kept from the last run ("QX_HOME_JSON_INFO"),
-// then refreshes it from the server under the pull-to-refresh header; a
-// valid reply becomes the feed and is cached, a failed one shows its text
-// for two seconds and leaves feed and cache alone. Its table header holds
+// then refreshes it from the server under the pull-to-refresh header: the
+// feed is a `HomeFeedList`, a PagedList of one page; a valid reply becomes
+// the feed and is cached, a failed one shows its text for two seconds and
+// leaves feed and cache alone. Its table header holds
 // the banner carousel with its caption, the feature tiles and a row of news
 // column buttons; its table lists the recommended news (first row large)
 // and the recommended videos in rows of one or two.
@@ -19,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ServerAnswer.h"
+#include "home/HomeFeedList.h"
 #include "home/QXMainModel.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -57,12 +58,8 @@ public:
     void openRegistration();
 
     // --- refresh
-    void setupRefresHeaderControll();
-    void refresHeaderRereshing();
-    void requestWebService();
-    void requestGetIndexData();
-    // A refresh's outcome: an accepted feed becomes the feed and the cache.
-    void receiveIndex(const ServerAnswer& answer);
+    // The feed's list; nothing before the view loaded.
+    const std::shared_ptr<HomeFeedList>& feedList() const { return feedList_; }
     // Lays out the current feed (table, carousel, header, column buttons, dots).
     void updateUserInterface();
     void reloadVideoPlayCount(const fnd::Notification& notification);
@@ -118,10 +115,14 @@ public:
     static void outlets(ui::OutletTable<QXMain_RootViewController>& table);
 
 private:
+    // A refresh's outcome: a feed taken is the one shown.
+    void feedSettled();
     void layoutHeader(std::size_t banners);
     void layoutColumnButtons(std::size_t columns);
     // Fills a cell of the row as the table and the height measure both need.
     void configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath);
     std::string cellIdentifier(const ui::IndexPath& indexPath);
     std::size_t videoRowCount();
+
+    std::shared_ptr<HomeFeedList> feedList_;
 };
