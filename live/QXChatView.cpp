@@ -10,6 +10,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Keyboard.h"
+#include "shell/PullHeader.h"
 
 QD_REGISTER_CLASS(QXChatView);
 
@@ -120,15 +121,10 @@ ui::TableViewPtr QXChatView::ensureTable() {
     auto self_ = self<QXChatView>();
     table_->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self_));
     table_->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self_));
+    // The unread row says that older messages are loading; the header stays a blank strip.
     if (!mIsPlayBackMode) {
-        auto pull = std::make_shared<ui::RefreshHeader>();
-        for (auto state : {ui::RefreshState::Idle, ui::RefreshState::Pulling, ui::RefreshState::Refreshing})
-            pull->setTitle(" ", state);
-        pull->setAutomaticallyChangeAlpha(true);
-        pull->lastUpdatedTimeLabel()->setHidden(true);
-        pull->setRefreshingTarget(self_, &QXChatView::refresHeaderRereshing);
-        table_->addSubview(pull);
-        header = pull;
+        header = PullHeader{.showsTitles = false}.putOn(table_,
+                                                        fnd::bindToOwner<>(this, &QXChatView::refresHeaderRereshing));
     }
     insertSubviewAtIndex(table_, 0);
     return table_;
@@ -292,16 +288,12 @@ void QXChatView::didFinishedClass() {
 
 // ---- the table ------------------------------------------------------------------------------
 
-long QXChatView::numberOfSectionsInTableView(const ui::TableViewPtr&) { return 1; }
+long QXChatView::rowCount() { return static_cast<long>(chatArray.size()) + (mUnReadMsgCount >= 1 ? 1 : 0); }
 
-long QXChatView::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(chatArray.size()) + (mUnReadMsgCount >= 1 ? 1 : 0);
-}
-
-ui::TableViewCellPtr QXChatView::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                 const ui::IndexPath& indexPath) {
+ui::TableViewCellPtr QXChatView::cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
     const bool unreadRow = mUnReadMsgCount >= 1;
-    if (unreadRow && indexPath.row == 0) {
+    const long row = rowAt(at);
+    if (unreadRow && row == 0) {
         auto cell =
             std::dynamic_pointer_cast<QXChatUnreadMsgView>(table->dequeueReusableCellWithIdentifier(kUnreadCellId));
         if (!cell) cell = QXChatUnreadMsgView::initWithStyle(kUnreadCellId);
@@ -310,13 +302,11 @@ ui::TableViewCellPtr QXChatView::tableView_cellForRowAtIndexPath(const ui::Table
     }
     auto cell = std::dynamic_pointer_cast<QXChatCellView>(table->dequeueReusableCellWithIdentifier(kChatCellId));
     if (!cell) cell = QXChatCellView::initWithStyle(kChatCellId);
-    cell->setModel(chatArray.at(static_cast<std::size_t>(indexPath.row - (unreadRow ? 1 : 0))), mIsPlayBackMode);
+    cell->setModel(chatArray.at(static_cast<std::size_t>(row - (unreadRow ? 1 : 0))), mIsPlayBackMode);
     return cell;
 }
 
-double QXChatView::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath&) {
-    return ui::TableView::automaticDimension;
-}
+double QXChatView::heightAt(const ui::TableViewPtr&, const ui::IndexPath&) { return ui::TableView::automaticDimension; }
 
 bool QXChatView::textView_shouldChangeTextInRange_replacementText(const std::shared_ptr<ui::TextView>& textView,
                                                                   ui::Range, const std::string& text) {

@@ -3,7 +3,9 @@
 //     (the panel is the session's listener), the room's size "(35人)", a row
 //     " 12条未读消息" while older messages are not shown, a pull-down that
 //     loads them page by page (20 a page, newest page first, then the page
-//     before the last loaded, by the server's "index"), and an input bar
+//     before the last loaded, by the server's "index"; pages go above the
+//     rows, so the panel counts them itself and puts a `PullHeader` of
+//     its own rather than a PagedList, which appends), and an input bar
 //     whose return key hands the typed text to the delegate (the session);
 //   - replay (a stored chat, even an empty one): the stored messages shown
 //     up to the recording's clock; no input bar, no size, no pull.
@@ -42,12 +44,12 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
+#include "shell/ListSource.h"
 
 class QXLiveChatListViewModel;
 
 class QXChatView : public ui::View,
-                   public ui::TableViewDataSource,
-                   public ui::TableViewDelegate,
+                   public ListSource<>,
                    public ui::TextViewDelegate,
                    public QXLiveChatListViewModelDelegate {
 public:
@@ -92,13 +94,6 @@ public:
     // The pull's start: asks for a history page (live mode).
     void refresHeaderRereshing();
 
-    // --- table
-    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override;
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
     // --- input
     bool textView_shouldChangeTextInRange_replacementText(const std::shared_ptr<ui::TextView>& textView,
                                                           ui::Range range, const std::string& text) override;
@@ -122,6 +117,12 @@ public:
     // The table, made at the first redraw.
     ui::TableViewPtr tableView() const { return table_; }
     ui::TableViewPtr ensureTable();
+
+protected:
+    // --- table: the unread row (while older messages are not shown) above the messages
+    long rowCount() override;
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    double heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
 
 private:
     void build();
