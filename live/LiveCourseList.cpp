@@ -54,30 +54,24 @@ const std::vector<QXLiveListModelPtr>& LiveCourseList::models() const {
     return courses ? courses->rows() : none;
 }
 
-long LiveCourseList::numberOfSectionsInTableView(const ui::TableViewPtr&) { return static_cast<long>(models().size()); }
-
-long LiveCourseList::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) { return 1; }
-
-ui::TableViewCellPtr LiveCourseList::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                     const ui::IndexPath& indexPath) {
-    auto cell = table->dequeueReusableCellWithIdentifier(kCardIdentifier, indexPath);
+ui::TableViewCellPtr LiveCourseList::cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    auto cell = table->dequeueReusableCellWithIdentifier(kCardIdentifier, at);
     if (auto courseCell = std::dynamic_pointer_cast<LiveCourseCell>(cell))
-        courseCell->setModel(models().at(static_cast<std::size_t>(indexPath.section)));
+        courseCell->setModel(models().at(static_cast<std::size_t>(rowAt(at))));
     return cell;
 }
 
-double LiveCourseList::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                         const ui::IndexPath& indexPath) {
-    auto course = models().at(static_cast<std::size_t>(indexPath.section));
+double LiveCourseList::heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    auto course = models().at(static_cast<std::size_t>(rowAt(at)));
     return table->templateCellHeightCache().heightForCellWithIdentifier(
-        kCardIdentifier, indexPath, [course](const ui::TableViewCellPtr& cell) {
+        kCardIdentifier, at, [course](const ui::TableViewCellPtr& cell) {
             if (auto courseCell = std::dynamic_pointer_cast<LiveCourseCell>(cell)) courseCell->setModel(course);
         });
 }
 
-void LiveCourseList::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
-    table->deselectRowAtIndexPath(indexPath, true);
-    courseSelected(models().at(static_cast<std::size_t>(indexPath.section)));
+void LiveCourseList::tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    table->deselectRowAtIndexPath(at, true);
+    courseSelected(models().at(static_cast<std::size_t>(rowAt(at))));
 }
 
 void LiveCourseList::pushLessons(const QXLiveListModel& course) {

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "live/QXLiveListModel.h"
+#include "shell/ListSource.h"
 #include "shell/PagedList.h"
 #include "shell/QXUTableViewController.h"
 
-class LiveCourseList : public QXUTableViewController {
+class LiveCourseList : public ListSource<QXUTableViewController> {
 public:
     static constexpr std::size_t kPageSize = 20;
     static constexpr const char* kLoadFailed = "网络不给力啊!";
@@ -25,17 +26,9 @@ public:
         const char* path;
         const char* listKey;
     };
-    explicit LiveCourseList(Source source) : source_(source) {}
+    explicit LiveCourseList(Source source) : source_(source) { setListLook({.shape = ListLook::Shape::Cards}); }
 
     void viewDidLoad() override;
-
-    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override;
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
-    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
 
     void onDismiss();
 
@@ -44,6 +37,12 @@ public:
     std::shared_ptr<PagedRows<QXLiveListModelPtr>> courses;
 
 protected:
+    // One card a course.
+    long rowCount() override { return static_cast<long>(models().size()); }
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    double heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    void tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+
     virtual void courseSelected(const QXLiveListModelPtr& course) = 0;
     // Pushes the course's lesson list (its id, its title as the list's title), animated.
     void pushLessons(const QXLiveListModel& course);

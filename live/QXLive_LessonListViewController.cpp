@@ -82,6 +82,8 @@ ui::TableViewPtr QXLive_LessonListViewController::tableView() {
     table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
     table->autoresizingMask = ui::Autoresizing::FlexibleWidth | ui::Autoresizing::FlexibleHeight;
     table->accessibilityIdentifier = "lessonTable";
+    // Each lesson a card: 1 point above it, 10 below.
+    setListLook({.shape = ListLook::Shape::Cards, .gapAbove = 1, .gapBelow = 10});
     auto screen = self<QXLive_LessonListViewController>();
     table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(screen));
     table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(screen));
@@ -139,34 +141,21 @@ void QXLive_LessonListViewController::qxLiveSegmentSelectWithIndex(long kind) {
     tableView()->reloadData();
 }
 
-long QXLive_LessonListViewController::numberOfSectionsInTableView(const ui::TableViewPtr&) {
-    return static_cast<long>(currentArray.size());
-}
-
-long QXLive_LessonListViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) { return 1; }
-
-ui::TableViewCellPtr QXLive_LessonListViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                                      const ui::IndexPath& indexPath) {
+ui::TableViewCellPtr QXLive_LessonListViewController::cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
     auto cell = std::dynamic_pointer_cast<QXLive_LessonTableViewCell>(
         table->dequeueReusableCellWithIdentifier(kCellIdentifier));
     if (!cell) cell = QXLive_LessonTableViewCell::initWithStyle(kCellIdentifier);
-    cell->setModel(currentArray.at(static_cast<std::size_t>(indexPath.section)));
+    cell->setModel(currentArray.at(static_cast<std::size_t>(rowAt(at))));
     return cell;
 }
 
-double QXLive_LessonListViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&,
-                                                                          const ui::IndexPath&) {
+double QXLive_LessonListViewController::heightAt(const ui::TableViewPtr&, const ui::IndexPath&) {
     return QXLive_LessonTableViewCell::kRowHeight;
 }
 
-double QXLive_LessonListViewController::tableView_heightForHeaderInSection(const ui::TableViewPtr&, long) { return 1; }
-
-double QXLive_LessonListViewController::tableView_heightForFooterInSection(const ui::TableViewPtr&, long) { return 10; }
-
-void QXLive_LessonListViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                        const ui::IndexPath& indexPath) {
-    table->deselectRowAtIndexPath(indexPath, true);
-    const auto lesson = currentArray.at(static_cast<std::size_t>(indexPath.section));
+void QXLive_LessonListViewController::tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    table->deselectRowAtIndexPath(at, true);
+    const auto lesson = currentArray.at(static_cast<std::size_t>(rowAt(at)));
     switch (tabSelectType) {
     case 0: enterLiveRoom(lesson); break;
     case 1: openPlayback(lesson); break;

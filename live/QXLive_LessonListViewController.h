@@ -31,6 +31,7 @@
 #include "live/QXLiveLessonListModel.h"
 #include "live/QXLiveSegmentView.h"
 #include "platform/ui/TableView.h"
+#include "shell/ListSource.h"
 #include "shell/PagedList.h"
 #include "shell/QXNavigationBarLook.h"
 #include "shell/QXUViewController.h"
@@ -39,8 +40,7 @@ class QXLive_LessonListViewController : public QXUViewController,
                                         public LiveLessonListPage,
                                         public QXLiveSegmentTarget,
                                         public QXRotationHooks,
-                                        public ui::TableViewDataSource,
-                                        public ui::TableViewDelegate {
+                                        public ListSource<> {
 public:
     static constexpr double kStripHeight = 44;
 
@@ -55,16 +55,6 @@ public:
     void currentTableHeadView(const QXLiveLessonListModelPtr& lessons);
     void qxLiveSegmentSelectWithIndex(long kind) override;
     ui::TableViewPtr tableView();
-
-    long numberOfSectionsInTableView(const ui::TableViewPtr& tableView) override;
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
-    double tableView_heightForHeaderInSection(const ui::TableViewPtr& tableView, long section) override;
-    double tableView_heightForFooterInSection(const ui::TableViewPtr& tableView, long section) override;
-    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
 
     // The navigation controller asks these of its top screen: the list may
     // turn to either landscape; the platform's own hooks say portrait.
@@ -89,6 +79,13 @@ public:
     std::shared_ptr<PagedRows<QXLiveLessonListModelPtr>> list;
     // An enter-room or playback request is out.
     bool roomRequestInFlight = false;
+
+protected:
+    // One card a lesson of the selected group.
+    long rowCount() override { return static_cast<long>(currentArray.size()); }
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    double heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    void tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
 
 private:
     void lessonsSettled();

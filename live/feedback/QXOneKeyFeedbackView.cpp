@@ -107,18 +107,13 @@ void QXOneKeyFeedbackView::tap(const std::shared_ptr<ui::TapGestureRecognizer>& 
     if (outside) setVisiable(false);
 }
 
-long QXOneKeyFeedbackView::tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>&, long) {
-    return static_cast<long>(_mpContentArray.size());
-}
-
-ui::TableViewCellPtr QXOneKeyFeedbackView::tableView_cellForRowAtIndexPath(
-    const std::shared_ptr<ui::TableView>& tableView, const ui::IndexPath& indexPath) {
-    auto cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
+ui::TableViewCellPtr QXOneKeyFeedbackView::cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    auto cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
     if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, kCellIdentifier);
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     cell->setBackgroundColor(whetherLandscape ? ui::Color::clearColor() : ui::Color::white(1));
     auto label = cell->textLabel();
-    label->setText(_mpContentArray.at(static_cast<std::size_t>(indexPath.row)));
+    label->setText(_mpContentArray.at(static_cast<std::size_t>(rowAt(at))));
     label->setFont(ui::Font::systemFontOfSize(19));
     label->setTextAlignment(ui::TextAlignment::Center);
     label->setTextColor(whetherLandscape ? ui::Color::white(1) : ui::Color::rgb255(60, 60, 60));
@@ -126,12 +121,12 @@ ui::TableViewCellPtr QXOneKeyFeedbackView::tableView_cellForRowAtIndexPath(
     return cell;
 }
 
-double QXOneKeyFeedbackView::tableView_heightForRowAtIndexPath(const Table&, const ui::IndexPath&) {
+double QXOneKeyFeedbackView::heightAt(const ui::TableViewPtr&, const ui::IndexPath&) {
     return whetherLandscape ? kLandscapeRow : kPortraitRow;
 }
 
-void QXOneKeyFeedbackView::tableView_didSelectRowAtIndexPath(const Table&, const ui::IndexPath& indexPath) {
-    auto row = static_cast<std::size_t>(indexPath.row);
+void QXOneKeyFeedbackView::tappedAt(const ui::TableViewPtr&, const ui::IndexPath& at) {
+    auto row = static_cast<std::size_t>(rowAt(at));
     if (row >= _mpContentArray.size()) return;
     std::string reason = _mpContentArray[row];
     setVisiable(false);

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/View.h"
+#include "shell/ListSource.h"
 
 namespace ui {
 class TableView;
@@ -18,7 +17,7 @@ class TapGestureRecognizer;
 }  // namespace ui
 class PlayerBgViewDelegate;
 
-class QXOneKeyFeedbackView : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class QXOneKeyFeedbackView : public ui::View, public ListSource<> {
 public:
     // `initWithFrame:`: the reasons, the tap catcher and the list in the portrait layout.
     static std::shared_ptr<QXOneKeyFeedbackView> create(const ui::Rect& frame);
@@ -39,11 +38,12 @@ public:
     void setVisiable(bool visible);
     void tap(const std::shared_ptr<ui::TapGestureRecognizer>& recognizer);
 
-    long tableView_numberOfRowsInSection(const std::shared_ptr<ui::TableView>& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const std::shared_ptr<ui::TableView>& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const Table& tableView, const ui::IndexPath& indexPath) override;
-    void tableView_didSelectRowAtIndexPath(const Table& tableView, const ui::IndexPath& indexPath) override;
+protected:
+    // The reasons, one row each.
+    long rowCount() override { return static_cast<long>(_mpContentArray.size()); }
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    double heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    void tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
 
 private:
     QXOneKeyFeedbackView() = default;

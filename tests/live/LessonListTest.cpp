@@ -62,6 +62,12 @@ TEST_F(LessonListTest, ThreeGroupsMakeThreeTabsAndTheFirstIsShown) {
     EXPECT_EQ(screen->tabSelectType, 0);
     EXPECT_EQ(titles(screen).front(), "第3讲 工程问题的三种解法");
     EXPECT_EQ(screen->tableView()->numberOfSections(), 3);
+    // Each lesson a 70-point card, 1 point below the one before's 10: under the 8-point table header.
+    auto table = screen->tableView();
+    const auto top = [&](long lesson) { return table->rectForRowAtIndexPath(ui::IndexPath::forRow(0, lesson)).minY(); };
+    EXPECT_DOUBLE_EQ(top(0), 8 + 1);
+    EXPECT_DOUBLE_EQ(top(1) - top(0), 70 + 10 + 1);
+    EXPECT_DOUBLE_EQ(top(2) - top(1), 70 + 10 + 1);
     EXPECT_EQ(bar->m_slider->frame().width(), 320.0 / 3);
 
     ASSERT_TRUE(driver.tapIdentifier("lessonTab2"));
