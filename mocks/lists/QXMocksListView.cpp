@@ -107,10 +107,6 @@ void QXMocksListView::settled() {
 
 // ---- rows ---------------------------------------------------------------------------
 
-long QXMocksListView::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return std::max<long>(1, static_cast<long>(rows().size()));
-}
-
 const char* QXMocksListView::identifierOfPage() const {
     return mocksType_ == kOnlineMocksPage ? QXOnlineMockListViewCell::kIdentifier : QXMocksListViewCell::kIdentifier;
 }
@@ -125,17 +121,16 @@ void QXMocksListView::configure(const ui::TableViewCellPtr& cell, long row) cons
     }
 }
 
-ui::TableViewCellPtr QXMocksListView::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                                      const ui::IndexPath& indexPath) {
+ui::TableViewCellPtr QXMocksListView::cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
     const bool empty = rows().empty();
     showEmptyState(empty);
-    auto cell = empty ? nullptr : dequeueReusableCellWithIdentifier(identifierOfPage(), indexPath);
+    auto cell = empty ? nullptr : dequeueReusableCellWithIdentifier(identifierOfPage(), at);
     if (!cell) {
         // The one row of an empty list lets the empty-state view under it show.
-        cell = cellWithTableView(tableView);
+        cell = cellWithTableView(table);
     } else {
-        configure(cell, indexPath.row);
-        cell->accessibilityIdentifier = fnd::format("mocksRow%ld.%ld", mocksType_, indexPath.row);
+        configure(cell, rowAt(at));
+        cell->accessibilityIdentifier = fnd::format("mocksRow%ld.%ld", mocksType_, rowAt(at));
     }
     cell->setBackgroundColor(ui::Color::clearColor());
     cell->contentView()->setBackgroundColor(ui::Color::clearColor());
@@ -143,11 +138,10 @@ ui::TableViewCellPtr QXMocksListView::tableView_cellForRowAtIndexPath(const ui::
     return cell;
 }
 
-double QXMocksListView::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath& indexPath) {
+double QXMocksListView::heightAt(const ui::TableViewPtr&, const ui::IndexPath& at) {
     if (rows().empty()) return bounds().height();
     return heightForCellWithIdentifier(
-        identifierOfPage(), indexPath,
-        [this, row = indexPath.row](const ui::TableViewCellPtr& cell) { configure(cell, row); });
+        identifierOfPage(), at, [this, row = rowAt(at)](const ui::TableViewCellPtr& cell) { configure(cell, row); });
 }
 
 void QXMocksListView::showEmptyState(bool empty) {
@@ -176,10 +170,9 @@ fnd::Dictionary QXMocksListView::paperDictionary(const YVKaoshi& paper, long moc
                            {"doTime", paper.doTime}};
 }
 
-void QXMocksListView::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                        const ui::IndexPath& indexPath) {
-    tableView->deselectRowAtIndexPath(indexPath, true);
-    const long row = indexPath.row;
+void QXMocksListView::tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    table->deselectRowAtIndexPath(at, true);
+    const long row = rowAt(at);
     if (row < 0 || row >= static_cast<long>(rows().size())) return;
     const fnd::Value& entry = rows()[static_cast<std::size_t>(row)];
     auto facade = WQClient::getInstance();

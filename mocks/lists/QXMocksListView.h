@@ -17,6 +17,7 @@
 // mock mediator reads) or the online mock to the mock mediator.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,14 +28,13 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 #include "questions/records/YVKaoshi.h"
+#include "shell/ListSource.h"
 #include "shell/PagedList.h"
 
 class YVKongView;
 
-class QXMocksListView : public ui::TableView, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class QXMocksListView : public ui::TableView, public ListSource<> {
 public:
     static constexpr long kEmptyViewTag = 15584684;
     static constexpr const char* kEmptyText = "抱歉！该功能暂未开放,敬请期待!";
@@ -58,12 +58,12 @@ public:
     // "moduleId" ("3" past paper, "4" mock paper), "doTime"}.
     static fnd::Dictionary paperDictionary(const YVKaoshi& paper, long mocksType);
 
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
-    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
+protected:
+    // The rows listed, or the one empty row.
+    long rowCount() override { return std::max<long>(1, static_cast<long>(rows().size())); }
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    double heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    void tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
 
 private:
     void registerCellNib();
