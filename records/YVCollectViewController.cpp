@@ -97,27 +97,17 @@ void YVCollectViewController::foldersArrived(const ServerAnswer& answer) {
     if (auto tableView = table.lock()) tableView->reloadData();
 }
 
-long YVCollectViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(folders_.count());
-}
-
-ui::TableViewCellPtr YVCollectViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                                              const ui::IndexPath& indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
+ui::TableViewCellPtr YVCollectViewController::cellAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) {
+    const auto row = static_cast<std::size_t>(rowAt(at));
     auto cell = YVCellChooseTableViewCell::choiceRow(
         tableView, {{15, 16, 18, 18}, {44, 0, 160, kRowHeight}, folders_.nameAt(row), row == folders_.row(), true});
-    cell->accessibilityIdentifier = "folder." + std::to_string(indexPath.row);
+    cell->accessibilityIdentifier = "folder." + std::to_string(row);
     return cell;
 }
 
-double YVCollectViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath&) {
-    return kRowHeight;
-}
-
-void YVCollectViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                                const ui::IndexPath& indexPath) {
-    tableView->deselectRowAtIndexPath(indexPath, true);
-    folders_.pick(static_cast<std::size_t>(indexPath.row));
+void YVCollectViewController::tappedAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) {
+    tableView->deselectRowAtIndexPath(at, true);
+    folders_.pick(static_cast<std::size_t>(rowAt(at)));
     tableView->reloadData();
 }
 

@@ -21,18 +21,16 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "questions/toolbar/YVFolderChooserPage.h"
 #include "records/YVFolderList.h"
+#include "shell/ListSource.h"
 
 class YVCollectViewController : public ui::ViewController,
                                 public YVFolderChooserPage,
                                 public ui::TextFieldDelegate,
-                                public ui::TableViewDataSource,
-                                public ui::TableViewDelegate {
+                                public ListSource<> {
 public:
     // The page names the analytics service hears, all ended on leaving.
     static constexpr const char* kPageNames[] = {"excercise_Collect",  "ExamReport_Collect", "testReport_Collect",
@@ -65,14 +63,6 @@ public:
     void bottom_cancel(const fnd::ObjectPtr& sender = nullptr);            // goes back, filing nothing
     void bottom_ok(const fnd::ObjectPtr& sender = nullptr);                // files in the picked folder
 
-    // --- the folder table
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
-    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
-
     // --- the folder-name field
     bool textField_shouldChangeCharactersInRange_replacementString(const std::shared_ptr<ui::TextField>& field,
                                                                    ui::Range range, const std::string& string) override;
@@ -95,6 +85,12 @@ public:
     std::weak_ptr<ui::Button> quxiaoBtn;
     std::weak_ptr<ui::Button> okBtn;
     std::weak_ptr<ui::Control> coll_control;
+
+protected:
+    // --- the folder table: a row a folder, kRowHeight high (the table's own row height); a tap picks it
+    long rowCount() override { return static_cast<long>(folders_.count()); }
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) override;
+    void tappedAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) override;
 
 private:
     void fetchFolders();

@@ -40,34 +40,27 @@ void YVShoucangListViewController::listArrived(const ServerAnswer& answer) {
 }
 
 fnd::Value YVShoucangListViewController::entryAt(const ui::IndexPath& indexPath) const {
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= collectData.size()) return {};
-    return collectData[static_cast<std::size_t>(indexPath.row)];
+    const long row = rowAt(indexPath);
+    if (row < 0 || static_cast<std::size_t>(row) >= collectData.size()) return {};
+    return collectData[static_cast<std::size_t>(row)];
 }
 
-long YVShoucangListViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(collectData.size());
-}
-
-ui::TableViewCellPtr YVShoucangListViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                                                   const ui::IndexPath& indexPath) {
+ui::TableViewCellPtr YVShoucangListViewController::cellAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) {
     auto cell = YVShouCangTableViewCell::dequeueFrom(tableView);
     if (!cell) return nullptr;
-    const YVFavouriteRow entry(entryAt(indexPath));
+    const YVFavouriteRow entry(entryAt(at));
     // Another kind keeps whatever picture the reused cell showed, as the list always did.
     if (std::string icon = entry.iconNameInFolder(); !icon.empty()) cell->showIcon(icon);
     if (auto name = cell->name.lock()) name->setText(textfields::textOrEmpty(entry.dictionary()["name"]));
-    cell->accessibilityIdentifier = "folderEntry." + std::to_string(indexPath.row);
+    cell->accessibilityIdentifier = "folderEntry." + std::to_string(rowAt(at));
     return cell;
 }
 
-double YVShoucangListViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath&) {
-    return kRowHeight;
-}
+double YVShoucangListViewController::heightAt(const ui::TableViewPtr&, const ui::IndexPath&) { return kRowHeight; }
 
-void YVShoucangListViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                                     const ui::IndexPath& indexPath) {
-    tableView->deselectRowAtIndexPath(indexPath, true);
-    const YVFavouriteRow entry(entryAt(indexPath));
+void YVShoucangListViewController::tappedAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) {
+    tableView->deselectRowAtIndexPath(at, true);
+    const YVFavouriteRow entry(entryAt(at));
     if (entry.dictionary().isNil()) return;
     if (entry.openingInFolder() == YVFavouriteRow::Opening::Lesson) {
         opener_->openLesson(entry.id());

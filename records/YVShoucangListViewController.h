@@ -17,14 +17,11 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "records/YVFavouriteOpener.h"
+#include "shell/ListSource.h"
 
-class YVShoucangListViewController : public ui::ViewController,
-                                     public ui::TableViewDataSource,
-                                     public ui::TableViewDelegate {
+class YVShoucangListViewController : public ui::ViewController, public ListSource<> {
 public:
     static constexpr double kRowHeight = 50;
     static constexpr const char* kTitle = "收藏";
@@ -35,12 +32,7 @@ public:
     // Reads the folder and shows it.
     void loadData();
 
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
-    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
+    // A swipe offers "删除" on every entry.
     bool tableView_canEditRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
     void tableView_commitEditingStyle_forRowAtIndexPath(const ui::TableViewPtr& tableView,
                                                         ui::TableViewCellEditingStyle style,
@@ -55,6 +47,13 @@ public:
     static void outlets(ui::OutletTable<YVShoucangListViewController>& outletTable) {
         outletTable.outlet("table", &YVShoucangListViewController::table);
     }
+
+protected:
+    // A row an entry of the folder.
+    long rowCount() override { return static_cast<long>(collectData.size()); }
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) override;
+    double heightAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) override;
+    void tappedAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) override;
 
 private:
     void listArrived(const ServerAnswer& answer);
