@@ -69,36 +69,29 @@ void QXVideo_DetailCommentViewController::replyDeleted(const QXCommentModelPtr& 
     table->endUpdates();
 }
 
-long QXVideo_DetailCommentViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(commentModels().size());
-}
-
 void QXVideo_DetailCommentViewController::configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath) {
     auto reply = std::dynamic_pointer_cast<QXVideo_DetailCommentListCell>(cell);
-    const auto row = static_cast<std::size_t>(indexPath.row);
+    const auto row = static_cast<std::size_t>(rowAt(indexPath));
     if (reply && row < commentModels().size()) reply->setData(commentModels()[row]);
 }
 
-ui::TableViewCellPtr QXVideo_DetailCommentViewController::tableView_cellForRowAtIndexPath(
-    const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
-    auto cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier, indexPath);
-    configure(cell, indexPath);
+ui::TableViewCellPtr QXVideo_DetailCommentViewController::cellAt(const ui::TableViewPtr& table,
+                                                                 const ui::IndexPath& at) {
+    auto cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier, at);
+    configure(cell, at);
     return cell;
 }
 
-double QXVideo_DetailCommentViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                              const ui::IndexPath& indexPath) {
-    return table->heightForCellWithIdentifier(
-        kCellIdentifier, indexPath,
-        [this, indexPath](const ui::TableViewCellPtr& cell) { configure(cell, indexPath); });
+double QXVideo_DetailCommentViewController::heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    return table->heightForCellWithIdentifier(kCellIdentifier, at,
+                                              [this, at](const ui::TableViewCellPtr& cell) { configure(cell, at); });
 }
 
-void QXVideo_DetailCommentViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                            const ui::IndexPath& indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
+void QXVideo_DetailCommentViewController::tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    const auto row = static_cast<std::size_t>(rowAt(at));
     if (row >= commentModels().size()) return;
     commentMenu = QXVideoCommentMenu::show(
         self<QXVideo_DetailCommentViewController>(), videoModel, commentModels()[row],
         fnd::bindToOwner<const QXCommentModelPtr&>(this, &QXVideo_DetailCommentViewController::replyDeleted));
-    table->deselectRowAtIndexPath(indexPath, true);
+    table->deselectRowAtIndexPath(at, true);
 }

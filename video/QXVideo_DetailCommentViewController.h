@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/foundation/NotificationCenter.h"
+#include "shell/ListSource.h"
 #include "shell/PagedList.h"
 #include "shell/QXUTableViewController.h"
 #include "video/QXCommentModel.h"
@@ -22,7 +23,7 @@
 #include "video/QXVideoDetailCommentModel.h"
 #include "video/QXVideoModel.h"
 
-class QXVideo_DetailCommentViewController : public QXUTableViewController {
+class QXVideo_DetailCommentViewController : public ListSource<QXUTableViewController> {
 public:
     static constexpr std::uint64_t kPageSize = 20;
     static constexpr const char* kCellIdentifier = "Comment";
@@ -36,14 +37,6 @@ public:
     void onSumbitComment(const fnd::ObjectPtr& sender);
     void needReloadComment(const fnd::Notification& notification);
 
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    long numberOfSectionsInTableView(const ui::TableViewPtr&) override { return 1; }
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
-    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
-
     QXVideoModelPtr videoModel;
     QXCommentModelPtr commentModel;
     std::shared_ptr<QXVideoDetailCommentModel> model;
@@ -51,6 +44,13 @@ public:
     const std::vector<QXCommentModelPtr>& commentModels() const { return list->rows(); }
     std::shared_ptr<PagedRows<QXCommentModelPtr>> list;
     std::shared_ptr<QXVideoCommentMenu> commentMenu;
+
+protected:
+    // A row a reply; a tap opens the reply's menu.
+    long rowCount() override { return static_cast<long>(commentModels().size()); }
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    double heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    void tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
 
 private:
     std::optional<std::size_t> readReplies(const ServerReply& reply, std::vector<QXCommentModelPtr>& rows);

@@ -62,20 +62,15 @@ void QXVideo_MyCommentViewController::onDismiss(const fnd::ObjectPtr&) {
     if (auto navigation = navigationController()) (void)navigation->popViewControllerAnimated(true);
 }
 
-long QXVideo_MyCommentViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(models().size());
-}
-
 void QXVideo_MyCommentViewController::configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath) {
     auto row = std::dynamic_pointer_cast<QXVideo_MyCommentViewCell>(cell);
-    const auto at = static_cast<std::size_t>(indexPath.row);
+    const auto at = static_cast<std::size_t>(rowAt(indexPath));
     if (row && at < models().size()) row->setData(models()[at]);
 }
 
-ui::TableViewCellPtr QXVideo_MyCommentViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                                      const ui::IndexPath& indexPath) {
-    auto cell = table->dequeueReusableCellWithIdentifier(QXVideo_MyCommentViewCell::kIdentifier, indexPath);
-    configure(cell, indexPath);
+ui::TableViewCellPtr QXVideo_MyCommentViewController::cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    auto cell = table->dequeueReusableCellWithIdentifier(QXVideo_MyCommentViewCell::kIdentifier, at);
+    configure(cell, at);
     if (auto row = std::dynamic_pointer_cast<QXVideo_MyCommentViewCell>(cell)) {
         if (auto button = row->commentButton.lock()) {
             button->addTarget(self<QXVideo_MyCommentViewController>(), &QXVideo_MyCommentViewController::onReply,
@@ -85,21 +80,18 @@ ui::TableViewCellPtr QXVideo_MyCommentViewController::tableView_cellForRowAtInde
     return cell;
 }
 
-double QXVideo_MyCommentViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                          const ui::IndexPath& indexPath) {
-    return table->heightForCellWithIdentifier(
-        QXVideo_MyCommentViewCell::kIdentifier, indexPath,
-        [this, indexPath](const ui::TableViewCellPtr& cell) { configure(cell, indexPath); });
+double QXVideo_MyCommentViewController::heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    return table->heightForCellWithIdentifier(QXVideo_MyCommentViewCell::kIdentifier, at,
+                                              [this, at](const ui::TableViewCellPtr& cell) { configure(cell, at); });
 }
 
-void QXVideo_MyCommentViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                        const ui::IndexPath& indexPath) {
-    table->deselectRowAtIndexPath(indexPath, true);
-    const auto at = static_cast<std::size_t>(indexPath.row);
-    if (at >= models().size()) return;
+void QXVideo_MyCommentViewController::tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    table->deselectRowAtIndexPath(at, true);
+    const auto row = static_cast<std::size_t>(rowAt(at));
+    if (row >= models().size()) return;
     auto detail = QXVideo_DetailViewController::newThis<QXVideo_DetailViewController>();
     if (!detail) return;
     detail->fd_prefersNavigationBarHidden = true;
-    detail->setVideoModel(models()[at]->video);
+    detail->setVideoModel(models()[row]->video);
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }

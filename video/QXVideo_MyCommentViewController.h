@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "platform/foundation/NotificationCenter.h"
+#include "shell/ListSource.h"
 #include "shell/PagedList.h"
 #include "shell/QXUTableViewController.h"
 #include "video/QXCommentModel.h"
 
-class QXVideo_MyCommentViewController : public QXUTableViewController {
+class QXVideo_MyCommentViewController : public ListSource<QXUTableViewController> {
 public:
     static constexpr std::uint64_t kPageSize = 20;
 
@@ -29,17 +30,16 @@ public:
     void onReply(const fnd::ObjectPtr& sender);
     void onDismiss(const fnd::ObjectPtr& sender);
 
-    long numberOfSectionsInTableView(const ui::TableViewPtr&) override { return 1; }
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
-    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
-
     // The comments on show.
     const std::vector<QXCommentModelPtr>& models() const { return list->rows(); }
     std::shared_ptr<PagedRows<QXCommentModelPtr>> list;
+
+protected:
+    // A row a comment of the candidate's; a tap opens its course.
+    long rowCount() override { return static_cast<long>(models().size()); }
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    double heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    void tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
 
 private:
     void configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath);
