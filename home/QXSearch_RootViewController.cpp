@@ -108,31 +108,24 @@ void QXSearch_RootViewController::updateUserInterface() {
         label->setText(fnd::format("没有找到与 “%@” 相关的题目", list->listKeyword().value_or(fieldText())));
 }
 
-long QXSearch_RootViewController::tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) {
-    return static_cast<long>(list->rows().size());
-}
-
-ui::TableViewCellPtr QXSearch_RootViewController::tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                                  const ui::IndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<QXSearch_RootCell>(
-        table->dequeueReusableCellWithIdentifier(kCellIdentifier, indexPath));
-    if (cell) cell->setModel(list->rows().at(static_cast<std::size_t>(indexPath.row)));
+ui::TableViewCellPtr QXSearch_RootViewController::cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    auto cell =
+        std::dynamic_pointer_cast<QXSearch_RootCell>(table->dequeueReusableCellWithIdentifier(kCellIdentifier, at));
+    if (cell) cell->setModel(list->rows().at(static_cast<std::size_t>(rowAt(at))));
     return cell;
 }
 
-double QXSearch_RootViewController::tableView_heightForRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                      const ui::IndexPath& indexPath) {
-    auto model = list->rows().at(static_cast<std::size_t>(indexPath.row));
+double QXSearch_RootViewController::heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    auto model = list->rows().at(static_cast<std::size_t>(rowAt(at)));
     return table->templateCellHeightCache().heightForCellWithIdentifier(
-        kCellIdentifier, indexPath, [model](const ui::TableViewCellPtr& cell) {
+        kCellIdentifier, at, [model](const ui::TableViewCellPtr& cell) {
             if (auto row = std::dynamic_pointer_cast<QXSearch_RootCell>(cell)) row->setModel(model);
         });
 }
 
-void QXSearch_RootViewController::tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& table,
-                                                                    const ui::IndexPath& indexPath) {
-    table->deselectRowAtIndexPath(indexPath, true);
-    auto index = static_cast<std::size_t>(indexPath.row);
+void QXSearch_RootViewController::tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    table->deselectRowAtIndexPath(at, true);
+    auto index = static_cast<std::size_t>(rowAt(at));
     if (index >= list->rows().size()) return;
     const auto& model = list->rows()[index];
     auto screen = screens::instantiateScene("Main", kAnalysisScene);

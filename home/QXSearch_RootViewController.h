@@ -23,25 +23,16 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "shell/ListSource.h"
 #include "shell/PagedList.h"
 #include "shell/QXUViewController.h"
 
-class QXSearch_RootViewController : public QXUViewController,
-                                    public ui::TableViewDataSource,
-                                    public ui::TableViewDelegate,
-                                    public ui::TextFieldDelegate {
+class QXSearch_RootViewController : public QXUViewController, public ListSource<>, public ui::TextFieldDelegate {
 public:
     void viewDidLoad() override;
 
     void onDismiss(const fnd::ObjectPtr& sender);
     bool textFieldShouldReturn(const std::shared_ptr<ui::TextField>& textField) override;
-
-    long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
-    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                                         const ui::IndexPath& indexPath) override;
-    double tableView_heightForRowAtIndexPath(const ui::TableViewPtr& tableView,
-                                             const ui::IndexPath& indexPath) override;
-    void tableView_didSelectRowAtIndexPath(const ui::TableViewPtr& tableView, const ui::IndexPath& indexPath) override;
 
     static void outlets(ui::OutletTable<QXSearch_RootViewController>& table);
 
@@ -57,6 +48,13 @@ public:
     std::weak_ptr<ui::Label> noDataTitleLabel;
 
     static constexpr const char* kLoadFailed = "网络不给力啊!";
+
+protected:
+    // A row a hit; a tap opens the question's analysis.
+    long rowCount() override { return static_cast<long>(list->rows().size()); }
+    ui::TableViewCellPtr cellAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    double heightAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
+    void tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
 
 private:
     void setUpField();
