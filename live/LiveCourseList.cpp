@@ -39,10 +39,8 @@ void LiveCourseList::viewDidLoad() {
     settings.failureText = kLoadFailed;
     const Source source = source_;
     courses = PagedRows<QXLiveListModelPtr>::make(
-        settings, PagedList::requesting([source](const PagedList::Ask& ask) {
-            return ServerRequest{source.path, fnd::Dictionary{{"page", static_cast<long long>(ask.page) + 1},
-                                                              {"size", static_cast<long long>(kPageSize)}}};
-        }),
+        settings,
+        PagedList::requesting([source](const PagedList::Ask& ask) { return source.request(ask.page, kPageSize); }),
         [source](const ServerReply& reply, std::vector<QXLiveListModelPtr>& rows) {
             return readCourses(reply, source.listKey, rows);
         });

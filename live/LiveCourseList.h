@@ -3,14 +3,16 @@
 // the page after the last received; the footer shows while 20 courses or
 // more are listed, whatever the last page held; a page that does not come
 // says why, the server's text else "网络不给力啊!"), and opening a course's
-// lessons. Each screen names its path and the key of its list under "data",
+// lessons. Each screen names its request and the key of its list under "data",
 // and what a tap on a course does.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "core/ServerRequest.h"
 #include "live/QXLiveListModel.h"
 #include "shell/ListSource.h"
 #include "shell/PagedList.h"
@@ -21,9 +23,10 @@ public:
     static constexpr std::size_t kPageSize = 20;
     static constexpr const char* kLoadFailed = "网络不给力啊!";
 
-    // The courses' path, sent the page from 1 and the size; the key of the courses under "data".
+    // The request of a page of courses (the page from 0 as the list counts, and the size);
+    // the key of the courses under "data".
     struct Source {
-        const char* path;
+        ServerRequest (*request)(std::uint64_t page, std::uint64_t size);
         const char* listKey;
     };
     explicit LiveCourseList(Source source) : source_(source) { setListLook({.shape = ListLook::Shape::Cards}); }

@@ -52,11 +52,10 @@ void QXLive_LessonListViewController::viewDidLoad() {
     settings.footer = false;
     settings.failureText = kLoadFailed;
     const std::string course = courseId;
-    list = PagedRows<QXLiveLessonListModelPtr>::make(
-        settings, PagedList::requesting([course](const PagedList::Ask&) {
-            return ServerRequest{"livePersonal/lessons", fnd::Dictionary{{"courseId", course}}};
-        }),
-        readLessons);
+    list = PagedRows<QXLiveLessonListModelPtr>::make(settings, PagedList::requesting([course](const PagedList::Ask&) {
+                                                         return QXLive_ViewModel::lessonsRequest(course);
+                                                     }),
+                                                     readLessons);
     list->settled = fnd::bindToOwner<>(this, &QXLive_LessonListViewController::lessonsSettled);
     list->attach(tableView(), view(), view());
     if (isFromWebView) replaceWebPageInStack();

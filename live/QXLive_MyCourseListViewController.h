@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "live/LiveCourseList.h"
+#include "live/QXLive_ViewModel.h"
 
 class QXLive_MyCourseListViewController : public LiveCourseList {
 public:
-    QXLive_MyCourseListViewController() : LiveCourseList({"livePersonal/myCourse/list", "myCourseList"}) {}
+    QXLive_MyCourseListViewController() : LiveCourseList({&QXLive_ViewModel::myCourseListRequest, "myCourseList"}) {}
 
     void viewDidLoad() override;
 

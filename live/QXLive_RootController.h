@@ -18,11 +18,12 @@
 
 #include "core/ServerAnswer.h"
 #include "live/LiveCourseList.h"
+#include "live/QXLive_ViewModel.h"
 #include "live/QXLiveListModel.h"
 
 class QXLive_RootController : public LiveCourseList {
 public:
-    QXLive_RootController() : LiveCourseList({"api/liveCourse/list", "liveCourseList"}) {}
+    QXLive_RootController() : LiveCourseList({&QXLive_ViewModel::courseListRequest, "liveCourseList"}) {}
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -13,12 +13,6 @@ QD_REGISTER_CLASS(QXLive_ViewModel);
 
 namespace {
 
-net::DataTaskPtr post(std::string path, fnd::Dictionary parameters, QXLive_ViewModel::Completion completed,
-                      QXHttpObject::Mapping mapping = nullptr) {
-    return ServerRequest{std::move(path), fnd::Value(std::move(parameters))}.send(
-        QXHttpObject::completing(std::move(completed), std::move(mapping)));
-}
-
 void putText(fnd::Dictionary& parameters, const char* key, const std::optional<std::string>& text) {
     if (text) parameters.set(key, *text);
 }
@@ -57,25 +51,39 @@ std::shared_ptr<QXLive_ViewModel> QXLive_ViewModel::sharedViewModel() {
     return instance;
 }
 
+ServerRequest QXLive_ViewModel::courseListRequest(std::uint64_t page, std::uint64_t size) {
+    return ServerRequest{"api/liveCourse/list", fnd::Value(pageParameters(page, size))};
+}
+
+ServerRequest QXLive_ViewModel::myCourseListRequest(std::uint64_t page, std::uint64_t size) {
+    return ServerRequest{"livePersonal/myCourse/list", fnd::Value(pageParameters(page, size))};
+}
+
+ServerRequest QXLive_ViewModel::lessonsRequest(const std::optional<std::string>& courseId) {
+    fnd::Dictionary parameters;
+    putText(parameters, "courseId", courseId);
+    return ServerRequest{"livePersonal/lessons", fnd::Value(std::move(parameters))};
+}
+
 net::DataTaskPtr QXLive_ViewModel::requestGetLiveCourseListWithPage(std::uint64_t page, std::uint64_t size,
                                                                     Completion completed) {
-    return post("api/liveCourse/list", pageParameters(page, size), std::move(completed),
-                [](const fnd::Value& reply) { return courseList(reply, "liveCourseList"); });
+    return courseListRequest(page, size)
+        .send(QXHttpObject::completing(std::move(completed),
+                                       [](const fnd::Value& reply) { return courseList(reply, "liveCourseList"); }));
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestGetLiveMyLessonListWithPage(std::uint64_t page, std::uint64_t size,
                                                                       Completion completed) {
-    return post("livePersonal/myCourse/list", pageParameters(page, size), std::move(completed),
-                [](const fnd::Value& reply) { return courseList(reply, "myCourseList"); });
+    return myCourseListRequest(page, size)
+        .send(QXHttpObject::completing(std::move(completed),
+                                       [](const fnd::Value& reply) { return courseList(reply, "myCourseList"); }));
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestLessonsListWithId(const std::optional<std::string>& courseId,
                                                             Completion completed) {
-    fnd::Dictionary parameters;
-    putText(parameters, "courseId", courseId);
-    return post("livePersonal/lessons", std::move(parameters), std::move(completed), [](const fnd::Value& reply) {
+    return lessonsRequest(courseId).send(QXHttpObject::completing(std::move(completed), [](const fnd::Value& reply) {
         return recordValue(QXLiveLessonListModel::withDictionary(reply["data"]["lessonsData"]));
-    });
+    }));
 }
 
 net::DataTaskPtr QXLive_ViewModel::requestLessonLiveInfoWithId(const std::optional<std::string>& lessonId,

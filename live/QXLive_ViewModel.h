@@ -32,6 +32,14 @@ public:
 
     static std::shared_ptr<QXLive_ViewModel> sharedViewModel();
 
+    // The requests behind the course lists and the lesson list, sent by the
+    // screens' paged lists and by the operations below alike.
+    // "api/liveCourse/list" and "livePersonal/myCourse/list" {page + 1, size}.
+    static ServerRequest courseListRequest(std::uint64_t page, std::uint64_t size);
+    static ServerRequest myCourseListRequest(std::uint64_t page, std::uint64_t size);
+    // "livePersonal/lessons" {courseId, left out without one}.
+    static ServerRequest lessonsRequest(const std::optional<std::string>& courseId);
+
     // "api/liveCourse/list" {page + 1, size}: data is an array of QXLiveListModel from "liveCourseList".
     net::DataTaskPtr requestGetLiveCourseListWithPage(std::uint64_t page, std::uint64_t size, Completion completed);
     // "livePersonal/myCourse/list" {page + 1, size}: an array of QXLiveListModel from "myCourseList".
