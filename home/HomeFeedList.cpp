@@ -1,19 +1,11 @@
 #include "home/HomeFeedList.h"
 
-#include "core/TextFields.h"
+#include "core/EnvelopeText.h"
 #include "home/QXMain_ViewModel.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 
 namespace {
-
-// What a refresh that failed says: the server's text (its "error" before its
-// "respDesc"), or the transfer's own.
-std::string feedFailureText(const ServerError& error) {
-    if (error.failed()) return error.error ? error.error->localizedDescription() : std::string();
-    const fnd::Value said = error.reply.safeObjectForKey("error");
-    return textfields::textOrEmpty(said.isNil() ? error.reply.safeObjectForKey("respDesc") : said);
-}
 
 PagedList::Settings feedSettings() {
     PagedList::Settings settings;
@@ -22,7 +14,7 @@ PagedList::Settings feedSettings() {
     // The feed on show stays under the failure's text.
     settings.failureInPlace = false;
     settings.failureText = HomeFeedList::kNoFeedText;
-    settings.failureTextOf = feedFailureText;
+    settings.failureTextOf = envelopeFailureText;
     return settings;
 }
 

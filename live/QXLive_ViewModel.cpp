@@ -1,7 +1,7 @@
 #include "live/QXLive_ViewModel.h"
 
+#include "core/EnvelopeText.h"
 #include "core/ServerRequest.h"
-#include "core/TextFields.h"
 #include "live/LiveFields.h"
 #include "live/QXLiveLessonListModel.h"
 #include "live/QXLiveListModel.h"
@@ -165,8 +165,4 @@ net::DataTaskPtr QXLive_ViewModel::requestUserCredentials(const std::optional<st
     return ServerRequest{"credentials/generate", fnd::Value(std::move(parameters))}.send(std::move(answered));
 }
 
-std::string QXLive_ViewModel::failureText(const ServerError& error) {
-    if (error.failed()) return error.error ? error.error->localizedDescription() : std::string();
-    const fnd::Value said = error.reply.safeObjectForKey("error");
-    return textfields::textOrEmpty(said.isNil() ? error.reply.safeObjectForKey("respDesc") : said);
-}
+std::string QXLive_ViewModel::failureText(const ServerError& error) { return envelopeFailureText(error); }

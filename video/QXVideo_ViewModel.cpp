@@ -1,7 +1,7 @@
 #include "video/QXVideo_ViewModel.h"
 
+#include "core/EnvelopeText.h"
 #include "core/ServerRequest.h"
-#include "core/TextFields.h"
 #include "video/QXCommentModel.h"
 #include "video/QXVideoDetailCommentModel.h"
 #include "video/QXVideoDetailModel.h"
@@ -42,15 +42,10 @@ std::shared_ptr<QXVideoMyCommentListModel> QXVideo_ViewModel::myCommentsOf(const
 }
 
 std::string QXVideo_ViewModel::refusalText(const ServerError& error) {
-    if (error.failed()) return {};
-    if (fnd::Value text = error.reply.safeObjectForKey("error"); !text.isNil()) return textfields::textOrEmpty(text);
-    return textfields::textOrEmpty(error.reply.safeObjectForKey("respDesc"));
+    return error.failed() ? std::string() : envelopeFailureText(error);
 }
 
-std::string QXVideo_ViewModel::failureText(const ServerError& error) {
-    if (!error.failed()) return refusalText(error);
-    return error.error ? error.error->localizedDescription() : std::string();
-}
+std::string QXVideo_ViewModel::failureText(const ServerError& error) { return envelopeFailureText(error); }
 
 std::shared_ptr<QXVideo_ViewModel> QXVideo_ViewModel::sharedViewModel() {
     static const auto instance = std::make_shared<QXVideo_ViewModel>();
