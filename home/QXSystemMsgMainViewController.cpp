@@ -80,10 +80,7 @@ void QXSystemMsgMainViewController::viewWillAppear(bool animated) {
 
 void QXSystemMsgMainViewController::refreshHeader() { list_->loadFirst(); }
 
-void QXSystemMsgMainViewController::refreshFooter() {
-    if (!list_->offersMore()) sayNoMore();
-    else list_->loadNext();
-}
+void QXSystemMsgMainViewController::refreshFooter() { list_->pullFooter(); }
 
 // Cards are measured again for the rows the reply brings.
 void QXSystemMsgMainViewController::replied() {

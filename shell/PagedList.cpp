@@ -26,7 +26,7 @@ void PagedList::attach(const ui::TableViewPtr& table, const ui::ViewPtr& screen,
     }
     if (settings_.footer) {
         auto footer = std::make_shared<ui::RefreshFooter>();
-        footer->setRefreshingTarget(me, &PagedList::footerPulled);
+        footer->setRefreshingTarget(me, &PagedList::pullFooter);
         footer->automaticallyRefresh = settings_.footerLoadsByItself;
         if (settings_.footerLoadsByItself) footer->setAutomaticallyChangeAlpha(true);
         // Hidden until a page shows that more may come.
@@ -128,7 +128,7 @@ void PagedList::settle() {
 
 void PagedList::headerPulled() { loadFirst(keyword_); }
 
-void PagedList::footerPulled() {
+void PagedList::pullFooter() {
     const bool more = offersMore();
     if (more && loadNext()) return;
     // Nothing to ask now: the footer goes back to rest.

@@ -102,6 +102,9 @@ public:
     void loadFirst(const std::string& keyword = {});
     // The page after the last one taken; whether one was asked.
     bool loadNext();
+    // What the footer's pull does: the page after the last one taken, or,
+    // when no more may come, nothing but `noMore`.
+    void pullFooter();
     // Ends the header's refreshing (a screen going away); a reply still lands.
     void endRefreshing();
 
@@ -147,7 +150,6 @@ private:
     void showFailure(const std::string& text);
     void settle();
     void headerPulled();
-    void footerPulled();
     void retry();
 
     Settings settings_;
