@@ -272,7 +272,8 @@ void YVZiXunViewController::pageArrived(long tag, std::uint64_t page, bool broug
     if (!asked) return;
     if (page == 1) hideBusy();
     if (!answer) {
-        if (page == 1) ui::StatusHUD::showErrorWithStatus("加载异常");
+        // A refusal says the server's words where it gave some, as the other lists do.
+        if (page == 1) ui::StatusHUD::showErrorWithStatus(answer.error().textOr("加载异常"));
     } else if (brought) {
         if (page == 1 && asked->isArticleColumn()) buildArticleHeader(tag);
         if (auto table = tableOf(tag)) table->reloadData();
