@@ -2,6 +2,7 @@
 
 #include "core/NavigationAccess.h"
 #include "core/ScreenFactory.h"
+#include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -162,7 +163,7 @@ void QXUserLoginMediator::leaveLoginScreen(const std::shared_ptr<QXHttpObject>& 
     if (!result) return;
     auto session = result->data.objectAs<QXUserLoginDataModel>();
     if (!session) {
-        if (hasText(result->respDesc)) toastInTheMiddle(result->respDesc.stringValue());
+        if (hasText(result->respDesc)) toastInTheMiddle(textfields::textOrEmpty(result->respDesc));
         return;
     }
     auto navigation = currentNavigation();

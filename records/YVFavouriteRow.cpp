@@ -18,7 +18,8 @@ YVFavouriteRow::Kind YVFavouriteRow::kind() const {
 
 std::optional<std::string> YVFavouriteRow::title() const {
     switch (kind()) {
-    case Kind::Folder: return fnd::format("%@(%@)", row_["name"], row_["num"]);
+    case Kind::Folder:
+        return fnd::format("%@(%@)", textfields::textOrEmpty(row_["name"]), textfields::countOrZero(row_["num"]));
     case Kind::Other: return std::nullopt;
     default: return textfields::textOrEmpty(row_["name"]);
     }

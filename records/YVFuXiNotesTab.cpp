@@ -2,6 +2,7 @@
 
 #include "core/QuestionAnalysisPage.h"
 #include "core/ScreenFactory.h"
+#include "core/TextFields.h"
 #include "core/YVLessonPage.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Image.h"
@@ -36,7 +37,7 @@ ui::TableViewCellPtr YVFuXiNotesTab::cellForRow(const ui::TableViewPtr& table, c
     const fnd::Value note = rowAt(indexPath.row);
     if (auto icon = cell->imgView.lock())
         icon->setImage(ui::Image::imageNamed(isQuestionNote(note) ? kQuestionIcon : kLessonIcon));
-    if (auto text = cell->name.lock()) text->setText(note.safeObjectForKey("note").stringValue());
+    if (auto text = cell->name.lock()) text->setText(textfields::textOrEmpty(note.safeObjectForKey("note")));
     if (auto day = cell->date.lock()) day->setText(YVTimeManager::string4WithDate(note.safeObjectForKey("createTime")));
     return cell;
 }
