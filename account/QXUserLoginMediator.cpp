@@ -55,7 +55,7 @@ bool hasText(const fnd::Value& value) { return !value.isNil() && !value.isNull()
 
 // QQ and WeChat name the gender in words; Sina Weibo's value goes on as it is.
 std::string sexOf(const std::string& platform, const fnd::Value& gender) {
-    if (platform == "sina") return fnd::format("%@", gender);
+    if (platform == "sina") return textfields::textOrEmpty(gender);
     return gender.isText() && gender.text() == "女" ? "2" : "1";
 }
 

@@ -16,6 +16,10 @@ YVFavouriteRow::Kind YVFavouriteRow::kind() const {
     }
 }
 
+std::string YVFavouriteRow::id() const { return textfields::textOrEmpty(row_["id"]); }
+
+std::string YVFavouriteRow::typ() const { return textfields::textOrEmpty(row_["typ"]); }
+
 std::optional<std::string> YVFavouriteRow::title() const {
     switch (kind()) {
     case Kind::Folder:

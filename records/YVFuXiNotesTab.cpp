@@ -52,7 +52,7 @@ void YVFuXiNotesTab::didSelectRow(const ui::IndexPath& indexPath) {
         auto question = screens::as<QuestionAnalysisPage>(page, kNoteDetail);
         if (!question) return;
         question->setReqType(kQuestionReqType);
-        question->setQuestionId(note.safeObjectForKey("questionId").stringValue());
+        question->setQuestionId(textfields::textOrEmpty(note.safeObjectForKey("questionId")));
         question->setTitleName(kTitleName);
         screen->push(page);
         return;
@@ -60,7 +60,7 @@ void YVFuXiNotesTab::didSelectRow(const ui::IndexPath& indexPath) {
     auto page = screens::instantiate("Main", kLessonPage);
     auto lesson = screens::as<YVLessonPage>(page, kLessonPage);
     if (!lesson) return;
-    lesson->setResolveId(note.safeObjectForKey("id").stringValue());
+    lesson->setResolveId(textfields::textOrEmpty(note.safeObjectForKey("id")));
     lesson->setReqType(kNoteReqType);
     lesson->setTitleName(kTitleName);
     screen->push(page);
