@@ -5,6 +5,7 @@
 #include "core/QXMocksSharedNotifications.h"
 #include "core/QXSimpleAPI.h"
 #include "core/ScreenFactory.h"
+#include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/OwnerBoundAnswer.h"
@@ -225,7 +226,7 @@ void QXUserAccountSecurityMediator::bindPhoneNumber(const fnd::Value& bindInfo) 
 void QXUserAccountSecurityMediator::onBindPhoneNumberWitgInfoMap(const fnd::Value& infoMap) {
     auto screen = fetchPasswordVc();
     if (!screen) return;
-    screen->setPhoneNumberString(infoMap["account"].stringValue());
+    screen->setPhoneNumberString(textfields::textOrEmpty(infoMap["account"]));
     push(screen);
 }
 

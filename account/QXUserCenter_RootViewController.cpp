@@ -6,6 +6,7 @@
 #include "account/QXUserCenter_ViewModel.h"
 #include "core/YVReviewCentrePage.h"
 #include "core/ScreenFactory.h"
+#include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
 #include "platform/ui/NavigationController.h"
@@ -77,7 +78,7 @@ void QXUserCenter_RootViewController::requestGetUserInfoData() {
             if (envelope->isValid()) {
                 screen->model = envelope->data.objectAs<QXUserCenterInfoModel>();
             } else {
-                screen->showHUDWithText(envelope->respDesc.stringValue());
+                screen->showHUDWithText(textfields::textOrEmpty(envelope->respDesc));
             }
             screen->updateUserInterface();
         });

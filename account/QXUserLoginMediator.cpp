@@ -2,6 +2,7 @@
 
 #include "core/NavigationAccess.h"
 #include "core/ScreenFactory.h"
+#include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -54,7 +55,7 @@ bool hasText(const fnd::Value& value) { return !value.isNil() && !value.isNull()
 
 // QQ and WeChat name the gender in words; Sina Weibo's value goes on as it is.
 std::string sexOf(const std::string& platform, const fnd::Value& gender) {
-    if (platform == "sina") return fnd::format("%@", gender);
+    if (platform == "sina") return textfields::textOrEmpty(gender);
     return gender.isText() && gender.text() == "女" ? "2" : "1";
 }
 
@@ -162,7 +163,7 @@ void QXUserLoginMediator::leaveLoginScreen(const std::shared_ptr<QXHttpObject>& 
     if (!result) return;
     auto session = result->data.objectAs<QXUserLoginDataModel>();
     if (!session) {
-        if (hasText(result->respDesc)) toastInTheMiddle(result->respDesc.stringValue());
+        if (hasText(result->respDesc)) toastInTheMiddle(textfields::textOrEmpty(result->respDesc));
         return;
     }
     auto navigation = currentNavigation();

@@ -115,7 +115,7 @@ std::shared_ptr<KaoQuButton> YVKaoQuViewController::makeButton(const std::shared
 }
 
 std::string YVKaoQuViewController::idOf(const fnd::Value& region) {
-    return region.safeObjectForKey("provinceId").stringValue();
+    return textfields::textOrEmpty(region.safeObjectForKey("provinceId"));
 }
 
 bool YVKaoQuViewController::isWaiting(const fnd::Value& region) const { return waiting_.count(idOf(region)) > 0; }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/TextFields.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/Log.h"
@@ -129,8 +130,8 @@ void YVPlistFileManager::kaoshiPlistFileWrite(const fnd::Value& answerItem, cons
         updated.push_back(fnd::Value(fnd::Dictionary{{key, withAnswer(entry[key], answerItem)}}));
     }
     if (updated.empty()) {
-        entries.push_back(
-            fnd::Value(fnd::Dictionary{{ownedKey(subjectId.stringValue(), user), fnd::Value(fnd::Array{answerItem})}}));
+        entries.push_back(fnd::Value(
+            fnd::Dictionary{{ownedKey(textfields::textOrEmpty(subjectId), user), fnd::Value(fnd::Array{answerItem})}}));
         updated = std::move(entries);
     } else {
         for (const auto& entry : withoutOwned(entries, user, subject)) updated.push_back(entry);

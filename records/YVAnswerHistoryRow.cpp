@@ -1,5 +1,6 @@
 #include "records/YVAnswerHistoryRow.h"
 
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 #include "shell/YVTimeManager.h"
 
@@ -31,7 +32,8 @@ std::string YVAnswerHistoryRow::iconName() const {
 }
 
 std::string YVAnswerHistoryRow::countText() const {
-    return fnd::format("共%@道 答对%@道", field("questionCount"), field("doRightCount"));
+    return fnd::format("共%@道 答对%@道", textfields::countOrZero(field("questionCount")),
+                       textfields::countOrZero(field("doRightCount")));
 }
 
 std::string YVAnswerHistoryRow::dateText() const { return YVTimeManager::string4WithDate(field("createTime")); }

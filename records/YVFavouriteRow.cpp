@@ -16,9 +16,14 @@ YVFavouriteRow::Kind YVFavouriteRow::kind() const {
     }
 }
 
+std::string YVFavouriteRow::id() const { return textfields::textOrEmpty(row_["id"]); }
+
+std::string YVFavouriteRow::typ() const { return textfields::textOrEmpty(row_["typ"]); }
+
 std::optional<std::string> YVFavouriteRow::title() const {
     switch (kind()) {
-    case Kind::Folder: return fnd::format("%@(%@)", row_["name"], row_["num"]);
+    case Kind::Folder:
+        return fnd::format("%@(%@)", textfields::textOrEmpty(row_["name"]), textfields::countOrZero(row_["num"]));
     case Kind::Other: return std::nullopt;
     default: return textfields::textOrEmpty(row_["name"]);
     }

@@ -32,8 +32,8 @@ public:
     Kind kind() const;
     bool isFolder() const { return kind() == Kind::Folder; }
     // The record id as text ("7", whether the server sent 7 or "7").
-    std::string id() const { return row_["id"].stringValue(); }
-    std::string typ() const { return row_["typ"].stringValue(); }
+    std::string id() const;
+    std::string typ() const;
 
     // A folder "name(num)", an entry its name; nothing for a kind not known.
     std::optional<std::string> title() const;

@@ -26,4 +26,4 @@ std::string YVFolderList::nameAt(std::size_t index) const {
     return index < array_.count() ? textfields::textOrEmpty(array_.at(index)["name"]) : std::string();
 }
 
-std::string YVFolderList::pickedId() const { return array_.at(row_)["id"].stringValue(); }
+std::string YVFolderList::pickedId() const { return textfields::textOrEmpty(array_.at(row_)["id"]); }

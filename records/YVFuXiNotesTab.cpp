@@ -2,6 +2,7 @@
 
 #include "core/QuestionAnalysisPage.h"
 #include "core/ScreenFactory.h"
+#include "core/TextFields.h"
 #include "core/YVLessonPage.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Image.h"
@@ -36,7 +37,7 @@ ui::TableViewCellPtr YVFuXiNotesTab::cellForRow(const ui::TableViewPtr& table, c
     const fnd::Value note = rowAt(indexPath.row);
     if (auto icon = cell->imgView.lock())
         icon->setImage(ui::Image::imageNamed(isQuestionNote(note) ? kQuestionIcon : kLessonIcon));
-    if (auto text = cell->name.lock()) text->setText(note.safeObjectForKey("note").stringValue());
+    if (auto text = cell->name.lock()) text->setText(textfields::textOrEmpty(note.safeObjectForKey("note")));
     if (auto day = cell->date.lock()) day->setText(YVTimeManager::string4WithDate(note.safeObjectForKey("createTime")));
     return cell;
 }
@@ -51,7 +52,7 @@ void YVFuXiNotesTab::didSelectRow(const ui::IndexPath& indexPath) {
         auto question = screens::as<QuestionAnalysisPage>(page, kNoteDetail);
         if (!question) return;
         question->setReqType(kQuestionReqType);
-        question->setQuestionId(note.safeObjectForKey("questionId").stringValue());
+        question->setQuestionId(textfields::textOrEmpty(note.safeObjectForKey("questionId")));
         question->setTitleName(kTitleName);
         screen->push(page);
         return;
@@ -59,7 +60,7 @@ void YVFuXiNotesTab::didSelectRow(const ui::IndexPath& indexPath) {
     auto page = screens::instantiate("Main", kLessonPage);
     auto lesson = screens::as<YVLessonPage>(page, kLessonPage);
     if (!lesson) return;
-    lesson->setResolveId(note.safeObjectForKey("id").stringValue());
+    lesson->setResolveId(textfields::textOrEmpty(note.safeObjectForKey("id")));
     lesson->setReqType(kNoteReqType);
     lesson->setTitleName(kTitleName);
     screen->push(page);

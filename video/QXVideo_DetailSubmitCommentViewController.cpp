@@ -1,7 +1,6 @@
 #include "video/QXVideo_DetailSubmitCommentViewController.h"
 
 #include "core/TextFields.h"
-#include "platform/foundation/Format.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/NavigationController.h"
@@ -43,7 +42,8 @@ void QXVideo_DetailSubmitCommentViewController::viewDidLoad() {
     case Mode::Reply: {
         title = "回复评论";
         auto author = commentModel ? commentModel->userInfo : nullptr;
-        if (field) field->setPlaceholder(fnd::format("回复: %@", author ? author->nickName : fnd::Value()));
+        if (field)
+            field->setPlaceholder("回复: " + (author ? textfields::textOrEmpty(author->nickName) : std::string()));
         break;
     }
     case Mode::Edit:

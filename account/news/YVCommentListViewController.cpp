@@ -85,7 +85,7 @@ long YVCommentListViewController::tableView_numberOfRowsInSection(const std::sha
 double YVCommentListViewController::tableView_heightForRowAtIndexPath(const std::shared_ptr<ui::TableView>&,
                                                                       const ui::IndexPath& indexPath) {
     if (pages.isLoadingRow(indexPath.row)) return YVLoadingRowCell::kHeight;
-    return commentRowHeight(pages.records().at(indexPath.row)["newsCommentText"].stringValue());
+    return commentRowHeight(textfields::textOrEmpty(pages.records().at(indexPath.row)["newsCommentText"]));
 }
 
 ui::TableViewCellPtr YVCommentListViewController::tableView_cellForRowAtIndexPath(
@@ -103,10 +103,10 @@ ui::TableViewCellPtr YVCommentListViewController::tableView_cellForRowAtIndexPat
     if (auto picture = cell->ego.lock()) {
         picture->layer().setCornerRadius(19);
         picture->setClipsToBounds(true);
-        netimage::setImageWithURL(picture, record["iconName"].stringValue(),
+        netimage::setImageWithURL(picture, textfields::textOrEmpty(record["iconName"]),
                                   ui::Image::imageNamed("default_image.png"));
     }
-    std::string text = record["newsCommentText"].stringValue();
+    std::string text = textfields::textOrEmpty(record["newsCommentText"]);
     if (auto label = cell->content.lock()) {
         label->setNumberOfLines(0);
         label->setFont(ui::Font::systemFontOfSize(kTextFontSize));

@@ -56,3 +56,7 @@ std::string YVNewsArticleHTML::inlinePage(const std::string& content) {
 std::string YVNewsArticleHTML::dateOf(const std::string& createDateTime) {
     return fnd::text::utf16Substring(createDateTime, 0, 10);
 }
+
+std::string YVNewsArticleHTML::sourceText(const std::string& dataSource) {
+    return dataSource.empty() ? std::string() : "来源:" + dataSource;
+}

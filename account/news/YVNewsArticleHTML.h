@@ -22,4 +22,6 @@ public:
     // The date part of "yyyy-MM-dd HH:mm:ss": its first ten characters, the
     // whole text when shorter.
     static std::string dateOf(const std::string& createDateTime);
+    // "来源:" followed by the source; nothing at all when there is none.
+    static std::string sourceText(const std::string& dataSource);
 };

@@ -61,7 +61,7 @@ std::shared_ptr<ui::View> YVTableHeaderView::pictureAt(long index) {
     picture->setContentMode(ui::ContentMode::ScaleAspectFill);
     picture->setClipsToBounds(true);
     picture->userInteractionEnabled = false;
-    netimage::setImageWithURL(picture, array.at(static_cast<std::size_t>(index))["newIcon"].stringValue(),
+    netimage::setImageWithURL(picture, textfields::textOrEmpty(array.at(static_cast<std::size_t>(index))["newIcon"]),
                               ui::Image::imageNamed(kPlaceholder));
     button->addSubview(picture);
     button->addTarget(self<YVTableHeaderView>(), &YVTableHeaderView::egoClick, ui::ControlEvent::TouchUpInside);

@@ -7,7 +7,6 @@
 #include "account/news/YVNewsShare.h"
 #include "account/news/YVWritePinglunViewController.h"
 #include "core/TextFields.h"
-#include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/NavigationController.h"
@@ -79,11 +78,13 @@ void YVZiXunDetailViewController::articleArrived(const ServerAnswer& answer) {
     if (auto page = web.lock()) {
         // Shown once measured, never half laid out.
         page->setHidden(true);
-        page->loadHTMLString(YVNewsArticleHTML::articlePage(data["newsContent"].stringValue()));
+        page->loadHTMLString(YVNewsArticleHTML::articlePage(textfields::textOrEmpty(data["newsContent"])));
     }
     if (auto label = titleLabel.lock()) label->setText(textfields::textOrEmpty(data["newsTitle"]));
-    if (auto label = sourceLabel.lock()) label->setText(fnd::format("来源:%@", data["dataSource"]));
-    if (auto label = timeLabel.lock()) label->setText(YVNewsArticleHTML::dateOf(data["createDateTime"].stringValue()));
+    if (auto label = sourceLabel.lock())
+        label->setText(YVNewsArticleHTML::sourceText(textfields::textOrEmpty(data["dataSource"])));
+    if (auto label = timeLabel.lock())
+        label->setText(YVNewsArticleHTML::dateOf(textfields::textOrEmpty(data["createDateTime"])));
 }
 
 void YVZiXunDetailViewController::loadCommentCount() {
@@ -96,8 +97,9 @@ void YVZiXunDetailViewController::countArrived(const ServerAnswer& answer) {
         fnd::logWarning("Error: %@", answer.error().textOr(""));
         return;
     }
-    fnd::Value count = replyOf(answer)["data"]["count"];
-    if (auto button = commBtn.lock()) button->setTitle(fnd::format("%@评论", count), ui::ControlState::Normal);
+    // A reply without a count (or with one that is no count) shows the bare caption.
+    const std::string count = textfields::countOrEmpty(replyOf(answer)["data"]["count"]);
+    if (auto button = commBtn.lock()) button->setTitle(count + "评论", ui::ControlState::Normal);
 }
 
 void YVZiXunDetailViewController::webViewDidFinishLoad(web::WebView& page) {
@@ -112,7 +114,7 @@ template <class Screen>
 void YVZiXunDetailViewController::openComments(const char* scene) {
     auto screen = screens::instantiate<Screen>("Main", scene);
     if (!screen) return;
-    screen->setNewsInfoId(data["newsId"].stringValue());
+    screen->setNewsInfoId(textfields::textOrEmpty(data["newsId"]));
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
 }
 

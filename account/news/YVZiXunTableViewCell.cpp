@@ -27,7 +27,7 @@ void YVZiXunTableViewCell::setValueForYVZiXunTableViewCellWithDic(const fnd::Val
     }
     titleLabel->setText(textfields::textOrEmpty(item["newsTitle"]));
     // The date as the server wrote it.
-    dateLabel->setText(item["createDateTime"].stringValue());
+    dateLabel->setText(textfields::textOrEmpty(item["createDateTime"]));
     // The count that came with the list; none is asked per row.
     count->setText(textfields::countOrZero(item["commentCount"]) + "评论");
 }

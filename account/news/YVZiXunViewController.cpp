@@ -272,7 +272,8 @@ void YVZiXunViewController::pageArrived(long tag, std::uint64_t page, bool broug
     if (!asked) return;
     if (page == 1) hideBusy();
     if (!answer) {
-        if (page == 1) ui::StatusHUD::showErrorWithStatus("加载异常");
+        // A refusal says the server's words where it gave some, as the other lists do.
+        if (page == 1) ui::StatusHUD::showErrorWithStatus(answer.error().textOr("加载异常"));
     } else if (brought) {
         if (page == 1 && asked->isArticleColumn()) buildArticleHeader(tag);
         if (auto table = tableOf(tag)) table->reloadData();
@@ -297,10 +298,11 @@ void YVZiXunViewController::buildArticleHeader(long tag) {
     const double width = screenWidth();
     article->delegate = self<YVZiXunViewController>();
     if (auto label = article->timeLabel.lock()) {
-        label->setText(YVNewsArticleHTML::dateOf((*first)["createDateTime"].stringValue()));
+        label->setText(YVNewsArticleHTML::dateOf(textfields::textOrEmpty((*first)["createDateTime"])));
     }
     if (auto label = article->titlelabel.lock()) label->setText(textfields::textOrEmpty((*first)["newsTitle"]));
-    if (auto label = article->sourceLabel.lock()) label->setText(fnd::format("来源:%@", (*first)["dataSource"]));
+    if (auto label = article->sourceLabel.lock())
+        label->setText(YVNewsArticleHTML::sourceText(textfields::textOrEmpty((*first)["dataSource"])));
     article->setFrame({0, 0, width, kArticleHeight});
     article->loadWebWithDic(*first, tag);
     webHeaderViews[tag] = article;
@@ -326,7 +328,7 @@ static std::shared_ptr<ui::View> contributionView(const fnd::Value& call,
     auto picture = std::make_shared<ui::ImageView>(frame);
     picture->setContentMode(ui::ContentMode::ScaleAspectFill);
     picture->setClipsToBounds(true);
-    netimage::setImageWithURL(picture, call["newIcon"].stringValue(),
+    netimage::setImageWithURL(picture, textfields::textOrEmpty(call["newIcon"]),
                               ui::Image::imageNamed("image_advert_default-640.png"));
     view->addSubview(picture);
     auto button = ui::Button::buttonWithType(ui::ButtonType::Custom);
@@ -366,7 +368,7 @@ void YVZiXunViewController::requestCount(long tag, const fnd::Value& newsId) {
             if (!hasReply(answer)) return;
             YVNewsColumn* owner = column(tag);
             if (!owner) return;
-            owner->count = replyOf(answer)["data"]["count"].stringValue();
+            owner->count = textfields::countOrEmpty(replyOf(answer)["data"]["count"]);
             if (tag == currentTag) showCount(tag);
         });
 }
@@ -374,7 +376,7 @@ void YVZiXunViewController::requestCount(long tag, const fnd::Value& newsId) {
 void YVZiXunViewController::showCount(long tag) {
     YVNewsColumn* owner = column(tag);
     if (auto button = commBtn.lock(); button && owner) {
-        button->setTitle(fnd::format("%@评论", owner->count), ui::ControlState::Normal);
+        button->setTitle(owner->count + "评论", ui::ControlState::Normal);
     }
 }
 
@@ -504,7 +506,7 @@ void YVZiXunViewController::viewWillDisappear(bool animated) {
 void YVZiXunViewController::openArticle(const fnd::Value& newsId, const std::string& name) {
     auto article = screens::instantiate<YVZiXunDetailViewController>("Main", "YVZiXunDetailViewController");
     if (!article) return;
-    article->setNewsId(newsId.stringValue());
+    article->setNewsId(textfields::textOrEmpty(newsId));
     article->setName(name);
     if (auto navigation = navigationController()) navigation->pushViewController(article, true);
 }
@@ -515,7 +517,8 @@ void YVZiXunViewController::egoClick(const fnd::Value& item) {
 }
 
 void YVZiXunViewController::gotodetail(const fnd::ObjectPtr&) {
-    if (zhenggaoDic.isDictionary()) openArticle(zhenggaoDic["newsId"], zhenggaoDic["newsTitle"].stringValue());
+    if (zhenggaoDic.isDictionary())
+        openArticle(zhenggaoDic["newsId"], textfields::textOrEmpty(zhenggaoDic["newsTitle"]));
 }
 
 void YVZiXunViewController::pinglun(const fnd::ObjectPtr&) {
@@ -524,7 +527,7 @@ void YVZiXunViewController::pinglun(const fnd::ObjectPtr&) {
     if (!first) return;
     auto editor = screens::instantiate<YVWritePinglunViewController>("Main", "YVWritePinglunViewController");
     if (!editor) return;
-    editor->setNewsInfoId((*first)["newsId"].stringValue());
+    editor->setNewsInfoId(textfields::textOrEmpty((*first)["newsId"]));
     if (auto navigation = navigationController()) navigation->pushViewController(editor, true);
 }
 
@@ -534,7 +537,7 @@ void YVZiXunViewController::commList(const fnd::ObjectPtr&) {
     if (!first) return;
     auto list = screens::instantiate<YVCommentListViewController>("Main", "YVCommentListViewController");
     if (!list) return;
-    list->setNewsInfoId((*first)["newsId"].stringValue());
+    list->setNewsInfoId(textfields::textOrEmpty((*first)["newsId"]));
     if (auto navigation = navigationController()) navigation->pushViewController(list, true);
 }
 
@@ -548,8 +551,9 @@ void YVZiXunViewController::shareWithType(long type) {
     YVNewsColumn* selected = column(currentTag);
     auto first = selected ? selected->firstItem() : std::nullopt;
     if (!first) return;
-    YVNewsShare::share(type, (*first)["newsTitle"].stringValue(), selected->name(), (*first)["newsId"].stringValue(),
-                       self<YVZiXunViewController>(), YVNewsShare::Sina::OnlySuccessShown);
+    YVNewsShare::share(type, textfields::textOrEmpty((*first)["newsTitle"]), selected->name(),
+                       textfields::textOrEmpty((*first)["newsId"]), self<YVZiXunViewController>(),
+                       YVNewsShare::Sina::OnlySuccessShown);
 }
 
 void YVZiXunViewController::shareClose() { removeShareView(); }

@@ -1,6 +1,7 @@
 #include "account/news/YVZiXunWebHeaderView.h"
 
 #include "account/news/YVNewsArticleHTML.h"
+#include "core/TextFields.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
 
@@ -30,7 +31,7 @@ void YVZiXunWebHeaderView::loadWebWithDic(const fnd::Value& article, long curren
     web->userInteractionEnabled = false;
     // Shown once measured, never half laid out.
     web->setHidden(true);
-    web->loadHTMLString(YVNewsArticleHTML::inlinePage(article["newsContent"].stringValue()));
+    web->loadHTMLString(YVNewsArticleHTML::inlinePage(textfields::textOrEmpty(article["newsContent"])));
 }
 
 void YVZiXunWebHeaderView::webViewDidFinishLoad(web::WebView& page) {

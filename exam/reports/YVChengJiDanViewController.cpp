@@ -5,6 +5,7 @@
 #include "core/PracticeRunPage.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
+#include "core/TextFields.h"
 #include "exam/reports/YVChengjidanTableViewCell.h"
 #include "exam/reports/YVScoreReportTexts.h"
 #include "platform/foundation/Format.h"
@@ -207,7 +208,7 @@ void YVChengJiDanViewController::jiexi(const fnd::ObjectPtr& sender) {
     auto lesson = screens::instantiateScene("Main", "YVFuXiJiangjieViewController");
     auto* page = dynamic_cast<YVLessonPage*>(lesson.get());
     if (!navigation || !page || !point.isDictionary()) return;
-    page->setResolveId(fnd::format("%@", point["id"]));
+    page->setResolveId(textfields::textOrEmpty(point["id"]));
     page->setReqType(kLessonRequestType);
     page->setTitleName(textOf(point, "name"));
     navigation->pushViewController(lesson, true);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/TextFields.h"
 #include "core/UQTimer.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
@@ -272,7 +273,7 @@ void PlayerBgView::startListener() {
 void PlayerBgView::handle(const fnd::Notification& notification) {
     auto me = self<PlayerBgView>();
     if (notification.name == kShowLivePlayerCachingAnimation) {
-        std::string velocity = notification.userInfo["downloadVelocity"].stringValue();
+        std::string velocity = textfields::textOrEmpty(notification.userInfo["downloadVelocity"]);
         toastView_ = makeActivityAnimation(me, "缓冲中... " + velocity, animationImageArray());
         if (toastView_) toastView_->accessibilityIdentifier = "liveCachingBox";
     } else if (notification.name == kHiddenLivePlayerCachingAnimation) {

@@ -1,5 +1,6 @@
 #include "mocks/payment/QXMocksOrderOutcome.h"
 
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 
 QXMocksOrderOutcome QXMocksOrderOutcome::ofReply(const fnd::Value& reply) {
@@ -12,7 +13,9 @@ QXMocksOrderOutcome QXMocksOrderOutcome::ofReply(const fnd::Value& reply) {
     case 1: {
         const long long state = status.integerValue();
         outcome.success = state == 1 || state == 4;
-        if (!outcome.success) outcome.message = fnd::format("支付错误码: %@--%@", payStatus, status);
+        if (!outcome.success)
+            outcome.message =
+                fnd::format("支付错误码: %@--%@", textfields::textOrEmpty(payStatus), textfields::textOrEmpty(status));
         break;
     }
     case 0: outcome.message = "未支付"; break;

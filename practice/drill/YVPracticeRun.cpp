@@ -4,6 +4,7 @@
 
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
+#include "core/TextFields.h"
 #include "platform/foundation/Date.h"
 #include "questions/AnswerAnalysisPage.h"
 #include "practice/drill/YVPracticeKeptAnswers.h"
@@ -75,7 +76,7 @@ void YVPracticeRun::postAnswered(const Post& sent, const ServerAnswer& answer) {
         afterPost(false, error.failed() ? std::string(kNoConnection) : error.textOr("答题记录提交失败"));
         return;
     }
-    std::string id = answer->data().safeObjectForKey("id").stringValue();
+    std::string id = textfields::textOrEmpty(answer->data().safeObjectForKey("id"));
     if (!id.empty()) doId_ = id;
     pending_.removeSent(sent.sent);
     keepPending();

@@ -2,6 +2,7 @@
 
 #include "practice/timed/YVDaTiKaViewController.h"
 
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
@@ -38,7 +39,8 @@ std::string YVKaoShiDetailViewController::pageCaption(long row) const {
         if (!part.isDictionary()) continue;
         if (part.safeObjectForKey("beginNo").integerValue() <= number &&
             number <= part.safeObjectForKey("endNo").integerValue())
-            return fnd::format("%@ %@", part.safeObjectForKey("partName"), part.safeObjectForKey("categoryName"));
+            return fnd::format("%@ %@", textfields::textOrEmpty(part.safeObjectForKey("partName")),
+                               textfields::textOrEmpty(part.safeObjectForKey("categoryName")));
     }
     return {};
 }

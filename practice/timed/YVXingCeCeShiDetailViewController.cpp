@@ -2,6 +2,7 @@
 
 #include "practice/timed/YVDaTiKa_ceshiViewController.h"
 
+#include "core/TextFields.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusHUD.h"
@@ -24,7 +25,7 @@ void YVXingCeCeShiDetailViewController::loadData() {
 }
 
 void YVXingCeCeShiDetailViewController::testArrived(const fnd::Value& test) {
-    subjectId = test.safeObjectForKey("subjectId").stringValue();
+    subjectId = textfields::textOrEmpty(test.safeObjectForKey("subjectId"));
     const fnd::Value& questions = test.safeObjectForKey("questionInfos");
     questionsLoaded(questions.isArray() ? questions : fnd::Value(fnd::Array{}));
 }

@@ -1,6 +1,7 @@
 #include "questions/pages/YVOptionList.h"
 
 #include "core/QXSimpleAPI.h"
+#include "core/TextFields.h"
 #include "questions/pages/YVOptionLook.h"
 #include "questions/pages/YVQuestionLook.h"
 
@@ -26,7 +27,7 @@ YVOptionList::Result YVOptionList::build(const YVXingCeDetail& question, const O
         if (std::string letter = YVOptionLook::letter(counter); !letter.empty()) row->tihaoLabel->setText(letter);
         // Scripts and assistive tools find a row by its place: "option1" is A.
         row->accessibilityIdentifier = "option" + std::to_string(counter);
-        std::string content = part->content.stringValue();
+        std::string content = textfields::textOrEmpty(part->content);
         if (part->isText()) {
             double h = sizeForString(content, YVQuestionLook::kTextSize, row->textWidth()).height;
             row->timuLabel->setText(content);

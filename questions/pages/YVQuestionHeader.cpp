@@ -1,5 +1,6 @@
 #include "questions/pages/YVQuestionHeader.h"
 
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 #include "questions/pages/YVQuestionPicture.h"
 #include "questions/pages/YVQuestionText.h"
@@ -15,7 +16,7 @@ public:
     }
 
     void part(const YVQuestionTitleAnswer& part) {
-        std::string content = part.content.stringValue();
+        std::string content = textfields::textOrEmpty(part.content);
         if (part.isMaterial()) {
             if (part.isText()) {
                 result_.materialStr = content;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/TextFields.h"
 #include "core/YVPlistFileManager.h"
 
 namespace {
@@ -56,6 +57,6 @@ std::set<long long> YVSavedAnswers::answeredQuestionIds(const fnd::Value& subjec
 
 void YVSavedAnswers::write(const fnd::Value& subjectId, const fnd::Value& entry) {
     const fnd::Value& questionId = entry["questionId"];
-    fnd::Value item(fnd::Dictionary{{questionId.stringValue(), entry}});
+    fnd::Value item(fnd::Dictionary{{textfields::textOrEmpty(questionId), entry}});
     YVPlistFileManager::kaoshiPlistFileWrite(item, subjectId);
 }

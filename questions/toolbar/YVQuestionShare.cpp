@@ -5,7 +5,6 @@
 #include "core/QXUMSocialProxy.h"
 #include "core/TextFields.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/foundation/Format.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/ViewController.h"
@@ -21,9 +20,9 @@ YVQuestionShare::Content YVQuestionShare::contentOf(const YVXingCeDetail& questi
     content.title = textfields::textOrEmpty(question.categoryAllName);
     for (const auto& part : question.questionTitleAnswers) {
         if (!part || !part->isStem()) continue;
-        (part->isText() ? content.stemText : content.pictureAddress) = part->content.stringValue();
+        (part->isText() ? content.stemText : content.pictureAddress) = textfields::textOrEmpty(part->content);
     }
-    content.link = homeUrl + fnd::format("question/%@", question.questionId);
+    content.link = homeUrl + "question/" + textfields::textOrEmpty(question.questionId);
     content.text = content.stemText.empty() ? content.link : content.stemText;
     return content;
 }

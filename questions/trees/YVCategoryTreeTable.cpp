@@ -1,5 +1,6 @@
 #include "questions/trees/YVCategoryTreeTable.h"
 
+#include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
@@ -43,7 +44,7 @@ YVCategoryTilePtr YVCategoryTreeTable::makeTile(const YVXingCeCategoryPtr& node,
     tile->setFrame({0, y, ui::Screen::mainScreen().bounds().size.width, look_.tileHeight});
     tile->setValueWithYVXingCeCategory(*node);
     if (auto name = look_.countInName ? tile->nameLabelPart() : nullptr) {
-        name->setText(fnd::format("%@(%d)", node->name, node->questionCount.intValue()));
+        name->setText(fnd::format("%@(%d)", textfields::textOrEmpty(node->name), node->questionCount.intValue()));
     }
     tile->tag = static_cast<long>(idOf(*node));
     // Scripts and tests find a category and its run button by the category's id.

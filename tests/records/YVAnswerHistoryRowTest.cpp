@@ -43,6 +43,8 @@ TEST_F(YVAnswerHistoryRowTest, CountsAndDateAsTheRowShowsThem) {
     const YVAnswerHistoryRow history(
         row(R"({"moduleId":"1","questionCount":10,"doRightCount":"7","createTime":1733895000000})"));
     EXPECT_EQ(history.countText(), "共10道 答对7道");
+    EXPECT_EQ(YVAnswerHistoryRow(row(R"({"moduleId":"1","doRightCount":null})")).countText(), "共0道 答对0道")
+        << "counts left out are 0, never \"(null)\"";
     EXPECT_EQ(history.dateText(), "2024-12-11");
 }
 

@@ -35,6 +35,8 @@ TEST_F(YVFavouriteRowTest, EachKindHasItsTitleIconPictureAndOpening) {
          Opening::Folder},
         {R"({"id": 8, "name": "待整理", "num": "0", "typ": null})", "待整理(0)", "content_tab类别-自定义收藏夹", "",
          true, Opening::Folder},
+        // A folder without its name or count: never "(null)(null)".
+        {R"({"id": 9})", "(0)", "content_tab类别-自定义收藏夹", "", true, Opening::Folder},
         {R"({"typ": 0, "id": 11, "name": "近年来，我国数字经济"})", "近年来，我国数字经济", "content_tab类别-题目", "",
          false, Opening::Question},
         {R"({"typ": "1", "id": 12, "name": "主旨概括题的解题方法"})", "主旨概括题的解题方法", "content_tab类别-讲解",

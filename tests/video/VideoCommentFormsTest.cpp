@@ -99,6 +99,14 @@ TEST_F(VideoCommentFormsTest, EachModeSetsItsTitlePlaceholderTextAndStars) {
         EXPECT_EQ(editor->numberOfWordsLabel.lock()->text(), Editor::counterText(c.text));
         (void)navigation->popViewControllerAnimated(false);
     }
+    // A reply to a comment whose author has no name (or none at all): never "回复: (null)".
+    for (const char* comment : {R"({"commentId": "600002", "content": "赞", "userInfo": {"userId": "10102"}})",
+                                R"({"commentId": "600003", "content": "赞"})"}) {
+        auto editor = openEditor(Kind::Reply, record<QXCommentModel>(comment));
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->commentTextView.lock()->placeholder(), "回复: ") << comment;
+        (void)navigation->popViewControllerAnimated(false);
+    }
 }
 
 TEST_F(VideoCommentFormsTest, ASubmitSendsOnlyWhatTheRulesAllow) {

@@ -2,7 +2,8 @@
 // strip, the first column chosen by id (or the first when none matches),
 // list columns with their banner and pages, article columns with the
 // inline article and, in column 5, the call for contributions; replies
-// that land in the column that asked, and page 1 asked again on return.
+// that land in the column that asked, page 1 asked again on return, and a
+// first page that does not come saying why.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -229,6 +230,39 @@ TEST_F(NewsScreenColumnsTest, WithoutACallColumnFiveShowsTheArticle500High) {
     auto view = screen->webHeaderViews.at(5);
     ASSERT_TRUE(runUntil([&] { return screen->tableOf(5)->tableHeaderView() == view; }, 30));
     EXPECT_EQ(view->frame().height(), 500);
+}
+
+TEST_F(NewsScreenColumnsTest, AFirstPageThatDoesNotComeSaysWhy) {
+    SampleReply refused =
+        SampleReply::withBody(fnd::Value(fnd::Dictionary{{"respCode", "501"}, {"respDesc", "栏目维护中，请稍后再试"}}));
+    SampleReply refusedWithoutText;
+    refusedWithoutText.json = fnd::Dictionary{{"respCode", "501"}};
+    SampleReply broken;
+    broken.raw = "<html>502 Bad Gateway</html>";
+    broken.status = 502;
+    struct Case {
+        const char* what;
+        SampleReply reply;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"refused with the server's text", refused, "栏目维护中，请稍后再试"},
+        {"refused without a text", refusedWithoutText, "加载异常"},
+        {"lost on the way", broken, "加载异常"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server().setNextReply("news/noImportant", c.reply);
+        auto screen = push<YVZiXunViewController>("YVZiXunViewController", [](YVZiXunViewController&) {});
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(runUntil([&] { return shows(ui::StatusHUD::Kind::Error, c.shown); })) << status();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(rows(*screen, 1), 0);
+        EXPECT_FALSE(busy(*screen)) << "加载中... is gone";
+        ui::StatusHUD::dismiss();
+        (void)navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 TEST_F(NewsScreenColumnsTest, ALateReplyLandsInTheColumnThatAskedIt) {

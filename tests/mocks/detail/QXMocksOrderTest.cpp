@@ -46,6 +46,7 @@ TEST(QXMocksOrderTest, TheOrderReplyDecidesTheOutcome) {
         {"not paid", R"({"data":{"order":{"payStatus":0,"status":0,"contact":"13800138000"}}})", false, "未支付"},
         {"no order", R"({"respCode":"000","data":{}})", false, "未支付"},
         {"payment failed", R"({"data":{"order":{"payStatus":3,"status":0}}})", false, "支付失败"},
+        {"paid, without a state", R"({"data":{"order":{"payStatus":1}}})", false, "支付错误码: 1--"},
     };
     for (const auto& c : cases) {
         const auto outcome = QXMocksOrderOutcome::ofReply(fnd::json::parse(c.reply));

@@ -1,7 +1,9 @@
 // The news and the question search end to end: the executable, headless,
 // against the sample server, driven by
-// tests/app/scripts/news/columns-article-comments.qds. What the server
-// received shows the way the candidate went.
+// tests/app/scripts/news/columns-article-comments.qds, and the news from a
+// server that refuses a first page and leaves entries out
+// (news/missing-entries.qds). What the server received shows the way the
+// candidate went.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +52,27 @@ TEST_F(NewsRunTest, ColumnsArticleCommentsAndShare) {
     EXPECT_EQ(asked.front(), Asked("增长", 1));
     EXPECT_EQ(asked.at(1), Asked("增长", 2));
     EXPECT_EQ(asked.back(), Asked("火星文", 1));
+}
+
+TEST_F(NewsRunTest, ARefusedPageAndEntriesLeftOutShowNoNull) {
+    SampleServer server;
+    AppRun run(home() / "run", server);
+    const fnd::Value bare(fnd::Dictionary{{"newsId", 2101}, {"newsTitle", "国务院常务会议部署进一步稳就业举措"}});
+    server.setNextReplies(
+        "news/noImportant",
+        {SampleReply::withBody(fnd::Dictionary{{"respCode", "501"}, {"respDesc", "栏目维护中，请稍后再试"}}),
+         SampleReply::withBody(fnd::Dictionary{{"data", fnd::Array{bare}}})});
+    server.setNextReply("news/getDetail", SampleReply::withBody(fnd::Dictionary{{"data", bare}}));
+    server.setNextReply("comment/count", SampleReply::withBody(fnd::Dictionary{{"data", fnd::Dictionary{}}}));
+    std::string steps =
+        AppRun::logInSteps() + scriptFile("news/missing-entries", {{"shots", run.snapshotFolder().string()}});
+    ASSERT_EQ(run.runScript(steps, 120), 0) << run.logText();
+
+    auto pages = server.requests("news/noImportant");
+    ASSERT_EQ(pages.count(), 2u) << "the refused page, then the one asked again";
+    for (const auto& page : pages.array()) EXPECT_EQ(page["data"]["page"].stringValue(), "1");
+    ASSERT_EQ(server.requests("news/getDetail").count(), 1u);
+    EXPECT_EQ(server.requests("news/getDetail").array().back()["data"]["newsId"].stringValue(), "2101");
 }
 
 }  // namespace

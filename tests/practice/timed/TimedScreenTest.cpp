@@ -114,6 +114,9 @@ TEST_F(TimedScreenTest, APaperPageShowsItsNumberInThePaperAndThePartHoldingIt) {
     paper->cateGoryArray = fnd::Value(fnd::Array{
         fnd::Dictionary{{"beginNo", 1LL}, {"endNo", 10LL}, {"partName", "第一部分"}, {"categoryName", "常识"}}});
     EXPECT_EQ(paper->pageCaption(10), "");
+    // A part that leaves its names out has no caption to speak of, never "(null) (null)".
+    paper->cateGoryArray = fnd::Value(fnd::Array{fnd::Dictionary{{"beginNo", 1LL}, {"endNo", 10LL}}});
+    EXPECT_EQ(paper->pageCaption(0), " ");
     EXPECT_EQ(paper->pageNumber(500), 0);
     snapshot("timed-paper-first");
 }
