@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "core/NavigationAccess.h"
 #include "core/ScreenFactory.h"
@@ -24,6 +25,7 @@ using mockmediator::send;
 
 // A question, as the study records tell questions from lessons.
 constexpr const char* kQuestionType = "0";
+static_assert(std::string_view(kQuestionType) == YVQuestionActions::kQuestionTyp);
 
 using Screen = QXMocksReferenceAnalyzeViewController;
 using Questions = QXMocksReferenceAnalyzeProxy::Questions;
@@ -220,8 +222,9 @@ void QXMocksReferenceAnalyzeMediator::exchangeAnalyzeDataArray() {
 
 YVQuestionActions::Item QXMocksReferenceAnalyzeMediator::itemOf(const QXOnlineMockQuestionInfoListModel& question,
                                                                 long long moduleId) {
+    // A question: the item's own type. Assigning the same one-character text
+    // over it made GCC 12 warn falsely (-Wrestrict) when optimising.
     YVQuestionActions::Item item;
-    item.typ = kQuestionType;
     item.id = fnd::format("%ld", question.questionId);
     item.moduleId = fnd::format("%ld", moduleId);
     item.note = question.noteData ? question.noteData->note : std::string();

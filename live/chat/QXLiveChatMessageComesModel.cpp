@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/ObjectMapping.h"
+#include "platform/foundation/Text.h"
 
 QD_REGISTER_CLASS(QXLiveChatMessageComesModel);
 
@@ -11,6 +12,8 @@ std::shared_ptr<QXLiveChatMessageComesModel> QXLiveChatMessageComesModel::object
     if (!message) return nullptr;
     const fnd::Value& sender = dictionary["fromUserId"];
     message->hasFromUserId_ = !sender.isNil() && !sender.isNull();
+    for (std::string* shown : {&message->content, &message->fromNickName, &message->nickname})
+        *shown = fnd::text::truncatedWithEllipsis(*shown, kMostShownUnits);
     return message;
 }
 

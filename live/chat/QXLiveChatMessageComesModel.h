@@ -1,10 +1,14 @@
 // One chat message: pushed with "room:message", an entry of a history page
 // ("chatLogDatas") or of a recording's stored chat ("chatLogs"). Filled by
 // fnd::mapping from the entries of the fields' own names; every field is
-// optional, a text field also takes a number.
+// optional, a text field also takes a number. The texts a row shows (the
+// content and the names) are kept to kMostShownUnits UTF-16 units, cut with
+// "…": the chat takes whatever a peer says, and a message of a megabyte
+// would hold the screen while its row is laid out and stay with the row.
 #pragma once
 
 #include <boost/describe.hpp>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +18,9 @@
 
 class QXLiveChatMessageComesModel : public fnd::Object {
 public:
+    // As long as the longest text the application's own text forms take.
+    static constexpr std::size_t kMostShownUnits = 1000;
+
     std::string fromUserId;  // sender of a pushed message; empty in a stored entry
     std::string fromNickName;
     std::string fromType;  // "1" participant, "2" teacher, "3" assistant, "0" shown as the user's own

@@ -31,8 +31,8 @@ std::string YVTimedCountdown::labelText(int seconds) { return fnd::format("%d:%0
 // and the time-up after every tick observer.
 void YVTimedCountdown::joinTheClock() {
     if (saving_) return;
-    clock_->onTick(this, &YVTimedCountdown::show);
-    saving_ = YVTimeLeftSaving::join(*clock_, progress_);
+    clock_->onTick(this, &YVTimedCountdown::tick);
+    saving_ = YVTimeLeftSaving::join(*clock_, progress_, fnd::bindToOwnerOr<>(this, false, &YVTimedCountdown::counts));
     timeUp_ = YVTimeUpAlert::join(*clock_, options_.timeUpStatus,
                                   fnd::bindToOwnerOr<>(this, false, &YVTimedCountdown::timeUpDue),
                                   fnd::bindToOwner<>(this, &YVTimedCountdown::askForHandIn));
@@ -82,6 +82,18 @@ void YVTimedCountdown::setPaused(bool paused) {
     isPause_ = false;
     if (daoshu() > 0) startTheBackgroundJob();
 }
+
+void YVTimedCountdown::tick() {
+    // Nothing starts the clock after an accepted hand-in; should a tick come
+    // all the same, it ends here: the label keeps the time handed in.
+    if (!counts()) {
+        stop();
+        return;
+    }
+    show();
+}
+
+bool YVTimedCountdown::counts() const { return handIn_ != HandIn::Accepted; }
 
 void YVTimedCountdown::show() {
     if (auto host = host_.lock()) host->countdownShows(labelText(daoshu()));

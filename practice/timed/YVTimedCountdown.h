@@ -25,7 +25,9 @@
 // done. The hand-in tells the countdown where it stands: while one is in
 // flight, and once one was accepted, nothing starts the clock again; after a
 // refused or failed one the clock resumes if time is left, the candidate has
-// not paused and the host says the clock may run (shown, in front).
+// not paused and the host says the clock may run (shown, in front). A tick
+// that comes after an accepted hand-in all the same stops the clock and
+// changes nothing: no label, no saving, no time-up.
 //
 // Without an allowed time (0 or less) there is no attempt: the clock never
 // starts, nothing is saved or offered, and no time-up hand-in goes out.
@@ -102,6 +104,9 @@ public:
 
 private:
     void joinTheClock();
+    void tick();
+    // Whether the attempt still counts its time (not handed in and accepted).
+    bool counts() const;
     void show();
     bool timeUpDue() const;
     void askForHandIn();

@@ -47,6 +47,7 @@ void YVTimedDetailViewController::viewDidLoad() {
     edgesForExtendedLayout = ui::RectEdge::None;
     title = questionSubjectTitle;
     navigationItem()->setHidesBackButton(true);
+    keepTheTitleClearOfTheBackArrow();
     rect_ = view()->frame();
     currentIndex = 0;
     makePager();
@@ -165,14 +166,24 @@ void YVTimedDetailViewController::addBackButton() {
     auto window = delegate ? delegate->window : nullptr;
     if (!window) return;
     backBtn = std::make_shared<ui::Button>(ui::Rect{0, 20, 100, 44});
+    // The arrow is centred in the button's first kBackArrowWidth points; the rest only widens the touch.
     auto arrow = ui::Image::imageNamed("back");
     backBtn->setImage(arrow, ui::ControlState::Normal);
     backBtn->setImage(arrow, ui::ControlState::Highlighted);
-    backBtn->setContentEdgeInsets({0, 0, 0, 75});
+    backBtn->setContentEdgeInsets({0, 0, 0, 100 - kBackArrowWidth});
     backBtn->accessibilityIdentifier = "timedBack";
     backBtn->addTarget(self<YVTimedDetailViewController>(), &YVTimedDetailViewController::back,
                        ui::ControlEvent::TouchUpInside);
     window->addSubview(backBtn);
+}
+
+// The back button lies on the window, over the bar, where the bar knows
+// nothing of it: an empty item of the arrow's width on the bar's left keeps a
+// long title from starting under the arrow.
+void YVTimedDetailViewController::keepTheTitleClearOfTheBackArrow() {
+    auto room = std::make_shared<ui::View>(ui::Rect{0, 0, kBackArrowWidth, 44});
+    room->userInteractionEnabled = false;
+    navigationItem()->setLeftBarButtonItem(ui::BarButtonItem::withCustomView(room));
 }
 
 void YVTimedDetailViewController::removeBackButton() {

@@ -67,6 +67,8 @@ public:
     // hand-in's alerts are 2 and 3, the restore offer 4).
     static constexpr long kNetworkAlertTag = 0;
     static constexpr long kBackAlertTag = 1;
+    // The part of the window's back button that holds its arrow.
+    static constexpr double kBackArrowWidth = 25;
 
     std::shared_ptr<ui::Button> backBtn;
     // Id of the test or paper; the key of its saved progress.
@@ -219,6 +221,7 @@ private:
     // The remaining time stands at the right of the navigation bar.
     void showRemainingTimeInTheBar();
     void addBackButton();
+    void keepTheTitleClearOfTheBackArrow();
     void removeBackButton();
     ui::ViewPtr makePage(long row, const std::shared_ptr<ui::ScrollView>& holder);
     // Where the pages record their picks: the subject's saved-paper store.

@@ -6,7 +6,7 @@
 // session over the Socket.IO client) on the real clock; the scripted
 // classroom is off so that only the measured messages arrive.
 //
-//   bench_chat ORIGIN [MESSAGES [FLOOD]]     (tools/bench/chat runs it)
+//   bench_chat ORIGIN [MESSAGES [FLOOD [LONG]]]     (tools/bench/chat runs it)
 //
 // Prints per message "arrived <ms>" (the room's panel has it) and "latency
 // <ms>" (its row drawn), and "missed <n>" for rows that never came
@@ -19,8 +19,14 @@
 // longest the UI thread was held), "flood-last <ms>" from the peer's last
 // message to its row on screen, and "flood-shown <n>" for the rows the
 // panel holds then.
+//
+// Then, with LONG > 0, one message of LONG bytes said by the peer: prints
+// "long-gap <ms>" (the longest hold of the UI thread until its row is on
+// screen and a second after) and "long-rss <MB>" (the process's peak
+// resident memory after it).
 #include <curl/curl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -149,6 +155,11 @@ public:
 
     // The messages the panel holds: one more once a message reached the room.
     std::size_t messageCount() const { return room_->chatView->chatArray.size(); }
+    // The text of the newest message the panel holds.
+    std::string lastContent() const {
+        const auto& messages = room_->chatView->chatArray;
+        return messages.empty() || !messages.back() ? std::string() : messages.back()->content;
+    }
 
     void drawScreen() { image_->draw(); }
     // As the window host draws: only when something shown changed.
@@ -168,6 +179,37 @@ private:
     std::uint64_t drawn_ = 0;
 };
 
+// The longest the UI thread was held, from a 20 ms timer's lateness.
+class HoldMeter {
+public:
+    HoldMeter() {
+        timer_ = fnd::Timer::scheduled(kTick, true, owner_, [this] {
+            const double now = nowMilliseconds();
+            largest_ = std::max(largest_, now - previous_ - kTick * 1000);
+            previous_ = now;
+        });
+    }
+    ~HoldMeter() { timer_->invalidate(); }
+    double largest() const { return largest_; }
+
+private:
+    double previous_ = nowMilliseconds();
+    double largest_ = 0;
+    std::shared_ptr<fnd::Object> owner_ = std::make_shared<fnd::Object>();
+    std::shared_ptr<fnd::Timer> timer_;
+};
+
+// Runs the UI thread as the application does for a second more.
+void runASecondMore(Room& room) {
+    const double until = nowMilliseconds() + 1000;
+    (void)fnd::RunLoop::main().runUntil(
+        [&] {
+            room.drawIfChanged();
+            return nowMilliseconds() > until;
+        },
+        2.0);
+}
+
 // The flood: the largest hold of the UI thread and the last message's way to the screen.
 bool flood(Room& room, const std::string& origin, int count) {
     const std::string last = "刷屏第" + std::to_string(count) + "条：工程问题的赋值法";
@@ -176,13 +218,7 @@ bool flood(Room& room, const std::string& origin, int count) {
             fnd::Value(fnd::Dictionary{
                 {"flood", fnd::Dictionary{{"count", count}, {"ms", kFloodMilliseconds}, {"roomId", kLessonId}}}}))
             .value_or("{}");
-    double previous = nowMilliseconds(), largest = 0;
-    auto ticker = std::make_shared<fnd::Object>();
-    auto timer = fnd::Timer::scheduled(kTick, true, ticker, [&] {
-        const double now = nowMilliseconds();
-        largest = std::max(largest, now - previous - kTick * 1000);
-        previous = now;
-    });
+    HoldMeter hold;
     if (!control(origin, body)) return false;
     double shownAt = 0;
     const bool shown = fnd::RunLoop::main().runUntil(
@@ -193,20 +229,39 @@ bool flood(Room& room, const std::string& origin, int count) {
         },
         30.0);
     // A little longer, for what the flood's end still holds.
-    const double until = nowMilliseconds() + 1000;
-    (void)fnd::RunLoop::main().runUntil(
-        [&] {
-            room.drawIfChanged();
-            return nowMilliseconds() > until;
-        },
-        2.0);
-    timer->invalidate();
+    runASecondMore(room);
     if (!shown) return false;
     auto state = control(origin);
     const double endedAt = state ? fnd::json::parse(*state)["flood"]["endedAt"].doubleValue() : 0;
-    std::printf("gap %.3f\n", largest);
+    std::printf("gap %.3f\n", hold.largest());
     std::printf("flood-last %.3f\n", shownAt - endedAt);
     std::printf("flood-shown %zu\n", room.messageCount());
+    return true;
+}
+
+// One message of `bytes` said by the peer: the hold of the UI thread until
+// its row is on screen, and the peak memory after it.
+bool longMessage(Room& room, const std::string& origin, std::size_t bytes) {
+    std::string text = "长消息：";
+    while (text.size() < bytes) text += "工程问题设工作总量为60，甲每天做3，乙每天做2。";
+    const std::string body =
+        fnd::json::write(
+            fnd::Value(fnd::Dictionary{{"push", fnd::Dictionary{{"roomId", kLessonId}, {"content", text}}}}))
+            .value_or("{}");
+    HoldMeter hold;
+    if (!control(origin, body)) return false;
+    const bool shown = fnd::RunLoop::main().runUntil(
+        [&] {
+            room.drawIfChanged();
+            return room.lastContent().rfind("长消息：", 0) == 0;
+        },
+        30.0);
+    runASecondMore(room);
+    if (!shown) return false;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("long-gap %.3f\n", hold.largest());
+    std::printf("long-rss %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return true;
 }
 
@@ -220,6 +275,7 @@ int main(int argc, char** argv) {
     const std::string origin = argv[1];
     const int messages = argc > 2 ? std::atoi(argv[2]) : 200;
     const int flooded = argc > 3 ? std::atoi(argv[3]) : 0;
+    const long long longBytes = argc > 4 ? std::atoll(argv[4]) : 0;
     curl_global_init(CURL_GLOBAL_DEFAULT);
     if (!control(origin, R"({"script": false})")) {
         std::fprintf(stderr, "the sample server's control interface did not answer at %s\n", origin.c_str());
@@ -254,6 +310,10 @@ int main(int argc, char** argv) {
         }
         if (flooded > 0 && !flood(room, origin, flooded)) {
             std::fprintf(stderr, "the flood's last message was not shown\n");
+            return 1;
+        }
+        if (longBytes > 0 && !longMessage(room, origin, static_cast<std::size_t>(longBytes))) {
+            std::fprintf(stderr, "the long message was not shown\n");
             return 1;
         }
     }

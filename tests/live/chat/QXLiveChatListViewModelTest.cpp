@@ -8,6 +8,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Settings.h"
+#include "platform/foundation/Text.h"
 #include "tests/support/SampleServer.h"
 
 namespace {
@@ -410,6 +411,27 @@ TEST(QXLiveChatMessageComesModelTest, MapsMessagesAndStoredEntries) {
 
     EXPECT_EQ(QXLiveChatMessageComesModel::objectWithJSONText("[1,2]"), nullptr);
     EXPECT_EQ(QXLiveChatMessageComesModel::objectWithJSONText("这不是JSON"), nullptr);
+}
+
+// A peer may say anything: a row keeps what it can show, never a megabyte.
+TEST(QXLiveChatMessageComesModelTest, KeepsTheShownTextsToTheBound) {
+    const std::size_t most = QXLiveChatMessageComesModel::kMostShownUnits;
+    std::string huge;
+    while (huge.size() < 1024 * 1024) huge += "工程问题设工作总量为60，";
+    const std::string exact = fnd::text::utf16Substring(huge, 0, most);
+    auto message = QXLiveChatMessageComesModel::objectWithKeyValues(
+        fnd::Dictionary{{"fromUserId", "20001"}, {"fromNickName", huge}, {"content", huge}});
+    ASSERT_NE(message, nullptr);
+    for (const std::string* shown : {&message->content, &message->fromNickName}) {
+        EXPECT_EQ(fnd::text::utf16Length(*shown), most);
+        EXPECT_TRUE(fnd::text::hasSuffix(*shown, "…"));
+        EXPECT_TRUE(fnd::text::hasPrefix(huge, shown->substr(0, shown->size() - std::string("…").size())));
+    }
+    auto stored =
+        QXLiveChatMessageComesModel::objectWithKeyValues(fnd::Dictionary{{"nickname", huge}, {"content", exact}});
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(fnd::text::utf16Length(stored->nickname), most);
+    EXPECT_EQ(stored->content, exact) << "a text at the bound is kept whole";
 }
 
 }  // namespace

@@ -57,14 +57,15 @@ protected:
         return test;
     }
 
-    std::shared_ptr<YVKaoShiDetailViewController> openPaper(const std::string& subjectId) {
+    std::shared_ptr<YVKaoShiDetailViewController> openPaper(const std::string& subjectId,
+                                                            const std::string& title = "真题") {
         auto paper = scene<YVKaoShiDetailViewController>("YVKaoShiDetailViewController");
         EXPECT_TRUE(paper);
         if (!paper) return nullptr;
         paper->setSubjectId(subjectId);
         paper->setModuleId("3");
         paper->setDoTime(7200);
-        paper->setQuestionSubjectTitle("真题");
+        paper->setQuestionSubjectTitle(title);
         navigation()->pushViewController(paper, false);
         EXPECT_TRUE(runUntil(
             [&] { return !paper->data.empty() || ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Error; }));
@@ -119,6 +120,28 @@ TEST_F(TimedScreenTest, APaperPageShowsItsNumberInThePaperAndThePartHoldingIt) {
     EXPECT_EQ(paper->pageCaption(0), " ");
     EXPECT_EQ(paper->pageNumber(500), 0);
     snapshot("timed-paper-first");
+}
+
+// The back arrow lies on the window over the bar: a title as long as a
+// paper's name must start after it, not under it.
+TEST_F(TimedScreenTest, ALongTitleStartsAfterTheBackArrow) {
+    const std::string title = "2014年国家公务员录用考试《行政职业能力测验》真题（地市级）";
+    auto paper = openPaper(kPaper, title);
+    ASSERT_TRUE(paper);
+    driver.step(1);
+    auto back = std::dynamic_pointer_cast<ui::Button>(
+        driver.find([](const ui::View& v) { return v.accessibilityIdentifier == "timedBack"; }));
+    auto label = std::dynamic_pointer_cast<ui::Label>(driver.find([&](const ui::View& v) {
+        auto shown = dynamic_cast<const ui::Label*>(&v);
+        return shown && shown->text() == title;
+    }));
+    ASSERT_TRUE(back && back->imageView() && label);
+    const ui::ViewPtr none;
+    const ui::Rect arrow = back->imageView()->convertRectToView(back->imageView()->bounds(), none);
+    const ui::Rect shown = label->convertRectToView(label->bounds(), none);
+    EXPECT_GT(arrow.width(), 0);
+    EXPECT_GE(shown.minX(), arrow.maxX()) << "the title starts under the arrow";
+    snapshot("timed-paper-long-title");
 }
 
 TEST_F(TimedScreenTest, AnUnknownPaperShowsTheServersRefusalAndStartsNoClock) {

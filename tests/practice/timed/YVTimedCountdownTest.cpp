@@ -149,6 +149,23 @@ TEST_F(YVTimedCountdownTest, AnAcceptedHandInEndsTheClockForGood) {
     EXPECT_EQ(countdown->secondsUsed(), 300);
 }
 
+// Whatever starts the clock after an accepted hand-in (something else that
+// listens to it), its ticks change nothing the candidate or a restore sees.
+TEST_F(YVTimedCountdownTest, ATickAfterAnAcceptedHandInEndsThere) {
+    auto countdown = YVTimedCountdown::forTest("9", screen);
+    countdown->beginAttempt();
+    advance(296);
+    countdown->setHandIn(YVTimedCountdown::HandIn::Accepted);
+    YVSavedProgress("9").clear();  // the hand-in's own clean-up
+    const std::string handedIn = screen->label();
+
+    countdown->clock().start();
+    advance(10);
+    EXPECT_EQ(screen->label(), handedIn);
+    EXPECT_FALSE(savedTime("9")) << "a handed-in attempt saves no time left";
+    EXPECT_FALSE(countdown->isRunning());
+}
+
 // ---- restoring an interrupted attempt ---------------------------------------------
 
 class RestoreTest : public YVTimedCountdownTest {
