@@ -78,7 +78,8 @@ void QXUserCenter_RootViewController::requestGetUserInfoData() {
             if (envelope->isValid()) {
                 screen->model = envelope->data.objectAs<QXUserCenterInfoModel>();
             } else {
-                screen->showHUDWithText(textfields::textOrEmpty(envelope->respDesc));
+                const std::string said = textfields::textOrEmpty(envelope->respDesc);
+                screen->showHUDWithText(said.empty() ? kRecordFailedText : said);
             }
             screen->updateUserInterface();
         });

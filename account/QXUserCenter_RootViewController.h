@@ -23,13 +23,17 @@
 
 class QXUserCenter_RootViewController : public QXUTableViewController, public QXUserCenterScreen {
 public:
+    // Said for a refused record whose reply gives no text of its own.
+    static constexpr const char* kRecordFailedText = "用户信息加载失败";
+
     void setUserId(const std::string& userId) override { this->userId = userId; }
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
 
     // Asks for the record of `userId`; the reply keeps a valid record in
-    // `model` (else shows the server's text) and refreshes the header.
+    // `model` (else shows the server's text, or kRecordFailedText when it
+    // gives none) and refreshes the header.
     void requestGetUserInfoData();
     // The header from the local record when `userId` is the logged-in user; else nothing.
     void preUpdateUserInterface();

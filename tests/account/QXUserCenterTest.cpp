@@ -134,15 +134,26 @@ TEST_F(QXUserCenterTest, AnotherUsersRecordFillsTheHeaderAndCounts) {
     EXPECT_EQ(screen->iconView.lock()->image(), ui::Image::imageNamed("默认图_头像"));
 }
 
-TEST_F(QXUserCenterTest, ARefusedRecordShowsTheServersTextAndKeepsTheModel) {
-    storeLocalUser("0");
-    server().setNextReply("userInfo/info",
-                          SampleReply::withBody(dict({{"respCode", "997"}, {"respDesc", "用户不存在"}})));
-    auto screen = pushCentre();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(runUntil([&] { return driver.viewWithText("用户不存在") != nullptr; }));
-    EXPECT_EQ(screen->model, nullptr);
-    EXPECT_EQ(textOf(screen->nicknameLabel), "本地昵称");
+TEST_F(QXUserCenterTest, ARefusedRecordSaysWhyAndKeepsTheModel) {
+    struct Case {
+        fnd::Value reply;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {dict({{"respCode", "997"}, {"respDesc", "用户不存在"}}), "用户不存在"},
+        {dict({{"respCode", "997"}, {"respDesc", fnd::Value::null()}}),
+         QXUserCenter_RootViewController::kRecordFailedText},
+    };
+    for (const auto& c : cases) {
+        storeLocalUser("0");
+        server().setNextReply("userInfo/info", SampleReply::withBody(c.reply));
+        auto screen = pushCentre();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(runUntil([&] { return driver.viewWithText(c.shown) != nullptr; })) << c.shown;
+        EXPECT_EQ(screen->model, nullptr);
+        EXPECT_EQ(textOf(screen->nicknameLabel), "本地昵称");
+        navigation()->popViewControllerAnimated(false);
+    }
 }
 
 TEST_F(QXUserCenterTest, TheLogoutRowSendsOneNotificationAndPushesNothing) {
