@@ -1,6 +1,7 @@
 #include "core/YVAppDelegate.h"
 
 #include "core/FirstScreen.h"
+#include "core/LocalStoreNotice.h"
 #include "core/NavigationAccess.h"
 #include "core/QXAlixPayProxy.h"
 #include "core/QXCountdownScreen.h"
@@ -59,6 +60,8 @@ YVAppDelegate::~YVAppDelegate() {
 }
 
 bool YVAppDelegate::application_didFinishLaunchingWithOptions(const App& app, const fnd::Value& options) {
+    mStoreNotice = std::make_shared<LocalStoreNotice>();
+    mStoreNotice->listen();
     auto config = QXSystemConfig::sharedQXSystemConfig();
     config->registerAllModules();
     YVNetWorkTool::startMonitorNetWork();
@@ -94,6 +97,8 @@ void YVAppDelegate::applicationWillEnterForeground(const App&) {
 
 void YVAppDelegate::applicationDidBecomeActive(const App&) {
     misInBackGround = false;
+    // The stores opened before the window was up (the user defaults, the mock store).
+    if (mStoreNotice) mStoreNotice->tellUntold();
     auto push = pushProxy();
     if (push && !push->mHistroyMessageMap.isNil()) push->showPushMessage();
 }

@@ -1,9 +1,14 @@
 // The application delegate: the launch sequence, the pause and restart of
 // the older timed screens across background and foreground (announced on the
-// facade), incoming URLs, the push device token and incoming pushes.
+// facade), incoming URLs, the push device token and incoming pushes; and the
+// word to the candidate when a local store could not be read (LocalStoreNotice).
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/ApplicationDelegate.h"
+
+class LocalStoreNotice;
 
 class YVAppDelegate : public ui::ApplicationDelegate {
 public:
@@ -28,4 +33,6 @@ public:
 
 private:
     bool routeURL(const std::string& url);
+
+    std::shared_ptr<LocalStoreNotice> mStoreNotice;
 };

@@ -99,7 +99,12 @@ void QXOnlineMockHallMediator::exitAsked() {
     executrShutdownTimer(true);
     updateTimeOfQuestionTimed();
     if (auto timing = examClock()) timing->stop();
-    mNotice = showNotice(kLeaveMessage, "我知道了", kLeaveTag);
+    mNotice = showNotice(progressSaved() ? kLeaveMessage : kUnsavedLeaveMessage, "我知道了", kLeaveTag);
+}
+
+bool QXOnlineMockHallMediator::progressSaved() const {
+    auto data = hallData();
+    return !data || data->progressSavedWithId(mSubjectId);
 }
 
 // ---- entering and leaving -------------------------------------------------------------
@@ -411,7 +416,9 @@ void QXOnlineMockHallMediator::pageSettled(const mvc::Notification& notification
     timing->noteAnswerQuestionTimeWithId(paper->subjectId, row);
 }
 
-void QXOnlineMockHallMediator::wrongPaper() { mNotice = showNotice(kWrongPaperMessage, "退出考场", kLeaveTag); }
+void QXOnlineMockHallMediator::wrongPaper() {
+    mNotice = showNotice(progressSaved() ? kWrongPaperMessage : kWrongPaperUnsavedMessage, "退出考场", kLeaveTag);
+}
 
 void QXOnlineMockHallMediator::jumpAfterPick(long long requested) {
     auto paper = hallPaper();

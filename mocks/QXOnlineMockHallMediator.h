@@ -36,8 +36,10 @@
 // it comes back; otherwise it lands on the furthest answered question.
 //
 // Leaving. The exit button over the bar's back button stops the countdown
-// and says that the progress is kept ("我知道了" leaves the room); the back
-// key (Escape), which reaches the back button under it, does the same.
+// and says that the progress is kept ("我知道了" leaves the room) — or,
+// when a write of the answers or the time left failed and none has
+// committed since, that it could not be saved; the back key (Escape), which
+// reaches the back button under it, does the same.
 //
 // Foreground. The countdown restarts only when the hall is on top and no
 // pause of the shortcut keys nor any notice (rest, warning, hand-in
@@ -68,9 +70,12 @@ public:
     static constexpr const char* kNoPaper = "获取试卷数据失败";
     static constexpr const char* kNoticeTitle = "系统提示";
     static constexpr const char* kLeaveMessage = "您的做题进度已保存，记得回来做题哦！";
+    // Leaving when a write of the answers or the time left failed (disk full).
+    static constexpr const char* kUnsavedLeaveMessage = "做题进度未能保存，请检查存储空间！";
     static constexpr const char* kWarningMessage = "距离考试结束还有15分钟，请抓紧时间答题！";
     static constexpr const char* kTimeUpMessage = "考试时间已用完，系统正在为你自动交卷！";
     static constexpr const char* kWrongPaperMessage = "抱歉！考试发生异常！答案已经保存，请您重新进入考场！";
+    static constexpr const char* kWrongPaperUnsavedMessage = "抱歉！考试发生异常！答案未能保存，请您重新进入考场！";
     static constexpr long kLeaveTag = 0;
     static constexpr long kTimeUpTag = 1;
     static constexpr long kWarningTag = 5;
@@ -123,6 +128,8 @@ private:
     void pageSettled(const mvc::Notification& notification);
     // A pick of another paper: the error notice, whose button leaves the room.
     void wrongPaper();
+    // Whether the hall's paper's answers and time left are all kept.
+    bool progressSaved() const;
     void jumpAfterPick(long long requested);
     void showQuestion(long long index);
 

@@ -40,6 +40,7 @@ constexpr const char* kTransportFailure = "网络异常，交卷失败";
 constexpr const char* kNoScore = "交卷失败，没有收到成绩";
 constexpr const char* kNoSubject = "交卷失败，试卷错误";
 constexpr const char* kKept = "答案和剩余时间已保存，请重新交卷。";
+constexpr const char* kNotKept = "答案和剩余时间未能保存，请重新交卷。";
 
 std::shared_ptr<QXMocksTimeProxy> examClock() {
     return WQClient::getInstance()->retrieveProxyAs<QXMocksTimeProxy>("QXMocksTimeProxy");
@@ -243,7 +244,9 @@ void QXShortCutKeyMediator::handInFailed(const std::string& reason, long long su
     mIsPause = true;
     auto timing = examClock();
     bool timeLeft = timing && subjectId > 0 && timing->getExamSurplusTimeStrWithId(subjectId) > 0;
-    std::string message = reason + "，" + kKept;
+    auto data = hallData();
+    bool kept = !data || subjectId < 1 || data->progressSavedWithId(subjectId);
+    std::string message = reason + "，" + (kept ? kKept : kNotKept);
     mAlert = timeLeft ? showAlert(message, kGoOn, kRetry, kHandInFailedTag)
                       : showAlert(message, kRetry, "", kHandInFailedTag);
 }

@@ -251,6 +251,10 @@ std::optional<QXMocksAnswerMap> QXMocksExamHallProxy::fetchSelectedAnswerWithId(
     return readAnswers(ownerOf(subjectId));
 }
 
+bool QXMocksExamHallProxy::progressSavedWithId(long long subjectId) {
+    return database().progressSaved(ownerOf(subjectId));
+}
+
 // ---- times ----------------------------------------------------------------------------
 
 void QXMocksExamHallProxy::setStartExamUnixTime(unsigned long long seconds, long long subjectId) {

@@ -80,6 +80,10 @@ public:
     bool insertAnswerToDBWithId(long long subjectId, const QXMocksAnswerMap& dataMap);
     // The answers as stored; nothing without.
     std::optional<QXMocksAnswerMap> fetchSelectedAnswerWithId(long long subjectId);
+    // Whether the paper's answers and time left are kept as last given: no
+    // write of them failed (disk full, an I/O error) since one that committed.
+    // What the hall says about the progress being saved goes by it.
+    bool progressSavedWithId(long long subjectId);
 
     // ---- times ----------------------------------------------------------------------
     // Keeps the first start of the exam: stores the time unless one above

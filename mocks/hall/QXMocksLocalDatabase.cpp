@@ -104,12 +104,22 @@ std::optional<fnd::Data> QXMocksLocalDatabase::read(Table table, const Owner& ow
 }
 
 bool QXMocksLocalDatabase::write(Table table, const Owner& owner, const fnd::Data& blob) {
+    bool committed = commitBlob(table, owner, blob);
+    // A paper that was not kept is fetched again: it is no progress.
+    if (table == Table::Answers) noteProgressWrite(Progress::Answers, owner, committed);
+    return committed;
+}
+
+bool QXMocksLocalDatabase::commitBlob(Table table, const Owner& owner, const fnd::Data& blob) {
     auto key = storeKey(owner);
     db::Database* database = key ? connection() : nullptr;
     if (!database) return false;
     const TableText t = textOf(table);
     const fnd::Value pair(pairText(owner));
-    if (!database->beginTransaction()) return false;
+    if (!database->beginTransaction()) {
+        fnd::log("mock database: a write to %@ could not begin: %@", std::string(t.name), database->lastErrorMessage());
+        return false;
+    }
     bool written = database->executeUpdate(updateSql(t), {fnd::Value(blob), fnd::Value(*key), pair});
     if (written && database->changes() == 0) {
         written = database->executeUpdate(insertSql(t),
@@ -122,6 +132,12 @@ bool QXMocksLocalDatabase::write(Table table, const Owner& owner, const fnd::Dat
 }
 
 bool QXMocksLocalDatabase::writeSurplusTime(const Owner& owner, long long seconds) {
+    bool committed = commitSurplusTime(owner, seconds);
+    noteProgressWrite(Progress::TimeLeft, owner, committed);
+    return committed;
+}
+
+bool QXMocksLocalDatabase::commitSurplusTime(const Owner& owner, long long seconds) {
     db::Database* database = owner.userId >= 0 && owner.subjectId >= 0 ? connection() : nullptr;
     if (!database) return false;
     // One statement, so one transaction of a single small row: cheap enough for every tick.
@@ -131,6 +147,17 @@ bool QXMocksLocalDatabase::writeSurplusTime(const Owner& owner, long long second
         {fnd::Value(owner.userId), fnd::Value(owner.subjectId), fnd::Value(seconds)});
     if (!written) fnd::log("mock database: storing the time left failed: %@", database->lastErrorMessage());
     return written;
+}
+
+void QXMocksLocalDatabase::noteProgressWrite(Progress progress, const Owner& owner, bool committed) {
+    const auto kind = std::make_tuple(progress, owner.userId, owner.subjectId);
+    if (committed) unsaved_.erase(kind);
+    else unsaved_.insert(kind);
+}
+
+bool QXMocksLocalDatabase::progressSaved(const Owner& owner) const {
+    return !unsaved_.contains({Progress::Answers, owner.userId, owner.subjectId}) &&
+           !unsaved_.contains({Progress::TimeLeft, owner.userId, owner.subjectId});
 }
 
 std::optional<long long> QXMocksLocalDatabase::readSurplusTime(const Owner& owner) {

@@ -27,13 +27,22 @@
 // is registered; they are made again (if missing) whenever it has to be
 // opened anew. Everything runs on the UI thread. When the file cannot be opened, reads
 // give nothing and writes answer false.
+//
+// A file that cannot be read as a database is moved aside when it is opened
+// and a fresh one made (db::Database), so the picks from then on are kept;
+// one out of reach for now is opened again on the next use. A write that
+// fails (disk full, an I/O error) answers false and leaves the owner's
+// progress unsaved until a later write of the same kind commits: each write
+// holds the whole of what it stores (all the paper's answers, the time left).
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "platform/db/Database.h"
 #include "platform/foundation/Value.h"
@@ -86,13 +95,24 @@ public:
     // The owner's stored remaining seconds; nothing when none are stored (or no file).
     std::optional<long long> readSurplusTime(const Owner& owner);
 
+    // Whether the owner's answers and time left are in the file as last
+    // given: no write of either failed since the last one that committed.
+    bool progressSaved(const Owner& owner) const;
+
 private:
     // The open connection, opened (write-ahead log) on first use; nothing when
     // it cannot be now (asked again on the next use).
     db::Database* connection();
     bool makeTables();
+    bool commitBlob(Table table, const Owner& owner, const fnd::Data& blob);
+    bool commitSurplusTime(const Owner& owner, long long seconds);
+    // The kinds of progress, each kept whole by its own writes.
+    enum class Progress { Answers, TimeLeft };
+    void noteProgressWrite(Progress progress, const Owner& owner, bool committed);
 
     std::filesystem::path file_;
     std::shared_ptr<db::Database> database_;
     bool lastOpenFailed_ = false;
+    // The owners' kinds of progress whose last write failed: (kind, user, subject).
+    std::set<std::tuple<Progress, long long, long long>> unsaved_;
 };

@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "platform/db/SqliteHandles.h"
+#include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/StoreCheck.h"
 
 namespace db {
 
@@ -41,6 +43,10 @@ Database::~Database() = default;
 
 bool Database::open() {
     if (connection_) return true;
+    return openConnection() && checkOnce();
+}
+
+bool Database::openConnection() {
     sqlite3* handle = nullptr;
     int result = sqlite3_open_v2(path_.c_str(), &handle,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -52,6 +58,27 @@ bool Database::open() {
     sqlite3_busy_timeout(handle, busyTimeoutMs_);
     connection_ = std::move(connection);
     clearError();
+    return true;
+}
+
+bool Database::checkOnce() {
+    if (checked_) return true;
+    const fnd::StoreCheck check = fnd::checkStore(connection_->handle);
+    if (check.health == fnd::StoreCheck::Health::Sound) {
+        checked_ = true;
+        return true;
+    }
+    recordError(check.code, check.message);
+    connection_.reset();
+    if (check.health == fnd::StoreCheck::Health::OutOfReach) return false;
+    fnd::log("database: %@ cannot be read: %@", path_.filename().string(), check.message);
+    auto aside = fnd::brokenstores::setAside(path_);
+    if (!aside) {
+        fnd::log("database: %@ could not be moved aside: %@", path_.filename().string(), aside.error().message());
+        return false;
+    }
+    if (!openConnection()) return false;
+    checked_ = true;
     return true;
 }
 

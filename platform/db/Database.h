@@ -2,6 +2,14 @@
 // it, creating the file (its folder must exist). Statements run on an open
 // database only; on a closed one they fail with "the database is not open".
 //
+// The first opening checks the file (fnd::checkStore). A file that cannot be
+// read as a database (no database, a damaged one) is moved aside under a
+// dated name with its journal files (fnd::brokenstores, which tells the
+// application) and a fresh, empty file takes its place; a file out of reach
+// for now (busy, locked, an I/O error) is left as it is and open() fails, to
+// be tried again. A write that fails (disk full, an I/O error) fails as that
+// statement: the file stays where it is.
+//
 // SQL text is always fixed by the program. Everything that comes from outside
 // (ids, user texts, archives) is passed as bound values for "?" placeholders,
 // never formatted into the SQL text. Bound values are fnd::Values:
@@ -38,7 +46,8 @@ public:
 
     const std::filesystem::path& databasePath() const { return path_; }
 
-    // True when the database is open afterwards (also when it already was).
+    // True when the database is open afterwards (also when it already was):
+    // on a sound file, or on a fresh one that took a broken file's place.
     bool open();
     // True when closed. Result sets still reading keep the connection until they end.
     bool close();
@@ -70,6 +79,10 @@ public:
     bool tableExists(std::string_view tableName);
 
 private:
+    // Opens the connection without looking at the file.
+    bool openConnection();
+    // Checks the file once; a broken one is set aside and a fresh one opened.
+    bool checkOnce();
     std::shared_ptr<detail::Statement> prepare(std::string_view sql, const fnd::Array& arguments);
     bool bindArguments(detail::Statement& statement, const fnd::Array& arguments);
     void recordError();
@@ -79,6 +92,7 @@ private:
     std::filesystem::path path_;
     std::shared_ptr<detail::Connection> connection_;
     int busyTimeoutMs_ = 2000;
+    bool checked_ = false;
     int errorCode_ = 0;
     std::string errorMessage_;
 };

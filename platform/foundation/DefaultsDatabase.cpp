@@ -9,6 +9,7 @@
 
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/StoreCheck.h"
 
 namespace fnd {
 
@@ -45,6 +46,12 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
     }
     std::unique_ptr<DefaultsDatabase> database(new DefaultsDatabase(db));
     sqlite3_busy_timeout(db, 2000);
+    const StoreCheck check = checkStore(db);
+    if (check.health != StoreCheck::Health::Sound) {
+        log("user defaults: %@ cannot be read: %@", path.filename().string(), check.message);
+        if (damaged) *damaged = check.health == StoreCheck::Health::Broken;
+        return nullptr;
+    }
     if (!database->exec("PRAGMA journal_mode=WAL") || !database->exec("PRAGMA synchronous=NORMAL") ||
         !database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)")) {
         if (damaged) *damaged = database->lastErrorIsDamage();
@@ -53,10 +60,7 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
     return database;
 }
 
-bool DefaultsDatabase::lastErrorIsDamage() const {
-    int code = sqlite3_errcode(db_) & 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
+bool DefaultsDatabase::lastErrorIsDamage() const { return isBrokenStoreCode(sqlite3_errcode(db_)); }
 
 DefaultsDatabase::~DefaultsDatabase() { sqlite3_close(db_); }
 

@@ -23,9 +23,10 @@ class DefaultsDatabase {
 public:
     // Whether the file starts as an SQLite database does.
     static bool isDatabaseFile(const std::filesystem::path& path);
-    // Opens or creates the database (owner-only); nothing when it cannot.
-    // `damaged` (when given) is set when the file is no database or a
-    // corrupt one, rather than out of reach for now (locked, disk full).
+    // Opens or creates the database (owner-only) and checks the file
+    // (StoreCheck.h); nothing when it cannot. `damaged` (when given) is set
+    // when the file is no database or a corrupt one, rather than out of
+    // reach for now (locked, disk full).
     static std::unique_ptr<DefaultsDatabase> open(const std::filesystem::path& path, bool* damaged = nullptr);
     ~DefaultsDatabase();
     DefaultsDatabase(const DefaultsDatabase&) = delete;

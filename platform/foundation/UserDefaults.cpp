@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/DefaultsDatabase.h"
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/KeyedArchiver.h"
@@ -90,8 +91,19 @@ void UserDefaults::load() {
         log("user defaults: %@ cannot be read now; starting empty without touching it", file_.string());
         return;
     }
-    log("user defaults: %@ is damaged; starting empty", file_.string());
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix, error);
+    startAfresh();
+}
+
+// A file that cannot be read is kept aside for diagnosis (its journal files
+// with it) and an empty store takes its place.
+void UserDefaults::startAfresh() {
+    values_.clear();
+    auto aside = brokenstores::setAside(file_);
+    if (!aside) {
+        log("user defaults: %@ could not be moved aside (%@); starting empty without touching it", file_.string(),
+            aside.error().message());
+        return;
+    }
     database_ = DefaultsDatabase::open(file_);
 }
 
@@ -99,9 +111,17 @@ void UserDefaults::load() {
 // into the database, which then takes the file's place.
 void UserDefaults::importArchiveFile() {
     auto bytes = readFile(file_);
-    Value stored = bytes ? unarchiveObjectWithData(Data(bytes->begin(), bytes->end())) : Value();
-    if (stored.isDictionary()) values_ = stored.dictionary();
-    else log("user defaults: %@ is damaged; starting empty", file_.string());
+    if (!bytes) {
+        log("user defaults: %@ cannot be read now; starting empty without touching it", file_.string());
+        return;
+    }
+    Value stored = unarchiveObjectWithData(Data(bytes->begin(), bytes->end()));
+    if (!stored.isDictionary()) {
+        // Neither a database nor an archive that reads: a broken file.
+        startAfresh();
+        return;
+    }
+    values_ = stored.dictionary();
     std::filesystem::path old = file_;
     old += ".archive";
     std::error_code error;

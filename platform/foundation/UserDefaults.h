@@ -2,6 +2,9 @@
 // booleans, data, arrays, dictionaries), kept in one file in the
 // application's Library/Preferences (a small database: DefaultsDatabase.h;
 // the single-archive file of earlier versions is read once and replaced).
+// A file that cannot be read (no database, a damaged one, an archive that
+// does not read) is moved aside under a dated name (BrokenStores.h) and the
+// store starts empty; one out of reach for now is left as it is.
 // Setting nothing removes a key; keys may be of any length. `synchronize`
 // writes the keys changed since the last one, together: it costs what they
 // cost, and once it returns they survive the process being killed. Unsaved
@@ -84,6 +87,7 @@ public:
 private:
     void load();
     void importArchiveFile();
+    void startAfresh();
     bool writeLocked();
 
     std::filesystem::path file_;

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
@@ -21,6 +22,7 @@ void PlatformTest::SetUp() {
     fnd::Settings::shared().set("security.credentialStore", "file");
     fnd::sandbox::setHome(home_);
     fnd::UserDefaults::resetStandard();
+    fnd::brokenstores::forget();
     fnd::NotificationCenter::defaultCenter().reset();
     fnd::RunLoop::main().reset();
     clock_ = &fnd::RunLoop::main().useManualClock();

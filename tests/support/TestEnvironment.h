@@ -1,7 +1,7 @@
 // Every test case starts from a clean platform: a fresh temporary application
 // home (user defaults, caches, documents), the main run loop on a manual
-// clock with nothing scheduled, the default notification centre empty and
-// the settings as shipped. The home is removed afterwards.
+// clock with nothing scheduled, the default notification centre empty, no
+// store noted as set aside and the settings as shipped. The home is removed afterwards.
 #pragma once
 
 #include <gtest/gtest.h>

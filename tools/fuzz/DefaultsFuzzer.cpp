@@ -1,5 +1,6 @@
-// A user-defaults file of any content: the store opens it (starting empty
-// when it is damaged), answers reads and writes it back.
+// A user-defaults file of any content: the store opens it (starting empty,
+// the file kept aside, when it is damaged), answers reads and writes it back.
+// Each input starts in an empty folder: the files kept aside go with it.
 #include <unistd.h>
 
 #include <cstddef>
@@ -22,6 +23,8 @@ std::filesystem::path storeFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = storeFile();
+    std::error_code error;
+    std::filesystem::remove_all(file.parent_path(), error);
     if (!fnd::writeFileAtomically(file, std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
     fnd::UserDefaults defaults(file);
     for (const auto& [key, value] : defaults.dictionaryRepresentation()) {

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/foundation/BrokenStores.h"
+#include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -257,6 +260,166 @@ TEST_F(DatabaseTest, TableExistsAnswersForTablesOnly) {
     EXPECT_FALSE(database->tableExists("t_subject"));
     EXPECT_FALSE(database->tableExists("t_OnlineMock"));
     EXPECT_FALSE(database->tableExists("t' OR '1'='1"));
+}
+
+}  // namespace
+
+namespace {
+
+using qd::test::bytesOf;
+using qd::test::keptAside;
+
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteIoErr = 10;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+// The manual clock's start, 2023-11-15 06:13:20 in Shanghai.
+constexpr const char* kDated = "QXDS.db.broken-20231115-061320";
+
+class DatabaseFileTest : public DatabaseTest {
+protected:
+    // A real file of about a hundred pages: 200 rows of 2000 bytes, closed.
+    void fillRealFile() {
+        db::Database filler(path);
+        ASSERT_TRUE(filler.open());
+        ASSERT_TRUE(filler.executeUpdate("CREATE TABLE t (id INTEGER PRIMARY KEY, payload BLOB)"));
+        ASSERT_TRUE(filler.beginTransaction());
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(filler.executeUpdate("INSERT INTO t (payload) VALUES (?)", {fnd::Data(2000, 0x5a)}));
+        ASSERT_TRUE(filler.commit());
+    }
+    void removeEveryFile() {
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+            std::filesystem::remove(entry.path());
+    }
+};
+
+// What a disk fault or a copy cut short leaves: the file is kept aside under
+// a dated name, a fresh file takes its place and keeps what is written from
+// then on, and the application hears of it once a run.
+TEST_F(DatabaseFileTest, AFileThatCannotBeReadIsKeptAsideAndAFreshOneKeepsTheWritesAfter) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        int code;  // what the check found
+    } cases[] = {
+        {"random bytes", [&] { ASSERT_TRUE(fnd::writeFileAtomically(path, qd::test::randomBytes(40 * 1024))); },
+         kSqliteNotADatabase},
+        {"cut short",
+         [&] {
+             fillRealFile();
+             qd::test::cutShort(path, 100000);
+         },
+         kSqliteCorrupt},
+        {"pages overwritten in the middle",
+         [&] {
+             fillRealFile();
+             qd::test::overwritePages(path, 50, 3);
+         },
+         kSqliteCorrupt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeEveryFile();
+        fnd::brokenstores::forget();
+        c.breakIt();
+        const std::string broken = bytesOf(path);
+
+        db::Database opened(path);
+        ASSERT_TRUE(opened.open()) << opened.lastErrorMessage();
+        EXPECT_FALSE(opened.tableExists("t")) << "a fresh file";
+        EXPECT_EQ(keptAside(path), std::vector<std::string>{kDated});
+        EXPECT_EQ(bytesOf(path.parent_path() / kDated), broken) << "kept as it was";
+        EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{path});
+
+        ASSERT_TRUE(opened.executeUpdate("CREATE TABLE t (id INTEGER PRIMARY KEY, payload BLOB)"));
+        ASSERT_TRUE(opened.executeUpdate("INSERT INTO t (payload) VALUES (?)", {"after"}));
+        opened.close();
+        db::Database reopened(path);
+        ASSERT_TRUE(reopened.open());
+        auto rows = reopened.executeQuery("SELECT payload FROM t");
+        ASSERT_TRUE(rows && rows->next());
+        EXPECT_EQ(rows->stringForColumn(0), "after");
+        EXPECT_EQ(keptAside(path).size(), 1u) << "a sound file stays where it is";
+    }
+
+    // Broken again within the same second: a numbered name, and no second word to the candidate.
+    ASSERT_TRUE(fnd::writeFileAtomically(path, qd::test::randomBytes(8192)));
+    db::Database again(path);
+    ASSERT_TRUE(again.open());
+    EXPECT_EQ(keptAside(path), (std::vector<std::string>{kDated, std::string(kDated) + "-2"}));
+    EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
+}
+
+// Busy or locked is no damage: the file stays as it is, open() fails, and
+// the next open once it is free reads what it holds.
+TEST_F(DatabaseFileTest, AFileOutOfReachForNowIsLeftAsItIsAndOpensOnceFree) {
+    openWithTable();
+    ASSERT_TRUE(database->executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {7}));
+    database->close();
+    db::Database holder(path);
+    ASSERT_TRUE(holder.open());
+    ASSERT_TRUE(holder.executeUpdate("PRAGMA locking_mode=EXCLUSIVE"));
+    ASSERT_TRUE(holder.executeUpdate("BEGIN EXCLUSIVE"));
+
+    db::Database blocked(path);
+    blocked.setBusyTimeout(0.05);
+    EXPECT_FALSE(blocked.open());
+    EXPECT_EQ(blocked.lastErrorCode(), kSqliteBusy);
+    EXPECT_TRUE(keptAside(path).empty());
+    EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
+
+    ASSERT_TRUE(holder.executeUpdate("COMMIT"));
+    holder.close();
+    ASSERT_TRUE(blocked.open());
+    auto rows = blocked.executeQuery("SELECT SubjectId FROM t");
+    ASSERT_TRUE(rows && rows->next());
+    EXPECT_EQ(rows->intForColumn(0), 7);
+}
+
+// A full disk is no damage either: the write fails as that write, with its
+// code, the file and what it held stay, and writes work again once there is room.
+TEST_F(DatabaseFileTest, AWriteThatFailsFailsAsThatWriteAndTheFileStays) {
+    openWithTable();
+    ASSERT_TRUE(database->executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {1}));
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>()> fill;  // the disk full while it is held
+        int code;
+    } cases[] = {
+        {"no page left (SQLite's limit)",
+         [&]() -> std::shared_ptr<void> {
+             auto pages = database->executeQuery("PRAGMA page_count");
+             EXPECT_TRUE(pages && pages->next());
+             const long long count = pages->longLongIntForColumn(0);
+             pages->close();
+             EXPECT_TRUE(database->executeUpdate("PRAGMA max_page_count = " + std::to_string(count)));
+             return std::shared_ptr<void>(nullptr, [this](void*) {
+                 EXPECT_TRUE(database->executeUpdate("PRAGMA max_page_count = 1073741823"));
+             });
+         },
+         kSqliteFull},
+        {"no byte left (the file size limit)", [] { return std::make_shared<qd::test::FileSizeCap>(0); }, kSqliteIoErr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto full = c.fill();
+            EXPECT_FALSE(database->executeUpdate("INSERT INTO t (Payload) VALUES (?)", {fnd::Data(64 * 1024, 1)}));
+            EXPECT_EQ(database->lastErrorCode(), c.code) << database->lastErrorMessage();
+            database->rollback();
+        }
+        EXPECT_TRUE(keptAside(path).empty());
+        EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
+        EXPECT_EQ(count(), 1);
+    }
+    EXPECT_TRUE(database->executeUpdate("INSERT INTO t (Payload) VALUES (?)", {fnd::Data(64 * 1024, 1)}));
+    database->close();
+    db::Database reopened(path);
+    ASSERT_TRUE(reopened.open());
+    EXPECT_TRUE(keptAside(path).empty());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/db/Database.h"
+#include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/DefaultsDatabase.h"
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/UserDefaults.h"
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
 
 using fnd::Dictionary;
@@ -72,30 +76,77 @@ TEST_F(UserDefaultsTest, RefusesObjectsAndNullsInsteadOfStoringThem) {
     EXPECT_TRUE(defaults.objectForKey("n").isNil());
 }
 
-TEST_F(UserDefaultsTest, ADamagedFileStartsEmptyInsteadOfCrashing) {
-    auto file = UserDefaults::standard().file();
+// A file that cannot be read (a disk fault, a copy cut short) is kept aside
+// under a dated name, the store starts empty, the
+// application hears of it once, and what is written from then on is kept.
+TEST_F(UserDefaultsTest, AFileThatCannotBeReadIsKeptAsideAndAFreshStoreKeepsTheWritesAfter) {
+    const auto file = UserDefaults::standard().file();
     UserDefaults::resetStandard();
-    ASSERT_TRUE(fnd::writeFileAtomically(file, "QDKA\x01garbage"));
-    EXPECT_TRUE(UserDefaults::standard().dictionaryRepresentation().empty());
-    UserDefaults::standard().setObject("again", "k");
-    EXPECT_TRUE(UserDefaults::standard().synchronize());
+    // The manual clock's start, 2023-11-15 06:13:20 in Shanghai.
+    const std::string dated = file.filename().string() + ".broken-20231115-061320";
+    std::string corrupt("SQLite format 3\0", 16);
+    corrupt += std::string(4080, '\x5a');
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+    } cases[] = {
+        {"random bytes", [&] { ASSERT_TRUE(fnd::writeFileAtomically(file, qd::test::randomBytes(40 * 1024))); }},
+        {"an archive that does not read", [&] { ASSERT_TRUE(fnd::writeFileAtomically(file, "QDKA\x01garbage")); }},
+        {"a database header over garbage", [&] { ASSERT_TRUE(fnd::writeFileAtomically(file, corrupt)); }},
+        {"a real store cut short",
+         [&] {
+             {
+                 UserDefaults filled(file);
+                 for (int i = 0; i < 200; ++i) filled.setObject(std::string(2000, 'v'), "key" + std::to_string(i));
+                 ASSERT_TRUE(filled.synchronize());
+             }
+             qd::test::cutShort(file, 100000);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            std::filesystem::remove(entry.path());
+        fnd::brokenstores::forget();
+        c.breakIt();
+        const std::string broken = qd::test::bytesOf(file);
+
+        EXPECT_TRUE(UserDefaults::standard().dictionaryRepresentation().empty());
+        EXPECT_EQ(qd::test::keptAside(file), std::vector<std::string>{dated});
+        EXPECT_EQ(qd::test::bytesOf(file.parent_path() / dated), broken) << "kept as it was";
+        EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{file});
+        UserDefaults::standard().setObject("again", "k");
+        EXPECT_TRUE(UserDefaults::standard().synchronize());
+        UserDefaults::resetStandard();
+        EXPECT_EQ(UserDefaults::standard().objectForKey("k"), Value("again"));
+        EXPECT_EQ(qd::test::keptAside(file).size(), 1u);
+        UserDefaults::resetStandard();
+    }
 }
 
-// A database file SQLite calls corrupt starts over, its journal files with it.
-TEST_F(UserDefaultsTest, ACorruptDatabaseStartsEmptyWithoutItsJournal) {
-    auto file = UserDefaults::standard().file();
+// A full disk is no damage: the write says it failed, the file and what it
+// holds stay, and the changes reach it once there is room.
+TEST_F(UserDefaultsTest, AWriteToAFullDiskFailsAndTheChangesWaitForRoom) {
+    auto& defaults = UserDefaults::standard();
+    const auto file = defaults.file();
+    defaults.setObject("before", "kept");
+    ASSERT_TRUE(defaults.synchronize());
+    {
+        qd::test::FileSizeCap full(0);
+        defaults.setObject(std::string(64 * 1024, 'x'), "big");
+        EXPECT_FALSE(defaults.synchronize());
+        UserDefaults::Batch batch(defaults);
+        defaults.setObject("in a batch", "batched");
+        EXPECT_FALSE(batch.commit());
+    }
+    EXPECT_TRUE(qd::test::keptAside(file).empty());
+    EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
+    EXPECT_EQ(UserDefaults(file).objectForKey("kept"), Value("before"));
+    EXPECT_TRUE(UserDefaults(file).objectForKey("big").isNil());
+    EXPECT_TRUE(defaults.synchronize());
     UserDefaults::resetStandard();
-    std::string garbage("SQLite format 3\0", 16);
-    garbage += std::string(4080, '\x5a');
-    ASSERT_TRUE(fnd::writeFileAtomically(file, garbage));
-    ASSERT_TRUE(fnd::writeFileAtomically(file.string() + "-wal", std::string(64, '\x5a')));
-    EXPECT_TRUE(UserDefaults::standard().dictionaryRepresentation().empty());
-    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal") &&
-                 std::filesystem::file_size(file.string() + "-wal") == 64);
-    UserDefaults::standard().setObject("again", "k");
-    EXPECT_TRUE(UserDefaults::standard().synchronize());
-    UserDefaults::resetStandard();
-    EXPECT_EQ(UserDefaults::standard().objectForKey("k"), Value("again"));
+    EXPECT_EQ(UserDefaults::standard().objectForKey("big").text().size(), 64u * 1024);
+    EXPECT_EQ(UserDefaults::standard().objectForKey("batched"), Value("in a batch"));
 }
 
 // A file out of reach for the moment (another connection holds it) is no

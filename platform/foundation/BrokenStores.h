@@ -1,0 +1,39 @@
+// Store files that cannot be read as a database (StoreCheck.h), moved out
+// of the way so that a fresh store takes their place, and the run's record
+// of them, from which the application tells the candidate.
+//
+// A broken file is kept beside itself for diagnosis under a dated name in
+// the device's zone: "QXDS.db" becomes "QXDS.db.broken-20261215-200312"
+// ("…-2", "…-3" when that name is taken), and its journal files ("-wal",
+// "-shm", "-journal") go with it under the same name. They move first: a
+// journal left beside the fresh file would be replayed into it.
+//
+// Every file set aside is noted once a run. `kStoreSetAsideNotification`
+// (the file's path as its user info) is then posted on the main queue, and
+// `takeUntold` hands each noted file out once, to whoever tells the
+// candidate: a store opened at start is set aside before anyone listens.
+// Any thread may set a file aside.
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/foundation/Result.h"
+
+namespace fnd::brokenstores {
+
+inline constexpr const char* kStoreSetAsideNotification = "QDStoreSetAsideNotification";
+
+// Moves the file and its journal files aside and notes it; the name the
+// file is kept under, or why it could not be moved (then it is not noted).
+Result<std::filesystem::path, std::error_code> setAside(const std::filesystem::path& file);
+
+// The files set aside this run (by the path they had) not handed out yet, in
+// the order they were set aside; each is handed out once.
+std::vector<std::filesystem::path> takeUntold();
+
+// Forgets every file noted (between tests).
+void forget();
+
+}  // namespace fnd::brokenstores

@@ -1,0 +1,104 @@
+// What the hall says about the candidate's progress when QXDS.db takes no
+// more (a full disk, made real by a file size limit): every notice that
+// says the answers were saved says instead that they could not be, until a
+// write of them commits again, which then holds every answer given.
+// With QD_RENDER_SNAPSHOTS=<folder> the notices are left there as pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "mocks/QXShortCutKeyMediator.h"
+#include "platform/render/Snapshot.h"
+#include "tests/mocks/hall/ExamHallFixture.h"
+#include "tests/support/StoreFaults.h"
+
+namespace qd::test {
+namespace {
+
+const MockQuestionSpec kMultiple{.funcType = 3, .right = {0, 2}};
+
+class ExamHallStoreTest : public ExamHallFixture {
+protected:
+    void enterTheQuiz() {
+        enter(kQuiz, 300);
+        driver.step(1);
+    }
+    void leave() {
+        navigation()->popToRootViewControllerAnimated(false);
+        driver.step(1);
+    }
+    bool pickOnItsPage(long index, long option) {
+        hallOnTop()->scrollToQuestion(index, false);
+        driver.step(0.5);
+        return pick(index, option);
+    }
+    void snapshot(const std::string& name) {
+        if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS"))
+            render::Snapshot::writeScreen(std::filesystem::path(folder) / ("hall-" + name + ".png"));
+    }
+    std::map<long long, std::string> keptChoices() const {
+        std::map<long long, std::string> choices;
+        if (auto kept = answers(kQuiz))
+            for (const auto& [index, record] : *kept) choices[index] = record->userChoice;
+        return choices;
+    }
+};
+
+TEST_F(ExamHallStoreTest, NoNoticeSaysSavedWhileAWriteOfTheProgressFailed) {
+    keepPaper(makeMockPaper(kQuiz, 4, {kMultiple}));
+    const std::string refused = "交卷失败，请稍后重新提交";
+    struct Case {
+        const char* name;
+        std::function<void()> act;  // brings up the notice
+        std::string saved;
+        std::string unsaved;
+        const char* button;  // the notice's, tapped to go on
+    } cases[] = {
+        {"leaving", [&] { ASSERT_TRUE(driver.tapIdentifier("examExit")); }, QXOnlineMockHallMediator::kLeaveMessage,
+         QXOnlineMockHallMediator::kUnsavedLeaveMessage, "我知道了"},
+        {"a pick for another paper",
+         [&] { hallOnTop()->answerSink->record({.index = 3, .userChoice = "1", .paperId = fnd::Value(kQuiz + 1)}); },
+         QXOnlineMockHallMediator::kWrongPaperMessage, QXOnlineMockHallMediator::kWrongPaperUnsavedMessage, "退出考场"},
+        {"a hand-in refused",
+         [&] {
+             server().setNextReply("onlineExam/handInExam",
+                                   SampleReply::withBody(fnd::Dictionary{{"respCode", "2013"}, {"respDesc", refused}}));
+             post(kMocksUserAssignmentContentNotification);
+             ASSERT_TRUE(driver.tapAlertButton("确定")) << "questions are left";
+             ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
+             driver.step(1);
+         },
+         refused + "，答案和剩余时间已保存，请重新交卷。", refused + "，答案和剩余时间未能保存，请重新交卷。",
+         QXShortCutKeyMediator::kGoOn},
+    };
+    long option = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<long long, std::string> before = keptChoices();
+        enterTheQuiz();
+        {
+            FileSizeCap full(0);
+            ASSERT_TRUE(pickOnItsPage(0, option));
+            EXPECT_FALSE(hall()->progressSavedWithId(kQuiz));
+            c.act();
+            EXPECT_EQ(alertMessage(), c.unsaved);
+        }
+        EXPECT_EQ(keptChoices(), before) << "the file holds what it held";
+        snapshot("unsaved-" + std::to_string(option));
+        ASSERT_TRUE(driver.tapAlertButton(c.button));
+        leave();
+
+        // Room again: the next pick writes every answer, the one that failed too.
+        enterTheQuiz();
+        ASSERT_TRUE(pickOnItsPage(1, option));
+        c.act();
+        EXPECT_EQ(alertMessage(), c.saved);
+        ASSERT_TRUE(driver.tapAlertButton(c.button));
+        EXPECT_EQ(keptChoices().count(0), 1u) << "the answer whose write failed is in the file now";
+        leave();
+        option += 1;
+    }
+}
+
+}  // namespace
+}  // namespace qd::test

@@ -1,0 +1,83 @@
+// Faults of a store file for the tests of what a store does with them: a
+// file that is no database (random bytes), one cut short (a copy broken
+// off), pages overwritten in the middle, and a disk that takes no more
+// (FileSizeCap). Each is real: the bytes on disk, the write that fails.
+#pragma once
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/FileUtil.h"
+
+namespace qd::test {
+
+inline std::string randomBytes(std::size_t size, unsigned seed = 20261215) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes) byte = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+// The file's bytes ("" when there is no file).
+inline std::string bytesOf(const std::filesystem::path& file) { return fnd::readFile(file).value_or(""); }
+
+// Keeps the first `size` bytes of the file.
+inline void cutShort(const std::filesystem::path& file, std::uintmax_t size) {
+    std::filesystem::resize_file(file, size);
+}
+
+// Writes random bytes over `count` pages of 4096 bytes from page `first` (from 0).
+inline void overwritePages(const std::filesystem::path& file, std::size_t first, std::size_t count) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(first * 4096));
+    stream << randomBytes(count * 4096);
+}
+
+// The files kept aside for `file`: beside it, named "<name>.broken-…", sorted.
+inline std::vector<std::string> keptAside(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(file.filename().string() + ".broken-", 0) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A disk that takes no more, while it lives: every write of this process
+// past `bytes` into a file fails (EFBIG; SIGXFSZ is ignored meanwhile), as
+// a write to a full disk fails. The limit and the signal's handling come back
+// at its end.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &handler_);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit capped = before_;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        sigaction(SIGXFSZ, &handler_, nullptr);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit before_{};
+    struct sigaction handler_ = {};
+};
+
+}  // namespace qd::test
