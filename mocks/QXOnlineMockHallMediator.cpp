@@ -21,6 +21,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/Screen.h"
+#include "shell/QXUScreen.h"
 #include "shell/UIViewActivityAdditions.h"
 
 QD_REGISTER_CLASS(QXOnlineMockHallMediator);
@@ -143,6 +144,7 @@ void QXOnlineMockHallMediator::paperArrived(const std::shared_ptr<QXOnlineMockMo
     hall->setMHolderModel(paper);
     auto answers = std::make_shared<QXMocksHallAnswers>(paper);
     answers->onWrongPaper = fnd::bindToOwner<>(this, &QXOnlineMockHallMediator::wrongPaper);
+    answers->onUnsaved = fnd::bindToOwner<>(this, &QXOnlineMockHallMediator::pickNotSaved);
     hall->answerSink = answers;
     mLandOnFurthest = true;
     const auto& stack = navigation->viewControllers();
@@ -414,6 +416,13 @@ void QXOnlineMockHallMediator::pageSettled(const mvc::Notification& notification
     // The question left keeps the seconds spent on it; the one on show starts counting.
     updateTimeOfQuestionTimed();
     timing->noteAnswerQuestionTimeWithId(paper->subjectId, row);
+}
+
+void QXOnlineMockHallMediator::pickNotSaved() {
+    auto hall = fetchExamHallVC();
+    auto navigation = currentNavigation();
+    if (hall && navigation && navigation->topViewController() == hall)
+        qxu::showPassingHUDWithText(navigation->view(), {}, kUnsavedPickMessage, 2.0);
 }
 
 void QXOnlineMockHallMediator::wrongPaper() {

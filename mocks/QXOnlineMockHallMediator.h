@@ -72,6 +72,8 @@ public:
     static constexpr const char* kLeaveMessage = "您的做题进度已保存，记得回来做题哦！";
     // Leaving when a write of the answers or the time left failed (disk full).
     static constexpr const char* kUnsavedLeaveMessage = "做题进度未能保存，请检查存储空间！";
+    // A pick the store could not keep, said at once for two seconds.
+    static constexpr const char* kUnsavedPickMessage = "答案未能保存，请检查存储空间";
     static constexpr const char* kWarningMessage = "距离考试结束还有15分钟，请抓紧时间答题！";
     static constexpr const char* kTimeUpMessage = "考试时间已用完，系统正在为你自动交卷！";
     static constexpr const char* kWrongPaperMessage = "抱歉！考试发生异常！答案已经保存，请您重新进入考场！";
@@ -128,6 +130,7 @@ private:
     void pageSettled(const mvc::Notification& notification);
     // A pick of another paper: the error notice, whose button leaves the room.
     void wrongPaper();
+    void pickNotSaved();
     // Whether the hall's paper's answers and time left are all kept.
     bool progressSaved() const;
     void jumpAfterPick(long long requested);

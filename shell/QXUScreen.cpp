@@ -28,12 +28,26 @@ void showHUDIndeterminateWithText(const ui::ViewPtr& view, const std::string& te
 
 void hideHUDIndeterminate(const ui::ViewPtr& view) { ui::ProgressHUD::hideAllHUDsForView(view, true); }
 
-void showHUDWithText(const ui::ViewPtr& view, const std::string& text, const std::string& detail, double delay) {
+namespace {
+
+std::shared_ptr<ui::ProgressHUD> textHUD(const ui::ViewPtr& view, const std::string& text, const std::string& detail,
+                                         double delay) {
     auto hud = ui::ProgressHUD::showHUDAddedTo(view, true);
     hud->setMode(ui::ProgressHUD::Mode::Text);
     hud->setLabelText(text);
     hud->setDetailsLabelText(detail);
     hud->hide(true, delay);
+    return hud;
+}
+
+}  // namespace
+
+void showHUDWithText(const ui::ViewPtr& view, const std::string& text, const std::string& detail, double delay) {
+    (void)textHUD(view, text, detail, delay);
+}
+
+void showPassingHUDWithText(const ui::ViewPtr& view, const std::string& text, const std::string& detail, double delay) {
+    if (auto hud = textHUD(view, text, detail, delay)) hud->userInteractionEnabled = false;
 }
 
 }  // namespace qxu

@@ -31,6 +31,9 @@ void showHUDIndeterminateWithText(const ui::ViewPtr& view, const std::string& te
 void hideHUDIndeterminate(const ui::ViewPtr& view);
 // A text overlay that hides itself after the delay.
 void showHUDWithText(const ui::ViewPtr& view, const std::string& text, const std::string& detail, double delay);
+// The same overlay letting touches through to what it covers: for a word
+// that must not stop the work under it (an exam going on).
+void showPassingHUDWithText(const ui::ViewPtr& view, const std::string& text, const std::string& detail, double delay);
 
 }  // namespace qxu
 

@@ -33,6 +33,7 @@ void QXMocksHallAnswers::record(const AnswerPick& pick) {
     if (index < 0 || index >= static_cast<long long>(paper_->dataArray.size())) return;
     if (pick.userChoice.empty()) {
         data->removeAnswerWithId(subject, index);
+        checkSaved(subject);
         return;
     }
     auto record = std::make_shared<QXMocksUserAnswerViewModel>();
@@ -47,4 +48,19 @@ void QXMocksHallAnswers::record(const AnswerPick& pick) {
         if (!question->categoryIds.empty()) record->categoryId = question->categoryIds.front().stringValue();
     }
     data->setAnswerMapViewModelWithId(subject, record);
+    checkSaved(subject);
+}
+
+// Said once: every later pick fails the same way until the disk has room,
+// and a status at each pick would cover the paper.
+void QXMocksHallAnswers::checkSaved(long long subjectId) {
+    auto data = hallData();
+    if (!data) return;
+    if (data->progressSavedWithId(subjectId)) {
+        unsavedTold_ = false;
+        return;
+    }
+    if (unsavedTold_) return;
+    unsavedTold_ = true;
+    if (onUnsaved) onUnsaved();
 }

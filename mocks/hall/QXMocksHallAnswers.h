@@ -7,7 +7,9 @@
 // has counted on the question (the page's own count when no clock runs). A
 // choice taken back to nothing removes the question's record; a pick of a
 // place outside the paper is dropped. A pick that names another paper is
-// not kept and the hall is told (`onWrongPaper`).
+// not kept and the hall is told (`onWrongPaper`). A pick the store could
+// not keep (its write failed: a full disk, an I/O error) is told at once
+// (`onUnsaved`), once until a write of the progress commits again.
 #pragma once
 
 #include <functional>
@@ -23,10 +25,15 @@ public:
     const QXOnlineMockExaminationDatasModelPtr& paper() const { return paper_; }
     // Called for a pick of another paper (bound to its owner by the hall).
     std::function<void()> onWrongPaper;
+    // Called when a pick could not be written (bound to its owner by the hall).
+    std::function<void()> onUnsaved;
 
     fnd::Value keptChoice(const fnd::Value& questionId, long long index) const override;
     void record(const AnswerPick& pick) override;
 
 private:
+    void checkSaved(long long subjectId);
+
     QXOnlineMockExaminationDatasModelPtr paper_;
+    bool unsavedTold_ = false;
 };

@@ -100,5 +100,35 @@ TEST_F(ExamHallStoreTest, NoNoticeSaysSavedWhileAWriteOfTheProgressFailed) {
     }
 }
 
+// A pick the store cannot keep is said at once, with no tap, and once: the
+// picks after it fail the same way until one is kept again.
+TEST_F(ExamHallStoreTest, APickThatCannotBeKeptIsSaidOnceAtTheTime) {
+    keepPaper(makeMockPaper(kQuiz, 6, {kMultiple}));
+    const std::string said = QXOnlineMockHallMediator::kUnsavedPickMessage;
+    auto saysIt = [&] { return driver.viewWithText(said) != nullptr; };
+    enterTheQuiz();
+    for (long first : {0, 3}) {
+        SCOPED_TRACE(first);
+        {
+            FileSizeCap full(0);
+            ASSERT_TRUE(pickOnItsPage(first, 1));
+            driver.step(0.3);
+            EXPECT_TRUE(saysIt()) << "said as the pick is handled";
+            EXPECT_EQ(alertMessage(), "") << "nothing to tap";
+            driver.step(2.5);
+            ASSERT_FALSE(saysIt()) << "it passes by itself";
+            ASSERT_TRUE(pickOnItsPage(first + 1, 1));
+            driver.step(0.5);
+            EXPECT_FALSE(saysIt()) << "once while the writes fail";
+        }
+        // Room again: the clock's next tick keeps the time left, the next pick every answer.
+        driver.step(1.5);
+        ASSERT_TRUE(pickOnItsPage(first + 2, 0));
+        driver.step(0.5);
+        EXPECT_FALSE(saysIt()) << "a pick kept says nothing";
+        EXPECT_TRUE(hall()->progressSavedWithId(kQuiz));
+    }
+}
+
 }  // namespace
 }  // namespace qd::test
