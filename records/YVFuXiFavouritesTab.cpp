@@ -25,7 +25,7 @@ double YVFuXiFavouritesTab::heightForRow(const ui::IndexPath& indexPath) const {
 }
 
 ui::TableViewCellPtr YVFuXiFavouritesTab::cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
-    if (isLoadMoreRow(indexPath.row)) return loadMoreCell(table);
+    if (isLoadMoreRow(indexPath.row)) return loadMoreCell(table, indexPath);
     auto cell = YVShouCangTableViewCell::dequeueFrom(table);
     if (!cell) return nullptr;
     const YVFavouriteRow row(rowAt(indexPath.row));

@@ -27,7 +27,7 @@ double YVFuXiHistoryTab::heightForRow(const ui::IndexPath& indexPath) const {
 }
 
 ui::TableViewCellPtr YVFuXiHistoryTab::cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
-    if (isLoadMoreRow(indexPath.row)) return loadMoreCell(table);
+    if (isLoadMoreRow(indexPath.row)) return loadMoreCell(table, indexPath);
     auto cell = std::dynamic_pointer_cast<YVDaTiHistoryTableViewCell>(
         table ? table->dequeueReusableCellWithIdentifier(YVDaTiHistoryTableViewCell::kReuseIdentifier) : nullptr);
     if (!cell) cell = YVDaTiHistoryTableViewCell::loadFromNib();

@@ -31,7 +31,7 @@ double YVFuXiNotesTab::heightForRow(const ui::IndexPath& indexPath) const {
 bool YVFuXiNotesTab::isQuestionNote(const fnd::Value& note) { return note.safeObjectForKey("typ").integerValue() == 0; }
 
 ui::TableViewCellPtr YVFuXiNotesTab::cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) {
-    if (isLoadMoreRow(indexPath.row)) return loadMoreCell(table);
+    if (isLoadMoreRow(indexPath.row)) return loadMoreCell(table, indexPath);
     auto cell = YVBijiTableViewCell::dequeue(table);
     if (!cell) return nullptr;
     const fnd::Value note = rowAt(indexPath.row);

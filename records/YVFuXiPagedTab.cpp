@@ -74,11 +74,13 @@ double YVFuXiPagedTab::heightOfRow(long row, double rowHeight) const {
     return isLoadMoreRow(row) ? kLoadMoreHeight : rowHeight;
 }
 
-ui::TableViewCellPtr YVFuXiPagedTab::loadMoreCell(const ui::TableViewPtr& table) {
+ui::TableViewCellPtr YVFuXiPagedTab::loadMoreCell(const ui::TableViewPtr& table, const ui::IndexPath& at) {
     auto cell = YVLoadingRowCell::dequeue(table);
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-    // The row is drawn again on every reload and scroll: the list asks one page at a time.
-    if (list_) list_->loadNext();
+    // The row is drawn again on every reload and scroll: the list asks one
+    // page at a time, and after a failed one not again until the candidate
+    // pulls or the row has been scrolled away and back.
+    if (list_) list_->loadNextAsRowShows(table, at);
     return cell;
 }
 

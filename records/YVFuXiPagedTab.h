@@ -9,7 +9,10 @@
 // A page is asked once: while one is out the load-more row asks nothing,
 // and a reply is taken only when it answers the page asked last (a reload
 // while a later page is out drops that page's reply), so a load-more row
-// drawn twice never appends its page twice.
+// drawn twice never appends its page twice. After a page that did not come
+// the row asks nothing until the candidate pulls or picks the tab again, or
+// the row has been scrolled out of view and back (PagedList): the reload
+// that shows the failure draws it again at once.
 //
 // Every answer ends the host's pull-down refresh; an accepted page dismisses
 // the progress, a refused one shows the server's "respDesc", a failed one
@@ -65,8 +68,9 @@ protected:
     void makeList(Source source);
     // `rowHeight` for a data row, kLoadMoreHeight for the load-more row.
     double heightOfRow(long row, double rowHeight) const;
-    // The load-more row ("laodMoreCellIdentifierMore1"); asks the next page unless a page is out.
-    ui::TableViewCellPtr loadMoreCell(const ui::TableViewPtr& table);
+    // The load-more row ("laodMoreCellIdentifierMore1") at `at`; asks the next
+    // page unless a page is out or the last one failed (PagedList's hold).
+    ui::TableViewCellPtr loadMoreCell(const ui::TableViewPtr& table, const ui::IndexPath& at);
     // Removes the first row that matches (a folder deleted without a reload); whether one was.
     bool removeFirstRowWhere(const std::function<bool(const fnd::Value& row)>& matches);
 

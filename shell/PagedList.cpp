@@ -26,7 +26,7 @@ void PagedList::attach(const ui::TableViewPtr& table, const ui::ViewPtr& screen,
     }
     if (settings_.footer) {
         auto footer = std::make_shared<ui::RefreshFooter>();
-        footer->setRefreshingTarget(me, &PagedList::pullFooter);
+        footer->setRefreshingTarget(me, &PagedList::footerBegan);
         footer->automaticallyRefresh = settings_.footerLoadsByItself;
         if (settings_.footerLoadsByItself) footer->setAutomaticallyChangeAlpha(true);
         // Hidden until a page shows that more may come.
@@ -53,6 +53,11 @@ bool PagedList::loadNext() {
     return true;
 }
 
+bool PagedList::loadNextAsRowShows(const ui::TableViewPtr& table, const ui::IndexPath& at) {
+    if (!hold_.rowMayAsk(self<fnd::Object>(), table, at)) return false;
+    return loadNext();
+}
+
 void PagedList::endRefreshing() {
     if (auto header = header_.lock()) header->endRefreshing();
 }
@@ -67,6 +72,7 @@ bool PagedList::offersMore() const {
 }
 
 void PagedList::ask(std::uint64_t page, std::string keyword) {
+    hold_.end();
     keyword_ = keyword;
     asked_ = Ask{page, std::move(keyword), generation_};
     loading_ = true;
@@ -91,6 +97,8 @@ void PagedList::answered(const Ask& ask, const ServerAnswer& answer) {
     } else {
         const std::string text = failureTextOf(answer);
         failure_ = text;
+        // The settling below draws the load-more row again, a drag still under way begins the footer again.
+        hold_.start(self<fnd::Object>(), settings_.footerLoadsByItself ? footer_.lock() : nullptr);
         showFailure(text);
     }
     settle();
@@ -127,6 +135,15 @@ void PagedList::settle() {
 }
 
 void PagedList::headerPulled() { loadFirst(keyword_); }
+
+void PagedList::footerBegan() {
+    if (hold_.footerMayAsk()) {
+        pullFooter();
+        return;
+    }
+    // Begun under the drag that was on when the page did not come: back to rest.
+    if (auto footer = footer_.lock()) footer->endRefreshing();
+}
 
 void PagedList::pullFooter() {
     const bool more = offersMore();

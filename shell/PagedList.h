@@ -8,18 +8,27 @@
 //
 // - Pages: `refresh` (the header's pull, a retry) asks the first page of the
 //   list's keyword; `loadFirst(keyword)` starts a new keyword over;
-//   `loadNext` (the footer's pull) asks the page after the last one taken,
-//   of the keyword of the rows on show, and nothing before a first page was
-//   taken or while a page is on its way.
+//   `loadNext` (the candidate's: the footer pulled) asks the page after the
+//   last one taken, of the keyword of the rows on show, and nothing before a
+//   first page was taken or while a page is on its way.
+// - Asks by itself: a load-more row asks through `loadNextAsRowShows` as the
+//   table draws it, and a footer that loads by itself begins as the end of
+//   the rows comes into view. After a page that did not come these wait
+//   (`PagedListHold`): nothing is asked by itself until the candidate asks
+//   (a pull, a retry), or the row or footer has left the table's visible
+//   area and comes back; the reload that settles the failure draws the row
+//   again, which is no coming back. Meanwhile such a footer begins only when
+//   pulled its whole height and let go, in a drag begun after the failure.
+//   Any ask that goes out ends the wait, so a page that comes ends it too.
 // - Stale replies: every first page asked starts a new generation; a reply
 //   of an earlier generation (a slow first page overtaken by a later search,
 //   a next page overtaken by a pull) is dropped and changes nothing.
 // - A reply: an accepted one the reader makes a page of replaces the rows
 //   (first page) or is appended (later page) and becomes the current page.
 //   Anything else (a refusal, a failure on the way, accepted data that is no
-//   page) changes no row and no page number, and says why: with rows on
-//   show its text for two seconds on the screen; with none, in their place
-//   (`YVKongView`) with "重新加载", which asks that keyword's first page
+//   page) changes no row and no page number, and says why, once: with rows
+//   on show its text for two seconds on the screen; with none, in their
+//   place (`YVKongView`) with "重新加载", which asks that keyword's first page
 //   again. The text is the server's, else the screen's wording.
 // - After each reply the table reloads, both controls end refreshing and
 //   the footer shows only while more may come (`Settings::more`); a footer
@@ -42,6 +51,7 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
+#include "shell/PagedListHold.h"
 #include "shell/YVKongView.h"
 
 class PagedList : public fnd::Object {
@@ -100,8 +110,13 @@ public:
     void refresh();
     // The first page of `keyword` (a new search).
     void loadFirst(const std::string& keyword = {});
-    // The page after the last one taken; whether one was asked.
+    // The page after the last one taken, asked by the candidate (a footer
+    // pulled, a button); whether one was asked.
     bool loadNext();
+    // The same, asked by the load-more row as `table` draws it at `at` (from
+    // its cellForRowAtIndexPath); after a page that did not come it waits
+    // (see above). Whether one was asked.
+    bool loadNextAsRowShows(const ui::TableViewPtr& table, const ui::IndexPath& at);
     // What the footer's pull does: the page after the last one taken, or,
     // when no more may come, nothing but `noMore`.
     void pullFooter();
@@ -150,6 +165,8 @@ private:
     void showFailure(const std::string& text);
     void settle();
     void headerPulled();
+    // The footer's action: the candidate's pull, or its begin by itself.
+    void footerBegan();
     void retry();
 
     Settings settings_;
@@ -169,6 +186,7 @@ private:
     Ask asked_;
     bool loading_ = false;
     std::optional<std::string> failure_;
+    PagedListHold hold_;
 };
 
 // The list with its rows. The reader makes an accepted reply into the

@@ -128,7 +128,7 @@ ui::TableViewCellPtr YVMessageViewController::tableView_cellForRowAtIndexPath(co
     if (static_cast<std::size_t>(indexPath.row) >= data().size()) {
         auto cell = YVLoadingRowCell::dequeue(tableView);
         cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-        if (list_) list_->loadNext();
+        if (list_) list_->loadNextAsRowShows(tableView, indexPath);
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<YVMessageTableViewCell>(

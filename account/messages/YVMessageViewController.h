@@ -3,7 +3,8 @@
 // "sysmsg/listMsg" on the one paged list (PagedList), a loading row
 // "正在载入..." after a full page that asks the next one when it comes into
 // view, with one page request in flight. A page that does not come says
-// "加载失败" and keeps the rows (the empty view when there are none).
+// "加载失败" and keeps the rows (the empty view when there are none); the
+// row then asks again only once it has left the view and comes back.
 // Each load and each appearance store the number of unread rows under
 // "SysMsgCount". Opening an unread message reports it read; once the server
 // accepts, its row shows no dot.

@@ -59,11 +59,8 @@ void YVCommentListViewController::pageArrived(bool brought, const ServerAnswer& 
         return endFresh();
     }
     // Nothing new: the loading row that ending the refresh state makes again
-    // asks nothing now; shown anew later, it asks the page again.
-    pages.withoutAsking([this] {
-        endFresh();
-        if (auto list = table.lock()) list->layoutIfNeeded();
-    });
+    // asks nothing now; scrolled away and back, it asks the page again.
+    endFresh();
 }
 
 void YVCommentListViewController::myTableViewLoadDataAgain() { pages.restart(); }
@@ -92,7 +89,7 @@ ui::TableViewCellPtr YVCommentListViewController::tableView_cellForRowAtIndexPat
     const std::shared_ptr<ui::TableView>& tableView, const ui::IndexPath& indexPath) {
     if (pages.isLoadingRow(indexPath.row)) {
         auto cell = YVLoadingRowCell::dequeue(tableView);
-        pages.next();
+        pages.next(tableView, indexPath);
         return cell;
     }
     const fnd::Value& record = pages.records().at(indexPath.row);

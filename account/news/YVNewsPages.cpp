@@ -27,11 +27,6 @@ YVNewsPages::YVNewsPages(PagedList::Loader loader)
               return rows.size();
           })) {}
 
-bool YVNewsPages::next() {
-    if (quiet_) return false;
-    return list_->loadNext();
-}
-
 bool YVNewsPages::received(const PagedList::Reply& reply, const ServerAnswer& answer) {
     *taken_ = false;
     reply(answer);

@@ -3,17 +3,15 @@
 // with a loading row after the records while the last page that brought any
 // was full. The loading row asks for the next page whenever it is made anew
 // and none is in flight; a page that comes back empty or failed changes
-// nothing, so the row stays and asks the same page again once it is shown
-// anew (scrolled back into view, the list reloaded by something else). The
-// reload that ends the refresh state after such a page runs `withoutAsking`:
-// the row it makes again would otherwise ask once per reply, without end. A
-// refresh asks page 1 at once and makes a reply still on its way stale, so a
-// late page never lands in the refreshed list.
+// nothing, so the row stays, and asks the same page again only once it has
+// left the table's view and comes back (PagedList's hold: the reload that
+// ends the refresh state draws it again, which asks nothing). A refresh asks
+// page 1 at once and makes a reply still on its way stale, so a late page
+// never lands in the refreshed list.
 #pragma once
 
 #include <cstddef>
 #include <memory>
-#include <utility>
 
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Value.h"
@@ -35,26 +33,17 @@ public:
 
     // Page 1, asked whatever is in flight (first load, pull to refresh).
     void restart() { list_->loadFirst(); }
-    // The page after the records, unless a request is in flight or inside
-    // `withoutAsking`; whether one was asked.
-    bool next();
+    // The page after the records, asked by the loading row as `table` draws
+    // it at `at`, unless a request is in flight or the last page brought
+    // nothing and the row has not left the view since; whether one was asked.
+    bool next(const ui::TableViewPtr& table, const ui::IndexPath& at) { return list_->loadNextAsRowShows(table, at); }
     // Hands a page's answer to the list: page 1 replaces the records, a later
     // one is appended; an empty page, a refusal or a failure changes nothing,
     // nor does a stale reply. Whether the answer brought records to show.
     bool received(const PagedList::Reply& reply, const ServerAnswer& answer);
-    // Runs the work (ending the refresh state after a page that brought
-    // nothing, which reloads the list and lays it out) with the loading row
-    // asking nothing.
-    template <class Work>
-    void withoutAsking(Work&& work) {
-        quiet_ = true;
-        std::forward<Work>(work)();
-        quiet_ = false;
-    }
 
 private:
     // Set by the reader when the answer in hand is taken as a page (made before the list, whose reader holds it).
     std::shared_ptr<bool> taken_ = std::make_shared<bool>(false);
     std::shared_ptr<PagedRows<fnd::Value>> list_;
-    bool quiet_ = false;
 };

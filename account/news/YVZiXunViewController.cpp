@@ -280,11 +280,8 @@ void YVZiXunViewController::pageArrived(long tag, std::uint64_t page, bool broug
         return endFresh(tag);
     }
     // Nothing new: the loading row that ending the refresh state makes again
-    // asks nothing now; shown anew later, it asks the page again.
-    asked->pages.withoutAsking([this, tag] {
-        endFresh(tag);
-        if (auto table = tableOf(tag)) table->layoutIfNeeded();
-    });
+    // asks nothing now; scrolled away and back, it asks the page again.
+    endFresh(tag);
 }
 
 void YVZiXunViewController::buildArticleHeader(long tag) {
@@ -413,7 +410,7 @@ ui::TableViewCellPtr YVZiXunViewController::tableView_cellForRowAtIndexPath(
     if (!owner) return std::make_shared<ui::TableViewCell>();
     if (owner->isLoadingRow(indexPath.row)) {
         auto cell = YVLoadingRowCell::dequeue(tableView);
-        owner->pages.next();
+        owner->pages.next(tableView, indexPath);
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<YVZiXunTableViewCell>(

@@ -189,6 +189,39 @@ TEST_F(MockListsScreenTest, LoadMoreGoesToTheEndOfTheListAndAReturnReloadsEveryP
     EXPECT_EQ(online->rows().size(), 10u);
 }
 
+// Against a server that refuses every next page, the footer that loads by
+// itself asks the past papers' page 2 once: the rows stay, the footer says
+// the list is at its end, and drags that show the end again ask nothing
+// until the candidate pulls the list down.
+TEST_F(MockListsScreenTest, ARefusedNextPageIsAskedOnceUntilThePull) {
+    logIn();
+    auto screen = open();
+    driver.step(1);
+    auto past = screen->_mpListView[0];
+    ASSERT_EQ(rows(*screen, 0), 10u);
+    server().setNextReplies("subject/list", qd::test::refusals(20));
+    const std::size_t asked = requestCount("subject/list");
+    for (int drag = 0; drag < 2; ++drag) {
+        SCOPED_TRACE(drag);
+        const double end = past->contentSize().height - past->bounds().height();
+        past->setContentOffset({0, end - 20});
+        past->layoutIfNeeded();
+        driver.dragAndRest({160, 450}, {160, 150}, 10, 0.016, 0.2);
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        driver.step(2);
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        EXPECT_EQ(requestCount("subject/list"), asked + 1);
+        EXPECT_EQ(lastRequest("subject/list")["data"]["page"].integerValue(), 2);
+    }
+    EXPECT_EQ(rows(*screen, 0), 10u);
+    EXPECT_EQ(past->footer()->state(), ui::RefreshState::NoMoreData);
+
+    past->header()->beginRefreshing();
+    ASSERT_TRUE(runUntil([&] { return !past->header()->isRefreshing() && networkIdle(); }));
+    EXPECT_EQ(requestCount("subject/list"), asked + 2) << "the pull asks page 1";
+    EXPECT_EQ(rows(*screen, 0), 10u);
+}
+
 TEST_F(MockListsScreenTest, AnEmptyPageShowsTheEmptyStateAndRepliesWithoutRowsKeepTheRows) {
     logIn();
     server().setNextReply(

@@ -21,6 +21,7 @@
 #include "records/YVFuXiViewController.h"
 #include "shell/HexColor.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/FailedReplies.h"
 
 namespace qd::test {
 namespace {
@@ -169,6 +170,46 @@ TEST_F(ReviewCentreTest, NotesComeTenAPageNewestFirstEachPageAskedOnce) {
         previous = note["createTime"].doubleValue();
     }
     EXPECT_EQ(ids.size(), 23u) << "no page appended twice";
+}
+
+// The notes, favourites and history against a server that refuses every
+// next page: dragged twice to the load-more row, each tab asks page 2 once
+// (the reload that shows the refusal draws the row again, and so does the
+// second drag); the rows and the refusal's text stay, and the candidate's
+// pull asks once more.
+TEST_F(ReviewCentreTest, ARefusedNextPageIsAskedOnceUntilThePull) {
+    struct Case {
+        long tab;
+        const char* path;
+    };
+    for (const Case& c : {Case{1, "note/listNote"}, Case{2, "up5Remember/list"}, Case{4, "do/history"}}) {
+        SCOPED_TRACE(c.path);
+        auto centre = open(c.tab);
+        ASSERT_TRUE(centre);
+        driver.step(1);
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        ASSERT_EQ(rows(*centre), 11);
+        server().setNextReplies(c.path, refusals(50));
+        const auto asked = requestCount(c.path);
+        for (int drag = 0; drag < 2; ++drag) {
+            driver.dragAndRest({160, 500}, {160, 150}, 10, 0.016, 0.2);
+            ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+            if (drag == 0) EXPECT_EQ(status(), "服务维护中请稍后");
+            driver.step(1);
+            ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        }
+        EXPECT_EQ(requestCount(c.path), asked + 1);
+        EXPECT_EQ(lastRequest(c.path)["data"]["page"], fnd::Value(2));
+        EXPECT_EQ(rows(*centre), 11) << "the rows and the load-more row stay";
+
+        centre->myTableViewLoadDataAgain();
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        EXPECT_EQ(requestCount(c.path), asked + 2) << "the pull asks again";
+        EXPECT_EQ(lastRequest(c.path)["data"]["page"], fnd::Value(1));
+        ui::StatusHUD::dismiss();
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 TEST_F(ReviewCentreTest, AReplyForAPageNoLongerAwaitedIsDropped) {

@@ -1,13 +1,15 @@
 // The paged list against a scripted loader whose replies the case gives in
 // any order: pages from the first, "no more" by either rule, a failure in
 // place of nothing (with its retry) or for two seconds over rows, stale
-// replies of an earlier page or keyword dropped, and a refresh starting
-// over at page one.
+// replies of an earlier page or keyword dropped, a refresh starting over at
+// page one, and what a load-more row or a footer asks by itself after a
+// failure (nothing until the candidate asks or it left the view).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Window.h"
@@ -40,6 +42,41 @@ ServerAnswer refusal(const std::string& text) {
 
 ServerAnswer lostOnTheWay() { return fnd::failure(ServerError{}); }
 
+// A table's rows as a screen with a load-more row shows them: the list's
+// rows, then that row while more may come, which asks as the table draws it.
+class LoadMoreRows : public ui::TableViewDataSource {
+public:
+    explicit LoadMoreRows(PagedList& list) : list_(list) {}
+
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) override {
+        return static_cast<long>(list_.rowCount()) + (list_.offersMore() ? 1 : 0);
+    }
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& table,
+                                                         const ui::IndexPath& at) override {
+        if (at.row == static_cast<long>(list_.rowCount())) list_.loadNextAsRowShows(table, at);
+        return std::make_shared<ui::TableViewCell>();
+    }
+
+private:
+    PagedList& list_;
+};
+
+// The list's rows alone: a list whose way on is its footer.
+class RowsOnly : public ui::TableViewDataSource {
+public:
+    explicit RowsOnly(PagedList& list) : list_(list) {}
+
+    long tableView_numberOfRowsInSection(const ui::TableViewPtr&, long) override {
+        return static_cast<long>(list_.rowCount());
+    }
+    ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr&, const ui::IndexPath&) override {
+        return std::make_shared<ui::TableViewCell>();
+    }
+
+private:
+    PagedList& list_;
+};
+
 class PagedListTest : public qd::test::PlatformTest {
 protected:
     struct Pending {
@@ -48,6 +85,8 @@ protected:
     };
 
     void make(const std::function<void(PagedList::Settings&)>& set) {
+        if (window) window->setHidden(true);
+        asked.clear();
         PagedList::Settings settings;
         settings.failureText = "网络不给力啊!";
         set(settings);
@@ -69,6 +108,7 @@ protected:
     void TearDown() override {
         asked.clear();
         list.reset();
+        rows.reset();
         if (window) window->setHidden(true);
         PlatformTest::TearDown();
     }
@@ -85,9 +125,30 @@ protected:
         driver.step(1);
     }
     bool footerShown() const { return list->footer() && !list->footer()->isHidden(); }
-    bool hudShows(const std::string& text) const {
+    long hudsShowing(const std::string& text) const {
         auto huds = ui::ProgressHUD::allHUDsForView(screen);
-        return std::any_of(huds.begin(), huds.end(), [&](const auto& hud) { return hud->detailsLabelText() == text; });
+        return std::count_if(huds.begin(), huds.end(),
+                             [&](const auto& hud) { return hud->detailsLabelText() == text; });
+    }
+    bool hudShows(const std::string& text) const { return hudsShowing(text) > 0; }
+    // The table shows the list's rows and a load-more row that asks as it is drawn.
+    void showLoadMoreRow() {
+        rows = std::make_shared<LoadMoreRows>(*list);
+        table->setDataSource(rows);
+    }
+    void showRowsOnly() {
+        rows = std::make_shared<RowsOnly>(*list);
+        table->setDataSource(rows);
+    }
+    // Scrolls the table by code so that its bottom is `above` points above the end of the content.
+    void scrollTo(double above) {
+        table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->bounds().height() - above)});
+        table->layoutIfNeeded();
+    }
+    // A finger moves the content up by `distance` in the table's middle, rests and lifts.
+    void dragUp(double distance) {
+        driver.dragAndRest({160, 400}, {160, 400 - distance}, 10, 0.016, 0.2);
+        driver.step(1);
     }
 
     std::shared_ptr<PagedRows<long long>> list;
@@ -96,6 +157,7 @@ protected:
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<ui::View> screen;
     std::shared_ptr<ui::TableView> table;
+    std::shared_ptr<ui::TableViewDataSource> rows;
     ui::Driver driver;
 };
 
@@ -307,6 +369,164 @@ TEST_F(PagedListTest, AFooterPulledWhileTheFirstPageIsOnItsWayGoesBackToRest) {
     driver.step(1);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_FALSE(list->footer()->isRefreshing());
+}
+
+// After a page that did not come, the load-more row drawn again (by the
+// reload that settles the reply, by any reload, by a scroll that keeps it in
+// view) asks nothing; scrolled out of view and back it asks once more.
+TEST_F(PagedListTest, ALoadMoreRowAsksNothingAfterAFailureUntilItLeftTheViewAndCameBack) {
+    make([](auto& s) {
+        s.firstPage = 1;
+        s.pageSize = 20;
+        s.more = PagedList::More::WhileLastPageFull;
+        s.footer = false;
+    });
+    showLoadMoreRow();
+    refresh();
+    answer(pageOf(0, 20));
+    scrollTo(0);
+    ASSERT_EQ(asked.size(), 1u) << "drawn at the end of the rows, the row asks the next page";
+    EXPECT_EQ(asked[0].ask.page, 2u);
+
+    answer(refusal("服务维护中请稍后"));
+    EXPECT_TRUE(asked.empty()) << "drawn again by the reload that settled the refusal";
+    EXPECT_EQ(hudsShowing("服务维护中请稍后"), 1);
+    EXPECT_EQ(list->rows().size(), 20u) << "the rows stay";
+    const int settled = settles;
+    table->reloadData();
+    table->layoutIfNeeded();
+    scrollTo(20);
+    scrollTo(0);
+    driver.step(1);
+    EXPECT_TRUE(asked.empty()) << "a reload, or a scroll that keeps the row in view, is no coming back";
+    EXPECT_EQ(settles, settled) << "the text is said once";
+
+    scrollTo(200);
+    EXPECT_TRUE(asked.empty());
+    scrollTo(0);
+    ASSERT_EQ(asked.size(), 1u) << "scrolled away and back, the row asks again";
+    EXPECT_EQ(asked[0].ask.page, 2u);
+    answer(pageOf(20, 20));
+    EXPECT_EQ(list->rows().size(), 40u);
+
+    // Scrolled away while its page is on the way: back in view, it is anew.
+    scrollTo(0);
+    ASSERT_EQ(asked.size(), 1u);
+    scrollTo(200);
+    answer(lostOnTheWay());
+    scrollTo(0);
+    ASSERT_EQ(asked.size(), 1u) << "the row came back into view after the failure";
+    EXPECT_EQ(asked[0].ask.page, 3u);
+}
+
+// What the candidate does asks whatever came before, and a page that comes
+// lets the row ask by itself again.
+TEST_F(PagedListTest, AfterAFailureTheCandidateAsksAndAPageThatComesLetsTheRowAskAgain) {
+    struct Case {
+        const char* act;
+        std::function<void(PagedList&)> ask;
+        std::uint64_t page;
+    };
+    const Case cases[] = {
+        {"the header pulled", [](PagedList& l) { l.refresh(); }, 1},
+        {"the next page asked", [](PagedList& l) { l.loadNext(); }, 2},
+        {"the footer pulled", [](PagedList& l) { l.pullFooter(); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.act);
+        make([](auto& s) {
+            s.firstPage = 1;
+            s.pageSize = 20;
+            s.more = PagedList::More::WhileLastPageFull;
+            s.footer = false;
+        });
+        showLoadMoreRow();
+        refresh();
+        answer(pageOf(0, 20));
+        scrollTo(0);
+        answer(lostOnTheWay());
+        ASSERT_TRUE(asked.empty());
+
+        c.ask(*list);
+        driver.step(1);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].ask.page, c.page);
+        answer(pageOf(0, 20));
+        scrollTo(0);
+        EXPECT_EQ(asked.size(), 1u) << "a page came: the row drawn at the end asks by itself";
+    }
+}
+
+// A footer that loads by itself begins again under any drag that shows the
+// end; after a failure it begins only when pulled its whole height and let
+// go, or once it has been scrolled away and comes back.
+TEST_F(PagedListTest, AFooterThatLoadsByItselfWaitsAfterAFailureForAPullOrAComingBack) {
+    make([](auto& s) {
+        s.firstPage = 1;
+        s.pageSize = 20;
+        s.more = PagedList::More::WhileLastPageFull;
+        s.footerLoadsByItself = true;
+    });
+    showRowsOnly();
+    refresh();
+    answer(pageOf(0, 20));
+
+    scrollTo(20);
+    dragUp(40);
+    ASSERT_EQ(asked.size(), 1u) << "the end came into view under the drag: the footer began by itself";
+    EXPECT_EQ(asked[0].ask.page, 2u);
+    answer(refusal("服务维护中请稍后"));
+    EXPECT_FALSE(list->footer()->isRefreshing());
+    EXPECT_EQ(hudsShowing("服务维护中请稍后"), 1);
+    const int settled = settles;
+    driver.step(2);  // the text, which takes touches, has gone
+
+    scrollTo(20);
+    dragUp(40);
+    EXPECT_TRUE(asked.empty()) << "a drag that shows the end again asks nothing";
+    EXPECT_EQ(settles, settled);
+
+    dragUp(300);
+    ASSERT_EQ(asked.size(), 1u) << "pulled past its height and let go: the candidate's pull";
+    answer(refusal("服务维护中请稍后"));
+    driver.step(2);
+
+    scrollTo(30);
+    dragUp(40);
+    EXPECT_TRUE(asked.empty()) << "less than its height away is not away";
+    scrollTo(100);
+    dragUp(120);
+    ASSERT_EQ(asked.size(), 1u) << "scrolled away and back, it begins by itself again";
+    answer(pageOf(20, 20));
+    EXPECT_EQ(list->rows().size(), 40u);
+}
+
+// A reply that comes while the drag that began the footer is still on: the
+// rest of that drag pulling past the footer's height is no pull of the candidate.
+TEST_F(PagedListTest, TheDragUnderWayWhenAPageFailsIsNoPull) {
+    make([](auto& s) {
+        s.firstPage = 1;
+        s.pageSize = 20;
+        s.more = PagedList::More::WhileLastPageFull;
+        s.footerLoadsByItself = true;
+    });
+    showRowsOnly();
+    refresh();
+    answer(pageOf(0, 20));
+    scrollTo(0);
+    // The refusal lands a few moves into the drag.
+    fnd::dispatchAfter(0.05, list, [this] {
+        ASSERT_EQ(asked.size(), 1u);
+        auto pending = asked.front();
+        asked.pop_front();
+        pending.reply(refusal("服务维护中请稍后"));
+    });
+    dragUp(300);
+    EXPECT_TRUE(asked.empty()) << "the footer was pulled past its height by the drag that began it";
+    EXPECT_EQ(list->failure(), std::optional<std::string>("服务维护中请稍后"));
+    driver.step(2);  // the refusal's text, which takes touches, has gone
+    dragUp(300);
+    EXPECT_EQ(asked.size(), 1u) << "a drag of its own is the candidate's pull";
 }
 
 }  // namespace

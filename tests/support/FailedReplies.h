@@ -13,6 +13,12 @@
 
 namespace qd::test {
 
+// The refusal "服务维护中请稍后" a server under maintenance gives, `count` times.
+inline std::vector<SampleReply> refusals(std::size_t count) {
+    return std::vector<SampleReply>(
+        count, SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}}));
+}
+
 struct FailedReply {
     std::string what;
     SampleReply reply;

@@ -17,6 +17,7 @@
 #include "records/YVFuXiJiangjieViewController.h"
 #include "records/YVFuXiNoteDetailViewController.h"
 #include "tests/home/messages/MessageScreenTest.h"
+#include "tests/support/FailedReplies.h"
 
 namespace {
 
@@ -114,23 +115,35 @@ TEST_F(OlderMessageListTest, ShortEmptyAndFailedPages) {
     }
 }
 
-TEST_F(OlderMessageListTest, AFailedNextPageKeepsTheRowsAndIsAskedAgain) {
+// Against a server that refuses the next page: the rows stay, the refusal
+// says why, and the loading row drawn again in place (a reload, the end
+// brought into view again) asks nothing; scrolled away and back it asks
+// once more.
+TEST_F(OlderMessageListTest, ARefusedNextPageKeepsTheRowsAndIsAskedAgainOnlyWhenTheRowComesBack) {
     auto screen = open();
     ASSERT_TRUE(screen);
-    SampleReply broken;
-    broken.status = 502;
-    broken.raw = "Bad Gateway";
-    server().setNextReply("sysmsg/listMsg", broken);
+    server().setNextReplies("sysmsg/listMsg", qd::test::refusals(2));
     scrollToEnd(*screen);
     ASSERT_TRUE(settled());
-    EXPECT_TRUE(shows(StatusHUD::Kind::Error, "加载失败"));
+    EXPECT_TRUE(shows(StatusHUD::Kind::Error, "服务维护中请稍后"));
     EXPECT_FALSE(screen->kongView) << "rows held: no empty state over them";
     EXPECT_EQ(rows(*screen), 11);
-    screen->table.lock()->reloadData();
-    screen->table.lock()->layoutIfNeeded();
+    auto table = screen->table.lock();
+    table->reloadData();
+    table->layoutIfNeeded();
+    scrollToEnd(*screen);
     ASSERT_TRUE(settled());
-    EXPECT_EQ(rows(*screen), 21);
-    EXPECT_EQ(pagesAsked(), (std::vector<long long>{1, 2, 2}));
+    EXPECT_EQ(pagesAsked(), (std::vector<long long>{1, 2})) << "drawn again in place, the row asks nothing";
+
+    for (long long asked : {3, 4}) {
+        table->setContentOffset({0, 0});
+        table->layoutIfNeeded();
+        scrollToEnd(*screen);
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(pagesAsked().size(), static_cast<std::size_t>(asked)) << "scrolled away and back, it asks again";
+    }
+    EXPECT_EQ(pagesAsked().back(), 2);
+    EXPECT_EQ(rows(*screen), 21) << "the third ask was answered";
 }
 
 TEST_F(OlderMessageListTest, OpeningMarksTheMessageRead) {

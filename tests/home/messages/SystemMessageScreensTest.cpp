@@ -184,6 +184,40 @@ TEST_F(SystemMessageScreensTest, FooterAppendsPagesUntilNoMore) {
     EXPECT_EQ(pagesAsked(), (std::vector<long long>{1, 2, 3}));
 }
 
+// Against a server that refuses every next page, the footer that loads by
+// itself asks page 2 once: the rows stay, and a drag that shows the end
+// again asks nothing; the candidate's pull of the footer asks once more.
+TEST_F(SystemMessageScreensTest, ARefusedNextPageIsAskedOnceUntilTheFooterIsPulled) {
+    auto list = openList();
+    ASSERT_TRUE(list);
+    server().setNextReplies("sysmsg/listMsg", qd::test::refusals(20));
+    auto table = list->tableView.lock();
+    // A short drag from just above the end of the cards, which shows the end.
+    bool refusalShown = false;
+    auto dragToTheEnd = [&](double distance) {
+        const double end = table->contentSize().height - table->bounds().height();
+        table->setContentOffset({0, end - 20});
+        table->layoutIfNeeded();
+        driver.dragAndRest({160, 450}, {160, 450 - distance}, 10, 0.016, 0.2);
+        ASSERT_TRUE(settled());
+        refusalShown = showsText("服务维护中请稍后");
+        driver.step(1);
+        ASSERT_TRUE(settled());
+    };
+    dragToTheEnd(60);
+    EXPECT_EQ(pagesAsked(), (std::vector<long long>{1, 2}));
+    EXPECT_TRUE(refusalShown);
+    EXPECT_EQ(sections(*list), 10) << "the messages stay";
+    driver.step(2);
+    dragToTheEnd(60);
+    EXPECT_EQ(pagesAsked(), (std::vector<long long>{1, 2})) << "the end shown again asks nothing";
+
+    driver.step(2);
+    dragToTheEnd(300);
+    EXPECT_EQ(pagesAsked(), (std::vector<long long>{1, 2, 2})) << "the footer pulled and let go asks again";
+    EXPECT_EQ(sections(*list), 10);
+}
+
 // The screen's list asks and reads its pages as the service does: page
 // numbers from 1 with "size" as the text "10", and an accepted reply
 // without "data" an empty list, not a failure.

@@ -14,6 +14,7 @@
 #include "account/news/YVWritePinglunViewController.h"
 #include "platform/ui/Keyboard.h"
 #include "tests/home/news/NewsScreenTest.h"
+#include "tests/support/FailedReplies.h"
 
 namespace {
 
@@ -96,26 +97,48 @@ TEST_F(CommentListTest, LoadingRowAsksOncePerReplyAndAnEmptyPageKeepsIt) {
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2", "1", "2"})) << "after a pull it asks page 2 again";
 }
 
-TEST_F(CommentListTest, AfterAnEmptyPageTheLoadingRowAsksAgainWhenShownAnew) {
-    auto screen = open("2102");  // exactly 10 comments: page 2 is empty
-    ASSERT_TRUE(screen);
-    scrollToEnd(*screen);
-    ASSERT_TRUE(settled());
-    EXPECT_EQ(rows(*screen), 11) << "the loading row stays";
-    auto table = screen->table.lock();
-    driver.step(3);
-    table->layoutIfNeeded();
-    EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2"})) << "on screen all along, it asks nothing more";
-
-    for (int shown = 1; shown <= 2; ++shown) {
-        SCOPED_TRACE(shown);
-        table->setContentOffset({0, 0});
+// A page 2 that brings nothing (empty, or refused every time): the loading
+// row drawn again in place asks nothing more; scrolled away and back it asks
+// once more, and so does the candidate's pull.
+TEST_F(CommentListTest, AfterAnEmptyOrRefusedPageTheLoadingRowAsksAgainOnlyWhenShownAnewOrPulled) {
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "empty");
+        server().reset();
+        if (refused) {
+            auto replies = qd::test::refusals(20);
+            replies.insert(replies.begin(), SampleReply::slow(0));
+            server().setNextReplies("comment/list", replies);
+        }
+        auto screen = open("2102");  // exactly 10 comments: page 2 is empty
+        ASSERT_TRUE(screen);
+        scrollToEnd(*screen);
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(rows(*screen), 11) << "the loading row stays";
+        auto table = screen->table.lock();
+        driver.step(3);
+        table->reloadData();
         table->layoutIfNeeded();
         scrollToEnd(*screen);
         ASSERT_TRUE(settled());
-        EXPECT_EQ(pagesAsked().size(), 2u + shown) << "scrolled back into view, it asks page 2 again";
-        EXPECT_EQ(pagesAsked().back(), "2");
-        EXPECT_EQ(rows(*screen), 11);
+        EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"1", "2"})) << "on screen all along, it asks nothing more";
+
+        for (int shown = 1; shown <= 2; ++shown) {
+            SCOPED_TRACE(shown);
+            table->setContentOffset({0, 0});
+            table->layoutIfNeeded();
+            scrollToEnd(*screen);
+            ASSERT_TRUE(settled());
+            EXPECT_EQ(pagesAsked().size(), 2u + shown) << "scrolled back into view, it asks page 2 again";
+            EXPECT_EQ(pagesAsked().back(), "2");
+            EXPECT_EQ(rows(*screen), 11);
+        }
+        table->setContentOffset({0, 0});  // a pull starts at the top
+        screen->myTableViewLoadDataAgain();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(pagesAsked().size(), 5u);
+        EXPECT_EQ(pagesAsked().back(), "1") << "the pull asks page 1";
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/home/news/NewsScreenTest.h"
+#include "tests/support/FailedReplies.h"
 
 namespace {
 
@@ -171,26 +172,49 @@ TEST_F(NewsScreenColumnsTest, ListColumnsWithoutABannerAndShortPages) {
     EXPECT_EQ(rows(*screen, 2), 11);
 }
 
-TEST_F(NewsScreenColumnsTest, AfterAnEmptyPageTheLoadingRowAsksAgainWhenShownAnew) {
-    auto screen = open();
-    ASSERT_TRUE(screen);
-    choose(*screen, 2);  // exactly ten: page 2 is empty
-    auto table = screen->tableOf(2);
-    auto toTheEnd = [&] {
-        table->scrollToRowAtIndexPath(ui::IndexPath::forRow(10, 0), ui::TableViewScrollPosition::Bottom, false);
-        table->layoutIfNeeded();
-        ASSERT_TRUE(settled());
-    };
-    toTheEnd();
-    driver.step(3);
-    table->layoutIfNeeded();
-    EXPECT_EQ(pagesAsked("2"), (std::vector<std::string>{"1", "2"})) << "on screen all along, it asks nothing more";
-    EXPECT_EQ(rows(*screen, 2), 11) << "the loading row stays";
+// A page 2 that brings nothing (empty, or refused every time): the loading
+// row drawn again in place asks nothing more; scrolled away and back it asks
+// once more, and so does the candidate's pull.
+TEST_F(NewsScreenColumnsTest, AfterAnEmptyOrRefusedPageTheLoadingRowAsksAgainOnlyWhenShownAnewOrPulled) {
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "empty");
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        if (refused) {
+            auto replies = qd::test::refusals(20);
+            replies.insert(replies.begin(), SampleReply::slow(0));
+            server().setNextReplies("news/noImportant", replies);
+        }
+        const std::size_t before = pagesAsked("2").size();
+        choose(*screen, 2);  // exactly ten: page 2 is empty
+        auto table = screen->tableOf(2);
+        auto toTheEnd = [&] {
+            table->scrollToRowAtIndexPath(ui::IndexPath::forRow(10, 0), ui::TableViewScrollPosition::Bottom, false);
+            table->layoutIfNeeded();
+            ASSERT_TRUE(settled());
+        };
+        toTheEnd();
+        driver.step(3);
+        table->reloadData();
+        toTheEnd();
+        EXPECT_EQ(pagesAsked("2").size(), before + 2) << "on screen all along, it asks nothing more";
+        EXPECT_EQ(pagesAsked("2").back(), "2");
+        EXPECT_EQ(rows(*screen, 2), 11) << "the loading row stays";
 
-    table->setContentOffset({0, 0});
-    table->layoutIfNeeded();
-    toTheEnd();
-    EXPECT_EQ(pagesAsked("2"), (std::vector<std::string>{"1", "2", "2"})) << "scrolled back into view, it asks again";
+        table->setContentOffset({0, 0});
+        table->layoutIfNeeded();
+        toTheEnd();
+        EXPECT_EQ(pagesAsked("2").size(), before + 3) << "scrolled back into view, it asks again";
+        EXPECT_EQ(pagesAsked("2").back(), "2");
+
+        table->setContentOffset({0, 0});  // a pull starts at the top
+        screen->myTableViewLoadDataAgain();
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(pagesAsked("2").size(), before + 4);
+        EXPECT_EQ(pagesAsked("2").back(), "1") << "the pull asks page 1";
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 TEST_F(NewsScreenColumnsTest, ArticleColumnsShowTheArticleInlineAndColumnFiveItsCall) {

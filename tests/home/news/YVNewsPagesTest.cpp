@@ -1,12 +1,15 @@
 // The pages of the news lists and the comment list: the loading row after a
-// full page, one request in flight, empty and failed pages keeping the list,
-// and a refresh that no late page can spoil.
+// full page, one request in flight, empty and failed pages keeping the list
+// and the row (which then asks nothing when drawn again in place), and a
+// refresh that no late page can spoil. The row asking again once scrolled
+// away and back is the screens' (CommentScreensTest, NewsColumnsTest).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "account/news/YVNewsPages.h"
+#include "platform/ui/TableView.h"
 
 namespace {
 
@@ -34,6 +37,10 @@ struct Scripted {
     }
     bool fail(std::size_t at) { return pages.received(asked.at(at).reply, fnd::failure(ServerError{})); }
     std::uint64_t pageOf(std::size_t at) const { return asked.at(at).ask.page; }
+    // The loading row drawn by its table.
+    bool next() { return pages.next(table, ui::IndexPath::forRow(pages.rowCount() - 1, 0)); }
+
+    std::shared_ptr<ui::TableView> table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 320, 480});
 };
 
 TEST(YVNewsPagesTest, AFullPageShowsTheLoadingRowWhichAsksTheNextPageOnce) {
@@ -41,14 +48,14 @@ TEST(YVNewsPagesTest, AFullPageShowsTheLoadingRowWhichAsksTheNextPageOnce) {
     auto& paging = news.pages;
     paging.restart();
     EXPECT_EQ(news.pageOf(0), 1u);
-    EXPECT_FALSE(paging.next()) << "page 1 is in flight";
+    EXPECT_FALSE(news.next()) << "page 1 is in flight";
     ASSERT_TRUE(news.answer(0, page(10)));
     EXPECT_EQ(paging.rowCount(), 11);
     EXPECT_TRUE(paging.isLoadingRow(10));
 
-    ASSERT_TRUE(paging.next());
+    ASSERT_TRUE(news.next());
     EXPECT_EQ(news.pageOf(1), 2u);
-    EXPECT_FALSE(paging.next()) << "the loading row shown again asks nothing while page 2 is on its way";
+    EXPECT_FALSE(news.next()) << "the loading row shown again asks nothing while page 2 is on its way";
     ASSERT_TRUE(news.answer(1, page(3, 10)));
     EXPECT_EQ(paging.records().size(), 13u);
     EXPECT_FALSE(paging.haveMore());
@@ -70,25 +77,29 @@ TEST(YVNewsPagesTest, FirstPagesDecideTheLoadingRow) {
     }
 }
 
-TEST(YVNewsPagesTest, EmptyOrFailedPagesKeepTheListAndTheRowWhichAsksAgainWhenMadeAnew) {
+TEST(YVNewsPagesTest, EmptyOrFailedPagesKeepTheListAndTheRowWhichWaitsForTheCandidate) {
     for (bool failed : {false, true}) {
         SCOPED_TRACE(failed ? "failed page 2" : "empty page 2");
         Scripted news;
         auto& paging = news.pages;
         paging.restart();
         ASSERT_TRUE(news.answer(0, page(10)));
-        ASSERT_TRUE(paging.next());
+        ASSERT_TRUE(news.next());
         if (failed) ASSERT_FALSE(news.fail(1));
         else ASSERT_FALSE(news.answer(1, {})) << "an empty page brings nothing to show";
         EXPECT_FALSE(paging.loading());
         EXPECT_EQ(paging.records().size(), 10u);
         EXPECT_EQ(paging.rowCount(), 11) << "the loading row stays";
-        paging.withoutAsking([&] { EXPECT_FALSE(paging.next()) << "made again by the reload that ends the refresh"; });
+        EXPECT_FALSE(news.next()) << "made again by the reload that ends the refresh, it asks nothing";
+        EXPECT_FALSE(news.next());
+        EXPECT_EQ(news.asked.size(), 2u);
 
-        ASSERT_TRUE(paging.next()) << "made anew, the loading row asks the same page again";
-        EXPECT_EQ(news.pageOf(2), 2u);
-        EXPECT_FALSE(paging.next()) << "once, while that request is on its way";
-        ASSERT_TRUE(news.answer(2, page(4, 10)));
+        paging.restart();
+        EXPECT_EQ(news.pageOf(2), 1u) << "a pull asks page 1 whatever came before";
+        ASSERT_TRUE(news.answer(2, page(10)));
+        ASSERT_TRUE(news.next()) << "a page came: the row asks again";
+        EXPECT_EQ(news.pageOf(3), 2u);
+        ASSERT_TRUE(news.answer(3, page(4, 10)));
         EXPECT_EQ(paging.records().size(), 14u);
         EXPECT_FALSE(paging.haveMore());
     }
@@ -99,9 +110,9 @@ TEST(YVNewsPagesTest, ARefreshEmptiesTheListAndALatePageIsDropped) {
     auto& paging = news.pages;
     paging.restart();
     ASSERT_TRUE(news.answer(0, page(10)));
-    ASSERT_TRUE(paging.next());
+    ASSERT_TRUE(news.next());
     ASSERT_TRUE(news.answer(1, page(10, 10)));
-    ASSERT_TRUE(paging.next());
+    ASSERT_TRUE(news.next());
     paging.restart();
     ASSERT_TRUE(news.answer(3, page(10, 100)));
     EXPECT_FALSE(news.answer(2, page(10, 20))) << "page 3 of the old list arrives late";

@@ -1,18 +1,22 @@
 // Through the executable against the sample server: the review centre's
 // notes from the user centre, page 2 asked once on scrolling, a question
 // note opened and changed there, and a note deleted by a swipe
-// (tests/app/scripts/study/review-notes.qds).
+// (tests/app/scripts/study/review-notes.qds); and page 2 refused every time,
+// asked once however often the candidate drags to it, the tabs still
+// answering taps (review-notes-refused.qds).
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "tests/platform/host/AppRun.h"
+#include "tests/support/FailedReplies.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
 
 using qd::test::AppRun;
+using qd::test::SampleReply;
 using qd::test::SampleServer;
 using qd::test::scriptFile;
 
@@ -53,6 +57,24 @@ TEST_F(ReviewNotesRunTest, NotesPageOnOpenAQuestionAndGoWhenSwiped) {
         changed = changed || note["note"].stringValue() == "先两两作差，不行再作商";
     }
     EXPECT_TRUE(changed);
+}
+
+TEST_F(ReviewNotesRunTest, ARefusedNextPageIsAskedOnceAndTheTabsStillAnswer) {
+    SampleServer server;
+    AppRun app(home(), server);
+    // Page 1 as the server has it, then a refusal for every page after it.
+    auto replies = qd::test::refusals(50);
+    replies.insert(replies.begin(), SampleReply::slow(0));
+    server.setNextReplies("note/listNote", replies);
+    const std::string steps =
+        AppRun::logInSteps() + scriptFile("study/review-notes-refused", {{"shots", app.snapshotFolder().string()}});
+    ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
+
+    const fnd::Value lists = server.requests("note/listNote");
+    std::vector<long long> pages;
+    for (const auto& request : lists.array()) pages.push_back(request["data"]["page"].integerValue());
+    EXPECT_EQ(pages, (std::vector<long long>{1, 2})) << "page 2 once, however often its row was drawn";
+    EXPECT_GE(server.requests("up5Remember/list").count(), 1u) << "the tap on 收藏 was taken";
 }
 
 }  // namespace
