@@ -194,7 +194,9 @@ TEST_F(ReviewCentreTest, ARefusedNextPageIsAskedOnceUntilThePull) {
         for (int drag = 0; drag < 2; ++drag) {
             driver.dragAndRest({160, 500}, {160, 150}, 10, 0.016, 0.2);
             ASSERT_TRUE(runUntil([] { return networkIdle(); }));
-            if (drag == 0) EXPECT_EQ(status(), "服务维护中请稍后");
+            if (drag == 0) {
+                EXPECT_EQ(status(), "服务维护中请稍后");
+            }
             driver.step(1);
             ASSERT_TRUE(runUntil([] { return networkIdle(); }));
         }
