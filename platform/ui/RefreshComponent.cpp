@@ -80,8 +80,8 @@ void RefreshComponent::didMoveToSuperview() {
         switch (event) {
         case ScrollView::ScrollEvent::DragEnded: scrollViewDidEndDragging(*scrollView); break;
         case ScrollView::ScrollEvent::ContentSizeChanged: scrollViewContentSizeDidChange(*scrollView); break;
-        case ScrollView::ScrollEvent::Scrolled:
-        case ScrollView::ScrollEvent::DragBegan: scrollViewDidScroll(*scrollView); break;
+        case ScrollView::ScrollEvent::Scrolled: scrollViewDidScroll(*scrollView); break;
+        case ScrollView::ScrollEvent::DragBegan: scrollViewWillBeginDragging(*scrollView); break;
         }
     });
     scrollViewDidScroll(*scroll);

@@ -55,6 +55,8 @@ public:
 
 protected:
     virtual void scrollViewDidScroll(ScrollView& scrollView) = 0;
+    // A finger starts a drag; by default the same as a scroll.
+    virtual void scrollViewWillBeginDragging(ScrollView& scrollView) { scrollViewDidScroll(scrollView); }
     virtual void scrollViewDidEndDragging(ScrollView& scrollView) = 0;
     virtual void scrollViewContentSizeDidChange(ScrollView& scrollView) { (void)scrollView; }
     void setState(RefreshState state);

@@ -29,7 +29,15 @@ void RefreshFooter::placeAfterContent(const ScrollView& scrollView) {
     setFrame({0, scrollView.contentSize().height, scrollView.bounds().width(), kHeight});
 }
 
-void RefreshFooter::scrollViewContentSizeDidChange(ScrollView& scrollView) { placeAfterContent(scrollView); }
+void RefreshFooter::scrollViewContentSizeDidChange(ScrollView& scrollView) {
+    placeAfterContent(scrollView);
+    begunByItself_ = false;
+}
+
+void RefreshFooter::scrollViewWillBeginDragging(ScrollView& scrollView) {
+    begunByItself_ = false;
+    scrollViewDidScroll(scrollView);
+}
 
 void RefreshFooter::scrollViewDidScroll(ScrollView& scrollView) {
     placeAfterContent(scrollView);
@@ -40,7 +48,10 @@ void RefreshFooter::scrollViewDidScroll(ScrollView& scrollView) {
     if (isHidden()) return;
     if (automaticallyRefresh) {
         bool userMoved = scrollView.isDragging() || scrollView.isDecelerating();
-        if (userMoved && pulled >= 0 && scrollView.contentSize().height > 0) beginRefreshing();
+        if (userMoved && pulled >= 0 && scrollView.contentSize().height > 0 && !begunByItself_) {
+            begunByItself_ = true;
+            beginRefreshing();
+        }
         return;
     }
     if (!scrollView.isDragging()) return;

@@ -1,7 +1,10 @@
 // The newer pull-up footer. It sits just below the scroll view's content.
 // With automaticallyRefresh it starts refreshing by itself when a drag
 // brings the end of the content into view; without, the user pulls it up
-// its whole height and lets go. While refreshing the content keeps room for
+// its whole height and lets go. Begun by itself, it begins by itself again
+// only in a later drag or once the content has grown: a list with nothing
+// more to give is asked once a drag, not at every move of the finger.
+// While refreshing the content keeps room for
 // it below. endRefreshingWithNoMoreData stops it for good (until
 // resetNoMoreData). A hidden footer never starts by itself.
 #pragma once
@@ -25,6 +28,7 @@ public:
 
 protected:
     void scrollViewDidScroll(ScrollView& scrollView) override;
+    void scrollViewWillBeginDragging(ScrollView& scrollView) override;
     void scrollViewDidEndDragging(ScrollView& scrollView) override;
     void scrollViewContentSizeDidChange(ScrollView& scrollView) override;
 
@@ -35,6 +39,8 @@ private:
     void restoreInset();
 
     double originalBottomInset_ = 0;
+    // Begun by itself since the drag began or the content last grew.
+    bool begunByItself_ = false;
 };
 
 }  // namespace ui

@@ -268,6 +268,37 @@ TEST_F(RefreshTest, FooterLoadsWhenPulledOrWhenTheEndComesIntoView) {
     EXPECT_EQ(screen->footerRefreshes, 2);
 }
 
+// A list with nothing more to give ends the footer at once: the same drag
+// moving on at the end must not begin it again at every move (a toast or a
+// request each time); a new drag, or rows that came, may.
+TEST_F(RefreshTest, AFooterBeginsByItselfOnceADragUnlessRowsCame) {
+    auto rows = std::make_shared<Rows>();
+    useRows(rows);  // the end is at offset 480
+    auto screen = std::make_shared<Screen>();
+    auto footer = std::make_shared<ui::RefreshFooter>();
+    table->addSubview(footer);
+    footer->setRefreshingBlock([&] {
+        ++screen->footerRefreshes;
+        footer->endRefreshing();
+    });
+    table->setContentOffset({0, 400});
+    Finger finger(root);
+    auto touch = finger.press({160, 390}, {160, 150}, 12);  // 80 to the end, then 160 on past it
+    EXPECT_EQ(screen->footerRefreshes, 1) << "one drag, one begin";
+
+    rows->count = 30;  // a page came meanwhile: the end is at offset 920 now
+    table->reloadData();
+    table->layoutIfNeeded();
+    finger.moveOn(touch, {160, 150}, {160, -150}, 12);
+    EXPECT_EQ(screen->footerRefreshes, 2) << "new rows: the end may ask again";
+    finger.lift(touch, {160, -150});
+    advance(3);
+
+    table->setContentOffset({0, 920});
+    pushUp(200);
+    EXPECT_EQ(screen->footerRefreshes, 3) << "a new drag";
+}
+
 // A list screen adds its footer before the first page arrives; the rows
 // that come later must push it down, or it lies over the first row and
 // takes the touches meant for it.

@@ -50,6 +50,14 @@ public:
         }
         return touch;
     }
+    // Moves a pressed finger on from `from` to `to` in `steps` moves.
+    void moveOn(const std::shared_ptr<ui::Touch>& touch, ui::Point from, ui::Point to, int steps = 5) {
+        for (int i = 1; i <= steps; ++i) {
+            fnd::RunLoop::main().advance(0.02);
+            double f = static_cast<double>(i) / steps;
+            dispatcher_.touchMoved(touch, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        }
+    }
     void lift(const std::shared_ptr<ui::Touch>& touch, ui::Point at) { dispatcher_.touchUp(touch, at); }
 
 private:
