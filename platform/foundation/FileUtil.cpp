@@ -43,6 +43,11 @@ bool isTemporaryOf(std::string_view candidate, std::string_view name) {
 
 }  // namespace
 
+bool isAtomicWriteTemporary(std::string_view fileName) {
+    auto mark = fileName.rfind(kTemporaryMark);
+    return mark != std::string_view::npos && mark > 0 && isTemporaryOf(fileName, fileName.substr(0, mark));
+}
+
 int removeAtomicWriteLeftovers(const std::filesystem::path& path) {
     std::error_code error;
     auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");

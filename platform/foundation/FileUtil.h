@@ -25,5 +25,9 @@ Result<void, std::error_code> writeFileAtomically(const std::filesystem::path& p
 // the process died before the rename. Call it when the owner of the file
 // starts, before any write of its own. Returns how many were removed.
 int removeAtomicWriteLeftovers(const std::filesystem::path& path);
+// Whether a file name is that of an atomic write's temporary
+// ("<name>.tmp<digits>"): one found in a folder (not under way in this
+// process) is a write that a kill cut short.
+bool isAtomicWriteTemporary(std::string_view fileName);
 
 }  // namespace fnd
