@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,11 @@ public:
     // The older tile desktop as the first screen (the setting "app.firstScreen")
     // instead of the tab shell.
     void openOnDesktop(bool desktop) { desktop_ = desktop; }
+    // The largest file the run may write, in bytes, as the shell's
+    // `ulimit -f` sets it (soft and hard), and the signal a write past it
+    // raises as a shell leaves it: set in the run's process before the
+    // executable starts.
+    void limitFileSize(rlim_t bytes) { fileSizeLimit_ = bytes; }
 
     // The application's user defaults, as the runs leave them for the next
     // (a choice the candidate made earlier, what a run stored).
@@ -128,14 +134,18 @@ public:
         argv.push_back(nullptr);
         for (auto& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = -1;
-        int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        pid_ = spawned == 0 ? pid : -1;
+        if (fileSizeLimit_) {
+            pid_ = forkRun(executable, argv.data(), envp.data());
+        } else {
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 1, log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+            pid_t pid = -1;
+            int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
+            posix_spawn_file_actions_destroy(&actions);
+            pid_ = spawned == 0 ? pid : -1;
+        }
         status_.reset();
         return pid_;
     }
@@ -206,6 +216,28 @@ private:
         return std::filesystem::path(kept) / (name + "." + std::to_string(runs_) + ".log");
     }
 
+    // A run whose process is set up before the executable starts (a
+    // file-size limit): made by fork, which posix_spawn cannot do. Between
+    // fork and exec the child of a process with threads makes system calls
+    // only. -1 when it did not start.
+    pid_t forkRun(const std::string& executable, char** argv, char** envp) const {
+        const std::string logFile = log().string();
+        const std::optional<rlim_t> fileSizeLimit = fileSizeLimit_;
+        pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
+        if (fileSizeLimit) {
+            rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+        }
+        struct sigaction asAShellLeavesIt {};
+        asAShellLeavesIt.sa_handler = SIG_DFL;
+        ::sigaction(SIGXFSZ, &asAShellLeavesIt, nullptr);
+        ::execve(executable.c_str(), argv, envp);
+        ::_exit(127);
+    }
+
     // Kills a run still going and reaps it.
     void stop() {
         if (running()) {
@@ -261,6 +293,7 @@ private:
     std::string home_ = "app";
     bool firstRun_ = false;
     bool desktop_ = false;
+    std::optional<rlim_t> fileSizeLimit_;
     pid_t pid_ = -1;
     int runs_ = 0;               // runs started, which names a kept log
     std::optional<int> status_;  // the wait status once the run was reaped
