@@ -38,11 +38,15 @@ Home currentHome() {
     return *gHome;
 }
 
-constexpr auto kOwnerOnly = std::filesystem::perms::owner_all;
+constexpr auto kOthersAccess = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
 
+// Takes the group's and others' access away and gives the owner nothing: a
+// folder the person made read-only stays read-only.
 void ownerOnly(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::permissions(folder, kOwnerOnly, std::filesystem::perm_options::replace, error);
+    auto status = std::filesystem::status(folder, error);
+    if (error || (status.permissions() & kOthersAccess) == std::filesystem::perms::none) return;
+    std::filesystem::permissions(folder, kOthersAccess, std::filesystem::perm_options::remove, error);
 }
 
 // The folder, made if missing; one this call made is its owner's alone.

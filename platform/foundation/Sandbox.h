@@ -30,8 +30,9 @@ std::filesystem::path temporary();
 
 // Makes the home and the folders above readable by their owner only where
 // they already exist (made by an earlier version, or by hand): call it at
-// start, once the home is chosen. Folders of others (the XDG roots) are not
-// touched.
+// start, once the home is chosen. It takes others' access away and gives the
+// owner none: a home the person made read-only stays so. Folders of others
+// (the XDG roots) are not touched.
 void restrictAccess();
 
 }  // namespace fnd::sandbox

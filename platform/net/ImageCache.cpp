@@ -60,16 +60,16 @@ double now() { return fnd::RunLoop::main().now(); }
 
 bool isExpired(double storedAt, double at, double maxAge) { return at - storedAt > maxAge; }
 
-constexpr auto kOwnerOnlyFolder = std::filesystem::perms::owner_all;
-constexpr auto kOwnerOnlyFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+constexpr auto kOthersAccess = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
 
 // Pictures the candidate looked at are theirs alone: an entry (or the
-// folder) that an older version left readable by others is closed.
-void restrictAccess(const std::filesystem::path& path, std::filesystem::perms wanted) {
+// folder) that an older version left readable by others is closed. The
+// owner is given nothing: a folder the person made read-only stays so.
+void restrictAccess(const std::filesystem::path& path) {
     std::error_code error;
     auto status = std::filesystem::status(path, error);
-    if (error || (status.permissions() & std::filesystem::perms::mask) == wanted) return;
-    std::filesystem::permissions(path, wanted, std::filesystem::perm_options::replace, error);
+    if (error || (status.permissions() & kOthersAccess) == std::filesystem::perms::none) return;
+    std::filesystem::permissions(path, kOthersAccess, std::filesystem::perm_options::remove, error);
 }
 
 // Removes the entries of the folder stored more than maxAge before `at`,
@@ -80,7 +80,7 @@ void restrictAccess(const std::filesystem::path& path, std::filesystem::perms wa
 void removeExpiredEntries(const std::filesystem::path& folder, double at, double maxAge) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return;
-    restrictAccess(folder, kOwnerOnlyFolder);
+    restrictAccess(folder);
     for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
         std::optional<Entry> entry;
         if (!fnd::isAtomicWriteTemporary(file.path().filename().string())) {
@@ -89,7 +89,7 @@ void removeExpiredEntries(const std::filesystem::path& folder, double at, double
         }
         std::error_code removeError;
         if (!entry || isExpired(entry->storedAt, at, maxAge)) std::filesystem::remove(file.path(), removeError);
-        else restrictAccess(file.path(), kOwnerOnlyFile);
+        else restrictAccess(file.path());
     }
 }
 

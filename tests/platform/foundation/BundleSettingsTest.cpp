@@ -114,10 +114,13 @@ TEST_F(BundleSettingsTest, TheApplicationsFoldersAreItsOwnersAlone) {
     auto chosen = home() / "chosen";
     for (const char* folder : {"Documents", "Library/Preferences", "Library/Caches/images", "tmp"})
         std::filesystem::create_directories(chosen / folder);
+    // And one the person made read-only, which stays so.
+    std::filesystem::permissions(chosen / "tmp", std::filesystem::perms(0555));
     fnd::sandbox::setHome(chosen);
     fnd::sandbox::restrictAccess();
-    for (const char* folder : {"", "Documents", "Library", "Library/Preferences", "Library/Caches", "tmp"})
+    for (const char* folder : {"", "Documents", "Library", "Library/Preferences", "Library/Caches"})
         EXPECT_EQ(modeOf(chosen / folder), kOwnerOnly) << folder;
+    EXPECT_EQ(modeOf(chosen / "tmp"), std::filesystem::perms(0500));
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) ::unsetenv(variable);
     ::umask(mask);
 }

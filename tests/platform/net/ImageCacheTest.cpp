@@ -88,6 +88,13 @@ TEST_F(ImageCacheTest, EntriesAreReadableByTheirOwnerOnly) {
     EXPECT_EQ(modeOf(older), kOwnerOnly);
     EXPECT_EQ(modeOf(folder), std::filesystem::perms::owner_all);
     EXPECT_EQ(cache->imageDataFromDiskCache("http://127.0.0.1/old.jpg"), bytes) << "kept, only closed";
+
+    // A folder the person made read-only is closed and stays read-only.
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    cache->cleanDiskInBackground();
+    cache->waitForPendingWrites();
+    EXPECT_EQ(modeOf(folder), std::filesystem::perms(0500));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 TEST_F(ImageCacheTest, TheDiskSizeIsTheFileSizesAndClearingTakesWritesStillUnderWay) {
