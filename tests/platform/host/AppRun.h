@@ -13,8 +13,10 @@
 #pragma once
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,6 +83,16 @@ public:
     // raises as a shell leaves it: set in the run's process before the
     // executable starts.
     void limitFileSize(rlim_t bytes) { fileSizeLimit_ = bytes; }
+    // The run is held to file modes as a candidate is: a folder made
+    // read-only cannot be written. Tests that run as root would override
+    // the modes; their run starts without the capabilities that do
+    // (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH). False when that cannot be
+    // done here (root without the right to drop them).
+    bool holdToFileModes() {
+        if (::geteuid() == 0 && !hasCapability(CAP_SETPCAP)) return false;
+        heldToFileModes_ = true;
+        return true;
+    }
 
     // The application's user defaults, as the runs leave them for the next
     // (a choice the candidate made earlier, what a run stored).
@@ -134,7 +147,7 @@ public:
         argv.push_back(nullptr);
         for (auto& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
-        if (fileSizeLimit_) {
+        if (fileSizeLimit_ || heldToFileModes_) {
             pid_ = forkRun(executable, argv.data(), envp.data());
         } else {
             posix_spawn_file_actions_t actions;
@@ -216,13 +229,14 @@ private:
         return std::filesystem::path(kept) / (name + "." + std::to_string(runs_) + ".log");
     }
 
-    // A run whose process is set up before the executable starts (a
-    // file-size limit): made by fork, which posix_spawn cannot do. Between
+    // A run whose process is set up before the executable starts (file-size
+    // limit, file modes): made by fork, which posix_spawn cannot do. Between
     // fork and exec the child of a process with threads makes system calls
     // only. -1 when it did not start.
     pid_t forkRun(const std::string& executable, char** argv, char** envp) const {
         const std::string logFile = log().string();
         const std::optional<rlim_t> fileSizeLimit = fileSizeLimit_;
+        const bool heldToFileModes = heldToFileModes_;
         pid_t pid = ::fork();
         if (pid != 0) return pid;
         int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -234,8 +248,24 @@ private:
         struct sigaction asAShellLeavesIt {};
         asAShellLeavesIt.sa_handler = SIG_DFL;
         ::sigaction(SIGXFSZ, &asAShellLeavesIt, nullptr);
+        if (heldToFileModes && ::geteuid() == 0) {
+            for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+                if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) ::_exit(127);
+        }
         ::execve(executable.c_str(), argv, envp);
         ::_exit(127);
+    }
+
+    // Whether this process holds the capability in its effective set.
+    static bool hasCapability(int capability) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("CapEff:", 0) != 0) continue;
+            unsigned long long effective = 0;
+            std::istringstream(line.substr(7)) >> std::hex >> effective;
+            return (effective >> capability) & 1u;
+        }
+        return false;
     }
 
     // Kills a run still going and reaps it.
@@ -294,6 +324,7 @@ private:
     bool firstRun_ = false;
     bool desktop_ = false;
     std::optional<rlim_t> fileSizeLimit_;
+    bool heldToFileModes_ = false;
     pid_t pid_ = -1;
     int runs_ = 0;               // runs started, which names a kept log
     std::optional<int> status_;  // the wait status once the run was reaped

@@ -2,7 +2,8 @@
 // application goes on. Under a file-size limit (the shell's `ulimit -f
 // 1024`) with banner pictures of some 5 MB, the picture cache's writes run
 // past the limit: the run ends normally, leaves no temporary, shows the
-// pictures from memory and starts again as well.
+// pictures from memory and starts again as well. A home that cannot be
+// written keeps the candidate's session and says so, by an alert.
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens there.
 #include <gtest/gtest.h>
 
@@ -79,6 +80,55 @@ TEST_F(WritesThatFailRunTest, UnderAFileSizeLimitLargePicturesShowFromMemoryAndT
     // The next start: the candidate still logged in, the pictures again.
     EXPECT_EQ(runToTheBannerPictures(app, server, ""), 0) << app.logText();
     EXPECT_EQ(temporariesIn(images), std::vector<std::filesystem::path>{});
+}
+
+void setWritable(const std::filesystem::path& home, bool writable) {
+    using std::filesystem::perms;
+    const auto bits = writable ? perms::owner_write : perms::owner_write | perms::group_write | perms::others_write;
+    const auto option = writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove;
+    std::filesystem::permissions(home, bits, option);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+        std::filesystem::permissions(entry.path(), bits, option);
+}
+
+bool ownerMayWrite(const std::filesystem::path& path) {
+    return (std::filesystem::status(path).permissions() & std::filesystem::perms::owner_write) !=
+           std::filesystem::perms::none;
+}
+
+// A home made read-only after a login (a candidate's chmod, a disk mounted
+// read-only): the start says the data folder cannot be written, and the
+// candidate stays logged in with what the home holds. The home stays as the
+// candidate left it.
+TEST_F(WritesThatFailRunTest, AHomeThatCannotBeWrittenIsSaidAndWhatItHoldsIsKept) {
+    SampleServer server;
+    AppRun app(home(), server);
+    ASSERT_EQ(app.runScript(AppRun::logInSteps() + "expect \"2027国考备考全攻略\" 40\nquit\n", 240), 0)
+        << app.logText();
+    if (!app.holdToFileModes()) GTEST_SKIP() << "file modes cannot hold a run back here (root without CAP_SETPCAP)";
+    setWritable(app.appHome(), false);
+
+    const std::string message =
+        "数据目录无法写入，本次的做题记录、笔记和设置都无法保存。请检查数据目录的写入权限：" + app.appHome().string();
+    std::string steps = "expect \"系统提示\" 30\n";
+    steps += "expect \"" + message + "\" 5\n";
+    steps += app.snapshotStep("read-only-home");
+    steps +=
+        "tap \"确定\"\n"
+        "expect \"2027国考备考全攻略\" 40\n"
+        "expect-not #loginButton 2\n"
+        "quit\n";
+    const int exitCode = app.runScript(steps, 240);
+    const auto data = app.appHome();
+    const std::vector<std::filesystem::path> folders{data, data / "Documents", data / "Library",
+                                                     data / "Library" / "Preferences"};
+    std::vector<std::filesystem::path> reopened;
+    for (const auto& folder : folders)
+        if (ownerMayWrite(folder)) reopened.push_back(folder);
+    setWritable(data, true);
+    EXPECT_EQ(exitCode, 0) << app.logText();
+    EXPECT_EQ(reopened, std::vector<std::filesystem::path>{}) << "the start gives the owner nothing";
+    EXPECT_NE(app.logText().find("data folder cannot be written"), std::string::npos) << app.logText();
 }
 
 }  // namespace
