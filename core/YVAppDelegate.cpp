@@ -1,5 +1,6 @@
 #include "core/YVAppDelegate.h"
 
+#include "core/DataFolderCheck.h"
 #include "core/FirstScreen.h"
 #include "core/LocalStoreNotice.h"
 #include "core/NavigationAccess.h"
@@ -72,6 +73,7 @@ bool YVAppDelegate::application_didFinishLaunchingWithOptions(const App& app, co
     if (window) window->setBackgroundColor(ui::Color::rgb255(35, 172, 196));
     chooseFirstScreen(window);
     prepareFirstScreen(window);
+    DataFolderCheck::alertIfUnwritable();
     if (auto push = pushProxy()) {
         push->UMSetUp(options);
         // The push that launched the application, if one did: its message

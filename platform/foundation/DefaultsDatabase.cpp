@@ -25,6 +25,26 @@ struct Statement {
     explicit operator bool() const { return handle != nullptr; }
 };
 
+// A file that cannot be written (a home made read-only) opened as one that
+// nothing changes: SQLite then takes no lock and needs no shared-memory file
+// beside it, which the folder could not take. Every write fails, as a write.
+sqlite3* openUnchanging(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3f";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    uri += "?immutable=1";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK)
+        return db;
+    sqlite3_close(db);
+    return nullptr;
+}
+
 }  // namespace
 
 bool DefaultsDatabase::isDatabaseFile(const std::filesystem::path& path) {
@@ -55,7 +75,11 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
     if (!database->exec("PRAGMA journal_mode=WAL") || !database->exec("PRAGMA synchronous=NORMAL") ||
         !database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)")) {
         if (damaged) *damaged = database->lastErrorIsDamage();
-        return nullptr;
+        if (sqlite3_db_readonly(db, "main") != 1) return nullptr;
+        sqlite3* unchanging = openUnchanging(path);
+        if (!unchanging) return nullptr;
+        log("user defaults: %@ cannot be written; read as it is", path.string());
+        return std::unique_ptr<DefaultsDatabase>(new DefaultsDatabase(unchanging));
     }
     return database;
 }

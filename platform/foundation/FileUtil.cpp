@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -42,6 +43,11 @@ bool isTemporaryOf(std::string_view candidate, std::string_view name) {
 
 }  // namespace
 
+bool isAtomicWriteTemporary(std::string_view fileName) {
+    auto mark = fileName.rfind(kTemporaryMark);
+    return mark != std::string_view::npos && mark > 0 && isTemporaryOf(fileName, fileName.substr(0, mark));
+}
+
 int removeAtomicWriteLeftovers(const std::filesystem::path& path) {
     std::error_code error;
     auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -55,7 +61,8 @@ int removeAtomicWriteLeftovers(const std::filesystem::path& path) {
     return removed;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool ownerOnly) {
+Result<void, std::error_code> writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                                  bool ownerOnly) {
     std::error_code error;
     // A folder made for a private file is private too.
     if (path.has_parent_path() && std::filesystem::create_directories(path.parent_path(), error) && ownerOnly)
@@ -63,25 +70,25 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
                                      std::filesystem::perm_options::replace, error);
     auto temporary = temporaryBeside(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return failure(std::error_code(errno, std::generic_category()));
     const char* data = bytes.data();
     std::size_t left = bytes.size();
-    bool ok = true;
-    while (left > 0) {
+    int reason = 0;
+    while (left > 0 && reason == 0) {
         ssize_t written = ::write(fd, data, left);
         if (written < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
+            if (errno != EINTR) reason = errno;
+            continue;
         }
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    if (reason == 0 && ::fsync(fd) != 0) reason = errno;
+    if (::close(fd) != 0 && reason == 0) reason = errno;
+    if (reason == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) reason = errno;
+    if (reason == 0) return {};
+    ::unlink(temporary.c_str());
+    return failure(std::error_code(reason, std::generic_category()));
 }
 
 }  // namespace fnd

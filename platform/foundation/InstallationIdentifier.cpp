@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/Regex.h"
 #include "platform/foundation/Sandbox.h"
 
@@ -44,7 +45,9 @@ std::string installationIdentifier() {
     const auto path = sandbox::library() / kFileName;
     if (auto kept = readFile(path); kept && isIdentifier(*kept)) return *kept;
     std::string made = randomUUID();
-    writeFileAtomically(path, made, true);
+    // One that cannot be kept (a home that cannot be written) still serves this run.
+    if (auto kept = writeFileAtomically(path, made, true); !kept)
+        log("the installation identifier cannot be kept: %@", kept.error().message());
     return made;
 }
 

@@ -1,5 +1,10 @@
 #include "platform/foundation/Sandbox.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -38,11 +43,15 @@ Home currentHome() {
     return *gHome;
 }
 
-constexpr auto kOwnerOnly = std::filesystem::perms::owner_all;
+constexpr auto kOthersAccess = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
 
+// Takes the group's and others' access away and gives the owner nothing: a
+// folder the person made read-only stays read-only.
 void ownerOnly(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::permissions(folder, kOwnerOnly, std::filesystem::perm_options::replace, error);
+    auto status = std::filesystem::status(folder, error);
+    if (error || (status.permissions() & kOthersAccess) == std::filesystem::perms::none) return;
+    std::filesystem::permissions(folder, kOthersAccess, std::filesystem::perm_options::remove, error);
 }
 
 // The folder, made if missing; one this call made is its owner's alone.
@@ -101,6 +110,29 @@ void restrictAccess() {
         std::error_code error;
         if (std::filesystem::is_directory(folder, error)) ownerOnly(folder);
     }
+}
+
+namespace {
+
+// Makes a file in the folder and removes it again: the one answer that holds
+// for every reason a write may be refused (modes, a read-only mount, rights
+// the process lacks), where the folder's modes alone would not tell.
+std::error_code writeCheck(const std::filesystem::path& folder) {
+    std::string probe = (folder / ".write-check-XXXXXX").string();
+    int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) return {errno, std::generic_category()};
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+}  // namespace
+
+std::optional<UnwritableFolder> unwritableDataFolder() {
+    for (const auto& folder : {documents(), library(), preferences()}) {
+        if (auto reason = writeCheck(folder)) return UnwritableFolder{folder, reason};
+    }
+    return std::nullopt;
 }
 
 }  // namespace fnd::sandbox

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace fnd::sandbox {
 
@@ -30,8 +32,19 @@ std::filesystem::path temporary();
 
 // Makes the home and the folders above readable by their owner only where
 // they already exist (made by an earlier version, or by hand): call it at
-// start, once the home is chosen. Folders of others (the XDG roots) are not
-// touched.
+// start, once the home is chosen. It takes others' access away and gives the
+// owner none: a home the person made read-only stays so. Folders of others
+// (the XDG roots) are not touched.
 void restrictAccess();
+
+// A data folder (Documents, Library, Library/Preferences) in which no file
+// can be made now, with the system's reason: a home made read-only,
+// a disk mounted read-only. Nothing when each can be written. Asked at start;
+// the caches and the log, which may live elsewhere, are not asked about.
+struct UnwritableFolder {
+    std::filesystem::path folder;
+    std::error_code reason;
+};
+std::optional<UnwritableFolder> unwritableDataFolder();
 
 }  // namespace fnd::sandbox

@@ -24,11 +24,40 @@ std::vector<std::string_view> splitKey(std::string_view key) {
     return parts;
 }
 
-void mergeInto(Value& target, const Value& overlay) {
+// What a reader of a key counts on: a list (the plain-http hosts), a group
+// of keys, or one value (a text, a number, a switch, which read as each
+// other by the value's rules).
+enum class Shape { List, Group, Single };
+
+Shape shapeOf(const Value& value) {
+    if (value.isArray()) return Shape::List;
+    if (value.isDictionary()) return Shape::Group;
+    return Shape::Single;
+}
+
+const char* nameOf(Shape shape) {
+    switch (shape) {
+    case Shape::List: return "a list";
+    case Shape::Group: return "a group of keys";
+    case Shape::Single: return "a single value";
+    }
+    return "";
+}
+
+// Lays the file's values over the target's key by key. A value of another
+// shape than the one it would replace is read by nobody as meant (a text
+// where the plain-http hosts' list is expected would refuse every such
+// request, -1022): it is warned about and the value below stays.
+void mergeInto(Value& target, const Value& overlay, const std::string& prefix, const std::filesystem::path& file) {
     for (const auto& [key, value] : overlay.dictionary()) {
-        if (value.isDictionary() && target[key].isDictionary()) {
-            Value merged = target[key];
-            mergeInto(merged, value);
+        const Value& below = target[key];
+        const std::string name = prefix.empty() ? key : prefix + "." + key;
+        if (!below.isNil() && shapeOf(below) != shapeOf(value)) {
+            logWarning("settings: \"%@\" in %@ is %@, not %@; the default is kept", name, file.string(),
+                       nameOf(shapeOf(value)), nameOf(shapeOf(below)));
+        } else if (value.isDictionary() && below.isDictionary()) {
+            Value merged = below;
+            mergeInto(merged, value, name, file);
             target.mutableDictionary().set(key, std::move(merged));
         } else {
             target.mutableDictionary().set(key, value);
@@ -82,7 +111,7 @@ bool Settings::merge(const std::filesystem::path& file) {
     if (!text) return false;
     Value overlay = json::parse(*text);
     if (!overlay.isDictionary()) return false;
-    mergeInto(root_, overlay);
+    mergeInto(root_, overlay, "", file);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
@@ -59,31 +60,46 @@ double now() { return fnd::RunLoop::main().now(); }
 
 bool isExpired(double storedAt, double at, double maxAge) { return at - storedAt > maxAge; }
 
-constexpr auto kOwnerOnlyFolder = std::filesystem::perms::owner_all;
-constexpr auto kOwnerOnlyFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+constexpr auto kOthersAccess = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
 
 // Pictures the candidate looked at are theirs alone: an entry (or the
-// folder) that an older version left readable by others is closed.
-void restrictAccess(const std::filesystem::path& path, std::filesystem::perms wanted) {
+// folder) that an older version left readable by others is closed. The
+// owner is given nothing: a folder the person made read-only stays so.
+void restrictAccess(const std::filesystem::path& path) {
     std::error_code error;
     auto status = std::filesystem::status(path, error);
-    if (error || (status.permissions() & std::filesystem::perms::mask) == wanted) return;
-    std::filesystem::permissions(path, wanted, std::filesystem::perm_options::replace, error);
+    if (error || (status.permissions() & kOthersAccess) == std::filesystem::perms::none) return;
+    std::filesystem::permissions(path, kOthersAccess, std::filesystem::perm_options::remove, error);
 }
 
-// Removes the entries of the folder stored more than maxAge before `at`, and
-// unreadable files; the entries kept are left readable by their owner only.
+// Removes the entries of the folder stored more than maxAge before `at`,
+// unreadable files and the temporaries of writes that a kill cut short
+// (however much of an entry they hold, none is one); the entries kept are
+// left readable by their owner only. It runs on the cache's queue, after
+// the writes of this process.
 void removeExpiredEntries(const std::filesystem::path& folder, double at, double maxAge) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return;
-    restrictAccess(folder, kOwnerOnlyFolder);
+    restrictAccess(folder);
     for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-        auto bytes = fnd::readFile(file.path());
-        auto entry = bytes ? decodeEntry(*bytes) : std::nullopt;
+        std::optional<Entry> entry;
+        if (!fnd::isAtomicWriteTemporary(file.path().filename().string())) {
+            auto bytes = fnd::readFile(file.path());
+            if (bytes) entry = decodeEntry(*bytes);
+        }
         std::error_code removeError;
         if (!entry || isExpired(entry->storedAt, at, maxAge)) std::filesystem::remove(file.path(), removeError);
-        else restrictAccess(file.path(), kOwnerOnlyFile);
+        else restrictAccess(file.path());
     }
+}
+
+// A picture that cannot be written whole (a full disk, the file-size limit,
+// a folder that cannot be written) leaves nothing on disk and stays in
+// memory only, where it was kept before the write.
+void writeEntry(const std::filesystem::path& path, const std::string& bytes) {
+    if (auto written = fnd::writeFileAtomically(path, bytes, /*ownerOnly=*/true); !written)
+        fnd::logWarning("image cache: a picture was not stored on disk (%@); it is kept in memory only",
+                        written.error().message());
 }
 
 }  // namespace
@@ -148,9 +164,8 @@ void ImageCache::storeImageData(const fnd::Data& data, std::string_view key, boo
     double storedAt = now();
     keepInMemory(std::string(key), data, storedAt);
     if (!toDisk) return;
-    io_->async([path = defaultCachePathForKey(key), bytes = encodeEntry(key, data, storedAt)] {
-        fnd::writeFileAtomically(path, bytes, /*ownerOnly=*/true);
-    });
+    io_->async(
+        [path = defaultCachePathForKey(key), bytes = encodeEntry(key, data, storedAt)] { writeEntry(path, bytes); });
 }
 
 void ImageCache::removeImageForKey(std::string_view key) {

@@ -194,7 +194,7 @@ bool writePNG(const ui::Image& image, const std::filesystem::path& path) {
     if (png.empty()) return false;
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    return fnd::writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    return fnd::writeFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())).ok();
 }
 
 }  // namespace render

@@ -3,9 +3,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
 #include "tests/support/ChildRun.h"
@@ -57,6 +61,58 @@ TEST_F(BundleSettingsTest, SettingsReadDottedKeysAndLocalFilesOverrideKeyByKey) 
     settings.set("server.port", 8080);
     EXPECT_EQ(settings.integer("server.port"), 8080);
     EXPECT_EQ(settings.string("server.host"), "127.0.0.1:9");
+}
+
+std::vector<std::string>& loggedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// A local file's value of another shape than the shipped one (a text where a
+// list is expected) would be read as nothing: it is warned about, naming the
+// key, and the shipped value stays. Values of the same shape are taken, a
+// number given as text among them (read by the value's rules), and so are
+// keys the shipped file does not have.
+TEST_F(BundleSettingsTest, ALocalValueOfTheWrongShapeIsWarnedAboutAndTheDefaultKept) {
+    struct Case {
+        const char* file;
+        const char* key;
+        const char* read;     // the value read afterwards, as JSON
+        const char* warning;  // part of the warning, or nothing
+    };
+    const Case cases[] = {
+        {R"({"net": {"plainHttpHosts": "10.0.0.2"}})", "net.plainHttpHosts", R"(["127.0.0.1","localhost"])",
+         R"("net.plainHttpHosts" in )"},
+        {R"({"net": {"plainHttpHosts": {"host": "10.0.0.2"}}})", "net.plainHttpHosts", R"(["127.0.0.1","localhost"])",
+         "is a group of keys, not a list"},
+        {R"({"net": ["10.0.0.2"]})", "net.imageCacheLifetime", "604800", R"("net" in )"},
+        {R"({"server": {"host": ["10.0.0.2"]}})", "server.host", R"("api.quorexdurel.example")",
+         "is a list, not a single value"},
+        {R"({"net": {"plainHttpHosts": ["10.0.0.2"]}})", "net.plainHttpHosts", R"(["10.0.0.2"])", nullptr},
+        {R"({"net": {"imageCacheLifetime": "3600"}})", "net.imageCacheLifetime", R"("3600")", nullptr},
+        {R"({"push": {"channel": ["new"]}})", "push.channel", R"(["new"])", nullptr},
+    };
+    auto& settings = fnd::Settings::shared();
+    const auto local = home() / "settings.json";
+    fnd::setLogSink([](std::string_view line) { loggedLines().emplace_back(line); });
+    for (const auto& c : cases) {
+        loggedLines().clear();
+        ASSERT_TRUE(fnd::writeFileAtomically(local, c.file));
+        ::setenv("QD_SETTINGS", local.c_str(), 1);
+        settings.reload();
+        ::unsetenv("QD_SETTINGS");
+        EXPECT_EQ(fnd::json::write(settings.value(c.key)).value_or("(nothing)"), c.read) << c.file;
+        std::string warnings;
+        for (const auto& line : loggedLines()) warnings += line + "\n";
+        if (c.warning) {
+            EXPECT_NE(warnings.find(c.warning), std::string::npos) << c.file << "\n" << warnings;
+            EXPECT_NE(warnings.find(local.string()), std::string::npos) << "names the file: " << warnings;
+        } else {
+            EXPECT_EQ(warnings, "") << c.file;
+        }
+    }
+    fnd::setLogSink(nullptr);
+    settings.reload();
 }
 
 TEST_F(BundleSettingsTest, SandboxFoldersLiveUnderTheHome) {
@@ -114,10 +170,13 @@ TEST_F(BundleSettingsTest, TheApplicationsFoldersAreItsOwnersAlone) {
     auto chosen = home() / "chosen";
     for (const char* folder : {"Documents", "Library/Preferences", "Library/Caches/images", "tmp"})
         std::filesystem::create_directories(chosen / folder);
+    // And one the person made read-only, which stays so.
+    std::filesystem::permissions(chosen / "tmp", std::filesystem::perms(0555));
     fnd::sandbox::setHome(chosen);
     fnd::sandbox::restrictAccess();
-    for (const char* folder : {"", "Documents", "Library", "Library/Preferences", "Library/Caches", "tmp"})
+    for (const char* folder : {"", "Documents", "Library", "Library/Preferences", "Library/Caches"})
         EXPECT_EQ(modeOf(chosen / folder), kOwnerOnly) << folder;
+    EXPECT_EQ(modeOf(chosen / "tmp"), std::filesystem::perms(0500));
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) ::unsetenv(variable);
     ::umask(mask);
 }

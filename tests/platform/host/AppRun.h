@@ -13,8 +13,11 @@
 #pragma once
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +78,21 @@ public:
     // The older tile desktop as the first screen (the setting "app.firstScreen")
     // instead of the tab shell.
     void openOnDesktop(bool desktop) { desktop_ = desktop; }
+    // The largest file the run may write, in bytes, as the shell's
+    // `ulimit -f` sets it (soft and hard), and the signal a write past it
+    // raises as a shell leaves it: set in the run's process before the
+    // executable starts.
+    void limitFileSize(rlim_t bytes) { fileSizeLimit_ = bytes; }
+    // The run is held to file modes as a candidate is: a folder made
+    // read-only cannot be written. Tests that run as root would override
+    // the modes; their run starts without the capabilities that do
+    // (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH). False when that cannot be
+    // done here (root without the right to drop them).
+    bool holdToFileModes() {
+        if (::geteuid() == 0 && !hasCapability(CAP_SETPCAP)) return false;
+        heldToFileModes_ = true;
+        return true;
+    }
 
     // The application's user defaults, as the runs leave them for the next
     // (a choice the candidate made earlier, what a run stored).
@@ -128,14 +147,18 @@ public:
         argv.push_back(nullptr);
         for (auto& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = -1;
-        int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        pid_ = spawned == 0 ? pid : -1;
+        if (fileSizeLimit_ || heldToFileModes_) {
+            pid_ = forkRun(executable, argv.data(), envp.data());
+        } else {
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 1, log().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+            pid_t pid = -1;
+            int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
+            posix_spawn_file_actions_destroy(&actions);
+            pid_ = spawned == 0 ? pid : -1;
+        }
         status_.reset();
         return pid_;
     }
@@ -206,6 +229,45 @@ private:
         return std::filesystem::path(kept) / (name + "." + std::to_string(runs_) + ".log");
     }
 
+    // A run whose process is set up before the executable starts (file-size
+    // limit, file modes): made by fork, which posix_spawn cannot do. Between
+    // fork and exec the child of a process with threads makes system calls
+    // only. -1 when it did not start.
+    pid_t forkRun(const std::string& executable, char** argv, char** envp) const {
+        const std::string logFile = log().string();
+        const std::optional<rlim_t> fileSizeLimit = fileSizeLimit_;
+        const bool heldToFileModes = heldToFileModes_;
+        pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
+        if (fileSizeLimit) {
+            rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+        }
+        struct sigaction asAShellLeavesIt {};
+        asAShellLeavesIt.sa_handler = SIG_DFL;
+        ::sigaction(SIGXFSZ, &asAShellLeavesIt, nullptr);
+        if (heldToFileModes && ::geteuid() == 0) {
+            for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+                if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) ::_exit(127);
+        }
+        ::execve(executable.c_str(), argv, envp);
+        ::_exit(127);
+    }
+
+    // Whether this process holds the capability in its effective set.
+    static bool hasCapability(int capability) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("CapEff:", 0) != 0) continue;
+            unsigned long long effective = 0;
+            std::istringstream(line.substr(7)) >> std::hex >> effective;
+            return (effective >> capability) & 1u;
+        }
+        return false;
+    }
+
     // Kills a run still going and reaps it.
     void stop() {
         if (running()) {
@@ -261,6 +323,8 @@ private:
     std::string home_ = "app";
     bool firstRun_ = false;
     bool desktop_ = false;
+    std::optional<rlim_t> fileSizeLimit_;
+    bool heldToFileModes_ = false;
     pid_t pid_ = -1;
     int runs_ = 0;               // runs started, which names a kept log
     std::optional<int> status_;  // the wait status once the run was reaped

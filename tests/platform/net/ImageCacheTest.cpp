@@ -6,6 +6,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
 #include "platform/net/ImageLoader.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace qd::test {
@@ -13,6 +14,8 @@ namespace {
 
 class ImageCacheTest : public PlatformTest {};
 
+// Also the temporary of a write that a kill cut short, however much of the
+// entry it holds: it is no entry, and would otherwise stay for good.
 TEST_F(ImageCacheTest, PruningInTheBackgroundRemovesOnlyExpiredAndUnreadableEntries) {
     fnd::Settings::shared().set("net.imageCacheLifetime", 60);
     auto folder = fnd::sandbox::caches() / "images";
@@ -22,14 +25,42 @@ TEST_F(ImageCacheTest, PruningInTheBackgroundRemovesOnlyExpiredAndUnreadableEntr
     advance(50);
     cache->storeImageData(bytes, "http://127.0.0.1/new.png");
     cache->waitForPendingWrites();
+    const auto fresh = cache->defaultCachePathForKey("http://127.0.0.1/new.png");
+    const auto cutShort = fresh.string() + ".tmp1234567";
     ASSERT_TRUE(fnd::writeFileAtomically(folder / "stray", "not an entry"));
+    std::filesystem::copy_file(fresh, cutShort);
     advance(20);
 
     cache->cleanDiskInBackground();
     cache->waitForPendingWrites();
     EXPECT_FALSE(std::filesystem::exists(cache->defaultCachePathForKey("http://127.0.0.1/old.png")));
-    EXPECT_TRUE(std::filesystem::exists(cache->defaultCachePathForKey("http://127.0.0.1/new.png")));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
     EXPECT_FALSE(std::filesystem::exists(folder / "stray"));
+    EXPECT_FALSE(std::filesystem::exists(cutShort));
+}
+
+// A picture the disk cannot take whole (the file-size limit here; a full
+// disk fails the same write with ENOSPC) leaves nothing in the folder and
+// is still answered from memory; one that fits is stored as before.
+TEST_F(ImageCacheTest, APictureTheDiskCannotTakeLeavesNothingThereAndStaysInMemory) {
+    auto folder = fnd::sandbox::caches() / "images";
+    auto cache = std::make_shared<net::ImageCache>(folder);
+    const fnd::Data large(256 * 1024, 'j');
+    const fnd::Data small(1024, 'p');
+    {
+        FileSizeLimit limit(64 * 1024);
+        cache->storeImageData(large, "http://127.0.0.1/banner.jpg");
+        cache->storeImageData(small, "http://127.0.0.1/icon.png");
+        cache->waitForPendingWrites();
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+    EXPECT_EQ(files, std::vector<std::filesystem::path>{cache->defaultCachePathForKey("http://127.0.0.1/icon.png")});
+    EXPECT_EQ(cache->imageDataFromCache("http://127.0.0.1/banner.jpg"), large);
+
+    cache->clearMemory();
+    EXPECT_FALSE(cache->imageDataFromCache("http://127.0.0.1/banner.jpg")) << "it was never on disk";
+    EXPECT_EQ(cache->imageDataFromCache("http://127.0.0.1/icon.png"), small);
 }
 
 // Pictures the candidate looked at are theirs alone: new entries, and those
@@ -57,6 +88,13 @@ TEST_F(ImageCacheTest, EntriesAreReadableByTheirOwnerOnly) {
     EXPECT_EQ(modeOf(older), kOwnerOnly);
     EXPECT_EQ(modeOf(folder), std::filesystem::perms::owner_all);
     EXPECT_EQ(cache->imageDataFromDiskCache("http://127.0.0.1/old.jpg"), bytes) << "kept, only closed";
+
+    // A folder the person made read-only is closed and stays read-only.
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    cache->cleanDiskInBackground();
+    cache->waitForPendingWrites();
+    EXPECT_EQ(modeOf(folder), std::filesystem::perms(0500));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 TEST_F(ImageCacheTest, TheDiskSizeIsTheFileSizesAndClearingTakesWritesStillUnderWay) {

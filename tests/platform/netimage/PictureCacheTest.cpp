@@ -8,6 +8,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/net/ImageLoader.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/TestEnvironment.h"
@@ -139,6 +140,32 @@ TEST(PictureMemoryCacheTest, TheKeptPicturesAreBoundedByTheirBytes) {
     memory.forget("whole");
     EXPECT_EQ(memory.anyPictureFor("whole"), nullptr);
     EXPECT_EQ(memory.bytes(), before - 100);
+}
+
+// A picture whose copy the disk cannot take (the file-size limit here; a
+// full disk fails the same write with ENOSPC) still arrives, leaves nothing
+// in the cache's folder, and shows again from memory without the network
+// once its decoded copy is gone.
+TEST_F(PictureCacheTest, APictureTheDiskCannotTakeStillShowsFromMemory) {
+    auto cache = PictureCache::shared();
+    auto bytes = net::ImageLoader::sharedLoader()->imageCache();
+    const std::string url = server.urlFor("/banner.png");
+    ui::ImagePtr first;
+    {
+        qd::test::FileSizeLimit limit(16 * 1024);
+        cache->fetch(url, {640, 320}, [&](const ui::ImagePtr& picture) { first = picture; });
+        waitFor([&] { return first != nullptr; });
+        bytes->waitForPendingWrites();
+    }
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(std::filesystem::is_empty(bytes->folder())) << "neither the entry nor its temporary";
+
+    cache->memory().clear();
+    ui::ImagePtr again;
+    cache->fetch(url, {640, 320}, [&](const ui::ImagePtr& picture) { again = picture; });
+    ASSERT_TRUE(waitFor([&] { return again != nullptr; }));
+    EXPECT_EQ(again->pixelWidth(), 640);
+    EXPECT_EQ(server.requestCount(), 1u) << "from memory, not the network";
 }
 
 // What waits on the queue when it is abandoned (the application quits) is

@@ -9,6 +9,7 @@
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/security/CredentialStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -125,6 +126,31 @@ TEST_F(CredentialStoreTest, LeftoversOfWritesCutShortGoAtStart) {
     for (const auto& orphan : orphans) EXPECT_FALSE(std::filesystem::exists(orphan)) << orphan;
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_EQ(sec::CredentialStore::shared().get("PassWord"), "p");
+}
+
+// A write that cannot be made whole (the file-size limit here; a full disk
+// alike) says so, leaves the secrets kept before as they were and no copy of
+// the new ones beside the file; an installation key still serves the run.
+TEST_F(CredentialStoreTest, AWriteTheDiskCannotTakeFailsAndKeepsWhatWasThere) {
+    auto& store = sec::CredentialStore::shared();
+    ASSERT_TRUE(store.set("PassWord", "p"));
+    const auto file = sec::CredentialStore::path();
+    bool stored = true;
+    std::optional<std::string> key;
+    {
+        qd::test::FileSizeLimit limit(256);
+        stored = store.set("name", std::string(1024, 'n'));
+        key = store.installationKey("cacheTokenKey");
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(key) << "kept for this run";
+    EXPECT_EQ(store.get("PassWord"), "p");
+    EXPECT_EQ(store.get("name"), std::nullopt);
+    std::vector<std::filesystem::path> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with(file.filename().string() + "."))
+            beside.push_back(entry.path());
+    EXPECT_EQ(beside, std::vector<std::filesystem::path>{});
 }
 
 TEST_F(CredentialStoreTest, ADamagedFileReadsAsEmpty) {
