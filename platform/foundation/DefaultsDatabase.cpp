@@ -45,6 +45,10 @@ sqlite3* openUnchanging(const std::filesystem::path& path) {
     return nullptr;
 }
 
+bool cannotBeWritten(sqlite3* db, const std::filesystem::path& path) {
+    return sqlite3_db_readonly(db, "main") == 1 || ::access(path.parent_path().c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 bool DefaultsDatabase::isDatabaseFile(const std::filesystem::path& path) {
@@ -67,21 +71,30 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
     std::unique_ptr<DefaultsDatabase> database(new DefaultsDatabase(db));
     sqlite3_busy_timeout(db, 2000);
     const StoreCheck check = checkStore(db);
-    if (check.health != StoreCheck::Health::Sound) {
+    if (check.health == StoreCheck::Health::Broken) {
         log("user defaults: %@ cannot be read: %@", path.filename().string(), check.message);
-        if (damaged) *damaged = check.health == StoreCheck::Health::Broken;
+        if (damaged) *damaged = true;
         return nullptr;
     }
-    if (!database->exec("PRAGMA journal_mode=WAL") || !database->exec("PRAGMA synchronous=NORMAL") ||
-        !database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)")) {
-        if (damaged) *damaged = database->lastErrorIsDamage();
-        if (sqlite3_db_readonly(db, "main") != 1) return nullptr;
-        sqlite3* unchanging = openUnchanging(path);
-        if (!unchanging) return nullptr;
-        log("user defaults: %@ cannot be written; read as it is", path.string());
-        return std::unique_ptr<DefaultsDatabase>(new DefaultsDatabase(unchanging));
+    if (check.health == StoreCheck::Health::Sound && database->exec("PRAGMA journal_mode=WAL") &&
+        database->exec("PRAGMA synchronous=NORMAL") &&
+        database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)")) {
+        return database;
     }
-    return database;
+    if (check.health != StoreCheck::Health::Sound)
+        log("user defaults: %@ cannot be read: %@", path.filename().string(), check.message);
+    else if (damaged) *damaged = database->lastErrorIsDamage();
+    // A home that cannot be written fails the check (no shared-memory file
+    // beside the store) or the set-up; what the file holds is still read.
+    if (!cannotBeWritten(db, path)) return nullptr;
+    sqlite3* unchanging = openUnchanging(path);
+    if (!unchanging) return nullptr;
+    if (checkStore(unchanging).health != StoreCheck::Health::Sound) {
+        sqlite3_close(unchanging);
+        return nullptr;
+    }
+    log("user defaults: %@ cannot be written; read as it is", path.string());
+    return std::unique_ptr<DefaultsDatabase>(new DefaultsDatabase(unchanging));
 }
 
 bool DefaultsDatabase::lastErrorIsDamage() const { return isBrokenStoreCode(sqlite3_errcode(db_)); }
