@@ -56,7 +56,9 @@ TEST_F(ImageCacheTest, EntriesAreReadableByTheirOwnerOnly) {
     cache->waitForPendingWrites();
     EXPECT_EQ(modeOf(older), kOwnerOnly);
     EXPECT_EQ(modeOf(folder), std::filesystem::perms::owner_all);
-    EXPECT_EQ(cache->imageDataFromDiskCache("http://127.0.0.1/old.jpg"), bytes) << "kept, only closed";
+    auto kept = cache->imageDataFromDiskCache("http://127.0.0.1/old.jpg");
+    ASSERT_TRUE(kept) << "kept, only closed";
+    EXPECT_EQ(*kept, bytes);
 }
 
 TEST_F(ImageCacheTest, TheDiskSizeIsTheFileSizesAndClearingTakesWritesStillUnderWay) {
