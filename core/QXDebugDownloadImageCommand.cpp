@@ -31,7 +31,7 @@ void QXDebugDownloadImageCommand::execute(const mvc::Notification& notification)
     }
     net::ImageLoader::sharedLoader()->loadImageWithURL(
         url, net::imageoptions::RetryFailed,
-        [view](const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType, const std::string& url) {
+        [view](const fnd::SharedData& data, const net::ErrorPtr& error, net::ImageCacheType, const std::string& url) {
             if (error) return;
             // Decoded off the UI thread, at no more than the screen shows.
             netimage::PictureCache::shared()->decodeData(url, data, netimage::PictureCache::pixelsToShow({}),

@@ -23,8 +23,8 @@ YVAdImageCache::YVAdImageCache()
     : loader_(std::make_shared<net::ImageLoader>(
           std::make_shared<net::ImageCache>(fnd::sandbox::caches() / "LaunchAdvertisement"))) {}
 
-std::optional<fnd::Data> YVAdImageCache::imageData(const std::string& url) {
-    if (url.empty()) return std::nullopt;
+fnd::SharedData YVAdImageCache::imageData(const std::string& url) {
+    if (url.empty()) return nullptr;
     return loader_->imageCache()->imageDataFromCache(url);
 }
 
@@ -33,7 +33,7 @@ void YVAdImageCache::download(const std::string& url, std::function<void(bool st
     // A failed address is tried again at the next start data that names it.
     loader_->loadImageWithURL(
         url, net::imageoptions::RetryFailed,
-        [done](const fnd::Data&, const net::ErrorPtr& error, net::ImageCacheType, const std::string&) {
+        [done](const fnd::SharedData&, const net::ErrorPtr& error, net::ImageCacheType, const std::string&) {
             if (done) done(!error);
         });
 }

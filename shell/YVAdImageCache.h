@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
@@ -22,8 +21,8 @@ public:
 
     YVAdImageCache();
 
-    // The stored picture of the address, nothing when none is stored.
-    std::optional<fnd::Data> imageData(const std::string& url);
+    // The stored picture of the address (shared, not copied), nothing when none is stored.
+    fnd::SharedData imageData(const std::string& url);
     // Fetches the address in the background and stores it; `done` (may be
     // empty) hears whether it was stored, on the UI thread.
     void download(const std::string& url, std::function<void(bool stored)> done = nullptr);

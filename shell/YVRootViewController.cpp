@@ -276,7 +276,7 @@ void YVRootViewController::showCachedWelcome() {
     // welcome view still up when it is ready.
     auto shown = welcomeImgView;
     netimage::PictureCache::shared()->decodeData(
-        url, *bytes, netimage::PictureCache::pixelsToShow(ui::Screen::mainScreen().bounds().size),
+        url, bytes, netimage::PictureCache::pixelsToShow(ui::Screen::mainScreen().bounds().size),
         fnd::bindToOwner<const ui::ImagePtr&>(shown, [target = shown.get()](const ui::ImagePtr& image) {
             if (image) target->imageView->setImage(image);
         }));

@@ -32,9 +32,9 @@ void QXPictureBatch::fetch(const std::vector<std::string>& urls, Completion comp
     for (std::size_t slot = 0; slot < urls.size(); ++slot) {
         net::ImageLoader::sharedLoader()->loadImageWithURL(
             urls[slot], net::imageoptions::RetryFailed,
-            [collected, slot](const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType,
+            [collected, slot](const fnd::SharedData& data, const net::ErrorPtr& error, net::ImageCacheType,
                               const std::string&) {
-                auto size = error ? std::nullopt : ui::Image::pixelSizeOfData(data);
+                auto size = error || !data ? std::nullopt : ui::Image::pixelSizeOfData(*data);
                 if (!size || 1LL * size->first * size->second > ui::Image::kMostPixels) {
                     collected->put(slot, nullptr);
                     return;

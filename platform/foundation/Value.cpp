@@ -258,6 +258,11 @@ const fnd::Data& Value::data() const {
     return empty;
 }
 
+SharedData Value::sharedData() const {
+    if (auto* data = std::get_if<std::shared_ptr<fnd::Data>>(&storage_)) return *data;
+    return nullptr;
+}
+
 const fnd::Array& Value::array() const {
     static const fnd::Array empty;
     if (auto* array = std::get_if<std::shared_ptr<fnd::Array>>(&storage_)) return **array;

@@ -37,6 +37,9 @@ class Value;
 class Dictionary;
 struct DictionaryIndex;
 using Data = std::vector<std::uint8_t>;
+// Bytes that several holders read and none changes: a downloaded picture is
+// kept in memory, written to disk and decoded from one buffer.
+using SharedData = std::shared_ptr<const Data>;
 using Array = std::vector<Value>;
 
 class Value {
@@ -98,6 +101,9 @@ public:
     // Typed access: an empty text, data, array or dictionary when the value is of another kind.
     const std::string& text() const;
     const fnd::Data& data() const;
+    // The data itself, shared rather than copied (a later mutableData() then
+    // copies first); nothing for a value of another kind.
+    SharedData sharedData() const;
     const fnd::Array& array() const;
     const fnd::Dictionary& dictionary() const;
     const ObjectPtr& object() const;

@@ -22,7 +22,9 @@ std::string encodeEntry(std::string_view key, const fnd::Data& data, double stor
     std::string bytes(kMagic);
     bytes += std::to_string(static_cast<long long>(storedAt)) + "\n" + std::to_string(key.size()) + "\n";
     bytes += key;
-    bytes.append(data.begin(), data.end());
+    // One allocation and one copy of the picture, not a text of it made first.
+    bytes.reserve(bytes.size() + data.size());
+    bytes.append(reinterpret_cast<const char*>(data.data()), data.size());
     return bytes;
 }
 
@@ -135,37 +137,41 @@ std::filesystem::path ImageCache::defaultCachePathForKey(std::string_view key) c
 
 bool ImageCache::expired(double storedAt) const { return isExpired(storedAt, now(), maxCacheAge); }
 
-std::optional<fnd::Data> ImageCache::imageDataFromMemoryCache(std::string_view key) {
+fnd::SharedData ImageCache::imageDataFromMemoryCache(std::string_view key) {
     auto it = memory_.find(std::string(key));
-    if (it == memory_.end()) return std::nullopt;
+    if (it == memory_.end()) return nullptr;
     if (expired(it->second.storedAt)) {
         forgetInMemory(std::string(key));
-        return std::nullopt;
+        return nullptr;
     }
     recency_.splice(recency_.begin(), recency_, it->second.recency);
     return it->second.data;
 }
 
-std::optional<fnd::Data> ImageCache::imageDataFromDiskCache(std::string_view key) {
+fnd::SharedData ImageCache::imageDataFromDiskCache(std::string_view key) {
     auto bytes = fnd::readFile(defaultCachePathForKey(key));
-    if (!bytes) return std::nullopt;
+    if (!bytes) return nullptr;
     auto entry = decodeEntry(*bytes);
-    if (!entry || entry->key != key || expired(entry->storedAt)) return std::nullopt;
-    keepInMemory(entry->key, entry->data, entry->storedAt);
-    return std::move(entry->data);
+    if (!entry || entry->key != key || expired(entry->storedAt)) return nullptr;
+    auto data = std::make_shared<const fnd::Data>(std::move(entry->data));
+    keepInMemory(entry->key, data, entry->storedAt);
+    return data;
 }
 
-std::optional<fnd::Data> ImageCache::imageDataFromCache(std::string_view key) {
+fnd::SharedData ImageCache::imageDataFromCache(std::string_view key) {
     if (auto data = imageDataFromMemoryCache(key)) return data;
     return imageDataFromDiskCache(key);
 }
 
-void ImageCache::storeImageData(const fnd::Data& data, std::string_view key, bool toDisk) {
+void ImageCache::storeImageData(fnd::SharedData data, std::string_view key, bool toDisk) {
+    if (!data) return;
     double storedAt = now();
     keepInMemory(std::string(key), data, storedAt);
     if (!toDisk) return;
-    io_->async(
-        [path = defaultCachePathForKey(key), bytes = encodeEntry(key, data, storedAt)] { writeEntry(path, bytes); });
+    // The entry's text (a copy of the picture) is made on the queue, off the UI thread.
+    io_->async([path = defaultCachePathForKey(key), key = std::string(key), data = std::move(data), storedAt] {
+        writeEntry(path, encodeEntry(key, *data, storedAt));
+    });
 }
 
 void ImageCache::removeImageForKey(std::string_view key) {
@@ -216,12 +222,13 @@ void ImageCache::clearDisk() {
     }
 }
 
-void ImageCache::keepInMemory(const std::string& key, const fnd::Data& data, double storedAt) {
+void ImageCache::keepInMemory(const std::string& key, fnd::SharedData data, double storedAt) {
     forgetInMemory(key);
-    if (data.size() > maxMemoryCost) return;
+    const std::size_t size = data->size();
+    if (size > maxMemoryCost) return;
     recency_.push_front(key);
-    memory_.emplace(key, MemoryEntry{data, storedAt, recency_.begin()});
-    memoryCost_ += data.size();
+    memory_.emplace(key, MemoryEntry{std::move(data), storedAt, recency_.begin()});
+    memoryCost_ += size;
     while (memoryCost_ > maxMemoryCost && !recency_.empty()) {
         std::string oldest = recency_.back();
         forgetInMemory(oldest);
@@ -231,7 +238,7 @@ void ImageCache::keepInMemory(const std::string& key, const fnd::Data& data, dou
 void ImageCache::forgetInMemory(const std::string& key) {
     auto it = memory_.find(key);
     if (it == memory_.end()) return;
-    memoryCost_ -= it->second.data.size();
+    memoryCost_ -= it->second.data->size();
     recency_.erase(it->second.recency);
     memory_.erase(it);
 }

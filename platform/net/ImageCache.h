@@ -16,10 +16,10 @@
 #include <filesystem>
 #include <list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Object.h"
@@ -47,13 +47,20 @@ public:
     // Bytes the memory cache holds at most; the least recently used go first.
     std::size_t maxMemoryCost = 32u << 20;
 
-    std::optional<fnd::Data> imageDataFromMemoryCache(std::string_view key);
+    // The reads hand out the bytes kept, shared (nothing when there are
+    // none): a picture of megabytes is never copied on the UI thread.
+    fnd::SharedData imageDataFromMemoryCache(std::string_view key);
     // Reads the disk entry (and keeps it in memory).
-    std::optional<fnd::Data> imageDataFromDiskCache(std::string_view key);
+    fnd::SharedData imageDataFromDiskCache(std::string_view key);
     // Memory first, then disk.
-    std::optional<fnd::Data> imageDataFromCache(std::string_view key);
+    fnd::SharedData imageDataFromCache(std::string_view key);
 
-    void storeImageData(const fnd::Data& data, std::string_view key, bool toDisk = true);
+    // Keeps the bytes themselves in memory; the disk entry is made from
+    // them on the cache's queue.
+    void storeImageData(fnd::SharedData data, std::string_view key, bool toDisk = true);
+    void storeImageData(fnd::Data data, std::string_view key, bool toDisk = true) {
+        storeImageData(std::make_shared<const fnd::Data>(std::move(data)), key, toDisk);
+    }
     void removeImageForKey(std::string_view key);
     void clearMemory();
     // Removes the disk entries that have expired (or are unreadable).
@@ -71,12 +78,12 @@ public:
 
 private:
     struct MemoryEntry {
-        fnd::Data data;
+        fnd::SharedData data;
         double storedAt;
         std::list<std::string>::iterator recency;
     };
     bool expired(double storedAt) const;
-    void keepInMemory(const std::string& key, const fnd::Data& data, double storedAt);
+    void keepInMemory(const std::string& key, fnd::SharedData data, double storedAt);
     void forgetInMemory(const std::string& key);
 
     std::filesystem::path folder_;

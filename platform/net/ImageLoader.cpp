@@ -46,8 +46,8 @@ std::shared_ptr<ImageLoader> ImageLoader::sharedLoader() {
 ImageLoader::ImageLoader(std::shared_ptr<ImageCache> cache, std::shared_ptr<SessionManager> session)
     : cache_(std::move(cache)), session_(session ? std::move(session) : makeImageSession()) {}
 
-std::optional<fnd::Data> ImageLoader::cachedDataForURL(std::string_view url) {
-    if (url.empty()) return std::nullopt;
+fnd::SharedData ImageLoader::cachedDataForURL(std::string_view url) {
+    if (url.empty()) return nullptr;
     return cache_->imageDataFromCache(ImageCache::cacheKeyForURL(url));
 }
 
@@ -55,19 +55,19 @@ std::uint64_t ImageLoader::loadImageWithURL(std::string_view urlText, unsigned o
     std::string url(urlText);
     std::string key = ImageCache::cacheKeyForURL(url);
     if (url.empty()) {
-        if (completion) completion({}, imageError(imageerror::EmptyURL, url), ImageCacheType::None, url);
+        if (completion) completion(nullptr, imageError(imageerror::EmptyURL, url), ImageCacheType::None, url);
         return 0;
     }
     if (auto data = cache_->imageDataFromMemoryCache(key)) {
-        if (completion) completion(*data, nullptr, ImageCacheType::Memory, url);
+        if (completion) completion(data, nullptr, ImageCacheType::Memory, url);
         return 0;
     }
     if (auto data = cache_->imageDataFromDiskCache(key)) {
-        if (completion) completion(*data, nullptr, ImageCacheType::Disk, url);
+        if (completion) completion(data, nullptr, ImageCacheType::Disk, url);
         return 0;
     }
     if (isFailedURL(url) && !(options & imageoptions::RetryFailed)) {
-        if (completion) completion({}, imageError(imageerror::FailedBefore, url), ImageCacheType::None, url);
+        if (completion) completion(nullptr, imageError(imageerror::FailedBefore, url), ImageCacheType::None, url);
         return 0;
     }
     std::uint64_t token = ++lastToken_;
@@ -95,16 +95,18 @@ void ImageLoader::finishDownload(const std::string& url, const DataTaskPtr& task
     auto it = downloads_.find(url);
     if (it == downloads_.end() || it->second.task != task) return;
     auto node = downloads_.extract(it);
-    const fnd::Data& data = reply.data();
-    if (!error && data.empty()) error = imageError(imageerror::EmptyData, url);
+    // The reply's own bytes: the cache, its disk write and every load share them.
+    fnd::SharedData data = error ? nullptr : reply.sharedData();
+    if (!error && (!data || data->empty())) error = imageError(imageerror::EmptyData, url);
     if (error) {
+        data = nullptr;
         if (!passesByItself(error)) failedURLs_.insert(url);
     } else {
         failedURLs_.erase(url);
         cache_->storeImageData(data, ImageCache::cacheKeyForURL(url));
     }
     for (auto& [token, completion] : node.mapped().waiting) {
-        if (completion) completion(error ? fnd::Data{} : data, error, ImageCacheType::None, url);
+        if (completion) completion(data, error, ImageCacheType::None, url);
     }
 }
 

@@ -17,7 +17,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -46,8 +45,8 @@ inline constexpr unsigned RetryFailed = 1u << 0;
 
 class ImageLoader : public fnd::Object {
 public:
-    // data is empty when error is set.
-    using Completion = std::function<void(const fnd::Data& data, const ErrorPtr& error, ImageCacheType cacheType,
+    // The bytes the cache keeps, shared, not copied; nothing when error is set.
+    using Completion = std::function<void(const fnd::SharedData& data, const ErrorPtr& error, ImageCacheType cacheType,
                                           const std::string& url)>;
 
     // The application's loader over ImageCache::sharedImageCache().
@@ -58,7 +57,7 @@ public:
     const std::shared_ptr<SessionManager>& session() const { return session_; }
 
     // The cached bytes of a URL, now (memory, then disk), or nothing.
-    std::optional<fnd::Data> cachedDataForURL(std::string_view url);
+    fnd::SharedData cachedDataForURL(std::string_view url);
 
     // Loads the URL; gives a token for cancelLoad, or 0 when answered at once.
     std::uint64_t loadImageWithURL(std::string_view url, unsigned options, Completion completion);

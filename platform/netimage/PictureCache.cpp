@@ -41,9 +41,10 @@ void PictureCache::fetch(const std::string& url, ui::Size fitPixels, Completion 
     }
     loader_->loadImageWithURL(
         url, 0,
-        fnd::bindToOwner<const fnd::Data&, const net::ErrorPtr&, net::ImageCacheType, const std::string&>(
-            this, [this, fitPixels, completion = std::move(completion)](
-                      const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType, const std::string& url) {
+        fnd::bindToOwner<const fnd::SharedData&, const net::ErrorPtr&, net::ImageCacheType, const std::string&>(
+            this,
+            [this, fitPixels, completion = std::move(completion)](
+                const fnd::SharedData& data, const net::ErrorPtr& error, net::ImageCacheType, const std::string& url) {
                 if (error) {
                     if (completion) completion(nullptr);
                     return;
@@ -52,19 +53,18 @@ void PictureCache::fetch(const std::string& url, ui::Size fitPixels, Completion 
             }));
 }
 
-void PictureCache::decodeData(const std::string& key, const fnd::Data& data, ui::Size fitPixels,
-                              Completion completion) {
+void PictureCache::decodeData(const std::string& key, fnd::SharedData data, ui::Size fitPixels, Completion completion) {
     if (auto kept = memory_.pictureFor(key, fitPixels)) {
         if (completion) completion(kept);
         return;
     }
-    decodeBytes(key, data, fitPixels, std::move(completion));
+    decodeBytes(key, std::move(data), fitPixels, std::move(completion));
 }
 
-void PictureCache::decodeBytes(const std::string& key, const fnd::Data& data, ui::Size fit, Completion completion) {
+void PictureCache::decodeBytes(const std::string& key, fnd::SharedData data, ui::Size fit, Completion completion) {
     // Bytes that are no picture, or more of one than any screen shows, are
     // refused from their header before anything is decoded.
-    auto size = ui::Image::pixelSizeOfData(data);
+    auto size = data ? ui::Image::pixelSizeOfData(*data) : std::nullopt;
     if (!size || 1LL * size->first * size->second > ui::Image::kMostPixels) {
         if (size) fnd::logWarning("picture refused: its header claims %d x %d pixels", size->first, size->second);
         if (completion) completion(nullptr);
@@ -75,11 +75,12 @@ void PictureCache::decodeBytes(const std::string& key, const fnd::Data& data, ui
     waiting->second.push_back(std::move(completion));
     if (!first) return;
     const auto whole = *size;
-    decoder_->decode(
-        data, fit, fnd::bindToOwner<const ui::ImagePtr&>(this, [this, decodeKey, whole](const ui::ImagePtr& picture) {
-            bool asItIs = picture && picture->pixelWidth() == whole.first && picture->pixelHeight() == whole.second;
-            finish(decodeKey, picture, asItIs);
-        }));
+    decoder_->decode(std::move(data), fit,
+                     fnd::bindToOwner<const ui::ImagePtr&>(this, [this, decodeKey, whole](const ui::ImagePtr& picture) {
+                         bool asItIs =
+                             picture && picture->pixelWidth() == whole.first && picture->pixelHeight() == whole.second;
+                         finish(decodeKey, picture, asItIs);
+                     }));
 }
 
 void PictureCache::finish(const Key& key, const ui::ImagePtr& picture, bool whole) {

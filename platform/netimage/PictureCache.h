@@ -48,7 +48,7 @@ public:
     void fetch(const std::string& url, ui::Size fitPixels, Completion completion);
     // The same for bytes already at hand (a picture cache of its own): decoded
     // on the queue, kept under `key`, answered on the UI thread.
-    void decodeData(const std::string& key, const fnd::Data& data, ui::Size fitPixels, Completion completion);
+    void decodeData(const std::string& key, fnd::SharedData data, ui::Size fitPixels, Completion completion);
     // A picture of the address kept in memory now, at whatever size it was
     // decoded for; nothing when none is. Never decodes.
     ui::ImagePtr keptPicture(const std::string& url) { return memory_.anyPictureFor(url); }
@@ -58,7 +58,7 @@ public:
 
 private:
     using Key = std::pair<std::string, std::pair<int, int>>;
-    void decodeBytes(const std::string& key, const fnd::Data& data, ui::Size fit, Completion completion);
+    void decodeBytes(const std::string& key, fnd::SharedData data, ui::Size fit, Completion completion);
     void finish(const Key& key, const ui::ImagePtr& picture, bool whole);
 
     std::shared_ptr<net::ImageLoader> loader_;

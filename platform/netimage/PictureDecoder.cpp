@@ -14,7 +14,7 @@ PictureDecoder::~PictureDecoder() {
     stop_.request_stop();
 }
 
-void PictureDecoder::decode(fnd::Data data, ui::Size fitPixels, Completion completion, double scale) {
+void PictureDecoder::decode(fnd::SharedData data, ui::Size fitPixels, Completion completion, double scale) {
     if (abandoned()) return;
     const std::uint64_t id = ++lastId_;
     waiting_.emplace(id, std::move(completion));
@@ -23,7 +23,7 @@ void PictureDecoder::decode(fnd::Data data, ui::Size fitPixels, Completion compl
             if (stop.stop_requested()) return;
             // `this` lives while its queue runs: the queue ends first when it goes.
             ++begun_;
-            ui::ImagePtr picture = ui::Image::imageWithData(data, scale, fitPixels, stop);
+            ui::ImagePtr picture = data ? ui::Image::imageWithData(*data, scale, fitPixels, stop) : nullptr;
             ++finished_;
             if (stop.stop_requested()) return;
             fnd::dispatchAsyncMain(weak, [this, id, picture] { finish(id, picture); });

@@ -34,9 +34,10 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     // Decodes the bytes at no more than covers `fitPixels`, `scale` pixels
-    // a point (ui::Image::imageWithData). UI thread; nothing happens once
-    // the decoder was abandoned.
-    void decode(fnd::Data data, ui::Size fitPixels, Completion completion, double scale = 1);
+    // a point (ui::Image::imageWithData). The bytes are shared, not copied,
+    // and let go of on the queue. UI thread; nothing happens once the
+    // decoder was abandoned.
+    void decode(fnd::SharedData data, ui::Size fitPixels, Completion completion, double scale = 1);
     // Drops the decodes waiting, stops the one under way and refuses any more. UI thread.
     void abandon();
     bool abandoned() const { return stop_.stop_requested(); }

@@ -74,7 +74,7 @@ protected:
         defaults().setObject(ad, "adNewCacheKey");
         if (withPicture) {
             YVAdImageCache::shared().download(url);  // the server's picture, as the run before stored it
-            EXPECT_TRUE(waitFor([&] { return YVAdImageCache::shared().imageData(url).has_value(); }));
+            EXPECT_TRUE(waitFor([&] { return YVAdImageCache::shared().imageData(url) != nullptr; }));
         }
         return ad;
     }
@@ -259,7 +259,7 @@ TEST_F(DesktopTest, TheStartDataCachesTheAdvertisementAndItsPictureInACacheFileO
     std::string url = defaults().objectForKey("adcacheKey").stringValue();
     EXPECT_NE(url.find("ad/picture?id=3"), std::string::npos);
     EXPECT_EQ(defaults().objectForKey("adNewCacheKey")["id"], fnd::Value(3));
-    ASSERT_TRUE(waitFor([&] { return YVAdImageCache::shared().imageData(url).has_value(); }))
+    ASSERT_TRUE(waitFor([&] { return YVAdImageCache::shared().imageData(url) != nullptr; }))
         << "fetched in the background";
     EXPECT_TRUE(defaults().objectForKey(url).isNil()) << "no picture in the user defaults";
     YVAdImageCache::shared().waitForPendingWrites();
@@ -285,7 +285,7 @@ TEST_F(DesktopTest, AChangedOrMissingAdvertisementRemovesTheOldPictureOwnProcess
     EXPECT_TRUE(defaults().objectForKey(old).isNil());
     EXPECT_EQ(defaults().objectForKey("adcacheKey").text(), server().url("ad/picture?id=3&v=2"));
     ASSERT_TRUE(
-        waitFor([&] { return YVAdImageCache::shared().imageData(server().url("ad/picture?id=3&v=2")).has_value(); }));
+        waitFor([&] { return YVAdImageCache::shared().imageData(server().url("ad/picture?id=3&v=2")) != nullptr; }));
 
     desktop->HandleADdata(fnd::Value::null());
     EXPECT_TRUE(defaults().objectForKey("adcacheKey").isNil());

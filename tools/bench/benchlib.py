@@ -1,14 +1,17 @@
 """What the measuring tools under tools/bench share: the RelWithDebInfo build
 they measure, the application started with a fresh home, the local sample
-server, a virtual display for windowed runs, and medians."""
+server, a virtual display for windowed runs, a process's own peak memory,
+and medians."""
 
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.request
 from contextlib import contextmanager
 from pathlib import Path
@@ -100,6 +103,25 @@ def display():
     finally:
         xvfb.terminate()
         xvfb.wait()
+
+
+def peak_resident_mb(process, interval=0.01):
+    """The started process's own peak resident set in MB (the kernel's VmHWM of
+    its memory), read until it ends; the process is reaped. Not the ru_maxrss
+    that wait4 gives: a child's also counts the high-water mark of the Python
+    process that started it (it passes on at exec), which for a tool holding
+    megabytes of pictures is more than the application's own."""
+    status = Path(f"/proc/{process.pid}/status")
+    peak_kb = 0
+    while process.poll() is None:
+        try:
+            found = re.search(r"^VmHWM:\s+(\d+) kB", status.read_text(), re.M)
+        except OSError:
+            found = None
+        if found:
+            peak_kb = max(peak_kb, int(found.group(1)))
+        time.sleep(interval)
+    return peak_kb / 1024
 
 
 def summary(values, unit="ms"):

@@ -104,6 +104,19 @@ TEST(Value, CopiesDoNotShareChanges) {
     EXPECT_EQ(copy["list"].count(), 2u);
 }
 
+// A reply's bytes handed out shared (a picture kept, written and decoded
+// from one buffer) are the value's own, and never change under their holder.
+TEST(Value, SharedDataIsTheValuesOwnAndNeverChangesUnderItsHolder) {
+    Value reply(fnd::Data{'j', 'p', 'g'});
+    fnd::SharedData shared = reply.sharedData();
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared.get(), &reply.data()) << "not a copy";
+    reply.mutableData().push_back('!');
+    EXPECT_EQ(*shared, (fnd::Data{'j', 'p', 'g'}));
+    EXPECT_EQ(reply.data().size(), 4u);
+    EXPECT_EQ(Value("text").sharedData(), nullptr);
+}
+
 TEST(Dictionary, KeepsInsertionOrderAndSettingNilRemoves) {
     Dictionary d{{"z", 1}, {"a", 2}, {"m", 3}};
     d.set("a", 20);

@@ -56,11 +56,15 @@ TEST_F(ImageCacheTest, APictureTheDiskCannotTakeLeavesNothingThereAndStaysInMemo
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
     EXPECT_EQ(files, std::vector<std::filesystem::path>{cache->defaultCachePathForKey("http://127.0.0.1/icon.png")});
-    EXPECT_EQ(cache->imageDataFromCache("http://127.0.0.1/banner.jpg"), large);
+    auto kept = cache->imageDataFromCache("http://127.0.0.1/banner.jpg");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, large);
 
     cache->clearMemory();
     EXPECT_FALSE(cache->imageDataFromCache("http://127.0.0.1/banner.jpg")) << "it was never on disk";
-    EXPECT_EQ(cache->imageDataFromCache("http://127.0.0.1/icon.png"), small);
+    auto icon = cache->imageDataFromCache("http://127.0.0.1/icon.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(*icon, small);
 }
 
 // Pictures the candidate looked at are theirs alone: new entries, and those
@@ -87,7 +91,9 @@ TEST_F(ImageCacheTest, EntriesAreReadableByTheirOwnerOnly) {
     cache->waitForPendingWrites();
     EXPECT_EQ(modeOf(older), kOwnerOnly);
     EXPECT_EQ(modeOf(folder), std::filesystem::perms::owner_all);
-    EXPECT_EQ(cache->imageDataFromDiskCache("http://127.0.0.1/old.jpg"), bytes) << "kept, only closed";
+    auto kept = cache->imageDataFromDiskCache("http://127.0.0.1/old.jpg");
+    ASSERT_TRUE(kept) << "kept, only closed";
+    EXPECT_EQ(*kept, bytes);
 
     // A folder the person made read-only is closed and stays read-only.
     std::filesystem::permissions(folder, std::filesystem::perms(0555));

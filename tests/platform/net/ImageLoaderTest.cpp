@@ -9,7 +9,7 @@ namespace {
 
 struct Load {
     int calls = 0;
-    fnd::Data data;
+    fnd::SharedData data;
     net::ErrorPtr error;
     net::ImageCacheType cacheType = net::ImageCacheType::None;
 };
@@ -35,14 +35,14 @@ protected:
 
     std::shared_ptr<Load> load(unsigned options = 0) {
         auto result = std::make_shared<Load>();
-        loader->loadImageWithURL(
-            url, options,
-            [result](const fnd::Data& data, const net::ErrorPtr& error, net::ImageCacheType type, const std::string&) {
-                ++result->calls;
-                result->data = data;
-                result->error = error;
-                result->cacheType = type;
-            });
+        loader->loadImageWithURL(url, options,
+                                 [result](const fnd::SharedData& data, const net::ErrorPtr& error,
+                                          net::ImageCacheType type, const std::string&) {
+                                     ++result->calls;
+                                     result->data = data;
+                                     result->error = error;
+                                     result->cacheType = type;
+                                 });
         return result;
     }
     std::shared_ptr<Load> loadAndWait(unsigned options = 0) {
@@ -51,7 +51,9 @@ protected:
         return result;
     }
 
-    static std::string text(const fnd::Data& data) { return {data.begin(), data.end()}; }
+    static std::string text(const fnd::SharedData& data) {
+        return data ? std::string(data->begin(), data->end()) : std::string();
+    }
 
     static constexpr const char* kPicture = "\x89PNG-bytes";
     std::string url;
@@ -73,7 +75,7 @@ TEST_F(ImageLoaderTest, ASecondLoadAfterARestartComesFromDiskWithoutARequest) {
     restart();
     auto cached = loader->cachedDataForURL(url);
     ASSERT_TRUE(cached);
-    EXPECT_EQ(text(*cached), kPicture);
+    EXPECT_EQ(text(cached), kPicture);
     cache->clearMemory();
     auto fromDisk = load();
     EXPECT_EQ(fromDisk->calls, 1);
@@ -86,6 +88,25 @@ TEST_F(ImageLoaderTest, ASecondLoadAfterARestartComesFromDiskWithoutARequest) {
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(file.parent_path(), cache->folder());
     EXPECT_EQ(file.filename().string().find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+// A banner picture is megabytes: the UI thread hands the downloaded bytes
+// themselves to the memory cache, the disk write and every load waiting, and
+// a later load gets the same bytes, never a copy.
+TEST_F(ImageLoaderTest, ADownloadsBytesAreSharedNotCopied) {
+    auto first = load();
+    auto second = loadAndWait();
+    ASSERT_TRUE(first->data);
+    EXPECT_EQ(second->data, first->data) << "the loads of one download get one buffer";
+    EXPECT_EQ(cache->imageDataFromMemoryCache(url), first->data) << "the memory cache keeps that buffer";
+    EXPECT_EQ(load()->data, first->data) << "a load from memory gets it too";
+
+    cache->waitForPendingWrites();
+    cache->clearMemory();
+    auto fromDisk = load();
+    ASSERT_EQ(fromDisk->cacheType, net::ImageCacheType::Disk);
+    EXPECT_EQ(text(fromDisk->data), kPicture) << "the entry written from the shared bytes";
+    EXPECT_EQ(cache->imageDataFromMemoryCache(url), fromDisk->data) << "what was read is what is kept";
 }
 
 TEST_F(ImageLoaderTest, ExpiredEntriesAreLoadedAgain) {
@@ -128,7 +149,7 @@ TEST_F(ImageLoaderTest, AFailedURLIsRememberedUntilARetryIsAsked) {
 TEST_F(ImageLoaderTest, LoadsOfOneURLShareADownloadAndACancelledOneNeverAnswers) {
     server->setReply("/pictures/a.png", LoopbackHttpServer::Reply{200, "image/png", kPicture, {}, 0.3});
     auto counting = [](const std::shared_ptr<Load>& result) {
-        return [result](const fnd::Data&, const net::ErrorPtr&, net::ImageCacheType, const std::string&) {
+        return [result](const fnd::SharedData&, const net::ErrorPtr&, net::ImageCacheType, const std::string&) {
             ++result->calls;
         };
     };

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/net/ImageLoader.h"
@@ -184,7 +187,8 @@ TEST_F(PictureCacheTest, AnAbandonedDecoderDropsWhatWaitsAndStopsTheDecodeUnderW
     auto decoder = std::make_shared<PictureDecoder>();
     int completions = 0;
     constexpr int kQueued = 6;
-    for (int i = 0; i < kQueued; ++i) decoder->decode(largePng(), {0, 0}, [&](const ui::ImagePtr&) { ++completions; });
+    auto bytes = std::make_shared<const fnd::Data>(largePng());
+    for (int i = 0; i < kQueued; ++i) decoder->decode(bytes, {0, 0}, [&](const ui::ImagePtr&) { ++completions; });
     decoder->abandon();
     decoder->waitUntilIdle();
     EXPECT_LE(decoder->decodesBegun(), 1u) << "at most the one under way began";
@@ -192,6 +196,24 @@ TEST_F(PictureCacheTest, AnAbandonedDecoderDropsWhatWaitsAndStopsTheDecodeUnderW
     decoder.reset();  // the queue's thread ends here
     fnd::RunLoop::main().runUntil([] { return false; }, 0.2);
     EXPECT_EQ(completions, 0);
+}
+
+// The bytes handed to the decoder (megabytes for a banner picture) are let
+// go of on its queue once decoded: freeing them never holds the UI thread.
+TEST_F(PictureCacheTest, TheDecoderLetsGoOfTheBytesOnItsQueue) {
+    auto decoder = std::make_shared<PictureDecoder>();
+    std::atomic<std::thread::id> freedOn{};
+    fnd::SharedData bytes(new fnd::Data(largePng()), [&freedOn](const fnd::Data* data) {
+        freedOn = std::this_thread::get_id();
+        delete data;
+    });
+    ui::ImagePtr picture;
+    decoder->decode(std::move(bytes), {640, 320}, [&](const ui::ImagePtr& decoded) { picture = decoded; });
+    ASSERT_TRUE(waitFor([&] { return picture != nullptr; }));
+    EXPECT_EQ(picture->pixelWidth(), 640);
+    decoder->waitUntilIdle();
+    EXPECT_NE(freedOn.load(), std::thread::id{}) << "let go of once decoded";
+    EXPECT_NE(freedOn.load(), std::this_thread::get_id()) << "on the queue, not on the UI thread";
 }
 
 }  // namespace

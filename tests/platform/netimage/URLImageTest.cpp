@@ -85,7 +85,7 @@ TEST_F(URLImageTest, APictureBombKeepsThePlaceholder) {
                                   [&](const ui::ImagePtr&) { completed = true; });
         // The loader caches a download and answers its waiters in one turn.
         ASSERT_TRUE(waitFor(
-            [&] { return net::ImageLoader::sharedLoader()->cachedDataForURL(server.urlFor(path)).has_value(); }));
+            [&] { return net::ImageLoader::sharedLoader()->cachedDataForURL(server.urlFor(path)) != nullptr; }));
         EXPECT_EQ(view->image(), placeholder) << width;
         EXPECT_FALSE(completed) << width;
 
