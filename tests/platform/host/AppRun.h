@@ -22,8 +22,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -230,14 +233,17 @@ private:
     }
 
     // A run whose process is set up before the executable starts (file-size
-    // limit, file modes): made by fork, which posix_spawn cannot do. Between
-    // fork and exec the child of a process with threads makes system calls
-    // only. -1 when it did not start.
+    // limit, file modes), which posix_spawn cannot do: made by vfork, as
+    // posix_spawn makes its own, since a sanitized test process maps so much
+    // that a fork copying its page tables fails (ENOMEM) when the machine is
+    // busy. Between vfork and exec the child makes system calls only and
+    // touches none of the parent's memory. -1 when it did not start.
     pid_t forkRun(const std::string& executable, char** argv, char** envp) const {
         const std::string logFile = log().string();
         const std::optional<rlim_t> fileSizeLimit = fileSizeLimit_;
         const bool heldToFileModes = heldToFileModes_;
-        pid_t pid = ::fork();
+        pid_t pid = ::vfork();
+        if (pid < 0) std::fprintf(stderr, "AppRun: the run did not start: %s\n", std::strerror(errno));
         if (pid != 0) return pid;
         int fd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(127);
