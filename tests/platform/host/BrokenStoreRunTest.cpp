@@ -14,6 +14,7 @@
 
 #include "platform/foundation/FileUtil.h"
 #include "tests/platform/host/AppRun.h"
+#include "tests/platform/host/MockHallEntry.h"
 #include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -22,30 +23,14 @@ namespace {
 using qd::test::AppRun;
 using qd::test::SampleServer;
 
-constexpr const char* kMockTitle = "2027国考行测全真模考（第二期）";
-constexpr long long kFullMock = 41018;
+constexpr long long kFullMock = qd::test::kFullMockId;
 constexpr const char* kUnreadable = "本地做题记录无法读取";
 constexpr const char* kProgressLost = "之前未交卷的做题进度已丢失";
 
 class BrokenStoreRunTest : public qd::test::PlatformTest {
 protected:
     // From home (logged in) into the hall of the full mock, its first page at rest.
-    static std::string entrySteps() {
-        return std::string(
-                   "expect #tileMock 30\n"
-                   "tap #tileMock\n"
-                   "expect #mocksTabOnline 10\n"
-                   "tap #mocksTabOnline\n"
-                   "expect #mocksList2 10\n"
-                   "expect \"2027年广东省考行测模考大赛（县级）\" 20\n"
-                   "expect-idle 20\n"
-                   "drag 160,520 160,120 2.0\n"
-                   "expect \"") +
-               kMockTitle + "\" 10\ntap \"" + kMockTitle +
-               "\"\n"
-               "expect #QXOnlineMockHallViewController.pager 30\n"
-               "expect-idle 30\n";
-    }
+    static std::string entrySteps() { return qd::test::mockHallEntrySteps(); }
     // A single choice on the page of the question shown; the hall goes on to the next.
     static std::string pickSteps(int question, int option) {
         return "drag 160,420 160,160 0.3\ntap #examOption." + std::to_string(option) + "\nexpect #examStem." +

@@ -36,6 +36,7 @@
 
 #include "platform/foundation/Format.h"
 #include "tests/platform/host/AppRun.h"
+#include "tests/platform/host/MockHallEntry.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -43,7 +44,6 @@ namespace {
 using qd::test::AppRun;
 using qd::test::SampleServer;
 
-constexpr const char* kMockTitle = "2027国考行测全真模考（第二期）";
 constexpr long kQuestions = 135;
 constexpr long kExamSeconds = 7200;
 // The plan answers the first three parts: text options, no stem pictures.
@@ -115,22 +115,7 @@ Look lookIn(const std::string& log) {
 class HallKillTest : public qd::test::PlatformTest {
 protected:
     // From home (logged in) into the hall of the full mock, its page at rest.
-    static std::string entrySteps() {
-        return std::string(
-                   "expect #tileMock 30\n"
-                   "tap #tileMock\n"
-                   "expect #mocksTabOnline 10\n"
-                   "tap #mocksTabOnline\n"
-                   "expect #mocksList2 10\n"
-                   "expect \"2027年广东省考行测模考大赛（县级）\" 20\n"
-                   "expect-idle 20\n"
-                   "drag 160,520 160,120 2.0\n"
-                   "expect \"") +
-               kMockTitle + "\" 10\ntap \"" + kMockTitle +
-               "\"\n"
-               "expect #QXOnlineMockHallViewController.pager 30\n"
-               "expect-idle 30\n";
-    }
+    static std::string entrySteps() { return qd::test::mockHallEntrySteps(); }
 
     // A look at where the hall landed; the snapshot waits for the screen to
     // rest, and the view tree in the log tells a hidden countdown from a
