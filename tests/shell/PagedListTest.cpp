@@ -140,6 +140,18 @@ protected:
         rows = std::make_shared<RowsOnly>(*list);
         table->setDataSource(rows);
     }
+    // A list whose footer loads by itself, its first page of twenty rows shown.
+    void footerListShowingAFullPage() {
+        make([](auto& s) {
+            s.firstPage = 1;
+            s.pageSize = 20;
+            s.more = PagedList::More::WhileLastPageFull;
+            s.footerLoadsByItself = true;
+        });
+        showRowsOnly();
+        refresh();
+        answer(pageOf(0, 20));
+    }
     // Scrolls the table by code so that its bottom is `above` points above the end of the content.
     void scrollTo(double above) {
         table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->bounds().height() - above)});
@@ -461,15 +473,7 @@ TEST_F(PagedListTest, AfterAFailureTheCandidateAsksAndAPageThatComesLetsTheRowAs
 // end; after a failure it begins only when pulled its whole height and let
 // go, or once it has been scrolled away and comes back.
 TEST_F(PagedListTest, AFooterThatLoadsByItselfWaitsAfterAFailureForAPullOrAComingBack) {
-    make([](auto& s) {
-        s.firstPage = 1;
-        s.pageSize = 20;
-        s.more = PagedList::More::WhileLastPageFull;
-        s.footerLoadsByItself = true;
-    });
-    showRowsOnly();
-    refresh();
-    answer(pageOf(0, 20));
+    footerListShowingAFullPage();
 
     scrollTo(20);
     dragUp(40);
@@ -504,15 +508,7 @@ TEST_F(PagedListTest, AFooterThatLoadsByItselfWaitsAfterAFailureForAPullOrAComin
 // A reply that comes while the drag that began the footer is still on: the
 // rest of that drag pulling past the footer's height is no pull of the candidate.
 TEST_F(PagedListTest, TheDragUnderWayWhenAPageFailsIsNoPull) {
-    make([](auto& s) {
-        s.firstPage = 1;
-        s.pageSize = 20;
-        s.more = PagedList::More::WhileLastPageFull;
-        s.footerLoadsByItself = true;
-    });
-    showRowsOnly();
-    refresh();
-    answer(pageOf(0, 20));
+    footerListShowingAFullPage();
     scrollTo(0);
     // The refusal lands a few moves into the drag.
     fnd::dispatchAfter(0.05, list, [this] {

@@ -10,6 +10,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace qd::test {
 
 class FileModesHold {
@@ -41,5 +43,16 @@ private:
     bool holds_ = false;
     bool lowered_ = false;
 };
+
+// Makes a home and everything in it writable by its owner again, or read-only
+// for everyone (as a candidate's chmod or a disk mounted read-only would).
+inline void setWritable(const std::filesystem::path& home, bool writable) {
+    using std::filesystem::perms;
+    const auto bits = writable ? perms::owner_write : perms::owner_write | perms::group_write | perms::others_write;
+    const auto option = writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove;
+    std::filesystem::permissions(home, bits, option);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+        std::filesystem::permissions(entry.path(), bits, option);
+}
 
 }  // namespace qd::test

@@ -41,6 +41,15 @@ protected:
         WQClient::getInstance()->sendNotification(kMocksEnterTheExaminationRoomVCNotification, fnd::Value(mock));
         ASSERT_TRUE(waitFor([&] { return hallOnTop() != nullptr; }));
     }
+    // The quiz entered with five minutes, its page settled; back to the root.
+    void enterTheQuiz() {
+        enter(kQuiz, 300);
+        driver.step(1);
+    }
+    void leave() {
+        navigation()->popToRootViewControllerAnimated(false);
+        driver.step(1);
+    }
     // Puts the paper in the database, so that entering takes it.
     void keepPaper(const QXOnlineMockExaminationDatasModelPtr& paper) {
         ASSERT_TRUE(hall()->insertDataHolderModelToDB(paper));

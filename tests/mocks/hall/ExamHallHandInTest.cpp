@@ -39,14 +39,6 @@ protected:
             ASSERT_TRUE(hall()->setAnswerMapViewModelWithId(kQuiz, record));
         }
     }
-    void enterTheQuiz() {
-        enter(kQuiz, 300);
-        driver.step(1);
-    }
-    void leave() {
-        navigation()->popToRootViewControllerAnimated(false);
-        driver.step(1);
-    }
     static SampleReply scoreReply(fnd::Value score) {
         return SampleReply::withBody(fnd::Dictionary{{"data", fnd::Dictionary{{"examScore", std::move(score)}}}});
     }

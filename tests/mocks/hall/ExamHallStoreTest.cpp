@@ -19,14 +19,6 @@ const MockQuestionSpec kMultiple{.funcType = 3, .right = {0, 2}};
 
 class ExamHallStoreTest : public ExamHallFixture {
 protected:
-    void enterTheQuiz() {
-        enter(kQuiz, 300);
-        driver.step(1);
-    }
-    void leave() {
-        navigation()->popToRootViewControllerAnimated(false);
-        driver.step(1);
-    }
     bool pickOnItsPage(long index, long option) {
         hallOnTop()->scrollToQuestion(index, false);
         driver.step(0.5);

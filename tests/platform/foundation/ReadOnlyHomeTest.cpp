@@ -13,14 +13,7 @@ namespace {
 
 class ReadOnlyHomeTest : public qd::test::PlatformTest {};
 
-void setWritable(const std::filesystem::path& home, bool writable) {
-    using std::filesystem::perms;
-    const auto bits = writable ? perms::owner_write : perms::owner_write | perms::group_write | perms::others_write;
-    const auto option = writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove;
-    std::filesystem::permissions(home, bits, option);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
-        std::filesystem::permissions(entry.path(), bits, option);
-}
+using qd::test::setWritable;
 
 TEST_F(ReadOnlyHomeTest, TheFolderIsNamedAndTheUserDefaultsStillReadWhatTheFileHolds) {
     const auto file = fnd::sandbox::preferences() / "test.defaults";

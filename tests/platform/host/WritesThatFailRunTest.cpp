@@ -14,6 +14,7 @@
 #include "platform/security/Base64.h"
 #include "platform/ui/Image.h"
 #include "tests/platform/host/AppRun.h"
+#include "tests/support/FileModesHold.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -82,14 +83,7 @@ TEST_F(WritesThatFailRunTest, UnderAFileSizeLimitLargePicturesShowFromMemoryAndT
     EXPECT_EQ(temporariesIn(images), std::vector<std::filesystem::path>{});
 }
 
-void setWritable(const std::filesystem::path& home, bool writable) {
-    using std::filesystem::perms;
-    const auto bits = writable ? perms::owner_write : perms::owner_write | perms::group_write | perms::others_write;
-    const auto option = writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove;
-    std::filesystem::permissions(home, bits, option);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
-        std::filesystem::permissions(entry.path(), bits, option);
-}
+using qd::test::setWritable;
 
 bool ownerMayWrite(const std::filesystem::path& path) {
     return (std::filesystem::status(path).permissions() & std::filesystem::perms::owner_write) !=

@@ -1,0 +1,31 @@
+// The road a candidate takes from the home screen (logged in) into the hall
+// of the sample server's full mock, its first page at rest: the mock tile,
+// the online tab, the list scrolled to the mock, a tap on it.
+#pragma once
+
+#include <string>
+
+namespace qd::test {
+
+// The full mock the demo account signed up for.
+inline constexpr const char* kFullMockTitle = "2027国考行测全真模考（第二期）";
+inline constexpr long long kFullMockId = 41018;
+
+inline std::string mockHallEntrySteps() {
+    return std::string(
+               "expect #tileMock 30\n"
+               "tap #tileMock\n"
+               "expect #mocksTabOnline 10\n"
+               "tap #mocksTabOnline\n"
+               "expect #mocksList2 10\n"
+               "expect \"2027年广东省考行测模考大赛（县级）\" 20\n"
+               "expect-idle 20\n"
+               "drag 160,520 160,120 2.0\n"
+               "expect \"") +
+           kFullMockTitle + "\" 10\ntap \"" + kFullMockTitle +
+           "\"\n"
+           "expect #QXOnlineMockHallViewController.pager 30\n"
+           "expect-idle 30\n";
+}
+
+}  // namespace qd::test
