@@ -152,6 +152,20 @@ protected:
         refresh();
         answer(pageOf(0, 20));
     }
+    // A list whose load-more row asks as it is drawn, its first page of twenty
+    // rows shown and scrolled to their end, where the row asked page 2.
+    void loadMoreListAtTheEndOfAFullPage() {
+        make([](auto& s) {
+            s.firstPage = 1;
+            s.pageSize = 20;
+            s.more = PagedList::More::WhileLastPageFull;
+            s.footer = false;
+        });
+        showLoadMoreRow();
+        refresh();
+        answer(pageOf(0, 20));
+        scrollTo(0);
+    }
     // Scrolls the table by code so that its bottom is `above` points above the end of the content.
     void scrollTo(double above) {
         table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->bounds().height() - above)});
@@ -387,16 +401,7 @@ TEST_F(PagedListTest, AFooterPulledWhileTheFirstPageIsOnItsWayGoesBackToRest) {
 // reload that settles the reply, by any reload, by a scroll that keeps it in
 // view) asks nothing; scrolled out of view and back it asks once more.
 TEST_F(PagedListTest, ALoadMoreRowAsksNothingAfterAFailureUntilItLeftTheViewAndCameBack) {
-    make([](auto& s) {
-        s.firstPage = 1;
-        s.pageSize = 20;
-        s.more = PagedList::More::WhileLastPageFull;
-        s.footer = false;
-    });
-    showLoadMoreRow();
-    refresh();
-    answer(pageOf(0, 20));
-    scrollTo(0);
+    loadMoreListAtTheEndOfAFullPage();
     ASSERT_EQ(asked.size(), 1u) << "drawn at the end of the rows, the row asks the next page";
     EXPECT_EQ(asked[0].ask.page, 2u);
 
@@ -446,16 +451,7 @@ TEST_F(PagedListTest, AfterAFailureTheCandidateAsksAndAPageThatComesLetsTheRowAs
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.act);
-        make([](auto& s) {
-            s.firstPage = 1;
-            s.pageSize = 20;
-            s.more = PagedList::More::WhileLastPageFull;
-            s.footer = false;
-        });
-        showLoadMoreRow();
-        refresh();
-        answer(pageOf(0, 20));
-        scrollTo(0);
+        loadMoreListAtTheEndOfAFullPage();
         answer(lostOnTheWay());
         ASSERT_TRUE(asked.empty());
 

@@ -36,20 +36,6 @@ protected:
         return "drag 160,420 160,160 0.3\ntap #examOption." + std::to_string(option) + "\nexpect #examStem." +
                std::to_string(question + 1) + " 10\n";
     }
-
-    // The last hand-in of the mock: index -> the choice sent.
-    static std::map<long long, std::string> handedIn(SampleServer& server) {
-        std::map<long long, std::string> choices;
-        const fnd::Value handIns = server.requests("onlineExam/handInExam");
-        for (const auto& handIn : handIns.array()) {
-            if (handIn["data"]["doQuestion"]["subjectId"].integerValue() != kFullMock) continue;
-            choices.clear();
-            for (const auto& detail : handIn["data"]["doQuestionDetails"].array())
-                if (!detail["userChoice"].stringValue().empty())
-                    choices[detail["index"].integerValue()] = detail["userChoice"].stringValue();
-        }
-        return choices;
-    }
 };
 
 TEST_F(BrokenStoreRunTest, ABrokenMockStoreIsKeptAsideAndThePicksAfterReachTheHandIn) {
@@ -82,7 +68,8 @@ TEST_F(BrokenStoreRunTest, ABrokenMockStoreIsKeptAsideAndThePicksAfterReachTheHa
                                "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\n" +
                                app.snapshotStep("broken-store-handed-in") + "quit\n";
     ASSERT_EQ(app.runScript(handIn, 300), 0) << app.logText();
-    EXPECT_EQ(handedIn(server), (std::map<long long, std::string>{{0, "1"}, {1, "2"}}));
+    EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), kFullMock),
+              (std::map<long long, std::string>{{0, "1"}, {1, "2"}}));
     EXPECT_EQ(qd::test::keptAside(documents / "QXDS.db").size(), 1u);
 }
 

@@ -1,9 +1,13 @@
 // The road a candidate takes from the home screen (logged in) into the hall
 // of the sample server's full mock, its first page at rest: the mock tile,
-// the online tab, the list scrolled to the mock, a tap on it.
+// the online tab, the list scrolled to the mock, a tap on it; and what the
+// sample server's record says a hand-in sent.
 #pragma once
 
+#include <map>
 #include <string>
+
+#include "platform/foundation/Value.h"
 
 namespace qd::test {
 
@@ -26,6 +30,21 @@ inline std::string mockHallEntrySteps() {
            "\"\n"
            "expect #QXOnlineMockHallViewController.pager 30\n"
            "expect-idle 30\n";
+}
+
+// The choices of the last hand-in of a mock among `handIns` (the server's
+// record of "onlineExam/handInExam"): question index -> the choice sent,
+// questions left blank left out.
+inline std::map<long long, std::string> handedInChoices(const fnd::Value& handIns, long long subjectId) {
+    std::map<long long, std::string> choices;
+    for (const auto& handIn : handIns.array()) {
+        if (handIn["data"]["doQuestion"]["subjectId"].integerValue() != subjectId) continue;
+        choices.clear();
+        for (const auto& detail : handIn["data"]["doQuestionDetails"].array())
+            if (!detail["userChoice"].stringValue().empty())
+                choices[detail["index"].integerValue()] = detail["userChoice"].stringValue();
+    }
+    return choices;
 }
 
 }  // namespace qd::test

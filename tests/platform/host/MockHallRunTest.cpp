@@ -11,30 +11,19 @@
 #include <string>
 
 #include "tests/platform/host/AppRun.h"
+#include "tests/platform/host/MockHallEntry.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
 
 using qd::test::AppRun;
+using qd::test::handedInChoices;
 using qd::test::SampleServer;
 
-constexpr long long kFullMock = 41018;
+constexpr long long kFullMock = qd::test::kFullMockId;
 constexpr long long kQuiz = 41019;
 
 class MockHallRunTest : public qd::test::PlatformTest {};
-
-// The last hand-in of a mock: index -> the choice sent.
-std::map<long long, std::string> choicesOf(const fnd::Value& handIns, long long subjectId) {
-    std::map<long long, std::string> choices;
-    for (const auto& handIn : handIns.array()) {
-        if (handIn["data"]["doQuestion"]["subjectId"].integerValue() != subjectId) continue;
-        choices.clear();
-        for (const auto& detail : handIn["data"]["doQuestionDetails"].array())
-            if (!detail["userChoice"].stringValue().empty())
-                choices[detail["index"].integerValue()] = detail["userChoice"].stringValue();
-    }
-    return choices;
-}
 
 TEST_F(MockHallRunTest, SitsHandsInSeesTheResultsAndLetsTheQuizRunOut) {
     SampleServer server;
@@ -45,7 +34,7 @@ TEST_F(MockHallRunTest, SitsHandsInSeesTheResultsAndLetsTheQuizRunOut) {
         AppRun::logInSteps() + qd::test::scriptFile("mocks/sit-and-hand-in", {{"shots", shots}}) + "quit\n";
     ASSERT_EQ(app.runScript(sitting, 300), 0) << app.logText();
 
-    const auto full = choicesOf(server.requests("onlineExam/handInExam"), kFullMock);
+    const auto full = handedInChoices(server.requests("onlineExam/handInExam"), kFullMock);
     EXPECT_EQ(full.size(), 4u) << "questions 1, 2, 14 and 21 were answered";
     EXPECT_EQ(full.count(0), 1u);
     EXPECT_EQ(full.count(1), 1u);
@@ -63,7 +52,7 @@ TEST_F(MockHallRunTest, SitsHandsInSeesTheResultsAndLetsTheQuizRunOut) {
     const std::string results = qd::test::scriptFile("mocks/results-and-time-up", {{"shots", shots}}) + "quit\n";
     ASSERT_EQ(app.runScript(results, 300), 0) << app.logText();
 
-    const auto quiz = choicesOf(server.requests("onlineExam/handInExam"), kQuiz);
+    const auto quiz = handedInChoices(server.requests("onlineExam/handInExam"), kQuiz);
     EXPECT_EQ(quiz.size(), 1u) << "the quiz went in by itself with its one pick";
     EXPECT_EQ(quiz.count(0), 1u);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "tests/platform/host/AppRun.h"
 #include "tests/support/FailedReplies.h"
@@ -20,7 +21,16 @@ using qd::test::SampleReply;
 using qd::test::SampleServer;
 using qd::test::scriptFile;
 
-class ReviewNotesRunTest : public qd::test::PlatformTest {};
+class ReviewNotesRunTest : public qd::test::PlatformTest {
+protected:
+    // The pages of the notes list the server was asked for, in order.
+    static std::vector<long long> pagesAsked(SampleServer& server) {
+        const fnd::Value lists = server.requests("note/listNote");
+        std::vector<long long> pages;
+        for (const auto& request : lists.array()) pages.push_back(request["data"]["page"].integerValue());
+        return pages;
+    }
+};
 
 TEST_F(ReviewNotesRunTest, NotesPageOnOpenAQuestionAndGoWhenSwiped) {
     SampleServer server;
@@ -31,9 +41,7 @@ TEST_F(ReviewNotesRunTest, NotesPageOnOpenAQuestionAndGoWhenSwiped) {
 
     // Page 1, page 2 once however often its row was drawn, and page 1 again
     // after the delete (scrolling back to the top may pull once more).
-    const fnd::Value lists = server.requests("note/listNote");
-    std::vector<long long> pages;
-    for (const auto& request : lists.array()) pages.push_back(request["data"]["page"].integerValue());
+    const std::vector<long long> pages = pagesAsked(server);
     ASSERT_GE(pages.size(), 3u);
     EXPECT_EQ(pages[0], 1);
     EXPECT_EQ(pages[1], 2);
@@ -70,9 +78,7 @@ TEST_F(ReviewNotesRunTest, ARefusedNextPageIsAskedOnceAndTheTabsStillAnswer) {
         AppRun::logInSteps() + scriptFile("study/review-notes-refused", {{"shots", app.snapshotFolder().string()}});
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
 
-    const fnd::Value lists = server.requests("note/listNote");
-    std::vector<long long> pages;
-    for (const auto& request : lists.array()) pages.push_back(request["data"]["page"].integerValue());
+    const std::vector<long long> pages = pagesAsked(server);
     EXPECT_EQ(pages, (std::vector<long long>{1, 2})) << "page 2 once, however often its row was drawn";
     EXPECT_GE(server.requests("up5Remember/list").count(), 1u) << "the tap on 收藏 was taken";
 }
