@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -147,12 +148,18 @@ fnd::Value SampleReply::toValue() const {
     if (status != 200) reply.set("status", status);
     if (!contentType.empty()) reply.set("contentType", contentType);
     if (!headers.empty()) {
-        fnd::Dictionary byName;
+        // The values of a name gathered as texts first: pushing each as a
+        // Value into the array made GCC 12 warn falsely (-Wmaybe-uninitialized
+        // through the value's variant) when optimising.
+        std::vector<std::pair<std::string, std::vector<std::string>>> texts;  // names in the order given
         for (const auto& [name, value] : headers) {
-            fnd::Value values = byName[name];
-            values.mutableArray().push_back(value);
-            byName.set(name, values);
+            auto same =
+                std::find_if(texts.begin(), texts.end(), [&](const auto& entry) { return entry.first == name; });
+            if (same == texts.end()) same = texts.insert(texts.end(), {name, {}});
+            same->second.push_back(value);
         }
+        fnd::Dictionary byName;
+        for (const auto& [name, values] : texts) byName.set(name, fnd::Value(fnd::Array(values.begin(), values.end())));
         reply.set("headers", byName);
     }
     if (delay > 0) reply.set("delayMs", static_cast<long long>(std::llround(delay * 1000)));
