@@ -1,7 +1,11 @@
 #include "core/YVPlistFileManager.h"
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "core/ProgressWrites.h"
 #include "core/TextFields.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/KeyedArchiver.h"
@@ -49,15 +53,16 @@ fnd::Value readStore(const char* key) {
     return stored.isArray() ? stored : fnd::Value();
 }
 
-void writeStore(const char* key, fnd::Array entries) {
+std::optional<fnd::Data> archived(const char* key, fnd::Array entries) {
     auto data = fnd::archivedDataWithRootObject(fnd::Value(std::move(entries)));
-    if (!data) {
-        fnd::log("%@: the store could not be archived; nothing written", std::string(key));
-        return;
-    }
-    auto& defaults = fnd::UserDefaults::standard();
-    defaults.setObject(fnd::Value(std::move(*data)), key);
-    defaults.synchronize();
+    if (!data) fnd::log("%@: the store could not be archived; nothing written", std::string(key));
+    return data;
+}
+
+// A paper store is the candidate's progress: its writes go the way that
+// tells them when they fail.
+void writeStore(const char* key, fnd::Array entries) {
+    if (auto data = archived(key, std::move(entries))) ProgressWrites::write(key, fnd::Value(std::move(*data)));
 }
 
 fnd::Array entriesOf(const char* key) {
@@ -165,7 +170,11 @@ void YVPlistFileManager::zixunPlistWrite(const fnd::Value& entry) {
         replaced = true;
     }
     if (!replaced) entries.push_back(entry);
-    writeStore(kZixunPlistKey, std::move(entries));
+    auto data = archived(kZixunPlistKey, std::move(entries));
+    if (!data) return;
+    auto& defaults = fnd::UserDefaults::standard();
+    defaults.setObject(fnd::Value(std::move(*data)), kZixunPlistKey);
+    defaults.synchronize();
 }
 
 fnd::Value YVPlistFileManager::zixunPlistRead() { return readStore(kZixunPlistKey); }
@@ -176,9 +185,8 @@ void YVPlistFileManager::removeAllUnfinishedPapers() {
         fnd::log("kaoshi stores: an empty list could not be archived; nothing removed");
         return;
     }
-    auto& defaults = fnd::UserDefaults::standard();
-    fnd::UserDefaults::Batch batch(defaults);
+    std::vector<std::pair<std::string, fnd::Value>> emptied;
     for (const char* key : {kKaoshiPlist, kKaoshiTimePlist, kKaoshiStartTimeKey})
-        defaults.setObject(fnd::Value(*empty), key);
-    batch.commit();
+        emptied.emplace_back(key, fnd::Value(*empty));
+    ProgressWrites::write(emptied);
 }

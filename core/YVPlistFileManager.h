@@ -14,7 +14,10 @@
 // Ids are matched by their integer value (the text "12" and the number 12
 // name the same subject), except in the news store, where they are text.
 // Every write and remove archives the whole array, stores it and
-// synchronises, so a pick is on disk when the call returns.
+// synchronises, so a pick is on disk when the call returns. The paper stores
+// write through ProgressWrites: a write that fails (a full disk) is told to
+// the candidate, and its entries stay in memory for every reader until a
+// later write takes them to the file.
 #pragma once
 
 #include "platform/foundation/Value.h"

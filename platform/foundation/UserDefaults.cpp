@@ -167,6 +167,11 @@ bool UserDefaults::synchronize() {
     return writeLocked();
 }
 
+bool UserDefaults::isUnsaved(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return changed_.contains(std::string(key));
+}
+
 bool UserDefaults::writeLocked() {
     if (changed_.empty()) return true;
     if (!database_) database_ = DefaultsDatabase::open(file_);

@@ -61,9 +61,14 @@ public:
     // Values answered for keys that hold nothing; never written to the file.
     void registerDefaults(const Dictionary& defaults);
 
-    // Writes unsaved changes to the file. False when the write failed.
+    // Writes unsaved changes to the file. False when the write failed: the
+    // values stay in memory, are read as set, and go with the next write.
     // Inside a batch it only asks for the write the batch's end makes.
     bool synchronize();
+    // Whether the key's value as last set has yet to reach the file: set
+    // since the last write, or kept in memory since a write that failed (a
+    // full disk), until a write commits.
+    bool isUnsaved(std::string_view key) const;
 
     // While one lives (batches nest), synchronize() writes nothing; the end
     // of the outermost one writes every change made meanwhile in one atomic

@@ -1,5 +1,6 @@
 #include "practice/drill/YVPracticeKeptAnswers.h"
 
+#include "core/ProgressWrites.h"
 #include "core/YVAppInfo.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -12,9 +13,7 @@ std::string entryKey(const std::string& categoryId) {
 }
 
 void store(fnd::Dictionary kept) {
-    auto& defaults = fnd::UserDefaults::standard();
-    defaults.setObject(kept.empty() ? fnd::Value() : fnd::Value(std::move(kept)), kKey);
-    defaults.synchronize();
+    ProgressWrites::write(kKey, kept.empty() ? fnd::Value() : fnd::Value(std::move(kept)));
 }
 
 fnd::Dictionary stored() {
@@ -38,3 +37,5 @@ fnd::Value YVPracticeKeptAnswers::recordsOf(const std::string& categoryId) {
     fnd::Value records = stored()[entryKey(categoryId)];
     return records.isArray() ? records : fnd::Value(fnd::Array{});
 }
+
+bool YVPracticeKeptAnswers::saved() { return ProgressWrites::saved(kKey); }

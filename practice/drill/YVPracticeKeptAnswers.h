@@ -5,7 +5,10 @@
 // they change, so neither leaving without sending them nor the application's
 // end (even killed) loses them. The price: a batch the server recorded whose
 // reply the run never read is sent again by the next run, so the server then
-// holds those answers in both runs.
+// holds those answers in both runs. The records are the candidate's
+// progress (ProgressWrites): a write that fails (a full disk) is told at
+// once, and what it held stays in memory only, for this run of the
+// application, until a later write commits.
 #pragma once
 
 #include <string>
@@ -20,4 +23,7 @@ public:
     // The kept records of the category (an empty array when none); they stay
     // stored until replaced.
     static fnd::Value recordsOf(const std::string& categoryId);
+    // Whether the records as last given are in the file (no write of them
+    // failed since the last one that committed).
+    static bool saved();
 };

@@ -21,7 +21,10 @@
 // answers (the next run of the category sends them), or leave giving them up.
 // The pending answers are stored as they change (YVPracticeKeptAnswers), so
 // a run that ends without leaving — the application killed — hands them to
-// the next run of the category as well.
+// the next run of the category as well. When their write failed (a full
+// disk; the candidate was told at the time), the alert says they could not
+// be saved and offers "退出" instead of keeping them: they are kept in
+// memory only, for a later run while the application runs.
 //
 // Everything runs on the UI thread: requests go through the asynchronous
 // request helper, whose replies come back on the run loop.

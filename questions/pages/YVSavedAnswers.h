@@ -26,6 +26,7 @@ public:
     // The integer values of the subject's answered question ids.
     static std::set<long long> answeredQuestionIds(const fnd::Value& subjectId);
     // Saves the entry under its "questionId", replacing the question's
-    // earlier answer; on disk when the call returns.
+    // earlier answer; on disk when the call returns (a write that fails is
+    // told and kept in memory: core/ProgressWrites.h).
     static void write(const fnd::Value& subjectId, const fnd::Value& entry);
 };

@@ -2,7 +2,9 @@
 // pages: each pick is the subject's entry for its question in
 // YVSavedAnswers ({"questionId", "userChoice", "isRight" 1/0, "doTime"}), on
 // disk when `record` returns, so an interrupted attempt can be restored, the
-// answer card can mark the question and the hand-in can send it.
+// answer card can mark the question and the hand-in can send it. A pick the
+// disk does not take is told at once and kept in memory for the card and
+// the hand-in (core/ProgressWrites.h).
 #pragma once
 
 #include <memory>

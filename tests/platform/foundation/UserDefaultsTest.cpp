@@ -143,7 +143,12 @@ TEST_F(UserDefaultsTest, AWriteToAFullDiskFailsAndTheChangesWaitForRoom) {
     EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
     EXPECT_EQ(UserDefaults(file).objectForKey("kept"), Value("before"));
     EXPECT_TRUE(UserDefaults(file).objectForKey("big").isNil());
+    EXPECT_TRUE(defaults.isUnsaved("big"));
+    EXPECT_TRUE(defaults.isUnsaved("batched"));
+    EXPECT_FALSE(defaults.isUnsaved("kept"));
     EXPECT_TRUE(defaults.synchronize());
+    EXPECT_FALSE(defaults.isUnsaved("big"));
+    EXPECT_FALSE(defaults.isUnsaved("batched"));
     UserDefaults::resetStandard();
     EXPECT_EQ(UserDefaults::standard().objectForKey("big").text().size(), 64u * 1024);
     EXPECT_EQ(UserDefaults::standard().objectForKey("batched"), Value("in a batch"));

@@ -120,6 +120,12 @@ public:
     }
     // The application's home folder.
     std::filesystem::path appHome() const { return folder_ / home_; }
+    // The application's user defaults (its folder made when missing).
+    std::filesystem::path defaultsFile() const {
+        std::filesystem::path preferences = appHome() / "Library" / "Preferences";
+        std::filesystem::create_directories(preferences);
+        return preferences / "com.quorexdurel.app.defaults";
+    }
     // The file the steps are written to; a failed step leaves its picture beside it.
     std::filesystem::path scriptPath() const { return folder_ / "steps.txt"; }
 
@@ -308,12 +314,6 @@ private:
         std::filesystem::path settings = folder_ / "desktop-settings.json";
         std::ofstream(settings) << R"({"app": {"firstScreen": "YVRootViewController"}})";
         return settings;
-    }
-
-    std::filesystem::path defaultsFile() const {
-        std::filesystem::path preferences = appHome() / "Library" / "Preferences";
-        std::filesystem::create_directories(preferences);
-        return preferences / "com.quorexdurel.app.defaults";
     }
 
     // What leaving the first-run guide stores, in the application's own user defaults.

@@ -13,8 +13,10 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Driver.h"
+#include "practice/drill/YVPracticeKeptAnswers.h"
 #include "questions/AnswerAnalysisPage.h"
 #include "tests/support/ServerAccessTest.h"
+#include "tests/support/StoreFaults.h"
 
 namespace {
 
@@ -299,6 +301,8 @@ TEST_P(YVPracticeRunLeavingTest, AFailedPostOnLeavingSaysWhyAndTheCandidateDecid
     auto alert = shownAlert(driver);
     EXPECT_EQ(alert->title, "系统提示");
     EXPECT_EQ(alert->message.rfind(choice.message, 0), 0u) << alert->message;
+    EXPECT_NE(alert->message.find("\n未提交的答案可以保留到下次练习时提交。"), std::string::npos) << alert->message;
+    EXPECT_EQ(alert->buttonTitleAtIndex(1), "保留答案并退出");
     EXPECT_EQ(screen->leaves, 0);
     ASSERT_TRUE(driver.tapAlertButton(choice.button));
     driver.settle();
@@ -324,6 +328,32 @@ INSTANTIATE_TEST_SUITE_P(Choices, YVPracticeRunLeavingTest,
                          [](const ::testing::TestParamInfo<LeavingChoice>& info) {
                              return std::string(info.param.name);
                          });
+
+// Answers recorded while the disk takes no more (a real write past the
+// file-size limit) live in memory only: the alert of a failed post on
+// leaving says they could not be saved and promises nothing for the next
+// practice; leaving without giving them up still hands them to a later run
+// while the application runs.
+TEST_F(YVPracticeRunTest, AFailedPostOnLeavingPromisesNoAnswersTheDiskDidNotTake) {
+    {
+        qd::test::FileSizeCap full(0);
+        answerQuestions(0, 3);
+    }
+    EXPECT_FALSE(YVPracticeKeptAnswers::saved());
+    server().setNextReply("do/practice", serverDown());
+    run->back();
+    ASSERT_TRUE(waitFor([&] { return shownAlert(driver) != nullptr; }));
+    auto alert = shownAlert(driver);
+    EXPECT_EQ(alert->message, "网络异常，答题记录没有提交\n未提交的答案未能保存，请检查存储空间。");
+    ASSERT_EQ(alert->numberOfButtons(), 3);
+    EXPECT_EQ(alert->buttonTitleAtIndex(0), "继续答题");
+    EXPECT_EQ(alert->buttonTitleAtIndex(1), "退出");
+    EXPECT_EQ(alert->buttonTitleAtIndex(2), "放弃答案并退出");
+    ASSERT_TRUE(driver.tapAlertButton(1L));
+    driver.settle();
+    EXPECT_EQ(screen->leaves, 1);
+    EXPECT_EQ(YVPracticeRun::make(kCategory, "言语理解与表达", screen)->datiArray().count(), 3u);
+}
 
 TEST_F(YVPracticeRunTest, KeptAnswersBelongToTheirUserAndCategory) {
     answerQuestions(0, 2);

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/ProgressWrites.h"
+#include "core/UnsavedProgressNotice.h"
+#include "core/YVPlistFileManager.h"
+#include "platform/foundation/Json.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Application.h"
@@ -21,6 +25,7 @@
 #include "practice/timed/YVXingCeCeShiDetailViewController.h"
 #include "practice/trees/YVXingCeCeShiViewController.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/StoreFaults.h"
 
 namespace {
 
@@ -70,6 +75,16 @@ protected:
         EXPECT_TRUE(runUntil(
             [&] { return !paper->data.empty() || ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Error; }));
         return paper;
+    }
+
+    // A pick of the option (from 0) on the page shown, as a tap hands it over.
+    static void pick(YVTimedDetailViewController& screen, std::size_t option) {
+        auto holder = screen.pager()->scrollViewOfPage(screen.currentIndex);
+        ASSERT_TRUE(holder);
+        for (const auto& view : holder->subviews())
+            if (auto page = std::dynamic_pointer_cast<YVKaoShiView>(view))
+                return page->optionRows().at(option)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+        FAIL() << "no question page on show";
     }
 
     // Leaves a PNG to look at when QD_RENDER_SNAPSHOTS names a folder.
@@ -308,6 +323,44 @@ TEST_F(TimedScreenTest, OnlyTheAnswerCardSeguesHandTheCardTheQuestions) {
         const bool cardSegue = std::string(identifier) == "ceshi_datika" || std::string(identifier) == "datika";
         EXPECT_EQ(card->data.size(), cardSegue ? test->data.size() : 0u);
         EXPECT_EQ(card->subjectId, cardSegue ? fnd::Value(kTest) : fnd::Value());
+    }
+}
+
+// A disk that takes no more during a test (a real write past the file-size
+// limit): the first pick is said at once, in passing, the next is not said
+// again while the writes fail, and the hand-in holds both picks, which the
+// store keeps in memory.
+TEST_F(TimedScreenTest, PicksTheDiskDoesNotTakeAreSaidOnceAndGoWithTheHandIn) {
+    logIn();
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    auto saysIt = [&] { return driver.viewWithText(UnsavedProgressNotice::kText) != nullptr; };
+    {
+        qd::test::FileSizeCap full(0);
+        ASSERT_FALSE(saysIt());
+        pick(*test, 1);
+        EXPECT_TRUE(saysIt()) << "said as the pick is handled";
+        EXPECT_FALSE(driver.hasAlert()) << "nothing to tap: the test goes on under it";
+        EXPECT_FALSE(ProgressWrites::saved(YVPlistFileManager::kKaoshiPlist));
+        driver.step(UnsavedProgressNotice::kSeconds + 0.5);
+        ASSERT_FALSE(saysIt()) << "it passes by itself";
+        ASSERT_EQ(test->currentIndex, 1) << "a single choice moves on";
+        pick(*test, 1);
+        driver.step(0.5);
+        EXPECT_FALSE(saysIt()) << "once while the writes fail";
+        snapshot("timed-test-unsaved");
+
+        test->readyJiaojuan();
+        driver.step(1);
+        ASSERT_TRUE(driver.tapAlertButton("确定")) << "three questions open";
+        ASSERT_TRUE(runUntil([&] { return requestCount("do/testing") == 1; }));
+    }
+    fnd::Value sent = server().requests("do/testing").at(0)["data"];
+    ASSERT_EQ(sent["doQuestionDetails"].count(), 2u) << fnd::json::write(sent).value_or("");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const fnd::Value& entry = sent["doQuestionDetails"].at(i);
+        EXPECT_EQ(entry["questionId"].integerValue(), test->data[i]->questionId.integerValue());
+        EXPECT_EQ(entry["userChoice"].stringValue(), "1");
     }
 }
 
