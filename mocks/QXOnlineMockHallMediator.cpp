@@ -100,12 +100,20 @@ void QXOnlineMockHallMediator::exitAsked() {
     executrShutdownTimer(true);
     updateTimeOfQuestionTimed();
     if (auto timing = examClock()) timing->stop();
-    mNotice = showNotice(progressSaved() ? kLeaveMessage : kUnsavedLeaveMessage, "我知道了", kLeaveTag);
+    mNotice = showNotice(
+        progressSaved() ? std::string(kLeaveMessage) : unsavedMessage(kUnsavedLeaveMessage, kNotWritableLeaveMessage),
+        "我知道了", kLeaveTag);
 }
 
 bool QXOnlineMockHallMediator::progressSaved() const {
     auto data = hallData();
     return !data || data->progressSavedWithId(mSubjectId);
+}
+
+std::string QXOnlineMockHallMediator::unsavedMessage(const char* noRoom, const char* notWritable) const {
+    auto data = hallData();
+    if (!data || data->progressRefusalWithId(mSubjectId) != fnd::WriteRefusal::NotWritable) return noRoom;
+    return notWritable + data->localDatabase().file().parent_path().string();
 }
 
 // ---- entering and leaving -------------------------------------------------------------
@@ -422,7 +430,8 @@ void QXOnlineMockHallMediator::pickNotSaved() {
     auto hall = fetchExamHallVC();
     auto navigation = currentNavigation();
     if (hall && navigation && navigation->topViewController() == hall)
-        qxu::showPassingHUDWithText(navigation->view(), {}, kUnsavedPickMessage, 2.0);
+        qxu::showPassingHUDWithText(navigation->view(), {},
+                                    unsavedMessage(kUnsavedPickMessage, kNotWritablePickMessage), 2.0);
 }
 
 void QXOnlineMockHallMediator::wrongPaper() {

@@ -74,6 +74,10 @@ public:
     static constexpr const char* kUnsavedLeaveMessage = "做题进度未能保存，请检查存储空间！";
     // A pick the store could not keep, said at once for two seconds.
     static constexpr const char* kUnsavedPickMessage = "答案未能保存，请检查存储空间";
+    // The same when the store may not be written (a read-only folder, a
+    // folder in its file's place), followed by the store's folder.
+    static constexpr const char* kNotWritableLeaveMessage = "做题进度未能保存，数据目录无法写入：";
+    static constexpr const char* kNotWritablePickMessage = "答案未能保存，数据目录无法写入：";
     static constexpr const char* kWarningMessage = "距离考试结束还有15分钟，请抓紧时间答题！";
     static constexpr const char* kTimeUpMessage = "考试时间已用完，系统正在为你自动交卷！";
     static constexpr const char* kWrongPaperMessage = "抱歉！考试发生异常！答案已经保存，请您重新进入考场！";
@@ -133,6 +137,9 @@ private:
     void pickNotSaved();
     // Whether the hall's paper's answers and time left are all kept.
     bool progressSaved() const;
+    // What is said of progress not kept: the storage to check, or, when the
+    // store may not be written, the message naming the store's folder.
+    std::string unsavedMessage(const char* noRoom, const char* notWritable) const;
     void jumpAfterPick(long long requested);
     void showQuestion(long long index);
 

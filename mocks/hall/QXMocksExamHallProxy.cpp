@@ -255,6 +255,10 @@ bool QXMocksExamHallProxy::progressSavedWithId(long long subjectId) {
     return database().progressSaved(ownerOf(subjectId));
 }
 
+std::optional<fnd::WriteRefusal> QXMocksExamHallProxy::progressRefusalWithId(long long subjectId) {
+    return database().progressRefusal(ownerOf(subjectId));
+}
+
 // ---- times ----------------------------------------------------------------------------
 
 void QXMocksExamHallProxy::setStartExamUnixTime(unsigned long long seconds, long long subjectId) {

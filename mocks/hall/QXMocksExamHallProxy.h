@@ -84,6 +84,9 @@ public:
     // write of them failed (disk full, an I/O error) since one that committed.
     // What the hall says about the progress being saved goes by it.
     bool progressSavedWithId(long long subjectId);
+    // Why they are not kept, when the file refused them: no room (a full
+    // disk), or no right to write (a read-only folder, a folder in the file's place).
+    std::optional<fnd::WriteRefusal> progressRefusalWithId(long long subjectId);
 
     // ---- times ----------------------------------------------------------------------
     // Keeps the first start of the exam: stores the time unless one above

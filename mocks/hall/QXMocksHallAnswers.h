@@ -8,8 +8,9 @@
 // choice taken back to nothing removes the question's record; a pick of a
 // place outside the paper is dropped. A pick that names another paper is
 // not kept and the hall is told (`onWrongPaper`). A pick the store could
-// not keep (its write failed: a full disk, an I/O error) is told at once
-// (`onUnsaved`), once until a write of the progress commits again.
+// not keep (its write failed: a full disk, a store that may not be written,
+// an I/O error) is kept in memory and told at once (`onUnsaved`), once until
+// a write of the progress commits again.
 #pragma once
 
 #include <functional>

@@ -59,9 +59,14 @@ db::Database* QXMocksLocalDatabase::connection() {
     if (database_ && database_->isOpen()) return database_.get();
     if (file_.empty()) return nullptr;
     database_ = db::Database::databaseWithPath(file_);
-    // The journal mode stays with the file; the sync level belongs to the connection.
-    if (!database_->open() || !database_->executeUpdate("PRAGMA journal_mode=WAL") ||
-        !database_->executeUpdate("PRAGMA synchronous=NORMAL") || !makeTables()) {
+    // The journal mode stays with the file; the sync level belongs to the
+    // connection. A file open for reading only (it cannot be written now)
+    // has its tables, or gives nothing.
+    const bool opened = database_->open();
+    if (!opened ||
+        (!database_->isReadOnly() && (!database_->executeUpdate("PRAGMA journal_mode=WAL") ||
+                                      !database_->executeUpdate("PRAGMA synchronous=NORMAL") || !makeTables()))) {
+        if (!lastFailure_) lastFailure_ = database_->lastWriteRefusal();
         // Tried again on the next use: a file busy for a moment (another
         // connection recovering it after a crash) must not leave the rest of
         // the sitting without its answers and its clock.
@@ -84,6 +89,7 @@ bool QXMocksLocalDatabase::makeTables() {
         database_->executeUpdate(kCreateSurplusTimes) && database_->commit()) {
         return true;
     }
+    lastFailure_ = database_->lastWriteRefusal();
     database_->rollback();
     return false;
 }
@@ -104,6 +110,7 @@ std::optional<fnd::Data> QXMocksLocalDatabase::read(Table table, const Owner& ow
 }
 
 bool QXMocksLocalDatabase::write(Table table, const Owner& owner, const fnd::Data& blob) {
+    lastFailure_.reset();
     bool committed = commitBlob(table, owner, blob);
     // A paper that was not kept is fetched again: it is no progress.
     if (table == Table::Answers) noteProgressWrite(Progress::Answers, owner, committed);
@@ -117,6 +124,7 @@ bool QXMocksLocalDatabase::commitBlob(Table table, const Owner& owner, const fnd
     const TableText t = textOf(table);
     const fnd::Value pair(pairText(owner));
     if (!database->beginTransaction()) {
+        lastFailure_ = database->lastWriteRefusal();
         fnd::log("mock database: a write to %@ could not begin: %@", std::string(t.name), database->lastErrorMessage());
         return false;
     }
@@ -126,12 +134,14 @@ bool QXMocksLocalDatabase::commitBlob(Table table, const Owner& owner, const fnd
                                           {fnd::Value(*key), fnd::Value(blob), fnd::Value(t.description), pair});
     }
     if (written && database->commit()) return true;
+    lastFailure_ = database->lastWriteRefusal();
     fnd::log("mock database: a write to %@ failed: %@", std::string(t.name), database->lastErrorMessage());
     database->rollback();
     return false;
 }
 
 bool QXMocksLocalDatabase::writeSurplusTime(const Owner& owner, long long seconds) {
+    lastFailure_.reset();
     bool committed = commitSurplusTime(owner, seconds);
     noteProgressWrite(Progress::TimeLeft, owner, committed);
     return committed;
@@ -145,19 +155,30 @@ bool QXMocksLocalDatabase::commitSurplusTime(const Owner& owner, long long secon
         "INSERT INTO t_OnlineMockSurplusTime (UserId, SubjectId, Seconds) VALUES (?, ?, ?) "
         "ON CONFLICT (UserId, SubjectId) DO UPDATE SET Seconds = excluded.Seconds",
         {fnd::Value(owner.userId), fnd::Value(owner.subjectId), fnd::Value(seconds)});
-    if (!written) fnd::log("mock database: storing the time left failed: %@", database->lastErrorMessage());
+    if (!written) {
+        lastFailure_ = database->lastWriteRefusal();
+        fnd::log("mock database: storing the time left failed: %@", database->lastErrorMessage());
+    }
     return written;
 }
 
 void QXMocksLocalDatabase::noteProgressWrite(Progress progress, const Owner& owner, bool committed) {
     const auto kind = std::make_tuple(progress, owner.userId, owner.subjectId);
     if (committed) unsaved_.erase(kind);
-    else unsaved_.insert(kind);
+    else unsaved_[kind] = lastFailure_;
 }
 
 bool QXMocksLocalDatabase::progressSaved(const Owner& owner) const {
     return !unsaved_.contains({Progress::Answers, owner.userId, owner.subjectId}) &&
            !unsaved_.contains({Progress::TimeLeft, owner.userId, owner.subjectId});
+}
+
+std::optional<fnd::WriteRefusal> QXMocksLocalDatabase::progressRefusal(const Owner& owner) const {
+    for (Progress progress : {Progress::Answers, Progress::TimeLeft}) {
+        auto found = unsaved_.find({progress, owner.userId, owner.subjectId});
+        if (found != unsaved_.end() && found->second) return found->second;
+    }
+    return std::nullopt;
 }
 
 std::optional<long long> QXMocksLocalDatabase::readSurplusTime(const Owner& owner) {

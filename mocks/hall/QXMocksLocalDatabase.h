@@ -30,22 +30,27 @@
 //
 // A file that cannot be read as a database is moved aside when it is opened
 // and a fresh one made (db::Database), so the picks from then on are kept;
-// one out of reach for now is opened again on the next use. A write that
-// fails (disk full, an I/O error) answers false and leaves the owner's
-// progress unsaved until a later write of the same kind commits: each write
-// holds the whole of what it stores (all the paper's answers, the time left).
+// one out of reach for now is opened again on the next use. A file that
+// cannot be written now (a read-only folder, a full disk) is opened for
+// reading only: its tables give what they hold, the picks of a sitting cut
+// short by a kill with them. A write that fails (disk full, a file that
+// cannot be written, an I/O error) answers false and leaves the owner's
+// progress unsaved, with the reason, until a later write of the same kind
+// commits: each write holds the whole of what it stores (all the paper's
+// answers, the time left).
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 #include "platform/db/Database.h"
 #include "platform/foundation/Value.h"
+#include "platform/foundation/WriteRefusal.h"
 
 class QXMocksLocalDatabase {
 public:
@@ -98,6 +103,10 @@ public:
     // Whether the owner's answers and time left are in the file as last
     // given: no write of either failed since the last one that committed.
     bool progressSaved(const Owner& owner) const;
+    // Why the owner's unsaved progress could not be written, when the file
+    // refused it (no room, or no right to write); nothing when it is saved
+    // or failed otherwise.
+    std::optional<fnd::WriteRefusal> progressRefusal(const Owner& owner) const;
 
 private:
     // The open connection, opened (write-ahead log) on first use; nothing when
@@ -113,6 +122,9 @@ private:
     std::filesystem::path file_;
     std::shared_ptr<db::Database> database_;
     bool lastOpenFailed_ = false;
-    // The owners' kinds of progress whose last write failed: (kind, user, subject).
-    std::set<std::tuple<Progress, long long, long long>> unsaved_;
+    // Why the last opening or write failed, when the file refused it.
+    std::optional<fnd::WriteRefusal> lastFailure_;
+    // The owners' kinds of progress whose last write failed, (kind, user,
+    // subject), and why when the file refused it.
+    std::map<std::tuple<Progress, long long, long long>, std::optional<fnd::WriteRefusal>> unsaved_;
 };

@@ -8,7 +8,9 @@
 #include "platform/db/SqliteHandles.h"
 #include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/ReadOnlyStores.h"
 #include "platform/foundation/StoreCheck.h"
+#include "platform/foundation/StoreReading.h"
 
 namespace db {
 
@@ -43,7 +45,14 @@ Database::~Database() = default;
 
 bool Database::open() {
     if (connection_) return true;
-    return openConnection() && checkOnce();
+    if (readOnlyBecause_) return openForReading(*readOnlyBecause_);
+    if (openConnection() && checkOnce()) {
+        // A file that may not be written (a disk mounted read-only) reads as it is.
+        if (sqlite3_db_readonly(connection_->handle, "main") == 1) readOnlyBecause(fnd::WriteRefusal::NotWritable);
+        return true;
+    }
+    // What cannot be written now is still read.
+    return writeRefusal_ && openForReading(*writeRefusal_);
 }
 
 bool Database::openConnection() {
@@ -53,6 +62,7 @@ bool Database::openConnection() {
     auto connection = std::make_shared<detail::Connection>(handle);
     if (result != SQLITE_OK) {
         recordError(result, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result));
+        writeRefusal_ = fnd::writeRefusalOf(handle);
         return false;
     }
     sqlite3_busy_timeout(handle, busyTimeoutMs_);
@@ -69,6 +79,7 @@ bool Database::checkOnce() {
         return true;
     }
     recordError(check.code, check.message);
+    writeRefusal_ = fnd::writeRefusalOf(connection_->handle);
     connection_.reset();
     if (check.health == fnd::StoreCheck::Health::OutOfReach) return false;
     fnd::log("database: %@ cannot be read: %@", path_.filename().string(), check.message);
@@ -82,6 +93,25 @@ bool Database::checkOnce() {
     return true;
 }
 
+bool Database::openForReading(fnd::WriteRefusal why) {
+    sqlite3* handle = fnd::openStoreForReading(path_, SQLITE_OPEN_FULLMUTEX);
+    // Without it the error of the opening for writing stands.
+    if (!handle) return false;
+    connection_ = std::make_shared<detail::Connection>(handle);
+    sqlite3_busy_timeout(handle, busyTimeoutMs_);
+    if (!checkOnce()) return false;
+    clearError();
+    readOnlyBecause(why);
+    return true;
+}
+
+void Database::readOnlyBecause(fnd::WriteRefusal why) {
+    readOnlyBecause_ = why;
+    if (fnd::readonlystores::note(path_, why))
+        fnd::log("database: %@ cannot be written (%@); read as it is", path_.filename().string(),
+                 std::string(fnd::describe(why)));
+}
+
 bool Database::close() {
     connection_.reset();
     return true;
@@ -92,11 +122,18 @@ void Database::setBusyTimeout(double seconds) {
     if (connection_) sqlite3_busy_timeout(connection_->handle, busyTimeoutMs_);
 }
 
-void Database::recordError() { recordError(sqlite3_errcode(connection_->handle), sqlite3_errmsg(connection_->handle)); }
+void Database::recordError() {
+    sqlite3* handle = connection_->handle;
+    recordError(sqlite3_errcode(handle), sqlite3_errmsg(handle));
+    // A write to a file open for reading fails as read-only, whatever kept it from being written.
+    writeRefusal_ =
+        readOnlyBecause_ && (errorCode_ & 0xff) == SQLITE_READONLY ? readOnlyBecause_ : fnd::writeRefusalOf(handle);
+}
 
 void Database::recordError(int code, std::string message) {
     errorCode_ = code;
     errorMessage_ = std::move(message);
+    writeRefusal_.reset();
 }
 
 void Database::clearError() { recordError(SQLITE_OK, {}); }

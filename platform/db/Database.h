@@ -10,6 +10,13 @@
 // be tried again. A write that fails (disk full, an I/O error) fails as that
 // statement: the file stays where it is.
 //
+// A file that cannot be written now (a read-only folder or disk, no room for
+// the write-ahead log's shared memory on a full disk) is opened for reading
+// only (fnd::openStoreForReading: the commits still in the log are read),
+// and stays so for the object's life: every write fails, as a write, with
+// the reason it could not be opened for writing (lastWriteRefusal). It is
+// noted in fnd::readonlystores, which the application tells at launch.
+//
 // SQL text is always fixed by the program. Everything that comes from outside
 // (ids, user texts, archives) is passed as bound values for "?" placeholders,
 // never formatted into the SQL text. Bound values are fnd::Values:
@@ -24,12 +31,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/db/ResultSet.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
+#include "platform/foundation/WriteRefusal.h"
 
 namespace db {
 
@@ -52,6 +61,8 @@ public:
     // True when closed. Result sets still reading keep the connection until they end.
     bool close();
     bool isOpen() const { return connection_ != nullptr; }
+    // Whether the file is open for reading only, as it could not be written.
+    bool isReadOnly() const { return readOnlyBecause_.has_value(); }
     // How long a statement waits for another connection's lock before it fails (default 2 s).
     void setBusyTimeout(double seconds);
 
@@ -64,6 +75,10 @@ public:
     int lastErrorCode() const { return errorCode_; }
     const std::string& lastErrorMessage() const { return errorMessage_; }
     bool hadError() const { return errorCode_ != 0; }
+    // Whether the last failure (an opening, a statement) was the file
+    // refusing to be written, and why; nothing after a success or another
+    // failure (busy, a damaged file).
+    std::optional<fnd::WriteRefusal> lastWriteRefusal() const { return writeRefusal_; }
 
     long long lastInsertRowId() const;
     // Rows changed by the last INSERT, UPDATE or DELETE.
@@ -83,6 +98,9 @@ private:
     bool openConnection();
     // Checks the file once; a broken one is set aside and a fresh one opened.
     bool checkOnce();
+    // Opens the file for reading only, as it cannot be written for the reason given.
+    bool openForReading(fnd::WriteRefusal why);
+    void readOnlyBecause(fnd::WriteRefusal why);
     std::shared_ptr<detail::Statement> prepare(std::string_view sql, const fnd::Array& arguments);
     bool bindArguments(detail::Statement& statement, const fnd::Array& arguments);
     void recordError();
@@ -95,6 +113,8 @@ private:
     bool checked_ = false;
     int errorCode_ = 0;
     std::string errorMessage_;
+    std::optional<fnd::WriteRefusal> writeRefusal_;
+    std::optional<fnd::WriteRefusal> readOnlyBecause_;
 };
 
 }  // namespace db

@@ -9,7 +9,10 @@
 
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/ReadOnlyStores.h"
 #include "platform/foundation/StoreCheck.h"
+#include "platform/foundation/StoreReading.h"
+#include "platform/foundation/WriteRefusal.h"
 
 namespace fnd {
 
@@ -25,28 +28,10 @@ struct Statement {
     explicit operator bool() const { return handle != nullptr; }
 };
 
-// A file that cannot be written (a home made read-only) opened as one that
-// nothing changes: SQLite then takes no lock and needs no shared-memory file
-// beside it, which the folder could not take. Every write fails, as a write.
-sqlite3* openUnchanging(const std::filesystem::path& path) {
-    std::string uri = "file:";
-    for (char c : path.string()) {
-        if (c == '%') uri += "%25";
-        else if (c == '?') uri += "%3f";
-        else if (c == '#') uri += "%23";
-        else uri += c;
-    }
-    uri += "?immutable=1";
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) ==
-        SQLITE_OK)
-        return db;
-    sqlite3_close(db);
-    return nullptr;
-}
-
-bool cannotBeWritten(sqlite3* db, const std::filesystem::path& path) {
-    return sqlite3_db_readonly(db, "main") == 1 || ::access(path.parent_path().c_str(), W_OK) != 0;
+// A store that cannot be written now, opened to be read as it is.
+void readOnlyStoreOpened(const std::filesystem::path& path, WriteRefusal why) {
+    log("user defaults: %@ cannot be written (%@); read as it is", path.string(), std::string(describe(why)));
+    readonlystores::note(path, why);
 }
 
 }  // namespace
@@ -79,22 +64,28 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
     if (check.health == StoreCheck::Health::Sound && database->exec("PRAGMA journal_mode=WAL") &&
         database->exec("PRAGMA synchronous=NORMAL") &&
         database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)")) {
+        // A file that may not be written (a disk mounted read-only) reads as it is.
+        if (sqlite3_db_readonly(db, "main") == 1) readOnlyStoreOpened(path, WriteRefusal::NotWritable);
         return database;
     }
     if (check.health != StoreCheck::Health::Sound)
         log("user defaults: %@ cannot be read: %@", path.filename().string(), check.message);
     else if (damaged) *damaged = database->lastErrorIsDamage();
-    // A home that cannot be written fails the check (no shared-memory file
-    // beside the store) or the set-up; what the file holds is still read.
-    if (!cannotBeWritten(db, path)) return nullptr;
-    sqlite3* unchanging = openUnchanging(path);
-    if (!unchanging) return nullptr;
-    if (checkStore(unchanging).health != StoreCheck::Health::Sound) {
-        sqlite3_close(unchanging);
+    // A home that cannot be written, or a disk with no room for the store's
+    // shared memory, fails the check or the set-up; what the file holds is
+    // still read, the commits a kill left in the log with it.
+    const auto refusal = sqlite3_db_readonly(db, "main") == 1 ? WriteRefusal::NotWritable : writeRefusalOf(db);
+    if (!refusal) return nullptr;
+    // Closed first: the reading must not share its shared memory.
+    database.reset();
+    sqlite3* reading = openStoreForReading(path, SQLITE_OPEN_NOMUTEX);
+    if (!reading) return nullptr;
+    if (checkStore(reading).health != StoreCheck::Health::Sound) {
+        sqlite3_close(reading);
         return nullptr;
     }
-    log("user defaults: %@ cannot be written; read as it is", path.string());
-    return std::unique_ptr<DefaultsDatabase>(new DefaultsDatabase(unchanging));
+    readOnlyStoreOpened(path, *refusal);
+    return std::unique_ptr<DefaultsDatabase>(new DefaultsDatabase(reading));
 }
 
 bool DefaultsDatabase::lastErrorIsDamage() const { return isBrokenStoreCode(sqlite3_errcode(db_)); }

@@ -24,7 +24,9 @@ public:
     // Whether the file starts as an SQLite database does.
     static bool isDatabaseFile(const std::filesystem::path& path);
     // Opens or creates the database (owner-only) and checks the file
-    // (StoreCheck.h); nothing when it cannot. `damaged` (when given) is set
+    // (StoreCheck.h); nothing when it cannot. A file that cannot be written
+    // now (a read-only home, a full disk) is opened for reading only
+    // (StoreReading.h; noted in ReadOnlyStores.h). `damaged` (when given) is set
     // when the file is no database or a corrupt one, rather than out of
     // reach for now (locked, disk full).
     static std::unique_ptr<DefaultsDatabase> open(const std::filesystem::path& path, bool* damaged = nullptr);

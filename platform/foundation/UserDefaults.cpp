@@ -86,8 +86,9 @@ void UserDefaults::load() {
     }
     database_.reset();
     if (!damaged) {
-        // Out of reach for now (locked, disk full): the file keeps what it
-        // holds; this run starts empty and writes its changes when it can.
+        // Out of reach for now (locked, busy; a file that cannot be written
+        // is read, DefaultsDatabase): the file keeps what it holds; this
+        // run starts empty and writes its changes when it can.
         log("user defaults: %@ cannot be read now; starting empty without touching it", file_.string());
         return;
     }

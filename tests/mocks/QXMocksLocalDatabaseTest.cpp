@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "mocks/hall/QXMocksLocalDatabase.h"
 #include "platform/foundation/BrokenStores.h"
@@ -95,6 +96,62 @@ TEST_F(QXMocksLocalDatabaseTest, AWriteThatFailsSaysSoAndTheProgressIsUnsavedUnt
     EXPECT_FALSE(store.progressSaved(kCandidate)) << "the time left is still the one stored before";
     EXPECT_TRUE(store.writeSurplusTime(kCandidate, 6998));
     EXPECT_TRUE(store.progressSaved(kCandidate));
+}
+
+// A file that cannot be written when the hall opens it: what it holds is
+// read, the picks and time left a kill left in the log among them (a
+// read-only folder, a full disk), or nothing (a folder in the file's
+// place); every write fails and leaves the progress unsaved with the
+// reason, which decides what the hall says.
+TEST_F(QXMocksLocalDatabaseTest, AFileThatCannotBeWrittenIsReadAndItsFailedWritesSayWhy) {
+    using fnd::WriteRefusal;
+    struct Case {
+        const char* name;
+        WriteRefusal why;
+        bool folderInItsPlace;
+        std::optional<fnd::Data> answers;  // read back
+        std::optional<long long> seconds;
+    } cases[] = {
+        {"a read-only folder", WriteRefusal::NotWritable, false, fnd::Data{1, 2}, 6000},
+        {"a full disk", WriteRefusal::NoRoom, false, fnd::Data{1, 2}, 6000},
+        {"a folder in the file's place", WriteRefusal::NotWritable, true, std::nullopt, std::nullopt},
+    };
+    const auto live = file().parent_path() / "live.db";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file());
+        {
+            QXMocksLocalDatabase sitting(live);
+            ASSERT_TRUE(sitting.write(Table::Answers, kCandidate, {1, 2}));
+            ASSERT_TRUE(sitting.writeSurplusTime(kCandidate, 6000));
+            if (c.folderInItsPlace) std::filesystem::create_directory(file());
+            else qd::test::copyAsAKillLeavesIt(live, file());
+        }
+        std::optional<fnd::Data> answers;
+        std::optional<long long> seconds;
+        bool answerWritten = true, timeWritten = true, saved = true;
+        std::optional<WriteRefusal> refusal;
+        {
+            qd::test::CannotBeWritten fault(c.why, file().parent_path());
+            if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+            QXMocksLocalDatabase store(file());
+            answers = store.read(Table::Answers, kCandidate);
+            seconds = store.readSurplusTime(kCandidate);
+            answerWritten = store.write(Table::Answers, kCandidate, {1, 2, 3});
+            timeWritten = store.writeSurplusTime(kCandidate, 5990);
+            saved = store.progressSaved(kCandidate);
+            refusal = store.progressRefusal(kCandidate);
+        }
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(seconds, c.seconds);
+        EXPECT_FALSE(answerWritten);
+        EXPECT_FALSE(timeWritten);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(refusal, c.why);
+        EXPECT_TRUE(keptAside(file()).empty());
+        for (const auto& entry : std::filesystem::directory_iterator(file().parent_path()))
+            std::filesystem::remove_all(entry.path());
+    }
 }
 
 }  // namespace

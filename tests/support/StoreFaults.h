@@ -1,7 +1,9 @@
 // Faults of a store file for the tests of what a store does with them: a
 // file that is no database (random bytes), one cut short (a copy broken
 // off), pages overwritten in the middle, and a disk that takes no more
-// (FileSizeCap). Each is real: the bytes on disk, the write that fails.
+// (FileSizeCap); and what a kill leaves of a store in write-ahead-log mode
+// (copyAsAKillLeavesIt), and a store that cannot be written at all
+// (CannotBeWritten). Each is real: the bytes on disk, the write that fails.
 #pragma once
 
 #include <signal.h>
@@ -11,11 +13,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/WriteRefusal.h"
+#include "tests/support/FileModesHold.h"
 
 namespace qd::test {
 
@@ -39,6 +44,19 @@ inline void overwritePages(const std::filesystem::path& file, std::size_t first,
     std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
     stream.seekp(static_cast<std::streamoff>(first * 4096));
     stream << randomBytes(count * 4096);
+}
+
+// What a kill leaves of a store in write-ahead-log mode whose connection is
+// still open: its file, log and shared memory as they are now, copied to
+// `to` (the last commits are in the log only); `withSharedMemory` false
+// leaves the shared-memory file out, as one removed by hand would be.
+inline void copyAsAKillLeavesIt(const std::filesystem::path& from, const std::filesystem::path& to,
+                                bool withSharedMemory = true) {
+    for (std::string suffix : {"", "-wal", "-shm"}) {
+        if (suffix == "-shm" && !withSharedMemory) continue;
+        std::filesystem::copy_file(from.string() + suffix, to.string() + suffix,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 // The files kept aside for `file`: beside it, named "<name>.broken-…", sorted.
@@ -78,6 +96,34 @@ public:
 private:
     rlimit before_{};
     struct sigaction handler_ = {};
+};
+
+// A store that cannot be written, while it lives: its folder and all in it
+// made read-only, the calling thread held to file modes even as root
+// (NotWritable); or the disk full for the whole process, no byte more (NoRoom).
+class CannotBeWritten {
+public:
+    CannotBeWritten(fnd::WriteRefusal why, std::filesystem::path folder) : folder_(std::move(folder)) {
+        if (why == fnd::WriteRefusal::NoRoom) {
+            full_.emplace(0);
+            return;
+        }
+        hold_.emplace();
+        setWritable(folder_, false);
+    }
+    ~CannotBeWritten() {
+        hold_.reset();
+        if (!full_) setWritable(folder_, true);
+    }
+    CannotBeWritten(const CannotBeWritten&) = delete;
+    CannotBeWritten& operator=(const CannotBeWritten&) = delete;
+    // False when file modes cannot hold this thread back here.
+    bool holds() const { return full_ || hold_->holds(); }
+
+private:
+    std::filesystem::path folder_;
+    std::optional<FileModesHold> hold_;
+    std::optional<FileSizeCap> full_;
 };
 
 }  // namespace qd::test

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ReadOnlyStores.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/Settings.h"
@@ -23,6 +24,7 @@ void PlatformTest::SetUp() {
     fnd::sandbox::setHome(home_);
     fnd::UserDefaults::resetStandard();
     fnd::brokenstores::forget();
+    fnd::readonlystores::forget();
     fnd::NotificationCenter::defaultCenter().reset();
     fnd::RunLoop::main().reset();
     clock_ = &fnd::RunLoop::main().useManualClock();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "mocks/QXShortCutKeyMediator.h"
 #include "platform/render/Snapshot.h"
@@ -119,6 +120,68 @@ TEST_F(ExamHallStoreTest, APickThatCannotBeKeptIsSaidOnceAtTheTime) {
         driver.step(0.5);
         EXPECT_FALSE(saysIt()) << "a pick kept says nothing";
         EXPECT_TRUE(hall()->progressSavedWithId(kQuiz));
+    }
+}
+
+// A store that may not be written when the hall opens it (a read-only
+// folder, a folder standing in its file's place): the picks it holds are
+// the sheet's, a new pick is kept in memory for the hand-in, and what is
+// said of it names the store's folder instead of asking for storage.
+TEST_F(ExamHallStoreTest, AStoreThatMayNotBeWrittenIsReadAndWhatIsSaidNamesItsFolder) {
+    keepPaper(makeMockPaper(kQuiz, 6, {kMultiple}));
+    enterTheQuiz();
+    ASSERT_TRUE(pickOnItsPage(0, 1));
+    ASSERT_TRUE(pickOnItsPage(1, 1));
+    leave();
+    const auto store = hall()->localDatabase().file();
+    const auto folder = store.parent_path().string();
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>()> leave;  // the store as the hall finds it, while it is held
+        std::set<long long> shown;                     // the questions the sheet shows answered
+    } cases[] = {
+        {"a read-only folder",
+         [&] { return std::make_shared<CannotBeWritten>(fnd::WriteRefusal::NotWritable, store.parent_path()); },
+         {0, 1}},
+        {"a folder in the file's place",
+         [&] {
+             std::filesystem::rename(store, store.string() + ".kept");
+             std::filesystem::create_directory(store);
+             return nullptr;
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The next start: the module's proxies and their store made anew.
+        mocksModule->onRemove();
+        auto fault = c.leave();
+        if (auto held = std::static_pointer_cast<CannotBeWritten>(fault); held && !held->holds())
+            GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+        mocksModule = makeModuleOfClass("QXMocksModule");
+        ASSERT_TRUE(mocksModule);
+        mocksModule->onRegister();
+
+        enterTheQuiz();
+        auto answered = [&] {
+            std::set<long long> indexes;
+            if (auto kept = hall()->getAnswerMapViewModelWithId(kQuiz))
+                for (const auto& [index, record] : *kept) indexes.insert(index);
+            return indexes;
+        };
+        EXPECT_EQ(answered(), c.shown);
+        ASSERT_TRUE(pickOnItsPage(2, 0));
+        driver.step(0.3);
+        EXPECT_TRUE(shows(QXOnlineMockHallMediator::kNotWritablePickMessage + folder));
+        EXPECT_FALSE(shows(QXOnlineMockHallMediator::kUnsavedPickMessage));
+        ASSERT_TRUE(driver.tapIdentifier("examExit"));
+        EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kNotWritableLeaveMessage + folder);
+        snapshot(std::string("not-writable-") + (c.shown.empty() ? "folder" : "read-only"));
+        ASSERT_TRUE(driver.tapAlertButton("我知道了"));
+        auto handedIn = c.shown;
+        handedIn.insert(2);
+        EXPECT_EQ(answered(), handedIn) << "the hand-in takes the new pick with those read";
+        leave();
     }
 }
 

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/ReadOnlyStores.h"
 #include "platform/foundation/Sandbox.h"
 #include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
@@ -420,6 +422,130 @@ TEST_F(DatabaseFileTest, AWriteThatFailsFailsAsThatWriteAndTheFileStays) {
     db::Database reopened(path);
     ASSERT_TRUE(reopened.open());
     EXPECT_TRUE(keptAside(path).empty());
+}
+
+class UnwritableFileTest : public DatabaseFileTest {
+protected:
+    // Subjects 1 and 2 in the file itself, 3 committed after: only in the
+    // log when the store is left as a kill leaves it, else in the file too.
+    void writeThreeSubjects(bool leftByAKill, bool withSharedMemory = true) {
+        const auto live = path.parent_path() / "live.db";
+        db::Database writer(live);
+        ASSERT_TRUE(writer.open());
+        ASSERT_TRUE(writer.executeUpdate("PRAGMA journal_mode=WAL"));
+        ASSERT_TRUE(writer.executeUpdate("CREATE TABLE t (id INTEGER PRIMARY KEY, SubjectId INTEGER)"));
+        ASSERT_TRUE(writer.executeUpdate("INSERT INTO t (SubjectId) VALUES (1), (2)"));
+        ASSERT_TRUE(writer.executeUpdate("PRAGMA wal_checkpoint(TRUNCATE)"));
+        ASSERT_TRUE(writer.executeUpdate("INSERT INTO t (SubjectId) VALUES (3)"));
+        if (leftByAKill) {
+            qd::test::copyAsAKillLeavesIt(live, path, withSharedMemory);
+            ASSERT_GT(std::filesystem::file_size(path.string() + "-wal"), 0u) << "the last commit is in the log";
+            return;
+        }
+        writer.close();
+        std::filesystem::copy_file(live, path);
+    }
+    static std::vector<long long> subjects(db::Database& store) {
+        std::vector<long long> found;
+        auto rows = store.executeQuery("SELECT SubjectId FROM t ORDER BY id");
+        while (rows && rows->next()) found.push_back(rows->longLongIntForColumn(0));
+        return found;
+    }
+    static std::vector<std::pair<std::filesystem::path, fnd::WriteRefusal>> untoldReadOnly() {
+        std::vector<std::pair<std::filesystem::path, fnd::WriteRefusal>> stores;
+        for (const auto& store : fnd::readonlystores::takeUntold()) stores.emplace_back(store.file, store.why);
+        return stores;
+    }
+};
+
+// A file that cannot be written now (a read-only folder, a full disk) is
+// read as it is, with the commits a kill left in its log: every write fails
+// with the reason, and the run notes the store once. Once it can be written
+// again, it opens for writing and holds what it held.
+TEST_F(UnwritableFileTest, AFileThatCannotBeWrittenIsReadWithTheCommitsItsLogHolds) {
+    using fnd::WriteRefusal;
+    const std::vector<long long> all{1, 2, 3};
+    struct Case {
+        const char* name;
+        WriteRefusal why;
+        bool leftByAKill;
+    } cases[] = {
+        {"a read-only folder, closed", WriteRefusal::NotWritable, false},
+        {"a read-only folder, left by a kill", WriteRefusal::NotWritable, true},
+        {"a full disk, closed", WriteRefusal::NoRoom, false},
+        {"a full disk, left by a kill", WriteRefusal::NoRoom, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeEveryFile();
+        fnd::readonlystores::forget();
+        writeThreeSubjects(c.leftByAKill);
+        bool opened = false, readOnly = false, written = true, reopened = false;
+        std::vector<long long> read, readAgain;
+        std::optional<WriteRefusal> refusal;
+        {
+            qd::test::CannotBeWritten fault(c.why, path.parent_path());
+            if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+            db::Database store(path);
+            opened = store.open();
+            readOnly = store.isReadOnly();
+            read = subjects(store);
+            written = store.executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {9});
+            refusal = store.lastWriteRefusal();
+            store.close();
+            reopened = store.open();
+            readAgain = subjects(store);
+        }
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(readOnly);
+        EXPECT_EQ(read, all) << "every commit";
+        EXPECT_FALSE(written);
+        EXPECT_EQ(refusal, c.why) << "a write fails with the reason";
+        EXPECT_TRUE(reopened);
+        EXPECT_EQ(readAgain, all);
+        EXPECT_EQ(untoldReadOnly(), (std::vector<std::pair<std::filesystem::path, WriteRefusal>>{{path, c.why}}))
+            << "noted once";
+        EXPECT_TRUE(keptAside(path).empty());
+
+        db::Database writable(path);
+        ASSERT_TRUE(writable.open());
+        EXPECT_FALSE(writable.isReadOnly());
+        EXPECT_EQ(subjects(writable), all);
+        EXPECT_TRUE(writable.executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {4}));
+    }
+}
+
+// Neither opened for writing nor read whole: a folder stands in the file's
+// place, or a read-only folder holds a log without its shared memory (read
+// without the log, the store would go back to an earlier state). The
+// opening fails as one that may not be written.
+TEST_F(UnwritableFileTest, AStoreNotReadWholeIsNotOpened) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"a folder in the file's place", [&] { std::filesystem::create_directory(path); }},
+        {"a log without its shared memory", [&] { writeThreeSubjects(true, false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        removeEveryFile();
+        fnd::readonlystores::forget();
+        c.leave();
+        bool opened = true;
+        std::optional<fnd::WriteRefusal> refusal;
+        {
+            qd::test::CannotBeWritten fault(fnd::WriteRefusal::NotWritable, path.parent_path());
+            if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+            db::Database store(path);
+            opened = store.open();
+            refusal = store.lastWriteRefusal();
+        }
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(refusal, fnd::WriteRefusal::NotWritable);
+        EXPECT_TRUE(untoldReadOnly().empty());
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/foundation/DefaultsDatabase.h"
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/KeyedArchiver.h"
+#include "platform/foundation/ReadOnlyStores.h"
+#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
@@ -152,6 +154,59 @@ TEST_F(UserDefaultsTest, AWriteToAFullDiskFailsAndTheChangesWaitForRoom) {
     UserDefaults::resetStandard();
     EXPECT_EQ(UserDefaults::standard().objectForKey("big").text().size(), 64u * 1024);
     EXPECT_EQ(UserDefaults::standard().objectForKey("batched"), Value("in a batch"));
+}
+
+// A store that cannot be written at start (a read-only home, a disk with no
+// room for its shared memory) is read, the session written last among it,
+// also when a kill left it in the log; its writes fail, and the run notes
+// it once, with the reason, to tell the candidate.
+TEST_F(UserDefaultsTest, AStoreThatCannotBeWrittenAtStartIsReadToItsLastCommit) {
+    using fnd::WriteRefusal;
+    struct Case {
+        const char* name;
+        WriteRefusal why;
+        bool leftByAKill;
+    } cases[] = {
+        {"a read-only home, closed", WriteRefusal::NotWritable, false},
+        {"a read-only home, left by a kill", WriteRefusal::NotWritable, true},
+        {"a full disk, closed", WriteRefusal::NoRoom, false},
+        {"a full disk, left by a kill", WriteRefusal::NoRoom, true},
+    };
+    const auto preferences = fnd::sandbox::preferences();
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fnd::readonlystores::forget();
+        const auto written = preferences / ("written-" + std::to_string(round) + ".defaults");
+        const auto file = preferences / ("store-" + std::to_string(round++) + ".defaults");
+        {
+            UserDefaults earlier(written);
+            earlier.setObject("first", "UserLoginTokenKey");
+            ASSERT_TRUE(earlier.synchronize());
+            earlier.setObject("last", "UserLoginTokenKey");
+            ASSERT_TRUE(earlier.synchronize());
+            if (c.leftByAKill) qd::test::copyAsAKillLeavesIt(written, file);
+        }
+        if (!c.leftByAKill) std::filesystem::copy_file(written, file);
+        Value token;
+        bool synchronized = true;
+        {
+            qd::test::CannotBeWritten fault(c.why, preferences);
+            if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+            UserDefaults readOnly(file);
+            token = readOnly.objectForKey("UserLoginTokenKey");
+            readOnly.setObject("new", "UserLoginTokenKey");
+            synchronized = readOnly.synchronize();
+        }
+        EXPECT_EQ(token, Value("last"));
+        EXPECT_FALSE(synchronized);
+        const auto noted = fnd::readonlystores::takeUntold();
+        ASSERT_EQ(noted.size(), 1u);
+        EXPECT_EQ(noted[0].file, file);
+        EXPECT_EQ(noted[0].why, c.why);
+        EXPECT_EQ(UserDefaults(file).objectForKey("UserLoginTokenKey"), Value("last")) << "the file is as it was";
+        EXPECT_TRUE(qd::test::keptAside(file).empty());
+    }
 }
 
 // A file out of reach for the moment (another connection holds it) is no

@@ -2,11 +2,15 @@
 // application goes on. Under a file-size limit (the shell's `ulimit -f
 // 1024`) with banner pictures of some 5 MB, the picture cache's writes run
 // past the limit: the run ends normally, leaves no temporary, shows the
-// pictures from memory and starts again as well. A home that cannot be
-// written keeps the candidate's session and says so, by an alert.
+// pictures from memory and starts again as well; under a limit below what
+// the stores' shared memory takes, the stores are read as they are and the
+// candidate stays logged in, told once that the storage is full. A home that
+// cannot be written keeps the candidate's session and the progress of a
+// sitting cut short, and says so, by an alert.
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens there.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +18,8 @@
 #include "platform/security/Base64.h"
 #include "platform/ui/Image.h"
 #include "tests/platform/host/AppRun.h"
+#include "tests/platform/host/MockHallEntry.h"
+#include "tests/platform/host/SnapshotPixels.h"
 #include "tests/support/FileModesHold.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -26,6 +32,10 @@ using qd::test::SampleServer;
 class WritesThatFailRunTest : public qd::test::PlatformTest {};
 
 constexpr rlim_t kFileSizeLimit = 1024 * 1024;  // ulimit -f 1024
+// Below the 32 KB a store's write-ahead-log shared memory takes (ulimit -f 24).
+constexpr rlim_t kNoRoomForSharedMemory = 24 * 1024;
+constexpr const char* kNoRoomMessage =
+    "存储空间已满，之前的做题进度和登录信息仍然保留，但新的做题记录、笔记和设置都无法保存。请清理存储空间后重新打开。";
 const std::vector<std::string> kBanners{"banner-1", "banner-2", "banner-3", "banner-4"};
 
 // A PNG of noise, 1300 × 1300: some 5 MB that no compression squeezes.
@@ -66,7 +76,7 @@ int runToTheBannerPictures(AppRun& app, SampleServer& server, const std::string&
     return app.terminate(AppRun::kExitSeconds);
 }
 
-TEST_F(WritesThatFailRunTest, UnderAFileSizeLimitLargePicturesShowFromMemoryAndTheRunEndsNormally) {
+TEST_F(WritesThatFailRunTest, UnderAFileSizeLimitPicturesShowFromMemoryAndStoresWithNoRoomKeepTheSession) {
     SampleServer server;
     AppRun app(home(), server);
     app.limitFileSize(kFileSizeLimit);
@@ -81,39 +91,73 @@ TEST_F(WritesThatFailRunTest, UnderAFileSizeLimitLargePicturesShowFromMemoryAndT
     // The next start: the candidate still logged in, the pictures again.
     EXPECT_EQ(runToTheBannerPictures(app, server, ""), 0) << app.logText();
     EXPECT_EQ(temporariesIn(images), std::vector<std::filesystem::path>{});
+
+    // A start with no room for the stores' shared memory (nor for a
+    // snapshot): the candidate is still logged in, and one alert (though
+    // both stores are read as they are) says that the storage is full.
+    app.limitFileSize(kNoRoomForSharedMemory);
+    std::string steps = "expect \"系统提示\" 30\nexpect \"" + std::string(kNoRoomMessage) + "\" 5\n";
+    steps +=
+        "tap \"确定\"\nexpect-not \"系统提示\" 5\nexpect \"2027国考备考全攻略\" 40\nexpect-not #loginButton 2\nquit\n";
+    EXPECT_EQ(app.runScript(steps, 240), 0) << app.logText();
+    const std::string log = app.logText();
+    EXPECT_NE(log.find("com.quorexdurel.app.defaults cannot be written (no room); read as it is"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("database: QXDS.db cannot be written (no room); read as it is"), std::string::npos) << log;
 }
 
 using qd::test::setWritable;
+
+constexpr const char* kReadOnlyHomeMessage =
+    "数据目录无法写入，之前的做题进度仍会显示，但新的做题记录、笔记和设置都无法保存。请检查数据目录的写入权限：";
+// The answer sheet's first row: a point inside tiles 1 to 3 beside the
+// number, filled with the answered tiles' colour, white in an empty ring.
+constexpr double kTileX[] = {22, 86, 150};
+constexpr double kTileY = 126;
+constexpr const char* kAnsweredTile = "#23ACC4";
+
+// A single choice on the page of the question shown; the hall goes on to the next.
+std::string pickSteps(int question, int option) {
+    return "drag 160,420 160,160 0.3\ntap #examOption." + std::to_string(option) + "\nexpect #examStem." +
+           std::to_string(question + 1) + " 10\n";
+}
 
 bool ownerMayWrite(const std::filesystem::path& path) {
     return (std::filesystem::status(path).permissions() & std::filesystem::perms::owner_write) !=
            std::filesystem::perms::none;
 }
 
-// A home made read-only after a login (a candidate's chmod, a disk mounted
-// read-only): the start says the data folder cannot be written, and the
-// candidate stays logged in with what the home holds. The home stays as the
-// candidate left it.
-TEST_F(WritesThatFailRunTest, AHomeThatCannotBeWrittenIsSaidAndWhatItHoldsIsKept) {
+// A home made read-only after a sitting of two picks (a candidate's chmod,
+// a disk remounted read-only after errors): the start says the data folder
+// cannot be written and that earlier progress is still shown; the candidate
+// stays logged in, the answer sheet shows the two picks, a new pick is said
+// unsaved, naming the folder, and the hand-in carries all three. The home
+// stays as the candidate left it.
+TEST_F(WritesThatFailRunTest, AHomeThatCannotBeWrittenIsSaidAndWhatItHoldsIsShownAndHandedIn) {
     SampleServer server;
     AppRun app(home(), server);
-    ASSERT_EQ(app.runScript(AppRun::logInSteps() + "expect \"2027国考备考全攻略\" 40\nquit\n", 240), 0)
-        << app.logText();
+    const std::string sitting =
+        AppRun::logInSteps() + qd::test::mockHallEntrySteps() + pickSteps(0, 1) + pickSteps(1, 2) + "quit\n";
+    ASSERT_EQ(app.runScript(sitting, 300), 0) << app.logText();
     if (!app.holdToFileModes()) GTEST_SKIP() << "file modes cannot hold a run back here (root without CAP_SETPCAP)";
-    setWritable(app.appHome(), false);
-
-    const std::string message =
-        "数据目录无法写入，本次的做题记录、笔记和设置都无法保存。请检查数据目录的写入权限：" + app.appHome().string();
-    std::string steps = "expect \"系统提示\" 30\n";
-    steps += "expect \"" + message + "\" 5\n";
-    steps += app.snapshotStep("read-only-home");
-    steps +=
-        "tap \"确定\"\n"
-        "expect \"2027国考备考全攻略\" 40\n"
-        "expect-not #loginButton 2\n"
-        "quit\n";
-    const int exitCode = app.runScript(steps, 240);
     const auto data = app.appHome();
+    // Closed as a run closes it: no shared memory left beside the store, and
+    // none can be made in the folder.
+    ASSERT_FALSE(std::filesystem::exists(data / "Documents" / "QXDS.db-shm"));
+    setWritable(data, false);
+
+    std::string steps = "expect \"系统提示\" 30\n";
+    steps += "expect \"" + std::string(kReadOnlyHomeMessage) + data.string() + "\" 5\n";
+    steps += app.snapshotStep("read-only-home");
+    steps += "tap \"确定\"\nexpect \"2027国考备考全攻略\" 40\nexpect-not #loginButton 2\n";
+    // The hall lands on the furthest question answered; the sheet shows both picks.
+    steps += qd::test::mockHallEntrySteps() +
+             "expect #examStem.1 10\ntap #QXShortCutButton.答题卡\nexpect #sheetTile.3 10\n";
+    steps += app.snapshotStep("read-only-home-sheet");
+    steps += "tap #sheetTile.3\nexpect #examStem.2 10\ndrag 160,420 160,160 0.3\ntap #examOption.2\n";
+    steps += "expect \"答案未能保存，数据目录无法写入：" + (data / "Documents").string() + "\" 10\n";
+    steps += "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\nquit\n";
+    const int exitCode = app.runScript(steps, 300);
     const std::vector<std::filesystem::path> folders{data, data / "Documents", data / "Library",
                                                      data / "Library" / "Preferences"};
     std::vector<std::filesystem::path> reopened;
@@ -123,6 +167,12 @@ TEST_F(WritesThatFailRunTest, AHomeThatCannotBeWrittenIsSaidAndWhatItHoldsIsKept
     EXPECT_EQ(exitCode, 0) << app.logText();
     EXPECT_EQ(reopened, std::vector<std::filesystem::path>{}) << "the start gives the owner nothing";
     EXPECT_NE(app.logText().find("data folder cannot be written"), std::string::npos) << app.logText();
+    const auto sheet = app.snapshotFolder() / "read-only-home-sheet.png";
+    for (int tile : {0, 1})
+        EXPECT_TRUE(qd::test::showsColourAt(sheet, kTileX[tile], kTileY, kAnsweredTile)) << "tile " << tile + 1;
+    EXPECT_TRUE(qd::test::showsColourAt(sheet, kTileX[2], kTileY, "#FFFFFF")) << "tile 3";
+    EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), qd::test::kFullMockId),
+              (std::map<long long, std::string>{{0, "1"}, {1, "2"}, {2, "2"}}));
 }
 
 }  // namespace
