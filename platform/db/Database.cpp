@@ -43,6 +43,11 @@ Database::~Database() = default;
 
 bool Database::open() {
     if (connection_) return true;
+    if (!checked_) {
+        // Before SQLite reads the file: it would take a main file lost behind its log for a new one and delete the log.
+        const fnd::StoreCheck lost = fnd::checkBeforeOpening(path_);
+        if (lost.health == fnd::StoreCheck::Health::Broken && !setAside(lost)) return false;
+    }
     return openConnection() && checkOnce();
 }
 
@@ -71,14 +76,19 @@ bool Database::checkOnce() {
     recordError(check.code, check.message);
     connection_.reset();
     if (check.health == fnd::StoreCheck::Health::OutOfReach) return false;
+    if (!setAside(check) || !openConnection()) return false;
+    checked_ = true;
+    return true;
+}
+
+bool Database::setAside(const fnd::StoreCheck& check) {
+    recordError(check.code, check.message);
     fnd::log("database: %@ cannot be read: %@", path_.filename().string(), check.message);
     auto aside = fnd::brokenstores::setAside(path_);
     if (!aside) {
         fnd::log("database: %@ could not be moved aside: %@", path_.filename().string(), aside.error().message());
         return false;
     }
-    if (!openConnection()) return false;
-    checked_ = true;
     return true;
 }
 

@@ -36,12 +36,15 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
     return file.string() + suffix;
 }
 
-bool nameIsTaken(const std::filesystem::path& name) {
+bool isThere(const std::filesystem::path& path) {
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) return true;
-    return std::any_of(std::begin(kJournals), std::end(kJournals), [&](const char* journal) {
-        return std::filesystem::exists(std::filesystem::symlink_status(withSuffix(name, journal), error));
-    });
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+bool nameIsTaken(const std::filesystem::path& name) {
+    if (isThere(name)) return true;
+    return std::any_of(std::begin(kJournals), std::end(kJournals),
+                       [&](const char* journal) { return isThere(withSuffix(name, journal)); });
 }
 
 // "<file>.broken-YYYYMMDD-HHMMSS", or the first of its numbered forms not taken.
@@ -73,15 +76,21 @@ void note(const std::filesystem::path& file) {
 Result<std::filesystem::path, std::error_code> setAside(const std::filesystem::path& file) {
     auto name = freeName(file);
     if (!name) return name;
-    std::error_code error;
+    bool journalMoved = false;
     for (const char* journal : kJournals) {
         const auto from = withSuffix(file, journal);
-        if (!std::filesystem::exists(std::filesystem::symlink_status(from, error))) continue;
+        if (!isThere(from)) continue;
+        std::error_code error;
         std::filesystem::rename(from, withSuffix(*name, journal), error);
         if (error) return failure(error);
+        journalMoved = true;
     }
-    std::filesystem::rename(file, *name, error);
-    if (error) return failure(error);
+    // A main file already gone beside its journals leaves only them to move.
+    if (!journalMoved || isThere(file)) {
+        std::error_code error;
+        std::filesystem::rename(file, *name, error);
+        if (error) return failure(error);
+    }
     log("store: %@ could not be read as a database; kept as %@", file.string(), name->filename().string());
     note(file);
     return name;

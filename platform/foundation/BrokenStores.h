@@ -6,7 +6,8 @@
 // the device's zone: "QXDS.db" becomes "QXDS.db.broken-20261215-200312"
 // ("…-2", "…-3" when that name is taken), and its journal files ("-wal",
 // "-shm", "-journal") go with it under the same name. They move first: a
-// journal left beside the fresh file would be replayed into it.
+// journal left beside the fresh file would be replayed into it. A main file
+// already gone beside its journals (StoreCheck.h) leaves only them to move.
 //
 // Every file set aside is noted once a run. `kStoreSetAsideNotification`
 // (the file's path as its user info) is then posted on the main queue, and
