@@ -7,7 +7,9 @@
 // The application delegate makes it at launch: it tells what was set aside
 // before (the stores opened ahead of the window) once the application is
 // active, and a store set aside later as it happens. Several at once share
-// one status: one headline, a line each of what they cost.
+// one status: one headline, a line each of what they cost. Once the status
+// has been up its two seconds the copies count as told
+// (fnd::brokenstores::told); a run that ends before leaves them to the next.
 #pragma once
 
 #include <filesystem>

@@ -44,6 +44,7 @@ Database::~Database() = default;
 bool Database::open() {
     if (connection_) return true;
     if (!checked_) {
+        fnd::brokenstores::recallUntold(path_);
         // Before SQLite reads the file: it would take a main file lost behind its log for a new one and delete the log.
         const fnd::StoreCheck lost = fnd::checkBeforeOpening(path_);
         if (lost.health == fnd::StoreCheck::Health::Broken && !setAside(lost)) return false;

@@ -73,6 +73,7 @@ UserDefaults::~UserDefaults() {
 
 void UserDefaults::load() {
     if (int removed = removeAtomicWriteLeftovers(file_)) log("user defaults: removed %@ unfinished writes", removed);
+    brokenstores::recallUntold(file_);
     if (const StoreCheck lost = checkBeforeOpening(file_); lost.health == StoreCheck::Health::Broken) {
         log("user defaults: %@ cannot be read: %@", file_.filename().string(), lost.message);
         startAfresh();
