@@ -8,6 +8,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/security/CredentialStore.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Window.h"
@@ -39,5 +40,6 @@ LocalStoreNotice::Words LocalStoreNotice::wordsFor(const std::filesystem::path& 
     auto mocks = WQClient::getInstance()->retrieveProxyAs<QXDataBaseProxy>("QXDataBaseProxy");
     if (mocks && file == mocks->dataBasePath()) return kMockStore;
     if (fnd::UserDefaults::hasStandard() && file == fnd::UserDefaults::standard().file()) return kDefaults;
+    if (file == sec::CredentialStore::path()) return kCredentials;
     return kOtherStore;
 }

@@ -27,6 +27,8 @@ public:
     static constexpr Words kMockStore{"本地做题记录无法读取", "之前未交卷的做题进度已丢失"};
     // The user defaults (the session, settings, choices made).
     static constexpr Words kDefaults{"本地设置无法读取", "已恢复默认设置"};
+    // The secrets' file, Library/credentials.json (the remembered password).
+    static constexpr Words kCredentials{"保存的密码无法读取", "下次登录时请重新输入密码"};
     static constexpr Words kOtherStore{"本地数据无法读取", "已重新建立"};
     static constexpr const char* kSeveralHeadline = "本地数据无法读取";
     static constexpr double kSeconds = 2.0;

@@ -129,7 +129,7 @@ Result<std::filesystem::path, std::error_code> setAside(const std::filesystem::p
         std::filesystem::rename(file, *name, error);
         if (error) return failed(error);
     }
-    log("store: %@ could not be read as a database; kept as %@", file.string(), name->filename().string());
+    log("store: %@ could not be read; kept as %@", file.string(), name->filename().string());
     note(file, *name);
     return name;
 }

@@ -1,6 +1,7 @@
-// Store files that cannot be read as a database (StoreCheck.h), moved out
-// of the way so that a fresh store takes their place, and the run's record
-// of them, from which the application tells the candidate.
+// Store files that cannot be read (an SQLite store, StoreCheck.h; the
+// secrets' file), moved out of the way so that a fresh store takes their
+// place, and the run's record of them, from which the application tells the
+// candidate.
 //
 // A broken file is kept beside itself for diagnosis under a dated name in
 // the device's zone: "QXDS.db" becomes "QXDS.db.broken-20261215-200312"

@@ -13,6 +13,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/mvc/Facade.h"
+#include "platform/security/CredentialStore.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
@@ -74,14 +75,16 @@ TEST_F(LocalStoreNoticeTest, EachStoreIsToldOnceByAPassingStatusOverTheKeyWindow
     // Stores set aside later are told as it happens, together.
     const auto defaults = fnd::UserDefaults::standard().file();
     breakAndSetAside(defaults);
+    breakAndSetAside(sec::CredentialStore::path());
     breakAndSetAside(mocks->dataBasePath().parent_path() / "other.db");
     breakAndSetAside(mocks->dataBasePath());  // again this run: not told again
     fnd::RunLoop::main().runUntil([&] { return !statuses().empty(); }, 1);
     shown = statuses();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->labelText(), LocalStoreNotice::kSeveralHeadline);
-    EXPECT_EQ(shown[0]->detailsLabelText(),
-              std::string(LocalStoreNotice::kDefaults.cost) + "\n" + LocalStoreNotice::kOtherStore.cost);
+    EXPECT_EQ(shown[0]->detailsLabelText(), std::string(LocalStoreNotice::kDefaults.cost) + "\n" +
+                                                LocalStoreNotice::kCredentials.cost + "\n" +
+                                                LocalStoreNotice::kOtherStore.cost);
     advance(LocalStoreNotice::kSeconds + 1);
     EXPECT_TRUE(statuses().empty());
 }
