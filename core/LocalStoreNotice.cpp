@@ -5,8 +5,10 @@
 #include "core/QXDataBaseProxy.h"
 #include "core/WQClient.h"
 #include "platform/foundation/BrokenStores.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/security/CredentialStore.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Window.h"
@@ -19,9 +21,10 @@ void LocalStoreNotice::listen() {
 void LocalStoreNotice::tellUntold() {
     auto window = ui::Application::sharedApplication()->keyWindow();
     if (!window) return;
+    const auto files = fnd::brokenstores::takeUntold();
+    if (files.empty()) return;
     std::vector<Words> told;
-    for (const auto& file : fnd::brokenstores::takeUntold()) told.push_back(wordsFor(file));
-    if (told.empty()) return;
+    for (const auto& file : files) told.push_back(wordsFor(file));
     std::string costs;
     for (const auto& words : told) costs += (costs.empty() ? "" : "\n") + std::string(words.cost);
     auto status = ui::ProgressHUD::showHUDAddedTo(window, true);
@@ -30,11 +33,13 @@ void LocalStoreNotice::tellUntold() {
     status->setDetailsLabelText(costs);
     status->userInteractionEnabled = false;
     status->hide(true, kSeconds);
+    fnd::dispatchAfter(kSeconds, this, [files] { fnd::brokenstores::told(files); });
 }
 
 LocalStoreNotice::Words LocalStoreNotice::wordsFor(const std::filesystem::path& file) {
     auto mocks = WQClient::getInstance()->retrieveProxyAs<QXDataBaseProxy>("QXDataBaseProxy");
     if (mocks && file == mocks->dataBasePath()) return kMockStore;
     if (fnd::UserDefaults::hasStandard() && file == fnd::UserDefaults::standard().file()) return kDefaults;
+    if (file == sec::CredentialStore::path()) return kCredentials;
     return kOtherStore;
 }

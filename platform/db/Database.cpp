@@ -46,6 +46,12 @@ Database::~Database() = default;
 bool Database::open() {
     if (connection_) return true;
     if (readOnlyBecause_) return openForReading(*readOnlyBecause_);
+    if (!checked_) {
+        fnd::brokenstores::recallUntold(path_);
+        // Before SQLite reads the file: it would take a main file lost behind its log for a new one and delete the log.
+        const fnd::StoreCheck lost = fnd::checkBeforeOpening(path_);
+        if (lost.health == fnd::StoreCheck::Health::Broken && !setAside(lost)) return false;
+    }
     if (openConnection() && checkOnce()) {
         // A file that may not be written (a disk mounted read-only) reads as it is.
         if (sqlite3_db_readonly(connection_->handle, "main") == 1) readOnlyBecause(fnd::WriteRefusal::NotWritable);
@@ -82,14 +88,19 @@ bool Database::checkOnce() {
     writeRefusal_ = fnd::writeRefusalOf(connection_->handle);
     connection_.reset();
     if (check.health == fnd::StoreCheck::Health::OutOfReach) return false;
+    if (!setAside(check) || !openConnection()) return false;
+    checked_ = true;
+    return true;
+}
+
+bool Database::setAside(const fnd::StoreCheck& check) {
+    recordError(check.code, check.message);
     fnd::log("database: %@ cannot be read: %@", path_.filename().string(), check.message);
     auto aside = fnd::brokenstores::setAside(path_);
     if (!aside) {
         fnd::log("database: %@ could not be moved aside: %@", path_.filename().string(), aside.error().message());
         return false;
     }
-    if (!openConnection()) return false;
-    checked_ = true;
     return true;
 }
 

@@ -2,10 +2,13 @@
 // it, creating the file (its folder must exist). Statements run on an open
 // database only; on a closed one they fail with "the database is not open".
 //
-// The first opening checks the file (fnd::checkStore). A file that cannot be
-// read as a database (no database, a damaged one) is moved aside under a
-// dated name with its journal files (fnd::brokenstores, which tells the
-// application) and a fresh, empty file takes its place; a file out of reach
+// The first opening checks the file (fnd::checkBeforeOpening, then
+// fnd::checkStore). A file that cannot be read as a database (no database, a
+// damaged one, an empty one beside a write-ahead log that holds frames) is
+// moved aside under a dated name with its journal files (fnd::brokenstores,
+// which tells the application) and a fresh, empty file takes its place (an
+// empty file with no such log beside it is one never written: it is made
+// afresh where it is, quietly); a file out of reach
 // for now (busy, locked, an I/O error) is left as it is and open() fails, to
 // be tried again. A write that fails (disk full, an I/O error) fails as that
 // statement: the file stays where it is.
@@ -39,6 +42,10 @@
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 #include "platform/foundation/WriteRefusal.h"
+
+namespace fnd {
+struct StoreCheck;
+}  // namespace fnd
 
 namespace db {
 
@@ -101,6 +108,8 @@ private:
     // Opens the file for reading only, as it cannot be written for the reason given.
     bool openForReading(fnd::WriteRefusal why);
     void readOnlyBecause(fnd::WriteRefusal why);
+    // Moves a broken file aside (fnd::brokenstores); false when it could not be moved.
+    bool setAside(const fnd::StoreCheck& check);
     std::shared_ptr<detail::Statement> prepare(std::string_view sql, const fnd::Array& arguments);
     bool bindArguments(detail::Statement& statement, const fnd::Array& arguments);
     void recordError();

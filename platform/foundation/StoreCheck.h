@@ -10,8 +10,18 @@
 //               error, no memory): the file may be sound and is left as it
 //               is; the store tries again later.
 // The check costs a read of the whole file, once per opening.
+//
+// One thing is asked before SQLite reads the file at all (checkBeforeOpening):
+// SQLite takes a main file that is empty (or gone) for a new database and
+// deletes the write-ahead log beside it, with every transaction the log still
+// held. A main file lost so in a crash of the disk while its "-wal" holds
+// frames is therefore broken as any other. An empty file with nothing of the
+// kind beside it (nothing at all, or the "-journal" of a kill while a fresh
+// store was being made) is a store never written: SQLite makes it afresh,
+// and nothing was lost.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 typedef struct sqlite3 sqlite3;
@@ -29,6 +39,10 @@ struct StoreCheck {
 
 // Checks the file of an open connection (whose busy timeout applies).
 StoreCheck checkStore(sqlite3* connection);
+
+// Asked before a store first opens its file: Broken for a main file empty or
+// gone beside a "-wal" that holds frames, else Sound (checkStore then tells).
+StoreCheck checkBeforeOpening(const std::filesystem::path& file);
 
 // Whether an SQLite result code (primary or extended) says that the file is
 // no database or a damaged one, rather than out of reach or unwritable.

@@ -9,6 +9,7 @@
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/foundation/StoreCheck.h"
 
 namespace fnd {
 
@@ -72,8 +73,16 @@ UserDefaults::~UserDefaults() {
 
 void UserDefaults::load() {
     if (int removed = removeAtomicWriteLeftovers(file_)) log("user defaults: removed %@ unfinished writes", removed);
+    brokenstores::recallUntold(file_);
+    if (const StoreCheck lost = checkBeforeOpening(file_); lost.health == StoreCheck::Health::Broken) {
+        log("user defaults: %@ cannot be read: %@", file_.filename().string(), lost.message);
+        startAfresh();
+        return;
+    }
+    // An empty file is a store never written (a kill while it was being made): the database makes it afresh.
     std::error_code error;
-    if (std::filesystem::exists(file_, error) && !DefaultsDatabase::isDatabaseFile(file_)) {
+    const auto size = std::filesystem::file_size(file_, error);
+    if (!error && size > 0 && !DefaultsDatabase::isDatabaseFile(file_)) {
         importArchiveFile();
         return;
     }

@@ -5,7 +5,9 @@
 // and writable by the owner only (0600) and replaced atomically. The setting
 // "security.credentialStore" chooses: "auto" (the default), "keyring" or
 // "file". Secrets never go to the user defaults and are never logged.
-// Secrets are texts (UTF-8).
+// Secrets are texts (UTF-8). A file damaged on the disk is kept aside and
+// told as a broken store, and the secrets start afresh; one that cannot be
+// read for now is left as it is (FileCredentialBackend.h).
 #pragma once
 
 #include <filesystem>

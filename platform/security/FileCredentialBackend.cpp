@@ -1,16 +1,40 @@
 #include "platform/security/FileCredentialBackend.h"
 
+#include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/Log.h"
 
 namespace sec {
 
 namespace {
 
-fnd::Value readSecrets(const std::filesystem::path& file) {
-    auto content = fnd::readFile(file);
-    fnd::Value secrets = content ? fnd::json::parse(*content) : fnd::Value();
-    return secrets.isDictionary() ? secrets : fnd::Value(fnd::Dictionary());
+// The secrets the file holds (none when there is no file yet), or nothing
+// when it cannot be read for now (its modes, an I/O error): it is then left
+// as it is and writes fail, so that what it keeps is not replaced. The file
+// is only ever replaced whole, so one that does not read as secrets (emptied,
+// cut short, other bytes) was damaged on the disk: it is kept aside and told
+// as any broken store (fnd::brokenstores), and the secrets start afresh.
+std::optional<fnd::Value> readSecrets(const std::filesystem::path& file) {
+    fnd::brokenstores::recallUntold(file);
+    std::error_code error;
+    const bool present = std::filesystem::exists(file, error);
+    if (!error && !present) return fnd::Value(fnd::Dictionary());
+    std::optional<std::string> content;
+    if (!error) content = fnd::readFile(file);
+    if (!content) {
+        fnd::log("credentials: %@ cannot be read now; left as it is", file.filename().string());
+        return std::nullopt;
+    }
+    fnd::Value secrets = fnd::json::parse(*content);
+    if (secrets.isDictionary()) return secrets;
+    fnd::log("credentials: %@ cannot be read", file.filename().string());
+    if (auto aside = fnd::brokenstores::setAside(file); !aside) {
+        fnd::log("credentials: %@ could not be moved aside (%@); left as it is", file.filename().string(),
+                 aside.error().message());
+        return std::nullopt;
+    }
+    return fnd::Value(fnd::Dictionary());
 }
 
 bool writeSecrets(const std::filesystem::path& file, const fnd::Value& secrets) {
@@ -23,23 +47,26 @@ bool writeSecrets(const std::filesystem::path& file, const fnd::Value& secrets) 
 }  // namespace
 
 bool FileCredentialBackend::set(std::string_view key, std::string_view secret) {
-    fnd::Value secrets = readSecrets(file_);
-    secrets.mutableDictionary().set(std::string(key), fnd::Value(secret));
-    return writeSecrets(file_, secrets);
+    auto secrets = readSecrets(file_);
+    if (!secrets) return false;
+    secrets->mutableDictionary().set(std::string(key), fnd::Value(secret));
+    return writeSecrets(file_, *secrets);
 }
 
 std::optional<std::string> FileCredentialBackend::get(std::string_view key) {
-    fnd::Value secrets = readSecrets(file_);
-    const fnd::Value& secret = secrets[key];
+    auto secrets = readSecrets(file_);
+    if (!secrets) return std::nullopt;
+    const fnd::Value& secret = (*secrets)[key];
     if (!secret.isText()) return std::nullopt;
     return secret.text();
 }
 
 bool FileCredentialBackend::remove(std::string_view key) {
-    fnd::Value secrets = readSecrets(file_);
-    if (!secrets.dictionary().contains(key)) return true;
-    secrets.mutableDictionary().remove(key);
-    return writeSecrets(file_, secrets);
+    auto secrets = readSecrets(file_);
+    if (!secrets) return false;
+    if (!secrets->dictionary().contains(key)) return true;
+    secrets->mutableDictionary().remove(key);
+    return writeSecrets(file_, *secrets);
 }
 
 bool FileCredentialBackend::removeAll() {

@@ -1,6 +1,8 @@
 // Secrets in a JSON file readable and writable by the owner only (0600),
 // replaced atomically; temporary files of writes cut short are removed
-// before the next write.
+// before the next write. A file that does not read as secrets is kept aside
+// under a dated name and told (fnd::brokenstores); one that cannot be read
+// for now is left as it is, and its writes fail.
 #pragma once
 
 #include <filesystem>

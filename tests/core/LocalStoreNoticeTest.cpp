@@ -13,9 +13,11 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/mvc/Facade.h"
+#include "platform/security/CredentialStore.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -73,16 +75,47 @@ TEST_F(LocalStoreNoticeTest, EachStoreIsToldOnceByAPassingStatusOverTheKeyWindow
     // Stores set aside later are told as it happens, together.
     const auto defaults = fnd::UserDefaults::standard().file();
     breakAndSetAside(defaults);
+    breakAndSetAside(sec::CredentialStore::path());
     breakAndSetAside(mocks->dataBasePath().parent_path() / "other.db");
     breakAndSetAside(mocks->dataBasePath());  // again this run: not told again
     fnd::RunLoop::main().runUntil([&] { return !statuses().empty(); }, 1);
     shown = statuses();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->labelText(), LocalStoreNotice::kSeveralHeadline);
-    EXPECT_EQ(shown[0]->detailsLabelText(),
-              std::string(LocalStoreNotice::kDefaults.cost) + "\n" + LocalStoreNotice::kOtherStore.cost);
+    EXPECT_EQ(shown[0]->detailsLabelText(), std::string(LocalStoreNotice::kDefaults.cost) + "\n" +
+                                                LocalStoreNotice::kCredentials.cost + "\n" +
+                                                LocalStoreNotice::kOtherStore.cost);
     advance(LocalStoreNotice::kSeconds + 1);
     EXPECT_TRUE(statuses().empty());
+}
+
+// The copies count as told once the status has been up its two seconds: a
+// run that ends before then (a kill) leaves their marks, and the next run's
+// notice tells them when the store opens.
+TEST_F(LocalStoreNoticeTest, TheCopiesAreToldOnlyOnceTheStatusHasBeenUpItsTime) {
+    window = std::make_shared<ui::Window>(ui::Screen::mainScreen().bounds());
+    window->makeKeyAndVisible();
+    const auto file = mocks->dataBasePath();
+    breakAndSetAside(file);
+    fnd::RunLoop::main().runUntil([&] { return !statuses().empty(); }, 1);
+    ASSERT_EQ(statuses().size(), 1u);
+    advance(LocalStoreNotice::kSeconds / 2);
+    EXPECT_EQ(qd::test::untoldMarks(file).size(), 1u) << "still due";
+
+    // The run ends now; the next one opens the store and tells it.
+    notice.reset();
+    advance(LocalStoreNotice::kSeconds);
+    EXPECT_EQ(qd::test::untoldMarks(file).size(), 1u);
+    fnd::brokenstores::forget();
+    notice = std::make_shared<LocalStoreNotice>();
+    notice->listen();
+    fnd::brokenstores::recallUntold(file);
+    fnd::RunLoop::main().runUntil([&] { return !statuses().empty(); }, 1);
+    ASSERT_EQ(statuses().size(), 1u);
+    EXPECT_EQ(statuses()[0]->labelText(), LocalStoreNotice::kMockStore.headline);
+    advance(LocalStoreNotice::kSeconds);
+    EXPECT_TRUE(statuses().empty());
+    EXPECT_EQ(qd::test::untoldMarks(file), std::vector<std::string>{});
 }
 
 }  // namespace

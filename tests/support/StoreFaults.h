@@ -59,16 +59,29 @@ inline void copyAsAKillLeavesIt(const std::filesystem::path& from, const std::fi
     }
 }
 
-// The files kept aside for `file`: beside it, named "<name>.broken-…", sorted.
-inline std::vector<std::string> keptAside(const std::filesystem::path& file) {
+namespace detail {
+inline std::vector<std::string> namesBeside(const std::filesystem::path& file, bool marks) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
         std::string name = entry.path().filename().string();
-        if (name.rfind(file.filename().string() + ".broken-", 0) == 0) names.push_back(name);
+        if (name.starts_with(file.filename().string() + ".broken-") && name.ends_with(".untold") == marks)
+            names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+}  // namespace detail
+
+// The files kept aside for `file`: beside it, named "<name>.broken-…", sorted.
+inline std::vector<std::string> keptAside(const std::filesystem::path& file) {
+    return detail::namesBeside(file, false);
+}
+
+// The marks of the copies of `file` that the candidate has not been told of
+// yet ("<copy>.untold"), sorted.
+inline std::vector<std::string> untoldMarks(const std::filesystem::path& file) {
+    return detail::namesBeside(file, true);
 }
 
 // A disk that takes no more, while it lives: every write of this process

@@ -12,6 +12,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/ReadOnlyStores.h"
 #include "platform/foundation/Sandbox.h"
+#include "tests/support/EmptyMainFileCases.h"
 #include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -353,6 +354,38 @@ TEST_F(DatabaseFileTest, AFileThatCannotBeReadIsKeptAsideAndAFreshOneKeepsTheWri
     ASSERT_TRUE(again.open());
     EXPECT_EQ(keptAside(path), (std::vector<std::string>{kDated, std::string(kDated) + "-2"}));
     EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
+}
+
+// An empty main file beside a log that holds frames lost its pages in a
+// crash of the disk: kept aside with the log before SQLite would delete it,
+// and told. With nothing of the kind beside it, it is a file never written:
+// made afresh where it is, quietly. Either way the writes after are kept.
+TEST_F(DatabaseFileTest, AnEmptyFileIsLostBehindALogWithFramesElseNeverWritten) {
+    for (const auto& c : qd::test::emptyMainFileCases(home() / "journal-makers")) {
+        SCOPED_TRACE(c.name);
+        removeEveryFile();
+        fnd::brokenstores::forget();
+        c.leave(path);
+
+        db::Database opened(path);
+        ASSERT_TRUE(opened.open()) << opened.lastErrorMessage();
+        if (c.lost) {
+            EXPECT_EQ(bytesOf(path.parent_path() / (std::string(kDated) + c.journal)), c.journalBytes)
+                << "kept as it was";
+            EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{path});
+        } else {
+            EXPECT_EQ(keptAside(path), std::vector<std::string>{});
+            EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{});
+        }
+        ASSERT_TRUE(opened.executeUpdate("CREATE TABLE t (id INTEGER PRIMARY KEY, payload TEXT)"));
+        ASSERT_TRUE(opened.executeUpdate("INSERT INTO t (payload) VALUES (?)", {"after"}));
+        opened.close();
+        db::Database reopened(path);
+        ASSERT_TRUE(reopened.open());
+        auto rows = reopened.executeQuery("SELECT payload FROM t");
+        ASSERT_TRUE(rows && rows->next());
+        EXPECT_EQ(rows->stringForColumn(0), "after");
+    }
 }
 
 // Busy or locked is no damage: the file stays as it is, open() fails, and

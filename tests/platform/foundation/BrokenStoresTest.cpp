@@ -67,11 +67,54 @@ TEST_F(BrokenStoresTest, TheFileAndItsJournalsMoveUnderADatedNameAndTheRunHearsO
     EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{other});
 }
 
+// The word is due until it has been said. A run that ends before (a kill
+// moments after the start) leaves its copies marked; the next run notes them
+// when it opens the store, with a copy of its own if the store is broken
+// again, and one word tells both; a further run tells nothing. A mark whose
+// copy never moved (the kill came between the two) is dropped.
+TEST_F(BrokenStoresTest, ACopyARunDidNotGetToTellIsToldByTheNextOnce) {
+    const std::string dated = "QXDS.db.broken-20231115-061320";
+    writeWithJournals();
+    ASSERT_TRUE(fnd::brokenstores::setAside(file()));
+    EXPECT_EQ(qd::test::untoldMarks(file()), std::vector<std::string>{dated + ".untold"});
+    EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{file()});
+    // A mark left by a kill before the move, and another store's copy not told either.
+    ASSERT_TRUE(fnd::writeFileAtomically(file().string() + ".broken-20231115-061319.untold", ""));
+    const auto other = file().parent_path() / "other.db";
+    ASSERT_TRUE(fnd::writeFileAtomically(other, "x"));
+    ASSERT_TRUE(fnd::brokenstores::setAside(other));
+
+    // The next run: the store opens, and is broken again.
+    fnd::brokenstores::forget();
+    advance(1);
+    fnd::brokenstores::recallUntold(file());
+    writeWithJournals();
+    auto again = fnd::brokenstores::setAside(file());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->filename(), "QXDS.db.broken-20231115-061321");
+    fnd::brokenstores::recallUntold(file());  // once a run
+    EXPECT_EQ(qd::test::untoldMarks(file()),
+              (std::vector<std::string>{dated + ".untold", "QXDS.db.broken-20231115-061321.untold"}))
+        << "the mark without its copy is dropped";
+    const auto untold = fnd::brokenstores::takeUntold();
+    EXPECT_EQ(untold, std::vector<std::filesystem::path>{file()});
+    fnd::brokenstores::told(untold);
+    EXPECT_EQ(qd::test::untoldMarks(file()), std::vector<std::string>{});
+    EXPECT_EQ(qd::test::untoldMarks(other).size(), 1u) << "not opened this run: told when it is";
+    EXPECT_EQ(keptAside(file()).size(), 8u) << "the copies stay, with their journals";
+
+    // A further run says nothing of them.
+    fnd::brokenstores::forget();
+    fnd::brokenstores::recallUntold(file());
+    EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
+}
+
 TEST_F(BrokenStoresTest, AFileThatCannotBeMovedIsNotNoted) {
     auto aside = fnd::brokenstores::setAside(file());  // there is none
     EXPECT_FALSE(aside);
     EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
     EXPECT_TRUE(keptAside(file()).empty());
+    EXPECT_TRUE(qd::test::untoldMarks(file()).empty());
 }
 
 }  // namespace

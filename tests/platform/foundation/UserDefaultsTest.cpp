@@ -10,6 +10,7 @@
 #include "platform/foundation/ReadOnlyStores.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
+#include "tests/support/EmptyMainFileCases.h"
 #include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -122,6 +123,36 @@ TEST_F(UserDefaultsTest, AFileThatCannotBeReadIsKeptAsideAndAFreshStoreKeepsTheW
         UserDefaults::resetStandard();
         EXPECT_EQ(UserDefaults::standard().objectForKey("k"), Value("again"));
         EXPECT_EQ(qd::test::keptAside(file).size(), 1u);
+        UserDefaults::resetStandard();
+    }
+}
+
+// An empty main file: lost behind a log that holds frames (a crash of the
+// disk), it is kept aside with the log and told, as the mock store's is; a
+// store never written (nothing beside it, or a kill while it was being made)
+// is made afresh where it is, quietly. Either way the writes after are kept.
+TEST_F(UserDefaultsTest, AnEmptyFileIsLostBehindALogWithFramesElseNeverWritten) {
+    const auto file = UserDefaults::standard().file();
+    UserDefaults::resetStandard();
+    const std::string dated = file.filename().string() + ".broken-20231115-061320";
+    for (const auto& c : qd::test::emptyMainFileCases(home() / "journal-makers")) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            std::filesystem::remove(entry.path());
+        fnd::brokenstores::forget();
+        c.leave(file);
+
+        UserDefaults::standard().setObject("after", "k");
+        EXPECT_TRUE(UserDefaults::standard().synchronize());
+        if (c.lost) {
+            EXPECT_EQ(qd::test::bytesOf(file.parent_path() / (dated + c.journal)), c.journalBytes) << "kept as it was";
+            EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{file});
+        } else {
+            EXPECT_EQ(qd::test::keptAside(file), std::vector<std::string>{});
+            EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{});
+        }
+        UserDefaults::resetStandard();
+        EXPECT_EQ(UserDefaults::standard().objectForKey("k"), Value("after"));
         UserDefaults::resetStandard();
     }
 }

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include <sys/stat.h>
 
+#include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/FileUtil.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/security/CredentialStore.h"
+#include "tests/support/FileModesHold.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -153,12 +157,73 @@ TEST_F(CredentialStoreTest, AWriteTheDiskCannotTakeFailsAndKeepsWhatWasThere) {
     EXPECT_EQ(beside, std::vector<std::filesystem::path>{});
 }
 
-TEST_F(CredentialStoreTest, ADamagedFileReadsAsEmpty) {
-    ASSERT_TRUE(fnd::writeFileAtomically(sec::CredentialStore::path(), "not json", true));
+// A file damaged on the disk (it is only ever replaced whole) is kept aside
+// under a dated name, as the other stores are, and told; the secrets start
+// afresh, and a new installation key and password are kept from then on.
+TEST_F(CredentialStoreTest, ADamagedFileIsKeptAsideAndTold) {
     auto& store = sec::CredentialStore::shared();
-    EXPECT_EQ(store.get("PassWord"), std::nullopt);
-    EXPECT_TRUE(store.set("PassWord", "p"));
-    EXPECT_EQ(store.get("PassWord"), "p");
+    const auto file = sec::CredentialStore::path();
+    // The manual clock's start, 2023-11-15 06:13:20 in Shanghai.
+    const std::string dated = "credentials.json.broken-20231115-061320";
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+    } cases[] = {
+        {"random bytes", [&] { ASSERT_TRUE(fnd::writeFileAtomically(file, qd::test::randomBytes(600), true)); }},
+        {"cut short",
+         [&] {
+             ASSERT_TRUE(store.set("PassWord", "s3cret"));
+             ASSERT_TRUE(store.set("cacheTokenKey", std::string(64, 'a')));
+             qd::test::cutShort(file, std::filesystem::file_size(file) / 2);
+         }},
+        {"emptied", [&] { ASSERT_TRUE(fnd::writeFileAtomically(file, "", true)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            std::filesystem::remove_all(entry.path());
+        fnd::brokenstores::forget();
+        c.breakIt();
+        const std::string broken = qd::test::bytesOf(file);
+
+        EXPECT_EQ(store.get("PassWord"), std::nullopt);
+        EXPECT_EQ(qd::test::keptAside(file), std::vector<std::string>{dated});
+        EXPECT_EQ(qd::test::bytesOf(file.parent_path() / dated), broken) << "kept as it was";
+        EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{file});
+        const std::string keyName = std::string("key of ") + c.name;
+        auto key = store.installationKey(keyName);
+        ASSERT_TRUE(key);
+        EXPECT_TRUE(store.set("PassWord", "p"));
+        EXPECT_EQ(store.get("PassWord"), "p");
+        EXPECT_EQ(store.get(keyName), key) << "kept in the new file";
+        EXPECT_EQ(qd::test::keptAside(file).size(), 1u);
+    }
+}
+
+// A file that cannot be read for now (its modes) is no damage: it is left as
+// it is, a write fails as a write, and an installation key serves the run
+// from memory.
+TEST_F(CredentialStoreTest, AFileThatCannotBeReadNowIsLeftAsItIs) {
+    auto& store = sec::CredentialStore::shared();
+    const auto file = sec::CredentialStore::path();
+    ASSERT_TRUE(store.set("PassWord", "s3cret"));
+    const std::string kept = qd::test::bytesOf(file);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+        qd::test::FileModesHold modes;
+        if (!modes.holds()) GTEST_SKIP() << "file modes cannot be made to hold here";
+        EXPECT_EQ(store.get("PassWord"), std::nullopt);
+        EXPECT_FALSE(store.set("PassWord", "other"));
+        EXPECT_FALSE(store.remove("PassWord"));
+        auto key = store.installationKey("otherKey");
+        ASSERT_TRUE(key);
+        EXPECT_EQ(store.installationKey("otherKey"), key);
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(qd::test::bytesOf(file), kept);
+    EXPECT_EQ(qd::test::keptAside(file), std::vector<std::string>{});
+    EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
+    EXPECT_EQ(store.get("PassWord"), "s3cret");
 }
 
 }  // namespace
