@@ -22,9 +22,7 @@ bool progressWaiting(const fnd::UserDefaults& defaults) {
 
 }  // namespace
 
-bool ProgressWrites::write(std::string_view key, const fnd::Value& value) {
-    return write({{std::string(key), value}});
-}
+bool ProgressWrites::write(std::string_view key, const fnd::Value& value) { return write({{std::string(key), value}}); }
 
 bool ProgressWrites::write(const std::vector<std::pair<std::string, fnd::Value>>& values) {
     auto& defaults = fnd::UserDefaults::standard();

@@ -68,8 +68,7 @@ private:
         int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) return std::strerror(errno);
         const std::vector<char> block(64 * 1024, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
+        while (::write(fd, block.data(), block.size()) > 0) {}
         const int error = errno;
         ::close(fd);
         return error == ENOSPC ? std::string() : std::strerror(error);
@@ -119,8 +118,9 @@ TEST_F(FullDiskRunTest, ATimedTestOnAFullDiskSaysSoAndHandsInThePicksKeptInMemor
     ASSERT_EQ(filled, "") << (disk.isTmpfs() ? "filling the tmpfs" : "lowering the run's file-size limit");
     EXPECT_EQ(app.waitForExit(240), 0) << (disk.isTmpfs() ? "tmpfs" : "file-size limit") << "\n" << app.logText();
     // Under the file-size limit the log itself stops where the limit is.
-    if (disk.isTmpfs())
+    if (disk.isTmpfs()) {
         EXPECT_NE(app.logText().find("COMMIT failed: database or disk is full"), std::string::npos) << app.logText();
+    }
 
     const fnd::Value handIns = server.requests("do/testing");
     ASSERT_EQ(handIns.count(), 1u);
