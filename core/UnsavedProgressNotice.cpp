@@ -1,10 +1,27 @@
 #include "core/UnsavedProgressNotice.h"
 
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenDeparture.h"
 #include "platform/ui/Window.h"
+
+namespace {
+
+constexpr const char* kWhatCouldNotBeSaved = "答案未能保存，";
+
+}  // namespace
+
+// A folder that may not be written is not helped by room: its rights are
+// what the candidate must give back, so it is named.
+std::string UnsavedProgressNotice::remedy() {
+    auto& defaults = fnd::UserDefaults::standard();
+    if (defaults.lastWriteRefusal() != fnd::WriteRefusal::NotWritable) return "请检查存储空间";
+    return "数据目录无法写入：" + defaults.file().parent_path().string();
+}
+
+std::string UnsavedProgressNotice::text() { return kWhatCouldNotBeSaved + remedy(); }
 
 void UnsavedProgressNotice::show() {
     auto app = ui::Application::sharedApplication();
@@ -17,7 +34,7 @@ void UnsavedProgressNotice::show() {
     else if (screen && screen->isViewLoaded()) over = screen->view();
     auto status = ui::ProgressHUD::showHUDAddedTo(over, true);
     status->setMode(ui::ProgressHUD::Mode::Text);
-    status->setDetailsLabelText(kText);
+    status->setDetailsLabelText(text());
     status->userInteractionEnabled = false;
     status->hide(true, kSeconds);
 }

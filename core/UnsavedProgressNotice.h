@@ -4,14 +4,25 @@
 // one whose pick, clock or run made the write (they write as they happen,
 // on the UI thread). The words are the exam hall's for a pick it could not
 // keep: the candidate learns at once that the answers live only as long as
-// the application runs, and what to do about it.
+// the application runs, and what to do about it: make room, or, for a
+// store in a folder that may not be written, give the folder named its
+// rights back.
 #pragma once
+
+#include <string>
 
 class UnsavedProgressNotice {
 public:
     static constexpr const char* kText = "答案未能保存，请检查存储空间";
+    // Followed by the store's folder.
+    static constexpr const char* kNotWritableText = "答案未能保存，数据目录无法写入：";
     static constexpr double kSeconds = 2.0;
 
+    // What to do about the last write that failed, as the words after
+    // what could not be saved: "请检查存储空间", or "数据目录无法写入：" and the folder.
+    static std::string remedy();
+    // The status's words: kText, or kNotWritableText and the folder.
+    static std::string text();
     // Shows the status; nothing without a key window.
     static void show();
 };

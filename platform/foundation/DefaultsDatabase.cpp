@@ -65,7 +65,10 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
         database->exec("PRAGMA synchronous=NORMAL") &&
         database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)")) {
         // A file that may not be written (a disk mounted read-only) reads as it is.
-        if (sqlite3_db_readonly(db, "main") == 1) readOnlyStoreOpened(path, WriteRefusal::NotWritable);
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            readOnlyStoreOpened(path, WriteRefusal::NotWritable);
+            database->readOnlyBecause_ = WriteRefusal::NotWritable;
+        }
         return database;
     }
     if (check.health != StoreCheck::Health::Sound)
@@ -85,7 +88,7 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
         return nullptr;
     }
     readOnlyStoreOpened(path, *refusal);
-    return std::unique_ptr<DefaultsDatabase>(new DefaultsDatabase(reading));
+    return std::unique_ptr<DefaultsDatabase>(new DefaultsDatabase(reading, *refusal));
 }
 
 bool DefaultsDatabase::lastErrorIsDamage() const { return isBrokenStoreCode(sqlite3_errcode(db_)); }
@@ -125,7 +128,11 @@ std::optional<Dictionary> DefaultsDatabase::readAll(bool* damaged) {
 
 bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& changes) {
     if (changes.empty()) return true;
-    if (!exec("BEGIN IMMEDIATE")) return false;
+    writeRefusal_.reset();
+    if (!exec("BEGIN IMMEDIATE")) {
+        noteWriteRefusal();
+        return false;
+    }
     Statement upsert(db_,
                      "INSERT INTO defaults (key, value) VALUES (?, ?) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
@@ -146,10 +153,15 @@ bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& c
         }
         ok = sqlite3_step(statement) == SQLITE_DONE;
     }
-    if (ok) return exec("COMMIT");
-    log("user defaults: a write failed: %@", std::string(sqlite3_errmsg(db_)));
+    if (ok && exec("COMMIT")) return true;
+    if (!ok) log("user defaults: a write failed: %@", std::string(sqlite3_errmsg(db_)));
+    noteWriteRefusal();
     exec("ROLLBACK");
     return false;
 }
+
+// Read before the rollback, which answers for itself: a store opened for
+// reading refuses for the reason it was opened so, any other as SQLite says.
+void DefaultsDatabase::noteWriteRefusal() { writeRefusal_ = readOnlyBecause_ ? readOnlyBecause_ : writeRefusalOf(db_); }
 
 }  // namespace fnd

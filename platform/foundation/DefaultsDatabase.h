@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/foundation/Value.h"
+#include "platform/foundation/WriteRefusal.h"
 
 typedef struct sqlite3 sqlite3;
 
@@ -39,13 +40,21 @@ public:
     std::optional<Dictionary> readAll(bool* damaged = nullptr);
     // One transaction: each key gets its value, or is removed for nil.
     bool write(const std::vector<std::pair<std::string, Value>>& changes);
+    // Why the last write failed, when the file refused it (no room, not
+    // writable); nothing after a write that committed or failed otherwise.
+    std::optional<WriteRefusal> lastWriteRefusal() const { return writeRefusal_; }
 
 private:
-    explicit DefaultsDatabase(sqlite3* db) : db_(db) {}
+    explicit DefaultsDatabase(sqlite3* db, std::optional<WriteRefusal> readOnlyBecause = std::nullopt)
+        : db_(db), readOnlyBecause_(readOnlyBecause) {}
     bool exec(const char* sql);
+    void noteWriteRefusal();
     // Whether the last call failed because the file is no database or a corrupt one.
     bool lastErrorIsDamage() const;
     sqlite3* db_;
+    // Opened for reading only, because the file could not be written.
+    std::optional<WriteRefusal> readOnlyBecause_;
+    std::optional<WriteRefusal> writeRefusal_;
 };
 
 }  // namespace fnd

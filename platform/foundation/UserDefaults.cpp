@@ -192,11 +192,18 @@ bool UserDefaults::writeLocked() {
         changes.emplace_back(key, value ? *value : Value());
     }
     if (!database_ || !database_->write(changes)) {
+        writeRefusal_ = database_ ? database_->lastWriteRefusal() : std::nullopt;
         log("user defaults: cannot write %@", file_.string());
         return false;
     }
+    writeRefusal_.reset();
     changed_.clear();
     return true;
+}
+
+std::optional<WriteRefusal> UserDefaults::lastWriteRefusal() const {
+    std::lock_guard lock(mutex_);
+    return writeRefusal_;
 }
 
 UserDefaults::Batch::Batch(UserDefaults& defaults) : defaults_(&defaults) {

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/foundation/Value.h"
+#include "platform/foundation/WriteRefusal.h"
 
 namespace fnd {
 
@@ -69,6 +70,9 @@ public:
     // since the last write, or kept in memory since a write that failed (a
     // full disk), until a write commits.
     bool isUnsaved(std::string_view key) const;
+    // Why the last write failed when the file refused it (no room, or not
+    // writable: a read-only folder); nothing once a write has committed.
+    std::optional<WriteRefusal> lastWriteRefusal() const;
 
     // While one lives (batches nest), synchronize() writes nothing; the end
     // of the outermost one writes every change made meanwhile in one atomic
@@ -102,6 +106,7 @@ private:
     std::set<std::string> changed_;
     std::unique_ptr<DefaultsDatabase> database_;
     int batchDepth_ = 0;
+    std::optional<WriteRefusal> writeRefusal_;
 };
 
 }  // namespace fnd

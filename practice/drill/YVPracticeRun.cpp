@@ -5,6 +5,7 @@
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
+#include "core/UnsavedProgressNotice.h"
 #include "platform/foundation/Date.h"
 #include "questions/AnswerAnalysisPage.h"
 #include "practice/drill/YVPracticeKeptAnswers.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr const char* kNoConnection = "网络异常，答题记录没有提交";
 constexpr const char* kKeptForNextTime = "\n未提交的答案可以保留到下次练习时提交。";
-constexpr const char* kNotKept = "\n未提交的答案未能保存，请检查存储空间。";
 
 }  // namespace
 
@@ -129,8 +129,10 @@ void YVPracticeRun::showLeavingAlert(const std::string& message) {
     // Answers whose write failed (a full disk) live only as long as the
     // application runs: the alert promises nothing for the next practice.
     const bool kept = YVPracticeKeptAnswers::saved();
-    auto alert = ui::AlertView::make("系统提示", message + (kept ? kKeptForNextTime : kNotKept), self<YVPracticeRun>(),
-                                     "继续答题", {kept ? "保留答案并退出" : "退出", "放弃答案并退出"});
+    const std::string unsent =
+        kept ? std::string(kKeptForNextTime) : "\n未提交的答案未能保存，" + UnsavedProgressNotice::remedy() + "。";
+    auto alert = ui::AlertView::make("系统提示", message + unsent, self<YVPracticeRun>(), "继续答题",
+                                     {kept ? "保留答案并退出" : "退出", "放弃答案并退出"});
     alert->tag = kLeavingAlertTag;
     alert->show();
 }

@@ -105,4 +105,29 @@ TEST_F(ProgressWritesTest, KeysWrittenTogetherReachTheFileTogether) {
     EXPECT_EQ(inTheFile(kTimeLeft), fnd::Value("600"));
 }
 
+// What the status asks for follows why the store refused the write: room,
+// on a full disk; for a folder that may not be written (the store then
+// opened for reading only), its rights, naming the folder to give them to.
+TEST_F(ProgressWritesTest, TheStatusAsksForWhatTheStoreLacks) {
+    ASSERT_TRUE(ProgressWrites::write(kAnswers, fnd::Value("first pick")));
+    const auto preferences = fnd::UserDefaults::standard().file().parent_path();
+    const struct Case {
+        fnd::WriteRefusal why;
+        std::string said;
+    } cases[] = {
+        {fnd::WriteRefusal::NoRoom, UnsavedProgressNotice::kText},
+        {fnd::WriteRefusal::NotWritable, UnsavedProgressNotice::kNotWritableText + preferences.string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fnd::describe(c.why));
+        // Opened again while it cannot be written, as at a start.
+        fnd::UserDefaults::resetStandard();
+        qd::test::CannotBeWritten fault(c.why, preferences);
+        if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+        EXPECT_FALSE(ProgressWrites::write(kAnswers, fnd::Value("pick")));
+        EXPECT_EQ(told(), std::vector<std::string>{c.said});
+        advance(UnsavedProgressNotice::kSeconds + 0.5);
+    }
+}
+
 }  // namespace
