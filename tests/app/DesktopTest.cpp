@@ -90,9 +90,12 @@ protected:
         desktop = std::dynamic_pointer_cast<YVRootViewController>(navigation()->viewControllers().front());
         ASSERT_TRUE(desktop);
     }
-    // Waits for the start data to be answered and handled.
+    // Waits for the start data to be answered and handled: the server's
+    // record of the request comes before its answer, which may still be on
+    // its way.
     void waitForStartData(std::size_t requests = 1) {
-        ASSERT_TRUE(waitFor([&] { return server().requests("system/startData").count() >= requests; }));
+        ASSERT_TRUE(
+            waitFor([&] { return server().requests("system/startData").count() >= requests && networkIdle(); }));
         drainMainQueue();
         drainMainQueue();
     }
@@ -278,6 +281,9 @@ TEST_F(DesktopTest, AChangedOrMissingAdvertisementRemovesTheOldPictureOwnProcess
     std::string old = defaults().objectForKey("adcacheKey").text();
     defaults().setObject(fnd::Data{1, 2, 3}, old);  // what an older build kept
     launch();
+    // The launch's own start data is handled first, so that its answer
+    // cannot land between the changes below.
+    waitForStartData();
     fnd::Value ad = defaults().objectForKey("adNewCacheKey");
     ad.mutableDictionary().set("adImage", server().url("ad/picture?id=3&v=2"));
     desktop->HandleADdata(ad);

@@ -248,9 +248,13 @@ TEST_F(LiveRoomTest, AFailedStreamGetsAFreshPlayerAfterAGrowingWaitWhileTheRoomL
             .stringValue();
     server().control("POST", "live", fnd::Dictionary{{"lessonId", 7401}, {"action", "refuse"}});
     auto room = QXLiveViewController::initWithLiveUrl(address);
-    push(room);
+    auto failed = [&] { return room->livePlayer && room->livePlayer->status() == media::LivePlayerStatusFailed; };
+    // The first failure is waited for before the clock moves: one that came
+    // during a step of the push would have had part of its wait already, or
+    // all of it, and its fresh player too.
+    navigation->pushViewController(room, false);
+    ASSERT_TRUE(waitFor(failed, 20));
     EXPECT_FALSE(room->chatViewModel) << "no enter-room record: no chat session";
-    auto failed = [&] { return room->livePlayer->status() == media::LivePlayerStatusFailed; };
 
     std::vector<double> waits;
     std::vector<double> nextDelays;
@@ -272,9 +276,7 @@ TEST_F(LiveRoomTest, AFailedStreamGetsAFreshPlayerAfterAGrowingWaitWhileTheRoomL
         EXPECT_EQ(room->layout->playerView->frame(), frame) << "the fresh picture where the old one was";
         EXPECT_EQ(room->playerParentView->subviews().back(), room->layout->headInfoView);
     }
-    // The first failure came while the room was being pushed, part of its second already gone.
-    EXPECT_LE(waits[0], 1);
-    EXPECT_EQ(std::vector<double>(waits.begin() + 1, waits.end()), (std::vector<double>{2, 4}));
+    EXPECT_EQ(waits, (std::vector<double>{1, 2, 4}));
     EXPECT_EQ(nextDelays, (std::vector<double>{2, 4, 8}));
     room->player_statusDidChange(*room->livePlayer, media::LivePlayerStatusPlaying);
     EXPECT_EQ(room->nextRetryDelay(), 1) << "back to a short wait once a player plays";

@@ -58,11 +58,16 @@ protected:
         driver.step(1);
     }
 
-    // Lets what is due start (a pull's action waits for its scroll), then
-    // waits for every reply and the transitions it started.
+    // Waits for every reply and the transitions it started, and for what a
+    // step lets start (a pull's action waits for its scroll). A request
+    // already out is answered before the clock moves: what its answer shows
+    // for a while (a HUD's two seconds) is looked at one step after it came,
+    // not two.
     bool settled() {
-        driver.step(1);
         bool idle = waitFor(networkIdle);
+        driver.step(1);
+        if (networkIdle()) return idle;
+        idle = waitFor(networkIdle) && idle;
         driver.step(1);
         return idle;
     }

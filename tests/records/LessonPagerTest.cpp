@@ -228,8 +228,11 @@ TEST_F(LessonPagerTest, WithoutLessonsTheScreenSaysSoAndNothingActs) {
         opening.ids = c.ids;
         auto pager = openWithoutWaiting(opening);
         ASSERT_TRUE(pager);
-        ASSERT_TRUE(runUntil([&] { return networkIdle() && status() != "加载中..."; }));
+        // Looked at before the clock moves on: the push's step may already
+        // have taken part of the error's one and a half seconds.
+        ASSERT_TRUE(waitFor([&] { return networkIdle() && status() != "加载中..."; }));
         EXPECT_EQ(status(), c.status);
+        driver.step(1);
         EXPECT_EQ(pager->kongView != nullptr, c.empty);
         if (c.empty) {
             EXPECT_EQ(pager->kongView->label.lock()->text(), "内容为空");

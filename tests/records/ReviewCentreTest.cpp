@@ -193,11 +193,13 @@ TEST_F(ReviewCentreTest, ARefusedNextPageIsAskedOnceUntilThePull) {
         const auto asked = requestCount(c.path);
         for (int drag = 0; drag < 2; ++drag) {
             driver.dragAndRest({160, 500}, {160, 150}, 10, 0.016, 0.2);
-            ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+            // The answer may land under the drag: its error, shown for one
+            // and a half seconds, is read before the clock moves on.
+            ASSERT_TRUE(waitFor(networkIdle));
             if (drag == 0) {
                 EXPECT_EQ(status(), "服务维护中请稍后");
             }
-            driver.step(1);
+            driver.step(2);
             ASSERT_TRUE(runUntil([] { return networkIdle(); }));
         }
         EXPECT_EQ(requestCount(c.path), asked + 1);

@@ -35,7 +35,10 @@ protected:
         ADD_FAILURE() << "no folder " << name;
         return {};
     }
-    // The folder pushed as the segue pushes it, once its list is shown.
+    // The folder pushed as the segue pushes it, once its list is shown. The
+    // list's answer may land in the push's step: no further second passes
+    // before a case looks, or the one and a half seconds of an error it shows
+    // would be gone.
     std::shared_ptr<Screen> open(const std::string& id) {
         auto screen = screens::instantiate<Screen>("Main", "YVShoucangListViewController");
         EXPECT_TRUE(screen);
@@ -43,7 +46,7 @@ protected:
         screen->setId1(id);
         navigation()->pushViewController(screen, false);
         driver.step(1);
-        EXPECT_TRUE(runUntil([&] { return networkIdle(); }));
+        EXPECT_TRUE(waitFor(networkIdle));
         driver.step(0.1);
         return screen;
     }

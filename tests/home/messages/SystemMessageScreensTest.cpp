@@ -199,7 +199,11 @@ TEST_F(SystemMessageScreensTest, ARefusedNextPageIsAskedOnceUntilTheFooterIsPull
         table->setContentOffset({0, end - 20});
         table->layoutIfNeeded();
         driver.dragAndRest({160, 450}, {160, 450 - distance}, 10, 0.016, 0.2);
-        ASSERT_TRUE(settled());
+        // The footer asks under the drag, and the refusal's toast is up for
+        // little more than a second of the clock from its answer, which may
+        // land under the drag too: the answer is waited for with the clock
+        // standing still, then looked for.
+        ASSERT_TRUE(waitFor(networkIdle));
         refusalShown = showsText("服务维护中请稍后");
         driver.step(1);
         ASSERT_TRUE(settled());

@@ -294,8 +294,10 @@ TEST_F(PaperListScreenTest, ARefusalShowsTheServersText) {
         server().setNextReply("subject/list", SampleReply::withBody(fnd::json::parse(c.reply)));
         if (c.nextPage) revealLoadingRow(*screen);
         else screen->myTableViewLoadDataAgain();
-        // Read at once: the error goes by itself after a moment of the run loop's clock.
-        ASSERT_TRUE(runUntil([] { return ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Error; }, 10));
+        // Read at once, the clock standing still: the error goes by itself
+        // after a moment of the run loop's clock, part of which the step that
+        // reveals the loading row may already have taken.
+        ASSERT_TRUE(waitFor([] { return ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Error; }, 10));
         EXPECT_EQ(ui::StatusHUD::currentStatus(), c.shown);
         EXPECT_GT(listRequests(), before);
         navigation()->popToRootViewControllerAnimated(false);
