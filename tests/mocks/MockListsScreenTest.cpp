@@ -167,6 +167,8 @@ TEST_F(MockListsScreenTest, LoadMoreGoesToTheEndOfTheListAndAReturnReloadsEveryP
     const std::size_t asked = requestCount("onlineExam/list");
     online->footer()->beginRefreshing();
     driver.step(1);
+    // A request sent in that step reaches the server's record once answered.
+    ASSERT_TRUE(waitFor(networkIdle));
     EXPECT_EQ(requestCount("onlineExam/list"), asked) << "nothing is sent past the end";
     EXPECT_EQ(online->rows().size(), 24u);
 
@@ -336,6 +338,7 @@ TEST_F(MockListsScreenTest, APaidSignUpReloadsTheOnlineMocksEvenUnderAnotherScre
 
     WQClient::getInstance()->sendNotification(kPayOrderFailureNotification, fnd::Value("13800138000"));
     driver.step(1);
+    ASSERT_TRUE(waitFor(networkIdle));
     EXPECT_EQ(requestCount("onlineExam/list"), asked) << "a failed payment changes nothing";
     WQClient::getInstance()->sendNotification(kPayOrderSuccessNotification, fnd::Value("13800138000"));
     ASSERT_TRUE(
