@@ -297,6 +297,17 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
             std::filesystem::remove(entry.path());
     }
+    // A row written through the opened file, which is then closed, is read by the next opening.
+    void expectTheWritesAfterKept(db::Database& opened) {
+        ASSERT_TRUE(opened.executeUpdate("CREATE TABLE t (id INTEGER PRIMARY KEY, payload BLOB)"));
+        ASSERT_TRUE(opened.executeUpdate("INSERT INTO t (payload) VALUES (?)", {"after"}));
+        opened.close();
+        db::Database reopened(path);
+        ASSERT_TRUE(reopened.open());
+        auto rows = reopened.executeQuery("SELECT payload FROM t");
+        ASSERT_TRUE(rows && rows->next());
+        EXPECT_EQ(rows->stringForColumn(0), "after");
+    }
 };
 
 // What a disk fault or a copy cut short leaves: the file is kept aside under
@@ -337,14 +348,7 @@ TEST_F(DatabaseFileTest, AFileThatCannotBeReadIsKeptAsideAndAFreshOneKeepsTheWri
         EXPECT_EQ(bytesOf(path.parent_path() / kDated), broken) << "kept as it was";
         EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{path});
 
-        ASSERT_TRUE(opened.executeUpdate("CREATE TABLE t (id INTEGER PRIMARY KEY, payload BLOB)"));
-        ASSERT_TRUE(opened.executeUpdate("INSERT INTO t (payload) VALUES (?)", {"after"}));
-        opened.close();
-        db::Database reopened(path);
-        ASSERT_TRUE(reopened.open());
-        auto rows = reopened.executeQuery("SELECT payload FROM t");
-        ASSERT_TRUE(rows && rows->next());
-        EXPECT_EQ(rows->stringForColumn(0), "after");
+        ASSERT_NO_FATAL_FAILURE(expectTheWritesAfterKept(opened));
         EXPECT_EQ(keptAside(path).size(), 1u) << "a sound file stays where it is";
     }
 
@@ -377,14 +381,7 @@ TEST_F(DatabaseFileTest, AnEmptyFileIsLostBehindALogWithFramesElseNeverWritten) 
             EXPECT_EQ(keptAside(path), std::vector<std::string>{});
             EXPECT_EQ(fnd::brokenstores::takeUntold(), std::vector<std::filesystem::path>{});
         }
-        ASSERT_TRUE(opened.executeUpdate("CREATE TABLE t (id INTEGER PRIMARY KEY, payload TEXT)"));
-        ASSERT_TRUE(opened.executeUpdate("INSERT INTO t (payload) VALUES (?)", {"after"}));
-        opened.close();
-        db::Database reopened(path);
-        ASSERT_TRUE(reopened.open());
-        auto rows = reopened.executeQuery("SELECT payload FROM t");
-        ASSERT_TRUE(rows && rows->next());
-        EXPECT_EQ(rows->stringForColumn(0), "after");
+        ASSERT_NO_FATAL_FAILURE(expectTheWritesAfterKept(opened));
     }
 }
 
