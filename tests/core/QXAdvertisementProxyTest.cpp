@@ -48,7 +48,10 @@ protected:
                 outcome->needDisplay = needDisplay;
             },
             flag);
-        waitFor([&] { return server().requests(kStartData).count() > 0 && outcome->calls > 0; }, 3);
+        // Answered and handled, whether or not the answer calls back (a
+        // transport failure may not): waiting for the call would last the
+        // wait's whole time where none comes.
+        waitFor([&] { return server().requests(kStartData).count() > 0 && networkIdle(); }, 3);
         drainMainQueue();
         return outcome;
     }

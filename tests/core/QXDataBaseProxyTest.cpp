@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/db/ResultSet.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "tests/support/TestEnvironment.h"
@@ -55,24 +56,28 @@ TEST_F(QXDataBaseProxyTest, QueryRowsStayReadableAfterTheDatabaseWasClosed) {
 }
 
 TEST_F(QXDataBaseProxyTest, BackgroundTwinsAnswerOnTheirOwnThread) {
-    std::atomic<int> answers = 0;
+    // Each answer is counted on the UI thread, whose loop the waits run: a
+    // count made on the queue's thread alone would not wake them before
+    // their time is up.
+    int answers = 0;
+    auto counted = [&answers] { fnd::dispatchAsyncMain([&answers] { ++answers; }); };
     std::atomic<bool> failedUpdate = true, onMain = false;
     std::atomic<int> rowCount = -1;
     proxy->multiThreadExecuteUpdate("CREATE TABLE t (x INTEGER)", [&](bool succeeded) {
         onMain = onMain || fnd::isMainThread();
         EXPECT_TRUE(succeeded);
-        ++answers;
+        counted();
     });
     ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return answers == 1; }, 10));
     proxy->multiThreadExecuteUpdate("INSERT INTO missing VALUES (1)", [&](bool succeeded) {
         onMain = onMain || fnd::isMainThread();
         failedUpdate = !succeeded;
-        ++answers;
+        counted();
     });
     proxy->multiThreadExecuteQuery("SELECT count(*) AS n FROM t", [&](const std::shared_ptr<db::ResultSet>& rows) {
         onMain = onMain || fnd::isMainThread();
         rowCount = rows && rows->next() ? rows->intForColumn("n") : -2;
-        ++answers;
+        counted();
     });
     ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return answers == 3; }, 10));
     EXPECT_TRUE(failedUpdate);
