@@ -139,4 +139,19 @@ private:
     std::optional<FileSizeCap> full_;
 };
 
+// The stores that cannot be written that a store must still read whole:
+// why, and whether a kill left the last commits in the log (else the store
+// was closed, and they are in the file).
+struct UnwritableStoreCase {
+    const char* name;
+    fnd::WriteRefusal why;
+    bool leftByAKill;
+};
+inline constexpr UnwritableStoreCase kUnwritableStoreCases[] = {
+    {"a read-only folder, closed", fnd::WriteRefusal::NotWritable, false},
+    {"a read-only folder, left by a kill", fnd::WriteRefusal::NotWritable, true},
+    {"a full disk, closed", fnd::WriteRefusal::NoRoom, false},
+    {"a full disk, left by a kill", fnd::WriteRefusal::NoRoom, true},
+};
+
 }  // namespace qd::test

@@ -495,17 +495,7 @@ protected:
 TEST_F(UnwritableFileTest, AFileThatCannotBeWrittenIsReadWithTheCommitsItsLogHolds) {
     using fnd::WriteRefusal;
     const std::vector<long long> all{1, 2, 3};
-    struct Case {
-        const char* name;
-        WriteRefusal why;
-        bool leftByAKill;
-    } cases[] = {
-        {"a read-only folder, closed", WriteRefusal::NotWritable, false},
-        {"a read-only folder, left by a kill", WriteRefusal::NotWritable, true},
-        {"a full disk, closed", WriteRefusal::NoRoom, false},
-        {"a full disk, left by a kill", WriteRefusal::NoRoom, true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : qd::test::kUnwritableStoreCases) {
         SCOPED_TRACE(c.name);
         removeEveryFile();
         fnd::readonlystores::forget();

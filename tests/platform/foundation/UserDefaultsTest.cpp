@@ -192,20 +192,9 @@ TEST_F(UserDefaultsTest, AWriteToAFullDiskFailsAndTheChangesWaitForRoom) {
 // also when a kill left it in the log; its writes fail, and the run notes
 // it once, with the reason, to tell the candidate.
 TEST_F(UserDefaultsTest, AStoreThatCannotBeWrittenAtStartIsReadToItsLastCommit) {
-    using fnd::WriteRefusal;
-    struct Case {
-        const char* name;
-        WriteRefusal why;
-        bool leftByAKill;
-    } cases[] = {
-        {"a read-only home, closed", WriteRefusal::NotWritable, false},
-        {"a read-only home, left by a kill", WriteRefusal::NotWritable, true},
-        {"a full disk, closed", WriteRefusal::NoRoom, false},
-        {"a full disk, left by a kill", WriteRefusal::NoRoom, true},
-    };
     const auto preferences = fnd::sandbox::preferences();
     int round = 0;
-    for (const auto& c : cases) {
+    for (const auto& c : qd::test::kUnwritableStoreCases) {
         SCOPED_TRACE(c.name);
         fnd::readonlystores::forget();
         const auto written = preferences / ("written-" + std::to_string(round) + ".defaults");
