@@ -11,29 +11,19 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "platform/foundation/Format.h"
 #include "tests/platform/host/AppRun.h"
+#include "tests/platform/host/ScriptFile.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using qd::test::AppRun;
+using qd::test::lineOf;
 using qd::test::SampleServer;
-
-// The line of the script (from 1) that is exactly `text`, or 0.
-int lineOf(const std::string& steps, const std::string& text) {
-    std::istringstream lines(steps);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (line == text) return number;
-    }
-    return 0;
-}
 
 // The time left the first dump after a script line shows ("14:58"), if any.
 std::optional<std::string> timeLeftDumpedAfter(const std::string& log, int line) {

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,10 +32,11 @@
 namespace {
 
 using qd::test::AppRun;
+using qd::test::lineOf;
 using qd::test::SampleServer;
 using qd::test::scriptFile;
 
-constexpr const char* kToldStep = "expect \"答案未能保存，请检查存储空间\"";
+constexpr const char* kToldStep = "expect \"答案未能保存，请检查存储空间\" 30";
 
 // The application's settings folder on a disk that can be filled: a small
 // tmpfs mounted over it while this lives (unmounted at its end, whatever
@@ -89,17 +89,6 @@ private:
     bool mounted_ = false;
 };
 
-// The number of the script's line that starts with the text (from 1); 0 when none does.
-long lineStarting(const std::string& steps, const std::string& text) {
-    std::istringstream lines(steps);
-    long number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (line.rfind(text, 0) == 0) return number;
-    }
-    return 0;
-}
-
 class FullDiskRunTest : public qd::test::PlatformTest {};
 
 TEST_F(FullDiskRunTest, ATimedTestOnAFullDiskSaysSoAndHandsInThePicksKeptInMemory) {
@@ -109,11 +98,11 @@ TEST_F(FullDiskRunTest, ATimedTestOnAFullDiskSaysSoAndHandsInThePicksKeptInMemor
     const std::string steps = scriptFile("common/log-in") +
                               scriptFile("timed/open-leaf-test", {{"shots", app.snapshotFolder().string()}}) +
                               scriptFile("timed/picks-on-a-full-disk");
-    const long toldLine = lineStarting(steps, kToldStep);
+    const int toldLine = lineOf(steps, kToldStep);
     ASSERT_GT(toldLine, 0);
     ASSERT_GT(app.start(steps), 0);
     // The test is entered, its start stored, once the step that waits for the word has begun.
-    ASSERT_TRUE(app.logShows(fnd::format("script line %ld:", toldLine), 240)) << app.logText();
+    ASSERT_TRUE(app.logShows(fnd::format("script line %d:", toldLine), 240)) << app.logText();
     const std::string filled = disk.fill(app.pid(), app.defaultsFile().string() + "-wal");
     ASSERT_EQ(filled, "") << (disk.isTmpfs() ? "filling the tmpfs" : "lowering the run's file-size limit");
     EXPECT_EQ(app.waitForExit(240), 0) << (disk.isTmpfs() ? "tmpfs" : "file-size limit") << "\n" << app.logText();

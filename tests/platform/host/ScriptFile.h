@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "platform/foundation/FileUtil.h"
@@ -47,6 +48,19 @@ inline std::string scriptFile(const std::string& name, const std::map<std::strin
     }
     if (!out.empty() && out.back() != '\n') out += '\n';
     return out;
+}
+
+// The number (from 1) of the script's first line that is exactly `text`, or
+// 0: what a test waits for in the log ("script line N:") before it acts
+// from outside.
+inline int lineOf(const std::string& steps, const std::string& text) {
+    std::istringstream lines(steps);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line == text) return number;
+    }
+    return 0;
 }
 
 }  // namespace qd::test
