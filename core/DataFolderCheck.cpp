@@ -10,13 +10,11 @@
 
 namespace DataFolderCheck {
 
-std::string messageFor(const std::filesystem::path& folder) {
-    return "数据目录无法写入，之前的做题进度仍会显示，但新的做题记录、笔记和设置都无法保存。请检查数据目录的写入权限"
-           "：" +
-           folder.string();
-}
-
 namespace {
+
+// Followed by the folder.
+constexpr const char* kUnwritableMessage =
+    "数据目录无法写入，之前的做题进度仍会显示，但新的做题记录、笔记和设置都无法保存。请检查数据目录的写入权限：";
 
 // The one message of this launch: a folder that cannot be written first,
 // then a full disk, then a store that may not be written in a folder that may.
@@ -39,6 +37,8 @@ std::optional<std::string> messageOfThisLaunch() {
 }
 
 }  // namespace
+
+std::string messageFor(const std::filesystem::path& folder) { return kUnwritableMessage + folder.string(); }
 
 bool alertIfUnwritable() {
     auto message = messageOfThisLaunch();
