@@ -60,12 +60,11 @@ db::Database* QXMocksLocalDatabase::connection() {
     if (file_.empty()) return nullptr;
     database_ = db::Database::databaseWithPath(file_);
     // The journal mode stays with the file; the sync level belongs to the
-    // connection. A file open for reading only (it cannot be written now)
-    // has its tables, or gives nothing.
+    // connection. A file held in memory (it cannot be written now) takes
+    // them there, and the tables a fresh sitting needs.
     const bool opened = database_->open();
-    if (!opened ||
-        (!database_->isReadOnly() && (!database_->executeUpdate("PRAGMA journal_mode=WAL") ||
-                                      !database_->executeUpdate("PRAGMA synchronous=NORMAL") || !makeTables()))) {
+    if (!opened || !database_->executeUpdate("PRAGMA journal_mode=WAL") ||
+        !database_->executeUpdate("PRAGMA synchronous=NORMAL") || !makeTables()) {
         if (!lastFailure_) lastFailure_ = database_->lastWriteRefusal();
         // Tried again on the next use: a file busy for a moment (another
         // connection recovering it after a crash) must not leave the rest of
@@ -164,19 +163,34 @@ bool QXMocksLocalDatabase::commitSurplusTime(const Owner& owner, long long secon
 
 void QXMocksLocalDatabase::noteProgressWrite(Progress progress, const Owner& owner, bool committed) {
     const auto kind = std::make_tuple(progress, owner.userId, owner.subjectId);
-    if (committed) unsaved_.erase(kind);
-    else unsaved_[kind] = lastFailure_;
+    if (!committed) {
+        unsaved_[kind] = lastFailure_;
+        return;
+    }
+    unsaved_.erase(kind);
+    if (heldInMemory()) heldOnly_.insert(kind);
 }
 
-bool QXMocksLocalDatabase::progressSaved(const Owner& owner) const {
-    return !unsaved_.contains({Progress::Answers, owner.userId, owner.subjectId}) &&
+std::optional<fnd::WriteRefusal> QXMocksLocalDatabase::heldInMemory() {
+    auto held = database_ ? database_->heldInMemory() : std::nullopt;
+    // Written back: everything memory held is in the file.
+    if (!held) heldOnly_.clear();
+    return held;
+}
+
+bool QXMocksLocalDatabase::progressSaved(const Owner& owner) {
+    return !progressRefusal(owner) && !unsaved_.contains({Progress::Answers, owner.userId, owner.subjectId}) &&
            !unsaved_.contains({Progress::TimeLeft, owner.userId, owner.subjectId});
 }
 
-std::optional<fnd::WriteRefusal> QXMocksLocalDatabase::progressRefusal(const Owner& owner) const {
+std::optional<fnd::WriteRefusal> QXMocksLocalDatabase::progressRefusal(const Owner& owner) {
+    const auto held = heldInMemory();
     for (Progress progress : {Progress::Answers, Progress::TimeLeft}) {
-        auto found = unsaved_.find({progress, owner.userId, owner.subjectId});
+        const auto kind = std::make_tuple(progress, owner.userId, owner.subjectId);
+        auto found = unsaved_.find(kind);
         if (found != unsaved_.end() && found->second) return found->second;
+        // Said as the file refuses it now.
+        if (held && heldOnly_.contains(kind)) return held;
     }
     return std::nullopt;
 }

@@ -31,11 +31,13 @@
 // A file that cannot be read as a database is moved aside when it is opened
 // and a fresh one made (db::Database), so the picks from then on are kept;
 // one out of reach for now is opened again on the next use. A file that
-// cannot be written now (a read-only folder, a full disk) is opened for
-// reading only: its tables give what they hold, the picks of a sitting cut
-// short by a kill with them. A write that fails (disk full, a file that
-// cannot be written, an I/O error) answers false and leaves the owner's
-// progress unsaved, with the reason, until a later write of the same kind
+// cannot be written now (a read-only folder, a full disk) is held whole in
+// memory by the connection: its tables give what they hold (the picks of a
+// sitting cut short by a kill with them) and take every write, and the
+// connection writes them back to the file once it takes them again. Until
+// then the owner's progress written meanwhile is unsaved, with the reason
+// the file gives. A write that fails (an I/O error) answers false and leaves
+// the owner's progress unsaved until a later write of the same kind
 // commits: each write holds the whole of what it stores (all the paper's
 // answers, the time left).
 #pragma once
@@ -44,6 +46,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -92,21 +95,23 @@ public:
     bool hasRow(Table table, const Owner& owner);
     // The owner's blob, nothing when there is no row (or no file).
     std::optional<fnd::Data> read(Table table, const Owner& owner);
-    // Replaces or inserts the owner's blob in one transaction. True once committed.
+    // Replaces or inserts the owner's blob in one transaction. True once
+    // committed (in memory too, while the file is held there).
     bool write(Table table, const Owner& owner, const fnd::Data& blob);
 
-    // Stores the owner's remaining seconds in one statement. True once committed.
+    // Stores the owner's remaining seconds in one statement. True once committed (as write).
     bool writeSurplusTime(const Owner& owner, long long seconds);
     // The owner's stored remaining seconds; nothing when none are stored (or no file).
     std::optional<long long> readSurplusTime(const Owner& owner);
 
     // Whether the owner's answers and time left are in the file as last
-    // given: no write of either failed since the last one that committed.
-    bool progressSaved(const Owner& owner) const;
+    // given: no write of either failed since the last one that committed,
+    // and none is held in memory only.
+    bool progressSaved(const Owner& owner);
     // Why the owner's unsaved progress could not be written, when the file
     // refused it (no room, or no right to write); nothing when it is saved
     // or failed otherwise.
-    std::optional<fnd::WriteRefusal> progressRefusal(const Owner& owner) const;
+    std::optional<fnd::WriteRefusal> progressRefusal(const Owner& owner);
 
 private:
     // The open connection, opened (write-ahead log) on first use; nothing when
@@ -118,6 +123,9 @@ private:
     // The kinds of progress, each kept whole by its own writes.
     enum class Progress { Answers, TimeLeft };
     void noteProgressWrite(Progress progress, const Owner& owner, bool committed);
+    // Why the connection holds the store in memory; nothing while it is the
+    // file's (then nothing written is held only in memory).
+    std::optional<fnd::WriteRefusal> heldInMemory();
 
     std::filesystem::path file_;
     std::shared_ptr<db::Database> database_;
@@ -127,4 +135,6 @@ private:
     // The owners' kinds of progress whose last write failed, (kind, user,
     // subject), and why when the file refused it.
     std::map<std::tuple<Progress, long long, long long>, std::optional<fnd::WriteRefusal>> unsaved_;
+    // The kinds of progress written while the store is held in memory.
+    std::set<std::tuple<Progress, long long, long long>> heldOnly_;
 };

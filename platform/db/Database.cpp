@@ -1,11 +1,14 @@
 #include "platform/db/Database.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "platform/db/SqliteHandles.h"
+#include "platform/db/StoreInMemory.h"
 #include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/ReadOnlyStores.h"
@@ -41,11 +44,17 @@ std::shared_ptr<Database> Database::databaseWithPath(std::filesystem::path path)
     return std::make_shared<Database>(std::move(path));
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    if (heldBecause_ && connection_) tryWriteBack();
+}
 
 bool Database::open() {
     if (connection_) return true;
-    if (readOnlyBecause_) return openForReading(*readOnlyBecause_);
+    if (heldWhileClosed_) {
+        connection_ = std::move(heldWhileClosed_);
+        tryWriteBack();
+        return true;
+    }
     if (!checked_) {
         fnd::brokenstores::recallUntold(path_);
         // Before SQLite reads the file: it would take a main file lost behind its log for a new one and delete the log.
@@ -53,12 +62,12 @@ bool Database::open() {
         if (lost.health == fnd::StoreCheck::Health::Broken && !setAside(lost)) return false;
     }
     if (openConnection() && checkOnce()) {
-        // A file that may not be written (a disk mounted read-only) reads as it is.
-        if (sqlite3_db_readonly(connection_->handle, "main") == 1) readOnlyBecause(fnd::WriteRefusal::NotWritable);
+        // A file that may not be written (a disk mounted read-only) is held as it is.
+        if (sqlite3_db_readonly(connection_->handle, "main") == 1) return holdFromFile(fnd::WriteRefusal::NotWritable);
         return true;
     }
-    // What cannot be written now is still read.
-    return writeRefusal_ && openForReading(*writeRefusal_);
+    // What cannot be written now is still read, and written in memory.
+    return writeRefusal_ && holdFromFile(*writeRefusal_);
 }
 
 bool Database::openConnection() {
@@ -104,26 +113,85 @@ bool Database::setAside(const fnd::StoreCheck& check) {
     return true;
 }
 
-bool Database::openForReading(fnd::WriteRefusal why) {
-    sqlite3* handle = fnd::openStoreForReading(path_, SQLITE_OPEN_FULLMUTEX);
-    // Without it the error of the opening for writing stands.
-    if (!handle) return false;
-    connection_ = std::make_shared<detail::Connection>(handle);
-    sqlite3_busy_timeout(handle, busyTimeoutMs_);
-    if (!checkOnce()) return false;
+bool Database::holdFromFile(fnd::WriteRefusal why) {
+    connection_.reset();
+    std::error_code error;
+    // No folder to hold a file is no store at all.
+    if (!std::filesystem::is_directory(path_.parent_path(), error)) return false;
+    sqlite3* memory = nullptr;
+    if (sqlite3* reading = fnd::openStoreForReading(path_, SQLITE_OPEN_FULLMUTEX)) {
+        sqlite3_busy_timeout(reading, busyTimeoutMs_);
+        const fnd::StoreCheck check = checked_ ? fnd::StoreCheck{} : fnd::checkStore(reading);
+        if (check.health == fnd::StoreCheck::Health::OutOfReach) {
+            recordError(check.code, check.message);
+            sqlite3_close(reading);
+            return false;
+        }
+        // A damaged file that may not be set aside is not read.
+        if (check.health == fnd::StoreCheck::Health::Sound)
+            memory = storememory::copyIntoMemory(reading, SQLITE_OPEN_FULLMUTEX);
+        sqlite3_close(reading);
+    }
+    // No file is nothing to read: a store never written starts empty.
+    const bool readWhole = memory != nullptr || !std::filesystem::exists(path_, error);
+    if (!memory) {
+        if (!readWhole)
+            fnd::log("database: %@ cannot be read; what is written from now on is held in memory only",
+                     path_.filename().string());
+        memory = storememory::emptyMemory(SQLITE_OPEN_FULLMUTEX);
+    }
+    if (!memory) return false;
+    connection_ = std::make_shared<detail::Connection>(memory);
+    sqlite3_busy_timeout(memory, busyTimeoutMs_);
+    checked_ = true;
     clearError();
-    readOnlyBecause(why);
+    hold(why, readWhole);
     return true;
 }
 
-void Database::readOnlyBecause(fnd::WriteRefusal why) {
-    readOnlyBecause_ = why;
+bool Database::holdAfterRefusal(fnd::WriteRefusal why) {
+    auto replay = std::exchange(transaction_, {});
+    sqlite3* file = connection_->handle;
+    if (sqlite3_get_autocommit(file) == 0) sqlite3_exec(file, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3* memory = storememory::copyIntoMemory(file, SQLITE_OPEN_FULLMUTEX);
+    // Without a copy the write's own error stands.
+    if (!memory) return false;
+    connection_ = std::make_shared<detail::Connection>(memory);
+    sqlite3_busy_timeout(memory, busyTimeoutMs_);
+    hold(why, true);
+    for (const auto& [sql, arguments] : replay) {
+        if (!run(sql, arguments)) {
+            fnd::log("database: a statement of %@ did not run again in memory: %@", path_.filename().string(),
+                     errorMessage_);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Database::hold(fnd::WriteRefusal why, bool readWhole) {
+    heldBecause_ = why;
+    mayWriteBack_ = readWhole;
     if (fnd::readonlystores::note(path_, why))
-        fnd::log("database: %@ cannot be written (%@); read as it is", path_.filename().string(),
+        fnd::log("database: %@ cannot be written (%@); held in memory", path_.filename().string(),
                  std::string(fnd::describe(why)));
 }
 
+bool Database::tryWriteBack() {
+    if (!heldBecause_ || !mayWriteBack_ || !connection_ || inTransaction()) return false;
+    auto back = storememory::writeBack(connection_->handle, path_, SQLITE_OPEN_FULLMUTEX, busyTimeoutMs_);
+    if (!back.connection) {
+        if (back.refusal) heldBecause_ = back.refusal;
+        return false;
+    }
+    connection_ = std::make_shared<detail::Connection>(back.connection);
+    heldBecause_.reset();
+    fnd::log("database: %@ takes writes again; what memory held is written to it", path_.filename().string());
+    return true;
+}
+
 bool Database::close() {
+    if (heldBecause_ && connection_ && !tryWriteBack()) heldWhileClosed_ = connection_;
     connection_.reset();
     return true;
 }
@@ -136,9 +204,7 @@ void Database::setBusyTimeout(double seconds) {
 void Database::recordError() {
     sqlite3* handle = connection_->handle;
     recordError(sqlite3_errcode(handle), sqlite3_errmsg(handle));
-    // A write to a file open for reading fails as read-only, whatever kept it from being written.
-    writeRefusal_ =
-        readOnlyBecause_ && (errorCode_ & 0xff) == SQLITE_READONLY ? readOnlyBecause_ : fnd::writeRefusalOf(handle);
+    writeRefusal_ = fnd::writeRefusalOf(handle);
 }
 
 void Database::recordError(int code, std::string message) {
@@ -206,12 +272,38 @@ std::shared_ptr<detail::Statement> Database::prepare(std::string_view sql, const
 }
 
 bool Database::executeUpdate(std::string_view sql, const fnd::Array& arguments) {
+    if (!run(sql, arguments)) {
+        // Refused by the file: the store goes on in memory, this write with it.
+        if (!writeRefusal_ || heldBecause_ || !connection_ || !holdAfterRefusal(*writeRefusal_) || !run(sql, arguments))
+            return false;
+    }
+    afterWrite(sql, arguments);
+    return true;
+}
+
+void Database::afterWrite(std::string_view sql, const fnd::Array& arguments) {
+    if (inTransaction()) {
+        if (!heldBecause_) transaction_.emplace_back(std::string(sql), arguments);
+        return;
+    }
+    transaction_.clear();
+    tryWriteBack();
+}
+
+bool Database::run(std::string_view sql, const fnd::Array& arguments) {
     auto statement = prepare(sql, arguments);
     if (!statement) return false;
     int result;
+    // SQLite does not keep the system's error of a write that failed while
+    // it ended a statement's own transaction (a full disk under the
+    // file-size limit): it is read from errno, cleared first.
+    errno = 0;
     while ((result = sqlite3_step(statement->handle)) == SQLITE_ROW) {}
     if (result != SQLITE_DONE) {
+        const int systemError = errno;
         recordError();
+        if (!writeRefusal_ && sqlite3_system_errno(connection_->handle) == 0)
+            writeRefusal_ = fnd::writeRefusalOf(sqlite3_extended_errcode(connection_->handle), systemError);
         return false;
     }
     clearError();

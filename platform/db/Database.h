@@ -10,15 +10,27 @@
 // empty file with no such log beside it is one never written: it is made
 // afresh where it is, quietly); a file out of reach
 // for now (busy, locked, an I/O error) is left as it is and open() fails, to
-// be tried again. A write that fails (disk full, an I/O error) fails as that
-// statement: the file stays where it is.
+// be tried again. A write that fails otherwise than by the file refusing it
+// (below; an I/O error of the device) fails as that statement: the file
+// stays where it is.
 //
-// A file that cannot be written now (a read-only folder or disk, no room for
-// the write-ahead log's shared memory on a full disk) is opened for reading
-// only (fnd::openStoreForReading: the commits still in the log are read),
-// and stays so for the object's life: every write fails, as a write, with
-// the reason it could not be opened for writing (lastWriteRefusal). It is
-// noted in fnd::readonlystores, which the application tells at launch.
+// A file that cannot be written now (a read-only folder or disk, a full
+// disk, the file-size limit) does not stop the database: it is held whole
+// in memory. What the file holds is read without writing it
+// (fnd::openStoreForReading: the commits still in the log with it) into an
+// in-memory database, which then takes every statement as the file would;
+// the same happens at the first write the file refuses, which runs again on
+// the copy (with the statements of its transaction before it). So readers
+// find what was written, on a healthy disk or not. heldInMemory() says so,
+// and why. After each write in memory that ends a transaction (and when
+// closed), the file is tried again: once it takes writes (room made, rights
+// given back) everything held is written to it in one transaction and the
+// database goes on with the file. Closing keeps the memory for the next
+// open(). The held copy is this object's own: another Database of the same
+// file does not see it, and a write back replaces what the file holds. A
+// file whose content could not be read at all is held as an empty database
+// that is never written over it. Each file held so is noted once a run in
+// fnd::readonlystores, which the application tells at launch.
 //
 // SQL text is always fixed by the program. Everything that comes from outside
 // (ids, user texts, archives) is passed as bound values for "?" placeholders,
@@ -37,6 +49,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/db/ResultSet.h"
 #include "platform/foundation/Object.h"
@@ -68,8 +82,9 @@ public:
     // True when closed. Result sets still reading keep the connection until they end.
     bool close();
     bool isOpen() const { return connection_ != nullptr; }
-    // Whether the file is open for reading only, as it could not be written.
-    bool isReadOnly() const { return readOnlyBecause_.has_value(); }
+    // Why what the database holds lives in memory only (the file refused to
+    // be written); nothing while it is the file's.
+    std::optional<fnd::WriteRefusal> heldInMemory() const { return heldBecause_; }
     // How long a statement waits for another connection's lock before it fails (default 2 s).
     void setBusyTimeout(double seconds);
 
@@ -83,8 +98,8 @@ public:
     const std::string& lastErrorMessage() const { return errorMessage_; }
     bool hadError() const { return errorCode_ != 0; }
     // Whether the last failure (an opening, a statement) was the file
-    // refusing to be written, and why; nothing after a success or another
-    // failure (busy, a damaged file).
+    // refusing to be written, and why; nothing after a success (one held in
+    // memory too) or another failure (busy, a damaged file).
     std::optional<fnd::WriteRefusal> lastWriteRefusal() const { return writeRefusal_; }
 
     long long lastInsertRowId() const;
@@ -105,11 +120,21 @@ private:
     bool openConnection();
     // Checks the file once; a broken one is set aside and a fresh one opened.
     bool checkOnce();
-    // Opens the file for reading only, as it cannot be written for the reason given.
-    bool openForReading(fnd::WriteRefusal why);
-    void readOnlyBecause(fnd::WriteRefusal why);
     // Moves a broken file aside (fnd::brokenstores); false when it could not be moved.
     bool setAside(const fnd::StoreCheck& check);
+    // Holds what the file holds in memory, as it cannot be written for the reason given.
+    bool holdFromFile(fnd::WriteRefusal why);
+    // The file refused a write: the connection's content (before the open
+    // transaction) goes to memory and the transaction's statements run there again.
+    bool holdAfterRefusal(fnd::WriteRefusal why);
+    void hold(fnd::WriteRefusal why, bool readWhole);
+    // Writes what memory holds back to the file when it takes it; whether it did.
+    bool tryWriteBack();
+    // Runs one statement on the connection there is; false (with its error) on failure.
+    bool run(std::string_view sql, const fnd::Array& arguments);
+    // After a statement that succeeded: kept while a transaction on the file
+    // is open, and memory written back once one in memory ends.
+    void afterWrite(std::string_view sql, const fnd::Array& arguments);
     std::shared_ptr<detail::Statement> prepare(std::string_view sql, const fnd::Array& arguments);
     bool bindArguments(detail::Statement& statement, const fnd::Array& arguments);
     void recordError();
@@ -123,7 +148,13 @@ private:
     int errorCode_ = 0;
     std::string errorMessage_;
     std::optional<fnd::WriteRefusal> writeRefusal_;
-    std::optional<fnd::WriteRefusal> readOnlyBecause_;
+    // While the file refuses writes: why, whether the memory may replace
+    // what the file holds (it read it whole), and the memory while closed.
+    std::optional<fnd::WriteRefusal> heldBecause_;
+    bool mayWriteBack_ = false;
+    std::shared_ptr<detail::Connection> heldWhileClosed_;
+    // The statements of the transaction open on the file, from its BEGIN.
+    std::vector<std::pair<std::string, fnd::Array>> transaction_;
 };
 
 }  // namespace db

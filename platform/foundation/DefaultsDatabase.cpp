@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/Log.h"
@@ -19,6 +20,7 @@ namespace fnd {
 namespace {
 
 constexpr char kMagic[] = "SQLite format 3";
+constexpr int kBusyMilliseconds = 2000;
 
 // A prepared statement that finalizes itself.
 struct Statement {
@@ -53,17 +55,15 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
         sqlite3_close(db);
         return nullptr;
     }
-    std::unique_ptr<DefaultsDatabase> database(new DefaultsDatabase(db));
-    sqlite3_busy_timeout(db, 2000);
+    std::unique_ptr<DefaultsDatabase> database(new DefaultsDatabase(path, db));
+    sqlite3_busy_timeout(db, kBusyMilliseconds);
     const StoreCheck check = checkStore(db);
     if (check.health == StoreCheck::Health::Broken) {
         log("user defaults: %@ cannot be read: %@", path.filename().string(), check.message);
         if (damaged) *damaged = true;
         return nullptr;
     }
-    if (check.health == StoreCheck::Health::Sound && database->exec("PRAGMA journal_mode=WAL") &&
-        database->exec("PRAGMA synchronous=NORMAL") &&
-        database->exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)")) {
+    if (check.health == StoreCheck::Health::Sound && database->setUp()) {
         // A file that may not be written (a disk mounted read-only) reads as it is.
         if (sqlite3_db_readonly(db, "main") == 1) {
             readOnlyStoreOpened(path, WriteRefusal::NotWritable);
@@ -82,13 +82,55 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
     // Closed first: the reading must not share its shared memory.
     database.reset();
     sqlite3* reading = openStoreForReading(path, SQLITE_OPEN_NOMUTEX);
-    if (!reading) return nullptr;
-    if (checkStore(reading).health != StoreCheck::Health::Sound) {
+    if (!reading || checkStore(reading).health != StoreCheck::Health::Sound) {
+        log("user defaults: %@ cannot be written (%@) nor read", path.string(), std::string(describe(*refusal)));
         sqlite3_close(reading);
         return nullptr;
     }
     readOnlyStoreOpened(path, *refusal);
-    return std::unique_ptr<DefaultsDatabase>(new DefaultsDatabase(reading, *refusal));
+    return std::unique_ptr<DefaultsDatabase>(new DefaultsDatabase(path, reading, *refusal));
+}
+
+bool DefaultsDatabase::setUp(bool logFailures) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                            "CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY, value BLOB NOT NULL)"}) {
+        if (logFailures ? !exec(sql) : sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    }
+    return true;
+}
+
+// Tried at each write while the file is read only (quietly: it fails at
+// each until room is made or rights given back): once it can be set up and
+// its write lock taken, the writes go to it again. The reading connection
+// goes first: a connection of this process opened beside it would share
+// its read-only shared memory, and could never write.
+bool DefaultsDatabase::reopenForWriting() {
+    sqlite3_close(std::exchange(db_, nullptr));
+    sqlite3* db = nullptr;
+    const bool opened =
+        sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+    db_ = db;
+    if (opened) sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    if (!opened || sqlite3_db_readonly(db_, "main") == 1 || !setUp(false) ||
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        writeRefusal_ = reasonTheFileStillRefuses();
+        sqlite3_close(std::exchange(db_, nullptr));
+        return false;
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    readOnlyBecause_.reset();
+    log("user defaults: %@ takes writes again", path_.string());
+    return true;
+}
+
+// A file that may be written whose shared memory may not (SQLite then reads
+// through its own memory and refuses writes as read-only) still lacks what
+// it lacked: room, or rights on the folder.
+WriteRefusal DefaultsDatabase::reasonTheFileStillRefuses() const {
+    if (!db_) return *readOnlyBecause_;
+    if (sqlite3_db_readonly(db_, "main") == 1) return WriteRefusal::NotWritable;
+    if ((sqlite3_errcode(db_) & 0xff) == SQLITE_READONLY) return *readOnlyBecause_;
+    return writeRefusalOf(db_).value_or(*readOnlyBecause_);
 }
 
 bool DefaultsDatabase::lastErrorIsDamage() const { return isBrokenStoreCode(sqlite3_errcode(db_)); }
@@ -129,6 +171,7 @@ std::optional<Dictionary> DefaultsDatabase::readAll(bool* damaged) {
 bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& changes) {
     if (changes.empty()) return true;
     writeRefusal_.reset();
+    if (readOnlyBecause_ && !reopenForWriting()) return false;
     if (!exec("BEGIN IMMEDIATE")) {
         noteWriteRefusal();
         return false;
@@ -160,8 +203,7 @@ bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& c
     return false;
 }
 
-// Read before the rollback, which answers for itself: a store opened for
-// reading refuses for the reason it was opened so, any other as SQLite says.
-void DefaultsDatabase::noteWriteRefusal() { writeRefusal_ = readOnlyBecause_ ? readOnlyBecause_ : writeRefusalOf(db_); }
+// Read before the rollback, which answers for itself.
+void DefaultsDatabase::noteWriteRefusal() { writeRefusal_ = writeRefusalOf(db_); }
 
 }  // namespace fnd

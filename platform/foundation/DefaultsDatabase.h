@@ -27,9 +27,10 @@ public:
     // Opens or creates the database (owner-only) and checks the file
     // (StoreCheck.h); nothing when it cannot. A file that cannot be written
     // now (a read-only home, a full disk) is opened for reading only
-    // (StoreReading.h; noted in ReadOnlyStores.h). `damaged` (when given) is set
-    // when the file is no database or a corrupt one, rather than out of
-    // reach for now (locked, disk full).
+    // (StoreReading.h; noted in ReadOnlyStores.h), and each write tries it
+    // for writing again first, so the writes reach it once it takes them.
+    // `damaged` (when given) is set when the file is no database or a
+    // corrupt one, rather than out of reach for now (locked, disk full).
     static std::unique_ptr<DefaultsDatabase> open(const std::filesystem::path& path, bool* damaged = nullptr);
     ~DefaultsDatabase();
     DefaultsDatabase(const DefaultsDatabase&) = delete;
@@ -38,19 +39,27 @@ public:
     // Every key whose value can be read; nothing when the table cannot be
     // read (`damaged` as for open).
     std::optional<Dictionary> readAll(bool* damaged = nullptr);
-    // One transaction: each key gets its value, or is removed for nil.
+    // One transaction: each key gets its value, or is removed for nil. False
+    // when the file does not take it (the caller keeps the changes for the
+    // next write).
     bool write(const std::vector<std::pair<std::string, Value>>& changes);
     // Why the last write failed, when the file refused it (no room, not
     // writable); nothing after a write that committed or failed otherwise.
     std::optional<WriteRefusal> lastWriteRefusal() const { return writeRefusal_; }
 
 private:
-    explicit DefaultsDatabase(sqlite3* db, std::optional<WriteRefusal> readOnlyBecause = std::nullopt)
-        : db_(db), readOnlyBecause_(readOnlyBecause) {}
+    DefaultsDatabase(std::filesystem::path path, sqlite3* db,
+                     std::optional<WriteRefusal> readOnlyBecause = std::nullopt)
+        : path_(std::move(path)), db_(db), readOnlyBecause_(readOnlyBecause) {}
     bool exec(const char* sql);
+    // The write-ahead log, its sync level and the table.
+    bool setUp(bool logFailures = true);
+    bool reopenForWriting();
+    WriteRefusal reasonTheFileStillRefuses() const;
     void noteWriteRefusal();
     // Whether the last call failed because the file is no database or a corrupt one.
     bool lastErrorIsDamage() const;
+    std::filesystem::path path_;
     sqlite3* db_;
     // Opened for reading only, because the file could not be written.
     std::optional<WriteRefusal> readOnlyBecause_;

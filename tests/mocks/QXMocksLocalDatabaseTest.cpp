@@ -1,8 +1,8 @@
 // The local mock database over a QXDS.db that cannot be read (random bytes,
 // a real file cut short): kept aside under a dated name, a fresh file made,
 // and the picks and time left given from then on read back by the next run.
-// Over a disk that takes no more: the writes say they failed, nothing is
-// moved aside, and the progress stays unsaved until each kind commits again.
+// Over a disk that takes no more: the writes are held in memory, nothing is
+// moved aside, and the progress stays unsaved until the file takes them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -71,19 +71,26 @@ TEST_F(QXMocksLocalDatabaseTest, AFileThatCannotBeReadIsKeptAsideAndThePicksAfte
     }
 }
 
-TEST_F(QXMocksLocalDatabaseTest, AWriteThatFailsSaysSoAndTheProgressIsUnsavedUntilEachKindCommitsAgain) {
+// A disk that fills while the hall writes: every write goes on in memory
+// and reads back, the candidate's progress is unsaved for want of room, and
+// the file keeps what it held; once the disk takes writes again, the next
+// write takes everything held to the file.
+TEST_F(QXMocksLocalDatabaseTest, WritesTheDiskRefusesAreHeldAndTheProgressUnsavedUntilTheFileTakesThem) {
     QXMocksLocalDatabase store(file());
     ASSERT_TRUE(store.write(Table::Answers, kCandidate, {1}));
     ASSERT_TRUE(store.writeSurplusTime(kCandidate, 7000));
     ASSERT_TRUE(store.write(Table::Answers, kOtherMock, {5}));
     {
         qd::test::FileSizeCap full(0);
-        EXPECT_FALSE(store.write(Table::Answers, kCandidate, {1, 2}));
-        EXPECT_FALSE(store.writeSurplusTime(kCandidate, 6999));
-        EXPECT_FALSE(store.write(Table::Papers, kOtherMock, {3})) << "a paper is kept no more than answers";
+        EXPECT_TRUE(store.write(Table::Answers, kCandidate, {1, 2}));
+        EXPECT_TRUE(store.writeSurplusTime(kCandidate, 6999));
+        EXPECT_TRUE(store.write(Table::Papers, kOtherMock, {3}));
+        EXPECT_EQ(store.read(Table::Answers, kCandidate), (fnd::Data{1, 2}));
+        EXPECT_EQ(store.readSurplusTime(kCandidate), 6999);
+        EXPECT_FALSE(store.progressSaved(kCandidate));
+        EXPECT_EQ(store.progressRefusal(kCandidate), fnd::WriteRefusal::NoRoom);
+        EXPECT_TRUE(store.progressSaved(kOtherMock)) << "a paper is no progress";
     }
-    EXPECT_FALSE(store.progressSaved(kCandidate));
-    EXPECT_TRUE(store.progressSaved(kOtherMock)) << "a paper that was not kept is fetched again: no progress";
     EXPECT_TRUE(keptAside(file()).empty());
     EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
     {
@@ -92,29 +99,36 @@ TEST_F(QXMocksLocalDatabaseTest, AWriteThatFailsSaysSoAndTheProgressIsUnsavedUnt
         EXPECT_EQ(reader.readSurplusTime(kCandidate), 7000);
     }
 
-    EXPECT_TRUE(store.write(Table::Answers, kCandidate, {1, 2}));
-    EXPECT_FALSE(store.progressSaved(kCandidate)) << "the time left is still the one stored before";
     EXPECT_TRUE(store.writeSurplusTime(kCandidate, 6998));
-    EXPECT_TRUE(store.progressSaved(kCandidate));
+    EXPECT_TRUE(store.progressSaved(kCandidate)) << "the answers held went with the time";
+    EXPECT_EQ(store.progressRefusal(kCandidate), std::nullopt);
+    QXMocksLocalDatabase reader(file());
+    EXPECT_EQ(reader.read(Table::Answers, kCandidate), (fnd::Data{1, 2}));
+    EXPECT_EQ(reader.readSurplusTime(kCandidate), 6998);
+    EXPECT_EQ(reader.read(Table::Papers, kOtherMock), (fnd::Data{3}));
 }
 
 // A file that cannot be written when the hall opens it: what it holds is
 // read, the picks and time left a kill left in the log among them (a
-// read-only folder, a full disk), or nothing (a folder in the file's
-// place); every write fails and leaves the progress unsaved with the
-// reason, which decides what the hall says.
-TEST_F(QXMocksLocalDatabaseTest, AFileThatCannotBeWrittenIsReadAndItsFailedWritesSayWhy) {
+// read-only folder, also without the log's shared memory; a full disk), or
+// nothing (a folder in the file's place); every write is held in memory and
+// reads back, and the progress is unsaved with the reason, which decides
+// what the hall says.
+TEST_F(QXMocksLocalDatabaseTest, AFileThatCannotBeWrittenIsReadAndWhatIsWrittenIsHeldWithTheReason) {
     using fnd::WriteRefusal;
     struct Case {
         const char* name;
         WriteRefusal why;
         bool folderInItsPlace;
-        std::optional<fnd::Data> answers;  // read back
+        bool withSharedMemory;
+        std::optional<fnd::Data> answers;  // read
         std::optional<long long> seconds;
     } cases[] = {
-        {"a read-only folder", WriteRefusal::NotWritable, false, fnd::Data{1, 2}, 6000},
-        {"a full disk", WriteRefusal::NoRoom, false, fnd::Data{1, 2}, 6000},
-        {"a folder in the file's place", WriteRefusal::NotWritable, true, std::nullopt, std::nullopt},
+        {"a read-only folder", WriteRefusal::NotWritable, false, true, fnd::Data{1, 2}, 6000},
+        {"a read-only folder, the log's shared memory gone", WriteRefusal::NotWritable, false, false, fnd::Data{1, 2},
+         6000},
+        {"a full disk", WriteRefusal::NoRoom, false, true, fnd::Data{1, 2}, 6000},
+        {"a folder in the file's place", WriteRefusal::NotWritable, true, true, std::nullopt, std::nullopt},
     };
     const auto live = file().parent_path() / "live.db";
     for (const auto& c : cases) {
@@ -125,11 +139,11 @@ TEST_F(QXMocksLocalDatabaseTest, AFileThatCannotBeWrittenIsReadAndItsFailedWrite
             ASSERT_TRUE(sitting.write(Table::Answers, kCandidate, {1, 2}));
             ASSERT_TRUE(sitting.writeSurplusTime(kCandidate, 6000));
             if (c.folderInItsPlace) std::filesystem::create_directory(file());
-            else qd::test::copyAsAKillLeavesIt(live, file());
+            else qd::test::copyAsAKillLeavesIt(live, file(), c.withSharedMemory);
         }
-        std::optional<fnd::Data> answers;
-        std::optional<long long> seconds;
-        bool answerWritten = true, timeWritten = true, saved = true;
+        std::optional<fnd::Data> answers, answersBack;
+        std::optional<long long> seconds, secondsBack;
+        bool answerWritten = false, timeWritten = false, saved = true;
         std::optional<WriteRefusal> refusal;
         {
             qd::test::CannotBeWritten fault(c.why, file().parent_path());
@@ -139,13 +153,17 @@ TEST_F(QXMocksLocalDatabaseTest, AFileThatCannotBeWrittenIsReadAndItsFailedWrite
             seconds = store.readSurplusTime(kCandidate);
             answerWritten = store.write(Table::Answers, kCandidate, {1, 2, 3});
             timeWritten = store.writeSurplusTime(kCandidate, 5990);
+            answersBack = store.read(Table::Answers, kCandidate);
+            secondsBack = store.readSurplusTime(kCandidate);
             saved = store.progressSaved(kCandidate);
             refusal = store.progressRefusal(kCandidate);
         }
         EXPECT_EQ(answers, c.answers);
         EXPECT_EQ(seconds, c.seconds);
-        EXPECT_FALSE(answerWritten);
-        EXPECT_FALSE(timeWritten);
+        EXPECT_TRUE(answerWritten);
+        EXPECT_TRUE(timeWritten);
+        EXPECT_EQ(answersBack, (fnd::Data{1, 2, 3}));
+        EXPECT_EQ(secondsBack, 5990);
         EXPECT_FALSE(saved);
         EXPECT_EQ(refusal, c.why);
         EXPECT_TRUE(keptAside(file()).empty());

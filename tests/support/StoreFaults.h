@@ -140,18 +140,23 @@ private:
 };
 
 // The stores that cannot be written that a store must still read whole:
-// why, and whether a kill left the last commits in the log (else the store
-// was closed, and they are in the file).
+// why, whether a kill left the last commits in the log (else the store was
+// closed, and they are in the file), and whether the log's shared memory
+// is still beside it (a backup restored without it, a cleaner that removed
+// it): then nothing can make it again in a folder that takes no file.
 struct UnwritableStoreCase {
     const char* name;
     fnd::WriteRefusal why;
     bool leftByAKill;
+    bool withSharedMemory = true;
 };
 inline constexpr UnwritableStoreCase kUnwritableStoreCases[] = {
     {"a read-only folder, closed", fnd::WriteRefusal::NotWritable, false},
     {"a read-only folder, left by a kill", fnd::WriteRefusal::NotWritable, true},
+    {"a read-only folder, left by a kill, its shared memory gone", fnd::WriteRefusal::NotWritable, true, false},
     {"a full disk, closed", fnd::WriteRefusal::NoRoom, false},
     {"a full disk, left by a kill", fnd::WriteRefusal::NoRoom, true},
+    {"a full disk, left by a kill, its shared memory gone", fnd::WriteRefusal::NoRoom, true, false},
 };
 
 }  // namespace qd::test

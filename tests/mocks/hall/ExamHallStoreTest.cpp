@@ -29,9 +29,11 @@ protected:
         if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS"))
             render::Snapshot::writeScreen(std::filesystem::path(folder) / ("hall-" + name + ".png"));
     }
+    // The choices the file holds, read through a connection of their own
+    // (the hall's holds in memory what the file does not take).
     std::map<long long, std::string> keptChoices() const {
         std::map<long long, std::string> choices;
-        if (auto kept = answers(kQuiz))
+        if (auto kept = std::make_shared<QXMocksExamHallProxy>()->fetchSelectedAnswerWithId(kQuiz))
             for (const auto& [index, record] : *kept) choices[index] = record->userChoice;
         return choices;
     }

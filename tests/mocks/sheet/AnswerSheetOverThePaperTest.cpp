@@ -16,6 +16,7 @@
 #include "platform/render/Snapshot.h"
 #include "tests/mocks/MockServerTest.h"
 #include "tests/mocks/page/FacadeRecorder.h"
+#include "tests/support/StoreFaults.h"
 
 namespace qd::test {
 namespace {
@@ -92,6 +93,35 @@ TEST_F(AnswerSheetOverThePaperTest, TheSheetGroupsTheRecordedAnswersByThePapersP
     EXPECT_NE(top(), sheet);
     ASSERT_EQ(recorder->names(), std::vector<std::string>{kOtherVCPushAndJumpToAppointQuestionCellViewNotification});
     EXPECT_EQ(recorder->sent[0].body.integerValue(), 134);
+}
+
+// A disk that takes no more before the sitting: the paper and the picks are
+// held in memory, and the sheet shows every question with the picks, as on
+// a healthy disk.
+TEST_F(AnswerSheetOverThePaperTest, ASittingTheDiskDoesNotTakeHasItsWholeSheet) {
+    FileSizeCap full(0);
+    bool fetched = false;
+    hall()->requestDataArrayModelWithSubjectId(
+        kFullPaper, [&](const QXOnlineMockExaminationDatasModelPtr& paper) { fetched = paper != nullptr; });
+    ASSERT_TRUE(runUntil([&] { return fetched; }));
+    for (long long index : {0LL, 3LL}) answer(index, "2");
+    EXPECT_FALSE(hall()->progressSavedWithId(kFullPaper));
+
+    auto sheet = std::make_shared<QXAnswerSheetViewController>();
+    sheet->setViewModel(std::make_shared<QXMocksAnswerResultViewModel>(kFullPaper, 0));
+    navigation()->pushViewController(sheet, true);
+    driver.step(1);
+    const auto& view = sheet->sheetView();
+    long tiles = 0;
+    std::vector<std::string> marked;
+    for (long section = 0; section < view->collectionView()->numberOfSections(); ++section) {
+        tiles += view->collectionView()->numberOfItemsInSection(section);
+        for (const auto& one : view->dataArray[section])
+            if (one->select) marked.push_back(one->count);
+    }
+    EXPECT_EQ(tiles, 135);
+    EXPECT_EQ(marked, (std::vector<std::string>{"1", "4"}));
+    EXPECT_TRUE(driver.viewOnScreenWithAccessibilityIdentifier("sheetTile.1"));
 }
 
 }  // namespace

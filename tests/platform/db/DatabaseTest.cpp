@@ -273,8 +273,6 @@ using qd::test::bytesOf;
 using qd::test::keptAside;
 
 constexpr int kSqliteBusy = 5;
-constexpr int kSqliteIoErr = 10;
-constexpr int kSqliteFull = 13;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
@@ -411,49 +409,6 @@ TEST_F(DatabaseFileTest, AFileOutOfReachForNowIsLeftAsItIsAndOpensOnceFree) {
     EXPECT_EQ(rows->intForColumn(0), 7);
 }
 
-// A full disk is no damage either: the write fails as that write, with its
-// code, the file and what it held stay, and writes work again once there is room.
-TEST_F(DatabaseFileTest, AWriteThatFailsFailsAsThatWriteAndTheFileStays) {
-    openWithTable();
-    ASSERT_TRUE(database->executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {1}));
-    struct Case {
-        const char* name;
-        std::function<std::shared_ptr<void>()> fill;  // the disk full while it is held
-        int code;
-    } cases[] = {
-        {"no page left (SQLite's limit)",
-         [&]() -> std::shared_ptr<void> {
-             auto pages = database->executeQuery("PRAGMA page_count");
-             EXPECT_TRUE(pages && pages->next());
-             const long long count = pages->longLongIntForColumn(0);
-             pages->close();
-             EXPECT_TRUE(database->executeUpdate("PRAGMA max_page_count = " + std::to_string(count)));
-             return std::shared_ptr<void>(nullptr, [this](void*) {
-                 EXPECT_TRUE(database->executeUpdate("PRAGMA max_page_count = 1073741823"));
-             });
-         },
-         kSqliteFull},
-        {"no byte left (the file size limit)", [] { return std::make_shared<qd::test::FileSizeCap>(0); }, kSqliteIoErr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        {
-            auto full = c.fill();
-            EXPECT_FALSE(database->executeUpdate("INSERT INTO t (Payload) VALUES (?)", {fnd::Data(64 * 1024, 1)}));
-            EXPECT_EQ(database->lastErrorCode(), c.code) << database->lastErrorMessage();
-            database->rollback();
-        }
-        EXPECT_TRUE(keptAside(path).empty());
-        EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
-        EXPECT_EQ(count(), 1);
-    }
-    EXPECT_TRUE(database->executeUpdate("INSERT INTO t (Payload) VALUES (?)", {fnd::Data(64 * 1024, 1)}));
-    database->close();
-    db::Database reopened(path);
-    ASSERT_TRUE(reopened.open());
-    EXPECT_TRUE(keptAside(path).empty());
-}
-
 class UnwritableFileTest : public DatabaseFileTest {
 protected:
     // Subjects 1 and 2 in the file itself, 3 committed after: only in the
@@ -481,6 +436,12 @@ protected:
         while (rows && rows->next()) found.push_back(rows->longLongIntForColumn(0));
         return found;
     }
+    // The subjects the file holds, read by a connection of its own.
+    std::vector<long long> subjectsInTheFile() const {
+        db::Database file(path);
+        EXPECT_TRUE(file.open());
+        return subjects(file);
+    }
     static std::vector<std::pair<std::filesystem::path, fnd::WriteRefusal>> untoldReadOnly() {
         std::vector<std::pair<std::filesystem::path, fnd::WriteRefusal>> stores;
         for (const auto& store : fnd::readonlystores::takeUntold()) stores.emplace_back(store.file, store.why);
@@ -488,84 +449,138 @@ protected:
     }
 };
 
-// A file that cannot be written now (a read-only folder, a full disk) is
-// read as it is, with the commits a kill left in its log: every write fails
-// with the reason, and the run notes the store once. Once it can be written
-// again, it opens for writing and holds what it held.
-TEST_F(UnwritableFileTest, AFileThatCannotBeWrittenIsReadWithTheCommitsItsLogHolds) {
+// A file that cannot be written now (a read-only folder, a full disk; a
+// log whose shared memory is gone in a folder that takes no new file) is
+// held whole in memory: every commit the log holds is read, writes go on
+// there and are read back, also after a close, and the file is never
+// touched. The run notes the store once. Once the file takes writes again,
+// the next write puts everything held into it, and the store is the
+// file's again.
+TEST_F(UnwritableFileTest, AFileThatCannotBeWrittenIsHeldWholeInMemoryAndWrittenBackOnceItCanBe) {
     using fnd::WriteRefusal;
-    const std::vector<long long> all{1, 2, 3};
     for (const auto& c : qd::test::kUnwritableStoreCases) {
         SCOPED_TRACE(c.name);
         removeEveryFile();
         fnd::readonlystores::forget();
-        writeThreeSubjects(c.leftByAKill);
-        bool opened = false, readOnly = false, written = true, reopened = false;
-        std::vector<long long> read, readAgain;
-        std::optional<WriteRefusal> refusal;
+        writeThreeSubjects(c.leftByAKill, c.withSharedMemory);
+        db::Database store(path);
+        bool opened = false, written = false, reopened = false;
+        std::optional<WriteRefusal> held;
+        std::vector<long long> read, readBack, readAfterClose;
         {
             qd::test::CannotBeWritten fault(c.why, path.parent_path());
             if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
-            db::Database store(path);
             opened = store.open();
-            readOnly = store.isReadOnly();
+            held = store.heldInMemory();
             read = subjects(store);
             written = store.executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {9});
-            refusal = store.lastWriteRefusal();
+            readBack = subjects(store);
             store.close();
             reopened = store.open();
-            readAgain = subjects(store);
+            readAfterClose = subjects(store);
         }
         EXPECT_TRUE(opened);
-        EXPECT_TRUE(readOnly);
-        EXPECT_EQ(read, all) << "every commit";
-        EXPECT_FALSE(written);
-        EXPECT_EQ(refusal, c.why) << "a write fails with the reason";
+        EXPECT_EQ(held, c.why);
+        EXPECT_EQ(read, (std::vector<long long>{1, 2, 3})) << "every commit";
+        EXPECT_TRUE(written);
+        EXPECT_EQ(readBack, (std::vector<long long>{1, 2, 3, 9}));
         EXPECT_TRUE(reopened);
-        EXPECT_EQ(readAgain, all);
+        EXPECT_EQ(readAfterClose, readBack) << "memory is kept across a close";
+        EXPECT_EQ(subjectsInTheFile(), (std::vector<long long>{1, 2, 3})) << "the file holds what it held";
         EXPECT_EQ(untoldReadOnly(), (std::vector<std::pair<std::filesystem::path, WriteRefusal>>{{path, c.why}}))
             << "noted once";
         EXPECT_TRUE(keptAside(path).empty());
 
-        db::Database writable(path);
-        ASSERT_TRUE(writable.open());
-        EXPECT_FALSE(writable.isReadOnly());
-        EXPECT_EQ(subjects(writable), all);
-        EXPECT_TRUE(writable.executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {4}));
+        // Room made, rights given back: the next write takes all of it to the file.
+        EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {4}));
+        EXPECT_EQ(store.heldInMemory(), std::nullopt);
+        db::Database file(path);
+        ASSERT_TRUE(file.open());
+        EXPECT_EQ(file.heldInMemory(), std::nullopt);
+        EXPECT_EQ(subjects(file), (std::vector<long long>{1, 2, 3, 9, 4}));
+        EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {5}));
+        EXPECT_EQ(subjects(file), (std::vector<long long>{1, 2, 3, 9, 4, 5})) << "the file's again";
     }
 }
 
-// Neither opened for writing nor read whole: a folder stands in the file's
-// place, or a read-only folder holds a log without its shared memory (read
-// without the log, the store would go back to an earlier state). The
-// opening fails as one that may not be written.
-TEST_F(UnwritableFileTest, AStoreNotReadWholeIsNotOpened) {
+// A disk that fills while the store is open: the write it refuses, with the
+// transaction it belongs to, goes on in memory, where readers find it; the
+// file keeps what it held. Once the disk takes writes again, the next write
+// puts everything held into the file.
+TEST_F(UnwritableFileTest, AWriteTheFileRefusesGoesOnInMemoryWithItsTransaction) {
+    const fnd::Data large(64 * 1024, 1);
     struct Case {
         const char* name;
-        std::function<void()> leave;
+        std::function<void(db::Database&)> writeTwoAndThree;
     } cases[] = {
-        {"a folder in the file's place", [&] { std::filesystem::create_directory(path); }},
-        {"a log without its shared memory", [&] { writeThreeSubjects(true, false); }},
+        {"a statement each",
+         [&](db::Database& store) {
+             EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId, Payload) VALUES (2, ?)", {large}));
+             EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (3)"));
+         }},
+        {"one transaction, refused at its commit",
+         [&](db::Database& store) {
+             EXPECT_TRUE(store.beginTransaction());
+             EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId, Payload) VALUES (2, ?)", {large}));
+             EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (3)"));
+             EXPECT_TRUE(store.commit()) << store.lastErrorMessage();
+             EXPECT_FALSE(store.inTransaction());
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(path);
         removeEveryFile();
         fnd::readonlystores::forget();
-        c.leave();
-        bool opened = true;
-        std::optional<fnd::WriteRefusal> refusal;
+        db::Database store(path);
+        ASSERT_TRUE(store.open());
+        ASSERT_TRUE(store.executeUpdate("PRAGMA journal_mode=WAL"));
+        ASSERT_TRUE(store.executeUpdate("CREATE TABLE t (id INTEGER PRIMARY KEY, SubjectId INTEGER, Payload BLOB)"));
+        ASSERT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (1)"));
+        std::vector<long long> read;
         {
-            qd::test::CannotBeWritten fault(fnd::WriteRefusal::NotWritable, path.parent_path());
-            if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
-            db::Database store(path);
-            opened = store.open();
-            refusal = store.lastWriteRefusal();
+            qd::test::FileSizeCap full(0);
+            c.writeTwoAndThree(store);
+            EXPECT_EQ(store.heldInMemory(), fnd::WriteRefusal::NoRoom);
+            EXPECT_EQ(store.lastWriteRefusal(), std::nullopt) << "no write failed";
+            read = subjects(store);
         }
-        EXPECT_FALSE(opened);
-        EXPECT_EQ(refusal, fnd::WriteRefusal::NotWritable);
-        EXPECT_TRUE(untoldReadOnly().empty());
+        EXPECT_EQ(read, (std::vector<long long>{1, 2, 3}));
+        EXPECT_EQ(subjectsInTheFile(), std::vector<long long>{1});
+        EXPECT_TRUE(keptAside(path).empty());
+        EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
+
+        EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (4)"));
+        EXPECT_EQ(store.heldInMemory(), std::nullopt);
+        EXPECT_EQ(subjectsInTheFile(), (std::vector<long long>{1, 2, 3, 4}));
     }
+}
+
+// What could not be read at all (a folder stands in the file's place) is
+// held as an empty store: a sitting can still be written and read in
+// memory, but nothing is ever written over what stands there.
+TEST_F(UnwritableFileTest, AFileThatCannotBeReadAtAllIsHeldEmptyAndNeverWrittenOver) {
+    std::filesystem::create_directory(path);
+    db::Database store(path);
+    bool opened = false;
+    std::vector<long long> read;
+    {
+        qd::test::CannotBeWritten fault(fnd::WriteRefusal::NotWritable, path.parent_path());
+        if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+        opened = store.open();
+        EXPECT_EQ(store.heldInMemory(), fnd::WriteRefusal::NotWritable);
+        EXPECT_TRUE(store.executeUpdate("CREATE TABLE t (id INTEGER PRIMARY KEY, SubjectId INTEGER)"));
+        EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (7)"));
+        read = subjects(store);
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(read, std::vector<long long>{7});
+    std::filesystem::remove(path);
+    EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (8)"));
+    EXPECT_EQ(store.heldInMemory(), fnd::WriteRefusal::NotWritable) << "nothing read, nothing written back";
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const auto noted = fnd::readonlystores::takeUntold();
+    ASSERT_EQ(noted.size(), 1u);
+    EXPECT_EQ(noted[0].file, path);
 }
 
 }  // namespace

@@ -188,9 +188,11 @@ TEST_F(UserDefaultsTest, AWriteToAFullDiskFailsAndTheChangesWaitForRoom) {
 }
 
 // A store that cannot be written at start (a read-only home, a disk with no
-// room for its shared memory) is read, the session written last among it,
-// also when a kill left it in the log; its writes fail, and the run notes
-// it once, with the reason, to tell the candidate.
+// room for its shared memory; a log whose shared memory is gone in a folder
+// that takes no new file) is read, the session written last among it, also
+// when a kill left it in the log; its writes fail, stay in memory, and the
+// run notes it once, with the reason, to tell the candidate. Once the file
+// takes writes again, the next write takes what waited to it.
 TEST_F(UserDefaultsTest, AStoreThatCannotBeWrittenAtStartIsReadToItsLastCommit) {
     const auto preferences = fnd::sandbox::preferences();
     int round = 0;
@@ -205,27 +207,37 @@ TEST_F(UserDefaultsTest, AStoreThatCannotBeWrittenAtStartIsReadToItsLastCommit) 
             ASSERT_TRUE(earlier.synchronize());
             earlier.setObject("last", "UserLoginTokenKey");
             ASSERT_TRUE(earlier.synchronize());
-            if (c.leftByAKill) qd::test::copyAsAKillLeavesIt(written, file);
+            if (c.leftByAKill) qd::test::copyAsAKillLeavesIt(written, file, c.withSharedMemory);
         }
         if (!c.leftByAKill) std::filesystem::copy_file(written, file);
         Value token;
         bool synchronized = true;
+        std::optional<UserDefaults> store;
         {
             qd::test::CannotBeWritten fault(c.why, preferences);
             if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
-            UserDefaults readOnly(file);
-            token = readOnly.objectForKey("UserLoginTokenKey");
-            readOnly.setObject("new", "UserLoginTokenKey");
-            synchronized = readOnly.synchronize();
+            store.emplace(file);
+            token = store->objectForKey("UserLoginTokenKey");
+            store->setObject("new", "UserLoginTokenKey");
+            synchronized = store->synchronize();
+            EXPECT_EQ(store->lastWriteRefusal(), c.why);
         }
         EXPECT_EQ(token, Value("last"));
         EXPECT_FALSE(synchronized);
+        EXPECT_TRUE(store->isUnsaved("UserLoginTokenKey"));
         const auto noted = fnd::readonlystores::takeUntold();
         ASSERT_EQ(noted.size(), 1u);
         EXPECT_EQ(noted[0].file, file);
         EXPECT_EQ(noted[0].why, c.why);
         EXPECT_EQ(UserDefaults(file).objectForKey("UserLoginTokenKey"), Value("last")) << "the file is as it was";
         EXPECT_TRUE(qd::test::keptAside(file).empty());
+
+        // Room made, rights given back: the next write takes it to the file.
+        store->setObject("newer", "UserLoginTokenKey");
+        EXPECT_TRUE(store->synchronize());
+        EXPECT_FALSE(store->isUnsaved("UserLoginTokenKey"));
+        EXPECT_EQ(store->lastWriteRefusal(), std::nullopt);
+        EXPECT_EQ(UserDefaults(file).objectForKey("UserLoginTokenKey"), Value("newer"));
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(WritesThatFailRunTest, UnderAFileSizeLimitPicturesShowFromMemoryAndStores
     const std::string log = app.logText();
     EXPECT_NE(log.find("com.quorexdurel.app.defaults cannot be written (no room); read as it is"), std::string::npos)
         << log;
-    EXPECT_NE(log.find("database: QXDS.db cannot be written (no room); read as it is"), std::string::npos) << log;
+    EXPECT_NE(log.find("database: QXDS.db cannot be written (no room); held in memory"), std::string::npos) << log;
 }
 
 using qd::test::setWritable;
