@@ -36,5 +36,6 @@ void UnsavedProgressNotice::show() {
     status->setMode(ui::ProgressHUD::Mode::Text);
     status->setDetailsLabelText(text());
     status->userInteractionEnabled = false;
+    status->accessibilityIdentifier = kStatusIdentifier;
     status->hide(true, kSeconds);
 }

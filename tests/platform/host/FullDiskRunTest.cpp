@@ -1,14 +1,18 @@
 // A timed test on a disk that fills up while it runs, through the
 // executable: the settings store is open (the candidate logged in, the test
 // entered) when the disk takes no more. The clock's next save says so in
-// passing ("答案未能保存，请检查存储空间"); two picks then, written nowhere but
-// kept in memory, and the hand-in holds both.
+// passing ("答案未能保存，请检查存储空间"), and a line under the navigation bar
+// keeps saying it after the status has gone; two picks then, written
+// nowhere but kept in memory, with the line still there, and the hand-in
+// holds both.
 //
 // The disk is a small tmpfs mounted as the application's
 // Library/Preferences and filled from here. Where none can be mounted (no
 // right to mount), the run's file-size limit is lowered (prlimit) to the
 // length of the store's write-ahead log, where its next write begins, so
-// that it fails as on a full disk.
+// that it fails as on a full disk. The line's snapshot is left in the run's
+// snapshot folder (QD_RENDER_SNAPSHOTS) on a tmpfs only: under the lowered
+// limit the picture could not be written either.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -91,13 +95,18 @@ private:
 
 class FullDiskRunTest : public qd::test::PlatformTest {};
 
+// The snapshot step of the line where the filled disk leaves room for it.
+std::string lineShot(const AppRun& app, const FillableDisk& disk, const std::string& name) {
+    return disk.isTmpfs() ? app.snapshotStep(name) : std::string();
+}
+
 TEST_F(FullDiskRunTest, ATimedTestOnAFullDiskSaysSoAndHandsInThePicksKeptInMemory) {
     SampleServer server;
     AppRun app(home(), server);
     FillableDisk disk(app.defaultsFile().parent_path());
-    const std::string steps = scriptFile("common/log-in") +
-                              scriptFile("timed/open-leaf-test", {{"shots", app.snapshotFolder().string()}}) +
-                              scriptFile("timed/picks-on-a-full-disk");
+    const std::string steps =
+        scriptFile("common/log-in") + scriptFile("timed/open-leaf-test", {{"shots", app.snapshotFolder().string()}}) +
+        scriptFile("timed/picks-on-a-full-disk", {{"lineShot", lineShot(app, disk, "timed-unsaved-line")}});
     const int toldLine = lineOf(steps, kToldStep);
     ASSERT_GT(toldLine, 0);
     ASSERT_GT(app.start(steps), 0);
