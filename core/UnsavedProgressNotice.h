@@ -6,7 +6,8 @@
 // keep: the candidate learns at once that the answers live only as long as
 // the application runs, and what to do about it: make room, or, for a
 // store in a folder that may not be written, give the folder named its
-// rights back.
+// rights back. The exam hall says its own words (its store and folder are
+// its own) by the same status.
 //
 // The status is the word at once; what stays on the screen while the
 // progress waits for the file is the screen's line (shell/UnsavedProgressLine.h),
@@ -29,6 +30,8 @@ public:
     static std::string remedy();
     // The status's words: kText, or kNotWritableText and the folder.
     static std::string text();
-    // Shows the status; nothing without a key window.
+    // Shows the status with text(); nothing without a key window.
     static void show();
+    // Shows the status with the words given.
+    static void show(const std::string& words);
 };
