@@ -14,13 +14,14 @@ std::set<std::string, std::less<>>& progressKeys() {
     return keys;
 }
 
-bool progressWaiting(const fnd::UserDefaults& defaults) {
+}  // namespace
+
+bool ProgressWrites::waiting() {
+    auto& defaults = fnd::UserDefaults::standard();
     for (const auto& key : progressKeys())
         if (defaults.isUnsaved(key)) return true;
     return false;
 }
-
-}  // namespace
 
 bool ProgressWrites::write(std::string_view key, const fnd::Value& value) { return write({{std::string(key), value}}); }
 
@@ -29,7 +30,7 @@ bool ProgressWrites::write(const std::vector<std::pair<std::string, fnd::Value>>
     // Every write after a failed one fails the same way until the disk has
     // room, and a status at every pick and every saving of the clock would
     // cover the paper: the first failure is the one told.
-    const bool toldAlready = progressWaiting(defaults);
+    const bool toldAlready = waiting();
     fnd::UserDefaults::Batch batch(defaults);
     for (const auto& [key, value] : values) {
         progressKeys().insert(key);

@@ -27,4 +27,8 @@ public:
     static bool write(const std::vector<std::pair<std::string, fnd::Value>>& values);
     // Whether the key's progress as last written is in the file.
     static bool saved(std::string_view key);
+    // Whether any progress written here waits for the file: a write of it
+    // failed and none has committed since. The timed screens' line that
+    // says the answers are not being saved follows it.
+    static bool waiting();
 };

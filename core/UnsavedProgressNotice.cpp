@@ -23,7 +23,9 @@ std::string UnsavedProgressNotice::remedy() {
 
 std::string UnsavedProgressNotice::text() { return kWhatCouldNotBeSaved + remedy(); }
 
-void UnsavedProgressNotice::show() {
+void UnsavedProgressNotice::show() { show(text()); }
+
+void UnsavedProgressNotice::show(const std::string& words) {
     auto app = ui::Application::sharedApplication();
     auto window = app ? app->keyWindow() : nullptr;
     if (!window) return;
@@ -34,7 +36,8 @@ void UnsavedProgressNotice::show() {
     else if (screen && screen->isViewLoaded()) over = screen->view();
     auto status = ui::ProgressHUD::showHUDAddedTo(over, true);
     status->setMode(ui::ProgressHUD::Mode::Text);
-    status->setDetailsLabelText(text());
+    status->setDetailsLabelText(words);
     status->userInteractionEnabled = false;
+    status->accessibilityIdentifier = kStatusIdentifier;
     status->hide(true, kSeconds);
 }

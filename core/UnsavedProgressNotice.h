@@ -6,7 +6,12 @@
 // keep: the candidate learns at once that the answers live only as long as
 // the application runs, and what to do about it: make room, or, for a
 // store in a folder that may not be written, give the folder named its
-// rights back.
+// rights back. The exam hall says its own words (its store and folder are
+// its own) by the same status.
+//
+// The status is the word at once; what stays on the screen while the
+// progress waits for the file is the screen's line (shell/UnsavedProgressLine.h),
+// in the same words.
 #pragma once
 
 #include <string>
@@ -17,12 +22,16 @@ public:
     // Followed by the store's folder.
     static constexpr const char* kNotWritableText = "答案未能保存，数据目录无法写入：";
     static constexpr double kSeconds = 2.0;
+    // The status's identifier, for scripts: its words are the line's too.
+    static constexpr const char* kStatusIdentifier = "unsavedProgressStatus";
 
     // What to do about the last write that failed, as the words after
     // what could not be saved: "请检查存储空间", or "数据目录无法写入：" and the folder.
     static std::string remedy();
     // The status's words: kText, or kNotWritableText and the folder.
     static std::string text();
-    // Shows the status; nothing without a key window.
+    // Shows the status with text(); nothing without a key window.
     static void show();
+    // Shows the status with the words given.
+    static void show(const std::string& words);
 };

@@ -5,6 +5,7 @@
 
 #include "core/NavigationAccess.h"
 #include "core/TextFields.h"
+#include "core/UnsavedProgressNotice.h"
 #include "core/WQClient.h"
 #include "mocks/QXMocksMainTabViewController.h"
 #include "mocks/QXMocksNotifications.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/Screen.h"
-#include "shell/QXUScreen.h"
 #include "shell/UIViewActivityAdditions.h"
 
 QD_REGISTER_CLASS(QXOnlineMockHallMediator);
@@ -153,6 +153,7 @@ void QXOnlineMockHallMediator::paperArrived(const std::shared_ptr<QXOnlineMockMo
     auto answers = std::make_shared<QXMocksHallAnswers>(paper);
     answers->onWrongPaper = fnd::bindToOwner<>(this, &QXOnlineMockHallMediator::wrongPaper);
     answers->onUnsaved = fnd::bindToOwner<>(this, &QXOnlineMockHallMediator::pickNotSaved);
+    answers->onWritten = fnd::bindToOwner<>(this, &QXOnlineMockHallMediator::showWhetherSaved);
     hall->answerSink = answers;
     mLandOnFurthest = true;
     const auto& stack = navigation->viewControllers();
@@ -206,6 +207,7 @@ void QXOnlineMockHallMediator::hallComesOnScreen(const mvc::Notification& notifi
     mLandOnFurthest = false;
     data->setStartExamUnixTime(secondsNow(), subject);
     data->setEndExamUnixTime(0);
+    showWhetherSaved();
 }
 
 void QXOnlineMockHallMediator::hallLeavesTheScreen() {
@@ -341,6 +343,8 @@ void QXOnlineMockHallMediator::executePowerUpTimer(long long subjectId) {
     timing->powerUpExamTimeWithId(subjectId, fnd::bindToOwner<long long>(this, [this](long long remaining) {
                                       mExamTime = remaining;
                                       if (mTimelabel) mTimelabel->setText(labelText(mExamTime));
+                                      // The tick's time left was stored, or not, before it was heard.
+                                      showWhetherSaved();
                                       chekWarningTips(mExamTime);
                                   }));
 }
@@ -353,7 +357,10 @@ void QXOnlineMockHallMediator::executrShutdownTimer(bool onShow) {
     timing->shutDownExamTimerWIthId(mSubjectId);
     // Each tick is stored already; storing a countdown that is not running
     // would write a stale value over the clock's own (an expired mock stays expired).
-    if (running) timing->setExamSurplusTimeStrWithId(mSubjectId, mExamTime);
+    if (running) {
+        timing->setExamSurplusTimeStrWithId(mSubjectId, mExamTime);
+        showWhetherSaved();
+    }
 }
 
 void QXOnlineMockHallMediator::chekWarningTips(long long remaining) {
@@ -410,8 +417,10 @@ void QXOnlineMockHallMediator::updateTimeOfQuestionTimed() {
     auto answers = data->getAnswerMapViewModelWithId(mSubjectId);
     if (!answers) return;
     auto found = answers->find(index);
-    if (found != answers->end() && found->second && found->second->doTime() != seconds)
+    if (found != answers->end() && found->second && found->second->doTime() != seconds) {
         data->setAnswerTimeWithId(mSubjectId, index, seconds);
+        showWhetherSaved();
+    }
 }
 
 void QXOnlineMockHallMediator::pageSettled(const mvc::Notification& notification) {
@@ -430,8 +439,15 @@ void QXOnlineMockHallMediator::pickNotSaved() {
     auto hall = fetchExamHallVC();
     auto navigation = currentNavigation();
     if (hall && navigation && navigation->topViewController() == hall)
-        qxu::showPassingHUDWithText(navigation->view(), {},
-                                    unsavedMessage(kUnsavedPickMessage, kNotWritablePickMessage), 2.0);
+        UnsavedProgressNotice::show(unsavedMessage(kUnsavedPickMessage, kNotWritablePickMessage));
+}
+
+void QXOnlineMockHallMediator::showWhetherSaved() {
+    auto hall = std::dynamic_pointer_cast<QXOnlineMockHallViewController>(viewComponent());
+    if (!hall) return;
+    std::optional<std::string> words;
+    if (!progressSaved()) words = unsavedMessage(kUnsavedPickMessage, kNotWritablePickMessage);
+    hall->showUnsavedProgress(words);
 }
 
 void QXOnlineMockHallMediator::wrongPaper() {

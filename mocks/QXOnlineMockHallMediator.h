@@ -35,6 +35,13 @@
 // recorded. The answer sheet's tile sets the question the hall shows when
 // it comes back; otherwise it lands on the furthest answered question.
 //
+// Unsaved progress. While a write of the answers or the time left has
+// failed and none has committed since, a line under the navigation bar
+// says so and why (the pick's words below, the store's folder for one that
+// may not be written), looked at after every pick, every tick of the clock
+// and every coming on screen; the first pick that could not be written is
+// also said at once, by the two-second status.
+//
 // Leaving. The exit button over the bar's back button stops the countdown
 // and says that the progress is kept ("我知道了" leaves the room) — or,
 // when a write of the answers or the time left failed and none has
@@ -72,7 +79,8 @@ public:
     static constexpr const char* kLeaveMessage = "您的做题进度已保存，记得回来做题哦！";
     // Leaving when a write of the answers or the time left failed (disk full).
     static constexpr const char* kUnsavedLeaveMessage = "做题进度未能保存，请检查存储空间！";
-    // A pick the store could not keep, said at once for two seconds.
+    // A pick the store could not keep, said at once for two seconds, and by
+    // the line that stays while the progress is not kept.
     static constexpr const char* kUnsavedPickMessage = "答案未能保存，请检查存储空间";
     // The same when the store may not be written (a read-only folder, a
     // folder in its file's place), followed by the store's folder.
@@ -135,6 +143,8 @@ private:
     // A pick of another paper: the error notice, whose button leaves the room.
     void wrongPaper();
     void pickNotSaved();
+    // The hall's line: shown with the words while the progress is not kept, hidden once it is.
+    void showWhetherSaved();
     // Whether the hall's paper's answers and time left are all kept.
     bool progressSaved() const;
     // What is said of progress not kept: the storage to check, or, when the

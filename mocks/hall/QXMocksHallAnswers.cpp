@@ -56,11 +56,9 @@ void QXMocksHallAnswers::record(const AnswerPick& pick) {
 void QXMocksHallAnswers::checkSaved(long long subjectId) {
     auto data = hallData();
     if (!data) return;
-    if (data->progressSavedWithId(subjectId)) {
-        unsavedTold_ = false;
-        return;
-    }
-    if (unsavedTold_) return;
-    unsavedTold_ = true;
-    if (onUnsaved) onUnsaved();
+    const bool saved = data->progressSavedWithId(subjectId);
+    const bool tell = !saved && !unsavedTold_;
+    unsavedTold_ = !saved;
+    if (tell && onUnsaved) onUnsaved();
+    if (onWritten) onWritten();
 }

@@ -10,7 +10,9 @@
 // not kept and the hall is told (`onWrongPaper`). A pick the store could
 // not keep (its write failed: a full disk, a store that may not be written,
 // an I/O error) is kept in memory and told at once (`onUnsaved`), once until
-// a write of the progress commits again.
+// a write of the progress commits again; after every write, kept or not,
+// the hall hears of it (`onWritten`), so what it shows of the progress
+// being saved follows each pick.
 #pragma once
 
 #include <functional>
@@ -28,6 +30,8 @@ public:
     std::function<void()> onWrongPaper;
     // Called when a pick could not be written (bound to its owner by the hall).
     std::function<void()> onUnsaved;
+    // Called after each pick's write, kept or not (bound to its owner by the hall).
+    std::function<void()> onWritten;
 
     fnd::Value keptChoice(const fnd::Value& questionId, long long index) const override;
     void record(const AnswerPick& pick) override;

@@ -82,6 +82,26 @@ void QXOnlineMockHallViewController::viewDidLoad() {
     view()->addSubview(shortCuts_->footer());
     view()->addSubview(shortCuts_->extraRow());
     view()->bringSubviewToFront(shortCuts_->extraRow());
+    pagesBottom_ = pagesHeight;
+    unsavedLine_ = UnsavedProgressLine::addTo(view());
+}
+
+std::shared_ptr<UnsavedProgressLine> QXOnlineMockHallViewController::unsavedLine() {
+    view();  // the line comes with the view
+    return unsavedLine_;
+}
+
+void QXOnlineMockHallViewController::showUnsavedProgress(const std::optional<std::string>& words) {
+    if (auto line = unsavedLine(); line && line->show(words)) layOutPages();
+}
+
+// The pages give the line their top while it shows and take it back when
+// it goes: it never covers the part's name or the stem.
+void QXOnlineMockHallViewController::layOutPages() {
+    const double top = unsavedLine_->room();
+    const ui::Rect now = pager_->table()->frame();
+    pager_->table()->setFrame({now.origin.x, top, now.size.width, pagesBottom_ - top});
+    pager_->table()->layoutIfNeeded();
 }
 
 void QXOnlineMockHallViewController::viewWillAppear(bool animated) {

@@ -19,9 +19,13 @@
 // "0" after a swipe back) when a page comes to rest. The shortcut bars act
 // while it is on screen and not once it leaves; the device is kept awake
 // meanwhile.
+//
+// While the mediator says the progress is not kept, a line under the
+// navigation bar says so (UnsavedProgressLine) and the pages stand below it.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,7 @@
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/TableView.h"
 #include "shell/QXUViewController.h"
+#include "shell/UnsavedProgressLine.h"
 
 class QXHallShortCuts;
 class YVButtonBar;
@@ -64,6 +69,10 @@ public:
     std::shared_ptr<YVButtonBar> shortCutKeyView() const;
     std::shared_ptr<YVButtonBar> shortCutMoreKeyView() const;
 
+    // The line saying the progress is not kept: the words shown, hidden for nothing.
+    void showUnsavedProgress(const std::optional<std::string>& words);
+    std::shared_ptr<UnsavedProgressLine> unsavedLine();
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
@@ -76,6 +85,11 @@ public:
 
 private:
     void keepTheTitleClearOfTheCountdown();
+    // The pages from under the unsaved line (or the top) down to the footer.
+    void layOutPages();
     std::shared_ptr<QXSidewaysPager> pager_;
     std::shared_ptr<QXHallShortCuts> shortCuts_;
+    std::shared_ptr<UnsavedProgressLine> unsavedLine_;
+    // Where the pages end: the top of the footer.
+    double pagesBottom_ = 0;
 };

@@ -28,11 +28,13 @@ std::string YVTimedCountdown::labelText(int seconds) { return fnd::format("%d:%0
 
 // What listens to the clock joins it once the countdown lives in its shared
 // pointer (the blocks are bound to it): the label first, then the saving,
+// then the host hears that the tick is done (the saving's outcome with it),
 // and the time-up after every tick observer.
 void YVTimedCountdown::joinTheClock() {
     if (saving_) return;
     clock_->onTick(this, &YVTimedCountdown::tick);
     saving_ = YVTimeLeftSaving::join(*clock_, progress_, fnd::bindToOwnerOr<>(this, false, &YVTimedCountdown::counts));
+    clock_->onTick(this, &YVTimedCountdown::ticked);
     timeUp_ = YVTimeUpAlert::join(*clock_, options_.timeUpStatus,
                                   fnd::bindToOwnerOr<>(this, false, &YVTimedCountdown::timeUpDue),
                                   fnd::bindToOwner<>(this, &YVTimedCountdown::askForHandIn));
@@ -91,6 +93,11 @@ void YVTimedCountdown::tick() {
         return;
     }
     show();
+}
+
+void YVTimedCountdown::ticked() {
+    if (!counts()) return;
+    if (auto host = host_.lock()) host->countdownTicked();
 }
 
 bool YVTimedCountdown::counts() const { return handIn_ != HandIn::Accepted; }

@@ -20,9 +20,10 @@
 //
 // Each tick takes a second off, shows the time ("%d:%02d", minutes not
 // padded) and saves it when it is a multiple of five (so the start value is
-// never saved). Reaching 0 stops the clock, saves "0", shows the time-up
-// status and asks the host to hand in, unless a hand-in is under way or
-// done. The hand-in tells the countdown where it stands: while one is in
+// never saved); then the host hears that the tick is done, the saving's
+// outcome with it. Reaching 0 stops the clock, saves "0", shows the
+// time-up status and asks the host to hand in, unless a hand-in is under
+// way or done. The hand-in tells the countdown where it stands: while one is in
 // flight, and once one was accepted, nothing starts the clock again; after a
 // refused or failed one the clock resumes if time is left, the candidate has
 // not paused and the host says the clock may run (shown, in front). A tick
@@ -105,6 +106,8 @@ public:
 private:
     void joinTheClock();
     void tick();
+    // After the tick's saving: the host hears of it.
+    void ticked();
     // Whether the attempt still counts its time (not handed in and accepted).
     bool counts() const;
     void show();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ProgressWrites.h"
 #include "core/ReplyLists.h"
+#include "core/UnsavedProgressNotice.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/OwnerBound.h"
@@ -52,6 +54,7 @@ void YVTimedDetailViewController::viewDidLoad() {
     currentIndex = 0;
     makePager();
     makeToolbar();
+    unsavedLine_ = UnsavedProgressLine::addTo(view());
     showRemainingTimeInTheBar();
     loadData();
 }
@@ -110,6 +113,22 @@ void YVTimedDetailViewController::makeToolbar() {
     toolbar_->placeAlongBottom(view());
 }
 
+// The pages give the line their top while it shows and take it back when
+// it goes: it never covers a question's first lines.
+void YVTimedDetailViewController::layOutPages() {
+    const ui::Rect now = pager_->table()->frame();
+    const double top = unsavedLine_ ? unsavedLine_->room() : 0;
+    const double height = now.maxY() - top;
+    pager_->setFrameKeepingPages({now.origin.x, top, now.size.width, height}, height);
+}
+
+void YVTimedDetailViewController::showWhetherSaved() {
+    if (!unsavedLine_) return;
+    std::optional<std::string> words;
+    if (ProgressWrites::waiting()) words = UnsavedProgressNotice::text();
+    if (unsavedLine_->show(words)) layOutPages();
+}
+
 void YVTimedDetailViewController::makeMoreView() {
     // The ground above the bar takes a tap beside the panel and closes it;
     // the panel stands on it above the bar's right end.
@@ -140,6 +159,7 @@ void YVTimedDetailViewController::viewWillAppear(bool animated) {
     if (moreView_) moreView_->setHidden(true);
     services::AnalyticsService::shared().beginLogPageView(analyticsPageName());
     if (!backBtn) addBackButton();
+    showWhetherSaved();
     start();
 }
 
@@ -276,8 +296,10 @@ ui::ViewPtr YVTimedDetailViewController::makePage(long row, const std::shared_pt
 std::shared_ptr<AnswerSink> YVTimedDetailViewController::answerSink() {
     // The subject is set before the questions load; a screen shown again for
     // another subject keeps that subject's answers apart.
-    if (!answers_ || answers_->subjectId() != fnd::Value(subjectId))
+    if (!answers_ || answers_->subjectId() != fnd::Value(subjectId)) {
         answers_ = YVSavedPaperSink::forSubject(fnd::Value(subjectId));
+        answers_->onRecorded = fnd::bindToOwner<>(this, &YVTimedDetailViewController::showWhetherSaved);
+    }
     return answers_;
 }
 

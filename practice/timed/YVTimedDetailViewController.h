@@ -17,6 +17,13 @@
 // pages, where the back alert leaves to, the answer-card segue, texts of
 // failures, the countdown and hand-in they make) a virtual function answers.
 //
+// While the attempt's progress is not being saved (a write of the answers
+// or the time left failed and none has committed since: ProgressWrites),
+// a line under the navigation bar says so and why (UnsavedProgressLine),
+// and the pages stand below it; it is looked at after each pick, after
+// each tick of the clock and when the screen appears, and goes once a
+// write commits again.
+//
 // Sound limits the screens keep: an empty question list shows "暂无试题" and
 // starts no countdown; a position is never taken past the last question;
 // `loadOneQuestion` with an id no held question has changes nothing.
@@ -52,6 +59,7 @@
 #include "questions/toolbar/YVButtonBar.h"
 #include "questions/toolbar/YVQuestionActions.h"
 #include "questions/toolbar/YVQuestionActionsHost.h"
+#include "shell/UnsavedProgressLine.h"
 
 class YVTimedDetailViewController : public ui::ViewController,
                                     public QXCountdownScreen,
@@ -152,8 +160,14 @@ public:
     // The saved answers, time and start time of the subject go.
     void discardSavedProgress();
 
+    // The line saying the answers are not being saved (hidden while they are).
+    const std::shared_ptr<UnsavedProgressLine>& unsavedLine() const { return unsavedLine_; }
+    // Shows the line while the progress waits for the file, hides it once saved.
+    void showWhetherSaved();
+
     // --- what the countdown, the hand-in, the answer card and the toolbar ask
     void countdownShows(const std::string& text) override;
+    void countdownTicked() override { showWhetherSaved(); }
     void countdownRanOut() override;
     void savedAttemptDiscarded() override;
     void pauseCleared() override;
@@ -218,6 +232,8 @@ private:
     void makePager();
     void makeToolbar();
     void makeMoreView();
+    // The pages from under the unsaved line (or the top) down to the toolbar.
+    void layOutPages();
     // The remaining time stands at the right of the navigation bar.
     void showRemainingTimeInTheBar();
     void addBackButton();
@@ -239,4 +255,5 @@ private:
     std::shared_ptr<YVButtonBar> toolbar_;
     std::shared_ptr<ui::Control> moreView_;
     std::shared_ptr<YVButtonBar> morePanel_;
+    std::shared_ptr<UnsavedProgressLine> unsavedLine_;
 };

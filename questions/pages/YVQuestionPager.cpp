@@ -42,6 +42,22 @@ void YVQuestionPager::setFrame(const ui::Rect& frame, double pageHeight) {
     scrollToPage(page, false);
 }
 
+void YVQuestionPager::setFrameKeepingPages(const ui::Rect& frame, double pageHeight) {
+    if (frame.size.width != table_->frame().size.width) {
+        setFrame(frame, pageHeight);
+        return;
+    }
+    pageHeight_ = pageHeight;
+    table_->setFrame(frame);
+    for (const auto& cell : table_->visibleCells()) {
+        auto page = cell->contentView()->viewWithTag(kPageScrollViewTag);
+        if (!page) continue;
+        ui::Rect pageFrame = page->frame();
+        pageFrame.size.height = pageHeight;
+        page->setFrame(pageFrame);
+    }
+}
+
 double YVQuestionPager::pageWidth() const { return table_->bounds().size.height; }
 
 long YVQuestionPager::numberOfPages() {

@@ -54,6 +54,12 @@ public:
     // Places the pager anew (upright frame) with pages of the height given;
     // the pages on screen are built again and the page shown stays.
     void setFrame(const ui::Rect& frame, double pageHeight);
+    // Moves the pager and changes its height (upright frame), with pages of
+    // the height given, keeping the pages on screen as they are: their
+    // scroll views only take the new height, so a page in the middle of a
+    // pick goes on with it and nothing scrolls. Another width builds the
+    // pages again, as setFrame does.
+    void setFrameKeepingPages(const ui::Rect& frame, double pageHeight);
     void setOwner(const std::shared_ptr<YVQuestionPagerOwner>& owner) { owner_ = owner; }
     // The delegate of every page's vertical scroll view (none by default).
     void setPageScrollViewDelegate(const std::shared_ptr<ui::ScrollViewDelegate>& delegate) {

@@ -18,4 +18,5 @@ void YVSavedPaperSink::record(const AnswerPick& pick) {
     entry.set("isRight", static_cast<long long>(pick.isRight ? 1 : 0));
     entry.set("doTime", pick.doTime);
     YVSavedAnswers::write(subjectId_, fnd::Value(std::move(entry)));
+    if (onRecorded) onRecorded();
 }

@@ -7,6 +7,7 @@
 // the hand-in (core/ProgressWrites.h).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/AnswerSink.h"
@@ -19,6 +20,9 @@ public:
     explicit YVSavedPaperSink(fnd::Value subjectId) : subjectId_(std::move(subjectId)) {}
 
     const fnd::Value& subjectId() const { return subjectId_; }
+    // Called after each pick's write, kept or not (bound to its owner by the
+    // screen, whose line of unsaved answers follows it).
+    std::function<void()> onRecorded;
 
     fnd::Value keptChoice(const fnd::Value& questionId, long long index) const override;
     void record(const AnswerPick& pick) override;

@@ -1,15 +1,19 @@
 // What the hall says about the candidate's progress when QXDS.db takes no
 // more (a full disk, made real by a file size limit): every notice that
 // says the answers were saved says instead that they could not be, until a
-// write of them commits again, which then holds every answer given.
+// write of them commits again, which then holds every answer given; and
+// meanwhile a line under the navigation bar keeps saying it.
 // With QD_RENDER_SNAPSHOTS=<folder> the notices are left there as pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
 
+#include "core/UnsavedProgressNotice.h"
 #include "mocks/QXShortCutKeyMediator.h"
 #include "platform/render/Snapshot.h"
+#include "platform/ui/ProgressHUD.h"
+#include "shell/UnsavedProgressLine.h"
 #include "tests/mocks/hall/ExamHallFixture.h"
 #include "tests/support/StoreFaults.h"
 
@@ -29,6 +33,21 @@ protected:
         if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS"))
             render::Snapshot::writeScreen(std::filesystem::path(folder) / ("hall-" + name + ".png"));
     }
+    // What the two-second status says while it is up, "" when none is.
+    std::string statusSays() const {
+        auto status = std::dynamic_pointer_cast<ui::ProgressHUD>(
+            driver.viewOnScreenWithAccessibilityIdentifier(UnsavedProgressNotice::kStatusIdentifier));
+        return status ? status->detailsLabelText() : std::string();
+    }
+    // What the line under the navigation bar says, "" while it is not on screen.
+    std::string lineSays() const {
+        auto line = std::dynamic_pointer_cast<UnsavedProgressLine>(
+            driver.viewOnScreenWithAccessibilityIdentifier(UnsavedProgressLine::kIdentifier));
+        return line ? line->words() : std::string();
+    }
+    // Where the pages begin, and where the line ends, in the hall's view.
+    double pagesTop() const { return hallOnTop()->tableView()->frame().minY(); }
+    double lineBottom() const { return hallOnTop()->unsavedLine()->frame().maxY(); }
     // The choices the file holds, read through a connection of their own
     // (the hall's holds in memory what the file does not take).
     std::map<long long, std::string> keptChoices() const {
@@ -96,32 +115,52 @@ TEST_F(ExamHallStoreTest, NoNoticeSaysSavedWhileAWriteOfTheProgressFailed) {
 }
 
 // A pick the store cannot keep is said at once, with no tap, and once: the
-// picks after it fail the same way until one is kept again.
-TEST_F(ExamHallStoreTest, APickThatCannotBeKeptIsSaidOnceAtTheTime) {
+// picks after it fail the same way until one is kept again. From the first
+// write that fails (the clock's, before any pick) until one commits, a
+// line under the navigation bar says it, past the status and through the
+// picks and ticks after it, with the pages moved below it; on a healthy
+// disk there is none and the pages begin at the top.
+TEST_F(ExamHallStoreTest, WhatCannotBeKeptIsSaidAtOnceAndByALineUntilAWriteCommits) {
     keepPaper(makeMockPaper(kQuiz, 6, {kMultiple}));
     const std::string said = QXOnlineMockHallMediator::kUnsavedPickMessage;
-    auto saysIt = [&] { return driver.viewWithText(said) != nullptr; };
     enterTheQuiz();
-    for (long first : {0, 3}) {
+    ASSERT_TRUE(pickOnItsPage(0, 0));
+    driver.step(1);
+    EXPECT_EQ(lineSays(), "") << "a healthy disk: no line";
+    EXPECT_EQ(pagesTop(), 0) << "and the pages where they always are";
+    for (long first : {1, 3}) {
         SCOPED_TRACE(first);
         {
             FileSizeCap full(0);
+            driver.step(1);
+            EXPECT_EQ(lineSays(), said) << "the clock's time left was not kept";
+            EXPECT_EQ(statusSays(), "") << "the status is the pick's";
             ASSERT_TRUE(pickOnItsPage(first, 1));
             driver.step(0.3);
-            EXPECT_TRUE(saysIt()) << "said as the pick is handled";
+            EXPECT_EQ(statusSays(), said) << "said as the pick is handled";
             EXPECT_EQ(alertMessage(), "") << "nothing to tap";
             driver.step(2.5);
-            ASSERT_FALSE(saysIt()) << "it passes by itself";
+            ASSERT_EQ(statusSays(), "") << "it passes by itself";
+            EXPECT_EQ(lineSays(), said) << "the line stays";
+            EXPECT_EQ(pagesTop(), lineBottom()) << "the pages stand below the line";
             ASSERT_TRUE(pickOnItsPage(first + 1, 1));
-            driver.step(0.5);
-            EXPECT_FALSE(saysIt()) << "once while the writes fail";
+            driver.step(1.5);
+            EXPECT_EQ(statusSays(), "") << "once while the writes fail";
+            EXPECT_EQ(lineSays(), said) << "through the picks and ticks after it";
         }
-        // Room again: the clock's next tick keeps the time left, the next pick every answer.
-        driver.step(1.5);
+        snapshot("unsaved-line-" + std::to_string(first));
+        // Room again: the clock's next tick keeps the time left, but the
+        // answers wait for their next write, a pick on the page shown, which
+        // keeps every one.
+        driver.step(1);
+        EXPECT_EQ(lineSays(), said) << "the answers are not kept yet";
+        ASSERT_TRUE(pick(first + 1, 0));
+        EXPECT_EQ(lineSays(), "") << "gone as the pick is kept";
+        EXPECT_EQ(pagesTop(), 0) << "the pages take the top back";
+        EXPECT_TRUE(hall()->progressSavedWithId(kQuiz));
         ASSERT_TRUE(pickOnItsPage(first + 2, 0));
         driver.step(0.5);
-        EXPECT_FALSE(saysIt()) << "a pick kept says nothing";
-        EXPECT_TRUE(hall()->progressSavedWithId(kQuiz));
+        EXPECT_EQ(statusSays(), "") << "a pick kept says nothing";
     }
 }
 
@@ -174,8 +213,13 @@ TEST_F(ExamHallStoreTest, AStoreThatMayNotBeWrittenIsReadAndWhatIsSaidNamesItsFo
         EXPECT_EQ(answered(), c.shown);
         ASSERT_TRUE(pickOnItsPage(2, 0));
         driver.step(0.3);
-        EXPECT_TRUE(shows(QXOnlineMockHallMediator::kNotWritablePickMessage + folder));
+        const std::string said = QXOnlineMockHallMediator::kNotWritablePickMessage + folder;
+        EXPECT_EQ(statusSays(), said);
         EXPECT_FALSE(shows(QXOnlineMockHallMediator::kUnsavedPickMessage));
+        driver.step(2.5);
+        EXPECT_EQ(statusSays(), "");
+        EXPECT_EQ(lineSays(), said) << "the line names the folder";
+        EXPECT_EQ(pagesTop(), lineBottom());
         ASSERT_TRUE(driver.tapIdentifier("examExit"));
         EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kNotWritableLeaveMessage + folder);
         snapshot(std::string("not-writable-") + (c.shown.empty() ? "folder" : "read-only"));

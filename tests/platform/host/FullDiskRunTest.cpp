@@ -1,14 +1,23 @@
-// A timed test on a disk that fills up while it runs, through the
-// executable: the settings store is open (the candidate logged in, the test
-// entered) when the disk takes no more. The clock's next save says so in
-// passing ("答案未能保存，请检查存储空间"); two picks then, written nowhere but
-// kept in memory, and the hand-in holds both.
+// A timed test, and the exam hall, on a disk that fills up while they run,
+// through the executable.
+//
+// The timed test: the settings store is open (the candidate logged in, the
+// test entered) when the disk takes no more. The clock's next save says so
+// in passing ("答案未能保存，请检查存储空间"), and a line under the navigation
+// bar keeps saying it after the status has gone; two picks then, written
+// nowhere but kept in memory, with the line still there, and the hand-in
+// holds both. The exam hall: its store fills once the candidate sits in
+// the hall; the line comes with the clock's next tick and stays through
+// the picks after it.
 //
 // The disk is a small tmpfs mounted as the application's
-// Library/Preferences and filled from here. Where none can be mounted (no
-// right to mount), the run's file-size limit is lowered (prlimit) to the
-// length of the store's write-ahead log, where its next write begins, so
-// that it fails as on a full disk.
+// Library/Preferences (the hall: Documents) and filled from here. Where
+// none can be mounted (no right to mount), the run's file-size limit is
+// lowered (prlimit) to the length of the store's write-ahead log, where its
+// next write begins, so that it fails as on a full disk. The line's
+// snapshot is left in the run's snapshot folder (QD_RENDER_SNAPSHOTS) on a
+// tmpfs only: under the lowered limit the picture could not be written
+// either.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -26,6 +35,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
 #include "tests/platform/host/AppRun.h"
+#include "tests/platform/host/MockHallEntry.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -91,13 +101,18 @@ private:
 
 class FullDiskRunTest : public qd::test::PlatformTest {};
 
+// The snapshot step of the line where the filled disk leaves room for it.
+std::string lineShot(const AppRun& app, const FillableDisk& disk, const std::string& name) {
+    return disk.isTmpfs() ? app.snapshotStep(name) : std::string();
+}
+
 TEST_F(FullDiskRunTest, ATimedTestOnAFullDiskSaysSoAndHandsInThePicksKeptInMemory) {
     SampleServer server;
     AppRun app(home(), server);
     FillableDisk disk(app.defaultsFile().parent_path());
-    const std::string steps = scriptFile("common/log-in") +
-                              scriptFile("timed/open-leaf-test", {{"shots", app.snapshotFolder().string()}}) +
-                              scriptFile("timed/picks-on-a-full-disk");
+    const std::string steps =
+        scriptFile("common/log-in") + scriptFile("timed/open-leaf-test", {{"shots", app.snapshotFolder().string()}}) +
+        scriptFile("timed/picks-on-a-full-disk", {{"lineShot", lineShot(app, disk, "timed-unsaved-line")}});
     const int toldLine = lineOf(steps, kToldStep);
     ASSERT_GT(toldLine, 0);
     ASSERT_GT(app.start(steps), 0);
@@ -117,6 +132,28 @@ TEST_F(FullDiskRunTest, ATimedTestOnAFullDiskSaysSoAndHandsInThePicksKeptInMemor
     ASSERT_EQ(details.count(), 2u) << fnd::json::write(details).value_or("");
     for (const auto& entry : details.array())
         EXPECT_EQ(entry["userChoice"].stringValue(), "1") << fnd::json::write(entry).value_or("");
+}
+
+// The exam hall's store (Documents/QXDS.db) on a disk that fills up once
+// the candidate sits in the hall: its clock's next tick cannot keep the
+// time left and the line says so, the picks after it are said at once and
+// the line stays while they go on; leaving says the progress could not be
+// saved.
+TEST_F(FullDiskRunTest, TheExamHallOnAFullDiskKeepsSayingSoWhileThePicksGoOn) {
+    SampleServer server;
+    AppRun app(home(), server);
+    FillableDisk disk(app.appHome() / "Documents");
+    const std::string sitting =
+        scriptFile("mocks/picks-on-a-full-disk", {{"lineShot", lineShot(app, disk, "hall-unsaved-line")}});
+    const std::string steps = scriptFile("common/log-in") + qd::test::mockHallEntrySteps() + sitting;
+    const int firstLine = lineOf(steps, "expect #unsavedProgressLine 30");
+    ASSERT_GT(firstLine, 0);
+    ASSERT_GT(app.start(steps), 0);
+    // In the hall, its paper and first second stored, once the step that waits for the line has begun.
+    ASSERT_TRUE(app.logShows(fnd::format("script line %d:", firstLine), 240)) << app.logText();
+    const std::string filled = disk.fill(app.pid(), app.appHome() / "Documents" / "QXDS.db-wal");
+    ASSERT_EQ(filled, "") << (disk.isTmpfs() ? "filling the tmpfs" : "lowering the run's file-size limit");
+    EXPECT_EQ(app.waitForExit(240), 0) << (disk.isTmpfs() ? "tmpfs" : "file-size limit") << "\n" << app.logText();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/StoryboardSegue.h"
 #include "questions/pages/YVKaoShiView.h"
@@ -24,6 +25,7 @@
 #include "practice/timed/YVSavedProgress.h"
 #include "practice/timed/YVXingCeCeShiDetailViewController.h"
 #include "practice/trees/YVXingCeCeShiViewController.h"
+#include "shell/UnsavedProgressLine.h"
 #include "tests/account/LoginFlowTest.h"
 #include "tests/support/StoreFaults.h"
 
@@ -86,6 +88,22 @@ protected:
                 return page->optionRows().at(option)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
         FAIL() << "no question page on show";
     }
+
+    // What the passing status of unsaved progress says while it is up, "" when none is.
+    std::string statusSays() const {
+        auto status = std::dynamic_pointer_cast<ui::ProgressHUD>(
+            driver.viewOnScreenWithAccessibilityIdentifier(UnsavedProgressNotice::kStatusIdentifier));
+        return status ? status->detailsLabelText() : std::string();
+    }
+    // What the line under the navigation bar says, "" while it is not on screen.
+    std::string lineSays() const {
+        auto line = std::dynamic_pointer_cast<UnsavedProgressLine>(
+            driver.viewOnScreenWithAccessibilityIdentifier(UnsavedProgressLine::kIdentifier));
+        return line ? line->words() : std::string();
+    }
+    // Where the pages begin, and where the line ends, in the screen's view.
+    static double pagesTop(const YVTimedDetailViewController& screen) { return screen.table()->frame().minY(); }
+    static double lineBottom(const YVTimedDetailViewController& screen) { return screen.unsavedLine()->frame().maxY(); }
 
     // Leaves a PNG to look at when QD_RENDER_SNAPSHOTS names a folder.
     void snapshot(const std::string& name) {
@@ -334,7 +352,7 @@ TEST_F(TimedScreenTest, PicksTheDiskDoesNotTakeAreSaidOnceAndGoWithTheHandIn) {
     logIn();
     auto test = openTest();
     ASSERT_TRUE(test);
-    auto saysIt = [&] { return driver.viewWithText(UnsavedProgressNotice::kText) != nullptr; };
+    auto saysIt = [&] { return statusSays() == UnsavedProgressNotice::kText; };
     {
         qd::test::FileSizeCap full(0);
         ASSERT_FALSE(saysIt());
@@ -361,6 +379,82 @@ TEST_F(TimedScreenTest, PicksTheDiskDoesNotTakeAreSaidOnceAndGoWithTheHandIn) {
         const fnd::Value& entry = sent["doQuestionDetails"].at(i);
         EXPECT_EQ(entry["questionId"].integerValue(), test->data[i]->questionId.integerValue());
         EXPECT_EQ(entry["userChoice"].stringValue(), "1");
+    }
+}
+
+// While the test's progress is not being saved, a line under the
+// navigation bar says so, from the first write that fails (a pick, or the
+// clock's saving of the time left) past the passing status and through the
+// picks and ticks after it, with the pages moved below it; the first write
+// that commits once there is room takes it away. A healthy disk: no line,
+// the pages at the top.
+TEST_F(TimedScreenTest, ALineSaysTheAnswersAreNotSavedUntilAWriteCommits) {
+    logIn();
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    EXPECT_EQ(lineSays(), "");
+    EXPECT_EQ(pagesTop(*test), 0);
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+    } firstFailures[] = {
+        {"a pick", [&] { pick(*test, 1); }},
+        {"the time left", [&] { driver.step(YVTimeLeftSaving::kEvery); }},
+    };
+    for (const auto& first : firstFailures) {
+        SCOPED_TRACE(first.name);
+        {
+            qd::test::FileSizeCap full(0);
+            first.fail();
+            driver.step(0.3);
+            EXPECT_EQ(lineSays(), UnsavedProgressNotice::kText) << "shown as the write fails";
+            driver.step(UnsavedProgressNotice::kSeconds + 0.5);
+            EXPECT_EQ(statusSays(), "") << "the status passes";
+            EXPECT_EQ(lineSays(), UnsavedProgressNotice::kText) << "the line stays";
+            EXPECT_EQ(pagesTop(*test), lineBottom(*test)) << "the pages stand below the line";
+            pick(*test, 1);
+            driver.step(YVTimeLeftSaving::kEvery);
+            EXPECT_EQ(lineSays(), UnsavedProgressNotice::kText) << "through the picks and ticks after it";
+            EXPECT_FALSE(ProgressWrites::saved(YVPlistFileManager::kKaoshiPlist));
+        }
+        snapshot(std::string("timed-test-unsaved-line-") + (first.name[0] == 'a' ? "pick" : "time"));
+        // Room again: the next pick commits, and with it what waited.
+        pick(*test, 1);
+        driver.step(0.3);
+        EXPECT_TRUE(ProgressWrites::saved(YVPlistFileManager::kKaoshiPlist));
+        EXPECT_EQ(lineSays(), "");
+        EXPECT_EQ(pagesTop(*test), 0) << "the pages take the top back";
+        driver.step(UnsavedProgressNotice::kSeconds + 0.5);
+    }
+    EXPECT_EQ(test->currentIndex, 4) << "each pick moved on";
+}
+
+// The line says why, as the status does: room, or the folder that may not
+// be written (the store opened again while it cannot be, as at a start).
+TEST_F(TimedScreenTest, TheLineSaysWhyTheAnswersAreNotSaved) {
+    logIn();
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    const auto preferences = fnd::UserDefaults::standard().file().parent_path();
+    const struct {
+        fnd::WriteRefusal why;
+        std::string said;
+    } cases[] = {
+        {fnd::WriteRefusal::NoRoom, UnsavedProgressNotice::kText},
+        {fnd::WriteRefusal::NotWritable, UnsavedProgressNotice::kNotWritableText + preferences.string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fnd::describe(c.why));
+        fnd::UserDefaults::resetStandard();
+        qd::test::CannotBeWritten fault(c.why, preferences);
+        if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+        pick(*test, 1);
+        driver.step(UnsavedProgressNotice::kSeconds + 0.5);
+        EXPECT_EQ(statusSays(), "");
+        EXPECT_EQ(lineSays(), c.said);
+        EXPECT_EQ(pagesTop(*test), lineBottom(*test)) << "a long folder takes more lines, never the page's";
+        // A full disk takes no picture either: only the folder's line is left to look at.
+        if (c.why == fnd::WriteRefusal::NotWritable) snapshot("timed-test-unsaved-line-folder");
     }
 }
 
