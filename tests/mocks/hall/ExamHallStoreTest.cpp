@@ -116,10 +116,10 @@ TEST_F(ExamHallStoreTest, NoNoticeSaysSavedWhileAWriteOfTheProgressFailed) {
 
 // A pick the store cannot keep is said at once, with no tap, and once: the
 // picks after it fail the same way until one is kept again. From the first
-// write that fails (the clock's, before any pick) until one commits, a
-// line under the navigation bar says it, past the status and through the
-// picks and ticks after it, with the pages moved below it; on a healthy
-// disk there is none and the pages begin at the top.
+// write that fails (the clock's, before any pick) until what is held in
+// memory reaches the file, a line under the navigation bar says it, past
+// the status and through the picks and ticks after it, with the pages moved
+// below it; on a healthy disk there is none and the pages begin at the top.
 TEST_F(ExamHallStoreTest, WhatCannotBeKeptIsSaidAtOnceAndByALineUntilAWriteCommits) {
     keepPaper(makeMockPaper(kQuiz, 6, {kMultiple}));
     const std::string said = QXOnlineMockHallMediator::kUnsavedPickMessage;
@@ -149,15 +149,14 @@ TEST_F(ExamHallStoreTest, WhatCannotBeKeptIsSaidAtOnceAndByALineUntilAWriteCommi
             EXPECT_EQ(lineSays(), said) << "through the picks and ticks after it";
         }
         snapshot("unsaved-line-" + std::to_string(first));
-        // Room again: the clock's next tick keeps the time left, but the
-        // answers wait for their next write, a pick on the page shown, which
-        // keeps every one.
+        EXPECT_EQ(keptChoices().count(first + 1), 0u) << "the picks are held in memory only";
+        // Room again: the clock's next tick writes everything held, the
+        // answers with the time left, and the line goes.
         driver.step(1);
-        EXPECT_EQ(lineSays(), said) << "the answers are not kept yet";
-        ASSERT_TRUE(pick(first + 1, 0));
-        EXPECT_EQ(lineSays(), "") << "gone as the pick is kept";
+        EXPECT_EQ(lineSays(), "") << "gone as the tick writes what was held";
         EXPECT_EQ(pagesTop(), 0) << "the pages take the top back";
         EXPECT_TRUE(hall()->progressSavedWithId(kQuiz));
+        EXPECT_EQ(keptChoices().count(first + 1), 1u) << "the picks held are in the file";
         ASSERT_TRUE(pickOnItsPage(first + 2, 0));
         driver.step(0.5);
         EXPECT_EQ(statusSays(), "") << "a pick kept says nothing";
