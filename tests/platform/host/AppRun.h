@@ -75,7 +75,10 @@ public:
 
     // What the runs that follow start with.
     // The application's home: a folder of that name under the test's ("app").
-    void useHome(const std::string& name) { home_ = name; }
+    void useHome(const std::string& name) {
+        home_ = name;
+        guideMarked_ = false;
+    }
     // A first run shows the first-run guide.
     void startAsFirstRun(bool firstRun) { firstRun_ = firstRun; }
     // The older tile desktop as the first screen (the setting "app.firstScreen")
@@ -144,7 +147,7 @@ public:
                 const std::vector<std::string>& extraArguments = {}) {
         stop();
         ++runs_;
-        if (!firstRun_) markGuideSeen();
+        if (!firstRun_ && !guideMarked_) markGuideSeen();
         std::ofstream(scriptPath()) << steps;
         const std::string executable = appExecutable();
         std::vector<std::string> arguments{executable,   "--headless", "--home",   appHome().string(),
@@ -317,17 +320,22 @@ private:
     }
 
     // What leaving the first-run guide stores, in the application's own user defaults.
-    void markGuideSeen() const {
+    // Once, before the first start that is no first run: the runs after it
+    // find the store as the last run left it (a test that breaks or locks
+    // the store between runs must not have it mended here).
+    void markGuideSeen() {
         fnd::UserDefaults defaults(defaultsFile());
         defaults.setObject(fnd::Value(fnd::Dictionary{{"11", "11"}}), "isFirst");
         defaults.setObject("1", "guideSeen");
         defaults.synchronize();
+        guideMarked_ = true;
     }
 
     std::filesystem::path folder_;
     std::string apiBase_;
     std::string home_ = "app";
     bool firstRun_ = false;
+    bool guideMarked_ = false;
     bool desktop_ = false;
     std::optional<rlim_t> fileSizeLimit_;
     bool heldToFileModes_ = false;
