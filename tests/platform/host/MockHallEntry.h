@@ -32,6 +32,19 @@ inline std::string mockHallEntrySteps() {
            "expect-idle 30\n";
 }
 
+// A single choice on the page of the question shown (from 0), which the
+// hall follows to the next question.
+inline std::string hallPickSteps(int question, int option) {
+    return "drag 160,420 160,160 0.3\ntap #examOption." + std::to_string(option) + "\nexpect #examStem." +
+           std::to_string(question + 1) + " 10\n";
+}
+
+// The answer sheet's first row: points inside tiles 1 to 3 beside the
+// number, filled with the answered tiles' colour, white in an empty ring.
+inline constexpr double kSheetTileX[] = {22, 86, 150};
+inline constexpr double kSheetTileY = 126;
+inline constexpr const char* kAnsweredTile = "#23ACC4";
+
 // The choices of the last hand-in of a mock among `handIns` (the server's
 // record of "onlineExam/handInExam"): question index -> the choice sent,
 // questions left blank left out.

@@ -80,7 +80,8 @@ TEST_F(StoresHeldInMemoryRunTest, AKilledSittingWithoutItsSharedMemoryIsReadWhol
     const auto data = app.appHome();
     const std::vector<std::filesystem::path> stores{data / "Documents" / "QXDS.db", app.defaultsFile()};
     for (const auto& store : stores) {
-        ASSERT_GT(std::filesystem::file_size(store.string() + "-wal"), 0u) << store << ": the last commits are in the log";
+        ASSERT_GT(std::filesystem::file_size(store.string() + "-wal"), 0u)
+            << store << ": the last commits are in the log";
         ASSERT_TRUE(std::filesystem::remove(store.string() + "-shm")) << store;
     }
     if (!app.holdToFileModes()) GTEST_SKIP() << "file modes cannot hold a run back here (root without CAP_SETPCAP)";
@@ -88,15 +89,15 @@ TEST_F(StoresHeldInMemoryRunTest, AKilledSittingWithoutItsSharedMemoryIsReadWhol
 
     // Logged in still, and the timed test is offered back.
     const std::string offer = "expect \"系统提示\" 30\n" + app.snapshotStep("read-only-home-killed") +
-                              "tap \"确定\"\nexpect \"2027国考备考全攻略\" 40\nexpect-not #loginButton 2\n" + openTheTest +
-                              "expect \"自动保存\" 10\nquit\n";
+                              "tap \"确定\"\nexpect \"2027国考备考全攻略\" 40\nexpect-not #loginButton 2\n" +
+                              openTheTest + "expect \"自动保存\" 10\nquit\n";
     const int offered = app.runScript(offer, 300);
     const std::string offerLog = app.logText();
     // The sheet shows both picks, and the hand-in carries them with a new one.
-    const std::string handIn = "expect \"系统提示\" 30\ntap \"确定\"\n" + qd::test::mockHallEntrySteps() +
-                               "expect #examStem.1 10\n" + kOpenTheSheet + app.snapshotStep("read-only-home-killed-sheet") +
-                               "tap #sheetTile.3\nexpect #examStem.2 10\ndrag 160,420 160,160 0.3\ntap #examOption.2\n" +
-                               kHandIn + "quit\n";
+    const std::string handIn =
+        "expect \"系统提示\" 30\ntap \"确定\"\n" + qd::test::mockHallEntrySteps() + "expect #examStem.1 10\n" +
+        kOpenTheSheet + app.snapshotStep("read-only-home-killed-sheet") +
+        "tap #sheetTile.3\nexpect #examStem.2 10\ndrag 160,420 160,160 0.3\ntap #examOption.2\n" + kHandIn + "quit\n";
     const int handedIn = app.runScript(handIn, 300);
     setWritable(data, true);
 
@@ -193,8 +194,8 @@ TEST_F(StoresHeldInMemoryRunTest, ASittingHeldInMemoryIsWrittenOnceTheHomeTakesW
         EXPECT_NE(heldLog.find("database: QXDS.db takes writes again"), std::string::npos) << heldLog;
         expectTwoPicksOnTheSheet(app.snapshotFolder() / (sheet + ".png"));
 
-        const std::string handIn = qd::test::mockHallEntrySteps() + "expect #examStem.1 10\n" +
-                                   "expect-not " + kLine + " 2\n" + kHandIn + "quit\n";
+        const std::string handIn = qd::test::mockHallEntrySteps() + "expect #examStem.1 10\n" + "expect-not " + kLine +
+                                   " 2\n" + kHandIn + "quit\n";
         ASSERT_EQ(app.runScript(handIn, 300), 0) << app.logText();
         EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), qd::test::kFullMockId),
                   (std::map<long long, std::string>{{0, "1"}, {1, "2"}}));
