@@ -11,13 +11,6 @@
 // that it fails as on a full disk.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -27,67 +20,18 @@
 #include "platform/foundation/Json.h"
 #include "tests/platform/host/AppRun.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/support/FillableDisk.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
 
 using qd::test::AppRun;
+using qd::test::FillableDisk;
 using qd::test::lineOf;
 using qd::test::SampleServer;
 using qd::test::scriptFile;
 
 constexpr const char* kToldStep = "expect \"答案未能保存，请检查存储空间\" 30";
-
-// The application's settings folder on a disk that can be filled: a small
-// tmpfs mounted over it while this lives (unmounted at its end, whatever
-// the case's verdict), else a run's file-size limit.
-class FillableDisk {
-public:
-    explicit FillableDisk(std::filesystem::path folder) : folder_(std::move(folder)) {
-        std::filesystem::create_directories(folder_);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0700") == 0;
-    }
-    ~FillableDisk() {
-        // Detached even while a run that a failed assertion left still holds a file there.
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    FillableDisk(const FillableDisk&) = delete;
-    FillableDisk& operator=(const FillableDisk&) = delete;
-
-    bool isTmpfs() const { return mounted_; }
-
-    // The disk takes no more from the run: the tmpfs filled to its last
-    // page, or the run's file-size limit lowered to the length of the
-    // write-ahead log. Empty when done, else what went wrong.
-    std::string fill(pid_t run, const std::filesystem::path& writeAheadLog) const {
-        return mounted_ ? fillTmpfs() : limitTo(run, writeAheadLog);
-    }
-
-private:
-    std::string fillTmpfs() const {
-        int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) return std::strerror(errno);
-        const std::vector<char> block(64 * 1024, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {}
-        const int error = errno;
-        ::close(fd);
-        return error == ENOSPC ? std::string() : std::strerror(error);
-    }
-
-    static std::string limitTo(pid_t run, const std::filesystem::path& writeAheadLog) {
-        std::error_code error;
-        const auto length = std::filesystem::file_size(writeAheadLog, error);
-        if (error || length == 0) return "no write-ahead log at " + writeAheadLog.string();
-        rlimit before{};
-        if (::prlimit(run, RLIMIT_FSIZE, nullptr, &before) != 0) return std::strerror(errno);
-        const rlimit lowered{length, before.rlim_max};
-        if (::prlimit(run, RLIMIT_FSIZE, &lowered, nullptr) != 0) return std::strerror(errno);
-        return {};
-    }
-
-    std::filesystem::path folder_;
-    bool mounted_ = false;
-};
 
 class FullDiskRunTest : public qd::test::PlatformTest {};
 
