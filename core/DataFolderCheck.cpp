@@ -16,11 +16,17 @@ namespace {
 constexpr const char* kUnwritableMessage =
     "数据目录无法写入，之前的做题进度仍会显示，但新的做题记录、笔记和设置都无法保存。请检查数据目录的写入权限：";
 
-// The one message of this launch: a folder that cannot be written first,
-// then a full disk, then a store that may not be written in a folder that may.
+// The one message of this launch: a data folder that takes nothing (no
+// room, or no right to write) first, then a store read for want of room,
+// then a store that may not be written in a folder that may.
 std::optional<std::string> messageOfThisLaunch() {
     const auto readOnly = fnd::readonlystores::takeUntold();
     if (auto unwritable = fnd::sandbox::unwritableDataFolder()) {
+        if (unwritable->why == fnd::WriteRefusal::NoRoom) {
+            fnd::logWarning("the data folder has no room: %@ (%@); what it holds is read, nothing new is kept",
+                            unwritable->folder.string(), unwritable->reason.message());
+            return std::string(kNoRoomMessage);
+        }
         fnd::logWarning("the data folder cannot be written: %@ (%@); what it holds is read, nothing new is kept",
                         unwritable->folder.string(), unwritable->reason.message());
         return messageFor(fnd::sandbox::home());

@@ -1,6 +1,7 @@
 // At launch: a data folder that cannot be written (a home made read-only, a
-// disk mounted read-only), or a store that could only be opened for reading
-// (a full disk with no room for its shared memory: fnd::readonlystores),
+// disk mounted read-only, a full disk), or a store that could only be
+// opened for reading (a full disk with no room for its shared memory:
+// fnd::readonlystores),
 // keeps nothing new of the run: answers, notes, settings, a new login. What
 // the stores hold is still read and shown, the session and earlier progress
 // among it. The candidate is told once, by one alert titled "系统提示" that

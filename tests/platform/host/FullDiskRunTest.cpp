@@ -1,15 +1,25 @@
-// A timed test on a disk that fills up while it runs, through the
-// executable: the settings store is open (the candidate logged in, the test
-// entered) when the disk takes no more. The clock's next save says so in
-// passing ("答案未能保存，请检查存储空间"); two picks then, written nowhere but
-// kept in memory, and the hand-in holds both.
+// A full disk, through the executable.
 //
-// The disk is a small tmpfs mounted as the application's
-// Library/Preferences and filled from here. Where none can be mounted (no
-// right to mount), the run's file-size limit is lowered (prlimit) to the
-// length of the store's write-ahead log, where its next write begins, so
-// that it fails as on a full disk.
+// A timed test on a disk that fills up while it runs: the settings store is
+// open (the candidate logged in, the test entered) when the disk takes no
+// more. The clock's next save says so in passing ("答案未能保存，请检查存储空间");
+// two picks then, written nowhere but kept in memory, and the hand-in holds
+// both.
+//
+// A start on a full disk after a kill, the stores' logs and shared memory
+// left beside them (so the stores open as on a healthy disk), says at once
+// that the storage is full; a start with room again says nothing.
+//
+// The disk is a small tmpfs mounted as the application's home (or its
+// Library/Preferences) and filled from here. Where none can be mounted (no
+// right to mount), the run's file-size limit is lowered: for the timed test
+// (prlimit) to the length of the store's write-ahead log, where its next
+// write begins, so that it fails as on a full disk; for a start, below what
+// the start's check of the data folders writes.
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <map>
@@ -32,6 +42,12 @@ using qd::test::SampleServer;
 using qd::test::scriptFile;
 
 constexpr const char* kToldStep = "expect \"答案未能保存，请检查存储空间\" 30";
+constexpr const char* kNoRoomMessage =
+    "存储空间已满，之前的做题进度和登录信息仍然保留，但新的做题记录、笔记和设置都无法保存。请清理存储空间后重新打开。";
+constexpr const char* kHomeFeed = "expect \"2027国考备考全攻略\" 40\n";
+// Above what the stores' shared memory takes (32 KB, left by the kill),
+// below what the start's check writes.
+constexpr rlim_t kBelowTheCheck = 48 * 1024;
 
 class FullDiskRunTest : public qd::test::PlatformTest {};
 
@@ -61,6 +77,39 @@ TEST_F(FullDiskRunTest, ATimedTestOnAFullDiskSaysSoAndHandsInThePicksKeptInMemor
     ASSERT_EQ(details.count(), 2u) << fnd::json::write(details).value_or("");
     for (const auto& entry : details.array())
         EXPECT_EQ(entry["userChoice"].stringValue(), "1") << fnd::json::write(entry).value_or("");
+}
+
+TEST_F(FullDiskRunTest, AStartOnAFullDiskAfterAKillSaysSoAndAStartWithRoomSaysNothing) {
+    SampleServer server;
+    AppRun app(home(), server);
+    FillableDisk disk(app.appHome(), "64m");
+    const std::string loggedIn = scriptFile("common/log-in") + kHomeFeed + "stay\n";
+    ASSERT_GT(app.start(loggedIn), 0);
+    ASSERT_TRUE(app.logShows(fnd::format("script line %d:", lineOf(loggedIn, "stay")), 240)) << app.logText();
+    ASSERT_EQ(::kill(app.pid(), SIGKILL), 0);
+    ASSERT_EQ(app.waitForExit(60), -1);
+    for (const char* left : {"-wal", "-shm"})
+        ASSERT_TRUE(std::filesystem::exists(app.defaultsFile().string() + left)) << left;
+    // The guide counts as seen already. This process opens the store no
+    // more: its closing would fold the log away, as a clean quit does.
+    app.startAsFirstRun(true);
+    if (disk.isTmpfs()) ASSERT_EQ(disk.fill(), "");
+    else app.limitFileSize(kBelowTheCheck);
+
+    std::string steps = "expect \"系统提示\" 30\nexpect \"" + std::string(kNoRoomMessage) + "\" 5\n";
+    steps += "tap \"确定\"\nexpect-not \"系统提示\" 5\n" + std::string(kHomeFeed) + "expect-not #loginButton 2\nquit\n";
+    EXPECT_EQ(app.runScript(steps, 240), 0) << (disk.isTmpfs() ? "tmpfs" : "file-size limit") << "\n" << app.logText();
+    // Said by the start's check, before any write of the run was refused.
+    EXPECT_NE(app.logText().find("the data folder has no room: " + (app.appHome() / "Documents").string()),
+              std::string::npos)
+        << app.logText();
+
+    // Room again: the start says nothing, the candidate still logged in.
+    if (disk.isTmpfs()) disk.empty();
+    else app.limitFileSize(RLIM_INFINITY);
+    EXPECT_EQ(
+        app.runScript(std::string(kHomeFeed) + "expect-not \"系统提示\" 0\nexpect-not #loginButton 0\nquit\n", 240), 0)
+        << app.logText();
 }
 
 }  // namespace
