@@ -43,7 +43,8 @@ using qd::test::scriptFile;
 
 constexpr const char* kToldStep = "expect \"答案未能保存，请检查存储空间\" 30";
 constexpr const char* kNoRoomMessage =
-    "存储空间已满，之前的做题进度和登录信息仍然保留，但新的做题记录、笔记和设置都无法保存。请清理存储空间后重新打开。";
+    "存储空间已满，之前的做题进度和登录信息仍然保留。请清理存储空间：新的做题记录、笔记和设置在应用打开期间都会保留，"
+    "有空间后自动保存，在此之前请不要关闭应用。";
 constexpr const char* kHomeFeed = "expect \"2027国考备考全攻略\" 40\n";
 // Above what the stores' shared memory takes (32 KB, left by the kill),
 // below what the start's check writes.
