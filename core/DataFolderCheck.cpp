@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/ProgressWrites.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/ReadOnlyStores.h"
 #include "platform/foundation/Sandbox.h"
@@ -62,6 +64,25 @@ bool DataFolderCheck::alertIfUnwritable() {
     if (!message) return false;
     show(*message);
     return true;
+}
+
+void DataFolderCheck::listen() {
+    fnd::UserDefaults::onRefusedWrite(
+        fnd::bindToOwner<const fnd::UserDefaults::RefusedWrite&>(this, &DataFolderCheck::writeRefused));
+}
+
+void DataFolderCheck::writeRefused(const fnd::UserDefaults::RefusedWrite& refused) {
+    if (shown_) return;
+    fnd::dispatchAsyncMain(this, [this, refused] { settingRefused(refused); });
+}
+
+// Progress keys are told by the progress' own line as they fail; a write
+// that held nothing else needs no alert.
+void DataFolderCheck::settingRefused(const fnd::UserDefaults::RefusedWrite& refused) {
+    if (shown_ || std::all_of(refused.keys.begin(), refused.keys.end(), ProgressWrites::isProgress)) return;
+    fnd::logWarning("user defaults: a setting could not be written (%@): %@", fnd::describe(refused.why),
+                    refused.file.string());
+    show(messageFor(refused.why, true, refused.file.parent_path()));
 }
 
 void DataFolderCheck::show(const std::string& message) {

@@ -9,8 +9,11 @@
 // in, or the folder to give its rights back to; and not to close the
 // application meanwhile, which would lose what waits in memory.
 //
-// The application delegate keeps one from launch, when it checks the
-// folders and the stores.
+// The application delegate keeps one from launch: it checks the folders
+// and the stores then, and from then on covers a setting the user defaults'
+// file refuses (a switch turned on a disk that filled up meanwhile), which
+// nothing else tells. Progress refused so is told by its own line
+// (UnsavedProgressNotice), and no alert follows for it.
 #pragma once
 
 #include <atomic>
@@ -18,6 +21,7 @@
 #include <string>
 
 #include "platform/foundation/Object.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/WriteRefusal.h"
 
 class DataFolderCheck : public fnd::Object {
@@ -36,10 +40,17 @@ public:
     // when something cannot be written, logs why and shows the alert.
     // Whether it did.
     bool alertIfUnwritable();
+    // From now on: after a write of the user defaults that the file refused
+    // and that held a setting (a key that is no progress), the alert in the
+    // words for the reason, unless one was shown this run.
+    void listen();
     // Whether the alert was shown this run.
     bool shown() const { return shown_; }
 
 private:
+    // On the writing thread.
+    void writeRefused(const fnd::UserDefaults::RefusedWrite& refused);
+    void settingRefused(const fnd::UserDefaults::RefusedWrite& refused);
     void show(const std::string& message);
 
     std::atomic<bool> shown_{false};

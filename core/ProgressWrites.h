@@ -27,4 +27,6 @@ public:
     static bool write(const std::vector<std::pair<std::string, fnd::Value>>& values);
     // Whether the key's progress as last written is in the file.
     static bool saved(std::string_view key);
+    // Whether the key is one of the progress written here (on the UI thread).
+    static bool isProgress(std::string_view key);
 };

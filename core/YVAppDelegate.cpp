@@ -64,6 +64,7 @@ bool YVAppDelegate::application_didFinishLaunchingWithOptions(const App& app, co
     mStoreNotice = std::make_shared<LocalStoreNotice>();
     mStoreNotice->listen();
     mFolderCheck = std::make_shared<DataFolderCheck>();
+    mFolderCheck->listen();
     auto config = QXSystemConfig::sharedQXSystemConfig();
     config->registerAllModules();
     YVNetWorkTool::startMonitorNetWork();

@@ -5,6 +5,9 @@
 // the run's new work is kept while the application stays open and saved by
 // itself once the disk takes it (never to open it again: that would lose
 // it); earlier progress is said to be kept only when the stores were read.
+// Later, a setting that the user defaults' file refuses brings the same
+// alert if none was shown this run; progress refused alone brings none (its
+// own line tells it).
 #include "core/DataFolderCheck.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgressWrites.h"
 #include "platform/foundation/ReadOnlyStores.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/OverlayWindow.h"
 #include "tests/support/FillableDisk.h"
@@ -40,6 +46,16 @@ std::string notWritable(const std::filesystem::path& folder, bool readWhole = tr
 
 class DataFolderCheckTest : public qd::test::PlatformTest {
 protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        check = std::make_shared<DataFolderCheck>();
+    }
+    void TearDown() override {
+        fnd::UserDefaults::onRefusedWrite(nullptr);
+        check.reset();
+        PlatformTest::TearDown();
+    }
+
     // The messages of the alerts shown, each checked to be the data folder's.
     static std::vector<std::string> shown() {
         std::vector<std::string> messages;
@@ -56,12 +72,16 @@ protected:
         for (const auto& overlay : ui::OverlayWindow::overlays())
             if (auto alert = std::dynamic_pointer_cast<ui::AlertView>(overlay)) alert->buttonTapped(0);
     }
+    // What a write made on the UI thread brings there.
+    static void settle() { fnd::RunLoop::main().drain(); }
     // The launch's check, then one more in the same run, the fault still there: one alert a run.
     static bool checkTwice(DataFolderCheck& c) {
         const bool first = c.alertIfUnwritable();
         EXPECT_FALSE(c.alertIfUnwritable()) << "one alert a run";
         return first;
     }
+
+    std::shared_ptr<DataFolderCheck> check;
 };
 
 TEST_F(DataFolderCheckTest, TheLaunchAlertSaysWhatTheCheckFound) {
@@ -137,6 +157,64 @@ TEST_F(DataFolderCheckTest, TheLaunchAlertSaysWhatTheCheckFound) {
         EXPECT_EQ(launch->shown(), !c.said.empty());
         dismissAll();
     }
+}
+
+// A setting refused brings the alert in the words for why, once a run;
+// progress refused alone brings none.
+TEST_F(DataFolderCheckTest, ARefusedSettingBringsTheAlertOnceARun) {
+    const auto preferences = fnd::sandbox::preferences();
+    ASSERT_TRUE(ProgressWrites::write("kaoshiPlist", fnd::Value("first pick")));
+    const struct Case {
+        WriteRefusal why;
+        std::string said;
+    } cases[] = {{WriteRefusal::NoRoom, kNoRoom}, {WriteRefusal::NotWritable, notWritable(preferences)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fnd::describe(c.why));
+        // A run of its own: what the last one noted was told then.
+        fnd::readonlystores::forget();
+        auto run = std::make_shared<DataFolderCheck>();
+        ASSERT_FALSE(run->alertIfUnwritable());
+        run->listen();
+        // Opened again while it cannot be written, as at a start.
+        fnd::UserDefaults::resetStandard();
+        qd::test::CannotBeWritten fault(c.why, preferences);
+        if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+        auto& defaults = fnd::UserDefaults::standard();
+
+        EXPECT_FALSE(ProgressWrites::write("kaoshiPlist", fnd::Value("pick")));
+        EXPECT_FALSE(
+            ProgressWrites::write({{"kaoshiPlist", fnd::Value("pick")}, {"kaoshiTimePlist", fnd::Value("895")}}));
+        settle();
+        EXPECT_EQ(shown(), std::vector<std::string>{}) << "progress alone is told by its own line";
+
+        // Two refused before the UI thread comes to them: one alert.
+        defaults.setObject("1", "ISEnableChooseCollectField");
+        EXPECT_FALSE(defaults.synchronize());
+        defaults.setObject("1", "guideSeen");
+        EXPECT_FALSE(defaults.synchronize());
+        settle();
+        EXPECT_EQ(shown(), std::vector<std::string>{c.said});
+        dismissAll();
+
+        defaults.setObject("0", "ISEnableChooseCollectField");
+        EXPECT_FALSE(defaults.synchronize());
+        EXPECT_FALSE(ProgressWrites::write("kaoshiPlist", fnd::Value("pick")));
+        settle();
+        EXPECT_EQ(shown(), std::vector<std::string>{}) << "once a run";
+    }
+}
+
+TEST_F(DataFolderCheckTest, AfterTheLaunchAlertARefusedSettingSaysNothingMore) {
+    check->listen();
+    {
+        qd::test::FileSizeCap full(0);
+        ASSERT_TRUE(check->alertIfUnwritable());
+        fnd::UserDefaults::standard().setObject("1", "ISEnableChooseCollectField");
+        EXPECT_FALSE(fnd::UserDefaults::standard().synchronize());
+        settle();
+    }
+    EXPECT_EQ(shown(), std::vector<std::string>{kNoRoom});
+    dismissAll();
 }
 
 }  // namespace

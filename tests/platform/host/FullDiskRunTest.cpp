@@ -4,7 +4,8 @@
 // open (the candidate logged in, the test entered) when the disk takes no
 // more. The clock's next save says so in passing ("答案未能保存，请检查存储空间");
 // two picks then, written nowhere but kept in memory, and the hand-in holds
-// both.
+// both. A setting changed on a disk that filled up meanwhile (the
+// favourites folder switch) brings the data-folder alert, once.
 //
 // A start on a full disk after a kill, the stores' logs and shared memory
 // left beside them (so the stores open as on a healthy disk), says at once
@@ -15,13 +16,16 @@
 // right to mount), the run's file-size limit is lowered: for the timed test
 // (prlimit) to the length of the store's write-ahead log, where its next
 // write begins, so that it fails as on a full disk; for a start, below what
-// the start's check of the data folders writes.
+// the start's check of the data folders writes. The setting needs the
+// tmpfs: a write past the limit under a running store is an I/O error to
+// SQLite that names no reason, where a full disk says no room.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,6 +115,25 @@ TEST_F(FullDiskRunTest, AStartOnAFullDiskAfterAKillSaysSoAndAStartWithRoomSaysNo
     EXPECT_EQ(
         app.runScript(std::string(kHomeFeed) + "expect-not \"系统提示\" 0\nexpect-not #loginButton 0\nquit\n", 240), 0)
         << app.logText();
+}
+
+TEST_F(FullDiskRunTest, ASettingChangedOnADiskFilledMeanwhileBringsTheAlertOnce) {
+    SampleServer server;
+    AppRun app(home(), server);
+    FillableDisk disk(app.appHome(), "64m");
+    if (!disk.isTmpfs()) GTEST_SKIP() << "no tmpfs can be mounted here (see the top of the file)";
+    const auto filled = home() / "disk-filled";
+    const std::string steps =
+        scriptFile("common/log-in") +
+        scriptFile("settings/choose-folder-on-a-full-disk", {{"filled", filled.string()}, {"message", kNoRoomMessage}});
+    const int waitLine = lineOf(steps, "expect-file \"" + filled.string() + "\" 240");
+    ASSERT_GT(waitLine, 0);
+    ASSERT_GT(app.start(steps), 0);
+    // The settings are on screen, their store open, once the step that waits for the disk has begun.
+    ASSERT_TRUE(app.logShows(fnd::format("script line %d:", waitLine), 240)) << app.logText();
+    ASSERT_EQ(disk.fill(), "");
+    std::ofstream(filled) << "full\n";
+    EXPECT_EQ(app.waitForExit(240), 0) << app.logText();
 }
 
 }  // namespace
