@@ -42,3 +42,5 @@ bool ProgressWrites::write(const std::vector<std::pair<std::string, fnd::Value>>
 }
 
 bool ProgressWrites::saved(std::string_view key) { return !fnd::UserDefaults::standard().isUnsaved(key); }
+
+bool ProgressWrites::isProgress(std::string_view key) { return progressKeys().contains(key); }

@@ -31,4 +31,6 @@ public:
     // failed and none has committed since. The timed screens' line that
     // says the answers are not being saved follows it.
     static bool waiting();
+    // Whether the key is one of the progress written here (on the UI thread).
+    static bool isProgress(std::string_view key);
 };

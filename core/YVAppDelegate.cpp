@@ -63,6 +63,8 @@ YVAppDelegate::~YVAppDelegate() {
 bool YVAppDelegate::application_didFinishLaunchingWithOptions(const App& app, const fnd::Value& options) {
     mStoreNotice = std::make_shared<LocalStoreNotice>();
     mStoreNotice->listen();
+    mFolderCheck = std::make_shared<DataFolderCheck>();
+    mFolderCheck->listen();
     auto config = QXSystemConfig::sharedQXSystemConfig();
     config->registerAllModules();
     YVNetWorkTool::startMonitorNetWork();
@@ -73,7 +75,7 @@ bool YVAppDelegate::application_didFinishLaunchingWithOptions(const App& app, co
     if (window) window->setBackgroundColor(ui::Color::rgb255(35, 172, 196));
     chooseFirstScreen(window);
     prepareFirstScreen(window);
-    DataFolderCheck::alertIfUnwritable();
+    mFolderCheck->alertIfUnwritable();
     if (auto push = pushProxy()) {
         push->UMSetUp(options);
         // The push that launched the application, if one did: its message

@@ -1,13 +1,15 @@
 // The application delegate: the launch sequence, the pause and restart of
 // the older timed screens across background and foreground (announced on the
 // facade), incoming URLs, the push device token and incoming pushes; and the
-// word to the candidate when a local store could not be read (LocalStoreNotice).
+// word to the candidate when a local store could not be read (LocalStoreNotice)
+// or the data folders cannot take what the run writes (DataFolderCheck).
 #pragma once
 
 #include <memory>
 
 #include "platform/ui/ApplicationDelegate.h"
 
+class DataFolderCheck;
 class LocalStoreNotice;
 
 class YVAppDelegate : public ui::ApplicationDelegate {
@@ -35,4 +37,5 @@ private:
     bool routeURL(const std::string& url);
 
     std::shared_ptr<LocalStoreNotice> mStoreNotice;
+    std::shared_ptr<DataFolderCheck> mFolderCheck;
 };

@@ -21,11 +21,11 @@ Record& record() {
 
 }  // namespace
 
-bool note(const std::filesystem::path& file, WriteRefusal why) {
+bool note(const std::filesystem::path& file, WriteRefusal why, bool readWhole) {
     auto& shared = record();
     std::lock_guard lock(shared.mutex);
     if (!shared.noted.insert(file).second) return false;
-    shared.untold.push_back({file, why});
+    shared.untold.push_back({file, why, readWhole});
     return true;
 }
 

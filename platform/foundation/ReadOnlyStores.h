@@ -15,10 +15,14 @@ namespace fnd::readonlystores {
 struct Store {
     std::filesystem::path file;
     WriteRefusal why;
+    // Whether what the file holds was read: false for a store that had to
+    // start empty (its log unreadable without shared memory, and no place
+    // to read a copy in), whose earlier content the candidate does not see.
+    bool readWhole = true;
 };
 
 // Notes the store; whether it was not noted before this run.
-bool note(const std::filesystem::path& file, WriteRefusal why);
+bool note(const std::filesystem::path& file, WriteRefusal why, bool readWhole = true);
 
 // The stores noted and not handed out yet, in the order they were noted.
 std::vector<Store> takeUntold();

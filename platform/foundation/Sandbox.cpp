@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/foundation/Log.h"
 #include "platform/foundation/Settings.h"
 
 namespace fnd::sandbox {
@@ -114,23 +117,77 @@ void restrictAccess() {
 
 namespace {
 
-// Makes a file in the folder and removes it again: the one answer that holds
-// for every reason a write may be refused (modes, a read-only mount, rights
-// the process lacks), where the folder's modes alone would not tell.
+// The start of the check's file name, which six characters make unique: a
+// name no store has.
+constexpr const char* kProbePrefix = ".write-check-";
+
+// What a check that a kill cut short left: its file, at most kProbeBytes.
+void removeProbeLeftovers(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!it->path().filename().string().starts_with(kProbePrefix)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) log("sandbox: removed %@", it->path().string());
+    }
+}
+
+std::error_code systemError(int number) { return {number, std::generic_category()}; }
+
+// The room a process without privileges has on the folder's disk; the
+// nearest folder above it that exists answers for a folder that could not
+// be made (a full disk takes no new folder either). Unknown counts as room.
+unsigned long long freeBytes(std::filesystem::path folder) {
+    for (;;) {
+        struct statvfs disk {};
+        if (::statvfs(folder.c_str(), &disk) == 0)
+            return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+        if (errno != ENOENT || !folder.has_relative_path()) return ~0ull;
+        folder = folder.parent_path();
+    }
+}
+
+// What keeps the folder from taking what a store writes next, if anything:
+// the free space first, then the file-size limit (a write past it would
+// raise SIGXFSZ in a process that does not ignore it, as a test's does
+// not), then a real write of kProbeBytes into a file made there and
+// removed again, which answers for every other reason a write may be
+// refused (modes, a read-only mount, rights the process lacks, a quota)
+// where the folder's modes alone would not tell.
 std::error_code writeCheck(const std::filesystem::path& folder) {
-    std::string probe = (folder / ".write-check-XXXXXX").string();
+    if (freeBytes(folder) < kProbeBytes) return systemError(ENOSPC);
+    rlimit fileSize{};
+    if (::getrlimit(RLIMIT_FSIZE, &fileSize) == 0 && fileSize.rlim_cur != RLIM_INFINITY &&
+        fileSize.rlim_cur < kProbeBytes)
+        return systemError(EFBIG);
+    std::string probe = (folder / kProbePrefix).string() + "XXXXXX";
     int fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    if (fd < 0) return {errno, std::generic_category()};
-    ::close(fd);
+    if (fd < 0) return systemError(errno);
+    const std::vector<char> zeros(kProbeBytes, 0);
+    std::error_code reason;
+    for (std::size_t written = 0; written < zeros.size();) {
+        ssize_t n = ::write(fd, zeros.data() + written, zeros.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            reason = systemError(n < 0 ? errno : ENOSPC);
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    // Some file systems say no room only when the file is closed.
+    if (::close(fd) != 0 && !reason && errno != EINTR) reason = systemError(errno);
     ::unlink(probe.c_str());
-    return {};
+    return reason;
 }
 
 }  // namespace
 
 std::optional<UnwritableFolder> unwritableDataFolder() {
-    for (const auto& folder : {documents(), library(), preferences()}) {
-        if (auto reason = writeCheck(folder)) return UnwritableFolder{folder, reason};
+    const std::filesystem::path folders[] = {documents(), library(), preferences()};
+    for (const auto& folder : folders) removeProbeLeftovers(folder);
+    for (const auto& folder : folders) {
+        if (auto reason = writeCheck(folder))
+            return UnwritableFolder{folder, reason,
+                                    writeRefusalOfSystemError(reason.value()).value_or(WriteRefusal::NotWritable)};
     }
     return std::nullopt;
 }

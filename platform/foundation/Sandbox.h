@@ -9,9 +9,12 @@
 // person's tools expect them.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+
+#include "platform/foundation/WriteRefusal.h"
 
 namespace fnd::sandbox {
 
@@ -37,13 +40,27 @@ std::filesystem::path temporary();
 // (the XDG roots) are not touched.
 void restrictAccess();
 
-// A data folder (Documents, Library, Library/Preferences) in which no file
-// can be made now, with the system's reason: a home made read-only,
-// a disk mounted read-only. Nothing when each can be written. Asked at start;
-// the caches and the log, which may live elsewhere, are not asked about.
+// What the start's check of a data folder writes: about what a store's
+// shared memory and a few pages of its log take.
+inline constexpr std::size_t kProbeBytes = 64 * 1024;
+
+// A data folder (Documents, Library, Library/Preferences) that cannot take
+// a store's next writes now, with the system's reason and what it means:
+// no room (a full disk, the file-size limit, a quota: ENOSPC, EFBIG,
+// EDQUOT), or no right to write (a home made read-only, a disk mounted
+// read-only: EACCES, EROFS, EPERM; any other failure counts so too).
+// Nothing when each can. Asked at start, whatever the last run left: the
+// stores whose log and shared memory a kill left beside them open on a full
+// disk without a byte more, so only a real write tells. Each folder's free
+// space is read, then kProbeBytes are written to a file made there and
+// removed again; a file-size limit below that is said without writing, so
+// that no process is ended by the limit's signal. What a check cut short by
+// a kill left is removed first. The caches and the log, which may live
+// elsewhere, are not asked about.
 struct UnwritableFolder {
     std::filesystem::path folder;
     std::error_code reason;
+    WriteRefusal why;
 };
 std::optional<UnwritableFolder> unwritableDataFolder();
 

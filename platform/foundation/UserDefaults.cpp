@@ -41,7 +41,43 @@ bool isPropertyList(const Value& value) {
     }
 }
 
+struct RefusedWriteHandler {
+    std::mutex mutex;
+    std::function<void(const UserDefaults::RefusedWrite&)> handler;
+};
+
+RefusedWriteHandler& refusedWriteHandler() {
+    static RefusedWriteHandler shared;
+    return shared;
+}
+
+// What a write that failed held, when its file refused it; read under the store's lock.
+std::optional<UserDefaults::RefusedWrite> refusedWrite(const std::filesystem::path& file,
+                                                       const std::set<std::string>& waiting,
+                                                       std::optional<WriteRefusal> why) {
+    if (!why) return std::nullopt;
+    return UserDefaults::RefusedWrite{file, {waiting.begin(), waiting.end()}, *why};
+}
+
+// Called outside the store's lock: the handler may read the store.
+void tellRefused(const std::optional<UserDefaults::RefusedWrite>& refused) {
+    if (!refused) return;
+    std::function<void(const UserDefaults::RefusedWrite&)> handler;
+    {
+        auto& shared = refusedWriteHandler();
+        std::lock_guard lock(shared.mutex);
+        handler = shared.handler;
+    }
+    if (handler) handler(*refused);
+}
+
 }  // namespace
+
+void UserDefaults::onRefusedWrite(std::function<void(const RefusedWrite&)> handler) {
+    auto& shared = refusedWriteHandler();
+    std::lock_guard lock(shared.mutex);
+    shared.handler = std::move(handler);
+}
 
 UserDefaults& UserDefaults::standard() {
     std::lock_guard lock(standardMutex());
@@ -172,9 +208,15 @@ void UserDefaults::registerDefaults(const Dictionary& defaults) {
 }
 
 bool UserDefaults::synchronize() {
-    std::lock_guard lock(mutex_);
-    if (batchDepth_ > 0) return true;
-    return writeLocked();
+    std::optional<RefusedWrite> refused;
+    {
+        std::lock_guard lock(mutex_);
+        if (batchDepth_ > 0) return true;
+        if (writeLocked()) return true;
+        refused = refusedWrite(file_, changed_, writeRefusal_);
+    }
+    tellRefused(refused);
+    return false;
 }
 
 bool UserDefaults::isUnsaved(std::string_view key) const {
@@ -215,10 +257,16 @@ UserDefaults::Batch::~Batch() { commit(); }
 
 bool UserDefaults::Batch::commit() {
     if (!defaults_) return true;
-    std::lock_guard lock(defaults_->mutex_);
-    bool outermost = --defaults_->batchDepth_ == 0;
-    UserDefaults* defaults = std::exchange(defaults_, nullptr);
-    return outermost ? defaults->writeLocked() : true;
+    std::optional<RefusedWrite> refused;
+    {
+        std::lock_guard lock(defaults_->mutex_);
+        bool outermost = --defaults_->batchDepth_ == 0;
+        UserDefaults* defaults = std::exchange(defaults_, nullptr);
+        if (!outermost || defaults->writeLocked()) return true;
+        refused = refusedWrite(defaults->file_, defaults->changed_, defaults->writeRefusal_);
+    }
+    tellRefused(refused);
+    return false;
 }
 
 Dictionary UserDefaults::dictionaryRepresentation() const {

@@ -13,12 +13,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Value.h"
 #include "platform/foundation/WriteRefusal.h"
@@ -73,6 +75,20 @@ public:
     // Why the last write failed when the file refused it (no room, or not
     // writable: a read-only folder); nothing once a write has committed.
     std::optional<WriteRefusal> lastWriteRefusal() const;
+
+    // A write the file refused: the store's file, every key whose value it
+    // held (all that wait for the file), and why.
+    struct RefusedWrite {
+        std::filesystem::path file;
+        std::vector<std::string> keys;
+        WriteRefusal why;
+    };
+    // Called after each write of any store that its file refused (from
+    // synchronize or a batch's end; not the last write as a store goes
+    // away), on the thread that wrote, outside the store's lock. One for
+    // the process, set once at launch by whoever tells the candidate (an
+    // empty one calls nothing).
+    static void onRefusedWrite(std::function<void(const RefusedWrite&)> handler);
 
     // While one lives (batches nest), synchronize() writes nothing; the end
     // of the outermost one writes every change made meanwhile in one atomic

@@ -6,9 +6,7 @@
 
 namespace fnd {
 
-namespace {
-
-std::optional<WriteRefusal> refusalOfSystemError(int systemError) {
+std::optional<WriteRefusal> writeRefusalOfSystemError(int systemError) {
     switch (systemError) {
     case ENOSPC:
     case EFBIG:
@@ -21,8 +19,6 @@ std::optional<WriteRefusal> refusalOfSystemError(int systemError) {
     }
 }
 
-}  // namespace
-
 std::optional<WriteRefusal> writeRefusalOf(int extendedCode, int systemError) {
     switch (extendedCode & 0xff) {
     case SQLITE_FULL: return WriteRefusal::NoRoom;
@@ -31,10 +27,10 @@ std::optional<WriteRefusal> writeRefusalOf(int extendedCode, int systemError) {
     // A file or its shared memory that could not be made or opened: a
     // folder that takes no file, a folder in the file's place, a disk with
     // no room for one more file.
-    case SQLITE_CANTOPEN: return refusalOfSystemError(systemError).value_or(WriteRefusal::NotWritable);
+    case SQLITE_CANTOPEN: return writeRefusalOfSystemError(systemError).value_or(WriteRefusal::NotWritable);
     // The system's error tells a write past the disk's room (the shared
     // memory grown, a page written) from a fault of the device.
-    case SQLITE_IOERR: return refusalOfSystemError(systemError);
+    case SQLITE_IOERR: return writeRefusalOfSystemError(systemError);
     default: return std::nullopt;
     }
 }

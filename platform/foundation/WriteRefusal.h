@@ -19,6 +19,9 @@ enum class WriteRefusal { NoRoom, NotWritable };
 std::optional<WriteRefusal> writeRefusalOf(int extendedCode, int systemError);
 // The same for the last call on the connection that failed.
 std::optional<WriteRefusal> writeRefusalOf(sqlite3* connection);
+// From the system's error of a failed write or file creation (ENOSPC,
+// EFBIG, EDQUOT; EROFS, EACCES, EPERM, EISDIR); nothing for another kind.
+std::optional<WriteRefusal> writeRefusalOfSystemError(int systemError);
 
 // "no room" or "not writable", for the log.
 const char* describe(WriteRefusal refusal);

@@ -269,6 +269,18 @@ std::optional<ScriptStep> parseExpectState(Arguments& args, const std::string& n
     return stepOf(name == "expect-idle" ? Kind::ExpectIdle : Kind::ExpectStill, {}, timeout);
 }
 
+// expect-file: a quoted path, then optional seconds.
+std::optional<ScriptStep> parseExpectFile(Arguments& args, std::string& error) {
+    std::string quoteError;
+    auto path = args.quoted(quoteError);
+    double timeout = 0;
+    if (!path || path->empty() || !optionalSeconds(args, ScriptStep::kDefaultExpectSeconds, timeout)) {
+        error = "expect-file expects a quoted path, then optional seconds";
+        return std::nullopt;
+    }
+    return stepOf(Kind::ExpectFile, *path, timeout);
+}
+
 std::optional<ScriptStep> parseWait(Arguments& args, std::string& error) {
     auto duration = seconds(args.word());
     if (!duration || !args.atEnd()) {
@@ -337,6 +349,7 @@ std::optional<ScriptStep> parseLine(std::string_view line, std::string& error) {
     if (name == "key") return parseKey(args, error);
     if (name == "expect" || name == "expect-not") return parseExpect(args, name, error);
     if (name == "expect-idle" || name == "expect-still") return parseExpectState(args, name, error);
+    if (name == "expect-file") return parseExpectFile(args, error);
     if (name == "wait") return parseWait(args, error);
     if (name == "snapshot") return parseSnapshot(args, error);
     if (name == "network") return parseNetwork(args, error);
@@ -407,6 +420,7 @@ std::string ScriptStep::description() const {
     case Kind::ExpectNotIdentifier: return fnd::format("expect-not #%@%@ %g", text, stateWord(state), seconds);
     case Kind::ExpectIdle: return fnd::format("expect-idle %g", seconds);
     case Kind::ExpectStill: return fnd::format("expect-still %g", seconds);
+    case Kind::ExpectFile: return fnd::format("expect-file %@ %g", quote(text), seconds);
     case Kind::Wait: return fnd::format("wait %g", seconds);
     case Kind::Background: return "background";
     case Kind::Foreground: return "foreground";

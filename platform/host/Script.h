@@ -28,6 +28,10 @@
 //                         flight (every reply handled), else fails
 //   expect-still 5        waits until nothing on screen moves: no glide,
 //                         zoom or page settling, no view animation under way
+//   expect-file "/tmp/go" 30
+//                         waits until the file exists: a test that acts on
+//                         the run from outside (fills its disk) makes it
+//                         when done, and the steps after go on from there
 //   wait 1.5              seconds on the run loop
 //   background            the application goes to the background
 //   foreground            and comes back
@@ -72,6 +76,7 @@ struct ScriptStep {
         ExpectNotIdentifier,
         ExpectIdle,
         ExpectStill,
+        ExpectFile,
         Wait,
         Background,
         Foreground,

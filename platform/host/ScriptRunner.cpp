@@ -101,7 +101,8 @@ bool ScriptRunner::perform(const ScriptStep& step) {
     case Kind::ExpectNotText:
     case Kind::ExpectNotIdentifier:
     case Kind::ExpectIdle:
-    case Kind::ExpectStill: ok = expect(step); break;
+    case Kind::ExpectStill:
+    case Kind::ExpectFile: ok = expect(step); break;
     case Kind::Wait: wait(step.seconds); break;
     case Kind::Background: app->enterBackground(); break;
     case Kind::Foreground: app->enterForeground(); break;
@@ -224,6 +225,10 @@ bool ScriptRunner::holds(const ScriptStep& step) const {
     case Kind::ExpectStill: return !driver_.isScreenMoving() && ui::animationsInFlight() == 0;
     case Kind::ExpectIdle:
         return net::NetworkActivityIndicator::shared().activityCount() == 0 && !driver_.isScreenLoading();
+    case Kind::ExpectFile: {
+        std::error_code error;
+        return std::filesystem::exists(step.text, error);
+    }
     default: return true;
     }
 }

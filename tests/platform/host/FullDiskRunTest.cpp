@@ -1,33 +1,38 @@
-// A timed test, and the exam hall, on a disk that fills up while they run,
-// through the executable.
+// A full disk, through the executable.
 //
-// The timed test: the settings store is open (the candidate logged in, the
-// test entered) when the disk takes no more. The clock's next save says so
-// in passing ("答案未能保存，请检查存储空间"), and a line under the navigation
-// bar keeps saying it after the status has gone; two picks then, written
-// nowhere but kept in memory, with the line still there, and the hand-in
-// holds both. The exam hall: its store fills once the candidate sits in
-// the hall; the line comes with the clock's next tick and stays through
-// the picks after it.
+// A timed test on a disk that fills up while it runs: the settings store is
+// open (the candidate logged in, the test entered) when the disk takes no
+// more. The clock's next save says so in passing ("答案未能保存，请检查存储空间"),
+// and a line under the navigation bar keeps saying it after the status has
+// gone; two picks then, written nowhere but kept in memory, with the line
+// still there, and the hand-in holds both. The exam hall: its store fills
+// once the candidate sits in the hall; the line comes with the clock's next
+// tick and stays through the picks after it. A setting changed on a disk
+// that filled up meanwhile (the favourites folder switch) brings the
+// data-folder alert, once.
 //
-// The disk is a small tmpfs mounted as the application's
-// Library/Preferences (the hall: Documents) and filled from here. Where
-// none can be mounted (no right to mount), the run's file-size limit is
-// lowered (prlimit) to the length of the store's write-ahead log, where its
-// next write begins, so that it fails as on a full disk. The line's
-// snapshot is left in the run's snapshot folder (QD_RENDER_SNAPSHOTS) on a
-// tmpfs only: under the lowered limit the picture could not be written
-// either.
+// A start on a full disk after a kill, the stores' logs and shared memory
+// left beside them (so the stores open as on a healthy disk), says at once
+// that the storage is full; a start with room again says nothing.
+//
+// The disk is a small tmpfs mounted as the application's home (or its
+// Library/Preferences, or Documents) and filled from here. Where none can be
+// mounted (no right to mount), the run's file-size limit is lowered: for the
+// timed test and the hall (prlimit) to the length of the store's
+// write-ahead log, where its next write begins, so that it fails as on a
+// full disk; for a start, below what the start's check of the data folders
+// writes. The line's snapshot is left in the run's snapshot folder
+// (QD_RENDER_SNAPSHOTS) on a tmpfs only: under the lowered limit the picture
+// could not be written either. The setting needs the tmpfs: a write past
+// the limit under a running store is an I/O error to SQLite that names no
+// reason, where a full disk says no room.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/mount.h>
+#include <signal.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,67 +42,25 @@
 #include "tests/platform/host/AppRun.h"
 #include "tests/platform/host/MockHallEntry.h"
 #include "tests/platform/host/ScriptFile.h"
+#include "tests/support/FillableDisk.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
 
 using qd::test::AppRun;
+using qd::test::FillableDisk;
 using qd::test::lineOf;
 using qd::test::SampleServer;
 using qd::test::scriptFile;
 
 constexpr const char* kToldStep = "expect \"答案未能保存，请检查存储空间\" 30";
-
-// The application's settings folder on a disk that can be filled: a small
-// tmpfs mounted over it while this lives (unmounted at its end, whatever
-// the case's verdict), else a run's file-size limit.
-class FillableDisk {
-public:
-    explicit FillableDisk(std::filesystem::path folder) : folder_(std::move(folder)) {
-        std::filesystem::create_directories(folder_);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0700") == 0;
-    }
-    ~FillableDisk() {
-        // Detached even while a run that a failed assertion left still holds a file there.
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    FillableDisk(const FillableDisk&) = delete;
-    FillableDisk& operator=(const FillableDisk&) = delete;
-
-    bool isTmpfs() const { return mounted_; }
-
-    // The disk takes no more from the run: the tmpfs filled to its last
-    // page, or the run's file-size limit lowered to the length of the
-    // write-ahead log. Empty when done, else what went wrong.
-    std::string fill(pid_t run, const std::filesystem::path& writeAheadLog) const {
-        return mounted_ ? fillTmpfs() : limitTo(run, writeAheadLog);
-    }
-
-private:
-    std::string fillTmpfs() const {
-        int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) return std::strerror(errno);
-        const std::vector<char> block(64 * 1024, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {}
-        const int error = errno;
-        ::close(fd);
-        return error == ENOSPC ? std::string() : std::strerror(error);
-    }
-
-    static std::string limitTo(pid_t run, const std::filesystem::path& writeAheadLog) {
-        std::error_code error;
-        const auto length = std::filesystem::file_size(writeAheadLog, error);
-        if (error || length == 0) return "no write-ahead log at " + writeAheadLog.string();
-        rlimit before{};
-        if (::prlimit(run, RLIMIT_FSIZE, nullptr, &before) != 0) return std::strerror(errno);
-        const rlimit lowered{length, before.rlim_max};
-        if (::prlimit(run, RLIMIT_FSIZE, &lowered, nullptr) != 0) return std::strerror(errno);
-        return {};
-    }
-
-    std::filesystem::path folder_;
-    bool mounted_ = false;
-};
+constexpr const char* kNoRoomMessage =
+    "存储空间已满，之前的做题进度和登录信息仍然保留。请清理存储空间：新的做题记录、笔记和设置在应用打开期间都会保留，"
+    "有空间后自动保存，在此之前请不要关闭应用。";
+constexpr const char* kHomeFeed = "expect \"2027国考备考全攻略\" 40\n";
+// Above what the stores' shared memory takes (32 KB, left by the kill),
+// below what the start's check writes.
+constexpr rlim_t kBelowTheCheck = 48 * 1024;
 
 class FullDiskRunTest : public qd::test::PlatformTest {};
 
@@ -154,6 +117,58 @@ TEST_F(FullDiskRunTest, TheExamHallOnAFullDiskKeepsSayingSoWhileThePicksGoOn) {
     const std::string filled = disk.fill(app.pid(), app.appHome() / "Documents" / "QXDS.db-wal");
     ASSERT_EQ(filled, "") << (disk.isTmpfs() ? "filling the tmpfs" : "lowering the run's file-size limit");
     EXPECT_EQ(app.waitForExit(240), 0) << (disk.isTmpfs() ? "tmpfs" : "file-size limit") << "\n" << app.logText();
+}
+
+TEST_F(FullDiskRunTest, AStartOnAFullDiskAfterAKillSaysSoAndAStartWithRoomSaysNothing) {
+    SampleServer server;
+    AppRun app(home(), server);
+    FillableDisk disk(app.appHome(), "64m");
+    const std::string loggedIn = scriptFile("common/log-in") + kHomeFeed + "stay\n";
+    ASSERT_GT(app.start(loggedIn), 0);
+    ASSERT_TRUE(app.logShows(fnd::format("script line %d:", lineOf(loggedIn, "stay")), 240)) << app.logText();
+    ASSERT_EQ(::kill(app.pid(), SIGKILL), 0);
+    ASSERT_EQ(app.waitForExit(60), -1);
+    for (const char* left : {"-wal", "-shm"})
+        ASSERT_TRUE(std::filesystem::exists(app.defaultsFile().string() + left)) << left;
+    // The guide counts as seen already. This process opens the store no
+    // more: its closing would fold the log away, as a clean quit does.
+    app.startAsFirstRun(true);
+    if (disk.isTmpfs()) ASSERT_EQ(disk.fill(), "");
+    else app.limitFileSize(kBelowTheCheck);
+
+    std::string steps = "expect \"系统提示\" 30\nexpect \"" + std::string(kNoRoomMessage) + "\" 5\n";
+    steps += "tap \"确定\"\nexpect-not \"系统提示\" 5\n" + std::string(kHomeFeed) + "expect-not #loginButton 2\nquit\n";
+    EXPECT_EQ(app.runScript(steps, 240), 0) << (disk.isTmpfs() ? "tmpfs" : "file-size limit") << "\n" << app.logText();
+    // Said by the start's check, before any write of the run was refused.
+    EXPECT_NE(app.logText().find("the data folder has no room: " + (app.appHome() / "Documents").string()),
+              std::string::npos)
+        << app.logText();
+
+    // Room again: the start says nothing, the candidate still logged in.
+    if (disk.isTmpfs()) disk.empty();
+    else app.limitFileSize(RLIM_INFINITY);
+    EXPECT_EQ(
+        app.runScript(std::string(kHomeFeed) + "expect-not \"系统提示\" 0\nexpect-not #loginButton 0\nquit\n", 240), 0)
+        << app.logText();
+}
+
+TEST_F(FullDiskRunTest, ASettingChangedOnADiskFilledMeanwhileBringsTheAlertOnce) {
+    SampleServer server;
+    AppRun app(home(), server);
+    FillableDisk disk(app.appHome(), "64m");
+    if (!disk.isTmpfs()) GTEST_SKIP() << "no tmpfs can be mounted here (see the top of the file)";
+    const auto filled = home() / "disk-filled";
+    const std::string steps =
+        scriptFile("common/log-in") +
+        scriptFile("settings/choose-folder-on-a-full-disk", {{"filled", filled.string()}, {"message", kNoRoomMessage}});
+    const int waitLine = lineOf(steps, "expect-file \"" + filled.string() + "\" 240");
+    ASSERT_GT(waitLine, 0);
+    ASSERT_GT(app.start(steps), 0);
+    // The settings are on screen, their store open, once the step that waits for the disk has begun.
+    ASSERT_TRUE(app.logShows(fnd::format("script line %d:", waitLine), 240)) << app.logText();
+    ASSERT_EQ(disk.fill(), "");
+    std::ofstream(filled) << "full\n";
+    EXPECT_EQ(app.waitForExit(240), 0) << app.logText();
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ TEST(ScriptParserTest, LinesBecomeSteps) {
         {"expect \"drawn\"", step(Kind::ExpectText, "drawn", 5)},
         {"expect-still", step(Kind::ExpectStill, "", 5)},
         {"expect-still 3", step(Kind::ExpectStill, "", 3)},
+        {"expect-file \"/tmp/run/disk filled\"", step(Kind::ExpectFile, "/tmp/run/disk filled", 5)},
+        {"expect-file \"go\" 240", step(Kind::ExpectFile, "go", 240)},
         {"stay", step(Kind::Stay, "", 0)},
     };
     for (const auto& c : cases) {
@@ -125,6 +127,10 @@ TEST(ScriptParserTest, BadLinesAreReportedWithTheirNumbers) {
         {"expect-idle soon", "line 1: expect-idle takes optional seconds"},
         {"expect-idle 1 2", "line 1: expect-idle takes optional seconds"},
         {"expect-still soon", "line 1: expect-still takes optional seconds"},
+        {"expect-file", "line 1: expect-file expects a quoted path, then optional seconds"},
+        {"expect-file /tmp/go", "line 1: expect-file expects a quoted path, then optional seconds"},
+        {"expect-file \"\"", "line 1: expect-file expects a quoted path, then optional seconds"},
+        {"expect-file \"go\" soon", "line 1: expect-file expects a quoted path, then optional seconds"},
         {"drag 1,2 3,4 rest 1",
          "line 1: drag expects two points x,y, optional seconds (more than 0), then optionally rest"},
         {"drag 1,2 3,4 1 still",
@@ -181,7 +187,8 @@ TEST(ScriptParserTest, DescriptionsReadBackAsTheSameStep) {
     auto script = ScriptParser::parse(
         "tap \"a \\\"b\\\"\"\ntap #x\ntype \"1\\n\"\nwait 0.25\nsnapshot \"p q.png\"\ndump\ntap 1.5,2\n"
         "drag 1,2 3,4 0.5\nkey selectall\nexpect \"好\" 3\nexpect #y\nexpect-not \"z\" 0\nexpect-not #w\nexpect-idle "
-        "7\ndrag 1,2 3,4 0.2 rest\nexpect #v selected 2\nexpect-not #v selected\nexpect-still 3\nstay");
+        "7\ndrag 1,2 3,4 0.2 rest\nexpect #v selected 2\nexpect-not #v selected\nexpect-still 3\nstay\n"
+        "expect-file \"a \\\"b\\\".go\" 30");
     ASSERT_TRUE(script.ok());
     for (const auto& step : script.steps) {
         auto again = ScriptParser::parse(step.description());

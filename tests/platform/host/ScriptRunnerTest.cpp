@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -430,6 +432,22 @@ TEST_F(ScriptRunnerTest, ExpectIdleWaitsUntilNoRequestIsInFlight) {
     quits.clear();
     EXPECT_EQ(run("expect-idle 1\nquit"), std::vector<int>{1}) << "a request that never ends";
     activity.decrementActivityCount();
+}
+
+// expect-file waits until the file is there (a test acting on the run from
+// outside says so by making it); the steps after it go on from then.
+TEST_F(ScriptRunnerTest, ExpectFileWaitsUntilTheFileIsMade) {
+    const auto signal = home() / "disk filled";
+    fnd::dispatchAfter(2, [&] { std::ofstream(signal) << ""; });
+    double start = fnd::RunLoop::main().now();
+    const std::string step = "expect-file \"" + signal.string() + "\"";
+    EXPECT_EQ(run(step + " 10\ntap \"开始练习\"\nquit"), std::vector<int>{0});
+    EXPECT_GE(fnd::RunLoop::main().now() - start, 2) << "the tap came once the file was there";
+    EXPECT_EQ(taps, 1);
+    std::filesystem::remove(signal);
+    quits.clear();
+    EXPECT_EQ(run(step + " 1\ntap \"开始练习\"\nquit"), std::vector<int>{1}) << "a file never made";
+    EXPECT_EQ(taps, 1) << "nothing after it runs";
 }
 
 TEST_F(ScriptRunnerTest, AFailedExpectExplainsItselfInTheLogAndASnapshot) {

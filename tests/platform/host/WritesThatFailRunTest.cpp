@@ -35,7 +35,8 @@ constexpr rlim_t kFileSizeLimit = 1024 * 1024;  // ulimit -f 1024
 // Below the 32 KB a store's write-ahead-log shared memory takes (ulimit -f 24).
 constexpr rlim_t kNoRoomForSharedMemory = 24 * 1024;
 constexpr const char* kNoRoomMessage =
-    "存储空间已满，之前的做题进度和登录信息仍然保留，但新的做题记录、笔记和设置都无法保存。请清理存储空间后重新打开。";
+    "存储空间已满，之前的做题进度和登录信息仍然保留。请清理存储空间：新的做题记录、笔记和设置在应用打开期间都会保留，"
+    "有空间后自动保存，在此之前请不要关闭应用。";
 const std::vector<std::string> kBanners{"banner-1", "banner-2", "banner-3", "banner-4"};
 
 // A PNG of noise, 1300 × 1300: some 5 MB that no compression squeezes.
@@ -109,7 +110,8 @@ TEST_F(WritesThatFailRunTest, UnderAFileSizeLimitPicturesShowFromMemoryAndStores
 using qd::test::setWritable;
 
 constexpr const char* kReadOnlyHomeMessage =
-    "数据目录无法写入，之前的做题进度仍会显示，但新的做题记录、笔记和设置都无法保存。请检查数据目录的写入权限：";
+    "数据目录无法写入，之前的做题进度仍会显示。新的做题记录、笔记和设置在应用打开期间都会保留，"
+    "数据目录可以写入后自动保存，在此之前请不要关闭应用。请检查数据目录的写入权限：";
 // The answer sheet's first row: a point inside tiles 1 to 3 beside the
 // number, filled with the answered tiles' colour, white in an empty ring.
 constexpr double kTileX[] = {22, 86, 150};
