@@ -23,8 +23,7 @@ long long pragmaNumber(sqlite3* db, const char* pragma) {
 std::string pragmaText(sqlite3* db, const char* pragma) {
     sqlite3_stmt* statement = nullptr;
     std::string value;
-    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
         if (auto text = sqlite3_column_text(statement, 0)) value = reinterpret_cast<const char*>(text);
     }
     sqlite3_finalize(statement);
@@ -61,8 +60,7 @@ WrittenBack failed(sqlite3* db, int code) {
 
 sqlite3* emptyMemory(int flags) {
     sqlite3* memory = nullptr;
-    if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | flags, nullptr) ==
-        SQLITE_OK)
+    if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | flags, nullptr) == SQLITE_OK)
         return memory;
     sqlite3_close(memory);
     return nullptr;
