@@ -172,7 +172,7 @@ bool Database::holdAfterRefusal(fnd::WriteRefusal why) {
 void Database::hold(fnd::WriteRefusal why, bool readWhole) {
     heldBecause_ = why;
     mayWriteBack_ = readWhole;
-    if (fnd::readonlystores::note(path_, why))
+    if (fnd::readonlystores::note(path_, why, readWhole))
         fnd::log("database: %@ cannot be written (%@); held in memory", path_.filename().string(),
                  std::string(fnd::describe(why)));
 }

@@ -84,6 +84,7 @@ std::unique_ptr<DefaultsDatabase> DefaultsDatabase::open(const std::filesystem::
     sqlite3* reading = openStoreForReading(path, SQLITE_OPEN_NOMUTEX);
     if (!reading || checkStore(reading).health != StoreCheck::Health::Sound) {
         log("user defaults: %@ cannot be written (%@) nor read", path.string(), std::string(describe(*refusal)));
+        readonlystores::note(path, *refusal, false);
         sqlite3_close(reading);
         return nullptr;
     }

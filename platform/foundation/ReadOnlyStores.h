@@ -16,8 +16,9 @@ struct Store {
     std::filesystem::path file;
     WriteRefusal why;
     // Whether what the file holds was read: false for a store that had to
-    // start empty (its log unreadable without shared memory, and no place
-    // to read a copy in), whose earlier content the candidate does not see.
+    // start empty (its file could not be read at all: a folder in its
+    // place, a file this user may not read), whose earlier content the
+    // candidate does not see.
     bool readWhole = true;
 };
 

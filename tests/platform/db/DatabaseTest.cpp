@@ -581,6 +581,7 @@ TEST_F(UnwritableFileTest, AFileThatCannotBeReadAtAllIsHeldEmptyAndNeverWrittenO
     const auto noted = fnd::readonlystores::takeUntold();
     ASSERT_EQ(noted.size(), 1u);
     EXPECT_EQ(noted[0].file, path);
+    EXPECT_FALSE(noted[0].readWhole) << "what it held is not shown";
 }
 
 }  // namespace
