@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <utility>
@@ -141,8 +142,11 @@ DefaultsDatabase::~DefaultsDatabase() { sqlite3_close(db_); }
 bool DefaultsDatabase::exec(const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    // The failed call's system error outlives the log's own writes.
+    const int systemError = errno;
     log("user defaults: %@ failed: %@", std::string(sql), std::string(message ? message : "?"));
     sqlite3_free(message);
+    errno = systemError;
     return false;
 }
 
@@ -172,9 +176,11 @@ std::optional<Dictionary> DefaultsDatabase::readAll(bool* damaged) {
 bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& changes) {
     if (changes.empty()) return true;
     writeRefusal_.reset();
+    // Read when SQLite keeps no system error of its own (below).
+    errno = 0;
     if (readOnlyBecause_ && !reopenForWriting()) return false;
     if (!exec("BEGIN IMMEDIATE")) {
-        noteWriteRefusal();
+        noteWriteRefusal(errno);
         return false;
     }
     Statement upsert(db_,
@@ -198,13 +204,21 @@ bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& c
         ok = sqlite3_step(statement) == SQLITE_DONE;
     }
     if (ok && exec("COMMIT")) return true;
+    const int systemError = errno;
     if (!ok) log("user defaults: a write failed: %@", std::string(sqlite3_errmsg(db_)));
-    noteWriteRefusal();
+    noteWriteRefusal(systemError);
     exec("ROLLBACK");
     return false;
 }
 
-// Read before the rollback, which answers for itself.
-void DefaultsDatabase::noteWriteRefusal() { writeRefusal_ = writeRefusalOf(db_); }
+// Read before the rollback, which answers for itself. SQLite keeps no
+// system error of a write past the file-size limit that failed as it
+// committed: errno, cleared as the write began and read as the call
+// failed, holds it.
+void DefaultsDatabase::noteWriteRefusal(int systemError) {
+    writeRefusal_ = writeRefusalOf(db_);
+    if (!writeRefusal_ && sqlite3_system_errno(db_) == 0)
+        writeRefusal_ = writeRefusalOf(sqlite3_extended_errcode(db_), systemError);
+}
 
 }  // namespace fnd

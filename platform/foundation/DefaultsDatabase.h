@@ -56,7 +56,7 @@ private:
     bool setUp(bool logFailures = true);
     bool reopenForWriting();
     WriteRefusal reasonTheFileStillRefuses() const;
-    void noteWriteRefusal();
+    void noteWriteRefusal(int systemError);
     // Whether the last call failed because the file is no database or a corrupt one.
     bool lastErrorIsDamage() const;
     std::filesystem::path path_;

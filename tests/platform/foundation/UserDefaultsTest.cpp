@@ -168,9 +168,11 @@ TEST_F(UserDefaultsTest, AWriteToAFullDiskFailsAndTheChangesWaitForRoom) {
         qd::test::FileSizeCap full(0);
         defaults.setObject(std::string(64 * 1024, 'x'), "big");
         EXPECT_FALSE(defaults.synchronize());
+        EXPECT_EQ(defaults.lastWriteRefusal(), fnd::WriteRefusal::NoRoom) << "said as no room";
         UserDefaults::Batch batch(defaults);
         defaults.setObject("in a batch", "batched");
         EXPECT_FALSE(batch.commit());
+        EXPECT_EQ(defaults.lastWriteRefusal(), fnd::WriteRefusal::NoRoom);
     }
     EXPECT_TRUE(qd::test::keptAside(file).empty());
     EXPECT_TRUE(fnd::brokenstores::takeUntold().empty());
