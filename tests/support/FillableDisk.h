@@ -66,9 +66,13 @@ public:
         std::error_code error;
         const auto length = std::filesystem::file_size(writeAheadLog, error);
         if (error || length == 0) return "no write-ahead log at " + writeAheadLog.string();
+        return limitFileSizeOf(run, length);
+    }
+    // The run's file-size limit lowered to `bytes` (0: no byte more).
+    static std::string limitFileSizeOf(pid_t run, rlim_t bytes) {
         rlimit before{};
         if (::prlimit(run, RLIMIT_FSIZE, nullptr, &before) != 0) return std::strerror(errno);
-        const rlimit lowered{length, before.rlim_max};
+        const rlimit lowered{bytes, before.rlim_max};
         if (::prlimit(run, RLIMIT_FSIZE, &lowered, nullptr) != 0) return std::strerror(errno);
         return {};
     }

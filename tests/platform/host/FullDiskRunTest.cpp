@@ -18,14 +18,12 @@
 // The disk is a small tmpfs mounted as the application's home (or its
 // Library/Preferences, or Documents) and filled from here. Where none can be
 // mounted (no right to mount), the run's file-size limit is lowered: for the
-// timed test and the hall (prlimit) to the length of the store's
+// timed test and the setting (prlimit) to the length of the store's
 // write-ahead log, where its next write begins, so that it fails as on a
-// full disk; for a start, below what the start's check of the data folders
-// writes. The line's snapshot is left in the run's snapshot folder
+// full disk; for the hall to nothing; for a start, below what the start's
+// check of the data folders writes. The line's snapshot is left in the run's snapshot folder
 // (QD_RENDER_SNAPSHOTS) on a tmpfs only: under the lowered limit the picture
-// could not be written either. The setting needs the tmpfs: a write past
-// the limit under a running store is an I/O error to SQLite that names no
-// reason, where a full disk says no room.
+// could not be written either.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -114,7 +112,10 @@ TEST_F(FullDiskRunTest, TheExamHallOnAFullDiskKeepsSayingSoWhileThePicksGoOn) {
     ASSERT_GT(app.start(steps), 0);
     // In the hall, its paper and first second stored, once the step that waits for the line has begun.
     ASSERT_TRUE(app.logShows(fnd::format("script line %d:", firstLine), 240)) << app.logText();
-    const std::string filled = disk.fill(app.pid(), app.appHome() / "Documents" / "QXDS.db-wal");
+    // Without the tmpfs, no byte more: the store, held in memory, writes all it
+    // holds back over its log begun again from the start, which a limit at
+    // the log's length lets through.
+    const std::string filled = disk.isTmpfs() ? disk.fill() : FillableDisk::limitFileSizeOf(app.pid(), 0);
     ASSERT_EQ(filled, "") << (disk.isTmpfs() ? "filling the tmpfs" : "lowering the run's file-size limit");
     EXPECT_EQ(app.waitForExit(240), 0) << (disk.isTmpfs() ? "tmpfs" : "file-size limit") << "\n" << app.logText();
 }
@@ -156,7 +157,6 @@ TEST_F(FullDiskRunTest, ASettingChangedOnADiskFilledMeanwhileBringsTheAlertOnce)
     SampleServer server;
     AppRun app(home(), server);
     FillableDisk disk(app.appHome(), "64m");
-    if (!disk.isTmpfs()) GTEST_SKIP() << "no tmpfs can be mounted here (see the top of the file)";
     const auto filled = home() / "disk-filled";
     const std::string steps =
         scriptFile("common/log-in") +
@@ -166,9 +166,9 @@ TEST_F(FullDiskRunTest, ASettingChangedOnADiskFilledMeanwhileBringsTheAlertOnce)
     ASSERT_GT(app.start(steps), 0);
     // The settings are on screen, their store open, once the step that waits for the disk has begun.
     ASSERT_TRUE(app.logShows(fnd::format("script line %d:", waitLine), 240)) << app.logText();
-    ASSERT_EQ(disk.fill(), "");
+    ASSERT_EQ(disk.fill(app.pid(), app.defaultsFile().string() + "-wal"), "");
     std::ofstream(filled) << "full\n";
-    EXPECT_EQ(app.waitForExit(240), 0) << app.logText();
+    EXPECT_EQ(app.waitForExit(240), 0) << (disk.isTmpfs() ? "tmpfs" : "file-size limit") << "\n" << app.logText();
 }
 
 }  // namespace
