@@ -13,13 +13,8 @@
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens there.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -33,11 +28,13 @@
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/SnapshotPixels.h"
 #include "tests/support/FileModesHold.h"
+#include "tests/support/FillableDisk.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
 
 using qd::test::AppRun;
+using qd::test::FillableDisk;
 using qd::test::hallPickSteps;
 using qd::test::lineOf;
 using qd::test::SampleServer;
@@ -108,39 +105,6 @@ TEST_F(StoresHeldInMemoryRunTest, AKilledSittingWithoutItsSharedMemoryIsReadWhol
               (std::map<long long, std::string>{{0, "1"}, {1, "2"}, {2, "2"}}));
 }
 
-// The run's home on a small disk of its own while this lives (a tmpfs,
-// unmounted at its end whatever the verdict), where this process may mount.
-class SmallDisk {
-public:
-    explicit SmallDisk(std::filesystem::path folder) : folder_(std::move(folder)) {
-        std::filesystem::create_directories(folder_);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16m,mode=0700") == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    // Fills the disk to its last page; empty when done, else what went wrong.
-    std::string fill() const {
-        int fd = ::open(filler().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) return std::strerror(errno);
-        const std::vector<char> block(64 * 1024, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {}
-        const int error = errno;
-        ::close(fd);
-        return error == ENOSPC ? std::string() : std::strerror(error);
-    }
-    void makeRoom() const { std::filesystem::remove(filler()); }
-
-private:
-    std::filesystem::path filler() const { return folder_ / "filler"; }
-    std::filesystem::path folder_;
-    bool mounted_ = false;
-};
-
 // Logged in and quit; the home then cannot be written when the application
 // starts. The sitting's two picks fill the sheet and a line says they are
 // not saved; rights given back (room made), the line goes; a kill then, and
@@ -158,10 +122,10 @@ TEST_F(StoresHeldInMemoryRunTest, ASittingHeldInMemoryIsWrittenOnceTheHomeTakesW
         SampleServer server;
         AppRun app(home() / (c.fullDisk ? "full" : "read-only"), server);
         const auto data = app.appHome();
-        std::optional<SmallDisk> disk;
+        std::optional<FillableDisk> disk;
         if (c.fullDisk) {
-            disk.emplace(data);
-            if (!disk->mounted()) {
+            disk.emplace(data, "16m");
+            if (!disk->isTmpfs()) {
                 std::cerr << "no tmpfs can be mounted here: the full disk is left out\n";
                 continue;
             }
@@ -173,7 +137,7 @@ TEST_F(StoresHeldInMemoryRunTest, ASittingHeldInMemoryIsWrittenOnceTheHomeTakesW
             << app.logText();
         if (c.fullDisk) ASSERT_EQ(disk->fill(), "");
         else setWritable(data, false);
-        const std::function<void()> giveBack = [&] { c.fullDisk ? disk->makeRoom() : setWritable(data, true); };
+        const std::function<void()> giveBack = [&] { c.fullDisk ? disk->empty() : setWritable(data, true); };
 
         const std::string sheet = std::string("held-sheet-") + (c.fullDisk ? "full" : "read-only");
         const std::string waitForTheLineToGo = std::string("expect-not ") + kLine + " 120";
