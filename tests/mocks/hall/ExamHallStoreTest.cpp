@@ -16,6 +16,7 @@
 #include "shell/UnsavedProgressLine.h"
 #include "tests/mocks/hall/ExamHallFixture.h"
 #include "tests/support/StoreFaults.h"
+#include "tests/support/UnsavedProgressOnScreen.h"
 
 namespace qd::test {
 namespace {
@@ -33,18 +34,8 @@ protected:
         if (const char* folder = std::getenv("QD_RENDER_SNAPSHOTS"))
             render::Snapshot::writeScreen(std::filesystem::path(folder) / ("hall-" + name + ".png"));
     }
-    // What the two-second status says while it is up, "" when none is.
-    std::string statusSays() const {
-        auto status = std::dynamic_pointer_cast<ui::ProgressHUD>(
-            driver.viewOnScreenWithAccessibilityIdentifier(UnsavedProgressNotice::kStatusIdentifier));
-        return status ? status->detailsLabelText() : std::string();
-    }
-    // What the line under the navigation bar says, "" while it is not on screen.
-    std::string lineSays() const {
-        auto line = std::dynamic_pointer_cast<UnsavedProgressLine>(
-            driver.viewOnScreenWithAccessibilityIdentifier(UnsavedProgressLine::kIdentifier));
-        return line ? line->words() : std::string();
-    }
+    std::string statusSays() const { return unsavedStatusSays(driver); }
+    std::string lineSays() const { return unsavedLineSays(driver); }
     // Where the pages begin, and where the line ends, in the hall's view.
     double pagesTop() const { return hallOnTop()->tableView()->frame().minY(); }
     double lineBottom() const { return hallOnTop()->unsavedLine()->frame().maxY(); }

@@ -28,6 +28,7 @@
 #include "shell/UnsavedProgressLine.h"
 #include "tests/account/LoginFlowTest.h"
 #include "tests/support/StoreFaults.h"
+#include "tests/support/UnsavedProgressOnScreen.h"
 
 namespace {
 
@@ -89,18 +90,8 @@ protected:
         FAIL() << "no question page on show";
     }
 
-    // What the passing status of unsaved progress says while it is up, "" when none is.
-    std::string statusSays() const {
-        auto status = std::dynamic_pointer_cast<ui::ProgressHUD>(
-            driver.viewOnScreenWithAccessibilityIdentifier(UnsavedProgressNotice::kStatusIdentifier));
-        return status ? status->detailsLabelText() : std::string();
-    }
-    // What the line under the navigation bar says, "" while it is not on screen.
-    std::string lineSays() const {
-        auto line = std::dynamic_pointer_cast<UnsavedProgressLine>(
-            driver.viewOnScreenWithAccessibilityIdentifier(UnsavedProgressLine::kIdentifier));
-        return line ? line->words() : std::string();
-    }
+    std::string statusSays() const { return qd::test::unsavedStatusSays(driver); }
+    std::string lineSays() const { return qd::test::unsavedLineSays(driver); }
     // Where the pages begin, and where the line ends, in the screen's view.
     static double pagesTop(const YVTimedDetailViewController& screen) { return screen.table()->frame().minY(); }
     static double lineBottom(const YVTimedDetailViewController& screen) { return screen.unsavedLine()->frame().maxY(); }
