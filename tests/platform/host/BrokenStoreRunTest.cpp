@@ -35,11 +35,6 @@ class BrokenStoreRunTest : public qd::test::PlatformTest {
 protected:
     // From home (logged in) into the hall of the full mock, its first page at rest.
     static std::string entrySteps() { return qd::test::mockHallEntrySteps(); }
-    // A single choice on the page of the question shown; the hall goes on to the next.
-    static std::string pickSteps(int question, int option) {
-        return "drag 160,420 160,160 0.3\ntap #examOption." + std::to_string(option) + "\nexpect #examStem." +
-               std::to_string(question + 1) + " 10\n";
-    }
 };
 
 TEST_F(BrokenStoreRunTest, ABrokenMockStoreIsKeptAsideAndThePicksAfterReachTheHandIn) {
@@ -53,7 +48,7 @@ TEST_F(BrokenStoreRunTest, ABrokenMockStoreIsKeptAsideAndThePicksAfterReachTheHa
     // The first start: the word in passing, two picks, the leave notice, then a kill.
     const std::string sitting = "expect \"" + std::string(kUnreadable) + "\" 20\nexpect \"" + kProgressLost + "\" 5\n" +
                                 app.snapshotStep("broken-store-told") + AppRun::logInSteps() + entrySteps() +
-                                pickSteps(0, 1) + pickSteps(1, 2) +
+                                qd::test::hallPickSteps(0, 1) + qd::test::hallPickSteps(1, 2) +
                                 "tap #examExit\n"
                                 "expect \"您的做题进度已保存，记得回来做题哦！\" 10\n" +
                                 app.snapshotStep("broken-store-leave") + "stay\n";

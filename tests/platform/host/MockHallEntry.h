@@ -4,10 +4,12 @@
 // sample server's record says a hand-in sent.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "platform/foundation/Value.h"
+#include "tests/platform/host/SnapshotPixels.h"
 
 namespace qd::test {
 
@@ -39,11 +41,15 @@ inline std::string hallPickSteps(int question, int option) {
            std::to_string(question + 1) + " 10\n";
 }
 
-// The answer sheet's first row: points inside tiles 1 to 3 beside the
-// number, filled with the answered tiles' colour, white in an empty ring.
-inline constexpr double kSheetTileX[] = {22, 86, 150};
-inline constexpr double kSheetTileY = 126;
-inline constexpr const char* kAnsweredTile = "#23ACC4";
+// A snapshot of the answer sheet shows questions 1 and 2 answered and 3
+// not: a point inside each of the first row's tiles beside the number,
+// filled with the answered tiles' colour, white in an empty ring.
+inline void expectTheFirstTwoTilesAnswered(const std::filesystem::path& sheet) {
+    constexpr double kTileX[] = {22, 86, 150};
+    constexpr double kTileY = 126;
+    for (int tile : {0, 1}) EXPECT_TRUE(showsColourAt(sheet, kTileX[tile], kTileY, "#23ACC4")) << "tile " << tile + 1;
+    EXPECT_TRUE(showsColourAt(sheet, kTileX[2], kTileY, "#FFFFFF")) << "tile 3";
+}
 
 // The choices of the last hand-in of a mock among `handIns` (the server's
 // record of "onlineExam/handInExam"): question index -> the choice sent,

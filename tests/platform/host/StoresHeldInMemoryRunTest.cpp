@@ -26,7 +26,6 @@
 #include "tests/platform/host/AppRun.h"
 #include "tests/platform/host/MockHallEntry.h"
 #include "tests/platform/host/ScriptFile.h"
-#include "tests/platform/host/SnapshotPixels.h"
 #include "tests/support/FileModesHold.h"
 #include "tests/support/FillableDisk.h"
 #include "tests/support/TestEnvironment.h"
@@ -45,17 +44,7 @@ constexpr const char* kLine = "#unsavedProgressLine";
 constexpr const char* kHandIn = "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\n";
 constexpr const char* kOpenTheSheet = "tap #QXShortCutButton.答题卡\nexpect #sheetTile.3 10\n";
 
-class StoresHeldInMemoryRunTest : public qd::test::PlatformTest {
-protected:
-    static void expectTwoPicksOnTheSheet(const std::filesystem::path& sheet) {
-        for (int tile : {0, 1})
-            EXPECT_TRUE(qd::test::showsColourAt(sheet, qd::test::kSheetTileX[tile], qd::test::kSheetTileY,
-                                                qd::test::kAnsweredTile))
-                << "tile " << tile + 1;
-        EXPECT_TRUE(qd::test::showsColourAt(sheet, qd::test::kSheetTileX[2], qd::test::kSheetTileY, "#FFFFFF"))
-            << "tile 3";
-    }
-};
+class StoresHeldInMemoryRunTest : public qd::test::PlatformTest {};
 
 // A sitting of two picks in the hall, left; a timed test begun with one
 // pick; then a kill. The stores' logs hold the last commits, and their
@@ -100,7 +89,7 @@ TEST_F(StoresHeldInMemoryRunTest, AKilledSittingWithoutItsSharedMemoryIsReadWhol
 
     EXPECT_EQ(offered, 0) << offerLog;
     EXPECT_EQ(handedIn, 0) << app.logText();
-    expectTwoPicksOnTheSheet(app.snapshotFolder() / "read-only-home-killed-sheet.png");
+    qd::test::expectTheFirstTwoTilesAnswered(app.snapshotFolder() / "read-only-home-killed-sheet.png");
     EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), qd::test::kFullMockId),
               (std::map<long long, std::string>{{0, "1"}, {1, "2"}, {2, "2"}}));
 }
@@ -156,7 +145,7 @@ TEST_F(StoresHeldInMemoryRunTest, ASittingHeldInMemoryIsWrittenOnceTheHomeTakesW
         kill(app.pid(), SIGKILL);
         app.waitForExit(30);
         EXPECT_NE(heldLog.find("database: QXDS.db takes writes again"), std::string::npos) << heldLog;
-        expectTwoPicksOnTheSheet(app.snapshotFolder() / (sheet + ".png"));
+        qd::test::expectTheFirstTwoTilesAnswered(app.snapshotFolder() / (sheet + ".png"));
 
         const std::string handIn = qd::test::mockHallEntrySteps() + "expect #examStem.1 10\n" + "expect-not " + kLine +
                                    " 2\n" + kHandIn + "quit\n";

@@ -19,7 +19,6 @@
 #include "platform/ui/Image.h"
 #include "tests/platform/host/AppRun.h"
 #include "tests/platform/host/MockHallEntry.h"
-#include "tests/platform/host/SnapshotPixels.h"
 #include "tests/support/FileModesHold.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -112,17 +111,6 @@ using qd::test::setWritable;
 constexpr const char* kReadOnlyHomeMessage =
     "数据目录无法写入，之前的做题进度仍会显示。新的做题记录、笔记和设置在应用打开期间都会保留，"
     "数据目录可以写入后自动保存，在此之前请不要关闭应用。请检查数据目录的写入权限：";
-// The answer sheet's first row: a point inside tiles 1 to 3 beside the
-// number, filled with the answered tiles' colour, white in an empty ring.
-constexpr double kTileX[] = {22, 86, 150};
-constexpr double kTileY = 126;
-constexpr const char* kAnsweredTile = "#23ACC4";
-
-// A single choice on the page of the question shown; the hall goes on to the next.
-std::string pickSteps(int question, int option) {
-    return "drag 160,420 160,160 0.3\ntap #examOption." + std::to_string(option) + "\nexpect #examStem." +
-           std::to_string(question + 1) + " 10\n";
-}
 
 bool ownerMayWrite(const std::filesystem::path& path) {
     return (std::filesystem::status(path).permissions() & std::filesystem::perms::owner_write) !=
@@ -138,8 +126,8 @@ bool ownerMayWrite(const std::filesystem::path& path) {
 TEST_F(WritesThatFailRunTest, AHomeThatCannotBeWrittenIsSaidAndWhatItHoldsIsShownAndHandedIn) {
     SampleServer server;
     AppRun app(home(), server);
-    const std::string sitting =
-        AppRun::logInSteps() + qd::test::mockHallEntrySteps() + pickSteps(0, 1) + pickSteps(1, 2) + "quit\n";
+    const std::string sitting = AppRun::logInSteps() + qd::test::mockHallEntrySteps() + qd::test::hallPickSteps(0, 1) +
+                                qd::test::hallPickSteps(1, 2) + "quit\n";
     ASSERT_EQ(app.runScript(sitting, 300), 0) << app.logText();
     if (!app.holdToFileModes()) GTEST_SKIP() << "file modes cannot hold a run back here (root without CAP_SETPCAP)";
     const auto data = app.appHome();
@@ -170,9 +158,7 @@ TEST_F(WritesThatFailRunTest, AHomeThatCannotBeWrittenIsSaidAndWhatItHoldsIsShow
     EXPECT_EQ(reopened, std::vector<std::filesystem::path>{}) << "the start gives the owner nothing";
     EXPECT_NE(app.logText().find("data folder cannot be written"), std::string::npos) << app.logText();
     const auto sheet = app.snapshotFolder() / "read-only-home-sheet.png";
-    for (int tile : {0, 1})
-        EXPECT_TRUE(qd::test::showsColourAt(sheet, kTileX[tile], kTileY, kAnsweredTile)) << "tile " << tile + 1;
-    EXPECT_TRUE(qd::test::showsColourAt(sheet, kTileX[2], kTileY, "#FFFFFF")) << "tile 3";
+    qd::test::expectTheFirstTwoTilesAnswered(sheet);
     EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), qd::test::kFullMockId),
               (std::map<long long, std::string>{{0, "1"}, {1, "2"}, {2, "2"}}));
 }
