@@ -16,15 +16,15 @@ using ui::View;
 namespace {
 
 // Which address a view is loading now, so that a late picture of an earlier
-// address is dropped.
+// address is dropped, and whether its answer (a picture or none) has come.
 struct LoadingURL : fnd::Object {
     std::string url;
+    bool answered = false;
 };
 const int kLoadingURLKey = 0;
 
-bool stillLoading(const View& view, const std::string& url) {
-    auto current = std::dynamic_pointer_cast<LoadingURL>(view.associatedObject(&kLoadingURLKey));
-    return current && current->url == url;
+std::shared_ptr<LoadingURL> loadingURLOf(const View& view) {
+    return std::dynamic_pointer_cast<LoadingURL>(view.associatedObject(&kLoadingURLKey));
 }
 
 void loadInto(const std::shared_ptr<View>& view, const std::string& url, std::function<void(const ImagePtr&)> apply) {
@@ -36,7 +36,10 @@ void loadInto(const std::shared_ptr<View>& view, const std::string& url, std::fu
         url, PictureCache::pixelsToShow(view->bounds().size),
         fnd::bindToOwner<const ImagePtr&>(view,
                                           [target = view.get(), url, apply = std::move(apply)](const ImagePtr& image) {
-                                              if (image && stillLoading(*target, url)) apply(image);
+                                              auto current = loadingURLOf(*target);
+                                              if (!current || current->url != url) return;
+                                              current->answered = true;
+                                              if (image) apply(image);
                                           }));
 }
 
@@ -58,6 +61,11 @@ void setImageWithURL(const std::shared_ptr<ImageView>& view, const std::string& 
                  }));
 }
 
+bool URLImageButton::isLoadingContent() const {
+    auto current = loadingURLOf(*this);
+    return current && !current->answered;
+}
+
 void URLImageButton::setPlaceholderImage(ImagePtr image) {
     placeholder_ = std::move(image);
     if (!url_.empty()) setImage(placeholder_, ControlState::Normal);
@@ -66,7 +74,10 @@ void URLImageButton::setPlaceholderImage(ImagePtr image) {
 void URLImageButton::setImageURL(std::string url) {
     url_ = std::move(url);
     setImage(placeholder_, ControlState::Normal);
-    if (url_.empty()) return;
+    if (url_.empty()) {
+        setAssociatedObject(&kLoadingURLKey, nullptr);
+        return;
+    }
     loadInto(self<View>(), url_, fnd::bindToOwner<const ImagePtr&>(this, [this](const ImagePtr& image) {
                  setImage(image, ControlState::Normal);
                  if (onImageLoaded) onImageLoaded(image);

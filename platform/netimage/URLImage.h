@@ -41,6 +41,9 @@ public:
     // The placeholder shows only once an address is set.
     void setImageURL(std::string url);
     const std::string& imageURL() const { return url_; }
+    // From the address set until its picture shows or is known not to come:
+    // a screen whose picture is still on its way is not finished yet.
+    bool isLoadingContent() const override;
 
     std::weak_ptr<Delegate> delegate;
     ImageLoadCompletion onImageLoaded;

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/ImageLoader.h"
+#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/netimage/URLImage.h"
 #include "tests/support/PictureBomb.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -130,6 +131,34 @@ TEST_F(URLImageTest, AnImageButtonTellsItsDelegateWhenThePictureHasLoaded) {
     EXPECT_EQ(button->imageForState(ui::ControlState::Normal), placeholder);
     ASSERT_TRUE(waitFor([&] { return listener->loads == 1; }));
     EXPECT_EQ(button->imageForState(ui::ControlState::Normal)->pixelWidth(), 4);
+}
+
+// A screen is not finished while a button's picture is on its way: from
+// the address until the picture shows (downloaded, then decoded off the UI
+// thread) or is known not to come. An address taken away leaves nothing on
+// its way.
+TEST_F(URLImageTest, AnImageButtonIsLoadingUntilItsPictureShowsOrIsKnownNotToCome) {
+    struct Case {
+        const char* path;
+        bool shows;
+    };
+    for (auto [path, shows] : {Case{"/pic.png", true}, Case{"/missing.png", false}, Case{"/pic.png", true}}) {
+        auto button = std::make_shared<netimage::URLImageButton>();
+        button->setPlaceholderImage(placeholder);
+        EXPECT_FALSE(button->isLoadingContent()) << "no address yet";
+        button->setImageURL(server.urlFor(path));
+        ASSERT_TRUE(waitFor([&] { return !button->isLoadingContent(); })) << path;
+        EXPECT_EQ(button->imageForState(ui::ControlState::Normal) != placeholder, shows) << path;
+    }
+
+    auto png = ui::Image::imageWithColor(ui::Color::greenColor(), {2, 2})->pngData();
+    server.setReply("/slow.png", {200, "image/png", std::string(png.begin(), png.end()), {}, 0.3});
+    auto button = std::make_shared<netimage::URLImageButton>();
+    button->setImageURL(server.urlFor("/slow.png"));
+    EXPECT_TRUE(button->isLoadingContent());
+    button->setImageURL("");
+    EXPECT_FALSE(button->isLoadingContent());
+    EXPECT_TRUE(waitFor([] { return net::NetworkActivityIndicator::shared().activityCount() == 0; }));
 }
 
 TEST_F(URLImageTest, AViewThatWentAwayIsLeftAlone) {
