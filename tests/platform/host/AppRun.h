@@ -195,6 +195,7 @@ public:
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == 0) return true;
         status_ = status;
+        sayACrash(status);
         return false;
     }
 
@@ -281,6 +282,25 @@ private:
             return (effective >> capability) & 1u;
         }
         return false;
+    }
+
+    // A run that crashed (a sanitizer's report aborts it) is said at once
+    // with the end of its log, where the report is: a failure's message
+    // printing the whole log may be cut before its end.
+    void sayACrash(int status) const {
+        if (!WIFSIGNALED(status)) return;
+        const int signal = WTERMSIG(status);
+        if (signal != SIGABRT && signal != SIGSEGV && signal != SIGBUS && signal != SIGILL && signal != SIGFPE &&
+            signal != SIGTRAP)
+            return;
+        std::string text = logText();
+        std::size_t from = text.size();
+        for (int lines = 0; lines < 60 && from > 0; ++lines) {
+            from = text.rfind('\n', from - 1);
+            if (from == std::string::npos) from = 0;
+        }
+        std::fprintf(stderr, "AppRun: the run %d ended by signal %d (%s); the end of its log:\n%s\n", pid_, signal,
+                     strsignal(signal), text.substr(from).c_str());
     }
 
     // Kills a run still going and reaps it.
