@@ -1,6 +1,7 @@
 #include "platform/foundation/Settings.h"
 
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "platform/foundation/Bundle.h"
@@ -76,6 +77,26 @@ void setPath(Value& node, const std::vector<std::string_view>& parts, std::size_
     node.mutableDictionary().set(key, std::move(child));
 }
 
+// Worker threads read settings (a chat engine checks its host on its own
+// thread) while the main thread may set a value or read the files again
+// (between a process's test cases). One lock, never destroyed for the same
+// reason as the settings; a plain one, since a lookup may build the
+// dictionary's index.
+std::mutex& rootLock() {
+    static auto* lock = new std::mutex();
+    return *lock;
+}
+
+// Lays the JSON file over `target`. False when it cannot be read or is no object.
+bool mergeFile(Value& target, const std::filesystem::path& file) {
+    auto text = readFile(file);
+    if (!text) return false;
+    Value overlay = json::parse(*text);
+    if (!overlay.isDictionary()) return false;
+    mergeInto(target, overlay, "", file);
+    return true;
+}
+
 std::filesystem::path localSettingsFile() {
     if (const char* path = std::getenv("QD_SETTINGS"); path && *path) return path;
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
@@ -98,24 +119,32 @@ Settings& Settings::shared() {
 Settings::Settings() { reload(); }
 
 void Settings::reload() {
-    root_ = Value(Dictionary{});
-    if (auto defaults = Bundle::main().pathForResource("settings", "json")) merge(*defaults);
+    // Made apart and put in place at once: a reader meanwhile sees the old values.
+    Value fresh(Dictionary{});
+    if (auto defaults = Bundle::main().pathForResource("settings", "json")) mergeFile(fresh, *defaults);
     auto local = localSettingsFile();
     std::error_code error;
-    if (!local.empty() && std::filesystem::exists(local, error) && !merge(local))
+    if (!local.empty() && std::filesystem::exists(local, error) && !mergeFile(fresh, local))
         log("settings: %@ is not a JSON object; ignored", local.string());
+    std::lock_guard lock(rootLock());
+    root_ = std::move(fresh);
 }
 
 bool Settings::merge(const std::filesystem::path& file) {
-    auto text = readFile(file);
-    if (!text) return false;
-    Value overlay = json::parse(*text);
-    if (!overlay.isDictionary()) return false;
-    mergeInto(root_, overlay, "", file);
+    // Merged outside the lock: a warning on the way is logged, and logging may read settings.
+    Value merged;
+    {
+        std::lock_guard lock(rootLock());
+        merged = root_;
+    }
+    if (!mergeFile(merged, file)) return false;
+    std::lock_guard lock(rootLock());
+    root_ = std::move(merged);
     return true;
 }
 
 Value Settings::value(std::string_view key) const {
+    std::lock_guard lock(rootLock());
     const Value* node = &root_;
     for (auto part : splitKey(key)) {
         node = &(*node)[part];
@@ -139,6 +168,9 @@ bool Settings::boolean(std::string_view key, bool fallback) const {
     return v.isNil() ? fallback : v.boolValue();
 }
 
-void Settings::set(std::string_view key, Value value) { setPath(root_, splitKey(key), 0, std::move(value)); }
+void Settings::set(std::string_view key, Value value) {
+    std::lock_guard lock(rootLock());
+    setPath(root_, splitKey(key), 0, std::move(value));
+}
 
 }  // namespace fnd

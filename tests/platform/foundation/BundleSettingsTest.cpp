@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,31 @@ TEST_F(BundleSettingsTest, ALocalValueOfTheWrongShapeIsWarnedAboutAndTheDefaultK
     }
     fnd::setLogSink(nullptr);
     settings.reload();
+}
+
+// A worker thread (a chat engine checking its host) reads settings while
+// the main thread reads the files again and sets a value, as between a
+// process's cases: every read sees a whole value, old or new.
+TEST_F(BundleSettingsTest, SettingsReadOnAnotherThreadWhileTheyAreReadAgain) {
+    auto& settings = fnd::Settings::shared();
+    settings.set("test.worker.value", fnd::Value("kept"));
+    std::atomic<bool> done = false;
+    std::atomic<int> reads = 0;
+    std::thread reader([&] {
+        while (!done) {
+            (void)settings.value("net.plainHttpHosts");
+            (void)settings.string("test.worker.value");
+            ++reads;
+        }
+    });
+    for (int round = 0; round < 300 || reads < 300; ++round) {
+        settings.reload();
+        settings.set("test.worker.value", fnd::Value("round " + std::to_string(round)));
+    }
+    done = true;
+    reader.join();
+    settings.reload();
+    EXPECT_EQ(settings.string("test.worker.value", "none"), "none");
 }
 
 TEST_F(BundleSettingsTest, SandboxFoldersLiveUnderTheHome) {
