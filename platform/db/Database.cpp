@@ -45,7 +45,9 @@ std::shared_ptr<Database> Database::databaseWithPath(std::filesystem::path path)
 }
 
 Database::~Database() {
-    if (heldBecause_ && connection_) tryWriteBack();
+    if (clockHold_) clockHold_->end();
+    if (heldBecause_ && connection_) tryWriteBack(false);
+    fnd::heldstores::release(clockHold_);
 }
 
 bool Database::open() {
@@ -172,12 +174,15 @@ bool Database::holdAfterRefusal(fnd::WriteRefusal why) {
 void Database::hold(fnd::WriteRefusal why, bool readWhole) {
     heldBecause_ = why;
     mayWriteBack_ = readWhole;
+    // A file whose content was not read is never written over: nothing to try.
+    if (mayWriteBack_ && !clockHold_)
+        clockHold_ = fnd::heldstores::hold([this] { writeBackOnTheClock(); }, writeBackRunner_);
     if (fnd::readonlystores::note(path_, why, readWhole))
         fnd::log("database: %@ cannot be written (%@); held in memory", path_.filename().string(),
                  std::string(fnd::describe(why)));
 }
 
-bool Database::tryWriteBack() {
+bool Database::tryWriteBack(bool announce) {
     if (!heldBecause_ || !mayWriteBack_ || !connection_ || inTransaction()) return false;
     auto back = storememory::writeBack(connection_->handle, path_, SQLITE_OPEN_FULLMUTEX, busyTimeoutMs_);
     if (!back.connection) {
@@ -187,7 +192,21 @@ bool Database::tryWriteBack() {
     connection_ = std::make_shared<detail::Connection>(back.connection);
     heldBecause_.reset();
     fnd::log("database: %@ takes writes again; what memory held is written to it", path_.filename().string());
+    fnd::heldstores::release(clockHold_);
+    if (announce) fnd::heldstores::writtenBack(path_);
     return true;
+}
+
+void Database::writeBackOnTheClock() {
+    if (connection_) {
+        tryWriteBack();
+        return;
+    }
+    if (!heldWhileClosed_) return;
+    // Closed, the memory kept for the next open() goes to the file all the same.
+    connection_ = std::move(heldWhileClosed_);
+    if (!tryWriteBack()) heldWhileClosed_ = std::move(connection_);
+    connection_.reset();
 }
 
 bool Database::close() {

@@ -22,11 +22,13 @@
 // the same happens at the first write the file refuses, which runs again on
 // the copy (with the statements of its transaction before it). So readers
 // find what was written, on a healthy disk or not. heldInMemory() says so,
-// and why. After each write in memory that ends a transaction (and when
-// closed), the file is tried again: once it takes writes (room made, rights
-// given back) everything held is written to it in one transaction and the
-// database goes on with the file. Closing keeps the memory for the next
-// open(). The held copy is this object's own: another Database of the same
+// and why. The file is tried again after each write in memory that ends a
+// transaction, when closed, and every second by the held stores' clock
+// (fnd::heldstores), whatever writes, on the thread that uses the database
+// (setWriteBackRunner): once it takes writes (room made, rights given back)
+// everything held is written to it in one transaction, the database goes on
+// with the file, and fnd::heldstores says so. Closing keeps the memory for
+// the next open(). The held copy is this object's own: another Database of the same
 // file does not see it, and a write back replaces what the file holds. A
 // file whose content could not be read at all is held as an empty database
 // that is never written over it. Each file held so is noted once a run in
@@ -53,6 +55,7 @@
 #include <vector>
 
 #include "platform/db/ResultSet.h"
+#include "platform/foundation/HeldStores.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 #include "platform/foundation/WriteRefusal.h"
@@ -87,6 +90,10 @@ public:
     std::optional<fnd::WriteRefusal> heldInMemory() const { return heldBecause_; }
     // How long a statement waits for another connection's lock before it fails (default 2 s).
     void setBusyTimeout(double seconds);
+    // Where the held stores' clock tries the file while the database is
+    // held in memory: the thread that uses it (a queue's). Without one, the
+    // main thread, where the clock ticks.
+    void setWriteBackRunner(fnd::heldstores::Runner runner) { writeBackRunner_ = std::move(runner); }
 
     // Runs a statement that returns no rows (or whose rows are not wanted). False on failure.
     bool executeUpdate(std::string_view sql, const fnd::Array& arguments = {});
@@ -128,8 +135,11 @@ private:
     // transaction) goes to memory and the transaction's statements run there again.
     bool holdAfterRefusal(fnd::WriteRefusal why);
     void hold(fnd::WriteRefusal why, bool readWhole);
-    // Writes what memory holds back to the file when it takes it; whether it did.
-    bool tryWriteBack();
+    // Writes what memory holds back to the file when it takes it; whether it
+    // did. `announce`: says so to the application (not as the database goes away).
+    bool tryWriteBack(bool announce = true);
+    // The clock's attempt: the memory written back, open or closed.
+    void writeBackOnTheClock();
     // Runs one statement on the connection there is; false (with its error) on failure.
     bool run(std::string_view sql, const fnd::Array& arguments);
     // After a statement that succeeded: kept while a transaction on the file
@@ -153,6 +163,9 @@ private:
     std::optional<fnd::WriteRefusal> heldBecause_;
     bool mayWriteBack_ = false;
     std::shared_ptr<detail::Connection> heldWhileClosed_;
+    // On the held stores' clock while memory may be written back.
+    std::shared_ptr<fnd::heldstores::Hold> clockHold_;
+    fnd::heldstores::Runner writeBackRunner_;
     // The statements of the transaction open on the file, from its BEGIN.
     std::vector<std::pair<std::string, fnd::Array>> transaction_;
 };

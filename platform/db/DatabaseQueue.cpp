@@ -28,7 +28,10 @@ void DatabaseQueue::Core::run(const std::function<void(Database&)>& block) {
 
 DatabaseQueue::DatabaseQueue(std::filesystem::path path)
     : core_(std::make_shared<Core>(std::move(path))),
-      queue_(std::make_shared<fnd::DispatchQueue>("db.queue:" + core_->database.databasePath().filename().string())) {}
+      queue_(std::make_shared<fnd::DispatchQueue>("db.queue:" + core_->database.databasePath().filename().string())) {
+    // Held in memory, the database is tried on the queue's thread, between its blocks.
+    core_->database.setWriteBackRunner(fnd::bindToOwner<std::function<void()>>(queue_, &fnd::DispatchQueue::async));
+}
 
 std::shared_ptr<DatabaseQueue> DatabaseQueue::databaseQueueWithPath(std::filesystem::path path) {
     return std::make_shared<DatabaseQueue>(std::move(path));

@@ -144,7 +144,7 @@ bool DefaultsDatabase::exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
     // The failed call's system error outlives the log's own writes.
     const int systemError = errno;
-    log("user defaults: %@ failed: %@", std::string(sql), std::string(message ? message : "?"));
+    if (!quiet_) log("user defaults: %@ failed: %@", std::string(sql), std::string(message ? message : "?"));
     sqlite3_free(message);
     errno = systemError;
     return false;
@@ -173,9 +173,10 @@ std::optional<Dictionary> DefaultsDatabase::readAll(bool* damaged) {
     return values;
 }
 
-bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& changes) {
+bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& changes, bool quiet) {
     if (changes.empty()) return true;
     writeRefusal_.reset();
+    quiet_ = quiet;
     // Read when SQLite keeps no system error of its own (below).
     errno = 0;
     if (readOnlyBecause_ && !reopenForWriting()) return false;
@@ -205,7 +206,7 @@ bool DefaultsDatabase::write(const std::vector<std::pair<std::string, Value>>& c
     }
     if (ok && exec("COMMIT")) return true;
     const int systemError = errno;
-    if (!ok) log("user defaults: a write failed: %@", std::string(sqlite3_errmsg(db_)));
+    if (!ok && !quiet_) log("user defaults: a write failed: %@", std::string(sqlite3_errmsg(db_)));
     noteWriteRefusal(systemError);
     exec("ROLLBACK");
     return false;

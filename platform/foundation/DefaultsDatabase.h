@@ -41,8 +41,9 @@ public:
     std::optional<Dictionary> readAll(bool* damaged = nullptr);
     // One transaction: each key gets its value, or is removed for nil. False
     // when the file does not take it (the caller keeps the changes for the
-    // next write).
-    bool write(const std::vector<std::pair<std::string, Value>>& changes);
+    // next write). `quiet`: a failure is not logged (the same write tried
+    // again every second while the file refuses it).
+    bool write(const std::vector<std::pair<std::string, Value>>& changes, bool quiet = false);
     // Why the last write failed, when the file refused it (no room, not
     // writable); nothing after a write that committed or failed otherwise.
     std::optional<WriteRefusal> lastWriteRefusal() const { return writeRefusal_; }
@@ -64,6 +65,7 @@ private:
     // Opened for reading only, because the file could not be written.
     std::optional<WriteRefusal> readOnlyBecause_;
     std::optional<WriteRefusal> writeRefusal_;
+    bool quiet_ = false;
 };
 
 }  // namespace fnd

@@ -103,8 +103,19 @@ bool UserDefaults::hasStandard() {
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 UserDefaults::~UserDefaults() {
-    std::lock_guard lock(mutex_);
-    writeLocked();
+    std::shared_ptr<heldstores::Hold> held;
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+        held = std::move(clockHold_);
+    }
+    // Outside the lock: an attempt of the clock under way takes it.
+    if (held) held->end();
+    {
+        std::lock_guard lock(mutex_);
+        writeLocked();
+    }
+    heldstores::release(held);
 }
 
 void UserDefaults::load() {
@@ -233,14 +244,29 @@ bool UserDefaults::writeLocked() {
         const Value* value = values_.find(key);
         changes.emplace_back(key, value ? *value : Value());
     }
-    if (!database_ || !database_->write(changes)) {
+    // Tried again while it waits for the file, a failure is not logged again.
+    if (!database_ || !database_->write(changes, clockHold_ != nullptr)) {
         writeRefusal_ = database_ ? database_->lastWriteRefusal() : std::nullopt;
-        log("user defaults: cannot write %@", file_.string());
+        if (!clockHold_) log("user defaults: cannot write %@", file_.string());
+        // Refused by the file: the clock tries it again, whatever writes next.
+        if (writeRefusal_ && !clockHold_ && !closing_) clockHold_ = heldstores::hold([this] { writeOnTheClock(); });
         return false;
     }
     writeRefusal_.reset();
     changed_.clear();
+    if (clockHold_ && !closing_) {
+        log("user defaults: %@ takes the changes that waited for it", file_.string());
+        heldstores::release(clockHold_);
+        heldstores::writtenBack(file_);
+    }
     return true;
+}
+
+void UserDefaults::writeOnTheClock() {
+    std::lock_guard lock(mutex_);
+    // A batch's changes reach the file together, at its end.
+    if (batchDepth_ > 0) return;
+    writeLocked();
 }
 
 std::optional<WriteRefusal> UserDefaults::lastWriteRefusal() const {

@@ -10,6 +10,10 @@
 // cost, and once it returns they survive the process being killed. Unsaved
 // changes are also written when the store goes away. Writes that belong to one event
 // go in a `Batch`: they reach the file together, in one write, or not at all.
+// Changes that a write could not take because the file refused it (a full
+// disk, a folder that may not be written) wait in memory, and the held
+// stores' clock (HeldStores.h) writes them every second until the file
+// takes them, whether or not anything else writes.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/foundation/HeldStores.h"
 #include "platform/foundation/Value.h"
 #include "platform/foundation/WriteRefusal.h"
 
@@ -114,6 +119,8 @@ private:
     void importArchiveFile();
     void startAfresh();
     bool writeLocked();
+    // The held stores' clock: what waits for the file, written unless a batch is open.
+    void writeOnTheClock();
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
@@ -123,6 +130,9 @@ private:
     std::unique_ptr<DefaultsDatabase> database_;
     int batchDepth_ = 0;
     std::optional<WriteRefusal> writeRefusal_;
+    // On the held stores' clock while changes the file refused wait for it.
+    std::shared_ptr<heldstores::Hold> clockHold_;
+    bool closing_ = false;
 };
 
 }  // namespace fnd

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/HeldStores.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -96,10 +97,15 @@ void Application::enterBackground() {
     state_ = ApplicationState::Background;
     if (delegate_) delegate_->applicationDidEnterBackground(app);
     post("UIApplicationDidEnterBackgroundNotification");
+    // What the stores hold in memory, the progress just saved with it, is
+    // tried at once: in the background the system may end the process.
+    fnd::heldstores::tryNow();
 }
 
 void Application::enterForeground() {
     if (state_ != ApplicationState::Background) return;
+    // Room made meanwhile (the candidate left to make it): saved before the screens look.
+    fnd::heldstores::tryNow();
     state_ = ApplicationState::Inactive;
     if (delegate_) delegate_->applicationWillEnterForeground(self<Application>());
     post("UIApplicationWillEnterForegroundNotification");

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseQueue.h"
 #include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/HeldStores.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ReadOnlyStores.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "tests/support/EmptyMainFileCases.h"
 #include "tests/support/StoreFaults.h"
@@ -503,6 +507,75 @@ TEST_F(UnwritableFileTest, AFileThatCannotBeWrittenIsHeldWholeInMemoryAndWritten
     }
 }
 
+// Once the fault is gone, nothing needs to write: the held stores' clock
+// tries the file every second, on the thread that uses the store, and once
+// the file takes writes puts everything held in it, the store open or
+// closed. The store is the file's again, says so, and leaves the clock,
+// which stops. While the file still refuses, each try changes nothing.
+TEST_F(UnwritableFileTest, TheClockWritesWhatIsHeldBackWithNothingElseWritten) {
+    auto& loop = fnd::RunLoop::main();
+    std::vector<std::string> told;
+    auto listener = std::make_shared<fnd::Object>();
+    fnd::NotificationCenter::defaultCenter().addObserver(
+        listener, fnd::heldstores::kStoreWrittenBackNotification,
+        [&told](const fnd::Notification& note) { told.push_back(note.userInfo.stringValue()); });
+    for (const auto& c : qd::test::kUnwritableStoreCases) {
+        for (const bool closed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (closed ? "; the store closed" : "; the store open"));
+            removeEveryFile();
+            fnd::readonlystores::forget();
+            told.clear();
+            writeThreeSubjects(c.leftByAKill, c.withSharedMemory);
+            db::Database store(path);
+            {
+                qd::test::CannotBeWritten fault(c.why, path.parent_path());
+                if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+                ASSERT_TRUE(store.open());
+                ASSERT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {9}));
+                if (closed) store.close();
+                loop.advance(2 * fnd::heldstores::kRetrySeconds);
+                EXPECT_EQ(fnd::heldstores::count(), 1u) << "refused still: held still";
+            }
+            EXPECT_EQ(subjectsInTheFile(), (std::vector<long long>{1, 2, 3}));
+            loop.advance(fnd::heldstores::kRetrySeconds);
+            EXPECT_EQ(subjectsInTheFile(), (std::vector<long long>{1, 2, 3, 9})) << "written by the clock";
+            EXPECT_EQ(fnd::heldstores::count(), 0u);
+            EXPECT_EQ(loop.timerCount(), 0u) << "nothing held, no clock";
+            EXPECT_TRUE(loop.runUntil([&] { return !told.empty(); }, 5));
+            EXPECT_EQ(told, std::vector<std::string>{path.string()});
+            EXPECT_EQ(store.isOpen(), !closed);
+            ASSERT_TRUE(store.open());
+            EXPECT_EQ(store.heldInMemory(), std::nullopt);
+            EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {4}));
+            EXPECT_EQ(subjectsInTheFile(), (std::vector<long long>{1, 2, 3, 9, 4})) << "the file's again";
+        }
+    }
+}
+
+// A database used through a queue is tried by the clock on the queue's
+// thread, between its blocks: a block after the clock's second finds it
+// the file's again.
+TEST_F(UnwritableFileTest, ADatabaseOnAQueueIsWrittenBackByTheClock) {
+    writeThreeSubjects(false);
+    auto queue = db::DatabaseQueue::databaseQueueWithPath(path);
+    std::optional<fnd::WriteRefusal> held;
+    {
+        qd::test::FileSizeCap full(0);
+        queue->inDatabase([&](db::Database& store) {
+            EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (?)", {9}));
+            held = store.heldInMemory();
+        });
+    }
+    ASSERT_EQ(held, fnd::WriteRefusal::NoRoom);
+    fnd::RunLoop::main().advance(fnd::heldstores::kRetrySeconds);
+    queue->inDatabase([&](db::Database& store) { held = store.heldInMemory(); });
+    EXPECT_EQ(held, std::nullopt);
+    EXPECT_EQ(subjectsInTheFile(), (std::vector<long long>{1, 2, 3, 9}));
+    EXPECT_EQ(fnd::heldstores::count(), 0u);
+    auto& loop = fnd::RunLoop::main();
+    EXPECT_TRUE(loop.runUntil([&] { return loop.timerCount() == 0; }, 5)) << "the clock stops";
+}
+
 // A disk that fills while the store is open: the write it refuses, with the
 // transaction it belongs to, goes on in memory, where readers find it; the
 // file keeps what it held. Once the disk takes writes again, the next write
@@ -576,6 +649,8 @@ TEST_F(UnwritableFileTest, AFileThatCannotBeReadAtAllIsHeldEmptyAndNeverWrittenO
     EXPECT_EQ(read, std::vector<long long>{7});
     std::filesystem::remove(path);
     EXPECT_TRUE(store.executeUpdate("INSERT INTO t (SubjectId) VALUES (8)"));
+    EXPECT_EQ(fnd::heldstores::count(), 0u) << "never on the held stores' clock";
+    fnd::RunLoop::main().advance(2 * fnd::heldstores::kRetrySeconds);
     EXPECT_EQ(store.heldInMemory(), fnd::WriteRefusal::NotWritable) << "nothing read, nothing written back";
     EXPECT_FALSE(std::filesystem::exists(path));
     const auto noted = fnd::readonlystores::takeUntold();

@@ -6,8 +6,11 @@
 #include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/DefaultsDatabase.h"
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/HeldStores.h"
 #include "platform/foundation/KeyedArchiver.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ReadOnlyStores.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "tests/support/EmptyMainFileCases.h"
@@ -21,6 +24,9 @@ using fnd::Value;
 namespace {
 
 class UserDefaultsTest : public qd::test::PlatformTest {};
+
+// What the file holds, read by a store of its own.
+Value onDisk(const std::filesystem::path& file, std::string_view key) { return UserDefaults(file).objectForKey(key); }
 
 TEST_F(UserDefaultsTest, TypedValuesSurviveARestartOfTheStore) {
     std::string longKey = "up5/user/login_" + std::string(5000, 'k') + "_cacheToken";
@@ -243,6 +249,80 @@ TEST_F(UserDefaultsTest, AStoreThatCannotBeWrittenAtStartIsReadToItsLastCommit) 
     }
 }
 
+// Changes the file refused wait for it on the held stores' clock: once it
+// takes writes (room made, rights given back), they reach it within the
+// clock's second with nothing else written, and the store says so and
+// leaves the clock. While it refuses, each second changes nothing; a
+// store that writes as it should is never on the clock.
+TEST_F(UserDefaultsTest, ChangesTheFileRefusedAreWrittenByTheClockOnceItTakesThem) {
+    auto& loop = fnd::RunLoop::main();
+    const auto preferences = fnd::sandbox::preferences();
+    std::vector<std::string> told;
+    auto listener = std::make_shared<fnd::Object>();
+    fnd::NotificationCenter::defaultCenter().addObserver(
+        listener, fnd::heldstores::kStoreWrittenBackNotification,
+        [&told](const fnd::Notification& note) { told.push_back(note.userInfo.stringValue()); });
+    int round = 0;
+    for (const auto& c : qd::test::kUnwritableStoreCases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        const auto written = preferences / ("written-" + std::to_string(round) + ".defaults");
+        const auto file = preferences / ("store-" + std::to_string(round++) + ".defaults");
+        {
+            UserDefaults earlier(written);
+            earlier.setObject("last", "UserLoginTokenKey");
+            ASSERT_TRUE(earlier.synchronize());
+            EXPECT_EQ(fnd::heldstores::count(), 0u) << "a healthy store is never on the clock";
+            if (c.leftByAKill) qd::test::copyAsAKillLeavesIt(written, file, c.withSharedMemory);
+        }
+        if (!c.leftByAKill) std::filesystem::copy_file(written, file);
+        std::optional<UserDefaults> store;
+        {
+            qd::test::CannotBeWritten fault(c.why, preferences);
+            if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+            store.emplace(file);
+            store->setObject("new", "UserLoginTokenKey");
+            EXPECT_FALSE(store->synchronize());
+            loop.advance(2 * fnd::heldstores::kRetrySeconds);
+            EXPECT_TRUE(store->isUnsaved("UserLoginTokenKey")) << "refused still";
+            EXPECT_EQ(fnd::heldstores::count(), 1u);
+        }
+        EXPECT_EQ(onDisk(file, "UserLoginTokenKey"), Value("last"));
+        loop.advance(fnd::heldstores::kRetrySeconds);
+        EXPECT_FALSE(store->isUnsaved("UserLoginTokenKey"));
+        EXPECT_EQ(store->lastWriteRefusal(), std::nullopt);
+        EXPECT_EQ(onDisk(file, "UserLoginTokenKey"), Value("new")) << "written by the clock";
+        EXPECT_EQ(fnd::heldstores::count(), 0u);
+        EXPECT_EQ(loop.timerCount(), 0u) << "nothing held, no clock";
+        EXPECT_EQ(told, std::vector<std::string>{file.string()});
+    }
+}
+
+// The clock never writes half an event: while a batch is open it leaves
+// the changes that wait to the batch's end, which writes them with its own.
+TEST_F(UserDefaultsTest, TheClockLeavesAnOpenBatchWhole) {
+    auto& defaults = UserDefaults::standard();
+    const auto file = defaults.file();
+    {
+        qd::test::FileSizeCap full(0);
+        defaults.setObject("refused", "waiting");
+        EXPECT_FALSE(defaults.synchronize());
+    }
+    {
+        UserDefaults::Batch session(defaults);
+        defaults.setObject("token", "UserLoginTokenKey");
+        fnd::RunLoop::main().advance(fnd::heldstores::kRetrySeconds);
+        EXPECT_TRUE(onDisk(file, "waiting").isNil());
+        EXPECT_TRUE(onDisk(file, "UserLoginTokenKey").isNil());
+        defaults.setObject("42", "UserID");
+    }
+    EXPECT_EQ(onDisk(file, "waiting"), Value("refused"));
+    EXPECT_EQ(onDisk(file, "UserLoginTokenKey"), Value("token"));
+    EXPECT_EQ(onDisk(file, "UserID"), Value("42"));
+    EXPECT_EQ(fnd::heldstores::count(), 0u);
+    UserDefaults::resetStandard();
+}
+
 // A file out of reach for the moment (another connection holds it) is no
 // damaged file: that run starts empty, and what the file holds stays.
 TEST_F(UserDefaultsTest, AFileOutOfReachForNowKeepsWhatItHolds) {
@@ -277,8 +357,6 @@ TEST_F(UserDefaultsTest, TheFileIsPrivateToTheUser) {
 namespace {
 
 // What another process would read from the file now.
-Value onDisk(const std::filesystem::path& file, std::string_view key) { return UserDefaults(file).objectForKey(key); }
-
 TEST_F(UserDefaultsTest, ABatchReachesTheFileWholeAtItsEnd) {
     auto& defaults = UserDefaults::standard();
     auto file = defaults.file();
