@@ -65,6 +65,11 @@ function(qd_test target)
   if(links_netimage)
     target_link_libraries(${target} PRIVATE qd_test_picture_leftovers)
   endif()
+  # With the security layer linked, the credential store lets go of the case's home.
+  qd_depends_on(links_security qd_security ${ARG_LIBS})
+  if(links_security)
+    target_link_libraries(${target} PRIVATE qd_test_credential_leftovers)
+  endif()
   # With the service stand-ins linked, what a case recorded with them is forgotten after it.
   qd_depends_on(links_services qd_services ${ARG_LIBS})
   if(links_services)

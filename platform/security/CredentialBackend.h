@@ -19,6 +19,12 @@ public:
     // True when the key holds nothing afterwards.
     virtual bool remove(std::string_view key) = 0;
     virtual bool removeAll() = 0;
+
+    // Whether secrets wait in memory for a store that refused to take them
+    // (a full disk, a folder that may not be written).
+    virtual bool holdsUnwritten() const { return false; }
+    // Writes the secrets that wait; true once the store has them (or none wait).
+    virtual bool writeBack() { return true; }
 };
 
 }  // namespace sec

@@ -60,6 +60,8 @@ CredentialBackend& CredentialStore::backend() {
     // The home can change (tests, --home): each home has its own secrets.
     auto home = fnd::sandbox::home();
     if (!backend_ || home != backendHome_) {
+        // What waited for another home's store stays with it.
+        fnd::heldstores::release(clockHold_);
         backend_ = chooseBackend(home);
         backendHome_ = home;
         installationKeys_.clear();
@@ -67,9 +69,27 @@ CredentialBackend& CredentialStore::backend() {
     return *backend_;
 }
 
+void CredentialStore::followUnwritten() {
+    if (backend_ && backend_->holdsUnwritten()) {
+        if (!clockHold_) clockHold_ = fnd::heldstores::hold([this] { writeBackOnTheClock(); });
+        return;
+    }
+    if (!clockHold_) return;
+    fnd::heldstores::release(clockHold_);
+    fnd::heldstores::writtenBack(path());
+}
+
+void CredentialStore::writeBackOnTheClock() {
+    std::lock_guard lock(mutex_);
+    if (backend_) backend_->writeBack();
+    followUnwritten();
+}
+
 bool CredentialStore::set(std::string_view key, std::string_view secret) {
     std::lock_guard lock(mutex_);
-    return backend().set(key, secret);
+    const bool stored = backend().set(key, secret);
+    followUnwritten();
+    return stored;
 }
 
 std::optional<std::string> CredentialStore::get(std::string_view key) {
@@ -79,13 +99,17 @@ std::optional<std::string> CredentialStore::get(std::string_view key) {
 
 bool CredentialStore::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
-    return backend().remove(key);
+    const bool removed = backend().remove(key);
+    followUnwritten();
+    return removed;
 }
 
 bool CredentialStore::removeAll() {
     std::lock_guard lock(mutex_);
     installationKeys_.clear();
-    return backend().removeAll();
+    const bool removed = backend().removeAll();
+    followUnwritten();
+    return removed;
 }
 
 std::optional<std::string> CredentialStore::installationKey(std::string_view key, std::size_t bytes) {
@@ -99,9 +123,18 @@ std::optional<std::string> CredentialStore::installationKey(std::string_view key
         stored = hexString(random);
         // A key that cannot be kept still serves this run: names made with it are lost at exit, never weak.
         if (!store.set(key, *stored)) fnd::log("credentials: an installation key is kept for this run only");
+        followUnwritten();
     }
     installationKeys_.emplace(std::string(key), *stored);
     return stored;
+}
+
+void CredentialStore::forget() {
+    std::lock_guard lock(mutex_);
+    fnd::heldstores::release(clockHold_);
+    backend_.reset();
+    backendHome_.clear();
+    installationKeys_.clear();
 }
 
 const char* CredentialStore::backendName() {

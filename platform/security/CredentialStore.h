@@ -7,7 +7,10 @@
 // "file". Secrets never go to the user defaults and are never logged.
 // Secrets are texts (UTF-8). A file damaged on the disk is kept aside and
 // told as a broken store, and the secrets start afresh; one that cannot be
-// read for now is left as it is (FileCredentialBackend.h).
+// read for now is left as it is (FileCredentialBackend.h). Secrets the file
+// refused (a full disk, a folder that may not be written) are kept in
+// memory and go on the held stores' clock (fnd::heldstores), which writes
+// them once the file takes them.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/foundation/HeldStores.h"
 #include "platform/security/CredentialBackend.h"
 
 namespace sec {
@@ -49,14 +53,24 @@ public:
     // "keyring" or "file": where the secrets of the current home go.
     const char* backendName();
 
+    // Lets go of the home's store, and of the secrets that wait in memory
+    // for its file, as a new process starts (between tests).
+    void forget();
+
 private:
     CredentialStore() = default;
     CredentialBackend& backend();
+    // After a write, under the lock: on the held stores' clock while
+    // secrets wait for the store, and off it once they are in it.
+    void followUnwritten();
+    // The clock's attempt.
+    void writeBackOnTheClock();
 
     std::mutex mutex_;
     std::filesystem::path backendHome_;
     std::unique_ptr<CredentialBackend> backend_;
     std::map<std::string, std::string, std::less<>> installationKeys_;
+    std::shared_ptr<fnd::heldstores::Hold> clockHold_;
 };
 
 }  // namespace sec

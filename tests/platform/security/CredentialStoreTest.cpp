@@ -7,12 +7,14 @@
 
 #include "platform/foundation/BrokenStores.h"
 #include "platform/foundation/FileUtil.h"
+#include "platform/foundation/HeldStores.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/security/CredentialStore.h"
 #include "tests/support/FileModesHold.h"
-#include "tests/support/FileSizeLimit.h"
 #include "tests/support/StoreFaults.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -132,29 +134,52 @@ TEST_F(CredentialStoreTest, LeftoversOfWritesCutShortGoAtStart) {
     EXPECT_EQ(sec::CredentialStore::shared().get("PassWord"), "p");
 }
 
-// A write that cannot be made whole (the file-size limit here; a full disk
-// alike) says so, leaves the secrets kept before as they were and no copy of
-// the new ones beside the file; an installation key still serves the run.
-TEST_F(CredentialStoreTest, AWriteTheDiskCannotTakeFailsAndKeepsWhatWasThere) {
+// A write the file refuses (no room, no right to write) keeps the secrets
+// in memory: they are read from there, the file keeps what it held, and no
+// copy of the new ones lies beside it; an installation key made meanwhile
+// is among them. Once the file takes writes, the held stores' clock writes
+// them all, with nothing else written, and the store leaves the clock.
+TEST_F(CredentialStoreTest, SecretsTheFileRefusesAreKeptInMemoryAndWrittenOnceItTakesThem) {
     auto& store = sec::CredentialStore::shared();
-    ASSERT_TRUE(store.set("PassWord", "p"));
+    auto& loop = fnd::RunLoop::main();
     const auto file = sec::CredentialStore::path();
-    bool stored = true;
-    std::optional<std::string> key;
-    {
-        qd::test::FileSizeLimit limit(256);
-        stored = store.set("name", std::string(1024, 'n'));
-        key = store.installationKey("cacheTokenKey");
+    const std::string name(1024, 'n');
+    int round = 0;
+    for (const auto why : {fnd::WriteRefusal::NoRoom, fnd::WriteRefusal::NotWritable}) {
+        SCOPED_TRACE(fnd::describe(why));
+        const std::string keyName = "cacheTokenKey" + std::to_string(round++);
+        ASSERT_TRUE(store.set("PassWord", "p"));
+        const std::string before = qd::test::bytesOf(file);
+        bool stored = false;
+        std::optional<std::string> key;
+        {
+            qd::test::CannotBeWritten fault(why, file.parent_path());
+            if (!fault.holds()) GTEST_SKIP() << "file modes cannot hold this test back (root without CAP_SETPCAP)";
+            stored = store.set("name", name);
+            key = store.installationKey(keyName);
+            loop.advance(2 * fnd::heldstores::kRetrySeconds);
+            EXPECT_EQ(fnd::heldstores::count(), 1u) << "refused still";
+        }
+        EXPECT_TRUE(stored) << "kept in memory";
+        ASSERT_TRUE(key);
+        EXPECT_EQ(store.get("name"), name);
+        EXPECT_EQ(store.get("PassWord"), "p");
+        EXPECT_EQ(qd::test::bytesOf(file), before) << "the file keeps what it held";
+        std::vector<std::filesystem::path> beside;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().starts_with(file.filename().string() + "."))
+                beside.push_back(entry.path());
+        EXPECT_EQ(beside, std::vector<std::filesystem::path>{});
+
+        loop.advance(fnd::heldstores::kRetrySeconds);
+        const fnd::Value written = fnd::json::parse(qd::test::bytesOf(file));
+        EXPECT_EQ(written["name"], fnd::Value(name)) << "written by the clock";
+        EXPECT_EQ(written[keyName], fnd::Value(*key));
+        EXPECT_EQ(written["PassWord"], fnd::Value("p"));
+        EXPECT_EQ(fnd::heldstores::count(), 0u);
+        EXPECT_EQ(loop.timerCount(), 0u);
+        ASSERT_TRUE(store.remove("name"));
     }
-    EXPECT_FALSE(stored);
-    EXPECT_TRUE(key) << "kept for this run";
-    EXPECT_EQ(store.get("PassWord"), "p");
-    EXPECT_EQ(store.get("name"), std::nullopt);
-    std::vector<std::filesystem::path> beside;
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-        if (entry.path().filename().string().starts_with(file.filename().string() + "."))
-            beside.push_back(entry.path());
-    EXPECT_EQ(beside, std::vector<std::filesystem::path>{});
 }
 
 // A file damaged on the disk (it is only ever replaced whole) is kept aside
