@@ -1,5 +1,8 @@
 #include "core/UnsavedProgressNotice.h"
 
+#include "core/ProgressWrites.h"
+#include "platform/foundation/HeldStores.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
@@ -23,9 +26,9 @@ std::string UnsavedProgressNotice::remedy() {
 
 std::string UnsavedProgressNotice::text() { return kWhatCouldNotBeSaved + remedy(); }
 
-void UnsavedProgressNotice::show() { show(text()); }
+void UnsavedProgressNotice::show() { show(text(), ProgressWrites::waiting); }
 
-void UnsavedProgressNotice::show(const std::string& words) {
+void UnsavedProgressNotice::show(const std::string& words, std::function<bool()> unsaved) {
     auto app = ui::Application::sharedApplication();
     auto window = app ? app->keyWindow() : nullptr;
     if (!window) return;
@@ -40,4 +43,10 @@ void UnsavedProgressNotice::show(const std::string& words) {
     status->userInteractionEnabled = false;
     status->accessibilityIdentifier = kStatusIdentifier;
     status->hide(true, kSeconds);
+    // Held weakly: the status's end ends the observation.
+    fnd::NotificationCenter::defaultCenter().addObserver(
+        status, fnd::heldstores::kStoreWrittenBackNotification,
+        [status = status.get(), unsaved = std::move(unsaved)](const fnd::Notification&) {
+            if (!unsaved || !unsaved()) status->hide(true);
+        });
 }

@@ -11,9 +11,12 @@
 //
 // The status is the word at once; what stays on the screen while the
 // progress waits for the file is the screen's line (shell/UnsavedProgressLine.h),
-// in the same words.
+// in the same words. A store that writes what it held back to its file
+// (fnd::heldstores) takes the status away at once when the progress it
+// spoke of is saved then: it must not stand over the next pick, saved.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class UnsavedProgressNotice {
@@ -30,8 +33,10 @@ public:
     static std::string remedy();
     // The status's words: kText, or kNotWritableText and the folder.
     static std::string text();
-    // Shows the status with text(); nothing without a key window.
+    // Shows the status with text(), while progress written through
+    // ProgressWrites waits for the file; nothing without a key window.
     static void show();
-    // Shows the status with the words given.
-    static void show(const std::string& words);
+    // Shows the status with the words given, while `unsaved` says the
+    // progress they speak of is not saved.
+    static void show(const std::string& words, std::function<bool()> unsaved);
 };

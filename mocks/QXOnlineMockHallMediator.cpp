@@ -17,6 +17,8 @@
 #include "mocks/page/QXBaseExamView.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/HeldStores.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -48,6 +50,16 @@ std::shared_ptr<QXShortCutKeyMediator> shortCutKeys() {
 }  // namespace
 
 void QXOnlineMockHallMediator::initializeMediator() { mAppointIndex = -1; }
+
+// The store may write what it held back while nothing of the hall writes (the
+// hall in the background, under its leave notice): the line goes then.
+void QXOnlineMockHallMediator::onRegister() {
+    fnd::NotificationCenter::defaultCenter().addObserver(self<QXOnlineMockHallMediator>(),
+                                                         fnd::heldstores::kStoreWrittenBackNotification,
+                                                         &QXOnlineMockHallMediator::showWhetherSaved);
+}
+
+void QXOnlineMockHallMediator::onRemove() { fnd::NotificationCenter::defaultCenter().removeObserver(this); }
 
 const mvc::NotificationTable<QXOnlineMockHallMediator>& QXOnlineMockHallMediator::notifications() {
     using Self = QXOnlineMockHallMediator;
@@ -439,7 +451,11 @@ void QXOnlineMockHallMediator::pickNotSaved() {
     auto hall = fetchExamHallVC();
     auto navigation = currentNavigation();
     if (hall && navigation && navigation->topViewController() == hall)
-        UnsavedProgressNotice::show(unsavedMessage(kUnsavedPickMessage, kNotWritablePickMessage));
+        UnsavedProgressNotice::show(unsavedMessage(kUnsavedPickMessage, kNotWritablePickMessage),
+                                    [subject = mSubjectId] {
+                                        auto data = hallData();
+                                        return data && !data->progressSavedWithId(subject);
+                                    });
 }
 
 void QXOnlineMockHallMediator::showWhetherSaved() {

@@ -39,8 +39,10 @@
 // failed and none has committed since, a line under the navigation bar
 // says so and why (the pick's words below, the store's folder for one that
 // may not be written), looked at after every pick, every tick of the clock
-// and every coming on screen; the first pick that could not be written is
-// also said at once, by the two-second status.
+// and every coming on screen, and when the store writes back to its file
+// what it held in memory (whatever the hall is doing then); the first pick
+// that could not be written is also said at once, by the two-second status,
+// which goes as soon as the progress is saved.
 //
 // Leaving. The exit button over the bar's back button stops the countdown
 // and says that the progress is kept ("我知道了" leaves the room) — or,
@@ -96,6 +98,8 @@ public:
     static constexpr long long kWarningSeconds = 900;
 
     void initializeMediator() override;
+    void onRegister() override;
+    void onRemove() override;
     std::vector<std::string> listNotificationInterests() override;
     void handleNotification(const mvc::Notification& notification) override;
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;

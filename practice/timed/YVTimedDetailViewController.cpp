@@ -6,7 +6,9 @@
 #include "core/ReplyLists.h"
 #include "core/UnsavedProgressNotice.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/HeldStores.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/services/AnalyticsService.h"
@@ -55,6 +57,11 @@ void YVTimedDetailViewController::viewDidLoad() {
     makePager();
     makeToolbar();
     unsavedLine_ = UnsavedProgressLine::addTo(view());
+    // The answers kept in memory may reach the file with nothing of the test
+    // writing (in the background, the clock paused): the line goes then.
+    fnd::NotificationCenter::defaultCenter().addObserver(self<YVTimedDetailViewController>(),
+                                                         fnd::heldstores::kStoreWrittenBackNotification,
+                                                         &YVTimedDetailViewController::showWhetherSaved);
     showRemainingTimeInTheBar();
     loadData();
 }

@@ -21,8 +21,8 @@
 // or the time left failed and none has committed since: ProgressWrites),
 // a line under the navigation bar says so and why (UnsavedProgressLine),
 // and the pages stand below it; it is looked at after each pick, after
-// each tick of the clock and when the screen appears, and goes once a
-// write commits again.
+// each tick of the clock, when the screen appears and when the store
+// writes back what it kept in memory, and goes once a write commits again.
 //
 // Sound limits the screens keep: an empty question list shows "暂无试题" and
 // starts no countdown; a position is never taken past the last question;

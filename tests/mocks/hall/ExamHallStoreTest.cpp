@@ -11,7 +11,9 @@
 
 #include "core/UnsavedProgressNotice.h"
 #include "mocks/QXShortCutKeyMediator.h"
+#include "platform/foundation/HeldStores.h"
 #include "platform/render/Snapshot.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ProgressHUD.h"
 #include "shell/UnsavedProgressLine.h"
 #include "tests/mocks/hall/ExamHallFixture.h"
@@ -151,6 +153,54 @@ TEST_F(ExamHallStoreTest, WhatCannotBeKeptIsSaidAtOnceAndByALineUntilAWriteCommi
         ASSERT_TRUE(pickOnItsPage(first + 2, 0));
         driver.step(0.5);
         EXPECT_EQ(statusSays(), "") << "a pick kept says nothing";
+    }
+}
+
+// What the store holds in memory reaches the file as soon as there is room,
+// whatever the hall does meanwhile: under its leave notice (the countdown
+// stopped) or in the background, nothing of the hall writes, and the
+// store's own clock writes it. The line goes then, and so does the status
+// of the pick that could not be kept, within its two seconds.
+TEST_F(ExamHallStoreTest, WhatIsHeldIsWrittenOnceThereIsRoomWhileNothingOfTheHallWrites) {
+    keepPaper(makeMockPaper(kQuiz, 6, {kMultiple}));
+    auto app = ui::Application::sharedApplication();
+    const struct {
+        const char* name;
+        std::function<void()> stopWriting;
+        std::function<void()> goOn;
+    } cases[] = {
+        {"under the leave notice", [&] { ASSERT_TRUE(driver.tapIdentifier("examExit")); },
+         [&] { ASSERT_TRUE(driver.tapAlertButton("我知道了")); }},
+        {"in the background",
+         [&] {
+             post(kMocksEnterBackgroundCheckTimerNotification);
+             app->enterBackground();
+         },
+         [&] {
+             app->enterForeground();
+             post(kMocksEnterForegroundCheckTimerNotification);
+         }},
+    };
+    long question = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterTheQuiz();
+        {
+            FileSizeCap full(0);
+            ASSERT_TRUE(pickOnItsPage(question, 1));
+            driver.step(0.3);
+            ASSERT_EQ(statusSays(), QXOnlineMockHallMediator::kUnsavedPickMessage);
+            c.stopWriting();
+        }
+        EXPECT_EQ(keptChoices().count(question), 0u) << "held in memory";
+        driver.step(fnd::heldstores::kRetrySeconds);
+        EXPECT_EQ(keptChoices().count(question), 1u) << "written by the store's clock";
+        EXPECT_TRUE(hall()->progressSavedWithId(kQuiz));
+        EXPECT_EQ(lineSays(), "") << "the line goes as the pick is written";
+        EXPECT_EQ(statusSays(), "") << "and the status with it";
+        c.goOn();
+        leave();
+        ++question;
     }
 }
 

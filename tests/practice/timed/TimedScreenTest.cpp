@@ -9,6 +9,7 @@
 #include "core/ProgressWrites.h"
 #include "core/UnsavedProgressNotice.h"
 #include "core/YVPlistFileManager.h"
+#include "platform/foundation/HeldStores.h"
 #include "platform/foundation/Json.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/render/Snapshot.h"
@@ -447,6 +448,46 @@ TEST_F(TimedScreenTest, TheLineSaysWhyTheAnswersAreNotSaved) {
         // A full disk takes no picture either: only the folder's line is left to look at.
         if (c.why == fnd::WriteRefusal::NotWritable) snapshot("timed-test-unsaved-line-folder");
     }
+}
+
+// Answers kept in memory reach the file as soon as there is room while the
+// test is in the background, its clock paused and nothing of it writing:
+// by the held stores' second there, or at once as the application comes
+// back. The line goes then, and so does the status of the pick that could
+// not be kept, within its two seconds.
+TEST_F(TimedScreenTest, AnswersHeldInMemoryAreWrittenOnceThereIsRoomWithTheTestInTheBackground) {
+    logIn();
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    auto app = ui::Application::sharedApplication();
+    const struct {
+        const char* name;
+        std::function<void()> roomMade;
+    } cases[] = {
+        {"in the background", [&] { driver.step(fnd::heldstores::kRetrySeconds); }},
+        {"coming back", [&] { app->enterForeground(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            qd::test::FileSizeCap full(0);
+            pick(*test, 1);
+            driver.step(0.3);
+            ASSERT_EQ(statusSays(), UnsavedProgressNotice::kText);
+            app->enterBackground();
+            ASSERT_FALSE(test->countdownMayRun());
+        }
+        EXPECT_FALSE(ProgressWrites::saved(YVPlistFileManager::kKaoshiPlist));
+        c.roomMade();
+        EXPECT_TRUE(ProgressWrites::saved(YVPlistFileManager::kKaoshiPlist));
+        driver.step(0);
+        EXPECT_EQ(lineSays(), "") << "the line goes as the answers are written";
+        EXPECT_EQ(pagesTop(*test), 0);
+        EXPECT_EQ(statusSays(), "") << "and the status with it";
+        app->enterForeground();
+        driver.step(UnsavedProgressNotice::kSeconds);
+    }
+    EXPECT_EQ(test->currentIndex, 2) << "each pick moved on";
 }
 
 TEST_F(TimedScreenTest, ReadingOneQuestionAgainTakesOverOnlyAHeldQuestion) {
