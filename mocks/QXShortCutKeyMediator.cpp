@@ -22,6 +22,7 @@
 #include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/StatusHUD.h"
 
 QD_REGISTER_CLASS(QXShortCutKeyMediator);
 
@@ -209,6 +210,7 @@ void QXShortCutKeyMediator::userAssignment() {
         return;
     }
     mHandingIn = true;
+    ui::StatusHUD::showWithStatus(kHandingIn, ui::StatusHUD::MaskType::Clear);
     data->userAssignmentWithParameters(
         subjectId, fnd::bindToOwner<const ServerAnswer&>(
                        this, [this, subjectId](const ServerAnswer& answer) { handInAnswered(subjectId, answer); }));
@@ -216,6 +218,7 @@ void QXShortCutKeyMediator::userAssignment() {
 
 void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnswer& answer) {
     mHandingIn = false;
+    if (ui::StatusHUD::currentStatus() == kHandingIn) ui::StatusHUD::dismiss();
     send(kUserAssignmentCallbackNotification);
     if (!answer) {
         handInFailed(

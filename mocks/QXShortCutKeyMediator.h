@@ -15,7 +15,10 @@
 // asks "QuorexDurel不喜欢教白卷的同学喔！", some unanswered asks how many,
 // none unanswered (also more answers than questions) hands in at once. One
 // hand-in is in flight at a time: the footer, the sheet and time-up asking
-// meanwhile are ignored. Every hand-in answers: a reply with `examScore`
+// meanwhile are ignored. From the moment it goes out until its answer the
+// status "交卷中..." lies over the whole window and takes every touch, so
+// the hall takes no pick (nor a swipe, a bar button or the exit) that the
+// hand-in would not carry. Every hand-in answers: a reply with `examScore`
 // opens the results (kPushToOnlineMockExamResultsVCNotification) when
 // the score is published, else the waiting screen with its
 // `examScorePublishTime`; a refused "respCode", a transport failure, a reply
@@ -53,6 +56,7 @@ public:
     static constexpr const char* kUnfinishedMessage = "您还有%ld道题未完成,确定要交卷吗？";
     static constexpr const char* kRetry = "重新交卷";
     static constexpr const char* kGoOn = "继续答题";
+    static constexpr const char* kHandingIn = "交卷中...";
 
     void initializeMediator() override;
     std::vector<std::string> listNotificationInterests() override;

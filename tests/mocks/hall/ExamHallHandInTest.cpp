@@ -1,7 +1,8 @@
 // The shortcut keys' hand-in over the sample server: the check by how many
 // answers are kept, the hand-in's every outcome (published, unpublished,
-// refused, failed, no score, stalled with a second request), the pause
-// flag's life, a login change, and the extra row sliding in and out.
+// refused, failed, no score, stalled with a second request), the hall
+// closed to picks while it is out, the pause flag's life, a login change,
+// and the extra row sliding in and out.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -15,8 +16,10 @@
 #include "questions/toolbar/YVButtonBar.h"
 #include "mocks/sheet/QXAnswerSheetViewController.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/StatusHUD.h"
 #include "tests/mocks/hall/ExamHallFixture.h"
 #include "tests/mocks/page/FacadeRecorder.h"
+#include "tests/support/HeldReplies.h"
 
 namespace qd::test {
 namespace {
@@ -163,6 +166,37 @@ TEST_F(ExamHallHandInTest, OneHandInIsInFlightAtATime) {
     ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
     driver.step(1);
     EXPECT_EQ(requestCount("onlineExam/handInExam"), 1u);
+}
+
+// From "确定" until the answer, "交卷中..." lies over the hall and takes
+// every touch: a pick meanwhile reaches nothing, so the hand-in carries all
+// the hall took. A failed hand-in gives the hall back.
+TEST_F(ExamHallHandInTest, WhileAHandInIsOutTheHallTakesNoPickAndAFailedOneGivesItBack) {
+    answer(3);
+    enterTheQuiz();
+    hallOnTop()->scrollToQuestion(3, false);
+    driver.step(0.5);
+    SampleReply busy;
+    busy.status = 503;
+    busy.raw = "<html>busy</html>";
+    busy.contentType = "text/html";
+    holdNextReplies(server(), "onlineExam/handInExam", {busy});
+    post(kMocksUserAssignmentContentNotification);
+    ASSERT_TRUE(driver.tapAlertButton("确定"));
+    ASSERT_TRUE(serverReaches([&] { return requestCount("onlineExam/handInExam") == 1; }));
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), QXShortCutKeyMediator::kHandingIn);
+    EXPECT_FALSE(pick(3, 1)) << "the status takes the touch";
+    driver.step(1);
+    EXPECT_EQ(answers(kQuiz)->size(), 3u);
+    EXPECT_EQ(shownPage(), 3);
+
+    ASSERT_EQ(releaseHeld(server(), "onlineExam/handInExam"), 1);
+    ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), "");
+    EXPECT_TRUE(alertMessage().starts_with("网络异常，交卷失败")) << alertMessage();
+    ASSERT_TRUE(driver.tapAlertButton(QXShortCutKeyMediator::kGoOn));
+    EXPECT_TRUE(pick(3, 1)) << "the hall is the candidate's again";
+    EXPECT_EQ(answers(kQuiz)->size(), 4u);
 }
 
 TEST_F(ExamHallHandInTest, APauseStopsOnceAndBelongsToTheUserWhoseExamItIs) {
