@@ -138,6 +138,7 @@ fnd::Value YVTimedHandIn::handInBody(const fnd::Array& entries, fnd::Date now) c
 void YVTimedHandIn::jiaojuan() {
     if (state_ != HandIn::None || !countdown_) return;
     setState(HandIn::InFlight);
+    if (auto host = host_.lock()) host->handInUnderWay(true);
     send();
 }
 
@@ -168,6 +169,7 @@ void YVTimedHandIn::failed(const std::string& text) {
     ui::StatusHUD::showErrorWithStatus(text);
     services::AnalyticsService::shared().event(kFailureEvent);
     setState(HandIn::None);
+    if (auto host = host_.lock()) host->handInUnderWay(false);
 }
 
 // ---- the report ----------------------------------------------------------------------

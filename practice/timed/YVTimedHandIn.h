@@ -15,14 +15,15 @@
 //
 // A hand-in in flight is not "handed in": while one is in flight every other
 // request (card, toolbar, time-up, a late alert answer) is ignored, so there
-// is never a second post or a second report. A reply whose "respCode" is no
-// integer, a refusal and a transport failure show their text, keep the saved
-// answers, time left and start time, and let the candidate go on: the
-// countdown resumes when time is left, and at 0 the candidate can hand in
-// again. Only an accepted hand-in clears the saved progress and opens the
-// report (a test's "YVChengJiDan_ceshiVC", a paper's "datiChengji", from
-// the storyboard "Main"), whose figures missing from the reply are empty
-// texts.
+// is never a second post or a second report, and the host's pages take no
+// pick (the post carries the answers saved when it went out). A reply
+// whose "respCode" is no integer, a refusal and a transport failure show
+// their text, keep the saved answers, time left and start time, and let the
+// candidate go on: the countdown resumes when time is left, and at 0 the
+// candidate can hand in again. Only an accepted hand-in clears the saved
+// progress and opens the report (a test's "YVChengJiDan_ceshiVC", a
+// paper's "datiChengji", from the storyboard "Main"), whose figures missing
+// from the reply are empty texts.
 //
 // The host is held weakly; a reply keeps the hand-in (and so its countdown)
 // until it has been handled.
@@ -59,6 +60,8 @@ public:
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 
     bool isInFlight() const { return state_ == YVTimedCountdown::HandIn::InFlight; }
+    // Whether the pages may take picks: no hand-in on its way or accepted.
+    bool takesPicks() const { return state_ == YVTimedCountdown::HandIn::None; }
     // The server accepted the hand-in (`isJiaojuan`).
     bool isJiaojuan() const { return state_ == YVTimedCountdown::HandIn::Accepted; }
     // The moment of the last hand-in sent.
