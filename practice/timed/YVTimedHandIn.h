@@ -16,11 +16,14 @@
 // A hand-in in flight is not "handed in": while one is in flight every other
 // request (card, toolbar, time-up, a late alert answer) is ignored, so there
 // is never a second post or a second report, and the host's pages take no
-// pick (the post carries the answers saved when it went out). A reply
-// whose "respCode" is no integer, a refusal and a transport failure show
-// their text, keep the saved answers, time left and start time, and let the
+// pick (the post carries the answers saved when it went out). A refusal
+// shows the server's text; a transport failure or a reply whose "respCode"
+// is no integer says, in an alert that holds the clock until it is
+// answered, that the hand-in failed and whether the answers and the time
+// left are kept ("网络异常，交卷失败，答案和剩余时间已保存，请重新交卷。").
+// Either keeps the saved answers, time left and start time, and lets the
 // candidate go on: the countdown resumes when time is left, and at 0 the
-// candidate can hand in again. Only an accepted hand-in clears the saved
+// candidate can hand in again. An accepted hand-in clears the saved
 // progress and opens the report (a test's "YVChengJiDan_ceshiVC", a
 // paper's "datiChengji", from the storyboard "Main"), whose figures missing
 // from the reply are empty texts.
@@ -43,6 +46,7 @@ class YVTimedHandIn : public fnd::Object, public ui::AlertViewDelegate {
 public:
     static constexpr long kOpenQuestionsAlertTag = 2;
     static constexpr long kBlankPaperAlertTag = 3;
+    static constexpr long kFailedAlertTag = 5;
 
     enum class Kind { Test, Paper };
 
@@ -78,7 +82,12 @@ public:
 private:
     void send();
     void replied(const ServerAnswer& answer, const fnd::Value& sent);
-    void failed(const std::string& text);
+    // A refusal: the server's text, and the candidate goes on at once.
+    void refused(const std::string& text);
+    // No answer the client could read: said in an alert, the clock held until it is answered.
+    void failedOnTheWay();
+    // The candidate answered the failure's alert: back to answering.
+    void goOnAfterFailure();
     void openReport(const fnd::Value& data, const fnd::Value& sent);
     void resumeIfTimeLeft();
     void setState(YVTimedCountdown::HandIn state);
