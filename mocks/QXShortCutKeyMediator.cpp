@@ -4,6 +4,7 @@
 
 #include "core/TextFields.h"
 #include "core/CurrentUserInfo.h"
+#include "core/HandedInAlready.h"
 #include "core/NavigationAccess.h"
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
@@ -158,6 +159,7 @@ void QXShortCutKeyMediator::alertView_clickedButtonAtIndex(const std::shared_ptr
         if (alertView->buttonTitleAtIndex(buttonIndex) == kRetry) userAssignment();
         else resumeCountDownTime();
         break;
+    case kHandedInTag: send(kPushToOnlineMockExamResultsVCNotification, fnd::Value(mHandedInSubjectId)); break;
     default: break;
     }
 }
@@ -220,6 +222,10 @@ void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnsw
     mHandingIn = false;
     if (ui::StatusHUD::currentStatus() == kHandingIn) ui::StatusHUD::dismiss();
     send(kUserAssignmentCallbackNotification);
+    if (saysHandedInAlready(answer)) {
+        handedInAlready(subjectId);
+        return;
+    }
     if (!answer) {
         handInFailed(
             answer.error().failed() ? std::string(kTransportFailure) : answer.error().textOr(kTransportFailure),
@@ -240,6 +246,12 @@ void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnsw
     // A time not sent (or null) is no text: the waiting screen then says "即将".
     waiting->setTipsContent(textfields::textOrEmpty(score.safeObjectForKey("examScorePublishTime")));
     pushAnimated(waiting);
+}
+
+void QXShortCutKeyMediator::handedInAlready(long long subjectId) {
+    mIsPause = false;
+    mHandedInSubjectId = subjectId;
+    mAlert = showAlert(kHandedInMessage, "我知道了", "", kHandedInTag);
 }
 
 void QXShortCutKeyMediator::handInFailed(const std::string& reason, long long subjectId) {

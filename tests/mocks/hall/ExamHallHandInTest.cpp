@@ -1,8 +1,8 @@
 // The shortcut keys' hand-in over the sample server: the check by how many
 // answers are kept, the hand-in's every outcome (published, unpublished,
-// refused, failed, no score, stalled with a second request), the hall
-// closed to picks while it is out, the pause flag's life, a login change,
-// and the extra row sliding in and out.
+// refused, failed, no score, stalled with a second request, the sitting in
+// already), the hall closed to picks while it is out, the pause flag's
+// life, a login change, and the extra row sliding in and out.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -197,6 +197,29 @@ TEST_F(ExamHallHandInTest, WhileAHandInIsOutTheHallTakesNoPickAndAFailedOneGives
     ASSERT_TRUE(driver.tapAlertButton(QXShortCutKeyMediator::kGoOn));
     EXPECT_TRUE(pick(3, 1)) << "the hall is the candidate's again";
     EXPECT_EQ(answers(kQuiz)->size(), 4u);
+}
+
+// A refusal saying the sitting is in already (an earlier hand-in reached the
+// server and its answer never came) is a hand-in: the candidate is told
+// so, and "我知道了" goes on to the results as after any hand-in.
+TEST_F(ExamHallHandInTest, ASittingTheServerHadAlreadyGoesOnToItsResults) {
+    answer(10);
+    enterTheQuiz();
+    server().setNextReply("onlineExam/handInExam", SampleReply::withBody(fnd::Dictionary{
+                                                       {"respCode", "2010"}, {"respDesc", "您已交卷，请勿重复提交"}}));
+    auto heard =
+        FacadeRecorder::listening({kUserAssignmentCallbackNotification, kPushToOnlineMockExamResultsVCNotification});
+    post(kMocksUserAssignmentContentNotification);
+    ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
+    EXPECT_EQ(alertMessage(), QXShortCutKeyMediator::kHandedInMessage);
+    EXPECT_EQ(heard->names(), std::vector<std::string>{kUserAssignmentCallbackNotification});
+    EXPECT_FALSE(keys()->isPaused()) << "handed in: the pause is over";
+    post(kMocksEnterForegroundCheckTimerNotification);
+    EXPECT_FALSE(examClock()->hasCountdownWithId(kQuiz)) << "the clock stays stopped under the word";
+    ASSERT_TRUE(driver.tapAlertButton("我知道了"));
+    ASSERT_EQ(heard->names().back(), kPushToOnlineMockExamResultsVCNotification);
+    EXPECT_EQ(heard->sent.back().body.integerValue(), kQuiz);
+    EXPECT_EQ(requestCount("onlineExam/handInExam"), 1u);
 }
 
 TEST_F(ExamHallHandInTest, APauseStopsOnceAndBelongsToTheUserWhoseExamItIs) {
