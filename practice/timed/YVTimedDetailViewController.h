@@ -180,6 +180,8 @@ public:
     long handInQuestionCount() override { return static_cast<long>(data.size()); }
     // The pages are built again, closed to picks while the hand-in is out.
     void handInUnderWay(bool underWay) override;
+    // Leaves as the confirmed back alert does (the saved progress is gone already).
+    void handedInAlready() override { leaveAfterDiscard(); }
     void scrollViewToRow(long row) override;
     void readyJiaojuan() override;
     std::shared_ptr<ui::ViewController> questionScreen() override { return self<ui::ViewController>(); }

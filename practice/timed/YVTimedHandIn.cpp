@@ -1,5 +1,6 @@
 #include "practice/timed/YVTimedHandIn.h"
 
+#include "core/HandedInAlready.h"
 #include "core/ProgressWrites.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
@@ -96,6 +97,10 @@ void YVTimedHandIn::readyJiaojuan() {
 
 void YVTimedHandIn::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) {
     if (!alertView) return;
+    if (alertView->tag == kHandedInAlertTag) {
+        if (auto host = host_.lock()) host->handedInAlready();
+        return;
+    }
     if (alertView->tag == kFailedAlertTag) {
         goOnAfterFailure();
         return;
@@ -164,6 +169,10 @@ void YVTimedHandIn::send() {
 }
 
 void YVTimedHandIn::replied(const ServerAnswer& answer, const fnd::Value& sent) {
+    if (saysHandedInAlready(answer)) {
+        handedInAlready();
+        return;
+    }
     if (!answer) {
         const ServerError& error = answer.error();
         if (error.refused()) refused(error.textOr(kTransportFailure));
@@ -198,6 +207,15 @@ void YVTimedHandIn::goOnAfterFailure() {
     if (state_ != HandIn::None) return;
     setState(HandIn::None);
     if (auto host = host_.lock()) host->handInUnderWay(false);
+}
+
+void YVTimedHandIn::handedInAlready() {
+    ui::StatusHUD::dismiss();
+    setState(HandIn::Accepted);
+    countdown_->progress().clear();
+    auto alert = ui::AlertView::make("系统提示", kHandedInMessage, self<YVTimedHandIn>(), "我知道了");
+    alert->tag = kHandedInAlertTag;
+    alert->show();
 }
 
 // ---- the report ----------------------------------------------------------------------

@@ -26,7 +26,10 @@
 // candidate can hand in again. An accepted hand-in clears the saved
 // progress and opens the report (a test's "YVChengJiDan_ceshiVC", a
 // paper's "datiChengji", from the storyboard "Main"), whose figures missing
-// from the reply are empty texts.
+// from the reply are empty texts. A refusal saying the sitting is handed
+// in already (core/HandedInAlready.h) ends it as handed in: the saved
+// progress is cleared, the clock never starts again, and an alert says so
+// and where its report is; "我知道了" leaves the screen.
 //
 // The host is held weakly; a reply keeps the hand-in (and so its countdown)
 // until it has been handled.
@@ -47,6 +50,9 @@ public:
     static constexpr long kOpenQuestionsAlertTag = 2;
     static constexpr long kBlankPaperAlertTag = 3;
     static constexpr long kFailedAlertTag = 5;
+    static constexpr long kHandedInAlertTag = 6;
+    static constexpr const char* kHandedInMessage =
+        "服务器已收到您此前提交的答卷，本次答题已交卷，成绩以那份答卷为准，可在复习中心的答题历史中查看。";
 
     enum class Kind { Test, Paper };
 
@@ -88,6 +94,7 @@ private:
     void failedOnTheWay();
     // The candidate answered the failure's alert: back to answering.
     void goOnAfterFailure();
+    void handedInAlready();
     void openReport(const fnd::Value& data, const fnd::Value& sent);
     void resumeIfTimeLeft();
     void setState(YVTimedCountdown::HandIn state);

@@ -1,7 +1,8 @@
 // The hand-in of timed work against the sample server, with the countdown on
 // the manual clock and the score reports made from "Main": what is posted,
 // what an accepted hand-in clears and opens, what a refused or failed one
-// keeps and says, and that one hand-in at a time reaches the server.
+// keeps and says, what a sitting the server had already ends with, and that
+// one hand-in at a time reaches the server.
 #include "practice/timed/YVTimedHandIn.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@ public:
     std::shared_ptr<ui::ViewController> handInScreen() override { return self<TimedScreen>(); }
     long handInQuestionCount() override { return questionCount; }
     void handInCancelled() override { ++cancelled; }
+    void handedInAlready() override { ++leftHandedIn; }
+    int leftHandedIn = 0;
     bool countdownMayRun() const override { return inFront; }
 };
 
@@ -233,6 +236,35 @@ TEST_F(TimedHandInTest, ARefusedOrFailedHandInKeepsTheProgressAndCanBeRetried) {
     }
     screen->handIn->readyJiaojuan();
     EXPECT_TRUE(runUntil([&] { return reportOnTop<YVChengJiDan_ceshiViewController>() != nullptr; }));
+}
+
+// The server had the sitting already: an earlier hand-in reached it and
+// its answer never came back. The sitting ends as handed in: the candidate
+// is told so, the saved progress goes, nothing restarts the clock or hands
+// in again, and "我知道了" leaves the screen.
+TEST_F(TimedHandInTest, ASittingTheServerHadAlreadyEndsHandedIn) {
+    openTest();
+    pick(all() - 1);
+    driver.step(10);
+    server().setNextReply("do/testing", SampleReply::withBody(fnd::Dictionary{{"respCode", "2010"},
+                                                                              {"respDesc", "您已交卷，请勿重复提交"}}));
+    screen->handIn->jiaojuan();
+    ASSERT_TRUE(runUntil([&] { return driver.hasAlert(); }));
+    EXPECT_EQ(alertMessage(), YVTimedHandIn::kHandedInMessage);
+    EXPECT_TRUE(screen->handIn->isJiaojuan());
+    EXPECT_FALSE(screen->handIn->takesPicks());
+    YVSavedProgress progress(subjectId);
+    EXPECT_FALSE(progress.hasAnswers());
+    EXPECT_FALSE(progress.remainingSeconds());
+    EXPECT_FALSE(progress.startTime());
+    countdown->start();
+    EXPECT_FALSE(countdown->isRunning());
+    screen->handIn->jiaojuan();
+    EXPECT_EQ(posts(), 1u) << "handed in: never again";
+    EXPECT_EQ(screen->leftHandedIn, 0);
+    ASSERT_TRUE(driver.tapAlertButton("我知道了"));
+    EXPECT_EQ(screen->leftHandedIn, 1);
+    EXPECT_EQ(top(), screen) << "no report";
 }
 
 // The application went to the background while a hand-in was on its way;
