@@ -4,6 +4,7 @@
 
 #include "core/TextFields.h"
 #include "core/CurrentUserInfo.h"
+#include "core/HandedInAlready.h"
 #include "core/NavigationAccess.h"
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
@@ -22,6 +23,7 @@
 #include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/StatusHUD.h"
 
 QD_REGISTER_CLASS(QXShortCutKeyMediator);
 
@@ -157,6 +159,7 @@ void QXShortCutKeyMediator::alertView_clickedButtonAtIndex(const std::shared_ptr
         if (alertView->buttonTitleAtIndex(buttonIndex) == kRetry) userAssignment();
         else resumeCountDownTime();
         break;
+    case kHandedInTag: send(kPushToOnlineMockExamResultsVCNotification, fnd::Value(mHandedInSubjectId)); break;
     default: break;
     }
 }
@@ -209,6 +212,7 @@ void QXShortCutKeyMediator::userAssignment() {
         return;
     }
     mHandingIn = true;
+    ui::StatusHUD::showWithStatus(kHandingIn, ui::StatusHUD::MaskType::Clear);
     data->userAssignmentWithParameters(
         subjectId, fnd::bindToOwner<const ServerAnswer&>(
                        this, [this, subjectId](const ServerAnswer& answer) { handInAnswered(subjectId, answer); }));
@@ -216,7 +220,12 @@ void QXShortCutKeyMediator::userAssignment() {
 
 void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnswer& answer) {
     mHandingIn = false;
+    if (ui::StatusHUD::currentStatus() == kHandingIn) ui::StatusHUD::dismiss();
     send(kUserAssignmentCallbackNotification);
+    if (saysHandedInAlready(answer)) {
+        handedInAlready(subjectId);
+        return;
+    }
     if (!answer) {
         handInFailed(
             answer.error().failed() ? std::string(kTransportFailure) : answer.error().textOr(kTransportFailure),
@@ -237,6 +246,12 @@ void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnsw
     // A time not sent (or null) is no text: the waiting screen then says "即将".
     waiting->setTipsContent(textfields::textOrEmpty(score.safeObjectForKey("examScorePublishTime")));
     pushAnimated(waiting);
+}
+
+void QXShortCutKeyMediator::handedInAlready(long long subjectId) {
+    mIsPause = false;
+    mHandedInSubjectId = subjectId;
+    mAlert = showAlert(kHandedInMessage, "我知道了", "", kHandedInTag);
 }
 
 void QXShortCutKeyMediator::handInFailed(const std::string& reason, long long subjectId) {

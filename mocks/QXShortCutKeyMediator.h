@@ -15,13 +15,19 @@
 // asks "QuorexDurel不喜欢教白卷的同学喔！", some unanswered asks how many,
 // none unanswered (also more answers than questions) hands in at once. One
 // hand-in is in flight at a time: the footer, the sheet and time-up asking
-// meanwhile are ignored. Every hand-in answers: a reply with `examScore`
+// meanwhile are ignored. From the moment it goes out until its answer the
+// status "交卷中..." lies over the whole window and takes every touch, so
+// the hall takes no pick (nor a swipe, a bar button or the exit) that the
+// hand-in would not carry. Every hand-in answers: a reply with `examScore`
 // opens the results (kPushToOnlineMockExamResultsVCNotification) when
 // the score is published, else the waiting screen with its
-// `examScorePublishTime`; a refused "respCode", a transport failure, a reply
-// without `examScore` or a paper without a subject shows the reason and
-// keeps the candidate in the hall, paused, answers and time kept, with
-// "重新交卷" (and "继续答题" while time is left). The hall hears
+// `examScorePublishTime`; a refusal saying the sitting is handed in
+// already (core/HandedInAlready.h: an earlier hand-in whose answer never
+// came) is a hand-in too: the candidate is told so, and "我知道了" goes on
+// to the results as well; any other refused "respCode", a transport
+// failure, a reply without `examScore` or a paper without a subject shows
+// the reason and keeps the candidate in the hall, paused, answers and time
+// kept, with "重新交卷" (and "继续答题" while time is left). The hall hears
 // kUserAssignmentCallbackNotification in every case.
 //
 // Draft papers and the pause belong to the user whose exam they are: after
@@ -47,12 +53,16 @@ public:
     static constexpr long kBlankTag = 0xDE34CB;
     static constexpr long kUnfinishedTag = 0xDE34CA;
     static constexpr long kHandInFailedTag = 0xDE34CC;
+    static constexpr long kHandedInTag = 0xDE34CD;
     static constexpr const char* kNoticeTitle = "系统提示";
     static constexpr const char* kRestMessage = "休息一会儿";
     static constexpr const char* kBlankMessage = "QuorexDurel不喜欢教白卷的同学喔！";
     static constexpr const char* kUnfinishedMessage = "您还有%ld道题未完成,确定要交卷吗？";
     static constexpr const char* kRetry = "重新交卷";
     static constexpr const char* kGoOn = "继续答题";
+    static constexpr const char* kHandingIn = "交卷中...";
+    static constexpr const char* kHandedInMessage =
+        "服务器已收到您此前提交的答卷，本场模考已交卷，成绩以那份答卷为准。";
 
     void initializeMediator() override;
     std::vector<std::string> listNotificationInterests() override;
@@ -98,6 +108,8 @@ private:
     YVQuestionActions::Comeback refreshing(long long questionId, long buttonIndex);
     void handInAnswered(long long subjectId, const ServerAnswer& answer);
     void handInFailed(const std::string& reason, long long subjectId);
+    // The sitting was in already: said, then on to its results.
+    void handedInAlready(long long subjectId);
     void leaveTheHall();
     // Drops what belonged to another user's exam.
     void followTheUser();
@@ -114,6 +126,8 @@ private:
     bool mIsPause = false;
     bool mHandingIn = false;
     long long mLastSubjectId = 0;
+    // The sitting found handed in already, whose results "我知道了" opens.
+    long long mHandedInSubjectId = 0;
     long long mUserId = 0;
     std::map<long long, std::shared_ptr<ui::View>> mDraftPaperViewMap;
     std::shared_ptr<ui::AlertView> mAlert;

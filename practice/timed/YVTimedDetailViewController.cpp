@@ -288,7 +288,8 @@ void YVTimedDetailViewController::questionPager_didSettleOnPage(YVQuestionPager&
 
 ui::ViewPtr YVTimedDetailViewController::makePage(long row, const std::shared_ptr<ui::ScrollView>& holder) {
     auto page = std::make_shared<YVKaoShiView>(ui::Rect{0, 0, screenWidth(), kPageHeight});
-    page->isPause = isPause();
+    // Paused, or a hand-in out or in: the options take no tap.
+    page->isPause = isPause() || (handIn_ && !handIn_->takesPicks());
     holder->addSubview(page);
     page->scrollView = holder;
     page->delegate = self<YVKaoShiViewDelegate>();
@@ -461,6 +462,8 @@ void YVTimedDetailViewController::pauseCleared() {
     // The pages were built paused, their options closed to picks.
     pager_->reloadData();
 }
+
+void YVTimedDetailViewController::handInUnderWay(bool) { pager_->reloadData(); }
 
 void YVTimedDetailViewController::readyJiaojuan() {
     if (handIn_) handIn_->readyJiaojuan();

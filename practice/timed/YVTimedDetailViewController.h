@@ -17,6 +17,9 @@
 // pages, where the back alert leaves to, the answer-card segue, texts of
 // failures, the countdown and hand-in they make) a virtual function answers.
 //
+// While a hand-in is on its way, and once one is in, the pages take no
+// pick: what the post carries was read when it went out.
+//
 // While the attempt's progress is not being saved (a write of the answers
 // or the time left failed and none has committed since: ProgressWrites),
 // a line under the navigation bar says so and why (UnsavedProgressLine),
@@ -175,6 +178,10 @@ public:
     bool countdownMayRun() const override;
     std::shared_ptr<ui::ViewController> handInScreen() override { return self<ui::ViewController>(); }
     long handInQuestionCount() override { return static_cast<long>(data.size()); }
+    // The pages are built again, closed to picks while the hand-in is out.
+    void handInUnderWay(bool underWay) override;
+    // Leaves as the confirmed back alert does (the saved progress is gone already).
+    void handedInAlready() override { leaveAfterDiscard(); }
     void scrollViewToRow(long row) override;
     void readyJiaojuan() override;
     std::shared_ptr<ui::ViewController> questionScreen() override { return self<ui::ViewController>(); }

@@ -1,5 +1,7 @@
 #include "practice/timed/YVTimedHandIn.h"
 
+#include "core/HandedInAlready.h"
+#include "core/ProgressWrites.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "platform/foundation/Format.h"
@@ -18,6 +20,9 @@ constexpr const char* kTestReport = "YVChengJiDan_ceshiVC";
 constexpr const char* kPaperReport = "datiChengji";
 constexpr const char* kFailureEvent = "test_paper_submit_failure";
 constexpr const char* kTransportFailure = "请求异常！";
+constexpr const char* kFailedOnTheWay = "网络异常，交卷失败，";
+constexpr const char* kKept = "答案和剩余时间已保存，请重新交卷。";
+constexpr const char* kNotKept = "答案和剩余时间未能保存，请重新交卷。";
 constexpr const char* kHandingIn = "正在交卷...";
 constexpr const char* kSending = "交卷中...";
 
@@ -91,7 +96,16 @@ void YVTimedHandIn::readyJiaojuan() {
 }
 
 void YVTimedHandIn::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) {
-    if (!alertView || state_ != HandIn::None) return;
+    if (!alertView) return;
+    if (alertView->tag == kHandedInAlertTag) {
+        if (auto host = host_.lock()) host->handedInAlready();
+        return;
+    }
+    if (alertView->tag == kFailedAlertTag) {
+        goOnAfterFailure();
+        return;
+    }
+    if (state_ != HandIn::None) return;
     if (alertView->tag == kOpenQuestionsAlertTag) {
         if (buttonIndex == 1) {
             ui::StatusHUD::showWithStatus(kHandingIn, ui::StatusHUD::MaskType::Clear);
@@ -138,6 +152,7 @@ fnd::Value YVTimedHandIn::handInBody(const fnd::Array& entries, fnd::Date now) c
 void YVTimedHandIn::jiaojuan() {
     if (state_ != HandIn::None || !countdown_) return;
     setState(HandIn::InFlight);
+    if (auto host = host_.lock()) host->handInUnderWay(true);
     send();
 }
 
@@ -154,9 +169,14 @@ void YVTimedHandIn::send() {
 }
 
 void YVTimedHandIn::replied(const ServerAnswer& answer, const fnd::Value& sent) {
+    if (saysHandedInAlready(answer)) {
+        handedInAlready();
+        return;
+    }
     if (!answer) {
         const ServerError& error = answer.error();
-        failed(error.refused() ? error.textOr(kTransportFailure) : std::string(kTransportFailure));
+        if (error.refused()) refused(error.textOr(kTransportFailure));
+        else failedOnTheWay();
         return;
     }
     setState(HandIn::Accepted);
@@ -164,10 +184,38 @@ void YVTimedHandIn::replied(const ServerAnswer& answer, const fnd::Value& sent) 
     openReport(answer->data(), sent);
 }
 
-void YVTimedHandIn::failed(const std::string& text) {
+void YVTimedHandIn::refused(const std::string& text) {
     ui::StatusHUD::showErrorWithStatus(text);
     services::AnalyticsService::shared().event(kFailureEvent);
     setState(HandIn::None);
+    if (auto host = host_.lock()) host->handInUnderWay(false);
+}
+
+void YVTimedHandIn::failedOnTheWay() {
+    ui::StatusHUD::dismiss();
+    services::AnalyticsService::shared().event(kFailureEvent);
+    // Ready to hand in again; the countdown still sees the hand-in out, so
+    // nothing starts the clock while the candidate reads.
+    state_ = HandIn::None;
+    const std::string message = std::string(kFailedOnTheWay) + (ProgressWrites::waiting() ? kNotKept : kKept);
+    auto alert = ui::AlertView::make("系统提示", message, self<YVTimedHandIn>(), "我知道了");
+    alert->tag = kFailedAlertTag;
+    alert->show();
+}
+
+void YVTimedHandIn::goOnAfterFailure() {
+    if (state_ != HandIn::None) return;
+    setState(HandIn::None);
+    if (auto host = host_.lock()) host->handInUnderWay(false);
+}
+
+void YVTimedHandIn::handedInAlready() {
+    ui::StatusHUD::dismiss();
+    setState(HandIn::Accepted);
+    countdown_->progress().clear();
+    auto alert = ui::AlertView::make("系统提示", kHandedInMessage, self<YVTimedHandIn>(), "我知道了");
+    alert->tag = kHandedInAlertTag;
+    alert->show();
 }
 
 // ---- the report ----------------------------------------------------------------------

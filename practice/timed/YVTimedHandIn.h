@@ -15,14 +15,21 @@
 //
 // A hand-in in flight is not "handed in": while one is in flight every other
 // request (card, toolbar, time-up, a late alert answer) is ignored, so there
-// is never a second post or a second report. A reply whose "respCode" is no
-// integer, a refusal and a transport failure show their text, keep the saved
-// answers, time left and start time, and let the candidate go on: the
-// countdown resumes when time is left, and at 0 the candidate can hand in
-// again. Only an accepted hand-in clears the saved progress and opens the
-// report (a test's "YVChengJiDan_ceshiVC", a paper's "datiChengji", from
-// the storyboard "Main"), whose figures missing from the reply are empty
-// texts.
+// is never a second post or a second report, and the host's pages take no
+// pick (the post carries the answers saved when it went out). A refusal
+// shows the server's text; a transport failure or a reply whose "respCode"
+// is no integer says, in an alert that holds the clock until it is
+// answered, that the hand-in failed and whether the answers and the time
+// left are kept ("网络异常，交卷失败，答案和剩余时间已保存，请重新交卷。").
+// Either keeps the saved answers, time left and start time, and lets the
+// candidate go on: the countdown resumes when time is left, and at 0 the
+// candidate can hand in again. An accepted hand-in clears the saved
+// progress and opens the report (a test's "YVChengJiDan_ceshiVC", a
+// paper's "datiChengji", from the storyboard "Main"), whose figures missing
+// from the reply are empty texts. A refusal saying the sitting is handed
+// in already (core/HandedInAlready.h) ends it as handed in: the saved
+// progress is cleared, the clock never starts again, and an alert says so
+// and where its report is; "我知道了" leaves the screen.
 //
 // The host is held weakly; a reply keeps the hand-in (and so its countdown)
 // until it has been handled.
@@ -42,6 +49,10 @@ class YVTimedHandIn : public fnd::Object, public ui::AlertViewDelegate {
 public:
     static constexpr long kOpenQuestionsAlertTag = 2;
     static constexpr long kBlankPaperAlertTag = 3;
+    static constexpr long kFailedAlertTag = 5;
+    static constexpr long kHandedInAlertTag = 6;
+    static constexpr const char* kHandedInMessage =
+        "服务器已收到您此前提交的答卷，本次答题已交卷，成绩以那份答卷为准，可在复习中心的答题历史中查看。";
 
     enum class Kind { Test, Paper };
 
@@ -59,6 +70,8 @@ public:
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 
     bool isInFlight() const { return state_ == YVTimedCountdown::HandIn::InFlight; }
+    // Whether the pages may take picks: no hand-in on its way or accepted.
+    bool takesPicks() const { return state_ == YVTimedCountdown::HandIn::None; }
     // The server accepted the hand-in (`isJiaojuan`).
     bool isJiaojuan() const { return state_ == YVTimedCountdown::HandIn::Accepted; }
     // The moment of the last hand-in sent.
@@ -75,7 +88,13 @@ public:
 private:
     void send();
     void replied(const ServerAnswer& answer, const fnd::Value& sent);
-    void failed(const std::string& text);
+    // A refusal: the server's text, and the candidate goes on at once.
+    void refused(const std::string& text);
+    // No answer the client could read: said in an alert, the clock held until it is answered.
+    void failedOnTheWay();
+    // The candidate answered the failure's alert: back to answering.
+    void goOnAfterFailure();
+    void handedInAlready();
     void openReport(const fnd::Value& data, const fnd::Value& sent);
     void resumeIfTimeLeft();
     void setState(YVTimedCountdown::HandIn state);

@@ -1,10 +1,13 @@
 // The hand-in of timed work against the sample server, with the countdown on
 // the manual clock and the score reports made from "Main": what is posted,
 // what an accepted hand-in clears and opens, what a refused or failed one
-// keeps, and that one hand-in at a time reaches the server.
+// keeps and says, what a sitting the server had already ends with, and that
+// one hand-in at a time reaches the server.
 #include "practice/timed/YVTimedHandIn.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "account/QXUserLoginProxy.h"
 #include "core/QXSystemConfig.h"
@@ -14,9 +17,11 @@
 #include "exam/reports/YVScoreReportTexts.h"
 #include "platform/foundation/Format.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/AlertBoxView.h"
 #include "platform/ui/StatusHUD.h"
 #include "questions/pages/YVSavedAnswers.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/StoreFaults.h"
 
 namespace {
 
@@ -35,6 +40,8 @@ public:
     std::shared_ptr<ui::ViewController> handInScreen() override { return self<TimedScreen>(); }
     long handInQuestionCount() override { return questionCount; }
     void handInCancelled() override { ++cancelled; }
+    void handedInAlready() override { ++leftHandedIn; }
+    int leftHandedIn = 0;
     bool countdownMayRun() const override { return inFront; }
 };
 
@@ -102,6 +109,10 @@ protected:
     }
 
     std::size_t all() const { return questionIds.size(); }
+    std::string alertMessage() const {
+        auto boxes = driver.viewsOfClass<ui::AlertBoxView>();
+        return boxes.empty() ? std::string() : boxes.back()->message();
+    }
     std::size_t posts() { return requestCount("do/testing"); }
     fnd::Value lastPost() { return server().requests("do/testing").array().back()["data"]; }
     bool progressKept() {
@@ -172,13 +183,16 @@ TEST_F(TimedHandInTest, AnAcceptedHandInClearsTheProgressAndOpensTheReport) {
     EXPECT_FALSE(countdown->isRunning()) << "handed in: the clock stays stopped";
 }
 
-// Whatever way the hand-in fails, the saved progress stays, the clock runs
-// on, and the candidate can hand in again.
+// Whatever way the hand-in fails, the candidate reads why (the server's
+// refusal, or that it failed and whether the answers are kept, an alert the
+// clock waits for), the saved progress stays, the clock runs on, and the
+// candidate can hand in again.
 TEST_F(TimedHandInTest, ARefusedOrFailedHandInKeepsTheProgressAndCanBeRetried) {
     struct Case {
         const char* what;
         SampleReply reply;
         const char* shown;
+        bool diskFull;  // the last pick's write was refused
     };
     SampleReply refused = SampleReply::withBody(fnd::Dictionary{{"respCode", "2002"}, {"respDesc", "参数错误"}});
     SampleReply noCode;
@@ -186,18 +200,33 @@ TEST_F(TimedHandInTest, ARefusedOrFailedHandInKeepsTheProgressAndCanBeRetried) {
     SampleReply broken;
     broken.status = 502;
     broken.raw = "bad gateway";
+    const char* kept = "网络异常，交卷失败，答案和剩余时间已保存，请重新交卷。";
     const Case cases[] = {
-        {"refused", refused, "参数错误"}, {"no respCode", noCode, "请求异常！"}, {"transport", broken, "请求异常！"}};
+        {"refused", refused, "参数错误", false},
+        {"no respCode", noCode, kept, false},
+        {"transport", broken, kept, false},
+        {"transport, the last pick not on disk", broken, "网络异常，交卷失败，答案和剩余时间未能保存，请重新交卷。",
+         true},
+    };
     openTest();
     pick(all());
     driver.step(10);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        std::optional<qd::test::FileSizeCap> full;
+        if (c.diskFull) {
+            full.emplace(0);
+            pick(1);
+        }
         server().setNextReply("do/testing", c.reply);
         const auto before = posts();
         screen->handIn->readyJiaojuan();
         ASSERT_TRUE(runUntil([&] { return !screen->handIn->isInFlight(); }));
-        while (driver.hasAlert()) driver.tapAlertButton(0);  // the error road's own alert
+        const bool alerted = driver.hasAlert();
+        EXPECT_EQ(alerted ? alertMessage() : ui::StatusHUD::currentStatus(), c.shown);
+        if (alerted) EXPECT_FALSE(countdown->isRunning()) << "the clock waits while the candidate reads";
+        while (driver.hasAlert()) driver.tapAlertButton(0);
+        full.reset();
         EXPECT_EQ(posts(), before + 1);
         EXPECT_TRUE(progressKept());
         EXPECT_FALSE(screen->handIn->isJiaojuan());
@@ -207,6 +236,35 @@ TEST_F(TimedHandInTest, ARefusedOrFailedHandInKeepsTheProgressAndCanBeRetried) {
     }
     screen->handIn->readyJiaojuan();
     EXPECT_TRUE(runUntil([&] { return reportOnTop<YVChengJiDan_ceshiViewController>() != nullptr; }));
+}
+
+// The server had the sitting already: an earlier hand-in reached it and
+// its answer never came back. The sitting ends as handed in: the candidate
+// is told so, the saved progress goes, nothing restarts the clock or hands
+// in again, and "我知道了" leaves the screen.
+TEST_F(TimedHandInTest, ASittingTheServerHadAlreadyEndsHandedIn) {
+    openTest();
+    pick(all() - 1);
+    driver.step(10);
+    server().setNextReply("do/testing", SampleReply::withBody(fnd::Dictionary{{"respCode", "2010"},
+                                                                              {"respDesc", "您已交卷，请勿重复提交"}}));
+    screen->handIn->jiaojuan();
+    ASSERT_TRUE(runUntil([&] { return driver.hasAlert(); }));
+    EXPECT_EQ(alertMessage(), YVTimedHandIn::kHandedInMessage);
+    EXPECT_TRUE(screen->handIn->isJiaojuan());
+    EXPECT_FALSE(screen->handIn->takesPicks());
+    YVSavedProgress progress(subjectId);
+    EXPECT_FALSE(progress.hasAnswers());
+    EXPECT_FALSE(progress.remainingSeconds());
+    EXPECT_FALSE(progress.startTime());
+    countdown->start();
+    EXPECT_FALSE(countdown->isRunning());
+    screen->handIn->jiaojuan();
+    EXPECT_EQ(posts(), 1u) << "handed in: never again";
+    EXPECT_EQ(screen->leftHandedIn, 0);
+    ASSERT_TRUE(driver.tapAlertButton("我知道了"));
+    EXPECT_EQ(screen->leftHandedIn, 1);
+    EXPECT_EQ(top(), screen) << "no report";
 }
 
 // The application went to the background while a hand-in was on its way;

@@ -1,7 +1,8 @@
 // The shortcut keys' hand-in over the sample server: the check by how many
 // answers are kept, the hand-in's every outcome (published, unpublished,
-// refused, failed, no score, stalled with a second request), the pause
-// flag's life, a login change, and the extra row sliding in and out.
+// refused, failed, no score, stalled with a second request, the sitting in
+// already), the hall closed to picks while it is out, the pause flag's
+// life, a login change, and the extra row sliding in and out.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -15,8 +16,10 @@
 #include "questions/toolbar/YVButtonBar.h"
 #include "mocks/sheet/QXAnswerSheetViewController.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/StatusHUD.h"
 #include "tests/mocks/hall/ExamHallFixture.h"
 #include "tests/mocks/page/FacadeRecorder.h"
+#include "tests/support/HeldReplies.h"
 
 namespace qd::test {
 namespace {
@@ -162,6 +165,60 @@ TEST_F(ExamHallHandInTest, OneHandInIsInFlightAtATime) {
     keys()->userAssignment();                       // time-up's way in
     ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
     driver.step(1);
+    EXPECT_EQ(requestCount("onlineExam/handInExam"), 1u);
+}
+
+// From "确定" until the answer, "交卷中..." lies over the hall and takes
+// every touch: a pick meanwhile reaches nothing, so the hand-in carries all
+// the hall took. A failed hand-in gives the hall back.
+TEST_F(ExamHallHandInTest, WhileAHandInIsOutTheHallTakesNoPickAndAFailedOneGivesItBack) {
+    answer(3);
+    enterTheQuiz();
+    hallOnTop()->scrollToQuestion(3, false);
+    driver.step(0.5);
+    SampleReply busy;
+    busy.status = 503;
+    busy.raw = "<html>busy</html>";
+    busy.contentType = "text/html";
+    holdNextReplies(server(), "onlineExam/handInExam", {busy});
+    post(kMocksUserAssignmentContentNotification);
+    ASSERT_TRUE(driver.tapAlertButton("确定"));
+    ASSERT_TRUE(serverReaches([&] { return requestCount("onlineExam/handInExam") == 1; }));
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), QXShortCutKeyMediator::kHandingIn);
+    EXPECT_FALSE(pick(3, 1)) << "the status takes the touch";
+    driver.step(1);
+    EXPECT_EQ(answers(kQuiz)->size(), 3u);
+    EXPECT_EQ(shownPage(), 3);
+
+    ASSERT_EQ(releaseHeld(server(), "onlineExam/handInExam"), 1);
+    ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), "");
+    EXPECT_TRUE(alertMessage().starts_with("网络异常，交卷失败")) << alertMessage();
+    ASSERT_TRUE(driver.tapAlertButton(QXShortCutKeyMediator::kGoOn));
+    EXPECT_TRUE(pick(3, 1)) << "the hall is the candidate's again";
+    EXPECT_EQ(answers(kQuiz)->size(), 4u);
+}
+
+// A refusal saying the sitting is in already (an earlier hand-in reached the
+// server and its answer never came) is a hand-in: the candidate is told
+// so, and "我知道了" goes on to the results as after any hand-in.
+TEST_F(ExamHallHandInTest, ASittingTheServerHadAlreadyGoesOnToItsResults) {
+    answer(10);
+    enterTheQuiz();
+    server().setNextReply("onlineExam/handInExam", SampleReply::withBody(fnd::Dictionary{
+                                                       {"respCode", "2010"}, {"respDesc", "您已交卷，请勿重复提交"}}));
+    auto heard =
+        FacadeRecorder::listening({kUserAssignmentCallbackNotification, kPushToOnlineMockExamResultsVCNotification});
+    post(kMocksUserAssignmentContentNotification);
+    ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
+    EXPECT_EQ(alertMessage(), QXShortCutKeyMediator::kHandedInMessage);
+    EXPECT_EQ(heard->names(), std::vector<std::string>{kUserAssignmentCallbackNotification});
+    EXPECT_FALSE(keys()->isPaused()) << "handed in: the pause is over";
+    post(kMocksEnterForegroundCheckTimerNotification);
+    EXPECT_FALSE(examClock()->hasCountdownWithId(kQuiz)) << "the clock stays stopped under the word";
+    ASSERT_TRUE(driver.tapAlertButton("我知道了"));
+    ASSERT_EQ(heard->names().back(), kPushToOnlineMockExamResultsVCNotification);
+    EXPECT_EQ(heard->sent.back().body.integerValue(), kQuiz);
     EXPECT_EQ(requestCount("onlineExam/handInExam"), 1u);
 }
 

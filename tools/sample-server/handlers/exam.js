@@ -9,6 +9,11 @@
 //
 // A test's subject is 900000 + the first category id of "question/testing"
 // (its first ten questions); a paper's is the catalogue's (bank/papers.js).
+// A sitting is its user, subject and start ("doQuestion"."startTime", kept
+// by the client from the start of the attempt until it is handed in): a
+// sitting kept already is refused with 2010 when it comes again, as when the
+// answer to its first hand-in never reached the client. A hand-in without a
+// start ("0" or none) is a sitting of its own.
 const bank = require('../bank');
 const papers = require('../bank/papers');
 const grading = require('../bank/grading');
@@ -20,6 +25,7 @@ const NOT_LOGGED_IN = { respCode: '1', respDesc: '你还未登录' };
 const BAD_PARAMS = { respCode: '2002', respDesc: '参数错误' };
 const NO_PAPER = { respCode: '2004', respDesc: '试卷不存在' };
 const WRONG_KIND = { respCode: '2005', respDesc: '交卷类型不符' };
+const HANDED_IN = { respCode: '2010', respDesc: '您已交卷，请勿重复提交' };
 const TEST_BASE = 900000;
 const TEST_SIZE = 10;
 const FIRST_RECORD = 50001;
@@ -120,6 +126,17 @@ function testStanding(state, subjectId, uid, score) {
   return { rank, doUsersCount: Object.keys(bests).length };
 }
 
+// The start that names a sitting, or null when the hand-in gives none.
+function sittingOf(summary) {
+  const start = text(summary.startTime);
+  return start === '' || start === '0' ? null : start;
+}
+
+function keptAlready(state, uid, subjectId, sitting) {
+  return sitting !== null && Object.values(state.records)
+    .some((r) => r.uid === uid && r.subjectId === subjectId && r.sitting === sitting);
+}
+
 function handIn(ctx, kind) {
   const session = ctx.session();
   if (!session) return { body: NOT_LOGGED_IN };
@@ -131,6 +148,9 @@ function handIn(ctx, kind) {
   const paper = papers.paperOf(subjectId);
   const test = testOf(subjectId);
   if (kind === 'paper' ? !paper : !test) return { body: paper || test ? WRONG_KIND : NO_PAPER };
+
+  const sitting = sittingOf(summary);
+  if (keptAlready(ctx.state, session.uid, subjectId, sitting)) return { body: HANDED_IN };
 
   const subject = paper ?? test;
   const graded = grade(subject.questions, details);
@@ -145,6 +165,7 @@ function handIn(ctx, kind) {
     uid: session.uid,
     moduleId: text(summary.moduleId),
     subjectId,
+    sitting,
     questionIds: subject.questions.map((q) => q.questionId),
     answers: Object.fromEntries(graded),
     createTime: ctx.server.now(),

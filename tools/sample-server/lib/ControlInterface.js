@@ -7,6 +7,8 @@
 //                              {replies, accounts}   or an inline scenario
 //   POST   /_control/reply     {path, reply} | {path, replies: [...]}
 //                                           queue the next reply(s) of a path
+//   POST   /_control/release   {path}       answer the replies held ("held": true) of
+//                                           a path, or every held reply without one
 //   GET    /_control/requests[?path=p]      the requests received, oldest first
 //   DELETE /_control/requests               forget them
 //   GET    /_control/state                  sessions and handler state
@@ -66,6 +68,7 @@ class ControlInterface {
       },
       'POST scenario': (body) => this.loadScenario(body),
       'POST reply': (body) => this.queueReplies(body),
+      'POST release': (body) => this.releaseHeld(body),
       'GET requests': (_body, url) => ({ requests: this.requests(url.searchParams.get('path')) }),
       'DELETE requests': () => {
         this.server.requests = [];
@@ -130,6 +133,13 @@ class ControlInterface {
     }
     this.server.queueReplies(apiPath, specs);
     return { ok: true, queued: this.server.queued.get(apiPath).length };
+  }
+
+  releaseHeld(body) {
+    if (body.path !== undefined && (typeof body.path !== 'string' || body.path === '')) {
+      throw new ControlError(400, '"path" is a path, or left out for every held reply');
+    }
+    return { ok: true, released: this.server.release(body.path) };
   }
 
   queuePush(body) {

@@ -11,6 +11,9 @@
 //   3. the stateful handler of that path (handlers/);
 //   4. the fixture file of that path (data/replies/);
 //   5. an error envelope naming the unknown path.
+// A queued reply may be held ("held": true) until the control interface
+// releases it: a test acts on the application while its request is out,
+// however long that takes, and then lets the answer go.
 const crypto = require('node:crypto');
 const http = require('node:http');
 
@@ -28,6 +31,8 @@ const { LiveSources } = require('../media/LiveSources');
 
 const API_ROOT = '/qxapp_server/';
 const CONTROL_ROOT = '/_control/';
+// A held reply goes by itself after this long: a test that never releases it still ends.
+const HELD_CEILING_MS = 300000;
 
 function normalizePrefix(prefix) {
   const trimmed = (prefix || '').replace(/\/+$/, '');
@@ -62,6 +67,8 @@ class SampleServer {
 
   // Back to the state at start: no queued replies, no scenario, no requests, no sessions.
   reset() {
+    // Replies still held belong to the requests of before: they go now.
+    this.release();
     this.fixtures.reload();
     this.queued = new Map();
     this.scenario = { name: null, replies: new Map(), accounts: null };
@@ -130,9 +137,29 @@ class SampleServer {
     if (queue?.length) {
       const next = queue.shift();
       if (!next.handled) return next;
-      return { ...(await this.unqueuedReplyFor(ctx)), delayMs: next.delayMs };
+      return { ...(await this.unqueuedReplyFor(ctx)), delayMs: next.delayMs, held: next.held };
     }
     return this.unqueuedReplyFor(ctx);
+  }
+
+  // Waits until the held reply of the path is released (or the ceiling passes).
+  holdUntilReleased(apiPath) {
+    return new Promise((resolve) => {
+      const entry = { path: apiPath, release: resolve };
+      this.held.push(entry);
+      setTimeout(() => {
+        this.held = this.held.filter((h) => h !== entry);
+        resolve();
+      }, HELD_CEILING_MS).unref();
+    });
+  }
+
+  // Lets the held replies of the path go (every held reply without one): how many.
+  release(apiPath) {
+    const going = (this.held ?? []).filter((h) => apiPath === undefined || h.path === apiPath);
+    this.held = (this.held ?? []).filter((h) => !going.includes(h));
+    for (const h of going) h.release();
+    return going.length;
   }
 
   async unqueuedReplyFor(ctx) {
@@ -243,6 +270,7 @@ class SampleServer {
     else plan = await this.replyFor(ctx);
     const out = render(plan, { apiPath, encrypted: decoded.encrypted, clientPublicKey: this.keys.clientPublicKey });
     record.replyStatus = out.status;
+    if (plan.held) await this.holdUntilReleased(apiPath);
     await this.send(res, out);
     record.answeredAt = Date.now();
   }

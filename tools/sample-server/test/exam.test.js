@@ -3,7 +3,7 @@
 // against the bank with rank and per-part results, and the refusals.
 const assert = require('node:assert/strict');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { makeKeys, startServer, postData, demoSession, control } = require('../testing/helpers');
+const { makeKeys, startServer, postData, demoSession, newcomerSession, control } = require('../testing/helpers');
 const bank = require('../bank');
 const papers = require('../bank/papers');
 
@@ -144,6 +144,28 @@ describe('timed tests and papers', () => {
     for (const [apiPath, params, h, code] of cases) {
       assert.equal((await post(apiPath, params, h)).respCode, code, JSON.stringify(params).slice(0, 60));
     }
+  });
+
+  it('answers a sitting handed in again with 2010 and keeps its first hand-in', async () => {
+    const headers = await signIn();
+    const test = await post('question/testing', { categoryIds: ['1011'] }, headers);
+    const questions = test.data.questionInfos.map((q) => bank.BY_QUESTION.get(q.questionId));
+    const first = handIn(test.data.subjectId, '2', questions.slice(0, 2).map((q) => detail(q, rightChoice(q))));
+    const again = handIn(test.data.subjectId, '2', questions.slice(0, 3).map((q) => detail(q, rightChoice(q))));
+    assert.equal((await post('do/testing', first, headers)).respCode, '000');
+    const repeated = await post('do/testing', again, headers);
+    assert.deepEqual([repeated.respCode, repeated.respDesc], ['2010', '您已交卷，请勿重复提交']);
+    const records = Object.values((await control(base, 'GET', 'state')).json.handlers.exam.records);
+    assert.equal(records.length, 1, 'the sitting is kept once');
+    assert.equal(Object.keys(records[0].answers).length, 2, 'with the answers of its first hand-in');
+
+    const later = { ...again, doQuestion: { ...again.doQuestion, startTime: '1700003600' } };
+    const unstarted = { ...again, doQuestion: { ...again.doQuestion, startTime: '0' } };
+    for (const sitting of [later, unstarted, unstarted]) {
+      assert.equal((await post('do/testing', sitting, headers)).respCode, '000', sitting.doQuestion.startTime);
+    }
+    const stranger = await newcomerSession(base);
+    assert.equal((await post('do/testing', first, stranger)).respCode, '000', "another user's sitting is theirs");
   });
 
   const signIn = () => demoSession(base);

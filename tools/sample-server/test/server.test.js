@@ -110,6 +110,32 @@ describe('sample server', () => {
     assert.deepEqual(held.json, plain.json, 'the same answer as without the queue');
   });
 
+  it('holds a queued "held" reply until it is released, and a reset lets it go too', async () => {
+    await ctl('POST', 'reply', { path: 'version/update', replies: [{ held: true, body: { respCode: '503' } }, { held: true, handled: true }] });
+    let answered = null;
+    const first = postForm(base, 'version/update', { data: '{}' }).then((reply) => { answered = reply.json; });
+    const second = postForm(base, 'version/update', { data: '{}' });
+    while ((await ctl('GET', 'requests?path=version/update')).json.requests.length < 2) {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.equal(answered, null, 'held while nobody released it');
+    assert.equal((await ctl('POST', 'release', { path: 'version/other' })).json.released, 0);
+    assert.equal((await ctl('POST', 'release', { path: 'version/update' })).json.released, 2);
+    await first;
+    assert.equal(answered.respCode, '503');
+    assert.equal((await second).json.respCode, '000', 'the path\'s own answer');
+
+    await ctl('POST', 'reply', { path: 'version/update', reply: { held: true, body: {} } });
+    const third = postForm(base, 'version/update', { data: '{}' });
+    while ((await ctl('GET', 'requests?path=version/update')).json.requests.length < 3) {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+    await ctl('POST', 'reset');
+    assert.equal((await third).json.respCode, '000');
+    assert.equal((await ctl('POST', 'release', { path: '' })).status, 400);
+  });
+
   it('loads scenarios by name and inline, and forgets them on reset', async () => {
     await ctl('POST', 'scenario', { name: 'force-update' });
     assert.equal((await postForm(base, 'version/update', { data: '{}' })).json.data.isImportant, '2');
