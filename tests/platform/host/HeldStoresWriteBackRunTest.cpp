@@ -114,43 +114,48 @@ struct Case {
 std::string logInAndQuit(AppRun&) { return AppRun::logInSteps() + kHomeFeed + "quit\n"; }
 
 // Two picks in the hall of the full mock, from the home screen.
-std::string hallWithTwoPicks() {
-    return qd::test::mockHallEntrySteps() + hallPickSteps(0, 1) + hallPickSteps(1, 2);
-}
+std::string hallWithTwoPicks() { return qd::test::mockHallEntrySteps() + hallPickSteps(0, 1) + hallPickSteps(1, 2); }
 
 void handInFromTheHall(AppRun& app, SampleServer& server, const std::map<long long, std::string>& expected) {
-    const std::string steps = qd::test::mockHallEntrySteps() + "expect #examStem.1 10\nexpect-not #unsavedProgressLine 2\n" +
+    const std::string steps = qd::test::mockHallEntrySteps() +
+                              "expect #examStem.1 10\nexpect-not #unsavedProgressLine 2\n" +
                               app.snapshotStep("held-written-back-hall") + kHandIn + "quit\n";
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
     EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), qd::test::kFullMockId), expected);
 }
 
 const Case kCases[] = {
-    {"TheHallInTheBackground", logInAndQuit,
-     [](AppRun&, const Refusal&) {
-         return kStartAlert + hallWithTwoPicks() + kLine + "background\nstay\n";
-     },
-     false, {kHallWrittenBack},
-     [](AppRun& app, SampleServer& server) { handInFromTheHall(app, server, {{0, "1"}, {1, "2"}}); }},
-    {"TheHallUnderItsLeaveNotice", logInAndQuit,
+    {"TheHallInTheBackground",
+     logInAndQuit,
+     [](AppRun&, const Refusal&) { return kStartAlert + hallWithTwoPicks() + kLine + "background\nstay\n"; },
+     false,
+     {kHallWrittenBack},
+     [](AppRun& app, SampleServer& server) {
+         handInFromTheHall(app, server, {{0, "1"}, {1, "2"}});
+     }},
+    {"TheHallUnderItsLeaveNotice",
+     logInAndQuit,
      [](AppRun&, const Refusal& refusal) {
          const std::string moreHeld = hallPickSteps(2, 1) + hallPickSteps(3, 2) + kLine + "tap #examExit\nexpect \"" +
                                       refusal.hallLeaveMessage + "\" 10\nstay\n";
          if (refusal.atStart) return kStartAlert + hallWithTwoPicks() + moreHeld;
          return hallWithTwoPicks() + "expect-file \"" + refusal.made.string() + "\" 240\n" + moreHeld;
      },
-     true, {kHallWrittenBack},
+     true,
+     {kHallWrittenBack},
      [](AppRun& app, SampleServer& server) {
          handInFromTheHall(app, server, {{0, "1"}, {1, "2"}, {2, "1"}, {3, "2"}});
      }},
-    {"ALogInAndASettingOnTheRefusingDisk", [](AppRun&) { return std::string("expect #loginButton 30\nquit\n"); },
+    {"ALogInAndASettingOnTheRefusingDisk",
+     [](AppRun&) { return std::string("expect #loginButton 30\nquit\n"); },
      [](AppRun&, const Refusal&) {
          return std::string(kStartAlert) + AppRun::logInSteps() + kHomeFeed +
                 "tap \"个人中心\"\nexpect \"系统设置\" 10\ntap \"系统设置\"\nexpect #chooseFolderSwitch 10\n"
                 "tap #chooseFolderSwitch\nexpect-not \"系统提示\" 2\nkey escape\nexpect-not #chooseFolderSwitch 5\n"
                 "background\nstay\n";
      },
-     false, {kDefaultsWrittenBack, kSecretsWrittenBack},
+     false,
+     {kDefaultsWrittenBack, kSecretsWrittenBack},
      [](AppRun& app, SampleServer&) {
          EXPECT_TRUE(app.storedDefault("ISEnableChooseCollectField").boolValue()) << "the setting is in the file";
          const fnd::Value secrets =
@@ -160,13 +165,15 @@ const Case kCases[] = {
                                    "expect-idle 20\n" + app.snapshotStep("held-written-back-logged-in") + "quit\n";
          EXPECT_EQ(app.runScript(steps, 300), 0) << "still logged in\n" << app.logText();
      }},
-    {"ATimedTestInTheBackground", logInAndQuit,
+    {"ATimedTestInTheBackground",
+     logInAndQuit,
      [](AppRun& app, const Refusal&) {
          return kStartAlert + scriptFile("timed/open-leaf-test", {{"shots", app.snapshotFolder().string()}}) +
                 "tap #option2\nexpect #timedPage2 5\ntap #option1\nexpect #timedPage3 5\n" + kLine +
                 "background\nstay\n";
      },
-     false, {kDefaultsWrittenBack},
+     false,
+     {kDefaultsWrittenBack},
      [](AppRun& app, SampleServer& server) {
          const std::string steps = scriptFile("timed/open-leaf-test", {{"shots", app.snapshotFolder().string()}}) +
                                    app.snapshotStep("held-written-back-offer") +
@@ -212,7 +219,8 @@ TEST_P(HeldStoresWriteBackRunTest, WhatIsHeldIsInTheFileOnceThereIsRoomWithNothi
     // Room made (rights given back) while the application waits where nothing of it writes.
     disk.giveBack();
     ASSERT_TRUE(stays) << app.logText();
-    for (const char* written : c.writtenBack) ASSERT_TRUE(app.logShows(written, 60)) << written << "\n" << app.logText();
+    for (const char* written : c.writtenBack)
+        ASSERT_TRUE(app.logShows(written, 60)) << written << "\n" << app.logText();
     const std::string heldLog = app.logText();
     ASSERT_EQ(::kill(app.pid(), SIGKILL), 0);
     app.waitForExit(30);
