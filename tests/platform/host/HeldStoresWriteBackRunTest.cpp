@@ -116,9 +116,10 @@ std::string logInAndQuit(AppRun&) { return AppRun::logInSteps() + kHomeFeed + "q
 // Two picks in the hall of the full mock, from the home screen.
 std::string hallWithTwoPicks() { return qd::test::mockHallEntrySteps() + hallPickSteps(0, 1) + hallPickSteps(1, 2); }
 
+// The hall entered again lands on the furthest question answered, and hands in.
 void handInFromTheHall(AppRun& app, SampleServer& server, const std::map<long long, std::string>& expected) {
-    const std::string steps = qd::test::mockHallEntrySteps() +
-                              "expect #examStem.1 10\nexpect-not #unsavedProgressLine 2\n" +
+    const std::string furthest = "expect #examStem." + std::to_string(expected.rbegin()->first) + " 10\n";
+    const std::string steps = qd::test::mockHallEntrySteps() + furthest + "expect-not #unsavedProgressLine 2\n" +
                               app.snapshotStep("held-written-back-hall") + kHandIn + "quit\n";
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
     EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), qd::test::kFullMockId), expected);
