@@ -17,6 +17,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/InterfaceRotation.h"
 #include "platform/ui/StatusHUD.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/support/Patience.h"
 #include "tests/video/VideoDetailTestSupport.h"
 #include "video/QXVideo_DetailCommandCell.h"
@@ -308,12 +309,16 @@ TEST_F(QXVideo_DetailViewControllerTest, SectionHeadersScrollAwayByTheTopInset) 
 }
 
 TEST_F(QXVideo_DetailViewControllerTest, ALinkOpenedVideoWaitsWithoutATitleOrCommentCount) {
-    server().setNextReply("sv/detail", qd::test::SampleReply::slow(1.0));
+    // Held until looked at: a loaded machine may take longer to open the screen than any delay.
+    qd::test::holdNextReplies(server(), "sv/detail", {qd::test::SampleReply::slow(0)});
     open("501");
-    EXPECT_EQ(screen->tipLabel.lock()->text(), "即将播放: ");
+    auto tipLabel = screen->tipLabel.lock();
+    ASSERT_TRUE(tipLabel);
+    EXPECT_EQ(tipLabel->text(), "即将播放: ");
     EXPECT_TRUE(screen->playCommentView.lock()->isHidden());
     EXPECT_TRUE(screen->playerController->view()->isHidden());
     EXPECT_EQ(screen->sections->numberOfSectionsInTableView(table()), 0);
+    ASSERT_TRUE(waitFor([&] { return qd::test::releaseHeld(server(), "sv/detail") == 1; }));
     ASSERT_TRUE(loaded());
     auto tip = screen->tipContentView.lock();
     EXPECT_TRUE(!tip || !tip->superview()) << "the tip goes for good";
