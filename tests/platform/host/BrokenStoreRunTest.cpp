@@ -63,9 +63,8 @@ TEST_F(BrokenStoreRunTest, ABrokenMockStoreIsKeptAsideAndThePicksAfterReachTheHa
     EXPECT_EQ(qd::test::bytesOf(documents / aside[0]), broken) << "kept as it was";
 
     // The next start hands in: both picks are there, and nothing more is set aside.
-    const std::string handIn = entrySteps() +
-                               "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\n" +
-                               app.snapshotStep("broken-store-handed-in") + "quit\n";
+    const std::string handIn =
+        entrySteps() + qd::test::kHallHandInSteps + app.snapshotStep("broken-store-handed-in") + "quit\n";
     ASSERT_EQ(app.runScript(handIn, 300), 0) << app.logText();
     EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), kFullMock),
               (std::map<long long, std::string>{{0, "1"}, {1, "2"}}));

@@ -400,8 +400,7 @@ TEST_F(HallKillTest, NoReturnedPickIsLostAndTheClockResumesAcrossKillsOwnProcess
 
     // The hand-in, and what the server received.
     const std::string handIn =
-        entrySteps() + "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\nsnapshot " +
-        (shots() / "handed-in.png").string() + "\nquit\n";
+        entrySteps() + qd::test::kHallHandInSteps + "snapshot " + (shots() / "handed-in.png").string() + "\nquit\n";
     // A hand-in that never went out would read as every pick lost: say so instead.
     if (run(app, handIn) != 0) {
         const std::string log = app.logText();

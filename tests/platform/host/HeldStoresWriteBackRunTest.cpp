@@ -48,7 +48,6 @@ using qd::test::scriptFile;
 constexpr const char* kStartAlert = "expect \"系统提示\" 30\ntap \"确定\"\nexpect-not \"系统提示\" 5\n";
 constexpr const char* kHomeFeed = "expect \"2027国考备考全攻略\" 40\n";
 constexpr const char* kLine = "expect #unsavedProgressLine 30\n";
-constexpr const char* kHandIn = "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\n";
 // What the log says once a store has written what it held to its file.
 constexpr const char* kHallWrittenBack = "database: QXDS.db takes writes again";
 constexpr const char* kDefaultsWrittenBack = "takes the changes that waited for it";
@@ -120,7 +119,7 @@ std::string hallWithTwoPicks() { return qd::test::mockHallEntrySteps() + hallPic
 void handInFromTheHall(AppRun& app, SampleServer& server, const std::map<long long, std::string>& expected) {
     const std::string furthest = "expect #examStem." + std::to_string(expected.rbegin()->first) + " 10\n";
     const std::string steps = qd::test::mockHallEntrySteps() + furthest + "expect-not #unsavedProgressLine 2\n" +
-                              app.snapshotStep("held-written-back-hall") + kHandIn + "quit\n";
+                              app.snapshotStep("held-written-back-hall") + qd::test::kHallHandInSteps + "quit\n";
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
     EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), qd::test::kFullMockId), expected);
 }

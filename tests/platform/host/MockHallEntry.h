@@ -34,6 +34,11 @@ inline std::string mockHallEntrySteps() {
            "expect-idle 30\n";
 }
 
+// The footer's hand-in of the hall on screen, confirmed, until the screen
+// the answer leads to is at rest.
+inline constexpr const char* kHallHandInSteps =
+    "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\n";
+
 // A single choice on the page of the question shown (from 0), which the
 // hall follows to the next question.
 inline std::string hallPickSteps(int question, int option) {

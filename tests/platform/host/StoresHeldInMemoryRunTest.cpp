@@ -41,7 +41,6 @@ using qd::test::scriptFile;
 using qd::test::setWritable;
 
 constexpr const char* kLine = "#unsavedProgressLine";
-constexpr const char* kHandIn = "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\n";
 constexpr const char* kOpenTheSheet = "tap #QXShortCutButton.答题卡\nexpect #sheetTile.3 10\n";
 
 class StoresHeldInMemoryRunTest : public qd::test::PlatformTest {};
@@ -83,7 +82,8 @@ TEST_F(StoresHeldInMemoryRunTest, AKilledSittingWithoutItsSharedMemoryIsReadWhol
     const std::string handIn =
         "expect \"系统提示\" 30\ntap \"确定\"\n" + qd::test::mockHallEntrySteps() + "expect #examStem.1 10\n" +
         kOpenTheSheet + app.snapshotStep("read-only-home-killed-sheet") +
-        "tap #sheetTile.3\nexpect #examStem.2 10\ndrag 160,420 160,160 0.3\ntap #examOption.2\n" + kHandIn + "quit\n";
+        "tap #sheetTile.3\nexpect #examStem.2 10\ndrag 160,420 160,160 0.3\ntap #examOption.2\n" +
+        qd::test::kHallHandInSteps + "quit\n";
     const int handedIn = app.runScript(handIn, 300);
     setWritable(data, true);
 
@@ -148,7 +148,7 @@ TEST_F(StoresHeldInMemoryRunTest, ASittingHeldInMemoryIsWrittenOnceTheHomeTakesW
         qd::test::expectTheFirstTwoTilesAnswered(app.snapshotFolder() / (sheet + ".png"));
 
         const std::string handIn = qd::test::mockHallEntrySteps() + "expect #examStem.1 10\n" + "expect-not " + kLine +
-                                   " 2\n" + kHandIn + "quit\n";
+                                   " 2\n" + qd::test::kHallHandInSteps + "quit\n";
         ASSERT_EQ(app.runScript(handIn, 300), 0) << app.logText();
         EXPECT_EQ(qd::test::handedInChoices(server.requests("onlineExam/handInExam"), qd::test::kFullMockId),
                   (std::map<long long, std::string>{{0, "1"}, {1, "2"}}));

@@ -146,7 +146,8 @@ TEST_F(WritesThatFailRunTest, AHomeThatCannotBeWrittenIsSaidAndWhatItHoldsIsShow
     steps += app.snapshotStep("read-only-home-sheet");
     steps += "tap #sheetTile.3\nexpect #examStem.2 10\ndrag 160,420 160,160 0.3\ntap #examOption.2\n";
     steps += "expect \"答案未能保存，数据目录无法写入：" + (data / "Documents").string() + "\" 10\n";
-    steps += "tap #QXShortCutButton.交卷\nexpect \"确定\" 10\ntap \"确定\"\nexpect-idle 30\nquit\n";
+    steps += qd::test::kHallHandInSteps;
+    steps += "quit\n";
     const int exitCode = app.runScript(steps, 300);
     const std::vector<std::filesystem::path> folders{data, data / "Documents", data / "Library",
                                                      data / "Library" / "Preferences"};
