@@ -190,13 +190,7 @@ TEST_F(QXUserCenterTest, TheQuestionPagesCountFromOneOnTheServer) {
 }
 
 TEST_F(QXUserCenterTest, ATransportFailureReachesTheCompletionAsAnEnvelope) {
-    server().setNextReply("userInfo/info", [] {
-        SampleReply reply;
-        reply.status = 500;
-        reply.raw = "<html>down</html>";
-        reply.contentType = "text/html";
-        return reply;
-    }());
+    server().setNextReply("userInfo/info", SampleReply::htmlPage(500, "<html>down</html>"));
     std::shared_ptr<QXHttpObject> envelope;
     QXUserCenter_ViewModel::sharedViewModel()->requestGetUserInfoWithUserId(
         "10001", [&](const std::shared_ptr<QXHttpObject>& reply) { envelope = reply; });

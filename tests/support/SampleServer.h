@@ -55,6 +55,16 @@ struct SampleReply {
         return reply;
     }
 
+    // A web page instead of an envelope, as a server that is down or a proxy
+    // before it answers (503, 502, ...).
+    static SampleReply htmlPage(int status, std::string page) {
+        SampleReply reply;
+        reply.status = status;
+        reply.raw = std::move(page);
+        reply.contentType = "text/html";
+        return reply;
+    }
+
     // An envelope reply with these fields.
     static SampleReply withBody(fnd::Value body) {
         SampleReply reply;

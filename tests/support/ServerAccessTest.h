@@ -136,13 +136,7 @@ protected:
     }
 
     // A reply as from a server that is down: 503 with an HTML page.
-    static SampleReply serverDown() {
-        SampleReply down;
-        down.status = 503;
-        down.contentType = "text/html";
-        down.raw = "<html>down</html>";
-        return down;
-    }
+    static SampleReply serverDown() { return SampleReply::htmlPage(503, "<html>down</html>"); }
 
     // The one recorded request of a path (the last one when there are several).
     fnd::Value lastRequest(const std::string& path) {

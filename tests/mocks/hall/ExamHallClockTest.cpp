@@ -90,10 +90,7 @@ TEST_F(ExamHallClockTest, TimeUpStoresExpiredHandsInTheFullLengthAndTheNoticeGoe
     enter(kQuiz, 300);
     post(kMocksEnterBackgroundCheckTimerNotification);
     ASSERT_TRUE(QXMocksSurplusTime::store(currentUser(), kQuiz, 2));
-    SampleReply broken;
-    broken.status = 503;
-    broken.raw = "<html>busy</html>";
-    broken.contentType = "text/html";
+    SampleReply broken = SampleReply::htmlPage(503, "<html>busy</html>");
     broken.delay = 0.3;
     server().setNextReply("onlineExam/handInExam", broken);
     post(kMocksEnterForegroundCheckTimerNotification);

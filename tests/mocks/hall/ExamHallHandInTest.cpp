@@ -87,10 +87,7 @@ TEST_F(ExamHallHandInTest, TheCheckCountsTheKeptAnswers) {
 }
 
 TEST_F(ExamHallHandInTest, EveryHandInAnswersAndOnlyAScoreLeavesTheHall) {
-    SampleReply broken;
-    broken.status = 503;
-    broken.raw = "<html>busy</html>";
-    broken.contentType = "text/html";
+    const SampleReply broken = SampleReply::htmlPage(503, "<html>busy</html>");
     struct Case {
         const char* name;
         SampleReply reply;
@@ -176,11 +173,7 @@ TEST_F(ExamHallHandInTest, WhileAHandInIsOutTheHallTakesNoPickAndAFailedOneGives
     enterTheQuiz();
     hallOnTop()->scrollToQuestion(3, false);
     driver.step(0.5);
-    SampleReply busy;
-    busy.status = 503;
-    busy.raw = "<html>busy</html>";
-    busy.contentType = "text/html";
-    holdNextReplies(server(), "onlineExam/handInExam", {busy});
+    holdNextReplies(server(), "onlineExam/handInExam", {SampleReply::htmlPage(503, "<html>busy</html>")});
     post(kMocksUserAssignmentContentNotification);
     ASSERT_TRUE(driver.tapAlertButton("确定"));
     ASSERT_TRUE(serverReaches([&] { return requestCount("onlineExam/handInExam") == 1; }));

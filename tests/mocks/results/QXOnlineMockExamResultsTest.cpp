@@ -192,10 +192,7 @@ TEST_F(QXOnlineMockExamResultsTest, NoReportGivesTheToastAndLeavesTheScreenOnSho
         const char* what;
         std::optional<SampleReply> reply;
     };
-    SampleReply down;
-    down.status = 503;
-    down.raw = "<html>503</html>";
-    down.contentType = "text/html";
+    const SampleReply down = SampleReply::htmlPage(503, "<html>503</html>");
     const std::vector<Case> cases = {
         {"not handed in: refused", std::nullopt},
         {"transport failure", down},

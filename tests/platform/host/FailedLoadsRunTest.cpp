@@ -24,13 +24,7 @@ SampleReply refusal() {
     return SampleReply::withBody(fnd::Dictionary{{"respCode", "500"}, {"respDesc", "服务维护中请稍后"}});
 }
 
-SampleReply brokenPage() {
-    SampleReply reply;
-    reply.status = 502;
-    reply.raw = "<html><body>Bad Gateway</body></html>";
-    reply.contentType = "text/html";
-    return reply;
-}
+SampleReply brokenPage() { return SampleReply::htmlPage(502, "<html><body>Bad Gateway</body></html>"); }
 
 class FailedLoadsRunTest : public qd::test::PlatformTest {};
 

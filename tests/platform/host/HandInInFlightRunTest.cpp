@@ -59,13 +59,7 @@ std::vector<std::string> testChoices(const fnd::Value& handIn) {
     return choices;
 }
 
-SampleReply unavailable() {
-    SampleReply reply;
-    reply.status = 503;
-    reply.raw = "<html><body>503 Service Unavailable</body></html>";
-    reply.contentType = "text/html";
-    return reply;
-}
+SampleReply unavailable() { return SampleReply::htmlPage(503, "<html><body>503 Service Unavailable</body></html>"); }
 
 // The sample server's answer, as it would give it, only held.
 SampleReply kept() { return SampleReply::slow(0); }

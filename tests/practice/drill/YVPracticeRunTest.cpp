@@ -189,11 +189,7 @@ SampleReply replyMeeting(Meets meets) {
         return SampleReply::withBody(fnd::Dictionary{{"respCode", "5001"}, {"respDesc", "服务器繁忙，请稍后再试"}});
     case Meets::ServerDown: break;
     }
-    SampleReply down;  // as a server that is down answers: 503 with an HTML page
-    down.status = 503;
-    down.contentType = "text/html";
-    down.raw = "<html>down</html>";
-    return down;
+    return SampleReply::htmlPage(503, "<html>down</html>");  // as a server that is down answers
 }
 
 struct FirstReply {

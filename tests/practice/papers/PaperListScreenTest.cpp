@@ -39,13 +39,7 @@ SampleReply papersReply(const std::string& prefix, int count, int first = 1, dou
     return reply;
 }
 
-SampleReply unavailable() {
-    SampleReply reply;
-    reply.status = 503;
-    reply.contentType = "text/html";
-    reply.raw = "<html><body>503 Service Unavailable</body></html>";
-    return reply;
-}
+SampleReply unavailable() { return SampleReply::htmlPage(503, "<html><body>503 Service Unavailable</body></html>"); }
 
 class PaperListScreenTest : public qd::test::LoginFlowTest {
 protected:

@@ -184,10 +184,7 @@ TEST_F(SampleServerFixture, FormPostGetsTheEnvelopeAndIsRecordedWithItsHeaders) 
 }
 
 TEST_F(SampleServerFixture, ScriptedRepliesComeOnceEachWithStatusTypeAndCookies) {
-    SampleReply broken;
-    broken.status = 500;
-    broken.contentType = "text/html";
-    broken.raw = "<html>down</html>";
+    const SampleReply broken = SampleReply::htmlPage(500, "<html>down</html>");
     SampleReply withCookies;
     withCookies.headers = {{"Set-Cookie", "JSESSIONID=abc; Path=/"}, {"Set-Cookie", "lang=zh; Path=/"}};
     withCookies.body = fnd::Dictionary{{"respCode", "958"}, {"respDesc", "请重新登录"}};
