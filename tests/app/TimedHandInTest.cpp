@@ -224,7 +224,9 @@ TEST_F(TimedHandInTest, ARefusedOrFailedHandInKeepsTheProgressAndCanBeRetried) {
         ASSERT_TRUE(runUntil([&] { return !screen->handIn->isInFlight(); }));
         const bool alerted = driver.hasAlert();
         EXPECT_EQ(alerted ? alertMessage() : ui::StatusHUD::currentStatus(), c.shown);
-        if (alerted) EXPECT_FALSE(countdown->isRunning()) << "the clock waits while the candidate reads";
+        if (alerted) {
+            EXPECT_FALSE(countdown->isRunning()) << "the clock waits while the candidate reads";
+        }
         while (driver.hasAlert()) driver.tapAlertButton(0);
         full.reset();
         EXPECT_EQ(posts(), before + 1);

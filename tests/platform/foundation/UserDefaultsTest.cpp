@@ -25,7 +25,7 @@ namespace {
 
 class UserDefaultsTest : public qd::test::PlatformTest {};
 
-// What the file holds, read by a store of its own.
+// What another process would read from the file now.
 Value onDisk(const std::filesystem::path& file, std::string_view key) { return UserDefaults(file).objectForKey(key); }
 
 TEST_F(UserDefaultsTest, TypedValuesSurviveARestartOfTheStore) {
@@ -356,7 +356,6 @@ TEST_F(UserDefaultsTest, TheFileIsPrivateToTheUser) {
 
 namespace {
 
-// What another process would read from the file now.
 TEST_F(UserDefaultsTest, ABatchReachesTheFileWholeAtItsEnd) {
     auto& defaults = UserDefaults::standard();
     auto file = defaults.file();

@@ -205,7 +205,9 @@ TEST_P(HeldStoresWriteBackRunTest, WhatIsHeldIsInTheFileOnceThereIsRoomWithNothi
     const Refusal refusal{!(c.refusedWhileRunning && disk.refusesWhileRunning()), home() / "disk-refuses",
                           disk.hallLeaveMessage()};
     const std::string steps = c.heldRun(app, refusal);
-    if (refusal.atStart) ASSERT_EQ(disk.refuse(), "");
+    if (refusal.atStart) {
+        ASSERT_EQ(disk.refuse(), "");
+    }
     ASSERT_GT(app.start(steps), 0);
     if (!refusal.atStart) {
         const int waitLine = lineOf(steps, "expect-file \"" + refusal.made.string() + "\" 240");
