@@ -1,5 +1,6 @@
 #include "platform/ui/StatusHUD.h"
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProgressHUD.h"
@@ -24,8 +25,18 @@ Display& display() {
     return current;
 }
 
+// Takes down what shows; whether the box is then said to be empty is the caller's.
+bool clear() {
+    auto& d = display();
+    const bool shown = d.kind != StatusHUD::Kind::None;
+    if (d.dismissTimer) d.dismissTimer->invalidate();
+    if (d.hud) d.hud->hide(false);
+    d = Display{};
+    return shown;
+}
+
 void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType maskType, bool timed) {
-    StatusHUD::dismiss();
+    clear();
     auto& d = display();
     d.kind = kind;
     d.status = status;
@@ -56,10 +67,7 @@ void StatusHUD::showSuccessWithStatus(const std::string& status) { show(Kind::Su
 void StatusHUD::showErrorWithStatus(const std::string& status) { show(Kind::Error, status, MaskType::None, true); }
 
 void StatusHUD::dismiss() {
-    auto& d = display();
-    if (d.dismissTimer) d.dismissTimer->invalidate();
-    if (d.hud) d.hud->hide(false);
-    d = Display{};
+    if (clear()) fnd::NotificationCenter::defaultCenter().post(kStatusHUDDidDisappearNotification);
 }
 
 StatusHUD::Kind StatusHUD::currentKind() { return display().kind; }

@@ -7,6 +7,10 @@
 // its request is out never leaves its status behind, whether or not the
 // request's callback still runs. Without a mask the screen under it stays
 // usable; any mask (clear, black, gradient) keeps touches from the window.
+//
+// When the box goes empty (dismissed, an error or success display over, a
+// status whose screen left) kStatusHUDDidDisappearNotification is posted on
+// the default centre; not when another display takes the place of one.
 #pragma once
 
 #include <memory>
@@ -15,6 +19,8 @@
 #include "platform/ui/View.h"
 
 namespace ui {
+
+inline constexpr const char* kStatusHUDDidDisappearNotification = "QDStatusHUDDidDisappearNotification";
 
 class StatusHUD {
 public:
