@@ -40,4 +40,8 @@ public:
     virtual fnd::Value keptChoice(const fnd::Value& questionId, long long index) const = 0;
     // Records the pick, replacing the question's earlier one.
     virtual void record(const AnswerPick& pick) = 0;
+    // Whether a pick is taken now. A sink whose answers are on their way to
+    // the server (a hand-in out) takes none: the page then neither shows nor
+    // records a choice, whatever lies over the screen.
+    virtual bool takesPicks() const { return true; }
 };

@@ -265,11 +265,13 @@ bool QXOnlineMockHallMediator::canRestartCountdown() const {
 void QXOnlineMockHallMediator::backButtonPressed() {
     if (!mNavLeftButton || mNavLeftButton->isHidden() || hasNoticeUp()) return;
     auto keys = shortCutKeys();
-    if (keys && (keys->hasNoticeUp() || keys->isHandingIn())) return;
+    if (keys && keys->hasNoticeUp()) return;
     onExit();
 }
 
 void QXOnlineMockHallMediator::onExit() {
+    // Whatever lies over the hall: the hand-in on its way is the sitting's end or gives it back.
+    if (auto keys = shortCutKeys(); keys && keys->isHandingIn()) return;
     if (mNavLeftButton) mNavLeftButton->setHidden(true);
     WQClient::getInstance()->sendNotification(kMocksExistTheExaminationRoomVCNotification);
 }

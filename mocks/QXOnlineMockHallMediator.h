@@ -48,7 +48,8 @@
 // and says that the progress is kept ("我知道了" leaves the room) — or,
 // when a write of the answers or the time left failed and none has
 // committed since, that it could not be saved; the back key (Escape), which
-// reaches the back button under it, does the same.
+// reaches the back button under it, does the same. Neither leaves while
+// the hand-in is on its way.
 //
 // Foreground. The countdown restarts only when the hall is on top and no
 // pause of the shortcut keys nor any notice (rest, warning, hand-in

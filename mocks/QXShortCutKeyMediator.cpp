@@ -1,6 +1,7 @@
 #include "mocks/QXShortCutKeyMediator.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/TextFields.h"
 #include "core/CurrentUserInfo.h"
@@ -9,6 +10,7 @@
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
 #include "core/WQClient.h"
+#include "core/WaitingStatus.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/answers/QXMocksAnswerResultViewModel.h"
 #include "questions/toolbar/YVButtonBar.h"
@@ -95,7 +97,23 @@ std::vector<std::string> QXShortCutKeyMediator::listNotificationInterests() { re
 
 void QXShortCutKeyMediator::handleNotification(const mvc::Notification& notification) {
     followTheUser();
+    if (mHandingIn && isBarTouch(notification.name())) return;
     notifications().dispatch(*this, notification);
+}
+
+// What the two bars' buttons and the sheet's hand-in post: while a hand-in
+// is out none of them acts, whatever lies over the hall (a passing status
+// lets touches through), so the hall gives back after a failure exactly
+// what it handed in, with no editor, sheet or alert opened meanwhile.
+bool QXShortCutKeyMediator::isBarTouch(const std::string& name) {
+    static const std::set<std::string, std::less<>> touches{
+        kMocksShowDraftPaperNotification,          kMocksShowSolutionCardNotification,
+        kMocksPlayAndPauseActionNotification,      kMocksUserAssignmentContentNotification,
+        kMocksMoreShortCutMenuControlNotification, kMocksUserCollectionContentNotification,
+        kMocksUserSharedContentNotification,       kMocksUserErrorCorrectionNotification,
+        kMocksUserDoneContentNoteNotification,
+    };
+    return touches.count(name) > 0;
 }
 
 void QXShortCutKeyMediator::restAWhile() {
@@ -212,7 +230,7 @@ void QXShortCutKeyMediator::userAssignment() {
         return;
     }
     mHandingIn = true;
-    ui::StatusHUD::showWithStatus(kHandingIn, ui::StatusHUD::MaskType::Clear);
+    mHandInStatus = WaitingStatus::show(kHandingIn, ui::StatusHUD::MaskType::Clear);
     data->userAssignmentWithParameters(
         subjectId, fnd::bindToOwner<const ServerAnswer&>(
                        this, [this, subjectId](const ServerAnswer& answer) { handInAnswered(subjectId, answer); }));
@@ -220,7 +238,8 @@ void QXShortCutKeyMediator::userAssignment() {
 
 void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnswer& answer) {
     mHandingIn = false;
-    if (ui::StatusHUD::currentStatus() == kHandingIn) ui::StatusHUD::dismiss();
+    if (mHandInStatus) mHandInStatus->end();
+    mHandInStatus.reset();
     send(kUserAssignmentCallbackNotification);
     if (saysHandedInAlready(answer)) {
         handedInAlready(subjectId);

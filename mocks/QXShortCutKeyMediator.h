@@ -16,9 +16,11 @@
 // none unanswered (also more answers than questions) hands in at once. One
 // hand-in is in flight at a time: the footer, the sheet and time-up asking
 // meanwhile are ignored. From the moment it goes out until its answer the
-// status "交卷中..." lies over the whole window and takes every touch, so
-// the hall takes no pick (nor a swipe, a bar button or the exit) that the
-// hand-in would not carry. Every hand-in answers: a reply with `examScore`
+// hand-in's own state refuses what it would not carry: the pages take no
+// pick (the exam-hall data knows its hand-in is out), no bar button acts
+// and the exit does nothing. The status "交卷中..." says so over the whole
+// window, and shows again when a passing display (the network's notice)
+// took its place and went (WaitingStatus). Every hand-in answers: a reply with `examScore`
 // opens the results (kPushToOnlineMockExamResultsVCNotification) when
 // the score is published, else the waiting screen with its
 // `examScorePublishTime`; a refusal saying the sitting is handed in
@@ -46,6 +48,8 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ViewController.h"
 #include "questions/toolbar/YVQuestionActions.h"
+
+class WaitingStatus;
 
 class QXShortCutKeyMediator : public mvc::Mediator, public ui::AlertViewDelegate {
 public:
@@ -87,6 +91,8 @@ public:
 private:
     // Each notification heard and what it does.
     static const mvc::NotificationTable<QXShortCutKeyMediator>& notifications();
+    // Whether the notification is one a bar's button (or the sheet's hand-in) posts.
+    static bool isBarTouch(const std::string& name);
     // The pause button: the clock stops and the rest alert comes.
     void restAWhile();
     void forgetThePause();
@@ -125,6 +131,8 @@ private:
     bool mIsMore = false;
     bool mIsPause = false;
     bool mHandingIn = false;
+    // "交卷中..." while the hand-in is out.
+    std::shared_ptr<WaitingStatus> mHandInStatus;
     long long mLastSubjectId = 0;
     // The sitting found handed in already, whose results "我知道了" opens.
     long long mHandedInSubjectId = 0;

@@ -296,10 +296,21 @@ fnd::Dictionary QXMocksExamHallProxy::answerParameters(long long subjectId) {
 
 void QXMocksExamHallProxy::userAssignmentWithParameters(long long subjectId, HandInCallback callback) {
     if (subjectId < 1) return;
+    const Owner owner = ownerOf(subjectId);
+    const Mock sitting{owner.userId, owner.subjectId};
+    mHandInsOut.insert(sitting);
+    // The answer keeps the proxy: whatever happens meanwhile, the sitting is
+    // not left marked as handing in.
     ServerRequest{"onlineExam/handInExam", answerParameters(subjectId)}.send(
-        [callback = std::move(callback)](const ServerAnswer& answer) {
+        [self = self<QXMocksExamHallProxy>(), sitting, callback = std::move(callback)](const ServerAnswer& answer) {
+            self->mHandInsOut.erase(sitting);
             if (callback) callback(answer);
         });
+}
+
+bool QXMocksExamHallProxy::handInOutWithId(long long subjectId) const {
+    const Owner owner = ownerOf(subjectId);
+    return mHandInsOut.count({owner.userId, owner.subjectId}) > 0;
 }
 
 // ---- questions and favourites -------------------------------------------------------------

@@ -8,7 +8,8 @@
 //     committed to the database before its call returns, so a kill of the
 //     process the instant after loses nothing;
 //   - when the exam first started (per user, in the user defaults, written out at once);
-//   - the hand-in payload and its post ("onlineExam/handInExam");
+//   - the hand-in payload and its post ("onlineExam/handInExam"), and
+//     whether it is on its way;
 //   - one question fetched again ("question/getOne") and favourites
 //     ("remember/add", "remember/cancel") under the loading box, with their toasts.
 //
@@ -26,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,6 +109,10 @@ public:
     // holds the score's publication) or the failure; a subject below 1 posts
     // nothing and never calls back.
     void userAssignmentWithParameters(long long subjectId, HandInCallback callback);
+    // Whether the current user's hand-in of the subject is on its way: from
+    // the post until its answer is heard (before the callback runs). A pick
+    // made meanwhile is one the hand-in does not carry, so the hall takes none.
+    bool handInOutWithId(long long subjectId) const;
 
     // ---- questions and favourites ----------------------------------------------------
     // The question as the server has it now; nothing (after a toast) when it cannot be had.
@@ -152,5 +158,6 @@ private:
 
     std::unique_ptr<QXMocksLocalDatabase> mDatabase;
     std::map<Mock, QXMocksAnswerMap> mAllAnswerViewModelMap;
+    std::set<Mock> mHandInsOut;
     std::weak_ptr<ui::ViewController> topHallVC_;
 };

@@ -21,9 +21,14 @@ fnd::Value QXMocksHallAnswers::keptChoice(const fnd::Value&, long long index) co
     return found != answers->end() && found->second ? fnd::Value(found->second->userChoice) : fnd::Value();
 }
 
+bool QXMocksHallAnswers::takesPicks() const {
+    auto data = hallData();
+    return !paper_ || !data || !data->handInOutWithId(paper_->subjectId);
+}
+
 void QXMocksHallAnswers::record(const AnswerPick& pick) {
     auto data = hallData();
-    if (!paper_ || !data) return;
+    if (!paper_ || !data || !takesPicks()) return;
     const long long subject = paper_->subjectId;
     if (!pick.paperId.isNil() && pick.paperId.integerValue() != subject) {
         if (onWrongPaper) onWrongPaper();

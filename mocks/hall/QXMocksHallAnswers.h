@@ -12,7 +12,9 @@
 // an I/O error) is kept in memory and told at once (`onUnsaved`), once until
 // a write of the progress commits again; after every write, kept or not,
 // the hall hears of it (`onWritten`), so what it shows of the progress
-// being saved follows each pick.
+// being saved follows each pick. While the paper's hand-in is on its way
+// no pick is taken (`takesPicks`): the hand-in carries what was kept when
+// it went out, and a failed one gives the hall back with exactly that.
 #pragma once
 
 #include <functional>
@@ -35,6 +37,7 @@ public:
 
     fnd::Value keptChoice(const fnd::Value& questionId, long long index) const override;
     void record(const AnswerPick& pick) override;
+    bool takesPicks() const override;
 
 private:
     void checkSaved(long long subjectId);

@@ -196,6 +196,9 @@ void QXBaseExamView::updateAnswerContent() {
 }
 
 void QXBaseExamView::handleAnswerCallback(long row) {
+    // A sink that takes no pick now (its answers on their way): the page
+    // stays as it is and does not move on.
+    if (auto sink = answerSink.lock(); sink && !sink->takesPicks()) return;
     const bool single = mViewModel->mIsSingleSelection;
     std::string answer = single ? std::to_string(row) : QXAnswerChoice::adding(answerString, row);
     auto facade = WQClient::getInstance();

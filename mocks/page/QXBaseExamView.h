@@ -17,7 +17,8 @@
 // the type "QXBaseExamView"; a page rest is the hall screen's own
 // notification and a pick never poses as one. A single choice then asks for
 // the next question (kJumpToAppointQuestionCellViewNotification, number:
-// index + 1). A page without a sink keeps nothing.
+// index + 1). A page without a sink keeps nothing. While the sink takes no
+// pick (the paper's hand-in on its way) a tap on an option changes nothing.
 #pragma once
 
 #include <memory>

@@ -166,8 +166,11 @@ TEST_F(ExamHallHandInTest, OneHandInIsInFlightAtATime) {
 }
 
 // From "确定" until the answer, "交卷中..." lies over the hall and takes
-// every touch: a pick meanwhile reaches nothing, so the hand-in carries all
-// the hall took. A failed hand-in gives the hall back.
+// every touch. A passing notice that takes the status box's place for a
+// moment lets touches through, yet the hall's own state refuses them: a
+// pick, a bar's button, the exit. So the hand-in carries all the hall took,
+// and "交卷中..." comes back once the notice goes. A failed hand-in gives
+// the hall back.
 TEST_F(ExamHallHandInTest, WhileAHandInIsOutTheHallTakesNoPickAndAFailedOneGivesItBack) {
     answer(3);
     enterTheQuiz();
@@ -179,7 +182,18 @@ TEST_F(ExamHallHandInTest, WhileAHandInIsOutTheHallTakesNoPickAndAFailedOneGives
     ASSERT_TRUE(serverReaches([&] { return requestCount("onlineExam/handInExam") == 1; }));
     EXPECT_EQ(ui::StatusHUD::currentStatus(), QXShortCutKeyMediator::kHandingIn);
     EXPECT_FALSE(pick(3, 1)) << "the status takes the touch";
-    driver.step(1);
+
+    ui::StatusHUD::showErrorWithStatus("网络暂时无法访问");
+    EXPECT_TRUE(pick(3, 1)) << "the notice lets the touch through";
+    const size_t screens = navigation()->viewControllers().size();
+    for (const char* bar : {kMocksPlayAndPauseActionNotification, kMocksShowSolutionCardNotification,
+                            kMocksUserDoneContentNoteNotification, kMocksUserErrorCorrectionNotification})
+        post(bar);
+    ASSERT_TRUE(driver.tap(hallMediator()->exitButton()));
+    EXPECT_EQ(alertMessage(), "") << "no rest alert, no leave notice";
+    EXPECT_EQ(navigation()->viewControllers().size(), screens) << "no sheet, no editor";
+    driver.step(ui::StatusHUD::kDisplayDuration + 0.5);
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), QXShortCutKeyMediator::kHandingIn) << "said again after the notice";
     EXPECT_EQ(answers(kQuiz)->size(), 3u);
     EXPECT_EQ(shownPage(), 3);
 
