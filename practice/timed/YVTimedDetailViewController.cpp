@@ -386,11 +386,15 @@ void YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& fresh) {
 // ---- leaving and alerts -----------------------------------------------------------
 
 void YVTimedDetailViewController::back() {
+    // Leaving throws the attempt away, which the hand-in on its way may yet
+    // need: a failed one keeps the answers for another try.
+    if (handIn_ && handIn_->isInFlight()) return;
     stopTimer();
     auto alert = ui::AlertView::make("系统提示", "退出后不会保存当前答题记录，是否继续退出？",
                                      self<ui::AlertViewDelegate>(), "取消", {"确定"});
     alert->tag = kBackAlertTag;
     alert->show();
+    backAlert_ = alert;
 }
 
 void YVTimedDetailViewController::alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView,
@@ -463,7 +467,13 @@ void YVTimedDetailViewController::pauseCleared() {
     pager_->reloadData();
 }
 
-void YVTimedDetailViewController::handInUnderWay(bool) { pager_->reloadData(); }
+void YVTimedDetailViewController::handInUnderWay(bool underWay) {
+    // An exit question still open (the clock ran out under it) is no
+    // longer the candidate's to answer: the hand-in decides.
+    if (auto alert = backAlert_.lock(); underWay && alert) alert->dismissWithClickedButtonIndex(0, false);
+    backAlert_.reset();
+    pager_->reloadData();
+}
 
 void YVTimedDetailViewController::readyJiaojuan() {
     if (handIn_) handIn_->readyJiaojuan();

@@ -18,7 +18,10 @@
 // failures, the countdown and hand-in they make) a virtual function answers.
 //
 // While a hand-in is on its way, and once one is in, the pages take no
-// pick: what the post carries was read when it went out.
+// pick: what the post carries was read when it went out. While it is on
+// its way the back button does not leave either (leaving would throw away
+// the answers a failed hand-in keeps for another try); the back key still
+// leaves with the attempt kept, to be offered back.
 //
 // While the attempt's progress is not being saved (a write of the answers
 // or the time left failed and none has committed since: ProgressWrites),
@@ -137,7 +140,8 @@ public:
     // Reads one question again and takes over its favourite and note.
     void loadOneQuestion(const std::string& questionId) override;
 
-    // The back button: stops the countdown and asks before leaving.
+    // The back button: stops the countdown and asks before leaving; nothing
+    // while a hand-in is on its way (the question goes when one goes out).
     void back();
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 
@@ -263,4 +267,6 @@ private:
     std::shared_ptr<ui::Control> moreView_;
     std::shared_ptr<YVButtonBar> morePanel_;
     std::shared_ptr<UnsavedProgressLine> unsavedLine_;
+    // The exit question while it is open.
+    std::weak_ptr<ui::AlertView> backAlert_;
 };

@@ -4,6 +4,7 @@
 #include "core/ProgressWrites.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
+#include "core/WaitingStatus.h"
 #include "platform/foundation/Format.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/NavigationController.h"
@@ -159,7 +160,7 @@ void YVTimedHandIn::jiaojuan() {
 void YVTimedHandIn::send() {
     endDate_ = fnd::Date::now();
     fnd::Value body = handInBody(countdown_->progress().answerEntries(), endDate_);
-    ui::StatusHUD::showWithStatus(
+    sending_ = WaitingStatus::show(
         kSending, kind_ == Kind::Paper ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
     // The hand-in ends whether or not its screen is still there: the answer holds it.
     auto self = this->self<YVTimedHandIn>();
@@ -169,6 +170,8 @@ void YVTimedHandIn::send() {
 }
 
 void YVTimedHandIn::replied(const ServerAnswer& answer, const fnd::Value& sent) {
+    if (sending_) sending_->end();
+    sending_.reset();
     if (saysHandedInAlready(answer)) {
         handedInAlready();
         return;

@@ -45,6 +45,8 @@
 #include "practice/timed/YVTimedCountdown.h"
 #include "practice/timed/YVTimedHandInHost.h"
 
+class WaitingStatus;
+
 class YVTimedHandIn : public fnd::Object, public ui::AlertViewDelegate {
 public:
     static constexpr long kOpenQuestionsAlertTag = 2;
@@ -106,5 +108,7 @@ private:
     fnd::Value categoryIds_;
     std::string questionSubjectTitle_;
     YVTimedCountdown::HandIn state_ = YVTimedCountdown::HandIn::None;
+    // "交卷中..." while the post is out.
+    std::shared_ptr<WaitingStatus> sending_;
     fnd::Date endDate_;
 };

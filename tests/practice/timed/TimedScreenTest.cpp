@@ -1,6 +1,7 @@
 // The timed test and paper screens against the sample server: what they
 // load and show on each page, moving on after a pick, the back alert and
-// where it leaves to, and reading one question again.
+// where it leaves to (and that it asks nothing while a hand-in is out), and
+// reading one question again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "practice/trees/YVXingCeCeShiViewController.h"
 #include "shell/UnsavedProgressLine.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/support/StoreFaults.h"
 #include "tests/support/UnsavedProgressOnScreen.h"
 
@@ -287,6 +289,32 @@ TEST_F(TimedScreenTest, CancellingTheBackAlertGoesOnWithTheClock) {
     ASSERT_TRUE(driver.tapAlertButton("取消"));
     driver.step(3);
     EXPECT_EQ(test->daoshu(), left - 3);
+    EXPECT_EQ(top(), test);
+}
+
+// The back button throws the attempt away, which a hand-in on its way may
+// yet need: while one is out it asks nothing, and an exit question left
+// open (the clock ran out under it) goes as the hand-in goes out. Once the
+// hand-in has answered the back asks again.
+TEST_F(TimedScreenTest, TheBackAsksNothingWhileAHandInIsOut) {
+    auto test = openTest();
+    ASSERT_TRUE(test);
+    pick(*test, 1);
+    driver.step(1);
+    qd::test::holdNextReplies(server(), "do/testing", {qd::test::SampleReply::htmlPage(503, "<html>busy</html>")});
+    test->back();
+    ASSERT_TRUE(driver.hasAlert());
+    test->handIn()->jiaojuan();
+    EXPECT_FALSE(driver.hasAlert()) << "the exit question went with the hand-in";
+    test->back();
+    EXPECT_FALSE(driver.hasAlert()) << "no exit question while the hand-in is out";
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "do/testing"), 1);
+    ASSERT_TRUE(runUntil([&] { return driver.hasAlert(); }));
+    ASSERT_TRUE(driver.tapAlertButton("我知道了"));
+    test->back();
+    EXPECT_TRUE(driver.hasAlert()) << "the hand-in failed: the back asks again";
+    ASSERT_TRUE(driver.tapAlertButton("取消"));
     EXPECT_EQ(top(), test);
 }
 
