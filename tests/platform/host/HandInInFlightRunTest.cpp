@@ -2,14 +2,16 @@
 // the server's answer held while the script taps.
 //
 // The exam hall from "确定" until the answer says that it is handing in and
-// takes no touch: a tap where a finger would pick reaches nothing, and a
-// failed hand-in gives the hall back on the question it was on. A hand-in
+// takes no touch: a tap where a finger would pick reaches nothing, also
+// under a passing notice that lets touches through (the network gone), and
+// a failed hand-in gives the hall back on the question it was on. A hand-in
 // the server kept after the application gave up waiting (its time-out)
 // makes the next hand-in of the sitting meet "2010": handed in, said so,
 // and on to the waiting screen.
 //
-// The timed test takes no option tap under "交卷中...", says of a failed
-// hand-in that it failed and that the answers are kept, and a sitting whose
+// The timed test takes no option tap under "交卷中..." and does not leave by
+// its back button then, says of a failed hand-in that it failed and that
+// the answers are kept (and they are), and a sitting whose
 // hand-in the server kept before a kill is handed in when it comes again:
 // its saved progress goes and the test is left.
 //
@@ -79,20 +81,25 @@ protected:
         }
         return app.waitForExit(240);
     }
+
+    // The hall entered and the script run, its first hand-in held and let go
+    // as a failure, the second as the server keeps it; what the server got.
+    fnd::Value hallHandInFailedThenKept(const std::string& script) {
+        SampleServer server;
+        AppRun app(home(), server);
+        holdNextReplies(server, kHallHandIn, {unavailable(), kept()});
+        const std::string steps = AppRun::logInSteps() + qd::test::mockHallEntrySteps() +
+                                  scriptFile(script, {{"shots", app.snapshotFolder().string()}});
+        EXPECT_EQ(runReleasing(app, server, steps, kHallHandIn,
+                               {kFailedStep, "expect \"12月20日 18:00公布成绩，请耐心等待!\" 60"}),
+                  0)
+            << app.logText();
+        return server.requests(kHallHandIn);
+    }
 };
 
 TEST_F(HandInInFlightRunTest, TheHallTakesNoTouchWhileItsHandInIsOutAndAFailedOneGivesItBack) {
-    SampleServer server;
-    AppRun app(home(), server);
-    holdNextReplies(server, kHallHandIn, {unavailable(), kept()});
-    const std::string steps = AppRun::logInSteps() + qd::test::mockHallEntrySteps() +
-                              scriptFile("mocks/hand-in-while-it-is-out", {{"shots", app.snapshotFolder().string()}});
-    ASSERT_EQ(runReleasing(app, server, steps, kHallHandIn,
-                           {kFailedStep, "expect \"12月20日 18:00公布成绩，请耐心等待!\" 60"}),
-              0)
-        << app.logText();
-
-    const fnd::Value handIns = server.requests(kHallHandIn);
+    const fnd::Value handIns = hallHandInFailedThenKept("mocks/hand-in-while-it-is-out");
     ASSERT_EQ(handIns.count(), 2u);
     using Choices = std::map<long long, std::string>;
     EXPECT_EQ(hallChoices(handIns.at(0)["data"]["doQuestionDetails"]), (Choices{{0, "0"}, {1, "2"}, {2, "1"}}))
@@ -100,6 +107,18 @@ TEST_F(HandInInFlightRunTest, TheHallTakesNoTouchWhileItsHandInIsOutAndAFailedOn
     EXPECT_EQ(hallChoices(handIns.at(1)["data"]["doQuestionDetails"]),
               (Choices{{0, "0"}, {1, "2"}, {2, "1"}, {4, "2"}}))
         << "question 5 picked once the hall was given back; question 4, tapped under the status, open";
+}
+
+// The network gone during the hand-in: its notice takes the status box
+// for a moment and lets touches through, yet the hall takes no pick then,
+// and says again that it is handing in once the notice is gone.
+TEST_F(HandInInFlightRunTest, TheHallTakesNoPickUnderThePassingNoticeOfTheNetworkGoneWhileItsHandInIsOut) {
+    const fnd::Value handIns = hallHandInFailedThenKept("mocks/hand-in-with-the-network-gone");
+    ASSERT_EQ(handIns.count(), 2u);
+    using Choices = std::map<long long, std::string>;
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(hallChoices(handIns.at(k)["data"]["doQuestionDetails"]), (Choices{{0, "0"}, {1, "2"}, {2, "1"}}))
+            << "hand-in " << k + 1 << ": question 4, tapped under the notice, open";
 }
 
 // The server keeps the hand-in at once and answers after the application's
@@ -136,6 +155,25 @@ TEST_F(HandInInFlightRunTest, TheTestTakesNoOptionTapWhileItsHandInIsOutAndSaysW
     EXPECT_EQ(testChoices(handIns.at(0)), (std::vector<std::string>{"1", "0"}));
     EXPECT_EQ(testChoices(handIns.at(1)), (std::vector<std::string>{"1", "0", "0"}))
         << "question 4's A, picked once the test was given back; nothing of question 3, tapped under the status";
+}
+
+// The back button during a failing hand-in: it does not leave (which
+// would throw the answers away) and the failure's words that they are kept
+// hold: the next start offers them back and hands them in.
+TEST_F(HandInInFlightRunTest, TheTestDoesNotLeaveByItsBackWhileItsHandInIsOutAndKeepsWhatAFailedOneSays) {
+    SampleServer server;
+    AppRun app(home(), server);
+    holdNextReplies(server, kTestHandIn, {unavailable()});
+    const std::map<std::string, std::string> shots{{"shots", app.snapshotFolder().string()}};
+    const std::string openTheTest = scriptFile("timed/open-leaf-test", shots);
+    const std::string steps =
+        AppRun::logInSteps() + openTheTest + scriptFile("timed/back-while-the-hand-in-is-out", shots);
+    ASSERT_EQ(runReleasing(app, server, steps, kTestHandIn, {kFailedStep}), 0) << app.logText();
+
+    ASSERT_EQ(app.runScript(openTheTest + scriptFile("timed/restore-and-hand-in"), 240), 0) << app.logText();
+    const fnd::Value handIns = server.requests(kTestHandIn);
+    ASSERT_EQ(handIns.count(), 2u);
+    EXPECT_EQ(testChoices(handIns.at(1)), (std::vector<std::string>{"1", "0"})) << "the two picks, kept";
 }
 
 // A kill while the hand-in is out, the server having kept it: the next
