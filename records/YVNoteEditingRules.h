@@ -16,6 +16,9 @@ public:
     static constexpr const char* kEmojiMessage = "暂不支持表情输入";
     static constexpr const char* kEmptyMessage = "提交内容不能为空！";
     static constexpr const char* kSavedMessage = "提交成功！";
+    // While the save is out, and when it got no reply (no connection, a time-out, a server that is down).
+    static constexpr const char* kSavingMessage = "提交中...";
+    static constexpr const char* kFailedMessage = "请求异常";
 
     enum class Edit {
         Accept,

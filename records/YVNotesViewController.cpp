@@ -124,6 +124,8 @@ void YVNotesViewController::submit(const fnd::ObjectPtr&) {
     }
     Rules::Save save{isCorr, type, questionId, moduleId, noteID, choice};
     saving_ = true;
+    // Without a mask: the candidate may go back while a slow save is out (up to the 60 s time-out).
+    ui::StatusHUD::showWithStatus(Rules::kSavingMessage, ui::StatusHUD::MaskType::None);
     // The editor stays alive until the reply: a late one still refreshes the opener.
     auto me = self<YVNotesViewController>();
     ServerRequest{Rules::path(save), fnd::Value(Rules::parameters(save, text->text())), ServerRequest::Road::OldStyle}
@@ -137,7 +139,9 @@ void YVNotesViewController::answered(const ServerAnswer& answer) {
     } else if (hasReply(answer)) {
         ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
     } else {
+        // No reply: said as a refusal is, the text kept for another try.
         fnd::logWarning("Error: %@", answer.error().textOr(""));
+        ui::StatusHUD::showErrorWithStatus(Rules::kFailedMessage);
     }
 }
 

@@ -4,12 +4,14 @@
 // exam-point lesson ("1", sent as "resolveId"). The counter above the text
 // shows what is left of 3000 UTF-16 units; the emoji keyboard is refused,
 // the return key closes the keyboard, and emoji that came in by a paste are
-// removed when saving. One save is out at a time. Once the server accepted,
+// removed when saving. One save is out at a time, "提交中..." showing while
+// it is (a second "提交" meanwhile sends nothing). Once the server accepted,
 // the editor says "提交成功！", refreshes its opener after a note (the
 // back-pointer slots of `YVStudyRecordOpeners`), runs the callback and goes
-// back; a refusal shows the server's text and keeps the text. The request
-// keeps the editor until its reply, so a reply after the user left still
-// refreshes the opener.
+// back; a refusal shows the server's text and a save without a reply
+// "请求异常", both keeping the text for another try. The request keeps the
+// editor until its reply, so a reply after the user left still refreshes the
+// opener.
 #pragma once
 
 #include <functional>

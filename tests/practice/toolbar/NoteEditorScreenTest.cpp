@@ -287,7 +287,8 @@ TEST_F(NoteEditorScreenTest, ARefusalOrAFailedTransferKeepsTheEditorAndItsText) 
     server().setNextReply("note/operateNote", serverDown());
     editor->submit();
     ASSERT_TRUE(runUntil([&] { return !editor->isSaving(); }));
-    EXPECT_EQ(status(), "") << "a failed transfer is only logged";
+    EXPECT_EQ(statusKind(), ui::StatusHUD::Kind::Error);
+    EXPECT_EQ(status(), "请求异常") << "a save without a reply is said as a refusal is";
 
     EXPECT_EQ(top(), editor);
     EXPECT_EQ(text(*editor)->text(), "注意转折关系");
@@ -305,6 +306,8 @@ TEST_F(NoteEditorScreenTest, ASecondTapWhileSavingSendsNothingAndALateReplyStill
     text(*editor)->setText("注意转折关系");
     server().setNextReply("note/operateNote", SampleReply::slow(1.0));
     ASSERT_TRUE(driver.tapText("提交"));
+    EXPECT_EQ(statusKind(), ui::StatusHUD::Kind::Status);
+    EXPECT_EQ(status(), "提交中...") << "the save shows while it is out";
     ASSERT_TRUE(driver.tapText("提交"));
     // The user leaves before the reply.
     (void)navigation->popViewControllerAnimated(false);
