@@ -29,46 +29,62 @@ std::function<void(bool)> reportTo(QXSystemPayProxy::PayCallback callback, std::
     };
 }
 
+// An order that goes to no payment application: its toast, and the caller told.
+void noPayment(const std::string& toast, const QXSystemPayProxy::AnsweredCallback& answered) {
+    NavigationAccess::toastInTheMiddle(toast);
+    if (answered) answered(false);
+}
+
+// Tells the caller whether the order goes to the payment application: the proxy, or nothing without one.
+template <class PaymentProxy>
+std::shared_ptr<PaymentProxy> payingThrough(const char* name, const QXSystemPayProxy::AnsweredCallback& answered) {
+    auto proxy = proxyNamed<PaymentProxy>(name);
+    if (answered) answered(proxy != nullptr);
+    return proxy;
+}
+
 }  // namespace
 
-void QXSystemPayProxy::handleWeChatPayOrder(PayCallback callback, const fnd::Value& parameters) {
-    ServerRequest{kOrderPath, parameters}.send([callback](const ServerAnswer& answer) {
+void QXSystemPayProxy::handleWeChatPayOrder(PayCallback callback, const fnd::Value& parameters,
+                                            AnsweredCallback answered) {
+    ServerRequest{kOrderPath, parameters}.send([callback, answered](const ServerAnswer& answer) {
         if (!hasReply(answer)) {
-            NavigationAccess::toastInTheMiddle("获微信订单失败,请稍后重试!");
+            noPayment("获微信订单失败,请稍后重试!", answered);
             return;
         }
         const fnd::Value& reply = replyOf(answer);
         const std::string respDesc = textfields::textOrEmpty(reply["respDesc"]);
         const fnd::Value& wechatData = reply["data"]["wechatData"];
         if (!wechatData.isDictionary() || respDesc == kAlreadyBought) {
-            NavigationAccess::toastInTheMiddle(respDesc);
+            noPayment(respDesc, answered);
             return;
         }
+        auto weChat = payingThrough<QXWeChatProxy>("QXWeChatProxy", answered);
+        if (!weChat) return;
         std::optional<std::string> orderSn;
         if (!wechatData["orderSn"].isNil()) orderSn = textfields::textOrEmpty(wechatData["orderSn"]);
-        if (auto weChat = proxyNamed<QXWeChatProxy>("QXWeChatProxy")) {
-            weChat->handlePayData(wechatData, reportTo(callback, orderSn));
-        }
+        weChat->handlePayData(wechatData, reportTo(callback, orderSn));
     });
 }
 
-void QXSystemPayProxy::handleAlixPayOrder(PayCallback callback, const fnd::Value& parameters) {
-    ServerRequest{kOrderPath, parameters}.send([callback](const ServerAnswer& answer) {
+void QXSystemPayProxy::handleAlixPayOrder(PayCallback callback, const fnd::Value& parameters,
+                                          AnsweredCallback answered) {
+    ServerRequest{kOrderPath, parameters}.send([callback, answered](const ServerAnswer& answer) {
         if (!hasReply(answer)) {
-            NavigationAccess::toastInTheMiddle("获取支付宝订单失败,请稍后重试!");
+            noPayment("获取支付宝订单失败,请稍后重试!", answered);
             return;
         }
         const fnd::Value& reply = replyOf(answer);
         const std::string respDesc = textfields::textOrEmpty(reply["respDesc"]);
         const fnd::Value& order = reply["data"]["aliPayData"];
         if (respDesc == kAlreadyBought || !order.isText() || order.stringValue().empty()) {
-            NavigationAccess::toastInTheMiddle(respDesc);
+            noPayment(respDesc, answered);
             return;
         }
+        auto alipay = payingThrough<QXAlixPayProxy>("QXAlixPayProxy", answered);
+        if (!alipay) return;
         const std::string text = order.stringValue();
-        if (auto alipay = proxyNamed<QXAlixPayProxy>("QXAlixPayProxy")) {
-            alipay->handlePayData(text, reportTo(callback, orderNumberOfAlipayOrder(text)));
-        }
+        alipay->handlePayData(text, reportTo(callback, orderNumberOfAlipayOrder(text)));
     });
 }
 

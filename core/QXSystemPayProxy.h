@@ -6,7 +6,9 @@
 // callback gets (order number, success) once the payment application is
 // back and the server has confirmed the order. A refusal (the server's
 // "respDesc", "[您已经购买过该商品]" among them) or a transport failure shows a
-// toast and never calls back. UnionPay orders do nothing.
+// toast and never calls back. A caller that gives `answered` hears, once
+// "pay/data" has answered (or failed to), whether the order went to the
+// payment application. UnionPay orders do nothing.
 //
 // Free orders ("order/free") and order queries ("order/info" with
 // {"orderSn"}) call back with the whole reply dictionary, and only with one;
@@ -28,8 +30,12 @@ public:
     using PayCallback = std::function<void(const std::optional<std::string>& orderSn, bool success)>;
     using ReplyCallback = std::function<void(const fnd::Value& reply)>;
 
-    void handleWeChatPayOrder(PayCallback callback, const fnd::Value& parameters);
-    void handleAlixPayOrder(PayCallback callback, const fnd::Value& parameters);
+    // Told whether the order went to the payment application (false: it was
+    // refused or got no reply, and the toast said so), before that opens.
+    using AnsweredCallback = std::function<void(bool paying)>;
+
+    void handleWeChatPayOrder(PayCallback callback, const fnd::Value& parameters, AnsweredCallback answered = nullptr);
+    void handleAlixPayOrder(PayCallback callback, const fnd::Value& parameters, AnsweredCallback answered = nullptr);
     void handleUnionPayOrder(PayCallback callback, const fnd::Value& parameters);
     // `onFailure` (when given) hears of a free order that got no reply.
     void handleFreePayOrder(ReplyCallback callback, const fnd::Value& parameters,

@@ -171,13 +171,16 @@ void QXMocksAnalyzeDetailMediator::collectionFavorite() {
     // GCC 12 warn falsely (-Wrestrict) when optimising.
     if (lesson->remember) lesson->remember->moduleId = std::string(kMockModule);
     const long long lessonId = lesson->id;
+    if (favouritesOnTheirWay_.contains(lessonId)) return;
     auto refresh = fnd::bindToOwner<bool>(this, [this, lessonId](bool succeeded) {
         if (succeeded) updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton);
+        else favouritesOnTheirWay_.settled(lessonId);
     });
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(
         itemOf(*lesson), refreshing(lessonId, kFavouriteButton), currentNavigation(),
-        [&hall, lessonId, &refresh](bool cancel) {
+        [this, &hall, lessonId, &refresh](bool cancel) {
+            favouritesOnTheirWay_.setOut(lessonId);
             if (cancel) {
                 hall->userCancelCollectionQuestionContent(
                     fnd::Dictionary{{"itemType", kLessonType}, {"itemId", lessonId}}, refresh);
@@ -213,8 +216,12 @@ void QXMocksAnalyzeDetailMediator::correctMistake() {
 
 void QXMocksAnalyzeDetailMediator::updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex) {
     auto lesson = lessonOnShow();
-    if (!lesson || lesson->id != lessonId) return;
+    if (!lesson || lesson->id != lessonId) {
+        if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(lessonId);
+        return;
+    }
     askLessons(this, lesson->categoryId, [this, lessonId, buttonIndex](const ServerAnswer& answer) {
+        if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(lessonId);
         const auto lessons = lessonsOf(answer);
         auto fresh =
             std::find_if(lessons.begin(), lessons.end(), [&](const LessonPtr& l) { return l->id == lessonId; });

@@ -17,7 +17,9 @@
 // screen holds its favourite and note as the server has them now (a second
 // favourite tap cancels, the note editor shows the note just written), and
 // the button takes that state; a failed refresh says
-// "参考解析更新自己的题目失败" and leaves the button as it was.
+// "参考解析更新自己的题目失败" and leaves the button as it was. A lesson's
+// favourite is sent once at a time, until the lesson has been fetched again
+// (QXMocksFavouritesOnTheirWay).
 #pragma once
 
 #include <functional>
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksFavouritesOnTheirWay.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/analysis/QXMocksAnalyzeDetailViewController.h"
 #include "platform/mvc/Mediator.h"
@@ -74,4 +77,5 @@ private:
 
     std::shared_ptr<QXMocksAnalyzeDetailViewController> screen_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
+    QXMocksFavouritesOnTheirWay favouritesOnTheirWay_;
 };

@@ -254,12 +254,15 @@ void QXMocksReferenceAnalyzeMediator::collectionFavorite() {
     if (!question || !proxy || !proxy->dataModel || !hall) return;
     question->moduleId = proxy->dataModel->moduleId;
     const long long questionId = question->questionId;
+    if (favouritesOnTheirWay_.contains(questionId)) return;
     auto refresh = fnd::bindToOwner<bool>(this, [this, questionId](bool succeeded) {
         if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton);
+        else favouritesOnTheirWay_.settled(questionId);
     });
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(itemOf(*question, proxy->dataModel->moduleId), refreshing(questionId, kFavouriteButton),
-                        currentNavigation(), [&hall, &question, questionId, &refresh](bool cancel) {
+                        currentNavigation(), [this, &hall, &question, questionId, &refresh](bool cancel) {
+                            favouritesOnTheirWay_.setOut(questionId);
                             if (cancel) {
                                 hall->userCancelCollectionQuestionContent(
                                     fnd::Dictionary{{"itemType", kQuestionType}, {"itemId", questionId}}, refresh);
@@ -297,10 +300,14 @@ void QXMocksReferenceAnalyzeMediator::userCorrectMistake() {
 
 void QXMocksReferenceAnalyzeMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex) {
     auto proxy = analyses();
-    if (!proxy) return;
+    if (!proxy) {
+        if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(questionId);
+        return;
+    }
     proxy->requestUpdateAnalyzeData(
         {questionId}, fnd::bindToOwner<const std::optional<QXMocksReferenceAnalyzeProxy::QuestionsById>&>(
                           this, [this, questionId, buttonIndex](const auto& questions) {
+                              if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(questionId);
                               if (!questions) return;
                               auto found = questions->find(questionId);
                               if (found == questions->end() || !found->second) return;

@@ -21,14 +21,17 @@
 // note and error report open the note editor, the favourite cancels, asks for
 // the folder (when the settings say so) or files it, all as a question
 // (`type`/`typ` "0"); after a note or a favourite the question is fetched
-// again and its note and favourite are put into every list that has it. The
-// share posts the first teacher's analysis link to the share sheet.
+// again and its note and favourite are put into every list that has it; a
+// question's favourite is sent once at a time, until it has been fetched
+// again (QXMocksFavouritesOnTheirWay). The share posts the first teacher's
+// analysis link to the share sheet.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mocks/QXMocksFavouritesOnTheirWay.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/QXMocksReferenceAnalyzeProxy.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewController.h"
@@ -86,6 +89,7 @@ private:
 
     std::shared_ptr<QXMocksReferenceAnalyzeViewController> screen_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
+    QXMocksFavouritesOnTheirWay favouritesOnTheirWay_;
     // An opening turns to `mIndex` as the screen appears; a return from the editor does not.
     bool mTurnPage = false;
 };

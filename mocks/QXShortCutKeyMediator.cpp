@@ -411,25 +411,30 @@ void QXShortCutKeyMediator::checkNoteStatus(long long index) {
 
 void QXShortCutKeyMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected) {
     auto data = hallData();
-    if (currentIndex() < 0 || !data) return;
+    if (currentIndex() < 0 || !data) {
+        if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(questionId);
+        return;
+    }
     data->userGetOneQuestionDetails(
-        questionId, fnd::bindToOwner<const QXOnlineMockExaminationPapersModelPtr&>(
-                        this, [this, buttonIndex, selected](const QXOnlineMockExaminationPapersModelPtr& fresh) {
-                            if (!fresh) return;
-                            send(kMocksMoreSingleButtonStatusChangeNotification,
-                                 fnd::Value(static_cast<long long>(buttonIndex)), fnd::format("%d", selected ? 1 : 0));
-                            auto paper = runningPaper();
-                            auto data = hallData();
-                            if (!paper || !data) return;
-                            for (auto& question : paper->dataArray) {
-                                if (question && question->questionId == fresh->questionId) {
-                                    question = fresh;
-                                    break;
-                                }
-                            }
-                            // The favourite and note records survive leaving the hall.
-                            data->insertDataHolderModelToDB(paper);
-                        }));
+        questionId,
+        fnd::bindToOwner<const QXOnlineMockExaminationPapersModelPtr&>(
+            this, [this, questionId, buttonIndex, selected](const QXOnlineMockExaminationPapersModelPtr& fresh) {
+                if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(questionId);
+                if (!fresh) return;
+                send(kMocksMoreSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(buttonIndex)),
+                     fnd::format("%d", selected ? 1 : 0));
+                auto paper = runningPaper();
+                auto data = hallData();
+                if (!paper || !data) return;
+                for (auto& question : paper->dataArray) {
+                    if (question && question->questionId == fresh->questionId) {
+                        question = fresh;
+                        break;
+                    }
+                }
+                // The favourite and note records survive leaving the hall.
+                data->insertDataHolderModelToDB(paper);
+            }));
 }
 
 // ---- favourite, share, error report, note ----------------------------------------------
@@ -458,14 +463,17 @@ void QXShortCutKeyMediator::collectionFavorite() {
     if (!paper || !question || !data) return;
     question->moduleId = paper->moduleId;
     const long long questionId = question->questionId;
+    if (favouritesOnTheirWay_.contains(questionId)) return;
     auto turned = [this, questionId](bool selected) {
         return fnd::bindToOwner<bool>(this, [this, questionId, selected](bool succeeded) {
             if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, selected);
+            else favouritesOnTheirWay_.settled(questionId);
         });
     };
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(itemOf(*question, paper->moduleId), refreshing(questionId, kFavouriteButton),
-                        currentNavigation(), [&data, &question, questionId, &turned](bool cancel) {
+                        currentNavigation(), [this, &data, &question, questionId, &turned](bool cancel) {
+                            favouritesOnTheirWay_.setOut(questionId);
                             if (cancel) {
                                 data->userCancelCollectionQuestionContent(
                                     fnd::Dictionary{{"itemType", "0"}, {"itemId", questionId}}, turned(false));

@@ -4,7 +4,9 @@
 // the pause with its rest alert, the hand-in check and the hand-in, the
 // extra row sliding in and out, favourite, share, error report and note,
 // and it keeps the row's favourite and note buttons showing the state of
-// the question on show.
+// the question on show. A question's favourite is sent once at a time:
+// until the question has been read again after it, 收藏 sends nothing
+// (QXMocksFavouritesOnTheirWay).
 //
 // Pause. A pause stops the clock once (a second pause request while paused
 // changes nothing) and each resume starts it once. The flag is cleared on
@@ -42,6 +44,7 @@
 #include <vector>
 
 #include "core/ServerAnswer.h"
+#include "mocks/QXMocksFavouritesOnTheirWay.h"
 #include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -141,4 +144,5 @@ private:
     std::shared_ptr<ui::AlertView> mAlert;
     // The note editor, the error-report editor and the folder chooser.
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
+    QXMocksFavouritesOnTheirWay favouritesOnTheirWay_;
 };

@@ -332,32 +332,40 @@ TEST_F(QXSystemPayProxyTest, AReturnWithNoPaymentPendingStillShowsAFailureAndCal
 }
 
 TEST_F(QXSystemPayProxyTest, RefusedOrdersShowTheServersTextAndStartNoPayment) {
+    // Whether each order went to the payment application, as its caller hears it.
+    std::vector<bool> paying;
+    auto answered = [&paying](bool toPayment) { paying.push_back(toPayment); };
     // The item bought above is refused the second time.
     auto& first = recorder();
-    pay->handleAlixPayOrder(into(first), order(1));
+    pay->handleAlixPayOrder(into(first), order(1), answered);
     EXPECT_EQ(takeAlert().second, "订单支付成功");
+    EXPECT_EQ(paying, std::vector<bool>{true});
 
     auto& again = recorder();
-    pay->handleAlixPayOrder(into(again), order(1));
-    pay->handleWeChatPayOrder(into(again), order(2));
+    pay->handleAlixPayOrder(into(again), order(1), answered);
+    pay->handleWeChatPayOrder(into(again), order(2), answered);
     ASSERT_TRUE(waitFor([&] { return navigation->toastTexts().size() == 2; }));
     EXPECT_EQ(navigation->toastTexts(), (std::vector<std::string>{"[您已经购买过该商品]", "[您已经购买过该商品]"}));
     EXPECT_EQ(again.calls, 0);
+    EXPECT_EQ(paying, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(alipay().callsNamed("payOrder").size(), 1u);
     EXPECT_TRUE(weChat().callsNamed("sendReq").empty());
 }
 
 TEST_F(QXSystemPayProxyTest, TransportFailuresShowTheirToastsAndUnionPayDoesNothing) {
     server().setNextReplies("pay/data", {serverDown(), serverDown()});
+    std::vector<bool> paying;
+    auto answered = [&paying](bool toPayment) { paying.push_back(toPayment); };
     auto& outcome = recorder();
-    pay->handleAlixPayOrder(into(outcome), order(1));
-    pay->handleWeChatPayOrder(into(outcome), order(2));
+    pay->handleAlixPayOrder(into(outcome), order(1), answered);
+    pay->handleWeChatPayOrder(into(outcome), order(2), answered);
     pay->handleUnionPayOrder(into(outcome), order(3));
     ASSERT_TRUE(waitFor([&] { return navigation->toastTexts().size() == 2; }));
     auto toasts = navigation->toastTexts();
     std::sort(toasts.begin(), toasts.end());
     EXPECT_EQ(toasts, (std::vector<std::string>{"获取支付宝订单失败,请稍后重试!", "获微信订单失败,请稍后重试!"}));
     EXPECT_EQ(outcome.calls, 0);
+    EXPECT_EQ(paying, (std::vector<bool>{false, false})) << "each caller hears its order went to no payment";
     EXPECT_EQ(server().requests("pay/data").count(), 2u);
 }
 

@@ -27,6 +27,7 @@
 #include "platform/foundation/KeyedArchiver.h"
 #include "tests/platform/host/AppRun.h"
 #include "tests/platform/host/MockHallEntry.h"
+#include "tests/platform/host/ReleasingRun.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/support/HeldReplies.h"
 #include "tests/support/TestEnvironment.h"
@@ -36,7 +37,7 @@ namespace {
 using qd::test::AppRun;
 using qd::test::holdNextReplies;
 using qd::test::lineOf;
-using qd::test::releaseHeld;
+using qd::test::runReleasing;
 using qd::test::SampleReply;
 using qd::test::SampleServer;
 using qd::test::scriptFile;
@@ -68,20 +69,6 @@ SampleReply kept() { return SampleReply::slow(0); }
 
 class HandInInFlightRunTest : public qd::test::PlatformTest {
 protected:
-    // Starts the steps, lets the held hand-in go as each of the steps
-    // `releasing` starts, and waits for the run's end.
-    int runReleasing(AppRun& app, SampleServer& server, const std::string& steps, const char* path,
-                     const std::vector<std::string>& releasing) {
-        if (app.start(steps) <= 0) return -1;
-        for (const auto& step : releasing) {
-            const int line = lineOf(steps, step);
-            EXPECT_GT(line, 0) << step;
-            if (!app.logShows(fnd::format("script line %d:", line), 240)) return app.waitForExit(0);
-            EXPECT_EQ(releaseHeld(server, path), 1) << step;
-        }
-        return app.waitForExit(240);
-    }
-
     // The hall entered and the script run, its first hand-in held and let go
     // as a failure, the second as the server keeps it; what the server got.
     fnd::Value hallHandInFailedThenKept(const std::string& script) {

@@ -1,0 +1,214 @@
+// A sign-up while its order is on its way, over the sample server (its
+// answer held) and the payment stand-ins: "报名中..." shows until the order
+// is answered, and a second tap on the form sends nothing and opens no
+// second payment; an order that reached no payment, or a payment cancelled
+// or failed, lets the next try order once; a free order (or the kept one
+// asked for again) that nothing answered is said.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "mocks/QXMocksMainTabViewController.h"
+#include "platform/ui/StatusHUD.h"
+#include "tests/mocks/detail/SignUpFixture.h"
+#include "tests/mocks/page/FacadeRecorder.h"
+#include "tests/support/HeldReplies.h"
+
+namespace qd::test {
+namespace {
+
+// Further paid mocks the demo account has not signed up for.
+constexpr long long kOtherPaidMock = 2027007;  // ￥19.90, four days away
+constexpr long long kOpenPaidMock = 2027003;   // ￥19.90, open now
+
+class SignUpInFlightTest : public SignUpFixture {
+protected:
+    std::shared_ptr<QXOnlineSiguUpViewController> openForm(long long mockId) {
+        auto details = openDetails(mockOf(mockId));
+        if (!details || !driver.tap(details->_mpActionBtn)) return nullptr;
+        if (!runUntil([&] { return form() != nullptr; })) return nullptr;
+        return form();
+    }
+    // The form's payment choice (its button's tag) and the phone, then the confirmation tapped `taps` times.
+    void confirm(const std::shared_ptr<QXOnlineSiguUpViewController>& screen, long wayTag, int taps) {
+        auto way = std::dynamic_pointer_cast<ui::Button>(screen->_mpPayModeView->viewWithTag(wayTag));
+        ASSERT_TRUE(way);
+        ASSERT_TRUE(driver.tap(way));
+        screen->_mpPhoneNumberTF->setText("13912345678");
+        for (int tap = 0; tap < taps; ++tap) ASSERT_TRUE(driver.tap(screen->_mpConfirmBtn));
+    }
+    std::size_t payments(long wayTag) {
+        return wayTag == QXOnlineSiguUpViewController::kAlipayTag ? alipay().callsNamed("payOrder").size()
+                                                                  : weChat().callsNamed("sendReq").size();
+    }
+    // The sample server's orders of the mock: their payStatus, oldest first.
+    std::vector<long long> ordersOf(long long mockId) {
+        std::vector<long long> paid;
+        const fnd::Value orders = server().state()["handlers"]["orders"]["orders"];
+        for (const auto& order : orders.array())
+            if (order["itemIds"].at(0).integerValue() == mockId) paid.push_back(order["payStatus"].integerValue());
+        return paid;
+    }
+};
+
+TEST_F(SignUpInFlightTest, ASecondConfirmationWhileThePaidOrderIsOutSendsNothing) {
+    logIn();
+    const struct {
+        const char* way;
+        long tag;
+        long long mock;
+        std::pair<std::string, std::string> result;
+    } cases[] = {
+        {"WeChat", QXOnlineSiguUpViewController::kWeChatTag, kPaidMock, {"微信支付结果", "支付成功"}},
+        {"Alipay", QXOnlineSiguUpViewController::kAlipayTag, kOtherPaidMock, {"支付宝结果", "订单支付成功"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        const std::size_t placed = requestCount("pay/data");
+        holdNextReplies(server(), "pay/data", {SampleReply::slow(0)});
+        auto screen = openForm(c.mock);
+        ASSERT_TRUE(screen);
+        confirm(screen, c.tag, 2);
+        ASSERT_TRUE(serverReaches([&] { return requestCount("pay/data") == placed + 1; }));
+        EXPECT_TRUE(payMediator()->orderOnItsWay(c.mock));
+        EXPECT_EQ(ServerRequest::inFlight(), 1) << "the second tap sent nothing";
+        EXPECT_EQ(ui::StatusHUD::currentStatus(), QXMocksPayMediator::kSigningUp);
+
+        ASSERT_EQ(releaseHeld(server(), "pay/data"), 1);
+        ASSERT_TRUE(waitFor([&] { return payments(c.tag) > 0; }));
+        EXPECT_FALSE(ui::StatusHUD::isVisible()) << "gone as the payment application opens";
+        EXPECT_EQ(takeAlert(), c.result);
+        auto panel = panelOnceAnswered(screen);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->status(), QXSignUpPayResultView::PaidExamToCome);
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_FALSE(payMediator()->orderOnItsWay(c.mock));
+        EXPECT_EQ(requestCount("pay/data"), placed + 1);
+        EXPECT_EQ(payments(c.tag), 1u) << "one payment application opened";
+        EXPECT_EQ(ordersOf(c.mock), std::vector<long long>{1});
+        EXPECT_FALSE(alertShown()) << "no second payment asked for";
+    }
+}
+
+// Whatever ends a try short of a paid order gives the sign-up back: the next
+// try (its confirmation tapped twice again) orders once more, and pays.
+TEST_F(SignUpInFlightTest, AnOrderThatReachedNoPaymentOrWasNotPaidLetsTheNextTryOrderOnce) {
+    logIn();
+    auto mainScreen = std::make_shared<QXMocksMainTabViewController>();
+    navigation()->pushViewController(mainScreen, false);
+    driver.settle();
+    const struct {
+        const char* what;
+        long tag;
+        long long mock;
+        std::optional<SampleReply> order;  // the first order's reply, when not the server's own
+        int resultCode;                    // the payment application's, when it opens
+        std::vector<std::string> said;     // toasts or alert texts, topmost alert first
+    } cases[] = {
+        {"WeChat order unanswered",
+         QXOnlineSiguUpViewController::kWeChatTag,
+         kPaidMock,
+         serverDown(),
+         0,
+         {"获微信订单失败,请稍后重试!"}},
+        {"WeChat payment cancelled",
+         QXOnlineSiguUpViewController::kWeChatTag,
+         kOtherPaidMock,
+         std::nullopt,
+         services::WeChatService::kUserCancel,
+         {"未支付", "取消支付"}},
+        {"Alipay payment failed",
+         QXOnlineSiguUpViewController::kAlipayTag,
+         kOpenPaidMock,
+         std::nullopt,
+         4000,
+         {"未支付", "订单支付失败"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t placed = requestCount("pay/data");
+        if (c.order) server().setNextReply("pay/data", *c.order);
+        if (!c.order && c.tag == QXOnlineSiguUpViewController::kAlipayTag) alipay().scriptResultCode(c.resultCode);
+        if (!c.order && c.tag == QXOnlineSiguUpViewController::kWeChatTag) weChat().scriptResultCode(c.resultCode);
+        auto screen = openForm(c.mock);
+        ASSERT_TRUE(screen);
+        confirm(screen, c.tag, 1);
+        if (c.order) {
+            ASSERT_TRUE(waitFor([&] { return shows(c.said[0]); }));
+            EXPECT_FALSE(ui::StatusHUD::isVisible());
+        } else {
+            ASSERT_TRUE(runUntil([&] { return driver.viewsOfClass<ui::AlertView>().size() == 2; }));
+            for (const auto& text : c.said) EXPECT_EQ(takeAlert().second, text);
+            EXPECT_TRUE(runUntil([&] { return top() == mainScreen; })) << "back to the mock main screen";
+        }
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_FALSE(payMediator()->orderOnItsWay(c.mock));
+
+        holdNextReplies(server(), "pay/data", {SampleReply::slow(0)});
+        screen = top() == screen ? screen : openForm(c.mock);
+        ASSERT_TRUE(screen);
+        confirm(screen, c.tag, 2);
+        ASSERT_TRUE(serverReaches([&] { return requestCount("pay/data") == placed + 2; }));
+        ASSERT_EQ(releaseHeld(server(), "pay/data"), 1);
+        EXPECT_EQ(takeAlert().first, c.tag == QXOnlineSiguUpViewController::kAlipayTag ? "支付宝结果" : "微信支付结果");
+        ASSERT_TRUE(panelOnceAnswered(screen));
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(requestCount("pay/data"), placed + 2) << "one order for each try";
+        const std::vector<long long> orders = ordersOf(c.mock);
+        ASSERT_FALSE(orders.empty());
+        EXPECT_EQ(orders.back(), 1) << "the last try's order paid";
+        EXPECT_EQ(std::count(orders.begin(), orders.end(), 1), 1) << "one paid";
+        navigation()->popToViewController(mainScreen, false);
+        driver.settle();
+    }
+}
+
+TEST_F(SignUpInFlightTest, AFreeSignUpShowsItIsOnItsWayAndSaysAnOrderNothingAnswered) {
+    logIn();
+    auto mainScreen = std::make_shared<QXMocksMainTabViewController>();
+    navigation()->pushViewController(mainScreen, false);
+    driver.settle();
+    holdNextReplies(server(), "order/free", {serverDown()});
+    auto outcomes = FacadeRecorder::listening({kPayOrderSuccessNotification, kPayOrderFailureNotification});
+    auto screen = openForm(kFreeMock);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(serverReaches([&] { return requestCount("order/free") == 1; }));
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), QXMocksPayMediator::kSigningUp);
+    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status);
+    // 免费报名 while the order is out: nothing more.
+    ASSERT_TRUE(driver.tap(screen->_mpConfirmBtn));
+    EXPECT_EQ(ServerRequest::inFlight(), 1);
+    EXPECT_TRUE(outcomes->sent.empty());
+
+    ASSERT_EQ(releaseHeld(server(), "order/free"), 1);
+    EXPECT_EQ(takeAlert(), (std::pair<std::string, std::string>{"系统提示", QXMocksPayMediator::kFreeOrderUnanswered}));
+    EXPECT_FALSE(ui::StatusHUD::isVisible());
+    ASSERT_EQ(outcomes->sent.size(), 1u);
+    EXPECT_EQ(outcomes->sent[0].name, kPayOrderFailureNotification);
+    EXPECT_EQ(outcomes->sent[0].body, fnd::Value("13800138000"));
+    EXPECT_EQ(outcomes->sent[0].type, std::to_string(kFreeMock));
+    EXPECT_TRUE(runUntil([&] { return top() == mainScreen; })) << "back to the mock main screen, as after a refusal";
+    EXPECT_EQ(requestCount("order/free"), 1u);
+
+    // Another try signs up, once.
+    screen = openForm(kFreeMock);
+    ASSERT_TRUE(screen);
+    auto panel = panelOnceAnswered(screen);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->status(), QXSignUpPayResultView::PaidExamToCome);
+    EXPECT_FALSE(ui::StatusHUD::isVisible());
+    EXPECT_EQ(requestCount("order/free"), 2u);
+    EXPECT_EQ(ordersOf(kFreeMock), std::vector<long long>{1});
+
+    // 免费报名 now asks for the order kept; nothing answering that is said too.
+    server().setNextReply("order/info", serverDown());
+    panel->setHidden(true);
+    ASSERT_TRUE(driver.tap(screen->_mpConfirmBtn));
+    ASSERT_TRUE(waitFor([&] { return shows("获取订单返回结果失败"); }));
+    EXPECT_FALSE(ui::StatusHUD::isVisible());
+    EXPECT_FALSE(payMediator()->orderOnItsWay(kFreeMock));
+    EXPECT_EQ(requestCount("order/free"), 2u);
+}
+
+}  // namespace
+}  // namespace qd::test
