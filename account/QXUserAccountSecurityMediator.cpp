@@ -168,15 +168,20 @@ void QXUserAccountSecurityMediator::clearCountdown() {
 }
 
 void QXUserAccountSecurityMediator::confirmBind(const fnd::Value& body) {
+    // A second confirm while the check is out would check and bind twice.
+    auto pass = bindings_.take();
+    if (!pass) return;
     mBindInfoMap = body;
-    checkPhoneBindStatus(body["account"].stringValue(), fnd::bindToOwner<bool, const std::string&>(
-                                                            this, [this, body](bool bound, const std::string& phone) {
-                                                                if (bound) {
-                                                                    showTipsWithPhoneNumber(phone);
-                                                                } else {
-                                                                    bindPhoneNumber(body);
-                                                                }
-                                                            }));
+    checkPhoneBindStatus(
+        body["account"].stringValue(),
+        fnd::bindToOwner<bool, const std::string&>(this, [this, body, pass](bool bound, const std::string& phone) {
+            pass->land();
+            if (bound) {
+                showTipsWithPhoneNumber(phone);
+            } else {
+                bindPhoneNumber(body);
+            }
+        }));
 }
 
 void QXUserAccountSecurityMediator::checkPhoneBindStatus(
@@ -211,10 +216,12 @@ void QXUserAccountSecurityMediator::alertView_clickedButtonAtIndex(const std::sh
 
 void QXUserAccountSecurityMediator::bindPhoneNumber(const fnd::Value& bindInfo) {
     auto securityProxy = proxy();
-    if (!securityProxy) return;
+    auto pass = securityProxy ? bindings_.take() : nullptr;
+    if (!pass) return;
     securityProxy->requestBindAccountWithData(
         bindInfo, fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-                      this, [this, bindInfo](const std::shared_ptr<QXHttpObject>& envelope) {
+                      this, [this, bindInfo, pass](const std::shared_ptr<QXHttpObject>& envelope) {
+                          pass->land();
                           if (!envelope->isValid()) {
                               accountsecurity::showToast("绑定手机号失败,请稍后重试!");
                               return;
@@ -232,11 +239,14 @@ void QXUserAccountSecurityMediator::onBindPhoneNumberWitgInfoMap(const fnd::Valu
 
 void QXUserAccountSecurityMediator::setUpPassword(const fnd::Value& password) {
     auto securityProxy = proxy();
-    if (!securityProxy) return;
+    // A second confirm while the password is out would resume the sign-up twice.
+    auto pass = securityProxy ? passwords_.take() : nullptr;
+    if (!pass) return;
     securityProxy->requestBindPhonePasswdWithData(
         fnd::Value(fnd::Dictionary{{"password", password}}),
         fnd::bindToOwner<const std::shared_ptr<QXHttpObject>&>(
-            this, [this](const std::shared_ptr<QXHttpObject>& envelope) {
+            this, [this, pass](const std::shared_ptr<QXHttpObject>& envelope) {
+                pass->land();
                 if (!envelope->isValid()) {
                     accountsecurity::showToast("设置新手机密码失败,请稍后重试!");
                     return;

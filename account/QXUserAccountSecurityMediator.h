@@ -13,7 +13,8 @@
 // notifications, after which the bind and password screens are made afresh
 // (what they held belonged to the user who left).
 // A bind check that fails or comes back invalid binds nothing: only a valid
-// answer that the phone is free binds at once.
+// answer that the phone is free binds at once. One binding (its check and
+// bind) and one password at a time: a confirm meanwhile sends nothing.
 //
 // Registered on the facade under its class name by the user module.
 #pragma once
@@ -25,6 +26,7 @@
 #include "account/QXUserAccountSecurityProxy.h"
 #include "account/QXUserBindPhoneViewController.h"
 #include "account/QXUserSetUpNewPasswordViewController.h"
+#include "core/OneSendAtATime.h"
 #include "core/UQMissionMaster.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -77,4 +79,7 @@ private:
     bool countdownTick();
     void clearCountdown();
     std::shared_ptr<QXUserAccountSecurityProxy> proxy() const;
+
+    OneSendAtATime bindings_;
+    OneSendAtATime passwords_;
 };

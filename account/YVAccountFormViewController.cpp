@@ -1,6 +1,7 @@
 #include "account/YVAccountFormViewController.h"
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/OwnerBound.h"
 
 QD_REGISTER_CLASS(YVAccountFormViewController);
 
@@ -44,4 +45,12 @@ bool YVAccountFormViewController::textFieldShouldReturn(const std::shared_ptr<ui
 std::string YVAccountFormViewController::textOf(const std::weak_ptr<ui::TextField>& field) {
     auto strong = field.lock();
     return strong ? strong->text() : std::string();
+}
+
+void YVAccountFormViewController::sendOnce(const ServerRequest& request,
+                                           std::function<void(const ServerAnswer&)> answered) {
+    auto pass = sends_.take();
+    if (!pass) return;
+    request.send(OneSendAtATime::landing<const ServerAnswer&>(
+        std::move(pass), fnd::bindToOwner<const ServerAnswer&>(this, std::move(answered))));
 }

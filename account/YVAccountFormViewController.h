@@ -2,12 +2,16 @@
 // share: the field being edited (Return ends its editing), a touch on the
 // background ends editing, and, for the forms that give live feedback, a
 // `change` on every typed change while the screen shows
-// ("UITextFieldTextDidChangeNotification" of any field).
+// ("UITextFieldTextDidChangeNotification" of any field). A form sends one
+// request at a time: while it is out, the form's button does nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/OneSendAtATime.h"
+#include "core/ServerRequest.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 
@@ -30,7 +34,15 @@ public:
     static std::string textOf(const std::weak_ptr<ui::TextField>& field);
 
 protected:
+    // Whether the form's request is out: its button then does nothing.
+    bool sending() const { return sends_.isOut(); }
+    // Sends the form's request; `answered` runs while the form lives.
+    void sendOnce(const ServerRequest& request, std::function<void(const ServerAnswer&)> answered);
+
     // Whether `change` follows the typing while the screen shows.
     bool observesTextChanges = true;
     std::weak_ptr<ui::TextField> currentField;
+
+private:
+    OneSendAtATime sends_;
 };

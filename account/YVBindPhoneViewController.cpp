@@ -82,11 +82,11 @@ void YVBindPhoneViewController::submit(const fnd::ObjectPtr&) {
     }
     std::string account = textOf(nameTF);
     fnd::Value parameters(fnd::Dictionary{{"uType", uType}, {"uName", account}, {"code", code}});
-    ServerRequest{"user/bind", parameters, ServerRequest::Road::OldStyle}.send(
-        this, [this, account](const ServerAnswer& answer) {
-            if (answer) bindSucceeded(account, answer->respDesc());
-            else if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        });
+    sendOnce(ServerRequest{"user/bind", parameters, ServerRequest::Road::OldStyle},
+             [this, account](const ServerAnswer& answer) {
+                 if (answer) bindSucceeded(account, answer->respDesc());
+                 else if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+             });
 }
 
 void YVBindPhoneViewController::bindSucceeded(const std::string& account, const std::string& desc) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/CountdownClock.h"
+#include "core/OneSendAtATime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -37,6 +38,9 @@ public:
     bool running() const { return clock_->isRunning(); }
     // Seconds left.
     int daojishu() const { return clock_->remaining(); }
+
+    // The button's code request: one at a time, as the countdown starts only with its answer.
+    OneSendAtATime requests;
 
 private:
     std::weak_ptr<ui::Button> button_;

@@ -7,10 +7,13 @@
 void YVCodeRequest::requestCode(const std::string& func, const std::string& typ, const std::string& account,
                                 const std::shared_ptr<YVCodeCountdown>& countdown,
                                 std::function<bool(long long)> showsRefusal, std::string networkFailureText) {
+    auto pass = countdown ? countdown->requests.take() : nullptr;
+    if (!pass) return;
     fnd::Value parameters(fnd::Dictionary{{"typ", typ}, {"text", account}, {"func", func}});
     ServerRequest{"vcode", parameters, ServerRequest::Road::OldStyle}.send(
-        countdown, [running = countdown.get(), showsRefusal = std::move(showsRefusal),
+        countdown, [pass, running = countdown.get(), showsRefusal = std::move(showsRefusal),
                     text = std::move(networkFailureText)](const ServerAnswer& answer) {
+            pass->land();
             if (answer) {
                 ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
                 running->start();

@@ -15,7 +15,8 @@ public:
     // Success shows the reply's text and starts the countdown; a refusal
     // shows its text when `showsRefusal` says so (always when it is
     // nothing); a transport failure shows `networkFailureText`. Nothing is
-    // shown once the countdown (and so its screen) is gone.
+    // shown once the countdown (and so its screen) is gone. Nothing is sent
+    // while the countdown's last request is out.
     static void requestCode(const std::string& func, const std::string& typ, const std::string& account,
                             const std::shared_ptr<YVCodeCountdown>& countdown,
                             std::function<bool(long long respCode)> showsRefusal, std::string networkFailureText);

@@ -64,15 +64,15 @@ void YVFindPass2ViewController::submit(const fnd::ObjectPtr&) {
     }
     fnd::Value parameters(
         fnd::Dictionary{{"uType", uType}, {"uName", uName}, {"uNewPass", textOf(codeTF)}, {"code", code}});
-    ServerRequest{"user/backPass", parameters, ServerRequest::Road::OldStyle}.send(
-        this, [this](const ServerAnswer& answer) {
-            if (!answer) {
-                if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-                return;
-            }
-            ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
-            returnToLogin();
-        });
+    sendOnce(ServerRequest{"user/backPass", parameters, ServerRequest::Road::OldStyle},
+             [this](const ServerAnswer& answer) {
+                 if (!answer) {
+                     if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+                     return;
+                 }
+                 ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+                 returnToLogin();
+             });
 }
 
 void YVFindPass2ViewController::returnToLogin() {

@@ -67,16 +67,16 @@ void YVFindPassViewController::submit(const fnd::ObjectPtr&) {
         typ = fnd::text::utf16Length(account) == 11 ? "1" : "2";
     }
     fnd::Value parameters(fnd::Dictionary{{"uType", typ}, {"uName", account}, {"code", code}});
-    ServerRequest{"user/checkCode", parameters, ServerRequest::Road::OldStyle}.send(
-        this, [this, code](const ServerAnswer& answer) {
-            if (!answer) {
-                if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-                return;
-            }
-            ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
-            checkedCode = code;
-            performSegueWithIdentifier("findPass2", nullptr);
-        });
+    sendOnce(ServerRequest{"user/checkCode", parameters, ServerRequest::Road::OldStyle},
+             [this, code](const ServerAnswer& answer) {
+                 if (!answer) {
+                     if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+                     return;
+                 }
+                 ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+                 checkedCode = code;
+                 performSegueWithIdentifier("findPass2", nullptr);
+             });
 }
 
 void YVFindPassViewController::prepareForSegue(const std::shared_ptr<ui::StoryboardSegue>& segue,

@@ -15,7 +15,7 @@ void YVProfileFieldEditorViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     edgesForExtendedLayout = ui::RectEdge::None;
     auto save = ui::TargetAction::block(
-        fnd::bindToOwner<const fnd::ObjectPtr&>(this, &YVProfileFieldEditorViewController::save), saveSelector());
+        fnd::bindToOwner<const fnd::ObjectPtr&>(this, &YVProfileFieldEditorViewController::saveTapped), saveSelector());
     auto saveItem = ui::BarButtonItem::withTitle("保存", ui::BarButtonItemStyle::Plain, std::move(save));
     navigationItem()->setRightBarButtonItem(saveItem);
 }
@@ -24,10 +24,18 @@ std::shared_ptr<YVUserInfo> YVProfileFieldEditorViewController::storedRecord() {
     return YVUserInfo::withDict(YVAppInfo::appInfo()->userInfo());
 }
 
+void YVProfileFieldEditorViewController::saveTapped() {
+    // A second tap before the first save's answer would send the field again.
+    if (!sends_.isOut()) save();
+}
+
 void YVProfileFieldEditorViewController::sendFields(const fnd::Value& fields) {
+    auto pass = sends_.take();
+    if (!pass) return;
     auto weak = weakSelf<YVProfileFieldEditorViewController>();
     // Not bound to the editor: what the server said is shown even after it was left.
-    ServerRequest{kSavePath, fields, ServerRequest::Road::OldStyle}.send([weak](const ServerAnswer& answer) {
+    ServerRequest{kSavePath, fields, ServerRequest::Road::OldStyle}.send([weak, pass](const ServerAnswer& answer) {
+        pass->land();
         auto self = weak.lock();
         if (!answer) {
             // A refusal without a text still says that the save failed.

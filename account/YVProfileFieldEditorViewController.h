@@ -3,13 +3,15 @@
 // road: the edited field alone goes to "user/editInfo" through the
 // old-style request; a refusal shows the server's text, a transport failure
 // "请求异常！", and a success runs the editor's own step, asks the profile
-// editor below to reload when the editor says so, and goes back.
+// editor below to reload when the editor says so, and goes back. One save
+// at a time: while a save is out, "保存" does nothing.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "account/YVUserInfo.h"
+#include "core/OneSendAtATime.h"
 #include "shell/YVCellChooseTableViewCell.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/TableView.h"
@@ -42,5 +44,9 @@ protected:
     }
 
 private:
+    // "保存": the editor's save, unless one is out.
+    void saveTapped();
     void saved(const std::string& respDesc);
+
+    OneSendAtATime sends_;
 };

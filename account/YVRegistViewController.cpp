@@ -169,7 +169,7 @@ void YVRegistViewController::regist(const fnd::ObjectPtr&) {
                                           {"code", textOf(codeTF)},
                                           {"password", textOf(passTF)},
                                           {"versionNo", versionNo()}});
-    ServerRequest{"user/reg", parameters}.send(this, [this](const ServerAnswer& answer) {
+    sendOnce(ServerRequest{"user/reg", parameters}, [this](const ServerAnswer& answer) {
         if (!answer) {
             ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? kNetworkFailure : answer.error().respDesc());
             return;

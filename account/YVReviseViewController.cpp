@@ -74,7 +74,7 @@ void YVReviseViewController::submit(const fnd::ObjectPtr&) {
         return;
     }
     fnd::Value parameters(fnd::Dictionary{{"uNewPass", fresh}, {"password", old}});
-    ServerRequest{"user/editPass", parameters}.send(this, [this, fresh](const ServerAnswer& answer) {
+    sendOnce(ServerRequest{"user/editPass", parameters}, [this, fresh](const ServerAnswer& answer) {
         if (!answer) {
             ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "网络请求失败" : answer.error().respDesc());
             return;

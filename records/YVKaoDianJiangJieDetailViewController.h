@@ -117,5 +117,5 @@ private:
     std::shared_ptr<YVRecordBar> bottomView_;
     std::shared_ptr<ui::Control> lianxiControl_;
     std::shared_ptr<YVRecordShare> share_;
-    std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems(true);
+    std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
 };

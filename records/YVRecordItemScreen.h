@@ -59,7 +59,7 @@ protected:
     // The server filed the favourite; the item is read again next.
     virtual void favouriteFiled(const ServerAnswer&) {}
 
-    std::shared_ptr<YVQuestionActions> actions = YVQuestionActions::forItems(true);
+    std::shared_ptr<YVQuestionActions> actions = YVQuestionActions::forItems();
 
 private:
     void openEditor(bool isCorr) {

@@ -41,6 +41,14 @@ std::string QXVideoTextFormViewController::text() const {
     return field ? field->text() : std::string();
 }
 
+void QXVideoTextFormViewController::onSubmit(const fnd::ObjectPtr&) {
+    // A second tap before the first send's answer would send the text again.
+    if (sends_.isOut()) return;
+    auto typed = checkedText();
+    if (!typed) return;
+    submit(*typed, sends_.take());
+}
+
 std::optional<std::string> QXVideoTextFormViewController::checkedText() {
     std::string typed = text();
     if (auto refusal = refusalOf(typed)) {

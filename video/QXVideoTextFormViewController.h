@@ -4,13 +4,15 @@
 // every change of the text only; typing is never cut off) and the right bar
 // button "通用_提交" calling `onSubmit`. A text is sent as typed when it
 // holds 1 to 1000 units: "请输入内容" refuses an empty one and
-// "内容不超过1000个字符" a longer one, as a 2-second text message.
+// "内容不超过1000个字符" a longer one, as a 2-second text message. One send
+// at a time: while the form's send is out, a tap on the button does nothing.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/OneSendAtATime.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TextView.h"
@@ -28,7 +30,9 @@ public:
 
     void viewDidLoad() override;
     void textViewDidChange(const std::shared_ptr<ui::TextView>& textView) override;
-    virtual void onSubmit(const fnd::ObjectPtr& sender) = 0;
+    // The bar button: a text that may be sent goes to `submit` with the pass
+    // of its send; nothing while the last send is out.
+    void onSubmit(const fnd::ObjectPtr& sender);
 
     // The text when it may be sent; else its refusal shows and nothing comes back.
     std::optional<std::string> checkedText();
@@ -41,4 +45,12 @@ public:
         table.outlet("commentTextView", &QXVideoTextFormViewController::commentTextView)
             .outlet("numberOfWordsLabel", &QXVideoTextFormViewController::numberOfWordsLabel);
     }
+
+protected:
+    // Sends the text. The pass goes with the send and is landed when its
+    // answer comes; a pass let go unsent frees the button at once.
+    virtual void submit(const std::string& text, OneSendAtATime::PassPtr pass) = 0;
+
+private:
+    OneSendAtATime sends_;
 };

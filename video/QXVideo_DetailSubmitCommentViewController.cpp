@@ -69,26 +69,25 @@ double QXVideo_DetailSubmitCommentViewController::stars() const {
     return starBar ? starBar->scorePercent() * 5 : 0;
 }
 
-void QXVideo_DetailSubmitCommentViewController::onSubmit(const fnd::ObjectPtr&) {
-    auto typed = checkedText();
-    if (!typed) return;
+void QXVideo_DetailSubmitCommentViewController::submit(const std::string& text, OneSendAtATime::PassPtr pass) {
     const Mode current = mode();
     // A reply needs the comment it answers.
     if (current == Mode::Reply && !commentModel) return;
-    auto done = fnd::bindToOwner<const ServerAnswer&>(
-        this, [this, current](const ServerAnswer& answer) { answered(current, answer); });
+    auto done = OneSendAtATime::landing<const ServerAnswer&>(
+        std::move(pass), fnd::bindToOwner<const ServerAnswer&>(
+                             this, [this, current](const ServerAnswer& answer) { answered(current, answer); }));
     auto service = QXVideo_ViewModel::sharedViewModel();
     const std::string videoId = videoModel ? textfields::textOrEmpty(videoModel->videoId) : std::string();
     showHUDIndeterminate();
     if (current == Mode::Edit) {
-        service->requestToDeitCommentWithCommentId(textfields::textOrEmpty(commentModel->commentId), *typed,
+        service->requestToDeitCommentWithCommentId(textfields::textOrEmpty(commentModel->commentId), text,
                                                    static_cast<float>(stars()), std::move(done));
         return;
     }
     // Whole stars: the bar sets them by taps; the tiny slack keeps 3 from becoming 2.999….
     const auto whole = static_cast<std::uint64_t>(stars() + 1e-9);
     const std::string replyId = current == Mode::Reply ? textfields::textOrEmpty(commentModel->commentId) : "";
-    service->requestToAddCommentVideoWithVideoId(videoId, whole, fnd::Value(*typed), replyId, std::move(done));
+    service->requestToAddCommentVideoWithVideoId(videoId, whole, fnd::Value(text), replyId, std::move(done));
 }
 
 void QXVideo_DetailSubmitCommentViewController::answered(Mode answeredMode, const ServerAnswer& answer) {

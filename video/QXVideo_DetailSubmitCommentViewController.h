@@ -11,10 +11,11 @@
 //   reply  "回复评论"  "回复: <nickname>"     empty        (no star bar)
 //
 // A new comment or a reply goes by "sc/add" with whole stars, an edit by
-// "sc/update" with the stars as a real, while "正在加载..." shows. On
-// success a new comment posts "QX_NEED_RELOAD_COMMENT_COUNT" {videoId,
-// plusCount 1}, every mode then "QX_NEED_RELOAD_COMMENT", and the editor
-// pops; a refusal or failure shows its text and keeps the text and stars.
+// "sc/update" with the stars as a real, while "正在加载..." shows; a tap
+// on ✓ meanwhile sends nothing. On success a new comment posts
+// "QX_NEED_RELOAD_COMMENT_COUNT" {videoId, plusCount 1}, every mode then
+// "QX_NEED_RELOAD_COMMENT", and the editor pops; a refusal or failure
+// shows its text and keeps the text and stars for another try.
 #pragma once
 
 #include <memory>
@@ -38,7 +39,6 @@ public:
     Mode mode() const;
 
     void viewDidLoad() override;
-    void onSubmit(const fnd::ObjectPtr& sender) override;
 
     bool isReply = false;
     QXVideoModelPtr videoModel;
@@ -48,6 +48,9 @@ public:
     static void outlets(ui::OutletTable<QXVideo_DetailSubmitCommentViewController>& table) {
         table.outlet("starOfCommentView", &QXVideo_DetailSubmitCommentViewController::starOfCommentView);
     }
+
+protected:
+    void submit(const std::string& text, OneSendAtATime::PassPtr pass) override;
 
 private:
     double stars() const;

@@ -11,14 +11,19 @@ void QXVideo_ReportViewController::viewDidLoad() {
     if (auto field = commentTextView.lock()) field->setPlaceholder(kPlaceholder);
 }
 
-void QXVideo_ReportViewController::onSubmit(const fnd::ObjectPtr&) {
-    if (auto typed = checkedText()) onReportWithConent(*typed, commentModel);
+void QXVideo_ReportViewController::submit(const std::string& text, OneSendAtATime::PassPtr pass) {
+    onReportWithConent(text, commentModel, std::move(pass));
 }
 
-void QXVideo_ReportViewController::onReportWithConent(const std::string& content, const QXCommentModelPtr& comment) {
+void QXVideo_ReportViewController::onReportWithConent(const std::string& content, const QXCommentModelPtr& comment,
+                                                      OneSendAtATime::PassPtr pass) {
     showHUDIndeterminate();
     videocomments::sendReport(self<QXVideo_ReportViewController>(), comment, content,
-                              fnd::bindToOwner<>(this, &QXVideo_ReportViewController::hideHUDIndeterminate),
+                              fnd::bindToOwner<>(this,
+                                                 [this, pass] {
+                                                     if (pass) pass->land();
+                                                     hideHUDIndeterminate();
+                                                 }),
                               fnd::bindToOwner<>(this, [this] {
                                   if (auto navigation = navigationController())
                                       (void)navigation->popViewControllerAnimated(true);

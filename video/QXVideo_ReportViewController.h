@@ -2,7 +2,7 @@
 // "QXVideo_ReportViewController" of the storyboard "QXVideo": the reason
 // under the placeholder "请填写您的举报理由！", its counter, and the submit
 // button, which sends the text as typed ("report/add") while "正在加载..."
-// shows. A received report brings the alert "系统消息"; either of its
+// shows (a tap meanwhile sends nothing). A received report brings the alert "系统消息"; either of its
 // buttons closes it and the form; a refusal shows its text and the form
 // stays with it.
 #pragma once
@@ -19,9 +19,13 @@ public:
     void setCommentModel(const QXCommentModelPtr& comment) { commentModel = comment; }
 
     void viewDidLoad() override;
-    void onSubmit(const fnd::ObjectPtr& sender) override;
-    void onReportWithConent(const std::string& content, const QXCommentModelPtr& comment);
+    // Sends the report; the pass of the form's send (if any) is landed with its answer.
+    void onReportWithConent(const std::string& content, const QXCommentModelPtr& comment,
+                            OneSendAtATime::PassPtr pass = nullptr);
 
     QXVideoModelPtr videoModel;  // held, not sent
     QXCommentModelPtr commentModel;
+
+protected:
+    void submit(const std::string& text, OneSendAtATime::PassPtr pass) override;
 };

@@ -85,7 +85,8 @@ void YVWritePinglunViewController::touchesEnded(const ui::TouchSet& touches, con
 
 void YVWritePinglunViewController::submit(const fnd::ObjectPtr&) {
     auto text = textView.lock();
-    if (!text) return;
+    // A second tap before the first comment's answer would post it again.
+    if (!text || sends_.isOut()) return;
     text->setText(fnd::text::removingEmoji(text->text()));
     if (auto counter = wordNumLable.lock()) counter->setText(YVCommentRules::counterText(text->text()));
     if (auto refusal = YVCommentRules::refusal(text->text())) {
@@ -93,8 +94,9 @@ void YVWritePinglunViewController::submit(const fnd::ObjectPtr&) {
         return;
     }
     fnd::Value parameters(fnd::Dictionary{{"newsCommentText", text->text()}, {"newsInfoId", newsInfoId}});
-    ServerRequest{"comment/add", parameters, ServerRequest::Road::OldStyle}.send(this,
-                                                                                 &YVWritePinglunViewController::sent);
+    ServerRequest{"comment/add", parameters, ServerRequest::Road::OldStyle}.send(
+        OneSendAtATime::landing<const ServerAnswer&>(
+            sends_.take(), fnd::bindToOwner<const ServerAnswer&>(this, &YVWritePinglunViewController::sent)));
 }
 
 void YVWritePinglunViewController::sent(const ServerAnswer& answer) {

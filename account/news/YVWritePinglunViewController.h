@@ -2,9 +2,10 @@
 // storyboard "Main", opened with the article's id (setNewsInfoId): a text
 // view with the placeholder "请输入...", the counter of what is left of 500
 // units, no emoji (an edit on the emoji keyboard, or one holding emoji, is
-// refused), and "comment/add". Only an accepted comment closes the editor;
-// a refusal shows the server's text and keeps what was written. The rules
-// are YVCommentRules'.
+// refused), and "comment/add", one at a time: a tap on "提交" while the
+// comment is out sends nothing. Only an accepted comment closes the
+// editor; a refusal shows the server's text and keeps what was written.
+// The rules are YVCommentRules'.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 
+#include "core/OneSendAtATime.h"
 #include "core/ServerAnswer.h"
 
 class YVWritePinglunViewController : public ui::ViewController, public ui::TextViewDelegate {
@@ -49,4 +51,6 @@ public:
 
 private:
     void sent(const ServerAnswer& answer);
+
+    OneSendAtATime sends_;
 };

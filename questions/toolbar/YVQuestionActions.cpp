@@ -35,11 +35,7 @@ std::shared_ptr<YVQuestionActions> YVQuestionActions::make(Rules rules,
     return std::make_shared<YVQuestionActions>(std::move(rules), host);
 }
 
-std::shared_ptr<YVQuestionActions> YVQuestionActions::forItems(bool oneFavouriteAtATime) {
-    Rules rules;
-    rules.oneFavouriteAtATime = oneFavouriteAtATime;
-    return make(std::move(rules), nullptr);
-}
+std::shared_ptr<YVQuestionActions> YVQuestionActions::forItems() { return make(Rules{}, nullptr); }
 
 YVQuestionActions::YVQuestionActions(Rules rules, const std::shared_ptr<YVQuestionActionsHost>& host)
     : rules_(std::move(rules)), host_(host) {}
@@ -165,6 +161,8 @@ void YVQuestionActions::favourite(const Item& item, const Comeback& chooserComeb
 
 void YVQuestionActions::sendHostFavourite(const std::shared_ptr<YVQuestionActionsHost>& host, const Item& item,
                                           bool cancel) {
+    // Before the progress: a tap while one is out shows nothing either.
+    if (favourites_.isOut()) return;
     const bool showsProgress = rules_.favouriteShowsProgress;
     if (showsProgress) ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
     std::weak_ptr<YVQuestionActionsHost> weakHost = host;
@@ -191,15 +189,12 @@ fnd::Value YVQuestionActions::favouriteParameters(const Item& item) {
 }
 
 bool YVQuestionActions::sendFavourite(const Item& item, std::function<void(const ServerAnswer&)> done) {
-    if (rules_.oneFavouriteAtATime && *favouriteInFlight_) return false;
-    *favouriteInFlight_ = true;
+    auto pass = favourites_.take();
+    if (!pass) return false;
     // The answer reaches `done` whether or not these actions still live: a
     // screen that wants it only while it lives binds it to itself.
     ServerRequest{"remember/addOrCancelReme", favouriteParameters(item), ServerRequest::Road::OldStyle}.send(
-        [inFlight = favouriteInFlight_, done = std::move(done)](const ServerAnswer& answer) {
-            *inFlight = false;
-            if (done) done(answer);
-        });
+        OneSendAtATime::landing<const ServerAnswer&>(std::move(pass), std::move(done)));
     return true;
 }
 
@@ -250,12 +245,16 @@ void YVQuestionActions::questionShareDidEnd() {
 
 void YVQuestionActions::removeFromWrongBook(std::function<void(const fnd::Value& removedId)> removed,
                                             std::function<void()> refused) {
+    // A second tap would remove the question on screen again, which the server refuses.
+    if (removals_.isOut()) return;
     auto record = questionToActOn(host_.lock());
     if (!record) return;
     const fnd::Value removedId = record->questionId;
     ServerRequest{"wrong/remove", fnd::Value(fnd::Dictionary{{"questionId", textOf(removedId)}}),
                   ServerRequest::Road::OldStyle}
-        .send([removedId, removed = std::move(removed), refused = std::move(refused)](const ServerAnswer& answer) {
+        .send([pass = removals_.take(), removedId, removed = std::move(removed),
+               refused = std::move(refused)](const ServerAnswer& answer) {
+            pass->land();
             if (!hasReply(answer)) {
                 ui::StatusHUD::showErrorWithStatus("删除失败！");
             } else if (!answer) {

@@ -18,6 +18,10 @@
 //
 // Favourites and notes change on the server, never in the record: once the
 // server accepted, the host reads the question again (`loadOneQuestion`).
+// A favourite and a removal from the wrong-question book go one at a time:
+// while one is out, a tap on its button sends nothing (its request would
+// act on the record as it was before the first: a second add or cancel is
+// refused, a second removal of the same question too).
 #pragma once
 
 #include <functional>
@@ -25,6 +29,7 @@
 #include <optional>
 #include <string>
 
+#include "core/OneSendAtATime.h"
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
@@ -63,10 +68,6 @@ public:
         // The report analysis of a timed paper (true) or of a test: the
         // editor and the chooser name their analytics pages after it.
         bool isKaoShi = false;
-        // While a favourite request is out another sends nothing (the
-        // lesson pages and the note detail: a second add was refused by the
-        // server or filed the item twice).
-        bool oneFavouriteAtATime = false;
     };
 
     static constexpr const char* kQuestionTyp = "0";
@@ -102,7 +103,7 @@ public:
 
     static std::shared_ptr<YVQuestionActions> make(Rules rules, const std::shared_ptr<YVQuestionActionsHost>& host);
     // Actions without a host, for a screen that names its items itself.
-    static std::shared_ptr<YVQuestionActions> forItems(bool oneFavouriteAtATime = false);
+    static std::shared_ptr<YVQuestionActions> forItems();
 
     // The note editor for the question's note.
     void note();
@@ -116,7 +117,7 @@ public:
     void share();
     // "wrong/remove": `removed` gets the question id once the server accepted;
     // a refusal shows its text and calls `refused`. Both run only while the
-    // caller that bound them lives.
+    // caller that bound them lives. Nothing while a removal is out.
     void removeFromWrongBook(std::function<void(const fnd::Value& removedId)> removed, std::function<void()> refused);
     // The exam-point lessons of the question's first category (no network check).
     void openLessons();
@@ -146,9 +147,9 @@ public:
     // "favoriteId" (the default folder); a cancel names it as "questionId"
     // and the favourite record as "id". `done` gets the answer, a refusal
     // and a transport failure included. False when nothing was sent (one
-    // is out and the rules allow one at a time).
+    // is out).
     bool sendFavourite(const Item& item, std::function<void(const ServerAnswer&)> done);
-    bool favouriteInFlight() const { return *favouriteInFlight_; }
+    bool favouriteInFlight() const { return favourites_.isOut(); }
     // The request's "data" object, keys in a fixed order.
     static fnd::Value favouriteParameters(const Item& item);
     // Whether the server accepted; a refusal shows the server's "respDesc"
@@ -188,6 +189,7 @@ private:
     Rules rules_;
     std::weak_ptr<YVQuestionActionsHost> host_;
     std::shared_ptr<YVQuestionShare> share_;
-    // Shared with the request in flight, which clears it whether or not these actions live.
-    std::shared_ptr<bool> favouriteInFlight_ = std::make_shared<bool>(false);
+    // Each request in flight holds its pass, whether or not these actions live.
+    OneSendAtATime favourites_;
+    OneSendAtATime removals_;
 };

@@ -223,6 +223,29 @@ TEST_F(AccountSecurityFlowTest, AFreePhoneBindsAndThePasswordLeadsToTheOrder) {
     EXPECT_EQ(lastRequestData("up5/user/bindPwd"), dict({{"password", "12345678901234567890"}}));
 }
 
+// A second confirm while the binding or the password is out sends nothing:
+// one check, one bind, one password, and the order asked for once.
+TEST_F(AccountSecurityFlowTest, ASecondConfirmWhileItsRequestIsOutSendsNothing) {
+    handOver("1", dict({{"contact", ""}, {"payType", 4}, {"model", "mock-7"}}));
+    server().setNextReply("up5/user/bindCheck", SampleReply::slow(1));
+    bindWithServersCode("19912345678");
+    ASSERT_TRUE(driver.tapIdentifier("confirmButton"));
+    ASSERT_TRUE(runUntil([&] { return fnd::isKindOf<QXUserSetUpNewPasswordViewController>(top()) && networkIdle(); }));
+    EXPECT_EQ(requestCount("up5/user/bindCheck"), 1u);
+    EXPECT_EQ(requestCount("up5/user/bind"), 1u);
+
+    auto password = std::dynamic_pointer_cast<QXUserSetUpNewPasswordViewController>(top());
+    typeInto(password->mpFirstPasswordTF, "phone1");
+    typeInto(password->mpSecondPasswordTF, "phone1");
+    server().setNextReply("up5/user/bindPwd", SampleReply::slow(1));
+    ASSERT_TRUE(driver.tapIdentifier("confirmButton"));
+    ASSERT_TRUE(driver.tapIdentifier("confirmButton"));
+    ASSERT_TRUE(runUntil([&] { return !recorder->names.empty() && networkIdle(); }));
+    drainMainQueue();
+    EXPECT_EQ(requestCount("up5/user/bindPwd"), 1u);
+    EXPECT_EQ(recorder->names, std::vector<std::string>{kGotoMocksPayNotification});
+}
+
 // The screens keep what was typed between visits of one candidate; after a
 // logout the next candidate gets them empty (the set-password fields too).
 TEST_F(AccountSecurityFlowTest, ALogoutForgetsWhatTheBindingScreensHeld) {

@@ -110,7 +110,7 @@ TEST_F(ProfileFieldEditorsTest, TheSignatureRefusesAPasteThatWouldMake41Characte
         editor->textField_shouldChangeCharactersInRange_replacementString(field, {30, 0}, std::string(10, 'y')));
 }
 
-TEST_F(ProfileFieldEditorsTest, AServerRefusalKeepsTheEditorWithTheServersText) {
+TEST_F(ProfileFieldEditorsTest, AServerRefusalKeepsTheEditorWithTheServersTextForAnotherSave) {
     auto editor = openRow<YVNiChengViewController>(1);
     ASSERT_TRUE(editor);
     server().setNextReply("user/editInfo", qd::test::SampleReply::withBody(
@@ -118,6 +118,10 @@ TEST_F(ProfileFieldEditorsTest, AServerRefusalKeepsTheEditorWithTheServersText) 
     ASSERT_TRUE(driver.tapText("保存"));
     ASSERT_TRUE(runUntil([&] { return showsError("昵称已被使用"); }));
     EXPECT_EQ(top(), editor);
+    dismissStatus();
+    // The refused save is over: the next tap saves again.
+    saveAndReturn();
+    EXPECT_EQ(requestCount("user/editInfo"), 2u);
 }
 
 TEST_F(ProfileFieldEditorsTest, GenderWithoutAChoiceIsRefusedAndATapOnFemaleSends2) {

@@ -182,7 +182,7 @@ TEST_F(VideoCommentFormsTest, ANewCommentPostsTheCountBeforeTheReloadAndAReplyOr
     }
 }
 
-TEST_F(VideoCommentFormsTest, AFailedSubmitPostsNothingAndKeepsTextAndStars) {
+TEST_F(VideoCommentFormsTest, AFailedSubmitPostsNothingAndKeepsTextAndStarsForAnotherTry) {
     auto editor = openEditor(Kind::New);
     ASSERT_TRUE(editor);
     type(*editor, "讲得好");
@@ -195,6 +195,10 @@ TEST_F(VideoCommentFormsTest, AFailedSubmitPostsNothingAndKeepsTextAndStars) {
     EXPECT_EQ(messagesOver(editor->view()), std::vector<std::string>{"参数错误"});
     EXPECT_EQ(editor->commentTextView.lock()->text(), "讲得好");
     EXPECT_DOUBLE_EQ(editor->starOfCommentView.lock()->scorePercent(), 0.6);
+    // The refused send is over: ✓ sends again.
+    submit(*editor);
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && !onTop(editor); }));
+    EXPECT_EQ(requestCount("sc/add"), 2u);
 }
 
 class VideoReportFormTest : public VideoCommentFormsTest {

@@ -1,8 +1,7 @@
 // The question actions' item forms, which the lesson pages, the note detail
 // and the mock analyses act through: what the favourite request names for
-// a question and a lesson, one request at a time where the screen asks for
-// it (and not for the question screens), and the answer handed on even
-// when the actions have gone with their screen.
+// a question and a lesson, one request at a time, and the answer handed
+// on even when the actions have gone with their screen.
 #include <gtest/gtest.h>
 
 #include "tests/questions/toolbar/ToolbarTest.h"
@@ -56,28 +55,24 @@ protected:
     }
 };
 
-TEST_F(QuestionActionsItemTest, OneAtATimeSendsNothingWhileARequestIsOutTheQuestionScreensSendEach) {
-    for (bool oneAtATime : {true, false}) {
-        SCOPED_TRACE(oneAtATime);
-        auto actions = YVQuestionActions::forItems(oneAtATime);
-        const Item item = bankItem();
-        const std::size_t before = requestCount("remember/addOrCancelReme");
-        int answers = 0;
-        EXPECT_TRUE(actions->sendFavourite(item, [&](const ServerAnswer&) { ++answers; }));
-        EXPECT_TRUE(actions->favouriteInFlight());
-        EXPECT_EQ(actions->sendFavourite(item, [&](const ServerAnswer&) { ++answers; }), !oneAtATime);
-        const int sent = oneAtATime ? 1 : 2;
-        ASSERT_TRUE(runUntil([&] { return answers == sent && networkIdle(); }));
-        EXPECT_EQ(requestCount("remember/addOrCancelReme"), before + sent);
-        EXPECT_FALSE(actions->favouriteInFlight());
-        // The next tap is sent again.
-        EXPECT_TRUE(actions->sendFavourite(item, nullptr));
-        ASSERT_TRUE(runUntil([&] { return !actions->favouriteInFlight() && networkIdle(); }));
-    }
+TEST_F(QuestionActionsItemTest, OneAtATimeSendsNothingWhileARequestIsOut) {
+    auto actions = YVQuestionActions::forItems();
+    const Item item = bankItem();
+    const std::size_t before = requestCount("remember/addOrCancelReme");
+    int answers = 0;
+    EXPECT_TRUE(actions->sendFavourite(item, [&](const ServerAnswer&) { ++answers; }));
+    EXPECT_TRUE(actions->favouriteInFlight());
+    EXPECT_FALSE(actions->sendFavourite(item, [&](const ServerAnswer&) { ++answers; }));
+    ASSERT_TRUE(runUntil([&] { return answers == 1 && networkIdle(); }));
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), before + 1);
+    EXPECT_FALSE(actions->favouriteInFlight());
+    // The next tap is sent again.
+    EXPECT_TRUE(actions->sendFavourite(item, nullptr));
+    ASSERT_TRUE(runUntil([&] { return !actions->favouriteInFlight() && networkIdle(); }));
 }
 
 TEST_F(QuestionActionsItemTest, TheAnswerReachesItsCallbackAfterTheActionsHaveGone) {
-    auto actions = YVQuestionActions::forItems(true);
+    auto actions = YVQuestionActions::forItems();
     bool answered = false;
     ASSERT_TRUE(actions->sendFavourite(bankItem(), [&](const ServerAnswer& answer) { answered = answer.ok(); }));
     actions.reset();
