@@ -97,7 +97,7 @@ std::vector<std::string> QXShortCutKeyMediator::listNotificationInterests() { re
 
 void QXShortCutKeyMediator::handleNotification(const mvc::Notification& notification) {
     followTheUser();
-    if (mHandingIn && isBarTouch(notification.name())) return;
+    if (isBarTouch(notification.name()) && isHandingIn()) return;
     notifications().dispatch(*this, notification);
 }
 
@@ -198,8 +198,15 @@ QXOnlineMockExaminationDatasModelPtr QXShortCutKeyMediator::hallPaper() const {
     return hall ? hall->mHolderModel : nullptr;
 }
 
+// The exam-hall data knows: from the post until its answer is heard.
+bool QXShortCutKeyMediator::isHandingIn() const {
+    auto paper = hallPaper();
+    auto data = hallData();
+    return paper && data && data->handInOutWithId(paper->subjectId);
+}
+
 void QXShortCutKeyMediator::checkUserAssignment() {
-    if (mHandingIn) return;
+    if (isHandingIn()) return;
     auto paper = hallPaper();
     auto data = hallData();
     if (!paper || !data) return;
@@ -219,7 +226,7 @@ void QXShortCutKeyMediator::checkUserAssignment() {
 }
 
 void QXShortCutKeyMediator::userAssignment() {
-    if (mHandingIn) return;
+    if (isHandingIn()) return;
     auto paper = hallPaper();
     long long subjectId = paper ? paper->subjectId : 0;
     auto data = hallData();
@@ -229,7 +236,6 @@ void QXShortCutKeyMediator::userAssignment() {
         handInFailed(kNoSubject, subjectId);
         return;
     }
-    mHandingIn = true;
     mHandInStatus = WaitingStatus::show(kHandingIn, ui::StatusHUD::MaskType::Clear);
     data->userAssignmentWithParameters(
         subjectId, fnd::bindToOwner<const ServerAnswer&>(
@@ -237,7 +243,6 @@ void QXShortCutKeyMediator::userAssignment() {
 }
 
 void QXShortCutKeyMediator::handInAnswered(long long subjectId, const ServerAnswer& answer) {
-    mHandingIn = false;
     if (mHandInStatus) mHandInStatus->end();
     mHandInStatus.reset();
     send(kUserAssignmentCallbackNotification);

@@ -84,7 +84,8 @@ public:
     void resumeCountDownTime();
 
     bool isPaused() const { return mIsPause; }
-    bool isHandingIn() const { return mHandingIn; }
+    // Whether the hall paper's hand-in is on its way.
+    bool isHandingIn() const;
     // Whether one of its alerts (rest, hand-in question, hand-in failure) is up.
     bool hasNoticeUp() const;
     bool isMoreShown() const { return mIsMore; }
@@ -133,7 +134,6 @@ private:
 
     bool mIsMore = false;
     bool mIsPause = false;
-    bool mHandingIn = false;
     // "交卷中..." while the hand-in is out.
     std::shared_ptr<WaitingStatus> mHandInStatus;
     long long mLastSubjectId = 0;
