@@ -1,5 +1,7 @@
 #include "account/YVProfileFieldEditorViewController.h"
 
+#include <functional>
+
 #include "account/YVUserCenterViewController.h"
 #include "core/ServerRequest.h"
 #include "core/YVAppInfo.h"
@@ -32,22 +34,26 @@ void YVProfileFieldEditorViewController::saveTapped() {
 void YVProfileFieldEditorViewController::sendFields(const fnd::Value& fields) {
     auto pass = sends_.take();
     if (!pass) return;
-    auto weak = weakSelf<YVProfileFieldEditorViewController>();
     // Not bound to the editor: what the server said is shown even after it was left.
-    ServerRequest{kSavePath, fields, ServerRequest::Road::OldStyle}.send([weak, pass](const ServerAnswer& answer) {
-        pass->land();
-        auto self = weak.lock();
-        if (!answer) {
-            // A refusal without a text still says that the save failed.
-            ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "请求异常！"
-                                                                       : answer.error().textOr("请求异常！"));
-        } else if (self) {
-            self->saved(answer->respDesc());
-        } else {
-            // The editor was left under its "提交中...": the status must not stay up.
-            ui::StatusHUD::dismiss();
-        }
-    });
+    std::function<void(const ServerAnswer&)> answer =
+        std::bind_front(&YVProfileFieldEditorViewController::answered, weakSelf<YVProfileFieldEditorViewController>());
+    ServerRequest{kSavePath, fields, ServerRequest::Road::OldStyle}.send(
+        OneSendAtATime::landing<const ServerAnswer&>(std::move(pass), std::move(answer)));
+}
+
+void YVProfileFieldEditorViewController::answered(const std::weak_ptr<YVProfileFieldEditorViewController>& editor,
+                                                  const ServerAnswer& answer) {
+    auto self = editor.lock();
+    if (!answer) {
+        // A refusal without a text still says that the save failed.
+        ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "请求异常！"
+                                                                   : answer.error().textOr("请求异常！"));
+    } else if (self) {
+        self->saved(answer->respDesc());
+    } else {
+        // The editor was left under its "提交中...": the status must not stay up.
+        ui::StatusHUD::dismiss();
+    }
 }
 
 void YVProfileFieldEditorViewController::saved(const std::string& respDesc) {

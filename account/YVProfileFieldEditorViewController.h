@@ -12,6 +12,7 @@
 
 #include "account/YVUserInfo.h"
 #include "core/OneSendAtATime.h"
+#include "core/ServerAnswer.h"
 #include "shell/YVCellChooseTableViewCell.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/TableView.h"
@@ -46,6 +47,8 @@ protected:
 private:
     // "保存": the editor's save, unless one is out.
     void saveTapped();
+    // The save's answer, whether or not the editor is still there.
+    static void answered(const std::weak_ptr<YVProfileFieldEditorViewController>& editor, const ServerAnswer& answer);
     void saved(const std::string& respDesc);
 
     OneSendAtATime sends_;
