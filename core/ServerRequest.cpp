@@ -4,10 +4,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/QXSimpleAPI.h"
 #include "core/QXSystemConfig.h"
 #include "core/YVNetWorkTool.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
 
 namespace {
@@ -30,6 +32,31 @@ public:
 
 private:
     bool landed_ = false;
+};
+
+// A callback called once: by the answer, or, when it is let go first, by a failure.
+class OnceAnswered {
+public:
+    explicit OnceAnswered(ServerRequest::Callback callback) : callback_(std::move(callback)) {}
+    ~OnceAnswered() {
+        if (!callback_) return;
+        fnd::logWarning("a request was let go without an answer");
+        fnd::dispatchAsyncMain([callback = std::move(callback_)] {
+            callback(fnd::failure(
+                ServerError{ServerError::Kind::Failed,
+                            {},
+                            net::Error::url(net::urlerror::Unknown, {{"transportMessage", "no answer came back"}})}));
+        });
+    }
+    OnceAnswered(const OnceAnswered&) = delete;
+    OnceAnswered& operator=(const OnceAnswered&) = delete;
+
+    void answer(const ServerAnswer& answer) {
+        if (auto callback = std::exchange(callback_, nullptr)) callback(answer);
+    }
+
+private:
+    ServerRequest::Callback callback_;
 };
 
 bool shaped(const fnd::Value& data, ServerRequest::Data expects) {
@@ -78,6 +105,11 @@ ServerAnswer ServerRequest::answerOf(const fnd::Value& reply, Road road, Data ex
 }
 
 int ServerRequest::inFlight() { return flying.load(); }
+
+ServerRequest::Callback ServerRequest::answeredEvenIfLost(Callback callback) {
+    auto once = std::make_shared<OnceAnswered>(std::move(callback));
+    return [once](const ServerAnswer& answer) { once->answer(answer); };
+}
 
 net::DataTaskPtr ServerRequest::send(Callback callback) const {
     auto flight = std::make_shared<Flight>();

@@ -61,6 +61,12 @@ struct ServerRequest {
         return send(fnd::bindToOwner<const ServerAnswer&>(owner, std::move(callback)));
     }
 
+    // The callback of a request whose sender waits on its answer whatever
+    // becomes of it (a hand-in): it runs once, with the answer, or — when the
+    // request lets it go without one (a refusal the error-code handler never
+    // handed back, a client that went) — with a failure, on a later turn of
+    // the main queue, as every answer comes.
+    static Callback answeredEvenIfLost(Callback callback);
     // Whether a reply's code means success on the road.
     static bool accepted(const fnd::Value& reply, Road road);
     // The answer a reply that reached the caller makes on the road, with "data" checked against `expects`.

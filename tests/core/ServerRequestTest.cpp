@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/JWHTTPSessionManagerError.h"
 #include "core/QXHttpObject.h"
@@ -242,6 +243,35 @@ TEST_F(ServerRequestTest, TheInFlightCountFallsOnlyOnceTheCallbackRan) {
     errorRoad->models.clear();
     EXPECT_EQ(ServerRequest::inFlight(), 0);
     EXPECT_FALSE(called);
+}
+
+// A sender that waits on its answer whatever happens (a hand-in) hears once:
+// the reply when it comes back, a failure when the error-code handler keeps it.
+TEST_F(ServerRequestTest, AnAnswerAwaitedEvenIfLostComesOnceAndAsAFailureWhenTheReplyIsKept) {
+    std::vector<std::optional<bool>> heard;
+    auto listen = [&heard] {
+        return ServerRequest::answeredEvenIfLost([&heard](const ServerAnswer& answer) {
+            heard.emplace_back(answer ? std::optional<bool>(true)
+                                      : (answer.error().failed() ? std::nullopt : std::optional<bool>(false)));
+        });
+    };
+    server().setNextReply("ad/info", SampleReply::withBody(dict({{"data", dict({{"id", 1}})}})));
+    ServerRequest{"ad/info", dict({{"id", 1}})}.send(listen());
+    ASSERT_TRUE(waitFor([] { return networkIdle(); }));
+    drainMainQueue();
+    ASSERT_EQ(heard, (std::vector<std::optional<bool>>{true})) << "the reply, once";
+
+    errorRoad->handBack = false;
+    server().setNextReply("ad/info", SampleReply::withBody(dict({{"respCode", "958"}})));
+    const std::size_t before = errorRoad->models.size();
+    ServerRequest{"ad/info", dict({{"id", 1}})}.send(listen());
+    ASSERT_TRUE(waitFor([&] { return errorRoad->models.size() == before + 1; }));
+    drainMainQueue();
+    EXPECT_EQ(heard.size(), 1u) << "nothing while the handler keeps the reply";
+    errorRoad->models.clear();
+    EXPECT_EQ(heard.size(), 1u) << "never inside the letting go";
+    drainMainQueue();
+    EXPECT_EQ(heard, (std::vector<std::optional<bool>>{true, std::nullopt})) << "then a failure, once";
 }
 
 TEST_F(ServerRequestTest, AMultipartPostSendsItsFieldsPlainBesideTheParts) {
