@@ -8,9 +8,9 @@ std::shared_ptr<NavigationAccess> NavigationAccess::current() {
         WQClient::getInstance()->retrieveProxy("QXNavigationControllerProxy"));
 }
 
-void NavigationAccess::toastInTheMiddle(const std::string& message) {
+void NavigationAccess::toastInTheMiddle(const std::string& message, double seconds) {
     if (message.empty()) return;
     auto navigation = current();
     auto controller = navigation ? navigation->curNavigationController() : nullptr;
-    if (controller) ui::makeToast(controller->view(), message, 1.0, ui::ToastPosition::Center);
+    if (controller) ui::makeToast(controller->view(), message, seconds, ui::ToastPosition::Center);
 }

@@ -30,7 +30,7 @@ public:
     // The registered navigation proxy, or nothing.
     static std::shared_ptr<NavigationAccess> current();
     // How code without a screen tells the person something: a toast for 1.0 s
-    // in the centre of the navigation controller's view; nothing without one
-    // or without a message.
-    static void toastInTheMiddle(const std::string& message);
+    // (or the seconds given) in the centre of the navigation controller's
+    // view; nothing without one or without a message.
+    static void toastInTheMiddle(const std::string& message, double seconds = 1.0);
 };
