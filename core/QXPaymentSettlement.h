@@ -7,9 +7,11 @@
 // is still confirmed and shown. Every arrival for an order whose payment was
 // confirmed (or is being confirmed) shows nothing new.
 //
-// One payment at a time: `begin` replaces a pending callback (and a new
-// payment of a settled order takes results for it again). The pending
-// callback is called once, by the first arrival, before the result is shown.
+// One payment at a time: `begin` replaces a pending callback, which is let
+// go without a call (and a new payment of a settled order takes results for
+// it again), so a caller keeps what its payment holds (an order on its way)
+// in the callback itself, where letting it go ends it. The pending callback
+// is called once, by the first arrival, before the result is shown.
 #pragma once
 
 #include <functional>

@@ -47,65 +47,101 @@ void QXMocksPayMediator::handleNotification(const mvc::Notification& notificatio
     notifications().dispatch(*this, notification);
 }
 
+// One order's way: its mock's pass, the payment's (a paid order) and the
+// "报名中..." it waits under. Its callbacks hold it; it ends as the order's
+// answer is handled, or when the last of them goes without a call.
+struct QXMocksPayMediator::Road {
+    OnTheirWay<long long>::PassPtr order;
+    OneSendAtATime::PassPtr payment;
+    std::shared_ptr<void> waiting;
+
+    // The order has its answer (a paid one: the payment application opened).
+    void answered() { waiting.reset(); }
+    void end() {
+        if (order) order->land();
+        if (payment) payment->land();
+        answered();
+    }
+};
+
 void QXMocksPayMediator::checkPay(const fnd::Value& body) {
     auto request = QXMocksOrderRequest::fromBody(body);
     if (!request) return;
-    if (orderOnItsWay(request->mock->id_)) {
-        // Another tap on a sign-up while its order is out: the first one's order stands alone.
-        fnd::log("the order of mock %@ is on its way; not placed twice", request->mock->id_);
-        return;
-    }
     switch (request->payType) {
     case QXMocksOrderRequest::Alipay:
-    case QXMocksOrderRequest::WeChat: handlePaid(*request); break;
-    case QXMocksOrderRequest::Free: handleFreePay(*request); break;
+    case QXMocksOrderRequest::WeChat:
+        if (auto road = setOut(*request)) handlePaid(*request, std::move(road));
+        break;
+    case QXMocksOrderRequest::Free:
+        if (auto road = setOut(*request)) handleFreePay(*request, std::move(road));
+        break;
     default: break;  // UnionPay and anything else: no request.
     }
 }
 
-void QXMocksPayMediator::handlePaid(const QXMocksOrderRequest& request) {
-    auto proxy = payProxy();
-    if (!proxy) return;
+QXMocksPayMediator::RoadPtr QXMocksPayMediator::setOut(const QXMocksOrderRequest& request) {
+    if (!payProxy()) return nullptr;
     const long long mockId = request.mock->id_;
-    orderSetsOut(mockId);
+    auto road = std::make_shared<Road>();
+    road->order = orders_.take(mockId);
+    const bool paid = request.payType != QXMocksOrderRequest::Free;
+    if (road->order && paid) road->payment = payment_.take();
+    if (!road->order || (paid && !road->payment)) {
+        // The road's pass, if taken, lands as it goes here.
+        fnd::log("an order is on its way; mock %@ not ordered now", mockId);
+        const bool saidAlready = !road->order && ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status &&
+                                 ui::StatusHUD::currentStatus() == kSigningUp;
+        // A second tap under "报名中..." is told by it; anything else is told why nothing goes.
+        if (!saidAlready) ui::StatusHUD::showErrorWithStatus(kOrderOnItsWay);
+        return nullptr;
+    }
+    road->waiting = signingUp();
+    return road;
+}
+
+void QXMocksPayMediator::handlePaid(const QXMocksOrderRequest& request, RoadPtr road) {
+    auto proxy = payProxy();
+    const long long mockId = request.mock->id_;
     auto returned = fnd::bindToOwner<const std::optional<std::string>&, bool>(
-        this, [this, mockId](const std::optional<std::string>& orderSn, bool) { paymentReturned(mockId, orderSn); });
-    auto answered = fnd::bindToOwner<bool>(this, [this, mockId](bool paying) {
-        hideSigningUp();
+        this, [this, road, mockId](const std::optional<std::string>& orderSn, bool) {
+            paymentReturned(road, mockId, orderSn);
+        });
+    auto answered = [road](bool paying) {
+        road->answered();
         // Refused or unanswered, the order went to no payment (the proxy said why): the next try may order.
-        if (!paying) orderSettled(mockId);
-    });
+        if (!paying) road->end();
+    };
     if (request.payType == QXMocksOrderRequest::Alipay)
         proxy->handleAlixPayOrder(returned, request.parameters(), answered);
     else proxy->handleWeChatPayOrder(returned, request.parameters(), answered);
 }
 
-void QXMocksPayMediator::paymentReturned(long long mockId, const std::optional<std::string>& orderSn) {
+void QXMocksPayMediator::paymentReturned(const RoadPtr& road, long long mockId,
+                                         const std::optional<std::string>& orderSn) {
     // The payment application's word is not the outcome: the server's order is.
     if (!orderSn) {
-        orderSettled(mockId);
+        road->end();
         return;
     }
     mOrderMap[mockId] = *orderSn;
-    checkResuleFromServerWithOrder(mockId, *orderSn, false);
+    checkResuleFromServerWithOrder(mockId, *orderSn, false, road);
 }
 
-void QXMocksPayMediator::handleFreePay(const QXMocksOrderRequest& request) {
+void QXMocksPayMediator::handleFreePay(const QXMocksOrderRequest& request, RoadPtr road) {
     auto proxy = payProxy();
-    if (!proxy) return;
     const long long mockId = request.mock->id_;
-    orderSetsOut(mockId);
     if (auto kept = mOrderMap.find(mockId); kept != mOrderMap.end()) {
-        checkResuleFromServerWithOrder(mockId, kept->second, true);
+        checkResuleFromServerWithOrder(mockId, kept->second, true, std::move(road));
         return;
     }
     proxy->handleFreePayOrder(fnd::bindToOwner<const fnd::Value&>(this,
-                                                                  [this, mockId](const fnd::Value& reply) {
-                                                                      orderSettled(mockId);
+                                                                  [this, road, mockId](const fnd::Value& reply) {
+                                                                      road->end();
                                                                       freeOrderAnswered(mockId, reply);
                                                                   }),
-                              request.parameters(), fnd::bindToOwner(this, [this, mockId, contact = request.contact] {
-                                  orderSettled(mockId);
+                              request.parameters(),
+                              fnd::bindToOwner(this, [this, road, mockId, contact = request.contact] {
+                                  road->end();
                                   freeOrderUnanswered(mockId, contact);
                               }));
 }
@@ -127,21 +163,22 @@ void QXMocksPayMediator::freeOrderUnanswered(long long mockId, const std::string
     announce(mockId, {.success = false, .message = kFreeOrderUnanswered, .contact = fnd::Value(contact)});
 }
 
-void QXMocksPayMediator::checkResuleFromServerWithOrder(long long mockId, const std::string& orderSn,
-                                                        bool showFailure) {
+void QXMocksPayMediator::checkResuleFromServerWithOrder(long long mockId, const std::string& orderSn, bool showFailure,
+                                                        RoadPtr road) {
     auto proxy = payProxy();
-    if (!proxy) {
-        orderSettled(mockId);
-        return;
-    }
+    if (!proxy) return;
+    // A query the mediator asked by itself (the kept order) ends no sign-up's road.
+    auto ended = [road] {
+        if (road) road->end();
+    };
     proxy->queryOrderWithOrder(orderSn,
                                fnd::bindToOwner<const fnd::Value&>(this,
-                                                                   [this, mockId](const fnd::Value& reply) {
-                                                                       orderSettled(mockId);
+                                                                   [this, ended, mockId](const fnd::Value& reply) {
+                                                                       ended();
                                                                        handleQueryOrderResult(mockId, reply);
                                                                    }),
-                               fnd::bindToOwner(this, [this, mockId, showFailure] {
-                                   orderSettled(mockId);
+                               fnd::bindToOwner(this, [ended, showFailure] {
+                                   ended();
                                    if (showFailure) NavigationAccess::toastInTheMiddle("获取订单返回结果失败");
                                }));
 }
@@ -158,19 +195,20 @@ void QXMocksPayMediator::announce(long long mockId, const QXMocksOrderOutcome& o
     if (!outcome.success) ui::AlertView::make("系统提示", outcome.message, nullptr, "确定")->show();
 }
 
-void QXMocksPayMediator::orderSetsOut(long long mockId) {
-    ordersOnTheirWay_.insert(mockId);
-    // Shown while the candidate waits for the order; the screen under it stays usable.
+std::shared_ptr<void> QXMocksPayMediator::signingUp() {
+    // Shown again for each order set out, over whatever passed through the box meanwhile.
     ui::StatusHUD::showWithStatus(kSigningUp);
-}
-
-void QXMocksPayMediator::orderSettled(long long mockId) {
-    ordersOnTheirWay_.erase(mockId);
-    hideSigningUp();
-}
-
-void QXMocksPayMediator::hideSigningUp() {
-    if (ui::StatusHUD::currentStatus() == kSigningUp) ui::StatusHUD::dismiss();
+    if (auto waiting = signingUp_.lock()) return waiting;
+    struct SigningUp {
+        ~SigningUp() {
+            if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status &&
+                ui::StatusHUD::currentStatus() == kSigningUp)
+                ui::StatusHUD::dismiss();
+        }
+    };
+    auto waiting = std::make_shared<SigningUp>();
+    signingUp_ = waiting;
+    return waiting;
 }
 
 void QXMocksPayMediator::queryKeptOrder(const fnd::Value& mockId) {

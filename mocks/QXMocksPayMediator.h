@@ -12,20 +12,27 @@
 // then a failure's alert "系统提示". A failure leads back to the mock main
 // screen; a success keeps the sign-up form on top when it is.
 //
-// One order of a mock at a time: while its order is on its way (placed,
-// with the payment application, or asked after) another sign-up of the mock
-// sends nothing, however the candidate asks; a payment that failed or was
-// turned down, or an order that went to no payment application, lets the
-// next try order again. A mock is ordered free once: a free sign-up of a
-// mock whose free order is kept asks for that order again ("order/info")
-// instead of placing another.
+// One order of a mock at a time, and one paid order at all: while a mock's
+// order is on its way (placed, with the payment application, or asked
+// after) another sign-up of the mock sends nothing, and while a paid order
+// is on its way no other mock is paid for either, since what a payment
+// application answers need not name its order. Such a sign-up is refused
+// in words ("有订单正在处理，请稍后再试"). The state rides with
+// the order's callbacks (OnTheirWay), not with the screen that asked: it
+// ends when the order's road ends however it ends — a payment that failed
+// or was turned down, an order that went to no payment application, the
+// server's order read, or a callback let go without a call (a payment
+// replaced) — so the next try may order again. A mock is ordered free once:
+// a free sign-up of a mock whose free order is kept asks for that order
+// again ("order/info") instead of placing another.
 //
-// "报名中..." shows while the candidate waits for the order (a paid one
-// until the payment application opens); the screen under it stays usable.
-// A free order that got no answer (no connection, a time-out, a server that
-// is down) is said as a refused one is: the failure goes out, then the
-// alert "系统提示" with "网络异常，报名失败，请稍后重试"; a kept free order
-// asked for in vain says "获取订单返回结果失败".
+// "报名中..." shows while an order waits for its answer (a paid one until
+// the payment application opens), and goes with the last order waiting;
+// the screen under it stays usable. A free order that got no answer (no
+// connection, a time-out, a server that is down) is said as a refused one
+// is: the failure goes out, then the alert "系统提示" with
+// "网络异常，报名失败，请稍后重试"; a kept free order asked for in vain says
+// "获取订单返回结果失败".
 //
 // The outcome notifications carry the mock's id as their type (its decimal
 // text), so a screen can tell which mock was signed up.
@@ -35,9 +42,11 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 
+#include "core/OnTheirWay.h"
+#include "core/OneSendAtATime.h"
 #include "mocks/payment/QXMocksOrderOutcome.h"
 #include "mocks/payment/QXMocksOrderRequest.h"
 #include "platform/mvc/Mediator.h"
@@ -47,6 +56,7 @@ class QXMocksPayMediator : public mvc::Mediator {
 public:
     static constexpr const char* kSigningUp = "报名中...";
     static constexpr const char* kFreeOrderUnanswered = "网络异常，报名失败，请稍后重试";
+    static constexpr const char* kOrderOnItsWay = "有订单正在处理，请稍后再试";
 
     std::vector<std::string> listNotificationInterests() override;
     void handleNotification(const mvc::Notification& notification) override;
@@ -55,27 +65,35 @@ public:
     // The last order number placed for each mock, by mock id.
     const std::map<long long, std::string>& orderMap() const { return mOrderMap; }
     // Whether the mock's order is on its way.
-    bool orderOnItsWay(long long mockId) const { return ordersOnTheirWay_.contains(mockId); }
+    bool orderOnItsWay(long long mockId) const { return orders_.contains(mockId); }
+    // Whether a paid order (of any mock) is on its way.
+    bool paymentOnItsWay() const { return payment_.isOut(); }
 
 private:
+    struct Road;
+    using RoadPtr = std::shared_ptr<Road>;
+
     // Each notification heard and what it does.
     static const mvc::NotificationTable<QXMocksPayMediator>& notifications();
-    void handlePaid(const QXMocksOrderRequest& request);
-    void handleFreePay(const QXMocksOrderRequest& request);
-    void paymentReturned(long long mockId, const std::optional<std::string>& orderSn);
+    // The road of the request's order, or nothing (said) while it may not go.
+    RoadPtr setOut(const QXMocksOrderRequest& request);
+    void handlePaid(const QXMocksOrderRequest& request, RoadPtr road);
+    void handleFreePay(const QXMocksOrderRequest& request, RoadPtr road);
+    void paymentReturned(const RoadPtr& road, long long mockId, const std::optional<std::string>& orderSn);
     void freeOrderAnswered(long long mockId, const fnd::Value& reply);
     void freeOrderUnanswered(long long mockId, const std::string& contact);
-    void checkResuleFromServerWithOrder(long long mockId, const std::string& orderSn, bool showFailure);
+    // Asks for the order; the road (if the query is a sign-up's) ends as it is answered.
+    void checkResuleFromServerWithOrder(long long mockId, const std::string& orderSn, bool showFailure,
+                                        RoadPtr road = nullptr);
     void handleQueryOrderResult(long long mockId, const fnd::Value& reply);
     void announce(long long mockId, const QXMocksOrderOutcome& outcome);
-    // The mock's order sets out, "报名中..." on screen until it is answered.
-    void orderSetsOut(long long mockId);
-    // The mock's order has come to the end of its way.
-    void orderSettled(long long mockId);
-    void hideSigningUp();
+    // "报名中..." for one more order waiting; it goes with the last.
+    std::shared_ptr<void> signingUp();
     void queryKeptOrder(const fnd::Value& mockId);
     void updateSignVcResult(bool success);
 
     std::map<long long, std::string> mOrderMap;
-    std::set<long long> ordersOnTheirWay_;
+    OnTheirWay<long long> orders_;
+    OneSendAtATime payment_;
+    std::weak_ptr<void> signingUp_;
 };

@@ -7,7 +7,8 @@
 // once (QXMocksDetailsMediator::checkBind, QXMocksPayMediator).
 //
 // The payment's outcome lays the result panel over the form
-// (QXSignUpPayResultView): paid with the exam to come or open, or failed.
+// (QXSignUpPayResultView): paid with the exam to come or open, or failed;
+// only the outcome of the mock on show, as the outcome names its mock.
 #pragma once
 
 #include <memory>

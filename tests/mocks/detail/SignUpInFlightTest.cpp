@@ -163,6 +163,71 @@ TEST_F(SignUpInFlightTest, AnOrderThatReachedNoPaymentOrWasNotPaidLetsTheNextTry
     }
 }
 
+// A second mock's sign-up while the first's paid order is out is refused in
+// words: a payment application's answer need not name its order, so two
+// payments out at once could each be taken for the other. The one form,
+// showing the second mock by then, hears nothing of the first mock's
+// outcome; its own sign-up then orders once and pays.
+TEST_F(SignUpInFlightTest, AnotherMocksSignUpWhileAPaidOrderIsOutIsRefusedAndItsFormHearsOnlyItsOwnOutcome) {
+    logIn();
+    holdNextReplies(server(), "pay/data", {SampleReply::slow(0)});
+    auto screen = openForm(kPaidMock);
+    ASSERT_TRUE(screen);
+    confirm(screen, QXOnlineSiguUpViewController::kWeChatTag, 1);
+    ASSERT_TRUE(serverReaches([&] { return requestCount("pay/data") == 1; }));
+
+    navigation()->popViewControllerAnimated(false);
+    navigation()->popViewControllerAnimated(false);
+    driver.settle();
+    auto other = openForm(kOtherPaidMock);
+    ASSERT_EQ(other, screen) << "the one form, given the next mock";
+    confirm(other, QXOnlineSiguUpViewController::kWeChatTag, 1);
+    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Error);
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), QXMocksPayMediator::kOrderOnItsWay);
+    EXPECT_EQ(ServerRequest::inFlight(), 1) << "no second order";
+    EXPECT_FALSE(payMediator()->orderOnItsWay(kOtherPaidMock));
+
+    ASSERT_EQ(releaseHeld(server(), "pay/data"), 1);
+    EXPECT_EQ(takeAlert(), (std::pair<std::string, std::string>{"微信支付结果", "支付成功"}));
+    ASSERT_TRUE(runUntil([&] { return ordersOf(kPaidMock) == std::vector<long long>{1}; }));
+    ASSERT_TRUE(waitFor(networkIdle));
+    EXPECT_FALSE(payMediator()->paymentOnItsWay());
+    EXPECT_TRUE(!other->_mpResultView || other->_mpResultView->isHidden())
+        << "the first mock's payment is no outcome of the mock on show";
+
+    confirm(other, QXOnlineSiguUpViewController::kWeChatTag, 1);
+    EXPECT_EQ(takeAlert(), (std::pair<std::string, std::string>{"微信支付结果", "支付成功"}));
+    auto panel = panelOnceAnswered(other);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->status(), QXSignUpPayResultView::PaidExamToCome);
+    ASSERT_TRUE(waitFor(networkIdle));
+    EXPECT_EQ(requestCount("pay/data"), 2u);
+    EXPECT_EQ(ordersOf(kOtherPaidMock), std::vector<long long>{1});
+}
+
+// A payment whose callback is let go without a call (another payment
+// replaced it before the payment application answered) ends its order's
+// way: the mock is not left "on its way" for the rest of the run.
+TEST_F(SignUpInFlightTest, APaymentLetGoWithoutAnAnswerEndsItsOrdersWay) {
+    logIn();
+    std::vector<std::function<void(services::PaymentChoice)>> unanswered;
+    weChat().setAnswerer([&unanswered](const std::string&, std::function<void(services::PaymentChoice)> answer) {
+        unanswered.push_back(std::move(answer));
+    });
+    auto screen = openForm(kPaidMock);
+    ASSERT_TRUE(screen);
+    confirm(screen, QXOnlineSiguUpViewController::kWeChatTag, 1);
+    ASSERT_TRUE(runUntil([&] { return unanswered.size() == 1; }));
+    EXPECT_TRUE(payMediator()->orderOnItsWay(kPaidMock));
+    EXPECT_TRUE(payMediator()->paymentOnItsWay());
+
+    weChatProxy->handlePayData(fnd::Value(fnd::Dictionary{{"orderSn", "elsewhere"}}), nullptr);
+    EXPECT_FALSE(payMediator()->orderOnItsWay(kPaidMock));
+    EXPECT_FALSE(payMediator()->paymentOnItsWay());
+    ASSERT_TRUE(runUntil([&] { return unanswered.size() == 2; }));
+    unanswered.clear();
+}
+
 TEST_F(SignUpInFlightTest, AFreeSignUpShowsItIsOnItsWayAndSaysAnOrderNothingAnswered) {
     logIn();
     auto mainScreen = std::make_shared<QXMocksMainTabViewController>();
