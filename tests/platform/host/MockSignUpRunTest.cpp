@@ -121,6 +121,28 @@ TEST_F(MockSignUpRunTest, APaidSignUpTappedTwiceWhileItsOrderIsOutPlacesOneOrder
     }
 }
 
+// A second mock's sign-up while the first's order is out, answered late:
+// refused in words, one order placed; the first mock's payment, paid on its
+// sheet, signs up the first mock only (the form on show, the second's, says
+// nothing of it); the second then signs up on its own tries, one turned
+// down, one paid.
+TEST_F(MockSignUpRunTest, ASecondMocksSignUpWhileAPaymentIsOutWaitsAndEachPaymentReachesItsOwnMock) {
+    SampleServer server;
+    AppRun app(home(), server);
+    qd::test::holdNextReplies(server, "pay/data", {SampleReply::slow(0)});
+    const std::string steps =
+        AppRun::logInSteps() + scriptFile("mocks/online-list") +
+        scriptFile("mocks/second-sign-up-while-a-payment-is-out", {{"shots", app.snapshotFolder().string()}}) +
+        "quit\n";
+    ASSERT_EQ(qd::test::runReleasing(app, server, steps, "pay/data", {"expect \"支付失败\" 30"}), 0) << app.logText();
+
+    const fnd::Value placed = server.requests("pay/data");
+    ASSERT_EQ(placed.count(), 3u) << "江苏's order, then 广东's two tries; nothing while 江苏's was out";
+    EXPECT_EQ(placed.at(0)["data"]["items"].at(0)["itemId"].integerValue(), kJiangsuMock);
+    EXPECT_EQ(ordersOf(server, kJiangsuMock), std::vector<long long>{1});
+    EXPECT_EQ(ordersOf(server, kGuangdongMock), (std::vector<long long>{0, 1}));
+}
+
 // The free mock's 立即报名 tapped twice while its order is out: "报名中..."
 // meanwhile, one order, a 503 said; then another try signs up once.
 TEST_F(MockSignUpRunTest, AFreeSignUpTappedTwiceSaysItIsOnItsWayAndAFailureAndSignsUpOnTheNextTry) {
