@@ -297,20 +297,20 @@ fnd::Dictionary QXMocksExamHallProxy::answerParameters(long long subjectId) {
 void QXMocksExamHallProxy::userAssignmentWithParameters(long long subjectId, HandInCallback callback) {
     if (subjectId < 1) return;
     const Owner owner = ownerOf(subjectId);
-    const Mock sitting{owner.userId, owner.subjectId};
-    mHandInsOut.insert(sitting);
-    // The answer keeps the proxy: whatever happens meanwhile, the sitting is
-    // not left marked as handing in.
+    // The sitting's pass rides with the answer, and the answer comes whatever
+    // becomes of the request (a failure if it is let go without one): the
+    // sitting is never left marked as handing in, nor its sender waiting.
+    auto pass = mHandInsOut.take({owner.userId, owner.subjectId});
     ServerRequest{"onlineExam/handInExam", answerParameters(subjectId)}.send(
-        [self = self<QXMocksExamHallProxy>(), sitting, callback = std::move(callback)](const ServerAnswer& answer) {
-            self->mHandInsOut.erase(sitting);
+        ServerRequest::answeredEvenIfLost([pass, callback = std::move(callback)](const ServerAnswer& answer) {
+            if (pass) pass->land();
             if (callback) callback(answer);
-        });
+        }));
 }
 
 bool QXMocksExamHallProxy::handInOutWithId(long long subjectId) const {
     const Owner owner = ownerOf(subjectId);
-    return mHandInsOut.count({owner.userId, owner.subjectId}) > 0;
+    return mHandInsOut.contains({owner.userId, owner.subjectId});
 }
 
 // ---- questions and favourites -------------------------------------------------------------

@@ -27,12 +27,12 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/OnTheirWay.h"
 #include "core/ServerAnswer.h"
 #include "mocks/answers/QXMocksUserAnswerViewModel.h"
 #include "mocks/hall/QXMocksLocalDatabase.h"
@@ -110,7 +110,8 @@ public:
     // nothing and never calls back.
     void userAssignmentWithParameters(long long subjectId, HandInCallback callback);
     // Whether the current user's hand-in of the subject is on its way: from
-    // the post until its answer is heard (before the callback runs). A pick
+    // the post until its answer is heard (before the callback runs; a post let
+    // go without an answer is heard as a failure). A pick
     // made meanwhile is one the hand-in does not carry, so the hall takes none.
     bool handInOutWithId(long long subjectId) const;
 
@@ -158,6 +159,6 @@ private:
 
     std::unique_ptr<QXMocksLocalDatabase> mDatabase;
     std::map<Mock, QXMocksAnswerMap> mAllAnswerViewModelMap;
-    std::set<Mock> mHandInsOut;
+    OnTheirWay<Mock> mHandInsOut;
     std::weak_ptr<ui::ViewController> topHallVC_;
 };
