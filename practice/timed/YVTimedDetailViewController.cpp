@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NavigationAccess.h"
 #include "core/ProgressWrites.h"
 #include "core/ReplyLists.h"
 #include "core/UnsavedProgressNotice.h"
@@ -70,6 +71,8 @@ void YVTimedDetailViewController::startOver() {
     if (!isViewLoaded()) return;
     stopTimer();
     countdown_.reset();
+    // A hand-in still on its way answers for the attempt it carries, not for this screen's next one.
+    if (handIn_) handIn_->screenLeft();
     handIn_.reset();
     data.clear();
     currentIndex = 0;
@@ -249,6 +252,13 @@ void YVTimedDetailViewController::questionsLoaded(const fnd::Value& questionDict
     if (data.empty()) {
         // Nothing to page through or time: no countdown, no offer to restore.
         showEmptyPaper();
+        return;
+    }
+    if (YVTimedHandIn::isOnItsWay(subjectId)) {
+        // Handed in from a screen left meanwhile: neither offered back nor
+        // handed in again before that answer has come.
+        NavigationAccess::toastInTheMiddle(YVTimedHandIn::kOnItsWay, 3.0);
+        leaveAfterDiscard();
         return;
     }
     currentIndex = std::clamp<long>(currentIndex, 0, static_cast<long>(data.size()) - 1);

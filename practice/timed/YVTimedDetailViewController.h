@@ -17,6 +17,10 @@
 // pages, where the back alert leaves to, the answer-card segue, texts of
 // failures, the countdown and hand-in they make) a virtual function answers.
 //
+// An attempt opened while its hand-in (from a screen left meanwhile) is on
+// its way says so and leaves: nothing of it is offered back or handed in
+// again before that answer has come.
+//
 // While a hand-in is on its way, and once one is in, the pages take no
 // pick: what the post carries was read when it went out. While it is on
 // its way the back button does not leave either (leaving would throw away

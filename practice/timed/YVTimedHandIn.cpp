@@ -1,6 +1,7 @@
 #include "practice/timed/YVTimedHandIn.h"
 
 #include "core/HandedInAlready.h"
+#include "core/NavigationAccess.h"
 #include "core/ProgressWrites.h"
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
@@ -37,6 +38,18 @@ fnd::Value figure(const fnd::Value& data, const char* key) {
 
 std::string seconds(fnd::Date moment) { return fnd::format("%.0f", moment.since1970); }
 
+// The hand-ins on their way, by subject (ids by integer value, as the saved
+// progress compares them): of every screen, for the life of the run.
+OnTheirWay<long long>& handInsOnTheirWay() {
+    static OnTheirWay<long long> onTheirWay;
+    return onTheirWay;
+}
+
+long long subjectKey(const std::string& subjectId) { return fnd::Value(subjectId).integerValue(); }
+
+// A passing word stays long enough to read a sentence.
+constexpr double kPassingSeconds = 3.0;
+
 }  // namespace
 
 std::shared_ptr<YVTimedHandIn> YVTimedHandIn::forTest(const std::shared_ptr<YVTimedCountdown>& countdown,
@@ -60,6 +73,10 @@ std::shared_ptr<YVTimedHandIn> YVTimedHandIn::forPaper(const std::shared_ptr<YVT
 YVTimedHandIn::YVTimedHandIn(Kind kind, std::shared_ptr<YVTimedCountdown> countdown,
                              const std::shared_ptr<YVTimedHandInHost>& host)
     : kind_(kind), countdown_(std::move(countdown)), host_(host) {}
+
+bool YVTimedHandIn::isOnItsWay(const std::string& subjectId) {
+    return handInsOnTheirWay().contains(subjectKey(subjectId));
+}
 
 const std::string& YVTimedHandIn::path() const {
     static const std::string test = kTestPath;
@@ -152,12 +169,19 @@ fnd::Value YVTimedHandIn::handInBody(const fnd::Array& entries, fnd::Date now) c
 
 void YVTimedHandIn::jiaojuan() {
     if (state_ != HandIn::None || !countdown_) return;
+    auto onItsWay = handInsOnTheirWay().take(subjectKey(countdown_->progress().subjectId()));
+    if (!onItsWay) {
+        // The attempt is being handed in already (from a screen left meanwhile).
+        ui::StatusHUD::showErrorWithStatus(kOnItsWay);
+        resumeIfTimeLeft();
+        return;
+    }
     setState(HandIn::InFlight);
     if (auto host = host_.lock()) host->handInUnderWay(true);
-    send();
+    send(std::move(onItsWay));
 }
 
-void YVTimedHandIn::send() {
+void YVTimedHandIn::send(OnTheirWay<long long>::PassPtr onItsWay) {
     endDate_ = fnd::Date::now();
     fnd::Value body = handInBody(countdown_->progress().answerEntries(), endDate_);
     sending_ = WaitingStatus::show(
@@ -165,8 +189,19 @@ void YVTimedHandIn::send() {
     // The hand-in ends whether or not its screen is still there: the answer holds it.
     auto self = this->self<YVTimedHandIn>();
     fnd::Value sent = body["doQuestion"];
+    // The attempt stays on its way until the answer has been handled: its
+    // progress is then cleared or kept for good.
     ServerRequest{path(), body, ServerRequest::Road::OldStyle}.send(
-        [self, sent](const ServerAnswer& answer) { self->replied(answer, sent); });
+        ServerRequest::answeredEvenIfLost([self, sent, onItsWay](const ServerAnswer& answer) {
+            self->replied(answer, sent);
+            onItsWay->land();
+        }));
+}
+
+bool YVTimedHandIn::screenStands() const {
+    auto host = host_.lock();
+    auto screen = host ? host->handInScreen() : nullptr;
+    return screen && screen->navigationController();
 }
 
 void YVTimedHandIn::replied(const ServerAnswer& answer, const fnd::Value& sent) {
@@ -178,7 +213,8 @@ void YVTimedHandIn::replied(const ServerAnswer& answer, const fnd::Value& sent) 
     }
     if (!answer) {
         const ServerError& error = answer.error();
-        if (error.refused()) refused(error.textOr(kTransportFailure));
+        if (!screenStands()) failedAfterLeaving();
+        else if (error.refused()) refused(error.textOr(kTransportFailure));
         else failedOnTheWay();
         return;
     }
@@ -204,6 +240,13 @@ void YVTimedHandIn::failedOnTheWay() {
     auto alert = ui::AlertView::make("系统提示", message, self<YVTimedHandIn>(), "我知道了");
     alert->tag = kFailedAlertTag;
     alert->show();
+}
+
+void YVTimedHandIn::failedAfterLeaving() {
+    services::AnalyticsService::shared().event(kFailureEvent);
+    setState(HandIn::None);
+    NavigationAccess::toastInTheMiddle(ProgressWrites::waiting() ? kFailedAfterLeavingNotKept : kFailedAfterLeaving,
+                                       kPassingSeconds);
 }
 
 void YVTimedHandIn::goOnAfterFailure() {

@@ -31,6 +31,16 @@
 // progress is cleared, the clock never starts again, and an alert says so
 // and where its report is; "我知道了" leaves the screen.
 //
+// An attempt's hand-in belongs to what it hands in, not to its screen:
+// while one is on its way the attempt (its subject, as its progress is
+// kept) is neither offered back nor handed in again anywhere
+// (`isOnItsWay`), until its answer has been handled, or the post was let go
+// without one (heard as a failure). An answer whose screen has gone (left
+// by the back key, or given another attempt) stands over no other screen:
+// a refusal or failure is said in passing, that the answers and time are
+// kept for the next opening (or could not be), and the alert of the screen
+// is not shown.
+//
 // The host is held weakly; a reply keeps the hand-in (and so its countdown)
 // until it has been handled.
 #pragma once
@@ -38,6 +48,7 @@
 #include <memory>
 #include <string>
 
+#include "core/OnTheirWay.h"
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Object.h"
@@ -53,6 +64,13 @@ public:
     static constexpr long kBlankPaperAlertTag = 3;
     static constexpr long kFailedAlertTag = 5;
     static constexpr long kHandedInAlertTag = 6;
+    // Said where an attempt is opened, or handed in, while its hand-in is on its way.
+    static constexpr const char* kOnItsWay = "这份答卷正在交卷，请稍后再来";
+    // Said of a failed hand-in whose screen has gone: kept, or not.
+    static constexpr const char* kFailedAfterLeaving =
+        "刚才的交卷没有成功，答案和剩余时间已保存，再次进入可恢复并重新交卷";
+    static constexpr const char* kFailedAfterLeavingNotKept =
+        "刚才的交卷没有成功，答案和剩余时间未能保存，请检查存储空间";
     static constexpr const char* kHandedInMessage =
         "服务器已收到您此前提交的答卷，本次答题已交卷，成绩以那份答卷为准，可在复习中心的答题历史中查看。";
 
@@ -67,8 +85,13 @@ public:
     YVTimedHandIn(Kind kind, std::shared_ptr<YVTimedCountdown> countdown,
                   const std::shared_ptr<YVTimedHandInHost>& host);
 
+    // Whether a hand-in of the subject is on its way.
+    static bool isOnItsWay(const std::string& subjectId);
+
     void readyJiaojuan();
     void jiaojuan();
+    // The screen has gone, or shows another attempt now: an answer to come is none of its.
+    void screenLeft() { host_.reset(); }
     void alertView_clickedButtonAtIndex(const std::shared_ptr<ui::AlertView>& alertView, long buttonIndex) override;
 
     bool isInFlight() const { return state_ == YVTimedCountdown::HandIn::InFlight; }
@@ -88,8 +111,12 @@ public:
     const std::string& path() const;
 
 private:
-    void send();
+    void send(OnTheirWay<long long>::PassPtr onItsWay);
     void replied(const ServerAnswer& answer, const fnd::Value& sent);
+    // Whether the screen of this hand-in still stands on its navigation.
+    bool screenStands() const;
+    // Refused or failed with its screen gone: said in passing.
+    void failedAfterLeaving();
     // A refusal: the server's text, and the candidate goes on at once.
     void refused(const std::string& text);
     // No answer the client could read: said in an alert, the clock held until it is answered.
