@@ -45,6 +45,8 @@ using qd::test::scriptFile;
 constexpr const char* kHallHandIn = "onlineExam/handInExam";
 constexpr const char* kTestHandIn = "do/testing";
 constexpr const char* kFailedStep = "expect \"网络异常，交卷失败，答案和剩余时间已保存，请重新交卷。\" 60";
+constexpr const char* kFailedAfterLeavingStep =
+    "expect \"刚才的交卷没有成功，答案和剩余时间已保存，再次进入可恢复并重新交卷\" 60";
 
 // question index -> choice, of a hand-in's details.
 std::map<long long, std::string> hallChoices(const fnd::Value& details) {
@@ -161,6 +163,30 @@ TEST_F(HandInInFlightRunTest, TheTestDoesNotLeaveByItsBackWhileItsHandInIsOutAnd
     const fnd::Value handIns = server.requests(kTestHandIn);
     ASSERT_EQ(handIns.count(), 2u);
     EXPECT_EQ(testChoices(handIns.at(1)), (std::vector<std::string>{"1", "0"})) << "the two picks, kept";
+}
+
+// The back key during a held hand-in leaves with the attempt kept; the test
+// opened again meanwhile says that it is being handed in and leaves, so the
+// attempt is neither offered back nor handed in twice; the 503 that then
+// comes stands over no other screen as an alert, and its word that the
+// answers are kept holds: the next start offers them back and hands them in.
+TEST_F(HandInInFlightRunTest, ATestOpenedAgainWhileItsHandInIsOutIsNotHandedInTwiceAndAFailureAfterLeavingIsKept) {
+    SampleServer server;
+    AppRun app(home(), server);
+    holdNextReplies(server, kTestHandIn, {unavailable()});
+    const std::map<std::string, std::string> shots{{"shots", app.snapshotFolder().string()}};
+    const std::string openTheTest = scriptFile("timed/open-leaf-test", shots);
+    const std::string steps =
+        AppRun::logInSteps() + openTheTest + scriptFile("timed/opened-again-while-handing-in", shots);
+    ASSERT_EQ(runReleasing(app, server, steps, kTestHandIn, {kFailedAfterLeavingStep}), 0) << app.logText();
+    EXPECT_EQ(server.requests(kTestHandIn).count(), 1u) << "one hand-in while it was out";
+
+    ASSERT_EQ(app.runScript(openTheTest + scriptFile("timed/restore-and-hand-in"), 240), 0) << app.logText();
+    const fnd::Value handIns = server.requests(kTestHandIn);
+    ASSERT_EQ(handIns.count(), 2u);
+    EXPECT_EQ(testChoices(handIns.at(1)), (std::vector<std::string>{"1", "2"})) << "B and C, kept";
+    EXPECT_EQ(handIns.at(1)["data"]["doQuestion"]["startTime"], handIns.at(0)["data"]["doQuestion"]["startTime"])
+        << "the same sitting";
 }
 
 // A kill while the hand-in is out, the server having kept it: the next
