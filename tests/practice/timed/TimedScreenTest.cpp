@@ -318,6 +318,46 @@ TEST_F(TimedScreenTest, TheBackAsksNothingWhileAHandInIsOut) {
     EXPECT_EQ(top(), test);
 }
 
+// A paper's hand-in belongs to its attempt, not its screen: left (by the
+// back key) while the hand-in is out, the paper opened again says that it
+// is being handed in and leaves, with nothing offered back nor handed in;
+// the failure that then comes shows no alert over the list but says in
+// passing that the answers are kept, and the next opening offers them back.
+TEST_F(TimedScreenTest, APaperOpenedAgainWhileItsHandInIsOutLeavesAndAFailureAfterLeavingIsSaidInPassing) {
+    const std::size_t below = navigation()->viewControllers().size();
+    auto paper = openPaper(kPaper);
+    ASSERT_TRUE(paper && !paper->data.empty());
+    driver.step(1);
+    pick(*paper, 1);
+    driver.step(1);
+    qd::test::holdNextReplies(server(), "do/exam", {qd::test::SampleReply::htmlPage(503, "<html>busy</html>")});
+    paper->handIn()->jiaojuan();
+    ASSERT_TRUE(serverReaches([&] { return server().requests("do/exam").count() == 1; }));
+    navigation()->popViewControllerAnimated(false);
+    driver.settle();
+    EXPECT_TRUE(YVSavedProgress(kPaper).hasAnswers()) << "the back key keeps the attempt";
+
+    auto again = openPaper(kPaper);
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(runUntil([&] { return navigation()->viewControllers().size() == below; })) << "it leaves";
+    EXPECT_TRUE(driver.viewWithText(YVTimedHandIn::kOnItsWay));
+    EXPECT_FALSE(driver.hasAlert()) << "nothing offered back";
+    EXPECT_FALSE(again->handIn()) << "nothing to hand in";
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "do/exam"), 1);
+    ASSERT_TRUE(waitFor([&] { return driver.viewWithText(YVTimedHandIn::kFailedAfterLeaving) != nullptr; }));
+    EXPECT_FALSE(driver.hasAlert()) << "no failure alert over another screen";
+    EXPECT_EQ(server().requests("do/exam").count(), 1u);
+    ASSERT_TRUE(waitFor(networkIdle));
+    EXPECT_TRUE(YVSavedProgress(kPaper).hasAnswers());
+
+    auto third = openPaper(kPaper);
+    ASSERT_TRUE(third);
+    ASSERT_TRUE(runUntil([&] { return driver.hasAlert(); }));
+    EXPECT_TRUE(driver.viewWithText("自动保存")) << "offered back once the hand-in has answered";
+    ASSERT_TRUE(driver.tapAlertButton("放弃"));
+}
+
 // A paper starts its clock again from the back alert's "取消" even when the
 // candidate had paused it, and the pause is over: the page on screen then
 // takes picks again, as it does after the pause button's resume.
