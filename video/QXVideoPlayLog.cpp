@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -46,10 +47,13 @@ void QXVideoPlayLog::uploadPlayLog() {
     for (auto& pending : mPlaylogList) {
         if (pending.sending) continue;
         pending.sending = true;
-        // The reply holds the log, as the screen's requests hold the screen, so its list outlives a closed screen.
+        // The reply holds the log, as the screen's requests hold the screen, so its list outlives a closed screen;
+        // a request let go without an answer is heard as a failure, so the record is not left "sending".
         QXVideo_ViewModel::sharedViewModel()->requestToUploadPlayVideoLogWithParameters(
             pending.record,
-            [me, number = pending.number](const ServerAnswer& answer) { me->uploadAnswered(number, answer.ok()); });
+            ServerRequest::answeredEvenIfLost([me, number = pending.number](const ServerAnswer& answer) {
+                me->uploadAnswered(number, answer.ok());
+            }));
     }
 }
 

@@ -106,4 +106,26 @@ TEST_F(QXVideoPlayLogTest, ARefusedUploadStaysPendingAndIsNotSentAgainByItself) 
     EXPECT_TRUE(windowHUDs().empty()) << "the upload's outcome is never shown";
 }
 
+// A reply the error-code handler never hands back leaves the record pending,
+// not under way for good: it goes again with the next record.
+TEST_F(QXVideoPlayLogTest, AnUploadWhoseReplyIsNeverHandedBackGoesAgainWithTheNextRecord) {
+    errorRoad->handBack = false;
+    server().setNextReply("log/uploadVideoLog", qd::test::SampleReply::withBody(fnd::Dictionary{{"respCode", "958"}}));
+    const std::size_t before = errorRoad->models.size();
+    auto log = std::make_shared<QXVideoPlayLog>();
+    log->start("501", opened);
+    log->finish(20, "501");
+    ASSERT_TRUE(waitFor([&] { return errorRoad->models.size() == before + 1; }));
+    errorRoad->models.clear();
+    drainMainQueue();
+
+    errorRoad->handBack = true;
+    log->start("502", opened);
+    log->finish(10, "502");
+    ASSERT_TRUE(waitFor(networkIdle));
+    EXPECT_EQ(requestCount("log/uploadVideoLog"), 3u) << "the first record again, beside the second";
+    EXPECT_TRUE(log->pendingRecords().empty());
+    ASSERT_EQ(logsReceived().count(), 2u);
+}
+
 }  // namespace
