@@ -131,7 +131,8 @@ void YVKaoQuViewController::click(const std::shared_ptr<KaoQuButton>& button) {
     const long chosenBefore = static_cast<long>(userProvList.size());
     ServerRequest{"province/addOrDelProv", fnd::Dictionary{{"provinceId", region.safeObjectForKey("provinceId")}},
                   ServerRequest::Road::OldStyle}
-        .send(this, [this, button, chosenBefore](const ServerAnswer& answer) { added(button, chosenBefore, answer); });
+        .send(ServerRequest::answeredEvenIfLost(fnd::bindToOwner<const ServerAnswer&>(
+            this, [this, button, chosenBefore](const ServerAnswer& answer) { added(button, chosenBefore, answer); })));
 }
 
 void YVKaoQuViewController::added(const std::shared_ptr<KaoQuButton>& button, long chosenBefore,
@@ -185,7 +186,8 @@ void YVKaoQuViewController::Delete(const std::shared_ptr<ui::Button>& badge) {
     button->showWaiting();
     ServerRequest{"province/addOrDelProv", fnd::Dictionary{{"provinceId", button->dic.safeObjectForKey("provinceId")}},
                   ServerRequest::Road::OldStyle}
-        .send(this, [this, button](const ServerAnswer& answer) { removed(button, answer); });
+        .send(ServerRequest::answeredEvenIfLost(fnd::bindToOwner<const ServerAnswer&>(
+            this, [this, button](const ServerAnswer& answer) { removed(button, answer); })));
 }
 
 void YVKaoQuViewController::removed(const std::shared_ptr<KaoQuButton>& button, const ServerAnswer& answer) {

@@ -190,7 +190,7 @@ void YVCollectViewController::ok(const fnd::ObjectPtr&) {
     auto me = self<YVCollectViewController>();
     ServerRequest{"favorite/addFavo", fnd::Value(fnd::Dictionary{{"name", field->text()}}),
                   ServerRequest::Road::OldStyle}
-        .send([me](const ServerAnswer& answer) { me->created(answer); });
+        .send(ServerRequest::answeredEvenIfLost([me](const ServerAnswer& answer) { me->created(answer); }));
 }
 
 void YVCollectViewController::created(const ServerAnswer& answer) {
@@ -225,7 +225,7 @@ void YVCollectViewController::bottom_ok(const fnd::ObjectPtr&) {
     // Kept until the reply: a filing answered after the user left still refreshes the opener.
     auto me = self<YVCollectViewController>();
     ServerRequest{"remember/addOrCancelReme", fnd::Value(std::move(parameters)), ServerRequest::Road::OldStyle}.send(
-        [me](const ServerAnswer& answer) { me->filed(answer); });
+        ServerRequest::answeredEvenIfLost([me](const ServerAnswer& answer) { me->filed(answer); }));
 }
 
 void YVCollectViewController::filed(const ServerAnswer& answer) {

@@ -129,7 +129,7 @@ void YVNotesViewController::submit(const fnd::ObjectPtr&) {
     // The editor stays alive until the reply: a late one still refreshes the opener.
     auto me = self<YVNotesViewController>();
     ServerRequest{Rules::path(save), fnd::Value(Rules::parameters(save, text->text())), ServerRequest::Road::OldStyle}
-        .send([me](const ServerAnswer& answer) { me->answered(answer); });
+        .send(ServerRequest::answeredEvenIfLost([me](const ServerAnswer& answer) { me->answered(answer); }));
 }
 
 void YVNotesViewController::answered(const ServerAnswer& answer) {
