@@ -235,14 +235,17 @@ void YVKaoDianJiangJieDetailViewController::openEditor(const YVLessonList::Lesso
 
 void YVKaoDianJiangJieDetailViewController::favouriteTapped(const YVLessonList::Lesson& lesson) {
     const auto item = itemOf(lesson);
+    using Pass = OneSendAtATime::PassPtr;
     actions_->favourite(item, comeback(), navigationController(), [this, &item, &lesson](bool cancel) {
         if (cancel) {
-            actions_->sendFavourite(
-                item, fnd::bindToOwner<const ServerAnswer&>(
-                          this, [this, lesson](const ServerAnswer& answer) { favouriteCancelled(answer, lesson); }));
+            actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&, Pass>(
+                                              this, [this, lesson](const ServerAnswer& answer, const Pass&) {
+                                                  favouriteCancelled(answer, lesson);
+                                              }));
         } else {
-            actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&>(
-                                              this, &YVKaoDianJiangJieDetailViewController::favouriteAdded));
+            actions_->sendFavourite(
+                item, fnd::bindToOwner<const ServerAnswer&, Pass>(
+                          this, [this](const ServerAnswer& answer, const Pass&) { favouriteAdded(answer); }));
         }
     });
 }
