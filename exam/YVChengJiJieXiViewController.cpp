@@ -226,9 +226,16 @@ std::shared_ptr<ui::ViewController> YVChengJiJieXiViewController::questionScreen
 }
 
 void YVChengJiJieXiViewController::loadOneQuestion(const std::string& questionId) {
+    loadOneQuestion(questionId, nullptr);
+}
+
+void YVChengJiJieXiViewController::loadOneQuestion(const std::string& questionId, std::function<void()> readBack) {
     ServerRequest{"question/getOne", fnd::Dictionary{{"questionId", questionId}}, ServerRequest::Road::OldStyle,
                   ServerRequest::Data::Dictionary}
-        .send(this, &YVChengJiJieXiViewController::oneQuestionArrived);
+        .send(this, [this, readBack = std::move(readBack)](const ServerAnswer& answer) {
+            oneQuestionArrived(answer);
+            if (readBack) readBack();
+        });
 }
 
 void YVChengJiJieXiViewController::oneQuestionArrived(const ServerAnswer& answer) {

@@ -16,6 +16,7 @@
 // and its buttons show the new state.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,8 @@ public:
     void stopTimer() override {}
     void resumeTimer() override {}
     void loadOneQuestion(const std::string& questionId) override;
+    // The same, `readBack` called once the answer has been handled.
+    void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) override;
 
 private:
     void buildViews();

@@ -171,16 +171,17 @@ void QXMocksAnalyzeDetailMediator::collectionFavorite() {
     // GCC 12 warn falsely (-Wrestrict) when optimising.
     if (lesson->remember) lesson->remember->moduleId = std::string(kMockModule);
     const long long lessonId = lesson->id;
-    if (favouritesOnTheirWay_.contains(lessonId)) return;
-    auto refresh = fnd::bindToOwner<bool>(this, [this, lessonId](bool succeeded) {
-        if (succeeded) updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton);
-        else favouritesOnTheirWay_.settled(lessonId);
+    // Taken before the chooser may open instead: then it lands as this returns.
+    auto pass = favouritesOnTheirWay_.take(lessonId);
+    if (!pass) return;
+    auto refresh = fnd::bindToOwner<bool>(this, [this, lessonId, pass](bool succeeded) {
+        if (succeeded) updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton, pass);
+        else pass->land();
     });
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(
         itemOf(*lesson), refreshing(lessonId, kFavouriteButton), currentNavigation(),
-        [this, &hall, lessonId, &refresh](bool cancel) {
-            favouritesOnTheirWay_.setOut(lessonId);
+        [&hall, lessonId, &refresh](bool cancel) {
             if (cancel) {
                 hall->userCancelCollectionQuestionContent(
                     fnd::Dictionary{{"itemType", kLessonType}, {"itemId", lessonId}}, refresh);
@@ -214,14 +215,16 @@ void QXMocksAnalyzeDetailMediator::correctMistake() {
 
 // ---- refresh after a change ----------------------------------------------------------------
 
-void QXMocksAnalyzeDetailMediator::updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex) {
+void QXMocksAnalyzeDetailMediator::updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex,
+                                                                      OnTheirWay<long long>::PassPtr favourite) {
     auto lesson = lessonOnShow();
     if (!lesson || lesson->id != lessonId) {
-        if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(lessonId);
+        if (favourite) favourite->land();
         return;
     }
-    askLessons(this, lesson->categoryId, [this, lessonId, buttonIndex](const ServerAnswer& answer) {
-        if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(lessonId);
+    askLessons(this, lesson->categoryId, [this, lessonId, buttonIndex, favourite](const ServerAnswer& answer) {
+        // Landed first: the lesson is taken below in this same turn.
+        if (favourite) favourite->land();
         const auto lessons = lessonsOf(answer);
         auto fresh =
             std::find_if(lessons.begin(), lessons.end(), [&](const LessonPtr& l) { return l->id == lessonId; });

@@ -19,7 +19,7 @@
 // the button takes that state; a failed refresh says
 // "参考解析更新自己的题目失败" and leaves the button as it was. A lesson's
 // favourite is sent once at a time, until the lesson has been fetched again
-// (QXMocksFavouritesOnTheirWay).
+// (its pass of `favouritesOnTheirWay_` rides with both requests).
 #pragma once
 
 #include <functional>
@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "mocks/QXMocksFavouritesOnTheirWay.h"
+#include "core/OnTheirWay.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/analysis/QXMocksAnalyzeDetailViewController.h"
 #include "platform/mvc/Mediator.h"
@@ -62,8 +62,11 @@ public:
     void correctMistake();
     void checkNoteStatus();
     void checkCollectionFavoriteStatus();
-    // Fetches the lesson again and shows the button's state as the server has it now.
-    void updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex);
+    // Fetches the lesson again and shows the button's state as the server has
+    // it now; `favourite`, the pass of the favourite that asked for it, lands
+    // once the answer has been handled.
+    void updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex,
+                                            OnTheirWay<long long>::PassPtr favourite = nullptr);
 
 private:
     // Each notification heard and what it does.
@@ -77,5 +80,6 @@ private:
 
     std::shared_ptr<QXMocksAnalyzeDetailViewController> screen_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
-    QXMocksFavouritesOnTheirWay favouritesOnTheirWay_;
+    // The lessons whose favourite is on its way, until they have been fetched again.
+    OnTheirWay<long long> favouritesOnTheirWay_;
 };

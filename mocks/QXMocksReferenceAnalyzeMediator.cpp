@@ -254,15 +254,16 @@ void QXMocksReferenceAnalyzeMediator::collectionFavorite() {
     if (!question || !proxy || !proxy->dataModel || !hall) return;
     question->moduleId = proxy->dataModel->moduleId;
     const long long questionId = question->questionId;
-    if (favouritesOnTheirWay_.contains(questionId)) return;
-    auto refresh = fnd::bindToOwner<bool>(this, [this, questionId](bool succeeded) {
-        if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton);
-        else favouritesOnTheirWay_.settled(questionId);
+    // Taken before the chooser may open instead: then it lands as this returns.
+    auto pass = favouritesOnTheirWay_.take(questionId);
+    if (!pass) return;
+    auto refresh = fnd::bindToOwner<bool>(this, [this, questionId, pass](bool succeeded) {
+        if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, pass);
+        else pass->land();
     });
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(itemOf(*question, proxy->dataModel->moduleId), refreshing(questionId, kFavouriteButton),
-                        currentNavigation(), [this, &hall, &question, questionId, &refresh](bool cancel) {
-                            favouritesOnTheirWay_.setOut(questionId);
+                        currentNavigation(), [&hall, &question, questionId, &refresh](bool cancel) {
                             if (cancel) {
                                 hall->userCancelCollectionQuestionContent(
                                     fnd::Dictionary{{"itemType", kQuestionType}, {"itemId", questionId}}, refresh);
@@ -298,16 +299,18 @@ void QXMocksReferenceAnalyzeMediator::userCorrectMistake() {
 
 // ---- refresh after a change ----------------------------------------------------------------
 
-void QXMocksReferenceAnalyzeMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex) {
+void QXMocksReferenceAnalyzeMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex,
+                                                                         OnTheirWay<long long>::PassPtr favourite) {
     auto proxy = analyses();
     if (!proxy) {
-        if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(questionId);
+        if (favourite) favourite->land();
         return;
     }
     proxy->requestUpdateAnalyzeData(
         {questionId}, fnd::bindToOwner<const std::optional<QXMocksReferenceAnalyzeProxy::QuestionsById>&>(
-                          this, [this, questionId, buttonIndex](const auto& questions) {
-                              if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(questionId);
+                          this, [this, questionId, buttonIndex, favourite](const auto& questions) {
+                              // Landed first: the question is taken below in this same turn.
+                              if (favourite) favourite->land();
                               if (!questions) return;
                               auto found = questions->find(questionId);
                               if (found == questions->end() || !found->second) return;

@@ -23,15 +23,15 @@
 // (`type`/`typ` "0"); after a note or a favourite the question is fetched
 // again and its note and favourite are put into every list that has it; a
 // question's favourite is sent once at a time, until it has been fetched
-// again (QXMocksFavouritesOnTheirWay). The share posts the first teacher's
-// analysis link to the share sheet.
+// again (its pass of `favouritesOnTheirWay_` rides with both requests). The
+// share posts the first teacher's analysis link to the share sheet.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "mocks/QXMocksFavouritesOnTheirWay.h"
+#include "core/OnTheirWay.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/QXMocksReferenceAnalyzeProxy.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewController.h"
@@ -60,8 +60,11 @@ public:
     void userCorrectMistake();
     void checkNoteStatus();
     void checkRemberStatus();
-    // Fetches the question again and shows its note or favourite state on the button.
-    void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex);
+    // Fetches the question again and shows its note or favourite state on the
+    // button; `favourite`, the pass of the favourite that asked for it, lands
+    // once the answer has been handled.
+    void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex,
+                                            OnTheirWay<long long>::PassPtr favourite = nullptr);
 
     // The analysis screen: made the first time, then kept and reused.
     std::shared_ptr<QXMocksReferenceAnalyzeViewController> analysisScreen();
@@ -89,7 +92,8 @@ private:
 
     std::shared_ptr<QXMocksReferenceAnalyzeViewController> screen_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
-    QXMocksFavouritesOnTheirWay favouritesOnTheirWay_;
+    // The questions whose favourite is on its way, until they have been fetched again.
+    OnTheirWay<long long> favouritesOnTheirWay_;
     // An opening turns to `mIndex` as the screen appears; a return from the editor does not.
     bool mTurnPage = false;
 };

@@ -414,17 +414,19 @@ void QXShortCutKeyMediator::checkNoteStatus(long long index) {
          kept ? "1" : "0");
 }
 
-void QXShortCutKeyMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected) {
+void QXShortCutKeyMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected,
+                                                               OnTheirWay<long long>::PassPtr favourite) {
     auto data = hallData();
     if (currentIndex() < 0 || !data) {
-        if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(questionId);
+        if (favourite) favourite->land();
         return;
     }
     data->userGetOneQuestionDetails(
         questionId,
         fnd::bindToOwner<const QXOnlineMockExaminationPapersModelPtr&>(
-            this, [this, questionId, buttonIndex, selected](const QXOnlineMockExaminationPapersModelPtr& fresh) {
-                if (buttonIndex == kFavouriteButton) favouritesOnTheirWay_.settled(questionId);
+            this, [this, buttonIndex, selected, favourite](const QXOnlineMockExaminationPapersModelPtr& fresh) {
+                // Landed first: the question is taken below in this same turn.
+                if (favourite) favourite->land();
                 if (!fresh) return;
                 send(kMocksMoreSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(buttonIndex)),
                      fnd::format("%d", selected ? 1 : 0));
@@ -468,17 +470,18 @@ void QXShortCutKeyMediator::collectionFavorite() {
     if (!paper || !question || !data) return;
     question->moduleId = paper->moduleId;
     const long long questionId = question->questionId;
-    if (favouritesOnTheirWay_.contains(questionId)) return;
-    auto turned = [this, questionId](bool selected) {
-        return fnd::bindToOwner<bool>(this, [this, questionId, selected](bool succeeded) {
-            if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, selected);
-            else favouritesOnTheirWay_.settled(questionId);
+    // Taken before the chooser may open instead: then it lands as this returns.
+    auto pass = favouritesOnTheirWay_.take(questionId);
+    if (!pass) return;
+    auto turned = [this, questionId, &pass](bool selected) {
+        return fnd::bindToOwner<bool>(this, [this, questionId, selected, pass](bool succeeded) {
+            if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, selected, pass);
+            else pass->land();
         });
     };
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(itemOf(*question, paper->moduleId), refreshing(questionId, kFavouriteButton),
-                        currentNavigation(), [this, &data, &question, questionId, &turned](bool cancel) {
-                            favouritesOnTheirWay_.setOut(questionId);
+                        currentNavigation(), [&data, &question, questionId, &turned](bool cancel) {
                             if (cancel) {
                                 data->userCancelCollectionQuestionContent(
                                     fnd::Dictionary{{"itemType", "0"}, {"itemId", questionId}}, turned(false));

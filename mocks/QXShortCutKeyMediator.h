@@ -5,8 +5,9 @@
 // extra row sliding in and out, favourite, share, error report and note,
 // and it keeps the row's favourite and note buttons showing the state of
 // the question on show. A question's favourite is sent once at a time:
-// until the question has been read again after it, 收藏 sends nothing
-// (QXMocksFavouritesOnTheirWay).
+// until the question has been read again after it, 收藏 sends nothing (the
+// favourite's pass of `favouritesOnTheirWay_` rides with the request and
+// then with the reading again, so it lands however they end).
 //
 // Pause. A pause stops the clock once (a second pause request while paused
 // changes nothing) and each resume starts it once. The flag is cleared on
@@ -43,8 +44,8 @@
 #include <string>
 #include <vector>
 
+#include "core/OnTheirWay.h"
 #include "core/ServerAnswer.h"
-#include "mocks/QXMocksFavouritesOnTheirWay.h"
 #include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/NotificationTable.h"
@@ -111,7 +112,9 @@ private:
     void noteQuestionContent();
     void checkRemberStatus(long long index);
     void checkNoteStatus(long long index);
-    void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected);
+    // `favourite`: the pass of the favourite whose answer asked for the reading, landed once it has been handled.
+    void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected,
+                                            OnTheirWay<long long>::PassPtr favourite = nullptr);
     // The question as the note editor, the folder chooser and the favourites name it.
     static YVQuestionActions::Item itemOf(const QXOnlineMockExaminationPapersModel& question, long long moduleId);
     // Once the server accepted, the question is read again and its button lit.
@@ -144,5 +147,6 @@ private:
     std::shared_ptr<ui::AlertView> mAlert;
     // The note editor, the error-report editor and the folder chooser.
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
-    QXMocksFavouritesOnTheirWay favouritesOnTheirWay_;
+    // The questions whose favourite is on its way, until they have been read again.
+    OnTheirWay<long long> favouritesOnTheirWay_;
 };

@@ -235,22 +235,29 @@ void YVKaoDianJiangJieDetailViewController::openEditor(const YVLessonList::Lesso
 
 void YVKaoDianJiangJieDetailViewController::favouriteTapped(const YVLessonList::Lesson& lesson) {
     const auto item = itemOf(lesson);
+    using Pass = OneSendAtATime::PassPtr;
     actions_->favourite(item, comeback(), navigationController(), [this, &item, &lesson](bool cancel) {
         if (cancel) {
-            actions_->sendFavourite(
-                item, fnd::bindToOwner<const ServerAnswer&>(
-                          this, [this, lesson](const ServerAnswer& answer) { favouriteCancelled(answer, lesson); }));
+            // The cancel clears the lesson's favourite itself: its pass lands with the answer.
+            actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&, Pass>(
+                                              this, [this, lesson](const ServerAnswer& answer, const Pass&) {
+                                                  favouriteCancelled(answer, lesson);
+                                              }));
         } else {
-            actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&>(
+            actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&, Pass>(
                                               this, &YVKaoDianJiangJieDetailViewController::favouriteAdded));
         }
     });
 }
 
-void YVKaoDianJiangJieDetailViewController::favouriteAdded(const ServerAnswer& answer) {
+void YVKaoDianJiangJieDetailViewController::favouriteAdded(const ServerAnswer& answer, OneSendAtATime::PassPtr pass) {
     if (!YVQuestionActions::favouriteAccepted(answer)) return;
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
-    loadOneQuestion(textfields::textOrEmpty(answer->data()["id"]), "1");
+    // The lesson reads as no favourite until it has been read again: a tap
+    // meanwhile would file it again, refused. The pass rides with the read.
+    loadOneQuestion(textfields::textOrEmpty(answer->data()["id"]), "1", [pass = std::move(pass)] {
+        if (pass) pass->land();
+    });
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteCancelled(const ServerAnswer& answer,
@@ -262,10 +269,18 @@ void YVKaoDianJiangJieDetailViewController::favouriteCancelled(const ServerAnswe
 }
 
 void YVKaoDianJiangJieDetailViewController::loadOneQuestion(const std::string& reqId, const std::string& reqType) {
+    loadOneQuestion(reqId, reqType, nullptr);
+}
+
+void YVKaoDianJiangJieDetailViewController::loadOneQuestion(const std::string& reqId, const std::string& reqType,
+                                                            std::function<void()> readBack) {
     auto self = this->self<YVKaoDianJiangJieDetailViewController>();
     ServerRequest{"resolve/get", fnd::Dictionary{{"reqId", reqId}, {"reqType", reqType}}, ServerRequest::Road::OldStyle,
                   ServerRequest::Data::Dictionary}
-        .send([self](const ServerAnswer& answer) { self->lessonArrived(answer); });
+        .send([self, readBack = std::move(readBack)](const ServerAnswer& answer) {
+            self->lessonArrived(answer);
+            if (readBack) readBack();
+        });
 }
 
 void YVKaoDianJiangJieDetailViewController::lessonArrived(const ServerAnswer& answer) {

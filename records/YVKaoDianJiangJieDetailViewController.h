@@ -17,9 +17,11 @@
 // the lesson again (`loadOneQuestion`); a lesson read again updates only the
 // note and favourite of the lesson in the list with its id, and one not in
 // the list changes nothing. A favourite request in flight is never sent a
-// second time.
+// second time, nor is a favourite filed from the bar until its lesson has
+// been read again (until then the lesson still reads as no favourite).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,13 +105,15 @@ private:
     void loadData();
     void showEmpty();
     void listArrived(const ServerAnswer& answer);
+    // `readBack` is called once the lesson's answer has been handled.
+    void loadOneQuestion(const std::string& reqId, const std::string& reqType, std::function<void()> readBack);
     void lessonArrived(const ServerAnswer& answer);
     YVLessonList::Lesson lessonOnScreen() const;
     YVQuestionActions::Item itemOf(const YVLessonList::Lesson& lesson) const;
     YVQuestionActions::Comeback comeback();
     void openEditor(const YVLessonList::Lesson& lesson, bool isCorr);
     void favouriteTapped(const YVLessonList::Lesson& lesson);
-    void favouriteAdded(const ServerAnswer& answer);
+    void favouriteAdded(const ServerAnswer& answer, OneSendAtATime::PassPtr pass);
     void favouriteCancelled(const ServerAnswer& answer, const YVLessonList::Lesson& lesson);
     void showLessonAgain(long index);
 

@@ -71,9 +71,13 @@ private:
         if (favouriteReloading_) return;
         const auto shown = item();
         actions->favourite(shown, comeback(), navigationController(), [this, &shown](bool cancel) {
-            actions->sendFavourite(
-                shown, fnd::bindToOwner<const ServerAnswer&>(this, cancel ? &YVRecordItemScreen::favouriteCancelled
-                                                                          : &YVRecordItemScreen::favouriteAdded));
+            // The favourite's pass lands with the answer: from there on the
+            // flag keeps the button still until the item has been read again.
+            actions->sendFavourite(shown, fnd::bindToOwner<const ServerAnswer&, OneSendAtATime::PassPtr>(
+                                              this, [this, cancel](const ServerAnswer& answer, const auto&) {
+                                                  if (cancel) favouriteCancelled(answer);
+                                                  else favouriteAdded(answer);
+                                              }));
         });
     }
 

@@ -255,13 +255,24 @@ void YVXingCeLianXiDetailViewController::lianxiPlistFileWrite(const fnd::Value& 
 }
 
 void YVXingCeLianXiDetailViewController::loadOneQuestion(const std::string& questionId) {
-    YVOneQuestionRequest::make(questionId).send(this, [this](const ServerAnswer& answer) {
-        if (!answer) return;
-        auto fresh = YVXingCeDetail::withDict(answer->data());
-        long shown = slots.refreshNoteAndFavourite(*fresh).value_or(0);
-        pager_->reloadData();
-        tubiaoShowWithIndex(shown);
-    });
+    loadOneQuestion(questionId, nullptr);
+}
+
+void YVXingCeLianXiDetailViewController::loadOneQuestion(const std::string& questionId,
+                                                         std::function<void()> readBack) {
+    YVOneQuestionRequest::make(questionId)
+        .send(this, [this, readBack = std::move(readBack)](const ServerAnswer& answer) {
+            oneQuestionArrived(answer);
+            if (readBack) readBack();
+        });
+}
+
+void YVXingCeLianXiDetailViewController::oneQuestionArrived(const ServerAnswer& answer) {
+    if (!answer) return;
+    auto fresh = YVXingCeDetail::withDict(answer->data());
+    long shown = slots.refreshNoteAndFavourite(*fresh).value_or(0);
+    pager_->reloadData();
+    tubiaoShowWithIndex(shown);
 }
 
 void YVXingCeLianXiDetailViewController::tubiaoShowWithIndex(long index) {

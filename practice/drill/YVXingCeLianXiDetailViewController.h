@@ -29,6 +29,7 @@
 // other features' screens set them through PracticeRunPage.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -93,8 +94,10 @@ public:
     fnd::Value datiArray() const;
 
     // --- operations
-    // Re-reads one question's note and favourite ("question/getOne").
+    // Re-reads one question's note and favourite ("question/getOne"); the
+    // second form calls `readBack` once the answer has been handled.
     void loadOneQuestion(const std::string& questionId) override;
+    void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) override;
     // Shows the note and favourite state of a slot in the toolbar.
     void tubiaoShowWithIndex(long index);
     // Opens the progress panel over the pages (the bar's 进度).
@@ -179,6 +182,7 @@ private:
     // `generation`: the slots' numbering when the page was asked for.
     ServerRequest pageRequest(long page) const;
     void pageArrived(long page, unsigned generation, const ServerAnswer& answer);
+    void oneQuestionArrived(const ServerAnswer& answer);
     void loadNextPageDataWithNextPage(long page);
     void savePosition();
     void makeToolbar();

@@ -364,20 +364,30 @@ void YVTimedDetailViewController::tubiaoShowWithIndex(long index) {
 // ---- one question again ---------------------------------------------------------
 
 void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId) {
-    YVOneQuestionRequest::make(questionId).send(this, [this](const ServerAnswer& answer) {
-        if (answer) {
-            oneQuestionArrived(answer->data());
-            return;
-        }
-        const ServerError& error = answer.error();
-        if (!error.failed()) {
-            ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr("加载失败") : "加载失败");
-            return;
-        }
-        std::string text = oneQuestionFailureText();
-        if (text.empty()) fnd::logWarning("question/getOne failed: %@", error.summary());
-        else ui::StatusHUD::showErrorWithStatus(text);
-    });
+    loadOneQuestion(questionId, nullptr);
+}
+
+void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId, std::function<void()> readBack) {
+    YVOneQuestionRequest::make(questionId)
+        .send(this, [this, readBack = std::move(readBack)](const ServerAnswer& answer) {
+            oneQuestionAnswered(answer);
+            if (readBack) readBack();
+        });
+}
+
+void YVTimedDetailViewController::oneQuestionAnswered(const ServerAnswer& answer) {
+    if (answer) {
+        oneQuestionArrived(answer->data());
+        return;
+    }
+    const ServerError& error = answer.error();
+    if (!error.failed()) {
+        ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr("加载失败") : "加载失败");
+        return;
+    }
+    std::string text = oneQuestionFailureText();
+    if (text.empty()) fnd::logWarning("question/getOne failed: %@", error.summary());
+    else ui::StatusHUD::showErrorWithStatus(text);
 }
 
 void YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& fresh) {

@@ -39,6 +39,7 @@
 // `loadOneQuestion` with an id no held question has changes nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,8 +142,10 @@ public:
     // Redraws the toolbar's note and favourite icons for the question at the position.
     void tubiaoShowWithIndex(long index);
 
-    // Reads one question again and takes over its favourite and note.
+    // Reads one question again and takes over its favourite and note; the
+    // second form calls `readBack` once the answer has been handled.
     void loadOneQuestion(const std::string& questionId) override;
+    void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) override;
 
     // The back button: stops the countdown and asks before leaving; nothing
     // while a hand-in is on its way (the question goes when one goes out).
@@ -257,6 +260,7 @@ private:
     ui::ViewPtr makePage(long row, const std::shared_ptr<ui::ScrollView>& holder);
     // Where the pages record their picks: the subject's saved-paper store.
     std::shared_ptr<AnswerSink> answerSink();
+    void oneQuestionAnswered(const ServerAnswer& answer);
     void oneQuestionArrived(const fnd::Value& question);
     void showEmptyPaper();
 

@@ -167,10 +167,17 @@ void YVQuestionActions::sendHostFavourite(const std::shared_ptr<YVQuestionAction
     if (showsProgress) ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
     std::weak_ptr<YVQuestionActionsHost> weakHost = host;
     // The texts show even when the screen has gone; only the refresh needs it.
-    sendFavourite(item, [weakHost, questionId = item.id, cancel, showsProgress](const ServerAnswer& answer) {
+    sendFavourite(item, [weakHost, questionId = item.id, cancel, showsProgress](const ServerAnswer& answer,
+                                                                                OneSendAtATime::PassPtr pass) {
         if (answer) {
             ui::StatusHUD::showSuccessWithStatus(cancel ? "取消收藏！" : answer->respDesc());
-            if (auto host = weakHost.lock()) host->loadOneQuestion(questionId);
+            // Until the question has been read again its record still says
+            // what this favourite was sent from: a tap meanwhile would send the
+            // same add or cancel again, refused. The pass rides with the read.
+            auto readBack = [pass] {
+                if (pass) pass->land();
+            };
+            if (auto host = weakHost.lock()) host->loadOneQuestion(questionId, readBack);
         } else if (hasReply(answer)) {
             ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
         } else if (showsProgress) {
@@ -188,13 +195,13 @@ fnd::Value YVQuestionActions::favouriteParameters(const Item& item) {
     return fnd::Dictionary{{"typ", item.typ}, {idKey, item.id}, {"moduleId", item.moduleId}, {"favoriteId", ""}};
 }
 
-bool YVQuestionActions::sendFavourite(const Item& item, std::function<void(const ServerAnswer&)> done) {
+bool YVQuestionActions::sendFavourite(const Item& item, FavouriteDone done) {
     auto pass = favourites_.take();
     if (!pass) return false;
     // The answer reaches `done` whether or not these actions still live: a
     // screen that wants it only while it lives binds it to itself.
     ServerRequest{"remember/addOrCancelReme", favouriteParameters(item), ServerRequest::Road::OldStyle}.send(
-        OneSendAtATime::landing<const ServerAnswer&>(std::move(pass), std::move(done)));
+        OneSendAtATime::handingOn<const ServerAnswer&>(std::move(pass), std::move(done)));
     return true;
 }
 

@@ -9,7 +9,9 @@
 // folder chooser call once the server has accepted a change.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/YVOneQuestionLoader.h"
 #include "questions/records/YVXingCeDetail.h"
@@ -33,4 +35,12 @@ public:
     // time left, not paused by the candidate).
     virtual void stopTimer() = 0;
     virtual void resumeTimer() = 0;
+
+    using YVOneQuestionLoader::loadOneQuestion;
+    // Reads the question again as `loadOneQuestion(questionId)` does and calls
+    // `readBack` once the answer has been handled, whatever it was. A read
+    // whose callback is let go without running (the screen gone, the reply
+    // never handed back) lets `readBack` go uncalled with it: the actions'
+    // favourite waits on it, and what it holds must go then.
+    virtual void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) = 0;
 };

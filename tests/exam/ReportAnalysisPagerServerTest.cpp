@@ -12,6 +12,7 @@
 #include "records/YVCollectViewController.h"
 #include "records/YVNotesViewController.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace qd::test {
 namespace {
@@ -78,6 +79,30 @@ TEST_F(ReportAnalysisPagerServerTest, AFavouriteIsFiledAndDroppedAsAReportAnalys
     ASSERT_TRUE(driver.tapText("收藏"));
     ASSERT_TRUE(runUntil([&] { return !favouriteShown(pager) && networkIdle(); }));
     EXPECT_FALSE(lastRequest("remember/addOrCancelReme")["data"]["id"].stringValue().empty()) << "a removal";
+    driver.step(3);
+}
+
+// Until the question has been read again after the cancel, its record still
+// says it is a favourite: a tap then would cancel again (refused). It sends
+// nothing, and once the question has been read again 收藏 files it anew.
+TEST_F(ReportAnalysisPagerServerTest, ATapWhileTheQuestionIsReadAgainSendsNothing) {
+    auto pager = openPager(false);
+    ASSERT_TRUE(pager);
+    ASSERT_TRUE(driver.tapText("收藏"));
+    ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) && networkIdle(); }));
+    const std::size_t reads = requestCount("question/getOne");
+    holdNextReplies(server(), "question/getOne", {SampleReply::slow(0)});
+    ASSERT_TRUE(driver.tapText("收藏"));
+    ASSERT_TRUE(serverReaches([&] { return requestCount("question/getOne") == reads + 1; }));
+    ASSERT_TRUE(driver.tapText("收藏"));
+    EXPECT_EQ(ServerRequest::inFlight(), 1) << "only the question read again";
+
+    ASSERT_EQ(releaseHeld(server(), "question/getOne"), 1);
+    ASSERT_TRUE(runUntil([&] { return !favouriteShown(pager) && networkIdle(); }));
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 2u) << "filed, cancelled once";
+    ASSERT_TRUE(driver.tapText("收藏"));
+    ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) && networkIdle(); }));
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 3u);
     driver.step(3);
 }
 

@@ -22,6 +22,7 @@
 #include "records/YVLessonList.h"
 #include "records/YVNotesViewController.h"
 #include "tests/questions/toolbar/ToolbarTest.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/support/Patience.h"
 
 namespace {
@@ -436,6 +437,23 @@ TEST_F(LessonPagerTest, AFavouriteInFlightIsNotSentAgain) {
     ASSERT_TRUE(runUntil([&] { return pager->bottomView()->isFavouriteLit(); }));
     EXPECT_EQ(requestCount("remember/addOrCancelReme"), 1u);
     EXPECT_EQ(statusKind(), ui::StatusHUD::Kind::Success) << "not the server's refusal of a second add";
+}
+
+// Filed, the lesson reads as no favourite until it has been read again: a
+// tap then would file it again (refused). It sends nothing.
+TEST_F(LessonPagerTest, ATapWhileTheFiledLessonIsReadAgainSendsNothing) {
+    auto pager = open();
+    ASSERT_TRUE(pager);
+    const std::size_t reads = requestCount("resolve/get");
+    qd::test::holdNextReplies(server(), "resolve/get", {SampleReply::slow(0)});
+    tapBar(*pager, YVRecordBar::kFavouriteTag);
+    ASSERT_TRUE(serverReaches([&] { return requestCount("resolve/get") == reads + 1; }));
+    tapBar(*pager, YVRecordBar::kFavouriteTag);
+    EXPECT_EQ(ServerRequest::inFlight(), 1) << "only the lesson read again";
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "resolve/get"), 1);
+    ASSERT_TRUE(runUntil([&] { return pager->bottomView()->isFavouriteLit() && networkIdle(); }));
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 1u);
 }
 
 TEST_F(LessonPagerTest, RefusedFavouritesShowTheServersWordsAndChangeNothing) {

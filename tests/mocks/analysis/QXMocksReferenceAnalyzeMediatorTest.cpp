@@ -188,6 +188,28 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, AFavouriteTapWhileTheQuestionIsFetch
     EXPECT_EQ(requestCount("remember/add"), 2u);
 }
 
+// A reply nobody hands back lets its callback go uncalled: the favourite's
+// pass goes with it, whether the favourite's own answer or the question's
+// fetch again was lost, and 收藏 sends again at the next tap.
+TEST_F(QXMocksReferenceAnalyzeMediatorTest, AFavouriteWhoseAnswerIsNeverHandedBackLeavesTheButtonWorking) {
+    using Proxy = QXMocksReferenceAnalyzeProxy;
+    openAndSettle(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification);
+    // Refusals go to the error road, and nothing there hands them back.
+    WQClient::getInstance()->removeMediator("QXUserRequestErrorCodeMediator");
+    const SampleReply refused = SampleReply::withBody(fnd::Dictionary{{"respCode", "2005"}, {"respDesc", "稍后再试"}});
+    auto favouritesSent = [&] { return requestCount("remember/add") + requestCount("remember/cancel"); };
+    for (const char* lost : {"remember/add", Proxy::kRefreshPath}) {
+        SCOPED_TRACE(lost);
+        const std::size_t sent = favouritesSent();
+        const std::size_t asked = requestCount(lost);
+        server().setNextReply(lost, refused);
+        tapBar(2);
+        ASSERT_TRUE(runUntil([&] { return requestCount(lost) == asked + 1 && networkIdle(); }));
+        tapBar(2);
+        ASSERT_TRUE(runUntil([&] { return favouritesSent() == sent + 2 && networkIdle(); })) << "the next tap sends";
+    }
+}
+
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, NoteChooserAndErrorReportOpenAsAQuestion) {
     openAndSettle(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification);
     const auto shown = mediator()->questionOnShow();

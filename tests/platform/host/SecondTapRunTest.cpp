@@ -4,7 +4,9 @@
 // (and then comes 1.5 s late), and the script taps the control, then again
 // at its place 50 ms after. The server receives one request, and what the
 // screen shows afterwards follows the server's state: one comment more, the
-// one question left of the wrong-question book as the whole book.
+// one question left of the wrong-question book as the whole book. A
+// question's favourite stays out until the question has been read again:
+// 收藏 tapped while that reading's answer is held sends nothing.
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "tests/platform/host/AppRun.h"
+#include "tests/platform/host/ReleasingRun.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/support/HeldReplies.h"
 #include "tests/support/TestEnvironment.h"
@@ -113,5 +116,32 @@ INSTANTIATE_TEST_SUITE_P(
                                     kPracticeValues, "remember/addOrCancelReme", true},
                       SecondTapCase{"wrongQuestionRemoved", {"study/wrong-question-removed-once"}, {}, "wrong/remove"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class FavouriteReadBackRunTest : public qd::test::PlatformTest {};
+
+// The cancel answered at once, the question's reading again held: 收藏
+// tapped meanwhile would send the cancel again from the record as it was
+// (refused, "收藏不存在" said over the cancel's success).
+TEST_F(FavouriteReadBackRunTest, ATapWhileTheQuestionIsReadAgainSendsNothing) {
+    SampleServer server;
+    AppRun app(home(), server);
+    app.storeDefault("ISEnableChooseCollectField", "0");
+    // The question read again after the favourite, then after the cancel (held).
+    server.setNextReply("question/getOne", SampleReply::slow(0));
+    holdNextReplies(server, "question/getOne", {SampleReply::slow(0)});
+    const std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}, {"prefix", "read-back"}};
+    std::string steps = AppRun::logInSteps();
+    for (const auto& script : onAQuestion("study/favourite-tapped-while-read-again"))
+        steps += scriptFile(script, values);
+    ASSERT_EQ(qd::test::runReleasing(app, server, steps, "question/getOne", {"expect #footer_收藏.png 30"}), 0)
+        << app.logText();
+
+    // A cancel names the favourite record ("id"); an add does not.
+    const fnd::Value favourites = server.requests("remember/addOrCancelReme");
+    std::vector<bool> cancels;
+    for (const auto& request : favourites.array()) cancels.push_back(request["data"].dictionary().contains("id"));
+    EXPECT_EQ(cancels, (std::vector<bool>{false, true, false})) << "filed, cancelled once, filed anew";
+    EXPECT_EQ(app.logText().find("收藏不存在"), std::string::npos) << "no second cancel refused";
+}
 
 }  // namespace

@@ -2,9 +2,12 @@
 // paper screens do, with the rules those screens give them, over a list of
 // records, and notes every call the actions make on it ("stopTimer",
 // "loadOneQuestion 1011", …) in order. Whether a clock then runs is the
-// real screens' rule and is tested on them.
+// real screens' rule and is tested on them. It reads nothing: a reading
+// again is over at once, or, with `holdsReadBacks`, once the case calls
+// or drops what `readBacks` keeps.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,12 +54,19 @@ public:
     void stopTimer() override { calls.push_back("stopTimer"); }
     void resumeTimer() override { calls.push_back("resumeTimer"); }
     void loadOneQuestion(const std::string& questionId) override { calls.push_back("loadOneQuestion " + questionId); }
+    void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) override {
+        loadOneQuestion(questionId);
+        if (holdsReadBacks) readBacks.push_back(std::move(readBack));
+        else if (readBack) readBack();
+    }
 
     QuestionScreen kind() const { return kind_; }
 
     std::shared_ptr<YVQuestionActions> actions;
     std::vector<std::shared_ptr<YVXingCeDetail>> records;
     std::vector<std::string> calls;
+    bool holdsReadBacks = false;
+    std::vector<std::function<void()>> readBacks;
     std::size_t currentIndex = 0;
     // The paper's own module id (set before the view loads).
     std::string moduleId = "3";

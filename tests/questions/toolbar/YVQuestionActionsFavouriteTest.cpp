@@ -62,6 +62,36 @@ TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavourites
     }
 }
 
+// Until the host has read the question again, its record still says what
+// the favourite was sent from: a tap meanwhile sends nothing. The reading
+// ends the wait however it ends, its callback run or let go uncalled.
+TEST_F(ToolbarFavouriteTest, AnAcceptedFavouriteWaitsForTheQuestionToBeReadAgain) {
+    struct Case {
+        const char* name;
+        void (*end)(std::vector<std::function<void()>>& readBacks);
+    } cases[] = {
+        {"read", [](auto& readBacks) { readBacks.front()(); }},
+        {"let go uncalled", [](auto& readBacks) { readBacks.clear(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto host = open(Screen::Practice);
+        host->holdsReadBacks = true;
+        tapFavourite(*host);
+        ASSERT_EQ(host->readBacks.size(), 1u);
+        const std::size_t sent = requestCount("remember/addOrCancelReme");
+
+        host->actions->favourite();
+        EXPECT_EQ(ServerRequest::inFlight(), 0) << "nothing sent while the question is read again";
+        c.end(host->readBacks);
+        host->readBacks.clear();
+        tapFavourite(*host);
+        EXPECT_EQ(requestCount("remember/addOrCancelReme"), sent + 1) << "sent once the reading has ended";
+        navigation->popViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
+
 struct FailureCase {
     const char* name;
     Screen screen;

@@ -60,9 +60,9 @@ TEST_F(QuestionActionsItemTest, OneAtATimeSendsNothingWhileARequestIsOut) {
     const Item item = bankItem();
     const std::size_t before = requestCount("remember/addOrCancelReme");
     int answers = 0;
-    EXPECT_TRUE(actions->sendFavourite(item, [&](const ServerAnswer&) { ++answers; }));
+    EXPECT_TRUE(actions->sendFavourite(item, [&](const ServerAnswer&, const auto&) { ++answers; }));
     EXPECT_TRUE(actions->favouriteInFlight());
-    EXPECT_FALSE(actions->sendFavourite(item, [&](const ServerAnswer&) { ++answers; }));
+    EXPECT_FALSE(actions->sendFavourite(item, [&](const ServerAnswer&, const auto&) { ++answers; }));
     ASSERT_TRUE(runUntil([&] { return answers == 1 && networkIdle(); }));
     EXPECT_EQ(requestCount("remember/addOrCancelReme"), before + 1);
     EXPECT_FALSE(actions->favouriteInFlight());
@@ -71,10 +71,29 @@ TEST_F(QuestionActionsItemTest, OneAtATimeSendsNothingWhileARequestIsOut) {
     ASSERT_TRUE(runUntil([&] { return !actions->favouriteInFlight() && networkIdle(); }));
 }
 
+// A screen that reads its item again after the answer keeps the pass it is
+// handed: no favourite goes until it lets the pass go, however it does.
+TEST_F(QuestionActionsItemTest, APassKeptPastTheAnswerHoldsTheNextFavouriteUntilItIsLetGo) {
+    auto actions = YVQuestionActions::forItems();
+    const Item item = bankItem();
+    OneSendAtATime::PassPtr kept;
+    ASSERT_TRUE(actions->sendFavourite(
+        item, [&](const ServerAnswer&, OneSendAtATime::PassPtr pass) { kept = std::move(pass); }));
+    ASSERT_TRUE(runUntil([&] { return kept != nullptr && networkIdle(); }));
+    EXPECT_TRUE(actions->favouriteInFlight()) << "out past its answer";
+    EXPECT_FALSE(actions->sendFavourite(item, nullptr));
+    // Dropped without landing, as a reading's callback let go uncalled drops it.
+    kept.reset();
+    EXPECT_FALSE(actions->favouriteInFlight());
+    EXPECT_TRUE(actions->sendFavourite(item, nullptr));
+    ASSERT_TRUE(runUntil([&] { return !actions->favouriteInFlight() && networkIdle(); }));
+}
+
 TEST_F(QuestionActionsItemTest, TheAnswerReachesItsCallbackAfterTheActionsHaveGone) {
     auto actions = YVQuestionActions::forItems();
     bool answered = false;
-    ASSERT_TRUE(actions->sendFavourite(bankItem(), [&](const ServerAnswer& answer) { answered = answer.ok(); }));
+    ASSERT_TRUE(
+        actions->sendFavourite(bankItem(), [&](const ServerAnswer& answer, const auto&) { answered = answer.ok(); }));
     actions.reset();
     EXPECT_TRUE(runUntil([&] { return answered && networkIdle(); }));
 }
