@@ -32,7 +32,6 @@ public:
         void land() {
             if (auto out = std::exchange(out_, {}).lock()) out->erase(key_);
         }
-        const Key& key() const { return key_; }
 
     private:
         std::weak_ptr<std::set<Key>> out_;
@@ -46,7 +45,6 @@ public:
         return std::make_shared<Pass>(out_, key);
     }
     bool contains(const Key& key) const { return out_->contains(key); }
-    bool empty() const { return out_->empty(); }
 
 private:
     // Shared with the passes, which may outlive the table.
