@@ -39,6 +39,18 @@ constexpr double kPageHeight = 5000;
 
 double screenWidth() { return ui::Screen::mainScreen().bounds().size.width; }
 
+// What a reading that brought nothing says: a refusal its text ("加载失败"
+// when it has none), data of another shape "加载失败", and a failed
+// transfer `failedText`, logged either way ("" only logs it).
+void sayNotLoaded(const std::string& path, const ServerError& error, const std::string& failedText) {
+    if (!error.failed()) {
+        ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr("加载失败") : "加载失败");
+        return;
+    }
+    fnd::logWarning("%@ failed: %@", path, error.summary());
+    if (!failedText.empty()) ui::StatusHUD::showErrorWithStatus(failedText);
+}
+
 }  // namespace
 
 void YVTimedDetailViewController::outlets(ui::OutletTable<YVTimedDetailViewController>& outletTable) {
@@ -228,17 +240,8 @@ void YVTimedDetailViewController::load(const std::string& path, const fnd::Value
                                        const std::string& failedText) {
     ServerRequest{path, parameters, ServerRequest::Road::OldStyle, shape}.send(
         this, [path, arrived = std::move(arrived), failedText](const ServerAnswer& answer) {
-            if (answer) {
-                arrived(answer->data());
-                return;
-            }
-            const ServerError& error = answer.error();
-            if (!error.failed()) {
-                ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr("加载失败") : "加载失败");
-                return;
-            }
-            fnd::logWarning("%@ failed: %@", path, error.summary());
-            if (!failedText.empty()) ui::StatusHUD::showErrorWithStatus(failedText);
+            if (answer) arrived(answer->data());
+            else sayNotLoaded(path, answer.error(), failedText);
         });
 }
 
@@ -257,7 +260,7 @@ void YVTimedDetailViewController::questionsLoaded(const fnd::Value& questionDict
     if (YVTimedHandIn::isOnItsWay(subjectId)) {
         // Handed in from a screen left meanwhile: neither offered back nor
         // handed in again before that answer has come.
-        NavigationAccess::toastInTheMiddle(YVTimedHandIn::kOnItsWay, 3.0);
+        NavigationAccess::toastInTheMiddle(YVTimedHandIn::kOnItsWay, YVTimedHandIn::kPassingSeconds);
         leaveAfterDiscard();
         return;
     }
@@ -376,18 +379,8 @@ void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId,
 }
 
 void YVTimedDetailViewController::oneQuestionAnswered(const ServerAnswer& answer) {
-    if (answer) {
-        oneQuestionArrived(answer->data());
-        return;
-    }
-    const ServerError& error = answer.error();
-    if (!error.failed()) {
-        ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr("加载失败") : "加载失败");
-        return;
-    }
-    std::string text = oneQuestionFailureText();
-    if (text.empty()) fnd::logWarning("question/getOne failed: %@", error.summary());
-    else ui::StatusHUD::showErrorWithStatus(text);
+    if (answer) oneQuestionArrived(answer->data());
+    else sayNotLoaded("question/getOne", answer.error(), oneQuestionFailureText());
 }
 
 void YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& fresh) {

@@ -47,9 +47,6 @@ OnTheirWay<long long>& handInsOnTheirWay() {
 
 long long subjectKey(const std::string& subjectId) { return fnd::Value(subjectId).integerValue(); }
 
-// A passing word stays long enough to read a sentence.
-constexpr double kPassingSeconds = 3.0;
-
 }  // namespace
 
 std::shared_ptr<YVTimedHandIn> YVTimedHandIn::forTest(const std::shared_ptr<YVTimedCountdown>& countdown,

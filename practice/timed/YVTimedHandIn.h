@@ -66,6 +66,8 @@ public:
     static constexpr long kHandedInAlertTag = 6;
     // Said where an attempt is opened, or handed in, while its hand-in is on its way.
     static constexpr const char* kOnItsWay = "这份答卷正在交卷，请稍后再来";
+    // Seconds a passing word of a hand-in stays: long enough to read a sentence.
+    static constexpr double kPassingSeconds = 3.0;
     // Said of a failed hand-in whose screen has gone: kept, or not.
     static constexpr const char* kFailedAfterLeaving =
         "刚才的交卷没有成功，答案和剩余时间已保存，再次进入可恢复并重新交卷";
