@@ -104,9 +104,7 @@ void QXOnlineMockDetailsViewController::buildViews() {
 void QXOnlineMockDetailsViewController::handlePayNotification(const mvc::Notification& notification) {
     if (notification.name() != kPayOrderSuccessNotification) return;
     hasPaySuccessNotification = true;
-    // The outcome names the mock paid for; without a name it is taken for the mock on show.
-    if (!notification.type().empty()) paidMockId = fnd::Value(notification.type()).integerValue();
-    else paidMockId = mOnlineMockModel ? std::optional<long long>(mOnlineMockModel->id_) : std::nullopt;
+    paidMockId = mockOfOutcome(notification);
     if (isViewLoaded() && view()->window()) showMock();
 }
 

@@ -16,6 +16,12 @@ void QXOnlineMockScreen::checkMediator() {
         {kPayOrderSuccessNotification, kPayOrderFailureNotification});
 }
 
+std::optional<long long> QXOnlineMockScreen::mockOfOutcome(const mvc::Notification& notification) const {
+    if (!notification.type().empty()) return fnd::Value(notification.type()).integerValue();
+    if (mOnlineMockModel) return mOnlineMockModel->id_;
+    return std::nullopt;
+}
+
 void QXOnlineMockScreen::setUpScreen(const std::string& screenTitle) {
     title = screenTitle;
     navigationItem()->title = title;

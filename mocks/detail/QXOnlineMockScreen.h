@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/EasyMediator.h"
@@ -35,6 +36,11 @@ protected:
     // The title on the bar; the view starts under the bar, on the forms' grey.
     void setUpScreen(const std::string& screenTitle);
     virtual void handlePayNotification(const mvc::Notification& notification) = 0;
+    // The mock a payment outcome is for: the one its type names, else the mock on show.
+    std::optional<long long> mockOfOutcome(const mvc::Notification& notification) const;
+    bool isOutcomeOfShownMock(const mvc::Notification& notification) const {
+        return mOnlineMockModel && mockOfOutcome(notification) == mOnlineMockModel->id_;
+    }
 
 private:
     std::shared_ptr<EasyMediator> _mpMediator;

@@ -140,9 +140,7 @@ void QXOnlineSiguUpViewController::handlePayNotification(const mvc::Notification
     // The one form shows one mock at a time: an outcome of another mock's
     // order (an earlier sign-up, answered while this one is on show) is not
     // this form's to say.
-    if (!notification.type().empty() &&
-        (!mOnlineMockModel || fnd::Value(notification.type()).integerValue() != mOnlineMockModel->id_))
-        return;
+    if (!isOutcomeOfShownMock(notification)) return;
     mPhoneNumberStr = textfields::textOrEmpty(notification.body());
     updateContent(notification.name() == kPayOrderSuccessNotification);
 }
