@@ -85,6 +85,22 @@ protected:
             << app.logText();
         return server.requests(kHallHandIn);
     }
+
+    // The test opened and the script run, its hand-in held and let go as a
+    // 503 as the step `failed` starts; then a new start restores the attempt
+    // and hands it in. The server's hand-ins, of which the first run sent one.
+    fnd::Value testFailedThenRestored(const std::string& script, const std::string& failed) {
+        SampleServer server;
+        AppRun app(home(), server);
+        holdNextReplies(server, kTestHandIn, {unavailable()});
+        const std::map<std::string, std::string> shots{{"shots", app.snapshotFolder().string()}};
+        const std::string openTheTest = scriptFile("timed/open-leaf-test", shots);
+        const std::string steps = AppRun::logInSteps() + openTheTest + scriptFile(script, shots);
+        EXPECT_EQ(runReleasing(app, server, steps, kTestHandIn, {failed}), 0) << app.logText();
+        EXPECT_EQ(server.requests(kTestHandIn).count(), 1u) << "one hand-in while it was out";
+        EXPECT_EQ(app.runScript(openTheTest + scriptFile("timed/restore-and-hand-in"), 240), 0) << app.logText();
+        return server.requests(kTestHandIn);
+    }
 };
 
 TEST_F(HandInInFlightRunTest, TheHallTakesNoTouchWhileItsHandInIsOutAndAFailedOneGivesItBack) {
@@ -150,17 +166,7 @@ TEST_F(HandInInFlightRunTest, TheTestTakesNoOptionTapWhileItsHandInIsOutAndSaysW
 // would throw the answers away) and the failure's words that they are kept
 // hold: the next start offers them back and hands them in.
 TEST_F(HandInInFlightRunTest, TheTestDoesNotLeaveByItsBackWhileItsHandInIsOutAndKeepsWhatAFailedOneSays) {
-    SampleServer server;
-    AppRun app(home(), server);
-    holdNextReplies(server, kTestHandIn, {unavailable()});
-    const std::map<std::string, std::string> shots{{"shots", app.snapshotFolder().string()}};
-    const std::string openTheTest = scriptFile("timed/open-leaf-test", shots);
-    const std::string steps =
-        AppRun::logInSteps() + openTheTest + scriptFile("timed/back-while-the-hand-in-is-out", shots);
-    ASSERT_EQ(runReleasing(app, server, steps, kTestHandIn, {kFailedStep}), 0) << app.logText();
-
-    ASSERT_EQ(app.runScript(openTheTest + scriptFile("timed/restore-and-hand-in"), 240), 0) << app.logText();
-    const fnd::Value handIns = server.requests(kTestHandIn);
+    const fnd::Value handIns = testFailedThenRestored("timed/back-while-the-hand-in-is-out", kFailedStep);
     ASSERT_EQ(handIns.count(), 2u);
     EXPECT_EQ(testChoices(handIns.at(1)), (std::vector<std::string>{"1", "0"})) << "the two picks, kept";
 }
@@ -171,18 +177,7 @@ TEST_F(HandInInFlightRunTest, TheTestDoesNotLeaveByItsBackWhileItsHandInIsOutAnd
 // comes stands over no other screen as an alert, and its word that the
 // answers are kept holds: the next start offers them back and hands them in.
 TEST_F(HandInInFlightRunTest, ATestOpenedAgainWhileItsHandInIsOutIsNotHandedInTwiceAndAFailureAfterLeavingIsKept) {
-    SampleServer server;
-    AppRun app(home(), server);
-    holdNextReplies(server, kTestHandIn, {unavailable()});
-    const std::map<std::string, std::string> shots{{"shots", app.snapshotFolder().string()}};
-    const std::string openTheTest = scriptFile("timed/open-leaf-test", shots);
-    const std::string steps =
-        AppRun::logInSteps() + openTheTest + scriptFile("timed/opened-again-while-handing-in", shots);
-    ASSERT_EQ(runReleasing(app, server, steps, kTestHandIn, {kFailedAfterLeavingStep}), 0) << app.logText();
-    EXPECT_EQ(server.requests(kTestHandIn).count(), 1u) << "one hand-in while it was out";
-
-    ASSERT_EQ(app.runScript(openTheTest + scriptFile("timed/restore-and-hand-in"), 240), 0) << app.logText();
-    const fnd::Value handIns = server.requests(kTestHandIn);
+    const fnd::Value handIns = testFailedThenRestored("timed/opened-again-while-handing-in", kFailedAfterLeavingStep);
     ASSERT_EQ(handIns.count(), 2u);
     EXPECT_EQ(testChoices(handIns.at(1)), (std::vector<std::string>{"1", "2"})) << "B and C, kept";
     EXPECT_EQ(handIns.at(1)["data"]["doQuestion"]["startTime"], handIns.at(0)["data"]["doQuestion"]["startTime"])

@@ -68,9 +68,7 @@ TEST_F(FavouriteReadBackTest, ATapWhileTheQuestionIsReadAgainSendsNothing) {
     }
     for (bool paper : {false, true}) {
         SCOPED_TRACE(paper ? "paper" : "test");
-        std::shared_ptr<YVTimedDetailViewController> timed;
-        if (paper) timed = openPaper();
-        else timed = openTimedTest();
+        auto timed = openTimed(paper);
         ASSERT_TRUE(timed);
         cancelReadBackThenFileAgain(*timed);
         navigation->popToRootViewControllerAnimated(false);

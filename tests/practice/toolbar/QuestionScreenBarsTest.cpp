@@ -57,9 +57,7 @@ TEST_F(QuestionScreenBarsTest, ThePracticeBarsReadAsTheirScreensNeedThem) {
 TEST_F(QuestionScreenBarsTest, TheTimedBarsReadAlikeWithTheirMorePanelAboveTheRightEnd) {
     for (bool paper : {false, true}) {
         SCOPED_TRACE(paper ? "paper" : "test");
-        std::shared_ptr<YVTimedDetailViewController> screen;
-        if (paper) screen = openPaper();
-        else screen = openTimedTest();
+        auto screen = openTimed(paper);
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->toolbar()->captions(), (std::vector<std::string>{"答题卡", "暂停", "交卷", "笔记", "更多"}));
         expectAlongTheBottom(*screen, *screen->toolbar());
@@ -122,9 +120,7 @@ TEST_F(QuestionScreenBarsTest, TwoTapsOnPauseStopAndRestartTheClockWithPictureCa
     };
     for (const Step& step : {Step{false, "test_stop", "test_restart"}, Step{true, "Exam_stop", "Exam_restart"}}) {
         services::AnalyticsService::shared().reset();
-        std::shared_ptr<YVTimedDetailViewController> screen;
-        if (step.paper) screen = openPaper();
-        else screen = openTimedTest();
+        auto screen = openTimed(step.paper);
         ASSERT_TRUE(screen);
         auto pause = screen->toolbar()->buttonFor("pause");
         auto icon = screen->toolbar()->iconFor("pause");

@@ -156,6 +156,11 @@ protected:
         EXPECT_TRUE(runUntil([&] { return !paper->data.empty(); }));
         return paper;
     }
+    // One of the timed twins: the paper or the test.
+    std::shared_ptr<YVTimedDetailViewController> openTimed(bool paper) {
+        if (paper) return openPaper();
+        return openTimedTest();
+    }
 
     // Question elements of the leaf 实词辨析, as "question/practice" gives them.
     fnd::Value bankQuestions(std::size_t count) {
