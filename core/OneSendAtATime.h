@@ -13,10 +13,10 @@
 //   request.send(OneSendAtATime::landing<const ServerAnswer&>(
 //       pass, fnd::bindToOwner<const ServerAnswer&>(this, &Screen::answered)));
 //
-// A send whose answer changes what the control reads only once the screen
-// has read its item again (a favourite) hands the pass on instead
-// (`handingOn`), to the reading again, so that no second tap goes out from
-// the state the first one was sent from.
+// A send after whose answer the screen reads its item again (a favourite)
+// hands the pass on instead (`handingOn`), to the reading again, so that no
+// reading sent before a second tap's send lands after it with what the
+// server held before.
 #pragma once
 
 #include <functional>

@@ -38,6 +38,14 @@ YVXingCeDetailPtr YVAnalysisList::currentQuestion() const {
     return shown_.empty() ? nullptr : shown_[static_cast<std::size_t>(current_)];
 }
 
+bool YVAnalysisList::takeChange(const std::string& questionId, const YVStudyRecordChange& change) {
+    auto inData = std::find_if(data_.begin(), data_.end(),
+                               [&](const auto& entry) { return entry && entry->isQuestion(questionId); });
+    if (inData == data_.end()) return false;
+    (*inData)->takeChange(change);
+    return true;
+}
+
 YVXingCeDetailPtr YVAnalysisList::takeFresh(const YVXingCeDetailPtr& fresh) {
     if (!fresh) return nullptr;
     auto inData =

@@ -33,6 +33,9 @@ public:
     // lists hold it). Gives the question that matched (the first question
     // when none did), nothing without questions.
     YVXingCeDetailPtr takeFresh(const YVXingCeDetailPtr& fresh);
+    // What the server's answer to a question's favourite or note left, taken
+    // by the first question with that id. False when none has it.
+    bool takeChange(const std::string& questionId, const YVStudyRecordChange& change);
 
     static bool answeredWrong(const YVXingCeDetail& question) { return question.isRight.integerValue() == 0; }
 

@@ -229,18 +229,29 @@ void YVChengJiJieXiViewController::loadOneQuestion(const std::string& questionId
     loadOneQuestion(questionId, nullptr);
 }
 
-void YVChengJiJieXiViewController::loadOneQuestion(const std::string& questionId, std::function<void()> readBack) {
+void YVChengJiJieXiViewController::loadOneQuestion(const std::string& questionId,
+                                                   std::function<void(bool read)> readBack) {
     ServerRequest{"question/getOne", fnd::Dictionary{{"questionId", questionId}}, ServerRequest::Road::OldStyle,
                   ServerRequest::Data::Dictionary}
         .send(this, [this, readBack = std::move(readBack)](const ServerAnswer& answer) {
-            oneQuestionArrived(answer);
-            if (readBack) readBack();
+            const bool read = oneQuestionArrived(answer);
+            if (readBack) readBack(read);
         });
 }
 
-void YVChengJiJieXiViewController::oneQuestionArrived(const ServerAnswer& answer) {
-    if (!answer) return;
-    list_.takeFresh(YVXingCeDetail::withDict(answer->data()));
+bool YVChengJiJieXiViewController::oneQuestionArrived(const ServerAnswer& answer) {
+    if (!answer) return false;
+    auto fresh = YVXingCeDetail::withDict(answer->data());
+    auto taken = list_.takeFresh(fresh);
+    pager_->reloadData();
+    setIcons(list_.currentQuestion());
+    return taken && taken->questionId.integerValue() == fresh->questionId.integerValue();
+}
+
+void YVChengJiJieXiViewController::studyRecordChanged(const std::string& questionId,
+                                                      const YVStudyRecordChange& change) {
+    // The report's records are these: what it shows when opened again agrees.
+    if (!list_.takeChange(questionId, change)) return;
     pager_->reloadData();
     setIcons(list_.currentQuestion());
 }

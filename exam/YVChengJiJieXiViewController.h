@@ -84,14 +84,15 @@ public:
     void resumeTimer() override {}
     void loadOneQuestion(const std::string& questionId) override;
     // The same, `readBack` called once the answer has been handled.
-    void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) override;
+    void loadOneQuestion(const std::string& questionId, std::function<void(bool read)> readBack) override;
+    void studyRecordChanged(const std::string& questionId, const YVStudyRecordChange& change) override;
 
 private:
     void buildViews();
     void buildBar(double top, double width);
     void setIcons(const YVXingCeDetailPtr& question);
     void setToggleFace();
-    void oneQuestionArrived(const ServerAnswer& answer);
+    bool oneQuestionArrived(const ServerAnswer& answer);
 
     YVAnalysisList list_;
     std::shared_ptr<YVQuestionActions> actions_;

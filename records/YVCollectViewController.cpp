@@ -230,13 +230,18 @@ void YVCollectViewController::bottom_ok(const fnd::ObjectPtr&) {
 
 void YVCollectViewController::filed(const ServerAnswer& answer) {
     filing_ = false;
+    // The opener hears what the filing left however it ended: filed under
+    // the answer's id; refused ("该题已收藏": its star was stale) and read
+    // again; or, without a reply, read before the next tap.
+    if (auto change = YVStudyRecordChange::ofFavourite(answer, false)) {
+        Opener::refreshFirst(*this, Opener::kFilingOrder, questionId, *change);
+    }
     if (!answer) {
         if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
         else fnd::logWarning("Error: %@", answer.error().textOr(""));
         return;
     }
-    // The opener first, then the callback: the mediators' callbacks expect nothing else.
-    Opener::refreshFirst(*this, Opener::kFilingOrder, questionId);
+    // The callback after the opener: the mediators' callbacks expect nothing else.
     if (callback) callback();
     auto navigation = navigationController();
     if (navigation && navigation->topViewController().get() == this) (void)navigation->popViewControllerAnimated(true);

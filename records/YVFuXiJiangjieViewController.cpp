@@ -39,10 +39,13 @@ void YVFuXiJiangjieViewController::viewDidLoad() {
     }
     title = titleName;
     navigationItem()->title = titleName;
+    readId_ = resolveId;
+    readType_ = reqType;
     if (!detail) {
         loadData();
         return;
     }
+    nameTheLessonItself();
     loadLesson(YVLessonHtml::kHandedFontSize);
     createUI();
 }
@@ -51,16 +54,18 @@ void YVFuXiJiangjieViewController::viewDidLoad() {
 
 void YVFuXiJiangjieViewController::loadData() {
     if (practiseItem) practiseItem->enabled = false;
-    ServerRequest{"resolve/get", fnd::Dictionary{{"reqId", resolveId}, {"reqType", reqType}},
+    ServerRequest{"resolve/get", fnd::Dictionary{{"reqId", readId_}, {"reqType", readType_}},
                   ServerRequest::Road::OldStyle, ServerRequest::Data::Dictionary}
         .send(this, &YVFuXiJiangjieViewController::lessonArrived);
 }
 
 void YVFuXiJiangjieViewController::lessonArrived(const ServerAnswer& answer) {
-    favouriteReloadEnded();
-    if (!hasReply(answer)) return;  // a transport failure changes nothing
     if (!answer) {
-        showEmpty();
+        // A transport failure changes nothing; a refused first reading leaves
+        // nothing to show, a refused later one the lesson shown.
+        if (hasReply(answer) && !detail) showEmpty();
+        if (detail && practiseItem) practiseItem->enabled = true;
+        itemReadAgain(false);
         return;
     }
     // A progress box goes; a message already showing (the server's word on
@@ -68,8 +73,18 @@ void YVFuXiJiangjieViewController::lessonArrived(const ServerAnswer& answer) {
     if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
     const bool first = detail == nullptr;
     detail = YVKaoDianJiangjie::withDict(answer->data());
+    nameTheLessonItself();
     if (first) loadLesson(YVLessonHtml::kFetchedFontSize);
     createUI();
+    itemReadAgain(true);
+}
+
+void YVFuXiJiangjieViewController::nameTheLessonItself() {
+    // Later readings name the lesson by its own id: the favourite or note
+    // entry it was opened by may be gone by then (cancelled on this page).
+    if (!detail || detail->idText().empty()) return;
+    readId_ = detail->idText();
+    readType_ = kLessonReqType;
 }
 
 void YVFuXiJiangjieViewController::showEmpty() {
@@ -161,13 +176,15 @@ YVQuestionActions::Item YVFuXiJiangjieViewController::item() const {
     item.noteId = detail->noteIdText();
     item.favourite = detail->isFavourite();
     item.rememberId = detail->rememberIdText();
+    item.favouriteMayBeStale = detail->remember && detail->remember->mayBeStale;
+    item.noteMayBeStale = detail->note && detail->note->mayBeStale;
     return item;
 }
 
 YVQuestionActions::Comeback YVFuXiJiangjieViewController::comeback() {
     return {
         [self = self<YVFuXiJiangjieViewController>()](YVStudyRecordOpeners& opener) { opener.setFuxiJiangjieVC(self); },
-        nullptr};
+        nullptr, nullptr};
 }
 
 void YVFuXiJiangjieViewController::favouriteFiled(const ServerAnswer& answer) {

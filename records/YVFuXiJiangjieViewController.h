@@ -12,6 +12,7 @@
 // score report), fetched with "resolve/get" and shown in 17-point type.
 // The note editor and the folder chooser call `loadData` once they saved:
 // the lesson is read again, its note block and bar redrawn, the HTML kept.
+// Once a lesson is shown, it is read again by its own id (request type "3").
 #pragma once
 
 #include <memory>
@@ -37,6 +38,8 @@ class YVFuXiJiangjieViewController : public YVRecordItemScreen<YVKaoDianJiangjie
 public:
     // The module id sent with the lesson's notes, reports and favourites.
     static constexpr const char* kModuleId = "5";
+    // The request type that names a lesson by its own id.
+    static constexpr const char* kLessonReqType = "3";
     // The note block's height without a note, and above and below the note text.
     static constexpr double kNoteBlockPadding = 59;
     // The width the note text is measured in.
@@ -50,7 +53,7 @@ public:
     // "resolve/get" with the pair; the page is rebuilt from the reply.
     void loadData() override;
     // Title, note block and bar from `detail`.
-    void createUI();
+    void createUI() override;
     // Practises the lesson's category (nothing while no lesson is shown).
     void jiangjie(const fnd::ObjectPtr& sender);
 
@@ -92,6 +95,8 @@ public:
 
 private:
     void lessonArrived(const ServerAnswer& answer);
+    // Later readings name the lesson by its id.
+    void nameTheLessonItself();
     void showEmpty();
     void loadLesson(double fontSize);
     void showNote();
@@ -104,6 +109,9 @@ private:
     // The server's word on the favourite stays while the lesson is read again.
     void favouriteFiled(const ServerAnswer& answer) override;
 
+    // The pair "resolve/get" is sent with: the opener's, then the lesson's own id.
+    std::string readId_;
+    std::string readType_;
     bool lessonLoaded_ = false;
     // Takes the loading text away once the engine painted the lesson at its new size.
     std::shared_ptr<YVLessonPaintWatch> paintWatch_ = std::make_shared<YVLessonPaintWatch>();

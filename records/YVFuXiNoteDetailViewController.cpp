@@ -51,12 +51,16 @@ void YVFuXiNoteDetailViewController::loadData() {
 }
 
 void YVFuXiNoteDetailViewController::questionArrived(const ServerAnswer& answer) {
-    favouriteReloadEnded();
     // A refusal leaves the page as it was (the request helper has had its
     // say on the code); a transport failure was logged.
-    if (!answer) return;
-    detail = YVXingCeDetail::withDict(answer->data());
-    createUI();
+    if (answer) {
+        detail = YVXingCeDetail::withDict(answer->data());
+        createUI();
+    } else if (detail && lessonsItem) {
+        // The page shown stays, and so does its way to the lessons.
+        lessonsItem->enabled = true;
+    }
+    itemReadAgain(answer.ok());
 }
 
 // ---- building ------------------------------------------------------------------------------
@@ -108,6 +112,8 @@ YVQuestionActions::Item YVFuXiNoteDetailViewController::item() const {
     }
     item.favourite = detail->remember && detail->remember->isFavourite();
     if (detail->remember) item.rememberId = textfields::textOrEmpty(detail->remember->id1);
+    item.favouriteMayBeStale = detail->remember && detail->remember->mayBeStale;
+    item.noteMayBeStale = detail->note1 && detail->note1->mayBeStale;
     return item;
 }
 
@@ -115,7 +121,7 @@ YVQuestionActions::Comeback YVFuXiNoteDetailViewController::comeback() {
     // The editor and the chooser read the question again here.
     return {
         [self = self<YVFuXiNoteDetailViewController>()](YVStudyRecordOpeners& opener) { opener.setFuxiNoteVC(self); },
-        nullptr};
+        nullptr, nullptr};
 }
 
 // ---- the lessons -------------------------------------------------------------------------

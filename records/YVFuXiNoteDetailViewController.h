@@ -48,7 +48,7 @@ public:
     // "question/getOne" by `questionId`; the page is rebuilt from the reply.
     void loadData() override;
     // The question page and the bar's lights from `detail`.
-    void createUI();
+    void createUI() override;
     // The exam-point lessons of the question's first category.
     void lianxi(const fnd::ObjectPtr& sender = nullptr);
 

@@ -13,6 +13,7 @@
 #include "platform/ui/StatusHUD.h"
 #include "records/YVKaoDianJiangJieView.h"
 #include "records/YVKaoDianJiangjie.h"
+#include "records/YVStudyRecordOpener.h"
 #include "shell/HexColor.h"
 
 QD_REGISTER_UI_CLASS(YVKaoDianJiangJieDetailViewController);
@@ -217,6 +218,8 @@ YVQuestionActions::Item YVKaoDianJiangJieDetailViewController::itemOf(const YVLe
     item.noteId = lesson->noteIdText();
     item.favourite = lesson->isFavourite();
     item.rememberId = lesson->rememberIdText();
+    item.favouriteMayBeStale = lesson->remember && lesson->remember->mayBeStale;
+    item.noteMayBeStale = lesson->note && lesson->note->mayBeStale;
     return item;
 }
 
@@ -224,10 +227,15 @@ YVQuestionActions::Comeback YVKaoDianJiangJieDetailViewController::comeback() {
     return {[self = self<YVKaoDianJiangJieDetailViewController>()](YVStudyRecordOpeners& opener) {
                 opener.setJiexiDetailVC(self);
             },
-            nullptr};
+            nullptr, nullptr};
 }
 
 void YVKaoDianJiangJieDetailViewController::openEditor(const YVLessonList::Lesson& lesson, bool isCorr) {
+    // A note whose id is not known would be saved as a second note.
+    if (!isCorr && lesson->note && lesson->note->mayBeStale) {
+        readLessonFirst(lesson, YVQuestionActions::kNoteNotRead, [this, lesson] { openEditor(lesson, false); });
+        return;
+    }
     // An error report refreshes nothing: only a note gets the way back.
     actions_->openEditor(itemOf(lesson), isCorr, isCorr ? YVQuestionActions::Comeback{} : comeback(),
                          navigationController());
@@ -235,37 +243,66 @@ void YVKaoDianJiangJieDetailViewController::openEditor(const YVLessonList::Lesso
 
 void YVKaoDianJiangJieDetailViewController::favouriteTapped(const YVLessonList::Lesson& lesson) {
     const auto item = itemOf(lesson);
+    // Acting on a favourite that may be stale would send what was done already.
+    if (item.favouriteMayBeStale) {
+        if (actions_->favouriteInFlight()) return;
+        readLessonFirst(lesson, YVQuestionActions::kFavouriteNotRead, [this, lesson] { favouriteTapped(lesson); });
+        return;
+    }
     using Pass = OneSendAtATime::PassPtr;
-    actions_->favourite(item, comeback(), navigationController(), [this, &item, &lesson](bool cancel) {
-        if (cancel) {
-            // The cancel clears the lesson's favourite itself: its pass lands with the answer.
-            actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&, Pass>(
-                                              this, [this, lesson](const ServerAnswer& answer, const Pass&) {
-                                                  favouriteCancelled(answer, lesson);
-                                              }));
-        } else {
-            actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&, Pass>(
-                                              this, &YVKaoDianJiangJieDetailViewController::favouriteAdded));
+    actions_->favourite(item, comeback(), navigationController(), [this, &item](bool cancel) {
+        actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&, Pass>(
+                                          this, [this, cancel, id = item.id](const ServerAnswer& answer, Pass pass) {
+                                              favouriteAnswered(answer, cancel, id, std::move(pass));
+                                          }));
+    });
+}
+
+void YVKaoDianJiangJieDetailViewController::favouriteAnswered(const ServerAnswer& answer, bool cancel,
+                                                              const std::string& lessonId,
+                                                              OneSendAtATime::PassPtr pass) {
+    const bool accepted = YVQuestionActions::favouriteAccepted(answer);
+    if (accepted) ui::StatusHUD::showSuccessWithStatus(cancel ? "取消收藏！" : answer->respDesc());
+    auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
+    if (!change) return;
+    // The answer decides the lesson's star, whatever becomes of the reading.
+    studyRecordChanged(lessonId, *change);
+    // An accepted cancel leaves nothing to read; an add is read again by its
+    // new favourite record, a refusal by the lesson's id. The pass rides with
+    // the reading: one sent before a second favourite must not land after it.
+    if (!change->readAgain || (accepted && cancel)) return;
+    const bool byRecord = accepted && !change->id.empty();
+    loadOneQuestion(byRecord ? change->id : lessonId, byRecord ? "1" : YVStudyRecordOpener::kLessonReqType,
+                    [pass = std::move(pass)](bool) {
+                        if (pass) pass->land();
+                    });
+}
+
+void YVKaoDianJiangJieDetailViewController::readLessonFirst(const YVLessonList::Lesson& lesson, const char* notRead,
+                                                            std::function<void()> then) {
+    if (readingFirst_) return;
+    readingFirst_ = true;
+    ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
+    auto read = fnd::bindToOwner<bool>(this, [this, lesson, notRead, then = std::move(then)](bool wasRead) {
+        readingFirst_ = false;
+        if (!wasRead) {
+            ui::StatusHUD::showErrorWithStatus(notRead);
+            return;
         }
+        if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
+        // The candidate may have paged on meanwhile: act only on the lesson read.
+        auto shown = lessonOnScreen();
+        if (shown && shown->id1.integerValue() == lesson->id1.integerValue()) then();
     });
+    loadOneQuestion(lesson->idText(), YVStudyRecordOpener::kLessonReqType, std::move(read));
 }
 
-void YVKaoDianJiangJieDetailViewController::favouriteAdded(const ServerAnswer& answer, OneSendAtATime::PassPtr pass) {
-    if (!YVQuestionActions::favouriteAccepted(answer)) return;
-    ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
-    // The lesson reads as no favourite until it has been read again: a tap
-    // meanwhile would file it again, refused. The pass rides with the read.
-    loadOneQuestion(textfields::textOrEmpty(answer->data()["id"]), "1", [pass = std::move(pass)] {
-        if (pass) pass->land();
-    });
-}
-
-void YVKaoDianJiangJieDetailViewController::favouriteCancelled(const ServerAnswer& answer,
-                                                               const YVLessonList::Lesson& lesson) {
-    if (!YVQuestionActions::favouriteAccepted(answer)) return;
-    ui::StatusHUD::showSuccessWithStatus("取消收藏！");
-    lesson->remember = std::make_shared<YVRemember>();
-    showLessonAgain(YVLessonList::indexOfLesson(data, lesson->id1));
+void YVKaoDianJiangJieDetailViewController::studyRecordChanged(const std::string& lessonId,
+                                                               const YVStudyRecordChange& change) {
+    const long index = YVLessonList::indexOfLesson(data, fnd::Value(lessonId));
+    if (index < 0) return;
+    data[index]->takeChange(change);
+    showLessonAgain(index);
 }
 
 void YVKaoDianJiangJieDetailViewController::loadOneQuestion(const std::string& reqId, const std::string& reqType) {
@@ -273,28 +310,29 @@ void YVKaoDianJiangJieDetailViewController::loadOneQuestion(const std::string& r
 }
 
 void YVKaoDianJiangJieDetailViewController::loadOneQuestion(const std::string& reqId, const std::string& reqType,
-                                                            std::function<void()> readBack) {
+                                                            std::function<void(bool read)> readBack) {
     auto self = this->self<YVKaoDianJiangJieDetailViewController>();
     ServerRequest{"resolve/get", fnd::Dictionary{{"reqId", reqId}, {"reqType", reqType}}, ServerRequest::Road::OldStyle,
                   ServerRequest::Data::Dictionary}
         .send([self, readBack = std::move(readBack)](const ServerAnswer& answer) {
-            self->lessonArrived(answer);
-            if (readBack) readBack();
+            const bool read = self->lessonArrived(answer);
+            if (readBack) readBack(read);
         });
 }
 
-void YVKaoDianJiangJieDetailViewController::lessonArrived(const ServerAnswer& answer) {
+bool YVKaoDianJiangJieDetailViewController::lessonArrived(const ServerAnswer& answer) {
     if (!answer) {
         if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
-        return;
+        return false;
     }
     auto fresh = YVKaoDianJiangjie::withDict(answer->data());
     // Only a lesson of this pager takes the news; any other changes nothing.
     const long index = YVLessonList::indexOfLesson(data, fresh->id1);
-    if (index < 0) return;
+    if (index < 0) return false;
     data[index]->remember = fresh->remember;
     data[index]->note = fresh->note;
     showLessonAgain(index);
+    return true;
 }
 
 void YVKaoDianJiangJieDetailViewController::showLessonAgain(long index) {

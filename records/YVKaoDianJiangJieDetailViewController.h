@@ -13,12 +13,15 @@
 // an empty list shows "内容为空", and an empty category list sends nothing
 // and shows "内容为空" at once.
 //
-// The note editor and the folder chooser, once the server accepted, read
-// the lesson again (`loadOneQuestion`); a lesson read again updates only the
-// note and favourite of the lesson in the list with its id, and one not in
-// the list changes nothing. A favourite request in flight is never sent a
-// second time, nor is a favourite filed from the bar until its lesson has
-// been read again (until then the lesson still reads as no favourite).
+// What the server's answer to a lesson's favourite or note left is the
+// lesson's at once (`studyRecordChanged`, from the bar, the note editor or
+// the folder chooser); the lesson is then read again (`loadOneQuestion`),
+// which updates only the note and favourite of the lesson in the list with
+// its id (one not in the list changes nothing). A favourite request in
+// flight is never sent a second time, nor another favourite until its lesson
+// has been read again. Where an answer did not say (a refusal, no reply),
+// the lesson's favourite or note may be stale: the next tap reads the lesson
+// first (by its id, request type "3") and acts on what it says.
 #pragma once
 
 #include <functional>
@@ -60,6 +63,8 @@ public:
 
     // Reads one lesson again ("resolve/get") and takes over its note and favourite.
     void loadOneQuestion(const std::string& reqId, const std::string& reqType) override;
+    // What the server's answer to a lesson's favourite or note left, shown at once.
+    void studyRecordChanged(const std::string& lessonId, const YVStudyRecordChange& change) override;
     // The footer's icons and captions for the lesson at the index.
     void tubiaoShowWithIndex(long index);
     // The page on screen from the pager's offset, then the footer for it.
@@ -105,16 +110,20 @@ private:
     void loadData();
     void showEmpty();
     void listArrived(const ServerAnswer& answer);
-    // `readBack` is called once the lesson's answer has been handled.
-    void loadOneQuestion(const std::string& reqId, const std::string& reqType, std::function<void()> readBack);
-    void lessonArrived(const ServerAnswer& answer);
+    // `readBack` is called once the lesson's answer has been handled: true
+    // when a lesson of the list was read.
+    void loadOneQuestion(const std::string& reqId, const std::string& reqType, std::function<void(bool read)> readBack);
+    bool lessonArrived(const ServerAnswer& answer);
+    // Reads the lesson on screen first, then runs `then` if it was read and
+    // is still on screen; else says `notRead`.
+    void readLessonFirst(const YVLessonList::Lesson& lesson, const char* notRead, std::function<void()> then);
+    void favouriteAnswered(const ServerAnswer& answer, bool cancel, const std::string& lessonId,
+                           OneSendAtATime::PassPtr pass);
     YVLessonList::Lesson lessonOnScreen() const;
     YVQuestionActions::Item itemOf(const YVLessonList::Lesson& lesson) const;
     YVQuestionActions::Comeback comeback();
     void openEditor(const YVLessonList::Lesson& lesson, bool isCorr);
     void favouriteTapped(const YVLessonList::Lesson& lesson);
-    void favouriteAdded(const ServerAnswer& answer, OneSendAtATime::PassPtr pass);
-    void favouriteCancelled(const ServerAnswer& answer, const YVLessonList::Lesson& lesson);
     void showLessonAgain(long index);
 
     std::shared_ptr<YVQuestionPager> pager_;
@@ -122,4 +131,6 @@ private:
     std::shared_ptr<ui::Control> lianxiControl_;
     std::shared_ptr<YVRecordShare> share_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
+    // A tap waits for its lesson to be read first.
+    bool readingFirst_ = false;
 };

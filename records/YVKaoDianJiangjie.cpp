@@ -37,3 +37,10 @@ std::string YVKaoDianJiangjie::noteIdText() const { return note ? textfields::te
 std::string YVKaoDianJiangjie::rememberIdText() const {
     return remember ? textfields::textOrEmpty(remember->id1) : std::string();
 }
+
+void YVKaoDianJiangjie::takeChange(const YVStudyRecordChange& change) {
+    if (!remember) remember = std::make_shared<YVRemember>();
+    if (!note) note = std::make_shared<YVNote>();
+    remember->takeChange(change);
+    note->takeChange(change);
+}

@@ -24,6 +24,10 @@ public:
     // The lesson is one of the candidate's favourites.
     bool isFavourite() const { return remember && remember->isFavourite(); }
 
+    // What the server's answer to a change of the lesson's favourite or note
+    // left, taken into `remember` and `note`.
+    void takeChange(const YVStudyRecordChange& change);
+
     // The fields as the lesson screens show and send them: a text as it is,
     // a number as its decimal text, anything else (nil, null) the empty text.
     std::string idText() const;

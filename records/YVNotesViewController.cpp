@@ -129,11 +129,21 @@ void YVNotesViewController::submit(const fnd::ObjectPtr&) {
     // The editor stays alive until the reply: a late one still refreshes the opener.
     auto me = self<YVNotesViewController>();
     ServerRequest{Rules::path(save), fnd::Value(Rules::parameters(save, text->text())), ServerRequest::Road::OldStyle}
-        .send(ServerRequest::answeredEvenIfLost([me](const ServerAnswer& answer) { me->answered(answer); }));
+        .send(ServerRequest::answeredEvenIfLost(
+            [me, sent = text->text()](const ServerAnswer& answer) { me->answered(answer, sent); }));
 }
 
-void YVNotesViewController::answered(const ServerAnswer& answer) {
+void YVNotesViewController::answered(const ServerAnswer& answer, const std::string& sentText) {
     saving_ = false;
+    // What the save left goes to the opener however it ended: an accepted
+    // note shows as sent, a refused one (its record perhaps stale: a note
+    // deleted elsewhere) is read again, and one without a reply is read
+    // before the next edit. An error report changes nothing on the item.
+    if (!isCorr) {
+        if (auto change = YVStudyRecordChange::ofNote(answer, sentText, noteID)) {
+            Opener::refreshFirst(*this, Opener::kNoteOrder, questionId, *change);
+        }
+    }
     if (answer) {
         accepted();
     } else if (hasReply(answer)) {
@@ -147,7 +157,6 @@ void YVNotesViewController::answered(const ServerAnswer& answer) {
 
 void YVNotesViewController::accepted() {
     ui::StatusHUD::showSuccessWithStatus(Rules::kSavedMessage);
-    if (!isCorr) Opener::refreshFirst(*this, Opener::kNoteOrder, questionId);
     if (callback) callback();
     // Only while the editor is on top: a reply after the user left pops nothing else.
     auto navigation = navigationController();

@@ -80,7 +80,7 @@ private:
     void keyboardWillShow(const fnd::Notification& notification);
     void keyboardWillHide(const fnd::Notification& notification);
     void showCounter();
-    void answered(const ServerAnswer& answer);
+    void answered(const ServerAnswer& answer, const std::string& sentText);
     void accepted();
 
     bool saving_ = false;

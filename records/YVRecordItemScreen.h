@@ -1,22 +1,29 @@
 // What the single lesson page (YVFuXiJiangjieViewController) and the note
 // detail of one question (YVFuXiNoteDetailViewController) do alike with the
 // one item they show, a record of class Record with a favourite record
-// (`remember`): the item handed over (`setDetail`, nothing asked) or read
-// by the screen; the record bar along the bottom and the share; and the
-// bar's note, error report and favourite through YVQuestionActions' item
+// (`remember`) and a note: the item handed over (`setDetail`, nothing asked)
+// or read by the screen; the record bar along the bottom and the share; and
+// the bar's note, error report and favourite through YVQuestionActions' item
 // forms. The editor gets the screen's way back for a note, none for an
-// error report (it does not change the page). A favourite filed makes the
-// screen read its item again (`loadData`), and until that arrives
-// (`favouriteReloadEnded`) the favourite button sends nothing, as the item
-// still reads as no favourite; a favourite dropped clears the record's
-// favourite at once.
+// error report (it does not change the page).
+//
+// What the server's answer to a favourite or a note left is the item's at
+// once (`studyRecordChanged`): filed under the answer's id, cancelled, the
+// note as sent. A favourite filed or refused makes the screen read its item
+// again (`loadData`), and until that has been handled (`itemReadAgain`) the
+// favourite button sends nothing. Where the answer did not say, the item's
+// favourite or note may be stale: the next tap reads the item first and
+// acts on what it says.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/ServerAnswer.h"
 #include "core/YVPageDataLoader.h"
 #include "platform/foundation/OwnerBound.h"
+#include "platform/ui/StatusHUD.h"
 #include "platform/ui/ViewController.h"
 #include "questions/records/YVRemember.h"
 #include "questions/toolbar/YVQuestionActions.h"
@@ -27,6 +34,19 @@ template <class Record>
 class YVRecordItemScreen : public ui::ViewController, public YVPageDataLoader, public YVRecordBarDelegate {
 public:
     void setDetail(std::shared_ptr<Record> value) { detail = std::move(value); }
+
+    // What the server's answer to the item's favourite or note left, shown
+    // at once; an answer about another item changes nothing.
+    void studyRecordChanged(const std::string& itemId, const YVStudyRecordChange& change) override {
+        if (!detail || fnd::Value(itemId).integerValue() != fnd::Value(item().id).integerValue()) return;
+        detail->takeChange(change);
+        using Kind = YVStudyRecordChange::Kind;
+        const bool note = change.kind == Kind::NoteSaved || change.kind == Kind::NoteMayBeStale;
+        if (note) createUI();
+        else if (bottomView) bottomView->setFavouriteLit(detail->remember && detail->remember->isFavourite());
+    }
+    // The page and the bar's lights from `detail`.
+    virtual void createUI() = 0;
 
     bool recordBarHasItem(const YVRecordBar&) override { return detail != nullptr; }
     void recordBar_didChooseAction(YVRecordBar&, Action action) override {
@@ -49,8 +69,22 @@ protected:
         if (bottomView) bottomView->placeAlongBottom(view());
         share = std::make_shared<YVRecordShare>(this->template weakSelf<ui::ViewController>());
     }
-    // The item read again has arrived (or failed): the favourite button acts again.
-    void favouriteReloadEnded() { favouriteReloading_ = false; }
+    // The item read again has been handled, `read` when it arrived: the
+    // favourite button acts again, and a tap that waited for the reading
+    // acts on what it says (or says that it could not be read).
+    void itemReadAgain(bool read) {
+        favouriteReloading_ = false;
+        const Waiting waited = std::exchange(waiting_, Waiting::Nothing);
+        if (waited == Waiting::Nothing) return;
+        if (!read) {
+            ui::StatusHUD::showErrorWithStatus(waited == Waiting::Note ? YVQuestionActions::kNoteNotRead
+                                                                       : YVQuestionActions::kFavouriteNotRead);
+            return;
+        }
+        if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
+        if (waited == Waiting::Note) openEditor(false);
+        else toggleFavourite();
+    }
 
     // The item as the actions name it, and the editor's and chooser's way back to the screen.
     virtual YVQuestionActions::Item item() const = 0;
@@ -62,38 +96,52 @@ protected:
     std::shared_ptr<YVQuestionActions> actions = YVQuestionActions::forItems();
 
 private:
+    // A tap that waits for the item to be read first.
+    enum class Waiting { Nothing, Note, Favourite };
+
     void openEditor(bool isCorr) {
+        if (!detail || waiting_ != Waiting::Nothing) return;
+        // A note whose id is not known would be saved as a second note.
+        if (!isCorr && item().noteMayBeStale) return readFirst(Waiting::Note);
         actions->openEditor(item(), isCorr, isCorr ? YVQuestionActions::Comeback{} : comeback(),
                             navigationController());
     }
 
     void toggleFavourite() {
-        if (favouriteReloading_) return;
+        if (!detail || favouriteReloading_ || waiting_ != Waiting::Nothing) return;
         const auto shown = item();
+        // Acting on a favourite that may be stale would send what was done already.
+        if (shown.favouriteMayBeStale) return readFirst(Waiting::Favourite);
         actions->favourite(shown, comeback(), navigationController(), [this, &shown](bool cancel) {
             // The favourite's pass lands with the answer: from there on the
             // flag keeps the button still until the item has been read again.
-            actions->sendFavourite(shown, fnd::bindToOwner<const ServerAnswer&, OneSendAtATime::PassPtr>(
-                                              this, [this, cancel](const ServerAnswer& answer, const auto&) {
-                                                  if (cancel) favouriteCancelled(answer);
-                                                  else favouriteAdded(answer);
-                                              }));
+            actions->sendFavourite(shown,
+                                   fnd::bindToOwner<const ServerAnswer&, OneSendAtATime::PassPtr>(
+                                       this, [this, cancel, id = shown.id](const ServerAnswer& answer, const auto&) {
+                                           favouriteAnswered(answer, cancel, id);
+                                       }));
         });
     }
 
-    void favouriteAdded(const ServerAnswer& answer) {
-        if (!YVQuestionActions::favouriteAccepted(answer)) return;
-        favouriteFiled(answer);
-        // The item read again carries the new favourite record.
+    void favouriteAnswered(const ServerAnswer& answer, bool cancel, const std::string& itemId) {
+        const bool accepted = YVQuestionActions::favouriteAccepted(answer);
+        if (accepted && !cancel) favouriteFiled(answer);
+        auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
+        if (!change) return;
+        studyRecordChanged(itemId, *change);
+        // An accepted cancel leaves nothing to read; an add is read again for
+        // the rest of the new record, a refusal for what the server holds.
+        if (!change->readAgain || (accepted && cancel)) return;
         favouriteReloading_ = true;
         loadData();
     }
 
-    void favouriteCancelled(const ServerAnswer& answer) {
-        if (!YVQuestionActions::favouriteAccepted(answer)) return;
-        if (detail) detail->remember = std::make_shared<YVRemember>();
-        if (bottomView) bottomView->setFavouriteLit(false);
+    void readFirst(Waiting what) {
+        waiting_ = what;
+        ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
+        loadData();
     }
 
     bool favouriteReloading_ = false;
+    Waiting waiting_ = Waiting::Nothing;
 };

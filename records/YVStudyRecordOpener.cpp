@@ -21,10 +21,33 @@ std::optional<YVStudyRecordOpener::Kind> YVStudyRecordOpener::firstSet(const YVS
     return std::nullopt;
 }
 
+namespace {
+
+YVStudyRecordHolder* holderOf(const YVStudyRecordOpeners& openers, YVStudyRecordOpener::Kind kind) {
+    using Kind = YVStudyRecordOpener::Kind;
+    switch (kind) {
+    case Kind::Lianxi: return openers.lianxiDetailVC.get();
+    case Kind::Kaoshi: return openers.kaoshiDetailVC.get();
+    case Kind::Ceshi: return openers.ceshiDetailVC.get();
+    case Kind::Chengji: return openers.chengjiVC.get();
+    case Kind::Jiexi: return openers.jiexiDetailVC.get();
+    case Kind::FuxiJiangjie: return openers.fuxiJiangjieVC.get();
+    case Kind::FuxiNote: return openers.fuxiNoteVC.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void YVStudyRecordOpener::refreshFirst(const YVStudyRecordOpeners& openers, const Order& order,
-                                       const std::string& itemId) {
+                                       const std::string& itemId, const YVStudyRecordChange& change) {
+    if (openers.changed) openers.changed(change);
     auto kind = firstSet(openers, order);
     if (!kind) return;
+    // The answer first: the reading again may fail, and the screen must not
+    // go on showing what the item was before the change.
+    if (auto* holder = holderOf(openers, *kind)) holder->studyRecordChanged(itemId, change);
+    if (!change.readAgain) return;
     switch (*kind) {
     case Kind::Lianxi: openers.lianxiDetailVC->loadOneQuestion(itemId); break;
     case Kind::Kaoshi: openers.kaoshiDetailVC->loadOneQuestion(itemId); break;

@@ -27,9 +27,12 @@ public:
 
     static bool isSet(const YVStudyRecordOpeners& openers, Kind kind);
     static std::optional<Kind> firstSet(const YVStudyRecordOpeners& openers, const Order& order);
-    // Refreshes the first slot set in `order` with the item's id: reads the
-    // question or lesson again, or the whole page.
-    static void refreshFirst(const YVStudyRecordOpeners& openers, const Order& order, const std::string& itemId);
+    // Tells the first slot set in `order` what the answer left of the item
+    // (and the openers' `changed`), then, when the change asks for it,
+    // refreshes that slot with the item's id: reads the question or lesson
+    // again, or the whole page.
+    static void refreshFirst(const YVStudyRecordOpeners& openers, const Order& order, const std::string& itemId,
+                             const YVStudyRecordChange& change);
     // The slot that names the analytics page: the first set of practice,
     // report analysis, lesson pager, test and paper; nothing for the others.
     static std::optional<Kind> analyticsOpener(const YVStudyRecordOpeners& openers);

@@ -52,6 +52,17 @@ std::optional<long> YVPracticeSlots::refreshNoteAndFavourite(const YVXingCeDetai
     return first;
 }
 
+std::optional<long> YVPracticeSlots::takeChange(const std::string& questionId, const YVStudyRecordChange& change) {
+    std::optional<long> first;
+    for (long i = 0; i < count(); ++i) {
+        auto& record = *slots_[static_cast<std::size_t>(i)];
+        if (!record.isQuestion(questionId)) continue;
+        record.takeChange(change);
+        if (!first) first = i;
+    }
+    return first;
+}
+
 void YVPracticeSlots::assign(std::vector<std::shared_ptr<YVXingCeDetail>> records) {
     for (auto& record : records)
         if (!record) record = std::make_shared<YVXingCeDetail>();

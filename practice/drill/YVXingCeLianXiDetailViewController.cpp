@@ -259,20 +259,29 @@ void YVXingCeLianXiDetailViewController::loadOneQuestion(const std::string& ques
 }
 
 void YVXingCeLianXiDetailViewController::loadOneQuestion(const std::string& questionId,
-                                                         std::function<void()> readBack) {
+                                                         std::function<void(bool read)> readBack) {
     YVOneQuestionRequest::make(questionId)
         .send(this, [this, readBack = std::move(readBack)](const ServerAnswer& answer) {
-            oneQuestionArrived(answer);
-            if (readBack) readBack();
+            const bool read = oneQuestionArrived(answer);
+            if (readBack) readBack(read);
         });
 }
 
-void YVXingCeLianXiDetailViewController::oneQuestionArrived(const ServerAnswer& answer) {
-    if (!answer) return;
+bool YVXingCeLianXiDetailViewController::oneQuestionArrived(const ServerAnswer& answer) {
+    if (!answer) return false;
     auto fresh = YVXingCeDetail::withDict(answer->data());
-    long shown = slots.refreshNoteAndFavourite(*fresh).value_or(0);
+    auto first = slots.refreshNoteAndFavourite(*fresh);
     pager_->reloadData();
-    tubiaoShowWithIndex(shown);
+    tubiaoShowWithIndex(first.value_or(0));
+    return first.has_value();
+}
+
+void YVXingCeLianXiDetailViewController::studyRecordChanged(const std::string& questionId,
+                                                            const YVStudyRecordChange& change) {
+    auto first = slots.takeChange(questionId, change);
+    if (!first) return;
+    pager_->reloadData();
+    tubiaoShowWithIndex(currentIndexRow);
 }
 
 void YVXingCeLianXiDetailViewController::tubiaoShowWithIndex(long index) {

@@ -97,7 +97,10 @@ public:
     // Re-reads one question's note and favourite ("question/getOne"); the
     // second form calls `readBack` once the answer has been handled.
     void loadOneQuestion(const std::string& questionId) override;
-    void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) override;
+    void loadOneQuestion(const std::string& questionId, std::function<void(bool read)> readBack) override;
+    // What the server's answer to the question's favourite or note left,
+    // shown at once.
+    void studyRecordChanged(const std::string& questionId, const YVStudyRecordChange& change) override;
     // Shows the note and favourite state of a slot in the toolbar.
     void tubiaoShowWithIndex(long index);
     // Opens the progress panel over the pages (the bar's 进度).
@@ -182,7 +185,7 @@ private:
     // `generation`: the slots' numbering when the page was asked for.
     ServerRequest pageRequest(long page) const;
     void pageArrived(long page, unsigned generation, const ServerAnswer& answer);
-    void oneQuestionArrived(const ServerAnswer& answer);
+    bool oneQuestionArrived(const ServerAnswer& answer);
     void loadNextPageDataWithNextPage(long page);
     void savePosition();
     void makeToolbar();

@@ -370,28 +370,40 @@ void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId)
     loadOneQuestion(questionId, nullptr);
 }
 
-void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId, std::function<void()> readBack) {
+void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId,
+                                                  std::function<void(bool read)> readBack) {
     YVOneQuestionRequest::make(questionId)
         .send(this, [this, readBack = std::move(readBack)](const ServerAnswer& answer) {
-            oneQuestionAnswered(answer);
-            if (readBack) readBack();
+            const bool read = oneQuestionAnswered(answer);
+            if (readBack) readBack(read);
         });
 }
 
-void YVTimedDetailViewController::oneQuestionAnswered(const ServerAnswer& answer) {
-    if (answer) oneQuestionArrived(answer->data());
-    else sayNotLoaded("question/getOne", answer.error(), oneQuestionFailureText());
+bool YVTimedDetailViewController::oneQuestionAnswered(const ServerAnswer& answer) {
+    if (answer) return oneQuestionArrived(answer->data());
+    sayNotLoaded("question/getOne", answer.error(), oneQuestionFailureText());
+    return false;
 }
 
-void YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& fresh) {
+bool YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& fresh) {
     auto question = YVXingCeDetail::withDict(fresh);
     auto held = std::find_if(data.begin(), data.end(), [&](const YVXingCeDetailPtr& record) {
         return record->questionId.integerValue() == question->questionId.integerValue();
     });
     // A question this attempt does not hold changes nothing.
-    if (held == data.end()) return;
+    if (held == data.end()) return false;
     (*held)->remember = question->remember;
     (*held)->note1 = question->note1;
+    pager_->reloadData();
+    tubiaoShowWithIndex(static_cast<long>(held - data.begin()));
+    return true;
+}
+
+void YVTimedDetailViewController::studyRecordChanged(const std::string& questionId, const YVStudyRecordChange& change) {
+    auto held = std::find_if(data.begin(), data.end(),
+                             [&](const YVXingCeDetailPtr& record) { return record->isQuestion(questionId); });
+    if (held == data.end()) return;
+    (*held)->takeChange(change);
     pager_->reloadData();
     tubiaoShowWithIndex(static_cast<long>(held - data.begin()));
 }

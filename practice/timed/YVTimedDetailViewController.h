@@ -145,7 +145,8 @@ public:
     // Reads one question again and takes over its favourite and note; the
     // second form calls `readBack` once the answer has been handled.
     void loadOneQuestion(const std::string& questionId) override;
-    void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) override;
+    void loadOneQuestion(const std::string& questionId, std::function<void(bool read)> readBack) override;
+    void studyRecordChanged(const std::string& questionId, const YVStudyRecordChange& change) override;
 
     // The back button: stops the countdown and asks before leaving; nothing
     // while a hand-in is on its way (the question goes when one goes out).
@@ -260,8 +261,8 @@ private:
     ui::ViewPtr makePage(long row, const std::shared_ptr<ui::ScrollView>& holder);
     // Where the pages record their picks: the subject's saved-paper store.
     std::shared_ptr<AnswerSink> answerSink();
-    void oneQuestionAnswered(const ServerAnswer& answer);
-    void oneQuestionArrived(const fnd::Value& question);
+    bool oneQuestionAnswered(const ServerAnswer& answer);
+    bool oneQuestionArrived(const fnd::Value& question);
     void showEmptyPaper();
 
     ui::Rect rect_;

@@ -37,3 +37,18 @@ fnd::Value YVNote::dicFromYVNote() const {
 }
 
 bool YVNote::hasNote() const { return note.isText() ? !note.text().empty() : note.isNumber(); }
+
+void YVNote::takeChange(const YVStudyRecordChange& change) {
+    using Kind = YVStudyRecordChange::Kind;
+    switch (change.kind) {
+    case Kind::NoteSaved:
+        note = fnd::Value(change.note);
+        if (!change.id.empty()) id1 = fnd::Value(change.id);
+        mayBeStale = change.id.empty();
+        return;
+    case Kind::NoteMayBeStale: mayBeStale = true; return;
+    case Kind::Filed:
+    case Kind::Cancelled:
+    case Kind::FavouriteMayBeStale: return;
+    }
+}

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/YVStudyRecordChange.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 
@@ -22,6 +23,16 @@ public:
 
     // Whether the candidate has written a note (a non-empty text).
     bool hasNote() const;
+
+    // What the server's answer to a note's save left: the text sent, with
+    // its id when known, or perhaps stale (favourite changes leave it as it is).
+    void takeChange(const YVStudyRecordChange& change);
+
+    // The server may hold otherwise than this record says: a save was
+    // refused or got no answer, or a new note's answer named no id (a save
+    // without it would write a second note). The next note tap reads the
+    // item first. A record read from a reply is sure.
+    bool mayBeStale = false;
 
     fnd::Value id1;
     fnd::Value doTime;

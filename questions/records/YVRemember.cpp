@@ -35,3 +35,25 @@ fnd::Value YVRemember::dicFromYVRemember() const {
     plainrecord::writeFields<YVRemember>(*this, out, kFields);
     return out;
 }
+
+void YVRemember::takeChange(const YVStudyRecordChange& change) {
+    using Kind = YVStudyRecordChange::Kind;
+    switch (change.kind) {
+    case Kind::Filed:
+        // Without the new id the cancel could not name it: read it first.
+        if (change.id.empty()) {
+            mayBeStale = true;
+            return;
+        }
+        id1 = fnd::Value(change.id);
+        mayBeStale = false;
+        return;
+    case Kind::Cancelled:
+        initWithDict(fnd::Value());
+        mayBeStale = false;
+        return;
+    case Kind::FavouriteMayBeStale: mayBeStale = true; return;
+    case Kind::NoteSaved:
+    case Kind::NoteMayBeStale: return;
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/YVStudyRecordChange.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 
@@ -20,6 +21,15 @@ public:
 
     // The item is a favourite when the entry's id has an integer value other than 0.
     bool isFavourite() const { return id1.integerValue() != 0; }
+
+    // What the server's answer to a favourite left: filed under the answer's
+    // id, cancelled, or perhaps stale (changes of the note leave it as it is).
+    void takeChange(const YVStudyRecordChange& change);
+
+    // The server may hold otherwise than this record says: a change was
+    // refused or got no answer, or an add's answer named no id. The next
+    // favourite tap reads the item first. A record read from a reply is sure.
+    bool mayBeStale = false;
 
     fnd::Value id1;
     fnd::Value createTime;

@@ -67,3 +67,14 @@ std::vector<YVQuestionTitleAnswerPtr> YVXingCeDetail::optionParts() const {
     }
     return options;
 }
+
+void YVXingCeDetail::takeChange(const YVStudyRecordChange& change) {
+    if (!remember) remember = std::make_shared<YVRemember>();
+    if (!note1) note1 = std::make_shared<YVNote>();
+    remember->takeChange(change);
+    note1->takeChange(change);
+}
+
+bool YVXingCeDetail::isQuestion(const std::string& id) const {
+    return !questionId.isNil() && questionId.integerValue() == fnd::Value(id).integerValue();
+}

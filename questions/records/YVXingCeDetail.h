@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/foundation/Object.h"
@@ -36,6 +37,12 @@ public:
     bool isSingleChoice() const { return funcType.integerValue() == 2; }
     // The option parts, in list order.
     std::vector<YVQuestionTitleAnswerPtr> optionParts() const;
+
+    // What the server's answer to a change of the question's favourite or
+    // note left, taken into `remember` and `note1` (made when missing).
+    void takeChange(const YVStudyRecordChange& change);
+    // Whether the record is the question of that id (by integer value).
+    bool isQuestion(const std::string& id) const;
 
     fnd::Value categoryAllName;
     fnd::Value categoryId;

@@ -89,12 +89,14 @@ YVQuestionActions::Item YVQuestionActions::itemOf(const YVXingCeDetail& record) 
     if (rules_.noteCarriesChoice) item.choice = textOf(record.userChoice);
     item.favourite = isFavourite(record);
     if (item.favourite) item.rememberId = textOf(record.remember->id1);
+    item.favouriteMayBeStale = record.remember && record.remember->mayBeStale;
+    item.noteMayBeStale = record.note1 && record.note1->mayBeStale;
     return item;
 }
 
 YVQuestionActions::Comeback YVQuestionActions::hostComeback(const std::shared_ptr<YVQuestionActionsHost>& host) const {
     auto slot = rules_.backPointer;
-    return {[slot, host](YVStudyRecordOpeners& opener) { (opener.*slot)(host); }, nullptr};
+    return {[slot, host](YVStudyRecordOpeners& opener) { (opener.*slot)(host); }, nullptr, nullptr};
 }
 
 std::shared_ptr<ui::NavigationController> YVQuestionActions::navigationOf(
@@ -105,9 +107,19 @@ std::shared_ptr<ui::NavigationController> YVQuestionActions::navigationOf(
 
 // --- notes and error reports
 
-void YVQuestionActions::note() {
+void YVQuestionActions::note() { noteOnScreen(true); }
+
+void YVQuestionActions::noteOnScreen(bool readFirst) {
     auto host = host_.lock();
-    if (auto record = questionToActOn(host)) openEditor(itemOf(*record), false, hostComeback(host), navigationOf(host));
+    auto record = questionToActOn(host);
+    if (!record) return;
+    const Item item = itemOf(*record);
+    // A note whose id is not known would be saved as a second note.
+    if (readFirst && item.noteMayBeStale) {
+        readQuestionFirst(host, item.id, kNoteNotRead, [this] { noteOnScreen(false); });
+        return;
+    }
+    openEditor(item, false, hostComeback(host), navigationOf(host));
 }
 
 void YVQuestionActions::reportError() {
@@ -135,18 +147,47 @@ void YVQuestionActions::openEditor(const Item& item, bool isCorr, const Comeback
         if (item.choice) editor->setChoice(*item.choice);
     }
     if (comeback.callback) editor->setCallback(comeback.callback);
+    if (comeback.changed) editor->setChanged(comeback.changed);
     navigation->pushViewController(screen, true);
 }
 
 // --- favourites
 
-void YVQuestionActions::favourite() {
+void YVQuestionActions::favourite() { favouriteOnScreen(true); }
+
+void YVQuestionActions::favouriteOnScreen(bool readFirst) {
     auto host = host_.lock();
     auto record = questionToActOn(host);
     if (!record) return;
     const Item item = itemOf(*record);
+    // Acting on a star that may be stale would send what was done already.
+    if (readFirst && item.favouriteMayBeStale) {
+        if (favourites_.isOut()) return;
+        readQuestionFirst(host, item.id, kFavouriteNotRead, [this] { favouriteOnScreen(false); });
+        return;
+    }
     favourite(item, hostComeback(host), navigationOf(host),
               [this, &host, &item](bool cancel) { sendHostFavourite(host, item, cancel); });
+}
+
+void YVQuestionActions::readQuestionFirst(const std::shared_ptr<YVQuestionActionsHost>& host,
+                                          const std::string& questionId, const char* notRead,
+                                          std::function<void()> then) {
+    auto pass = readingsFirst_.take();
+    if (!pass) return;
+    ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
+    auto read = fnd::bindToOwner<bool>(this, [this, questionId, notRead, then = std::move(then)](bool wasRead) {
+        if (!wasRead) {
+            ui::StatusHUD::showErrorWithStatus(notRead);
+            return;
+        }
+        ui::StatusHUD::dismiss();
+        // The candidate may have moved on meanwhile: act only on the question read.
+        auto host = host_.lock();
+        auto shown = host ? host->questionOnScreen() : nullptr;
+        if (shown && textOf(shown->questionId) == questionId) then();
+    });
+    host->loadOneQuestion(questionId, OneSendAtATime::landing<bool>(std::move(pass), std::move(read)));
 }
 
 void YVQuestionActions::favourite(const Item& item, const Comeback& chooserComeback,
@@ -166,23 +207,27 @@ void YVQuestionActions::sendHostFavourite(const std::shared_ptr<YVQuestionAction
     const bool showsProgress = rules_.favouriteShowsProgress;
     if (showsProgress) ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
     std::weak_ptr<YVQuestionActionsHost> weakHost = host;
-    // The texts show even when the screen has gone; only the refresh needs it.
+    // The texts show even when the screen has gone; only the record needs it.
     sendFavourite(item, [weakHost, questionId = item.id, cancel, showsProgress](const ServerAnswer& answer,
                                                                                 OneSendAtATime::PassPtr pass) {
         if (answer) {
             ui::StatusHUD::showSuccessWithStatus(cancel ? "取消收藏！" : answer->respDesc());
-            // Until the question has been read again its record still says
-            // what this favourite was sent from: a tap meanwhile would send the
-            // same add or cancel again, refused. The pass rides with the read.
-            auto readBack = [pass] {
-                if (pass) pass->land();
-            };
-            if (auto host = weakHost.lock()) host->loadOneQuestion(questionId, readBack);
         } else if (hasReply(answer)) {
             ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
         } else if (showsProgress) {
             ui::StatusHUD::showErrorWithStatus(cancel ? "取消收藏失败！" : "收藏失败");
         }
+        auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
+        auto host = weakHost.lock();
+        if (!change || !host) return;
+        // The answer decides the star, whatever becomes of the reading.
+        host->studyRecordChanged(questionId, *change);
+        if (!change->readAgain) return;
+        // The pass rides with the reading: one sent before a second favourite
+        // must not land after it with what the server held before.
+        host->loadOneQuestion(questionId, [pass](bool) {
+            if (pass) pass->land();
+        });
     });
 }
 
@@ -222,6 +267,7 @@ void YVQuestionActions::openFolderChooser(const Item& item, const Comeback& come
     chooser->setQuestionId(item.id);
     chooser->setModuleId(item.moduleId);
     if (comeback.callback) chooser->setCallabck(comeback.callback);
+    if (comeback.changed) chooser->setChanged(comeback.changed);
     navigation->pushViewController(screen, true);
 }
 

@@ -16,14 +16,19 @@
 // acts on the host's question on screen, and on nothing when that has no
 // question id. Where screens differ, their `Rules` say so.
 //
-// Favourites and notes change on the server, never in the record: once the
-// server accepted, the host reads the question again (`loadOneQuestion`).
+// What the server's answer to a favourite or a note left is the host's at
+// once (`studyRecordChanged`): an accepted add's id lights the star, an
+// accepted cancel puts it out, an accepted note is what was sent; the host
+// then reads the question again (`loadOneQuestion`) for what else it holds,
+// and after a refusal too, which may show its record was stale. Where the
+// answer did not say (a refusal, no reply, no id), the record may be stale:
+// the next 收藏 or 笔记 reads the question first and acts on what it says.
 // A favourite and a removal from the wrong-question book go one at a time:
 // while one is out, a tap on its button sends nothing (its request would
 // act on the record as it was before the first: a second add or cancel is
-// refused, a second removal of the same question too). An accepted
-// favourite stays out until its question has been read again, as the record
-// still says what it was sent from until then.
+// refused, a second removal of the same question too). A favourite stays
+// out until its question has been read again, so that no reading sent
+// before a second favourite lands after it.
 #pragma once
 
 #include <functional>
@@ -33,6 +38,7 @@
 
 #include "core/OneSendAtATime.h"
 #include "core/ServerAnswer.h"
+#include "core/YVStudyRecordChange.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/AlertView.h"
@@ -89,6 +95,10 @@ public:
         // Whether it is a favourite, and the favourite record's id.
         bool favourite = false;
         std::string rememberId;
+        // The item's favourite or note may be stale (`YVRemember::mayBeStale`,
+        // `YVNote::mayBeStale`): the screen reads the item before acting.
+        bool favouriteMayBeStale = false;
+        bool noteMayBeStale = false;
     };
 
     // How the editor and the chooser come back to the screen once the
@@ -97,6 +107,9 @@ public:
     struct Comeback {
         std::function<void(YVStudyRecordOpeners&)> slot;
         std::function<void()> callback;
+        // Told what the save left (a screen that holds the item's records
+        // its own way, without a slot).
+        std::function<void(const YVStudyRecordChange&)> changed;
     };
 
     // The favourite request a screen sends: `cancel` drops the favourite,
@@ -107,13 +120,15 @@ public:
     // Actions without a host, for a screen that names its items itself.
     static std::shared_ptr<YVQuestionActions> forItems();
 
-    // The note editor for the question's note.
+    // The note editor for the question's note (the question read first
+    // when its note may be stale).
     void note();
     // The error-report editor.
     void reportError();
     // Drops a favourite, or files the question: in the folder the candidate
     // chooses when the settings say so ("ISEnableChooseCollectField" 1),
-    // else in the default folder.
+    // else in the default folder. A favourite that may be stale is read
+    // first, and acted on as the reading says.
     void favourite();
     // The share picker for the question.
     void share();
@@ -181,6 +196,10 @@ public:
 
     YVQuestionActions(Rules rules, const std::shared_ptr<YVQuestionActionsHost>& host);
 
+    // What a reading first says when it could not be read.
+    static constexpr const char* kFavouriteNotRead = "未能确认收藏状态，请稍后再试";
+    static constexpr const char* kNoteNotRead = "未能读取笔记，请稍后再试";
+
 private:
     // The network check, then the question to act on: nothing when offline,
     // without a question or without a question id.
@@ -191,6 +210,13 @@ private:
     Comeback hostComeback(const std::shared_ptr<YVQuestionActionsHost>& host) const;
     static std::shared_ptr<ui::NavigationController> navigationOf(const std::shared_ptr<YVQuestionActionsHost>& host);
     void sendHostFavourite(const std::shared_ptr<YVQuestionActionsHost>& host, const Item& item, bool cancel);
+    // The actions on the question on screen, `readFirst` when its record may be stale.
+    void favouriteOnScreen(bool readFirst);
+    void noteOnScreen(bool readFirst);
+    // Reads the question, then runs `then` if it was read and is still the
+    // one on screen; else says `notRead`. One reading at a time.
+    void readQuestionFirst(const std::shared_ptr<YVQuestionActionsHost>& host, const std::string& questionId,
+                           const char* notRead, std::function<void()> then);
 
     Rules rules_;
     std::weak_ptr<YVQuestionActionsHost> host_;
@@ -198,4 +224,5 @@ private:
     // Each request in flight holds its pass, whether or not these actions live.
     OneSendAtATime favourites_;
     OneSendAtATime removals_;
+    OneSendAtATime readingsFirst_;
 };

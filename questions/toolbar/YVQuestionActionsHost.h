@@ -4,9 +4,10 @@
 // The actions hold their host weakly; a host that is gone makes them do
 // nothing.
 //
-// The actions never edit a question record: favourite and note state change
-// only through `loadOneQuestion`, which the actions, the note editor and the
-// folder chooser call once the server has accepted a change.
+// The actions never edit a question record themselves: the host takes what
+// an answer left (`studyRecordChanged`, its favourite or note) and reads the
+// question again (`loadOneQuestion`), as the note editor and the folder
+// chooser have it do too.
 #pragma once
 
 #include <functional>
@@ -38,9 +39,10 @@ public:
 
     using YVOneQuestionLoader::loadOneQuestion;
     // Reads the question again as `loadOneQuestion(questionId)` does and calls
-    // `readBack` once the answer has been handled, whatever it was. A read
-    // whose callback is let go without running (the screen gone, the reply
-    // never handed back) lets `readBack` go uncalled with it: the actions'
-    // favourite waits on it, and what it holds must go then.
-    virtual void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) = 0;
+    // `readBack` once the answer has been handled, whatever it was: true when
+    // the question was read and taken. A read whose callback is let go
+    // without running (the screen gone, the reply never handed back) lets
+    // `readBack` go uncalled with it: the actions' favourite waits on it,
+    // and what it holds must go then.
+    virtual void loadOneQuestion(const std::string& questionId, std::function<void(bool read)> readBack) = 0;
 };

@@ -1,16 +1,19 @@
 // The screen that opened the note editor or the favourite-folder chooser,
 // one slot per kind of opener (an opener sets at most one). Once the server
-// has accepted a note or a filing, the editor and the chooser refresh the
-// opener through its slot; the slot also names the analytics page. The
-// slots hold their screens for as long as the editor or chooser lives, so a
-// reply that comes after the user left still refreshes the opener.
+// has answered a note or a filing, the editor and the chooser tell the
+// opener what the answer left and refresh it through its slot; the slot
+// also names the analytics page. The slots hold their screens for as long
+// as the editor or chooser lives, so a reply that comes after the user left
+// still reaches the opener.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/YVOneLessonLoader.h"
 #include "core/YVOneQuestionLoader.h"
 #include "core/YVPageDataLoader.h"
+#include "core/YVStudyRecordChange.h"
 
 class YVStudyRecordOpeners {
 public:
@@ -28,6 +31,9 @@ public:
     void setFuxiNoteVC(std::shared_ptr<YVPageDataLoader> screen) { fuxiNoteVC = std::move(screen); }
     // The report analysis of a paper (true) or of a test: only the analytics page name.
     void setIsKaoShi(bool value) { isKaoShi = value; }
+    // Told what the server's answer left of the item's note or favourite,
+    // for an opener that holds the item's records its own way (no slot).
+    void setChanged(std::function<void(const YVStudyRecordChange&)> heard) { changed = std::move(heard); }
 
     QuestionScreen lianxiDetailVC;
     QuestionScreen kaoshiDetailVC;
@@ -37,4 +43,5 @@ public:
     std::shared_ptr<YVPageDataLoader> fuxiJiangjieVC;  // the single lesson page
     std::shared_ptr<YVPageDataLoader> fuxiNoteVC;      // the note detail of a question
     bool isKaoShi = false;
+    std::function<void(const YVStudyRecordChange&)> changed;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/TextFields.h"
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
 #include "core/YVFolderChoice.h"
@@ -242,7 +243,9 @@ TEST_F(NoteDetailTest, WhileAnAddedFavouriteIsReadBackASecondTapSendsNothing) {
     EXPECT_FALSE(ui::StatusHUD::isVisible()) << "no refusal of a second add";
 }
 
-TEST_F(NoteDetailTest, ARefusedFavouriteShowsTheServersWordAndChangesNothing) {
+// A refusal shows the page's favourite was stale: the question is read
+// again, and its star ends as the server holds it.
+TEST_F(NoteDetailTest, ARefusedFavouriteShowsTheServersWordAndReadsTheQuestionAgain) {
     struct Case {
         const char* name;
         const char* rememberId;  // what the page believes; "" not a favourite
@@ -250,8 +253,8 @@ TEST_F(NoteDetailTest, ARefusedFavouriteShowsTheServersWordAndChangesNothing) {
         const char* text;
     };
     const Case cases[] = {
-        {"add of a question filed elsewhere", "", true, "该题已收藏"},
         {"cancel of a favourite gone", "999", false, "收藏不存在"},
+        {"add of a question filed elsewhere", "", true, "该题已收藏"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,13 +265,14 @@ TEST_F(NoteDetailTest, ARefusedFavouriteShowsTheServersWordAndChangesNothing) {
                  fnd::Dictionary{{"typ", "0"}, {"questionId", kQuestionId}, {"moduleId", "1"}, {"favoriteId", ""}});
         screen->detail->remember->id1 = fnd::Value(c.rememberId);
         screen->createUI();
-        const bool lit = screen->bottomView->isFavouriteLit();
         const std::size_t asked = requestCount("question/getOne");
         tapBar("barFavourite");
         EXPECT_EQ(ui::StatusHUD::currentKind(), Kind::Error);
         EXPECT_EQ(status(), c.text);
-        EXPECT_EQ(screen->bottomView->isFavouriteLit(), lit);
-        EXPECT_EQ(requestCount("question/getOne"), asked);
+        EXPECT_EQ(requestCount("question/getOne"), asked + 1);
+        EXPECT_EQ(screen->bottomView->isFavouriteLit(), c.filedElsewhere);
+        EXPECT_EQ(textfields::textOrEmpty(screen->detail->remember->id1),
+                  textfields::textOrEmpty(recordsOfDemo("favourites")[kQuestionId]["id"]));
         close();
     }
 }

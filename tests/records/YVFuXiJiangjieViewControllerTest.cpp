@@ -7,6 +7,7 @@
 // error report, the share and the practice run.
 #include <gtest/gtest.h>
 
+#include "core/TextFields.h"
 #include "core/QXSystemConfig.h"
 #include "core/ScreenFactory.h"
 #include "core/YVFolderChoice.h"
@@ -191,7 +192,9 @@ TEST_F(LessonPageTest, AFavouriteIsAddedWithAReloadAndCancelledAtOnce) {
     EXPECT_FALSE(ui::StatusHUD::isVisible());
 }
 
-TEST_F(LessonPageTest, ARefusedFavouriteShowsTheServersWordAndChangesNothing) {
+// A refusal shows the page's favourite was stale: the lesson is read again,
+// and its star ends as the server holds it.
+TEST_F(LessonPageTest, ARefusedFavouriteShowsTheServersWordAndReadsTheLessonAgain) {
     struct Case {
         const char* name;
         const char* rememberId;  // what the page believes; "" not a favourite
@@ -199,8 +202,8 @@ TEST_F(LessonPageTest, ARefusedFavouriteShowsTheServersWordAndChangesNothing) {
         const char* text;
     };
     const Case cases[] = {
-        {"add of a lesson filed elsewhere", "", true, "该题已收藏"},
         {"cancel of a favourite gone", "999", false, "收藏不存在"},
+        {"add of a lesson filed elsewhere", "", true, "该题已收藏"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,13 +214,13 @@ TEST_F(LessonPageTest, ARefusedFavouriteShowsTheServersWordAndChangesNothing) {
         ASSERT_TRUE(page);
         page->detail->remember->id1 = fnd::Value(c.rememberId);
         page->createUI();
-        const bool lit = page->bottomView->isFavouriteLit();
         const std::size_t reads = requestCount("resolve/get");
         tapBar("barFavourite");
         EXPECT_EQ(ui::StatusHUD::currentKind(), Kind::Error);
         EXPECT_EQ(status(), c.text);
-        EXPECT_EQ(page->bottomView->isFavouriteLit(), lit);
-        EXPECT_EQ(requestCount("resolve/get"), reads);
+        EXPECT_EQ(requestCount("resolve/get"), reads + 1);
+        EXPECT_EQ(page->bottomView->isFavouriteLit(), c.filedElsewhere);
+        EXPECT_EQ(page->detail->rememberIdText(), textfields::textOrEmpty(favouriteOf(kLessonId)["id"]));
         navigation()->popViewControllerAnimated(false);
         driver.step(1);
     }

@@ -141,6 +141,11 @@ TEST_P(FolderChooserFilingTest, FilesInThePickedFolderRefreshesTheOpenerThenCall
         std::string(c.typ) == "1" ? "loadOneQuestion " + itemId + " 3" : "loadOneQuestion " + itemId;
     EXPECT_EQ(opener->calls, (std::vector<std::string>{refresh, "callback"})) << "the opener first";
     EXPECT_EQ(status(), "") << "filing shows no message of its own";
+    // The opener is told the new favourite's id from the answer before it reads the item again.
+    ASSERT_EQ(opener->changes.size(), 1u);
+    EXPECT_EQ(opener->changes[0].kind, YVStudyRecordChange::Kind::Filed);
+    const std::string key = std::string(c.typ) == "1" ? "lesson:" + itemId : itemId;
+    EXPECT_EQ(opener->changes[0].id, studyRecords()["favourites"][key]["id"].stringValue());
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, FolderChooserFilingTest, testing::ValuesIn(kFilings),
@@ -155,7 +160,8 @@ TEST_F(FolderChooserScreenTest, ARefusedFilingKeepsTheChooserAndCancelFilesNothi
     driver.step(1);
     EXPECT_EQ(status(), "该题已收藏");
     EXPECT_EQ(top(), chooser);
-    EXPECT_TRUE(opener->calls.empty());
+    // The refusal shows the opener's star was stale: it reads the question again, and runs no callback.
+    EXPECT_EQ(opener->calls, std::vector<std::string>{"loadOneQuestion " + chooser->questionId});
 
     ASSERT_TRUE(driver.tapText("取消"));
     driver.step(1);

@@ -282,6 +282,9 @@ TEST_F(NoteEditorScreenTest, ARefusalOrAFailedTransferKeepsTheEditorAndItsText) 
     ASSERT_TRUE(runUntil([&] { return !editor->isSaving(); }));
     EXPECT_EQ(statusKind(), ui::StatusHUD::Kind::Error);
     EXPECT_EQ(status(), "内容不能超过3000字");
+    // A refusal may show the opener's note stale: it is read again.
+    EXPECT_EQ(opener->calls, std::vector<std::string>{"loadOneQuestion " + id});
+    opener->calls.clear();
 
     ui::StatusHUD::dismiss();
     server().setNextReply("note/operateNote", serverDown());
@@ -292,7 +295,10 @@ TEST_F(NoteEditorScreenTest, ARefusalOrAFailedTransferKeepsTheEditorAndItsText) 
 
     EXPECT_EQ(top(), editor);
     EXPECT_EQ(text(*editor)->text(), "注意转折关系");
-    EXPECT_TRUE(opener->calls.empty());
+    EXPECT_TRUE(opener->calls.empty()) << "no reply: nothing read, the callback not run";
+    // Either way the opener no longer trusts its note: its next 笔记 reads it first.
+    ASSERT_EQ(opener->changes.size(), 2u);
+    for (const auto& change : opener->changes) EXPECT_EQ(change.kind, YVStudyRecordChange::Kind::NoteMayBeStale);
 }
 
 TEST_F(NoteEditorScreenTest, ASecondTapWhileSavingSendsNothingAndALateReplyStillRefreshes) {

@@ -30,8 +30,12 @@ public:
         calls.push_back("loadOneQuestion " + id + " " + reqType);
     }
     void loadData() override { calls.push_back("loadData"); }
+    void studyRecordChanged(const std::string&, const YVStudyRecordChange& change) override {
+        changes.push_back(change);
+    }
 
     std::vector<std::string> calls;
+    std::vector<YVStudyRecordChange> changes;
 };
 
 class StudyRecordScreenTest : public ToolbarTest {

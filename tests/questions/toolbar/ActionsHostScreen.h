@@ -54,10 +54,16 @@ public:
     void stopTimer() override { calls.push_back("stopTimer"); }
     void resumeTimer() override { calls.push_back("resumeTimer"); }
     void loadOneQuestion(const std::string& questionId) override { calls.push_back("loadOneQuestion " + questionId); }
-    void loadOneQuestion(const std::string& questionId, std::function<void()> readBack) override {
+    void loadOneQuestion(const std::string& questionId, std::function<void(bool read)> readBack) override {
         loadOneQuestion(questionId);
         if (holdsReadBacks) readBacks.push_back(std::move(readBack));
-        else if (readBack) readBack();
+        else if (readBack) readBack(true);
+    }
+    // Takes the change into its records as the real screens do, and notes it.
+    void studyRecordChanged(const std::string& questionId, const YVStudyRecordChange& change) override {
+        changes.push_back(change);
+        for (auto& record : records)
+            if (record && record->isQuestion(questionId)) record->takeChange(change);
     }
 
     QuestionScreen kind() const { return kind_; }
@@ -66,7 +72,8 @@ public:
     std::vector<std::shared_ptr<YVXingCeDetail>> records;
     std::vector<std::string> calls;
     bool holdsReadBacks = false;
-    std::vector<std::function<void()>> readBacks;
+    std::vector<std::function<void(bool read)>> readBacks;
+    std::vector<YVStudyRecordChange> changes;
     std::size_t currentIndex = 0;
     // The paper's own module id (set before the view loads).
     std::string moduleId = "3";

@@ -103,7 +103,10 @@ TEST_F(StudyRecordEditorRefusalTest, ARefusedNoteShowsTheServersTextAndTheEditor
     EXPECT_EQ(status(), "内容不能超过3000字");
     EXPECT_EQ(editor->textView.lock()->text(), "注意转折关系");
     EXPECT_EQ(top(), editor);
-    EXPECT_TRUE(host->calls.empty());
+    // A refusal may show the screen's record stale (a note deleted elsewhere):
+    // the question is read again, and until then its note is not trusted.
+    EXPECT_EQ(host->calls, std::vector<std::string>{"loadOneQuestion " + host->records[0]->questionId.stringValue()});
+    EXPECT_TRUE(host->records[0]->note1->mayBeStale);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Favourites from the question actions against the sample server: added directly or
 // through the folder chooser, cancelled by the favourite's id, refusals and
-// transport failures shown as each screen shows them, and the record left
-// alone until the screen reads the question again.
+// transport failures shown as each screen shows them; the answer decides the
+// record's favourite, and where it does not say, the record may be stale.
 #include <gtest/gtest.h>
 
 #include "records/YVCollectViewController.h"
@@ -42,13 +42,12 @@ TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavourites
         EXPECT_EQ(sent, fnd::Value(fnd::Dictionary{
                             {"typ", "0"}, {"questionId", questionId}, {"moduleId", moduleId}, {"favoriteId", ""}}));
         EXPECT_EQ(host->calls, std::vector<std::string>{"loadOneQuestion " + questionId});
-        EXPECT_FALSE(YVQuestionActions::isFavourite(*host->records[0])) << "unchanged until the question is read again";
         fnd::Value favourite = favouriteOnServer(questionId);
         ASSERT_FALSE(favourite.isNil());
-
-        // The screen read the question again: now it is a favourite.
-        host->records[0]->remember = YVRemember::withDict(favourite);
+        // The answer named the new favourite: the record says so before any reading.
         EXPECT_TRUE(YVQuestionActions::isFavourite(*host->records[0]));
+        EXPECT_EQ(host->records[0]->remember->id1.stringValue(), favourite["id"].stringValue());
+        EXPECT_FALSE(host->records[0]->remember->mayBeStale);
         host->calls.clear();
 
         tapFavourite(*host);
@@ -57,6 +56,7 @@ TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavourites
         EXPECT_TRUE(lastRequestData("remember/addOrCancelReme")["favoriteId"].isNil());
         EXPECT_EQ(host->calls, std::vector<std::string>{"loadOneQuestion " + questionId});
         EXPECT_TRUE(favouriteOnServer(questionId).isNil());
+        EXPECT_FALSE(YVQuestionActions::isFavourite(*host->records[0])) << "the cancel's answer put the star out";
         navigation->popViewControllerAnimated(false);
         driver.step(1);
     }
@@ -68,9 +68,9 @@ TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavourites
 TEST_F(ToolbarFavouriteTest, AnAcceptedFavouriteWaitsForTheQuestionToBeReadAgain) {
     struct Case {
         const char* name;
-        void (*end)(std::vector<std::function<void()>>& readBacks);
+        void (*end)(std::vector<std::function<void(bool)>>& readBacks);
     } cases[] = {
-        {"read", [](auto& readBacks) { readBacks.front()(); }},
+        {"read", [](auto& readBacks) { readBacks.front()(true); }},
         {"let go uncalled", [](auto& readBacks) { readBacks.clear(); }},
     };
     for (const auto& c : cases) {
@@ -117,13 +117,18 @@ const FailureCase kFailures[] = {
 
 class ToolbarFavouriteFailureTest : public ToolbarFavouriteTest, public testing::WithParamInterface<FailureCase> {};
 
-TEST_P(ToolbarFavouriteFailureTest, ShowsWhatTheScreenShowsAndLeavesTheRecord) {
+// The record keeps its favourite but is no longer trusted: a refusal (the
+// record may have been stale) reads the question again; a failed transfer
+// reads nothing, and the next tap reads first.
+TEST_P(ToolbarFavouriteFailureTest, ShowsWhatTheScreenShowsAndMarksTheRecordStale) {
     const FailureCase& c = GetParam();
     auto host = open(c.screen);
     const std::string questionId = host->records[0]->questionId.stringValue();
     if (*c.rememberId) host->records[0]->remember->id1 = fnd::Value(c.rememberId);
     if (c.text == std::string("该题已收藏")) {
-        tapFavourite(*host);  // the server holds it now; the record does not know yet
+        tapFavourite(*host);
+        // Filed elsewhere, as far as this record knows: the server holds it, the record not.
+        host->records[0]->remember = std::make_shared<YVRemember>();
         host->calls.clear();
     }
     if (c.transportFailure) server().setNextReply("remember/addOrCancelReme", serverDown());
@@ -131,9 +136,9 @@ TEST_P(ToolbarFavouriteFailureTest, ShowsWhatTheScreenShowsAndLeavesTheRecord) {
     tapFavourite(*host);
     EXPECT_EQ(statusKind(), c.kind);
     EXPECT_EQ(status(), c.text);
-    EXPECT_TRUE(host->calls.empty()) << "nothing to read again";
-    EXPECT_EQ(host->records[0]->remember->id1.isNil() ? "" : host->records[0]->remember->id1.stringValue(),
-              c.rememberId);
+    EXPECT_EQ(host->calls, c.transportFailure ? std::vector<std::string>{}
+                                              : std::vector<std::string>{"loadOneQuestion " + questionId});
+    EXPECT_TRUE(host->records[0]->remember->mayBeStale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToolbarFavouriteFailureTest, testing::ValuesIn(kFailures),
