@@ -153,8 +153,8 @@ void QXMocksPayMediator::freeOrderAnswered(long long mockId, const fnd::Value& r
     }
     const fnd::Value orderSn = reply.safeObjectForKey("data").safeObjectForKey("order").safeObjectForKey("orderSn");
     if (!orderSn.isNil()) mOrderMap[mockId] = textfields::textOrEmpty(orderSn);
-    // The free reply carries the order itself.
-    handleQueryOrderResult(mockId, reply);
+    // The free reply carries the order itself: even refused, it is the sign-up's verdict.
+    announce(mockId, QXMocksOrderOutcome::ofReply(reply));
 }
 
 void QXMocksPayMediator::freeOrderUnanswered(long long mockId, const std::string& contact) {
@@ -175,19 +175,26 @@ void QXMocksPayMediator::checkResuleFromServerWithOrder(long long mockId, const 
                                fnd::bindToOwner<const fnd::Value&>(this,
                                                                    [this, ended, mockId](const fnd::Value& reply) {
                                                                        ended();
-                                                                       handleQueryOrderResult(mockId, reply);
+                                                                       announce(mockId,
+                                                                                QXMocksOrderOutcome::ofCheck(reply));
                                                                    }),
-                               fnd::bindToOwner(this, [ended, showFailure] {
+                               fnd::bindToOwner(this, [this, ended, mockId, showFailure] {
                                    ended();
+                                   // The kept order asked for again keeps its toast; a payment's
+                                   // check that got no reply leaves its outcome open, and says so.
                                    if (showFailure) NavigationAccess::toastInTheMiddle("获取订单返回结果失败");
+                                   else announce(mockId, QXMocksOrderOutcome::ofUnansweredCheck());
                                }));
 }
 
-void QXMocksPayMediator::handleQueryOrderResult(long long mockId, const fnd::Value& reply) {
-    announce(mockId, QXMocksOrderOutcome::ofReply(reply));
-}
-
 void QXMocksPayMediator::announce(long long mockId, const QXMocksOrderOutcome& outcome) {
+    if (!outcome.known) {
+        // Nothing was learnt of the order, which may well be paid: no outcome
+        // goes to the list or the form (a failure would lead away as if it
+        // were not), only where to look once the server can tell.
+        ui::AlertView::make("系统提示", outcome.message, nullptr, "确定")->show();
+        return;
+    }
     // The listeners (the way back, the sign-up form's panel) act before the alert shows.
     WQClient::getInstance()->sendNotification(
         outcome.success ? kPayOrderSuccessNotification : kPayOrderFailureNotification, outcome.contact,

@@ -10,7 +10,12 @@
 // (QXMocksOrderOutcome): kPayOrderSuccessNotification or
 // kPayOrderFailureNotification with the order's contact goes out first,
 // then a failure's alert "系统提示". A failure leads back to the mock main
-// screen; a success keeps the sign-up form on top when it is.
+// screen; a success keeps the sign-up form on top when it is. An order check
+// ("order/info") refused by the server (the session gone above all) or
+// left without a reply is no outcome: neither notification goes out, and
+// "系统提示" says the result is not known yet and where to see it
+// (QXMocksOrderOutcome::kNotKnownTillLogin, kNotKnownYet); the order may
+// well be paid, which the detail tells once the server answers.
 //
 // One order of a mock at a time, and one paid order at all: while a mock's
 // order is on its way (placed, with the payment application, or asked
@@ -38,7 +43,8 @@
 // text), so a screen can tell which mock was signed up.
 //
 // kQueryMocksOrderNotification (the mock id) asks for the order kept for
-// that mock; a query without an answer shows "获取订单返回结果失败".
+// that mock; a query without an answer shows "获取订单返回结果失败", a
+// refused one is no outcome (above).
 #pragma once
 
 #include <map>
@@ -83,9 +89,9 @@ private:
     void freeOrderAnswered(long long mockId, const fnd::Value& reply);
     void freeOrderUnanswered(long long mockId, const std::string& contact);
     // Asks for the order; the road (if the query is a sign-up's) ends as it is answered.
+    // Without a reply, `showFailure` toasts; otherwise the outcome is left open in words.
     void checkResuleFromServerWithOrder(long long mockId, const std::string& orderSn, bool showFailure,
                                         RoadPtr road = nullptr);
-    void handleQueryOrderResult(long long mockId, const fnd::Value& reply);
     void announce(long long mockId, const QXMocksOrderOutcome& outcome);
     // "报名中..." for one more order waiting; it goes with the last.
     std::shared_ptr<void> signingUp();

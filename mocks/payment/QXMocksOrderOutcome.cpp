@@ -1,7 +1,25 @@
 #include "mocks/payment/QXMocksOrderOutcome.h"
 
+#include <optional>
+
+#include "core/JWHTTPSessionManager.h"
+#include "core/ServerRequest.h"
 #include "core/TextFields.h"
 #include "platform/foundation/Format.h"
+
+namespace {
+
+// The codes by which the server refuses the session itself, whatever was asked.
+bool refusesTheSession(long long code) { return code == 1 || code == 958; }
+
+QXMocksOrderOutcome notKnown(const char* message) {
+    QXMocksOrderOutcome outcome;
+    outcome.message = message;
+    outcome.known = false;
+    return outcome;
+}
+
+}  // namespace
 
 QXMocksOrderOutcome QXMocksOrderOutcome::ofReply(const fnd::Value& reply) {
     const fnd::Value& order = reply.safeObjectForKey("data").safeObjectForKey("order");
@@ -23,3 +41,15 @@ QXMocksOrderOutcome QXMocksOrderOutcome::ofReply(const fnd::Value& reply) {
     }
     return outcome;
 }
+
+QXMocksOrderOutcome QXMocksOrderOutcome::ofCheck(const fnd::Value& reply) {
+    // The client hands on no reply without a numeric code (that is a failure
+    // of the request), so only a code that is there can refuse; a reply read
+    // without one is read by its order.
+    const std::optional<long long> code = JWHTTPSessionManager::respCodeOfReply(reply);
+    if (!code || ServerRequest::accepted(reply, ServerRequest::Road::Client)) return ofReply(reply);
+    // A refusal carries no order: whether it was paid is still the server's to say.
+    return notKnown(refusesTheSession(*code) ? kNotKnownTillLogin : kNotKnownYet);
+}
+
+QXMocksOrderOutcome QXMocksOrderOutcome::ofUnansweredCheck() { return notKnown(kNotKnownYet); }

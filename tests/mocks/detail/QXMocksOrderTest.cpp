@@ -36,6 +36,7 @@ TEST(QXMocksOrderTest, TheOrderReplyDecidesTheOutcome) {
         const char* reply;
         bool success;
         const char* message;
+        bool known = true;  // false: an order check says nothing of the order
     } cases[] = {
         {"paid and completed", R"({"data":{"order":{"payStatus":1,"status":1,"contact":"13800138000"}}})", true, ""},
         {"paid and closed", R"({"data":{"order":{"payStatus":1,"status":4,"contact":"13800138000"}}})", true, ""},
@@ -47,12 +48,32 @@ TEST(QXMocksOrderTest, TheOrderReplyDecidesTheOutcome) {
         {"no order", R"({"respCode":"000","data":{}})", false, "未支付"},
         {"payment failed", R"({"data":{"order":{"payStatus":3,"status":0}}})", false, "支付失败"},
         {"paid, without a state", R"({"data":{"order":{"payStatus":1}}})", false, "支付错误码: 1--"},
+        {"accepted, not paid", R"({"respCode":"000","data":{"order":{"payStatus":0,"status":0}}})", false, "未支付"},
+        {"not logged in", R"({"respCode":"1","respDesc":"你还未登录"})", false, QXMocksOrderOutcome::kNotKnownTillLogin,
+         false},
+        {"logged in elsewhere", R"({"respCode":958,"respDesc":"账号已在其他设备登录"})", false,
+         QXMocksOrderOutcome::kNotKnownTillLogin, false},
+        {"unknown order", R"({"respCode":"404","respDesc":"订单不存在"})", false, QXMocksOrderOutcome::kNotKnownYet,
+         false},
+        {"refused, an order along", R"({"respCode":"500","data":{"order":{"payStatus":0,"status":0}}})", false,
+         QXMocksOrderOutcome::kNotKnownYet, false},
+        {"a zero that is not the success code", R"({"respCode":"0","data":{"order":{"payStatus":0}}})", false,
+         QXMocksOrderOutcome::kNotKnownYet, false},
     };
     for (const auto& c : cases) {
-        const auto outcome = QXMocksOrderOutcome::ofReply(fnd::json::parse(c.reply));
-        EXPECT_EQ(outcome.success, c.success) << c.what;
-        EXPECT_EQ(outcome.message, c.message) << c.what;
+        const fnd::Value reply = fnd::json::parse(c.reply);
+        const auto checked = QXMocksOrderOutcome::ofCheck(reply);
+        EXPECT_EQ(checked.known, c.known) << c.what;
+        EXPECT_EQ(checked.success, c.success) << c.what;
+        EXPECT_EQ(checked.message, c.message) << c.what;
+        // The free order's own reply is always a verdict: refused, it carries no order, so it was not paid.
+        const auto own = QXMocksOrderOutcome::ofReply(reply);
+        EXPECT_TRUE(own.known) << c.what;
+        EXPECT_EQ(own.success, c.success) << c.what;
+        EXPECT_EQ(own.message, c.known ? c.message : "未支付") << c.what;
     }
+    EXPECT_EQ(QXMocksOrderOutcome::ofUnansweredCheck().message, QXMocksOrderOutcome::kNotKnownYet);
+    EXPECT_FALSE(QXMocksOrderOutcome::ofUnansweredCheck().known);
     EXPECT_EQ(QXMocksOrderOutcome::ofReply(fnd::json::parse(cases[0].reply)).contact, fnd::Value("13800138000"));
     EXPECT_TRUE(QXMocksOrderOutcome::ofReply(fnd::json::parse(cases[5].reply)).contact.isNil());
 }

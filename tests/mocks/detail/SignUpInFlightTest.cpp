@@ -3,7 +3,8 @@
 // is answered, and a second tap on the form sends nothing and opens no
 // second payment; an order that reached no payment, or a payment cancelled
 // or failed, lets the next try order once; a free order (or the kept one
-// asked for again) that nothing answered is said.
+// asked for again) that nothing answered is said; a paid order whose check
+// was refused (a logout while it was out) or went unanswered is no verdict.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -273,6 +274,101 @@ TEST_F(SignUpInFlightTest, AFreeSignUpShowsItIsOnItsWayAndSaysAnOrderNothingAnsw
     EXPECT_FALSE(ui::StatusHUD::isVisible());
     EXPECT_FALSE(payMediator()->orderOnItsWay(kFreeMock));
     EXPECT_EQ(requestCount("order/free"), 2u);
+}
+
+// The candidate logs out (个人中心 › 退出登录) while the payment application
+// is open, and pays there: the order's checks are then refused for the
+// session. That says nothing of the order, which is paid: no outcome goes to
+// the list or the form, "未支付" is not said, the alert says where to look,
+// and after the next login the detail tells the truth.
+TEST_F(SignUpInFlightTest, AnOrderCheckRefusedAfterALogoutIsNoVerdictAndTheDetailTellsAfterTheNextLogin) {
+    logIn();
+    std::function<void(services::PaymentChoice)> sheet;
+    weChat().setAnswerer([&sheet](const std::string&, std::function<void(services::PaymentChoice)> answer) {
+        sheet = std::move(answer);
+    });
+    auto outcomes = FacadeRecorder::listening({kPayOrderSuccessNotification, kPayOrderFailureNotification});
+    auto screen = openForm(kPaidMock);
+    ASSERT_TRUE(screen);
+    confirm(screen, QXOnlineSiguUpViewController::kWeChatTag, 1);
+    ASSERT_TRUE(runUntil([&] { return sheet != nullptr; }));
+    WQClient::getInstance()->sendNotification("kUserActiveLogoutNotification");
+    driver.settle();
+
+    std::exchange(sheet, nullptr)(services::PaymentChoice::Pay);
+    // The payment's settlement asks first, then the sign-up's own check.
+    ASSERT_TRUE(serverReaches([&] { return requestCount("order/info") == 2; }));
+    ASSERT_TRUE(waitFor([&] { return networkIdle() && !payMediator()->orderOnItsWay(kPaidMock); }));
+    driver.settle();
+    std::vector<std::pair<std::string, std::string>> said;
+    while (alertShown()) said.push_back(takeAlert());
+    EXPECT_NE(std::find(said.begin(), said.end(),
+                        std::pair<std::string, std::string>{"系统提示", QXMocksOrderOutcome::kNotKnownTillLogin}),
+              said.end());
+    EXPECT_NE(std::find(said.begin(), said.end(), std::pair<std::string, std::string>{"系统提示", "你还未登录"}),
+              said.end())
+        << "the session's own alert still says why";
+    for (const auto& [title, message] : said) EXPECT_NE(message, "未支付");
+    EXPECT_TRUE(outcomes->sent.empty()) << "nothing goes back to the list or the form";
+    EXPECT_FALSE(payMediator()->paymentOnItsWay());
+    EXPECT_EQ(ordersOf(kPaidMock), std::vector<long long>{1}) << "the order was paid all along";
+
+    logIn();
+    auto details = openDetails(mockOf(kPaidMock));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->_mpActionBtn->currentTitle(), "等待考试");
+}
+
+// An order check refused for any reason, or left without a reply, leaves the
+// outcome open in words (the session's refusal asks for a login first),
+// sends no outcome, and frees the mock: the next sign-up orders again, and
+// the server then says the mock is bought.
+TEST_F(SignUpInFlightTest, AnOrderCheckRefusedOrUnansweredIsNoVerdictAndFreesTheMock) {
+    logIn();
+    const struct {
+        const char* what;
+        long long mock;
+        SampleReply check;  // the sign-up's check; the payment's settlement is answered by the server
+        const char* said;
+    } cases[] = {
+        {"logged in elsewhere", kPaidMock,
+         SampleReply::withBody(fnd::Dictionary{{"respCode", "958"}, {"respDesc", "账号已在其他设备登录"}}),
+         QXMocksOrderOutcome::kNotKnownTillLogin},
+        {"refused otherwise", kOtherPaidMock,
+         SampleReply::withBody(fnd::Dictionary{{"respCode", "404"}, {"respDesc", "订单不存在"}}),
+         QXMocksOrderOutcome::kNotKnownYet},
+        {"unanswered", kOpenPaidMock, serverDown(), QXMocksOrderOutcome::kNotKnownYet},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t placed = requestCount("pay/data");
+        server().setNextReplies("order/info", {SampleReply::slow(0), c.check});
+        auto outcomes = FacadeRecorder::listening({kPayOrderSuccessNotification, kPayOrderFailureNotification});
+        auto screen = openForm(c.mock);
+        ASSERT_TRUE(screen);
+        confirm(screen, QXOnlineSiguUpViewController::kWeChatTag, 1);
+        ASSERT_TRUE(waitFor([&] { return networkIdle() && !payMediator()->orderOnItsWay(c.mock); }));
+        driver.settle();
+        std::vector<std::pair<std::string, std::string>> said;
+        while (alertShown()) said.push_back(takeAlert());
+        EXPECT_NE(std::find(said.begin(), said.end(), std::pair<std::string, std::string>{"微信支付结果", "支付成功"}),
+                  said.end());
+        EXPECT_NE(std::find(said.begin(), said.end(), std::pair<std::string, std::string>{"系统提示", c.said}),
+                  said.end());
+        for (const auto& [title, message] : said) EXPECT_NE(message, "未支付");
+        EXPECT_TRUE(outcomes->sent.empty());
+        EXPECT_FALSE(payMediator()->paymentOnItsWay());
+
+        WQClient::getInstance()->sendNotification(
+            kGotoMocksPayNotification,
+            QXMocksOrderRequest::body("13912345678", QXMocksOrderRequest::WeChat, mockOf(c.mock)));
+        ASSERT_TRUE(waitFor([&] { return shows(QXSystemPayProxy::kAlreadyBought); }));
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(requestCount("pay/data"), placed + 2) << "another sign-up ordered";
+        EXPECT_EQ(ordersOf(c.mock), std::vector<long long>{1});
+        navigation()->popToRootViewControllerAnimated(false);
+        driver.settle();
+    }
 }
 
 }  // namespace
