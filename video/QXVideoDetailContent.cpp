@@ -96,29 +96,27 @@ void QXVideoDetailContent::commentsSettled() {
     if (commentsLanded) commentsLanded(commentFailure_);
 }
 
-void QXVideoDetailContent::toggleLike() {
+void QXVideoDetailContent::toggleLike() { toggle(true); }
+
+void QXVideoDetailContent::toggleFavourite() { toggle(false); }
+
+void QXVideoDetailContent::toggle(bool like) {
     auto detail = model;
     if (!detail) return;
-    auto ticket = QXVideoToggleGate::begin("videoVote", videoId());
+    const std::string id = videoId();
+    auto ticket = QXVideoToggleGate::begin(like ? "videoVote" : "videoFav", id);
     if (!ticket) return;
-    QXVideo_ViewModel::sharedViewModel()->requestToAddVoteVideoWithVideoId(
-        videoId(), detail->voteStatus,
-        fnd::bindToOwner<const ServerAnswer&>(
-            this, [this, detail, ticket](const ServerAnswer& answer) { toggleAnswered(detail, true, answer); }));
+    auto answered =
+        fnd::bindToOwner<const ServerAnswer&>(this, [this, detail, like, id, ticket](const ServerAnswer& answer) {
+            toggleAnswered(detail, like, id, ticket, answer);
+        });
+    auto& requests = *QXVideo_ViewModel::sharedViewModel();
+    if (like) requests.requestToAddVoteVideoWithVideoId(id, detail->voteStatus, std::move(answered));
+    else requests.requestToAddFavVideoWithVideoId(id, detail->favoriteStatus, std::move(answered));
 }
 
-void QXVideoDetailContent::toggleFavourite() {
-    auto detail = model;
-    if (!detail) return;
-    auto ticket = QXVideoToggleGate::begin("videoFav", videoId());
-    if (!ticket) return;
-    QXVideo_ViewModel::sharedViewModel()->requestToAddFavVideoWithVideoId(
-        videoId(), detail->favoriteStatus,
-        fnd::bindToOwner<const ServerAnswer&>(
-            this, [this, detail, ticket](const ServerAnswer& answer) { toggleAnswered(detail, false, answer); }));
-}
-
-void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const ServerAnswer& answer) {
+void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::string& id,
+                                          const QXVideoToggleGate::TicketPtr& ticket, const ServerAnswer& answer) {
     const Failure failure = failureOf(answer);
     if (!failure && like) {
         detail->voteStatus = !detail->voteStatus;
@@ -129,6 +127,26 @@ void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, b
         detail->favoriteStatus = !detail->favoriteStatus;
     }
     if (toggleLanded) toggleLanded(detail, failure);
+    if (!answer && QXVideo_ViewModel::readsFlagAgain(answer.error())) readFlagAgain(detail, like, id, ticket);
+}
+
+void QXVideoDetailContent::readFlagAgain(const QXVideoDetailModelPtr& detail, bool like, const std::string& id,
+                                         const QXVideoToggleGate::TicketPtr& ticket) {
+    // The ticket rides with the read: a tap meanwhile would send the stale flag once more.
+    QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
+        id, fnd::bindToOwner<const ServerAnswer&>(this, [this, detail, like, ticket](const ServerAnswer& answer) {
+            auto fresh = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
+            // Not read: the flag stays, and the next tap is answered by the server again.
+            if (!fresh) return;
+            // Only the toggle's own flag: the other toggle's request may be out, and its answer flips its flag.
+            if (like) {
+                detail->voteStatus = fresh->voteStatus;
+                if (detail->video && fresh->video) detail->video->voteCount = fresh->video->voteCount;
+            } else {
+                detail->favoriteStatus = fresh->favoriteStatus;
+            }
+            if (toggleLanded) toggleLanded(detail, std::nullopt);
+        }));
 }
 
 void QXVideoDetailContent::adoptOwnComment(const std::string& userId) {

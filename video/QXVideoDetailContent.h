@@ -10,6 +10,11 @@
 // screen, with nothing for an accepted reply and the text to show for
 // another (the server's, else "网络不给力啊!"); the list shows no failure
 // itself.
+//
+// A refusal of the like or the favourite (but a session one) means
+// the flag held was stale: the detail is read again and that flag, with its
+// count, taken from it, the toggle's request kept out until then, so the
+// next tap sends what the server's state calls for.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +31,7 @@
 #include "video/QXCommentModel.h"
 #include "video/QXVideoDetailModel.h"
 #include "video/QXVideoModel.h"
+#include "video/QXVideoToggleGate.h"
 
 class QXVideoDetailContent : public fnd::Object {
 public:
@@ -44,7 +50,8 @@ public:
     std::function<void(const Failure&)> detailLanded;
     // After a comment page's reply, once the list settled.
     std::function<void(const Failure&)> commentsLanded;
-    // After a like's or favourite's reply, with the record it changed.
+    // After a like's or favourite's reply, with the record it changed; after a refusal, again with nothing
+    // once the detail read again brought the flag as the server holds it.
     std::function<void(const QXVideoDetailModelPtr&, const Failure&)> toggleLanded;
 
     // The record as given; a QXVideoModel from the openers.
@@ -79,7 +86,11 @@ private:
     void detailAnswered(const std::string& askedVideoId, const PagedList::Reply& reply, const ServerAnswer& answer);
     void requestComments(std::uint64_t page, const PagedList::Reply& reply);
     void commentsSettled();
-    void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const ServerAnswer& answer);
+    void toggle(bool like);
+    void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::string& videoId,
+                        const QXVideoToggleGate::TicketPtr& ticket, const ServerAnswer& answer);
+    void readFlagAgain(const QXVideoDetailModelPtr& detail, bool like, const std::string& videoId,
+                       const QXVideoToggleGate::TicketPtr& ticket);
     static Failure failureOf(const ServerAnswer& answer);
 
     // The next first page asks the comments only.

@@ -3,6 +3,10 @@
 // follows. The button follows or unfollows through the video service, one
 // request at a time; a valid reply flips the detail record's state and moves
 // the followers by one, a refused one shows its text on the key window.
+// A refusal (but a session one) means the record's state was stale (a
+// follow changed on another device): the video's detail is read again and
+// the state and the followers taken from it, the follow's request kept out
+// until then.
 #pragma once
 
 #include "core/ServerAnswer.h"
@@ -12,6 +16,7 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableViewCell.h"
 #include "video/QXVideoDetailModel.h"
+#include "video/QXVideoToggleGate.h"
 
 class QXVideo_DetailChannelCell : public ui::TableViewCell {
 public:
@@ -36,5 +41,7 @@ public:
     }
 
 private:
-    void subscribeAnswered(const QXVideoDetailModelPtr& detail, const ServerAnswer& answer);
+    void subscribeAnswered(const QXVideoDetailModelPtr& detail, const QXVideoToggleGate::TicketPtr& ticket,
+                           const ServerAnswer& answer);
+    void readStateAgain(const QXVideoDetailModelPtr& detail, const QXVideoToggleGate::TicketPtr& ticket);
 };

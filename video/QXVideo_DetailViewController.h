@@ -22,7 +22,8 @@
 //
 // The screen is put together from parts: what it shows and its requests
 // (QXVideoDetailContent: replies for a video or comment page no longer
-// shown are dropped; like and favourite go one request at a time), the
+// shown are dropped; like and favourite go one request at a time, and a
+// refusal reads the detail again), the
 // table answered by its eight sections (QXVideoDetailTable and the
 // QXVideoDetail*Section classes), the share picker (QXVideoDetailShare)
 // and the cellular watch; the screen lays out the player and reacts to
