@@ -76,7 +76,10 @@ void QXVideoDetailContent::detailAnswered(const std::string& askedVideoId, const
     if (askedVideoId != videoId()) return;
     // Accepted data that is no record is a failure as much as a refusal is.
     auto detail = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
-    if (detail) model = detail;
+    if (detail) {
+        model = detail;
+        detailFor_ = askedVideoId;
+    }
     const Failure failure = detail ? std::nullopt : answer ? Failure(kLoadFailed) : failureOf(answer);
     if (detailLanded) detailLanded(failure);
     requestComments(comments->settings().firstPage, reply);
@@ -102,7 +105,8 @@ void QXVideoDetailContent::toggleFavourite() { toggle(false); }
 
 void QXVideoDetailContent::toggle(bool like) {
     auto detail = model;
-    if (!detail) return;
+    // The detail of a video left would send the video shown with another video's flag.
+    if (!detail || !detailShown()) return;
     const std::string id = videoId();
     auto ticket = QXVideoToggleGate::begin(like ? "videoVote" : "videoFav", id);
     if (!ticket) return;

@@ -11,7 +11,10 @@
 // another (the server's, else "网络不给力啊!"); the list shows no failure
 // itself.
 //
-// A refusal of the like or the favourite (but a session one) means
+// The like and the favourite go for the detail of the video shown only:
+// after a video played in place, the detail held is the video left's until
+// the new one lands (and stays so when its read fails), and its flag is no
+// flag of the video shown. A refusal of either (but a session one) means
 // the flag held was stale: the detail is read again and that flag, with its
 // count, taken from it, the toggle's request kept out until then, so the
 // next tap sends what the server's state calls for.
@@ -71,7 +74,10 @@ public:
     void loadDetail();
     // Page 0 of the comments again (the detail stays).
     void reloadComments();
-    // Like or favourite as the user's flag says, one request at a time (a tap meanwhile is ignored).
+    // Whether the detail held is the video shown's (a toggle of it may go).
+    bool detailShown() const { return model && detailFor_ == videoId(); }
+    // Like or favourite as the user's flag says, one request at a time (a tap meanwhile is ignored); nothing
+    // while the detail held is not the video shown's.
     void toggleLike();
     void toggleFavourite();
     // The first loaded comment of the user becomes the record's own comment (none found: it stays).
@@ -93,6 +99,8 @@ private:
                        const QXVideoToggleGate::TicketPtr& ticket);
     static Failure failureOf(const ServerAnswer& answer);
 
+    // The video whose detail `model` is.
+    std::string detailFor_;
     // The next first page asks the comments only.
     bool commentsOnly_ = false;
     Failure commentFailure_;

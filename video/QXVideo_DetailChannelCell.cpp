@@ -29,6 +29,7 @@ void QXVideo_DetailChannelCell::setData(const QXVideoDetailModelPtr& detail) {
 void QXVideo_DetailChannelCell::onSubscribe(const fnd::ObjectPtr&) {
     auto detail = model;
     if (!detail || !detail->channel) return;
+    if (detailFirst && detailFirst()) return;
     const std::string channelId = textfields::textOrEmpty(detail->channel->channelId);
     auto ticket = QXVideoToggleGate::begin("follow", channelId);
     if (!ticket) return;

@@ -6,8 +6,10 @@
 // A refusal (but a session one) means the record's state was stale (a
 // follow changed on another device): the video's detail is read again and
 // the state and the followers taken from it, the follow's request kept out
-// until then.
+// until then. A tap asks `detailFirst` before anything goes.
 #pragma once
+
+#include <functional>
 
 #include "core/ServerAnswer.h"
 #include "platform/ui/Button.h"
@@ -26,6 +28,9 @@ public:
     void onSubscribe(const fnd::ObjectPtr& sender);
 
     QXVideoDetailModelPtr model;
+    // Asked before a follow goes; true: the record is not the video shown's, which its screen reads first,
+    // and nothing is sent.
+    std::function<bool()> detailFirst;
     std::weak_ptr<ui::ImageView> iconView;
     std::weak_ptr<ui::Label> titleLabel;
     std::weak_ptr<ui::Label> introLabel;

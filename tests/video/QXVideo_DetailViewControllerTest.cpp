@@ -1,7 +1,8 @@
 // The video detail screen against the sample server: sections, heights and
 // paging; replies for what is no longer shown; the counts; like through the
 // player's overlay; toggles refused for a state changed elsewhere read again,
-// and ones without an answer not; a recommended video in place; rotation; the cellular
+// and ones without an answer not; a toggle tapped while a video played in
+// place has no detail yet; a recommended video in place; rotation; the cellular
 // watch and the application's network handler put back; the header inset
 // rule; a link-opened video; a first detail that fails and its retry; a
 // refresh that fails; the close flow's
@@ -376,6 +377,52 @@ TEST_F(QXVideo_DetailViewControllerTest, AToggleWithoutAReplyOrRefusedForTheSess
             EXPECT_FALSE(button(t.toggle)->isSelected());
             EXPECT_FALSE(QXVideoToggleGate::isInFlight(t.key, t.id));
         }
+    }
+}
+
+// A video played in place whose detail did not come (a 503) leaves the
+// video left's detail held: a toggle tapped then sends nothing, says that the
+// video is loading and reads its detail; the next tap goes for the video
+// shown, and the video left's record keeps its state. The overlay's buttons
+// take the same way.
+TEST_F(QXVideo_DetailViewControllerTest, AToggleWhileAVideoPlayedInPlaceHasNoDetailReadsItFirst) {
+    logIn();
+    const struct {
+        Toggle toggle;
+        const char* path;
+        const char* key;
+        const char* id;
+    } cases[] = {{Toggle::Like, "vote/add", "itemId", "502"},
+                 {Toggle::Favourite, "remember/add", "itemId", "502"},
+                 {Toggle::Follow, "channelSubscribe/add", "channelId", "3001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::size_t reads = requestCount("sv/detail");
+        open("501");
+        ASSERT_TRUE(loaded());
+        auto left = screen->model;
+        server().setNextReply("sv/detail", serverDown());
+        screen->playInPlace(record<QXVideoModel>(R"({"videoId": "502", "videoTitle": "数量关系：速算与估算"})"));
+        ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sv/detail") == reads + 2; }));
+        ASSERT_EQ(screen->model, left) << "the video left's detail stays held";
+
+        tap(c.toggle);
+        EXPECT_TRUE(holds(said(), QXVideo_DetailViewController::kDetailLoading)) << testing::PrintToString(said());
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(requestCount(c.path), 0u) << "nothing sent";
+        EXPECT_EQ(requestCount("sv/detail"), reads + 3) << "the detail read";
+        ASSERT_TRUE(screen->model && screen->model->video);
+        EXPECT_EQ(screen->model->video->videoId, fnd::Value("502"));
+
+        tap(c.toggle);
+        ASSERT_TRUE(waitFor(networkIdle));
+        ASSERT_EQ(requestCount(c.path), 1u);
+        EXPECT_EQ(lastRequest(c.path)["data"][c.key], fnd::Value(c.id));
+        EXPECT_TRUE(button(c.toggle)->isSelected());
+        EXPECT_FALSE(left->voteStatus || left->favoriteStatus || left->subscibeStatus);
+        close();
+        server().reset();
+        logIn();
     }
 }
 
