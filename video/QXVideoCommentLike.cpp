@@ -1,11 +1,32 @@
 #include "video/QXVideoCommentLike.h"
 
 #include "core/TextFields.h"
+#include "video/QXVideoDetailCommentModel.h"
 #include "video/QXVideoKeyWindowHUD.h"
 #include "video/QXVideoToggleGate.h"
 #include "video/QXVideo_ViewModel.h"
 
 namespace videolike {
+
+namespace {
+
+// The comment as the server holds it now, into the record; `changed` once it came.
+void readAgain(const QXCommentModelPtr& comment, const std::string& commentId, std::function<void()> changed,
+               const QXVideoToggleGate::TicketPtr& ticket) {
+    // The ticket rides with the read: a tap meanwhile would send the stale state once more.
+    QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailCommentListWithCommentId(
+        commentId, 0, 1, [comment, commentId, changed = std::move(changed), ticket](const ServerAnswer& answer) {
+            auto page = answer ? QXVideo_ViewModel::replyPageOf(answer->data()) : nullptr;
+            auto fresh = page ? page->comment : nullptr;
+            // Not read: the state stays, and the next tap is answered by the server again.
+            if (!fresh || textfields::textOrEmpty(fresh->commentId) != commentId) return;
+            comment->voteStatus = fresh->voteStatus;
+            comment->voteCount = fresh->voteCount;
+            if (changed) changed();
+        });
+}
+
+}  // namespace
 
 void likeComment(const QXCommentModelPtr& comment, std::function<void()> changed) {
     if (!comment) return;
@@ -18,9 +39,11 @@ void likeComment(const QXCommentModelPtr& comment, std::function<void()> changed
     if (!ticket) return;
     // The reply changes the record it was asked for, whatever row shows it by then.
     QXVideo_ViewModel::sharedViewModel()->requestToAddVoteCommentWithCommentId(
-        commentId, comment->voteStatus, [comment, changed = std::move(changed), ticket](const ServerAnswer& answer) {
+        commentId, comment->voteStatus,
+        [comment, commentId, changed = std::move(changed), ticket](const ServerAnswer& answer) {
             if (!answer) {
                 videohud::showOnKeyWindow(QXVideo_ViewModel::failureText(answer.error()));
+                if (QXVideo_ViewModel::readsFlagAgain(answer.error())) readAgain(comment, commentId, changed, ticket);
                 return;
             }
             comment->voteStatus = !comment->voteStatus;

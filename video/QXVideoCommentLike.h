@@ -4,7 +4,12 @@
 // comment's state, one request per comment at a time (taps meanwhile are
 // ignored); a valid reply flips the record's state and moves its count by
 // one, then `changed` runs so the row shows it; a refused or failed one
-// shows the reply's text and leaves the record alone.
+// shows the reply's text and leaves the record alone. A refusal (but a
+// session one) means the record's state was stale (liked on another
+// device): the comment is read again by its id ("sc/replyList" with one
+// reply, whose "comment" is the comment itself, wherever it is listed) and
+// its state and count taken from it, then `changed` runs; the request is
+// kept out until then.
 #pragma once
 
 #include <functional>

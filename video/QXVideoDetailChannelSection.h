@@ -1,5 +1,6 @@
 // The channel row of the video detail: one row ("QXVideo_DetailChannelCell")
-// with the detail record (the cell follows the channel by itself).
+// with the detail record (the cell follows the channel by itself, once the
+// screen has said its detail is the video shown's).
 #pragma once
 
 #include "video/QXVideoDetailSection.h"

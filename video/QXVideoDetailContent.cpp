@@ -76,7 +76,10 @@ void QXVideoDetailContent::detailAnswered(const std::string& askedVideoId, const
     if (askedVideoId != videoId()) return;
     // Accepted data that is no record is a failure as much as a refusal is.
     auto detail = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
-    if (detail) model = detail;
+    if (detail) {
+        model = detail;
+        detailFor_ = askedVideoId;
+    }
     const Failure failure = detail ? std::nullopt : answer ? Failure(kLoadFailed) : failureOf(answer);
     if (detailLanded) detailLanded(failure);
     requestComments(comments->settings().firstPage, reply);
@@ -96,29 +99,28 @@ void QXVideoDetailContent::commentsSettled() {
     if (commentsLanded) commentsLanded(commentFailure_);
 }
 
-void QXVideoDetailContent::toggleLike() {
+void QXVideoDetailContent::toggleLike() { toggle(true); }
+
+void QXVideoDetailContent::toggleFavourite() { toggle(false); }
+
+void QXVideoDetailContent::toggle(bool like) {
     auto detail = model;
-    if (!detail) return;
-    auto ticket = QXVideoToggleGate::begin("videoVote", videoId());
+    // The detail of a video left would send the video shown with another video's flag.
+    if (!detail || !detailShown()) return;
+    const std::string id = videoId();
+    auto ticket = QXVideoToggleGate::begin(like ? "videoVote" : "videoFav", id);
     if (!ticket) return;
-    QXVideo_ViewModel::sharedViewModel()->requestToAddVoteVideoWithVideoId(
-        videoId(), detail->voteStatus,
-        fnd::bindToOwner<const ServerAnswer&>(
-            this, [this, detail, ticket](const ServerAnswer& answer) { toggleAnswered(detail, true, answer); }));
+    auto answered =
+        fnd::bindToOwner<const ServerAnswer&>(this, [this, detail, like, id, ticket](const ServerAnswer& answer) {
+            toggleAnswered(detail, like, id, ticket, answer);
+        });
+    auto& requests = *QXVideo_ViewModel::sharedViewModel();
+    if (like) requests.requestToAddVoteVideoWithVideoId(id, detail->voteStatus, std::move(answered));
+    else requests.requestToAddFavVideoWithVideoId(id, detail->favoriteStatus, std::move(answered));
 }
 
-void QXVideoDetailContent::toggleFavourite() {
-    auto detail = model;
-    if (!detail) return;
-    auto ticket = QXVideoToggleGate::begin("videoFav", videoId());
-    if (!ticket) return;
-    QXVideo_ViewModel::sharedViewModel()->requestToAddFavVideoWithVideoId(
-        videoId(), detail->favoriteStatus,
-        fnd::bindToOwner<const ServerAnswer&>(
-            this, [this, detail, ticket](const ServerAnswer& answer) { toggleAnswered(detail, false, answer); }));
-}
-
-void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const ServerAnswer& answer) {
+void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::string& id,
+                                          const QXVideoToggleGate::TicketPtr& ticket, const ServerAnswer& answer) {
     const Failure failure = failureOf(answer);
     if (!failure && like) {
         detail->voteStatus = !detail->voteStatus;
@@ -129,6 +131,26 @@ void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, b
         detail->favoriteStatus = !detail->favoriteStatus;
     }
     if (toggleLanded) toggleLanded(detail, failure);
+    if (!answer && QXVideo_ViewModel::readsFlagAgain(answer.error())) readFlagAgain(detail, like, id, ticket);
+}
+
+void QXVideoDetailContent::readFlagAgain(const QXVideoDetailModelPtr& detail, bool like, const std::string& id,
+                                         const QXVideoToggleGate::TicketPtr& ticket) {
+    // The ticket rides with the read: a tap meanwhile would send the stale flag once more.
+    QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
+        id, fnd::bindToOwner<const ServerAnswer&>(this, [this, detail, like, ticket](const ServerAnswer& answer) {
+            auto fresh = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
+            // Not read: the flag stays, and the next tap is answered by the server again.
+            if (!fresh) return;
+            // Only the toggle's own flag: the other toggle's request may be out, and its answer flips its flag.
+            if (like) {
+                detail->voteStatus = fresh->voteStatus;
+                if (detail->video && fresh->video) detail->video->voteCount = fresh->video->voteCount;
+            } else {
+                detail->favoriteStatus = fresh->favoriteStatus;
+            }
+            if (toggleLanded) toggleLanded(detail, std::nullopt);
+        }));
 }
 
 void QXVideoDetailContent::adoptOwnComment(const std::string& userId) {

@@ -10,6 +10,14 @@
 // screen, with nothing for an accepted reply and the text to show for
 // another (the server's, else "网络不给力啊!"); the list shows no failure
 // itself.
+//
+// The like and the favourite go for the detail of the video shown only:
+// after a video played in place, the detail held is the video left's until
+// the new one lands (and stays so when its read fails), and its flag is no
+// flag of the video shown. A refusal of either (but a session one) means
+// the flag held was stale: the detail is read again and that flag, with its
+// count, taken from it, the toggle's request kept out until then, so the
+// next tap sends what the server's state calls for.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +34,7 @@
 #include "video/QXCommentModel.h"
 #include "video/QXVideoDetailModel.h"
 #include "video/QXVideoModel.h"
+#include "video/QXVideoToggleGate.h"
 
 class QXVideoDetailContent : public fnd::Object {
 public:
@@ -44,7 +53,8 @@ public:
     std::function<void(const Failure&)> detailLanded;
     // After a comment page's reply, once the list settled.
     std::function<void(const Failure&)> commentsLanded;
-    // After a like's or favourite's reply, with the record it changed.
+    // After a like's or favourite's reply, with the record it changed; after a refusal, again with nothing
+    // once the detail read again brought the flag as the server holds it.
     std::function<void(const QXVideoDetailModelPtr&, const Failure&)> toggleLanded;
 
     // The record as given; a QXVideoModel from the openers.
@@ -64,7 +74,10 @@ public:
     void loadDetail();
     // Page 0 of the comments again (the detail stays).
     void reloadComments();
-    // Like or favourite as the user's flag says, one request at a time (a tap meanwhile is ignored).
+    // Whether the detail held is the video shown's (a toggle of it may go).
+    bool detailShown() const { return model && detailFor_ == videoId(); }
+    // Like or favourite as the user's flag says, one request at a time (a tap meanwhile is ignored); nothing
+    // while the detail held is not the video shown's.
     void toggleLike();
     void toggleFavourite();
     // The first loaded comment of the user becomes the record's own comment (none found: it stays).
@@ -79,9 +92,15 @@ private:
     void detailAnswered(const std::string& askedVideoId, const PagedList::Reply& reply, const ServerAnswer& answer);
     void requestComments(std::uint64_t page, const PagedList::Reply& reply);
     void commentsSettled();
-    void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const ServerAnswer& answer);
+    void toggle(bool like);
+    void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::string& videoId,
+                        const QXVideoToggleGate::TicketPtr& ticket, const ServerAnswer& answer);
+    void readFlagAgain(const QXVideoDetailModelPtr& detail, bool like, const std::string& videoId,
+                       const QXVideoToggleGate::TicketPtr& ticket);
     static Failure failureOf(const ServerAnswer& answer);
 
+    // The video whose detail `model` is.
+    std::string detailFor_;
     // The next first page asks the comments only.
     bool commentsOnly_ = false;
     Failure commentFailure_;

@@ -4,7 +4,8 @@
 // same stale state again, and its reply would flip the shown state against
 // the server's. So a tap asks for a ticket first and is ignored while the
 // toggle's ticket is out; the ticket frees the toggle when the reply has
-// been handled (or when the completion holding it is dropped).
+// been handled, or, after a refusal that showed the state stale, when the
+// state has been read again (or when the completion holding it is dropped).
 #pragma once
 
 #include <memory>

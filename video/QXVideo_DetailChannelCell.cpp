@@ -29,18 +29,22 @@ void QXVideo_DetailChannelCell::setData(const QXVideoDetailModelPtr& detail) {
 void QXVideo_DetailChannelCell::onSubscribe(const fnd::ObjectPtr&) {
     auto detail = model;
     if (!detail || !detail->channel) return;
+    if (detailFirst && detailFirst()) return;
     const std::string channelId = textfields::textOrEmpty(detail->channel->channelId);
     auto ticket = QXVideoToggleGate::begin("follow", channelId);
     if (!ticket) return;
     auto me = self<QXVideo_DetailChannelCell>();
     QXVideo_ViewModel::sharedViewModel()->requestToSubscribeChannelWithChannelId(
         channelId, detail->subscibeStatus,
-        [me, detail, ticket](const ServerAnswer& answer) { me->subscribeAnswered(detail, answer); });
+        [me, detail, ticket](const ServerAnswer& answer) { me->subscribeAnswered(detail, ticket, answer); });
 }
 
-void QXVideo_DetailChannelCell::subscribeAnswered(const QXVideoDetailModelPtr& detail, const ServerAnswer& answer) {
+void QXVideo_DetailChannelCell::subscribeAnswered(const QXVideoDetailModelPtr& detail,
+                                                  const QXVideoToggleGate::TicketPtr& ticket,
+                                                  const ServerAnswer& answer) {
     if (!answer) {
         videohud::showOnKeyWindow(QXVideo_ViewModel::failureText(answer.error()));
+        if (QXVideo_ViewModel::readsFlagAgain(answer.error())) readStateAgain(detail, ticket);
         return;
     }
     detail->subscibeStatus = !detail->subscibeStatus;
@@ -49,4 +53,21 @@ void QXVideo_DetailChannelCell::subscribeAnswered(const QXVideoDetailModelPtr& d
     else if (fans > 0) --fans;
     // The row may show another record by now; the record changed all the same.
     if (model == detail) setData(detail);
+}
+
+void QXVideo_DetailChannelCell::readStateAgain(const QXVideoDetailModelPtr& detail,
+                                               const QXVideoToggleGate::TicketPtr& ticket) {
+    const std::string videoId = detail->video ? textfields::textOrEmpty(detail->video->videoId) : std::string();
+    if (videoId.empty()) return;
+    auto me = self<QXVideo_DetailChannelCell>();
+    // The ticket rides with the read: a tap meanwhile would send the stale state once more.
+    QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
+        videoId, [me, detail, ticket](const ServerAnswer& answer) {
+            auto fresh = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
+            // Not read: the state stays, and the next tap is answered by the server again.
+            if (!fresh) return;
+            detail->subscibeStatus = fresh->subscibeStatus;
+            if (detail->channel && fresh->channel) detail->channel->fansCount = fresh->channel->fansCount;
+            if (me->model == detail) me->setData(detail);
+        });
 }

@@ -3,7 +3,13 @@
 // follows. The button follows or unfollows through the video service, one
 // request at a time; a valid reply flips the detail record's state and moves
 // the followers by one, a refused one shows its text on the key window.
+// A refusal (but a session one) means the record's state was stale (a
+// follow changed on another device): the video's detail is read again and
+// the state and the followers taken from it, the follow's request kept out
+// until then. A tap asks `detailFirst` before anything goes.
 #pragma once
+
+#include <functional>
 
 #include "core/ServerAnswer.h"
 #include "platform/ui/Button.h"
@@ -12,6 +18,7 @@
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableViewCell.h"
 #include "video/QXVideoDetailModel.h"
+#include "video/QXVideoToggleGate.h"
 
 class QXVideo_DetailChannelCell : public ui::TableViewCell {
 public:
@@ -21,6 +28,9 @@ public:
     void onSubscribe(const fnd::ObjectPtr& sender);
 
     QXVideoDetailModelPtr model;
+    // Asked before a follow goes; true: the record is not the video shown's, which its screen reads first,
+    // and nothing is sent.
+    std::function<bool()> detailFirst;
     std::weak_ptr<ui::ImageView> iconView;
     std::weak_ptr<ui::Label> titleLabel;
     std::weak_ptr<ui::Label> introLabel;
@@ -36,5 +46,7 @@ public:
     }
 
 private:
-    void subscribeAnswered(const QXVideoDetailModelPtr& detail, const ServerAnswer& answer);
+    void subscribeAnswered(const QXVideoDetailModelPtr& detail, const QXVideoToggleGate::TicketPtr& ticket,
+                           const ServerAnswer& answer);
+    void readStateAgain(const QXVideoDetailModelPtr& detail, const QXVideoToggleGate::TicketPtr& ticket);
 };

@@ -192,9 +192,22 @@ void QXVideo_DetailViewController::reloadCommentCount(const fnd::Notification& n
 
 // ------------------------------------------------------------------- actions
 
-void QXVideo_DetailViewController::onZan(const fnd::ObjectPtr&) { content->toggleLike(); }
+bool QXVideo_DetailViewController::readDetailFirst() {
+    if (content->detailShown()) return false;
+    showHUDWithText(kDetailLoading);
+    // A header refreshing is a detail on its way for the video shown already.
+    auto header = list->header();
+    if (!header || !header->isRefreshing()) list->refresh();
+    return true;
+}
 
-void QXVideo_DetailViewController::onFav(const fnd::ObjectPtr&) { content->toggleFavourite(); }
+void QXVideo_DetailViewController::onZan(const fnd::ObjectPtr&) {
+    if (!readDetailFirst()) content->toggleLike();
+}
+
+void QXVideo_DetailViewController::onFav(const fnd::ObjectPtr&) {
+    if (!readDetailFirst()) content->toggleFavourite();
+}
 
 void QXVideo_DetailViewController::toggleLanded(const QXVideoDetailModelPtr& detail,
                                                 const QXVideoDetailContent::Failure& failure) {

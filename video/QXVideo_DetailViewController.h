@@ -22,7 +22,8 @@
 //
 // The screen is put together from parts: what it shows and its requests
 // (QXVideoDetailContent: replies for a video or comment page no longer
-// shown are dropped; like and favourite go one request at a time), the
+// shown are dropped; like and favourite go one request at a time, only for
+// the detail of the video shown, and a refusal reads the detail again), the
 // table answered by its eight sections (QXVideoDetailTable and the
 // QXVideoDetail*Section classes), the share picker (QXVideoDetailShare)
 // and the cellular watch; the screen lays out the player and reacts to
@@ -60,6 +61,8 @@ public:
     static constexpr std::uint64_t kPageSize = QXVideoDetailContent::kPageSize;
     static constexpr const char* kLoadFailed = QXVideoDetailContent::kLoadFailed;
     static constexpr const char* kCellularMessage = QXVideoCellularWatch::kCellularMessage;
+    // A toggle tapped while the video shown has no detail of its own yet.
+    static constexpr const char* kDetailLoading = "视频加载中，请稍后再试";
 
     // The table's sections, in the order the screen lists them.
     enum Section : long {
@@ -101,6 +104,11 @@ public:
     void needReloadVideoCommentList(const fnd::Notification& notification);
 
     // --- actions
+    // The like, favourite and follow (the action bar's, the overlay's, the channel row's) go only for the
+    // detail of the video shown; while another's is held (a video played in place whose detail has not
+    // come), a tap sends nothing: the detail is read (the header refreshing) and kDetailLoading said,
+    // for the candidate to tap again once it came. Whether it was so.
+    bool readDetailFirst();
     void onZan(const fnd::ObjectPtr& sender);
     void onFav(const fnd::ObjectPtr& sender);
     void onComment(const fnd::ObjectPtr& sender);

@@ -47,6 +47,12 @@ std::string QXVideo_ViewModel::refusalText(const ServerError& error) {
 
 std::string QXVideo_ViewModel::failureText(const ServerError& error) { return envelopeFailureText(error); }
 
+bool QXVideo_ViewModel::readsFlagAgain(const ServerError& error) {
+    constexpr long long kNotLoggedIn = 1;
+    constexpr long long kLoggedInElsewhere = 958;
+    return error.refused() && error.code() != kNotLoggedIn && error.code() != kLoggedInElsewhere;
+}
+
 std::shared_ptr<QXVideo_ViewModel> QXVideo_ViewModel::sharedViewModel() {
     static const auto instance = std::make_shared<QXVideo_ViewModel>();
     return instance;

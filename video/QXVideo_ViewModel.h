@@ -44,6 +44,11 @@ public:
     static std::string refusalText(const ServerError& error);
     // What a request that did not go through tells the user: the server's text, or the transport error's description.
     static std::string failureText(const ServerError& error);
+    // Whether a toggle's refusal calls for reading its flag again: the server read the request and turned it
+    // away, which it does when the flag it was sent from is stale (changed on another device, in the review
+    // centre). A session refusal (1, 958) is the error-code handler's, which turns it into a login; a
+    // request with no reply may or may not have been taken, and the next tap is answered either way.
+    static bool readsFlagAgain(const ServerError& error);
 
     // The one instance, made on first use.
     static std::shared_ptr<QXVideo_ViewModel> sharedViewModel();

@@ -1,6 +1,8 @@
 // The video detail screen against the sample server: sections, heights and
 // paging; replies for what is no longer shown; the counts; like through the
-// player's overlay; a recommended video in place; rotation; the cellular
+// player's overlay; toggles refused for a state changed elsewhere read again,
+// and ones without an answer not; a toggle tapped while a video played in
+// place has no detail yet; a recommended video in place; rotation; the cellular
 // watch and the application's network handler put back; the header inset
 // rule; a link-opened video; a first detail that fails and its retry; a
 // refresh that fails; the close flow's
@@ -20,6 +22,8 @@
 #include "tests/support/HeldReplies.h"
 #include "tests/support/Patience.h"
 #include "tests/video/VideoDetailTestSupport.h"
+#include "video/QXVideoToggleGate.h"
+#include "video/QXVideo_DetailChannelCell.h"
 #include "video/QXVideo_DetailCommandCell.h"
 #include "video/QXVideo_DetailCommentCell.h"
 #include "video/QXVideo_DetailCommentViewController.h"
@@ -101,6 +105,44 @@ protected:
     bool footerOffered() {
         auto footer = screen->list->footer();
         return footer && !footer->isHidden();
+    }
+
+    // The three toggles of a video's detail: the button tapped and the text that shows the state.
+    enum class Toggle { Like, Favourite, Follow };
+    std::shared_ptr<QXVideo_DetailChannelCell> channelRow() {
+        return std::dynamic_pointer_cast<QXVideo_DetailChannelCell>(
+            table()->cellForRowAtIndexPath(ui::IndexPath::forRow(0, Section::kChannelSection)));
+    }
+    // The like of the action bar, the favourite of the player's overlay, the channel row's follow.
+    std::shared_ptr<ui::Button> button(Toggle toggle) {
+        table()->layoutIfNeeded();
+        switch (toggle) {
+        case Toggle::Like: return actionBar()->zanView.lock();
+        case Toggle::Favourite: return screen->playerController->videoControl()->favButton;
+        case Toggle::Follow: return channelRow()->subscibeButton.lock();
+        }
+        return nullptr;
+    }
+    void tap(Toggle toggle) { button(toggle)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside); }
+    std::string shown(Toggle toggle) {
+        table()->layoutIfNeeded();
+        switch (toggle) {
+        case Toggle::Like: return actionBar()->zanTitleView.lock()->text();
+        case Toggle::Favourite: return actionBar()->favTitleView.lock()->text();
+        case Toggle::Follow: return channelRow()->fansLabel.lock()->text();
+        }
+        return {};
+    }
+    // What is said for a while, over the screen and over the key window.
+    std::vector<std::string> said() {
+        auto texts = messagesOver(screen->view());
+        for (const auto& text : messagesOver(window)) texts.push_back(text);
+        return texts;
+    }
+    void close() {
+        letGoOfHandedBack();
+        (void)navigation->popToRootViewControllerAnimated(false);
+        advance(3);  // the texts said go
     }
 
     std::shared_ptr<QXVideo_DetailViewController> screen;
@@ -231,6 +273,157 @@ TEST_F(QXVideo_DetailViewControllerTest, TheOverlaysLikeTogglesTheActionBarOneRe
     ASSERT_TRUE(waitFor(networkIdle));
     table()->layoutIfNeeded();
     EXPECT_EQ(actionBar()->favTitleView.lock()->text(), "已收藏");
+}
+
+// The state changed behind the screen's back (another device, the review
+// centre's favourites): a tap sends the stale state and is refused, the
+// refusal is said, the detail alone is read again and the state shows as the
+// server holds it, so the next tap sends the opposite request, accepted.
+TEST_F(QXVideo_DetailViewControllerTest, AToggleRefusedForAStateChangedElsewhereShowsTheServersAfterARead) {
+    const fnd::Value like = fnd::Dictionary{{"itemId", "501"}, {"itemType", "2"}};
+    const fnd::Value favourite =
+        fnd::Dictionary{{"itemId", "501"}, {"itemType", "3"}, {"moduleId", "7"}, {"favoriteId", "0"}};
+    const fnd::Value follow = fnd::Dictionary{{"channelId", "3001"}};
+    const struct {
+        const char* what;
+        Toggle toggle;
+        bool setHereFirst;  // the screen set it (accepted) before it was taken back elsewhere
+        const char* elsewhere;
+        fnd::Value parameters;
+        const char* refusal;
+        const char* afterRead;
+        const char* next;
+        const char* afterNext;
+    } cases[] = {
+        {"liked elsewhere", Toggle::Like, false, "vote/add", like, "您已点赞", "已赞 (327)", "vote/cancel", "赞 (326)"},
+        {"unliked elsewhere", Toggle::Like, true, "vote/cancel", like, "您还没有点赞", "赞 (326)", "vote/add",
+         "已赞 (327)"},
+        {"favourite elsewhere", Toggle::Favourite, false, "remember/add", favourite, "您已收藏该视频", "已收藏",
+         "remember/cancel", "收藏"},
+        {"favourite removed in the review centre", Toggle::Favourite, true, "remember/cancel", favourite,
+         "该视频不在收藏中", "收藏", "remember/add", "已收藏"},
+        {"followed elsewhere", Toggle::Follow, false, "channelSubscribe/add", follow, "您已关注该频道", "1204粉丝",
+         "channelSubscribe/cancel", "1203粉丝"},
+        {"unfollowed elsewhere", Toggle::Follow, true, "channelSubscribe/cancel", follow, "您还没有关注该频道",
+         "1203粉丝", "channelSubscribe/add", "1204粉丝"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server().reset();
+        logIn();
+        open("501");
+        ASSERT_TRUE(loaded());
+        if (c.setHereFirst) {
+            tap(c.toggle);
+            ASSERT_TRUE(waitFor(networkIdle));
+            ASSERT_TRUE(button(c.toggle)->isSelected());
+        }
+        ASSERT_TRUE(post(c.elsewhere, c.parameters)->succeeded);
+
+        const std::size_t refused = requestCount(c.elsewhere);
+        tap(c.toggle);
+        ASSERT_TRUE(waitFor(networkIdle));
+        letGoOfHandedBack();
+        EXPECT_EQ(requestCount(c.elsewhere), refused + 1);
+        EXPECT_TRUE(holds(said(), c.refusal)) << testing::PrintToString(said());
+        EXPECT_EQ(requestCount("sv/detail"), 2u) << "the detail read again";
+        EXPECT_EQ(requestCount("sc/list"), 1u) << "and nothing else";
+        EXPECT_EQ(shown(c.toggle), c.afterRead);
+        EXPECT_EQ(button(c.toggle)->isSelected(), !c.setHereFirst);
+
+        tap(c.toggle);
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(requestCount(c.next), c.setHereFirst ? 2u : 1u) << c.next;
+        EXPECT_EQ(shown(c.toggle), c.afterNext);
+        EXPECT_EQ(button(c.toggle)->isSelected(), c.setHereFirst);
+        close();
+    }
+}
+
+// A toggle that got no reply (the server may not have taken it) or a session
+// refusal (the error-code handler's: a login) reads nothing and changes nothing.
+TEST_F(QXVideo_DetailViewControllerTest, AToggleWithoutAReplyOrRefusedForTheSessionReadsNothing) {
+    logIn();
+    open("501");
+    ASSERT_TRUE(loaded());
+    const struct {
+        Toggle toggle;
+        const char* path;
+        const char* key;
+        const char* id;
+        const char* shown;
+    } toggles[] = {{Toggle::Like, "vote/add", "videoVote", "501", "赞 (326)"},
+                   {Toggle::Favourite, "remember/add", "videoFav", "501", "收藏"},
+                   {Toggle::Follow, "channelSubscribe/add", "follow", "3001", "1203粉丝"}};
+    const struct {
+        const char* what;
+        qd::test::SampleReply reply;
+    } answers[] = {
+        {"no reply", serverDown()},
+        {"logged in elsewhere", qd::test::SampleReply::withBody(refusal("958", "登录已失效"))},
+        {"not logged in", qd::test::SampleReply::withBody(refusal("1", "你还未登录"))},
+    };
+    for (const auto& t : toggles) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(t.path) + ", " + a.what);
+            const std::size_t sent = requestCount(t.path);
+            server().setNextReply(t.path, a.reply);
+            tap(t.toggle);
+            ASSERT_TRUE(waitFor(networkIdle));
+            letGoOfHandedBack();
+            EXPECT_EQ(requestCount(t.path), sent + 1);
+            EXPECT_EQ(requestCount("sv/detail"), 1u);
+            EXPECT_EQ(shown(t.toggle), t.shown);
+            EXPECT_FALSE(button(t.toggle)->isSelected());
+            EXPECT_FALSE(QXVideoToggleGate::isInFlight(t.key, t.id));
+        }
+    }
+}
+
+// A video played in place whose detail did not come (a 503) leaves the
+// video left's detail held: a toggle tapped then sends nothing, says that the
+// video is loading and reads its detail; the next tap goes for the video
+// shown, and the video left's record keeps its state. The overlay's buttons
+// take the same way.
+TEST_F(QXVideo_DetailViewControllerTest, AToggleWhileAVideoPlayedInPlaceHasNoDetailReadsItFirst) {
+    logIn();
+    const struct {
+        Toggle toggle;
+        const char* path;
+        const char* key;
+        const char* id;
+    } cases[] = {{Toggle::Like, "vote/add", "itemId", "502"},
+                 {Toggle::Favourite, "remember/add", "itemId", "502"},
+                 {Toggle::Follow, "channelSubscribe/add", "channelId", "3001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::size_t reads = requestCount("sv/detail");
+        open("501");
+        ASSERT_TRUE(loaded());
+        auto left = screen->model;
+        server().setNextReply("sv/detail", serverDown());
+        screen->playInPlace(record<QXVideoModel>(R"({"videoId": "502", "videoTitle": "数量关系：速算与估算"})"));
+        ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount("sv/detail") == reads + 2; }));
+        ASSERT_EQ(screen->model, left) << "the video left's detail stays held";
+
+        tap(c.toggle);
+        EXPECT_TRUE(holds(said(), QXVideo_DetailViewController::kDetailLoading)) << testing::PrintToString(said());
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(requestCount(c.path), 0u) << "nothing sent";
+        EXPECT_EQ(requestCount("sv/detail"), reads + 3) << "the detail read";
+        ASSERT_TRUE(screen->model && screen->model->video);
+        EXPECT_EQ(screen->model->video->videoId, fnd::Value("502"));
+
+        tap(c.toggle);
+        ASSERT_TRUE(waitFor(networkIdle));
+        ASSERT_EQ(requestCount(c.path), 1u);
+        EXPECT_EQ(lastRequest(c.path)["data"][c.key], fnd::Value(c.id));
+        EXPECT_TRUE(button(c.toggle)->isSelected());
+        EXPECT_FALSE(left->voteStatus || left->favoriteStatus || left->subscibeStatus);
+        close();
+        server().reset();
+        logIn();
+    }
 }
 
 TEST_F(QXVideo_DetailViewControllerTest, ARecommendedVideoPlaysInTheSameScreen) {

@@ -2,7 +2,8 @@
 // record (star bar and rating, followers, signature, pair rows, pictures
 // without an address), and the two buttons that talk to the server: the
 // channel's follow (fans ±1, one request at a time) and a comment's like
-// ("您已点赞" without a request, a refusal that keeps the count).
+// ("您已点赞" without a request, a refusal that keeps the count, a comment
+// liked elsewhere read again after its refusal).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,11 +20,12 @@ namespace {
 
 class VideoDetailCellsTest : public qd::test::VideoDetailTest {
 protected:
-    QXCommentModelPtr comment(double star, bool liked, int votes) {
+    // 600001 is the first comment of video 501 on the server (no likes there); 699999 is none.
+    QXCommentModelPtr comment(double star, bool liked, int votes, const std::string& id = "600001") {
         return record<QXCommentModel>(
-            (R"({"commentId": "600001", "content": "老师讲得很清楚", "createTime": "2026-10-14 23:23:00", "star": )" +
-             std::to_string(star) + R"(, "voteStatus": )" + (liked ? "true" : "false") + R"(, "voteCount": )" +
-             std::to_string(votes) +
+            (R"({"commentId": ")" + id +
+             R"(", "content": "老师讲得很清楚", "createTime": "2026-10-14 23:23:00", "star": )" + std::to_string(star) +
+             R"(, "voteStatus": )" + (liked ? "true" : "false") + R"(, "voteCount": )" + std::to_string(votes) +
              R"(, "replyCount": "2", "userInfo": {"userId": "10101", "nickName": "上岸的阿杰"}})")
                 .c_str());
     }
@@ -120,14 +122,68 @@ TEST_F(VideoDetailCellsTest, ALikeCountsOnceAndARefusedOneKeepsTheCount) {
     EXPECT_TRUE(liked->voteStatus);
     EXPECT_EQ(row->voteStateLabel.lock()->image(), ui::Image::imageNamed(QXVideo_DetailCommentCell::kLikedImage));
 
-    server().setNextReply(
-        "vote/add", qd::test::SampleReply::withBody(fnd::Dictionary{{"respCode", "2005"}, {"respDesc", "评论不存在"}}));
-    row->setData(comment(4, false, 8));
+    // A comment deleted meanwhile: refused, and its reading again finds nothing to take.
+    row->setData(comment(4, false, 8, "699999"));
     row->voteButton.lock()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(waitFor([&] { return networkIdle() && !windowHUDs().empty(); }));
     EXPECT_EQ(windowHUDs().back()->detailsLabelText(), "评论不存在");
     EXPECT_EQ(row->voteLabel.lock()->text(), "8");
     EXPECT_FALSE(row->model->voteStatus);
+}
+
+// A comment liked on another device: the row's like is refused ("您已点赞",
+// said), the comment is read again by its id and the row shows it liked with
+// the server's count, so the next tap says so and sends nothing. A like that
+// got no reply, or a session refusal, reads nothing and changes nothing.
+TEST_F(VideoDetailCellsTest, ACommentLikedElsewhereIsReadAgainAfterItsRefusal) {
+    logIn();
+    auto row = cell<QXVideo_DetailCommentCell>("QXVideo_DetailCommentCell");
+    ASSERT_TRUE(row);
+    auto texts = [&] {
+        std::vector<std::string> said;
+        for (const auto& hud : windowHUDs()) said.push_back(hud->detailsLabelText());
+        return said;
+    };
+
+    const struct {
+        const char* what;
+        qd::test::SampleReply reply;
+    } unanswered[] = {
+        {"no reply", serverDown()},
+        {"logged in elsewhere", qd::test::SampleReply::withBody(refusal("958", "登录已失效"))},
+        {"not logged in", qd::test::SampleReply::withBody(refusal("1", "你还未登录"))},
+    };
+    for (const auto& c : unanswered) {
+        SCOPED_TRACE(c.what);
+        row->setData(comment(4, false, 0));
+        server().setNextReply("vote/add", c.reply);
+        row->voteButton.lock()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(waitFor(networkIdle));
+        letGoOfHandedBack();
+        EXPECT_EQ(requestCount("sc/replyList"), 0u);
+        EXPECT_FALSE(row->model->voteStatus);
+        EXPECT_EQ(row->voteLabel.lock()->text(), "0");
+        EXPECT_FALSE(QXVideoToggleGate::isInFlight("commentVote", "600001"));
+    }
+
+    ASSERT_TRUE(post("vote/add", fnd::Dictionary{{"itemId", "600001"}, {"itemType", "4"}})->succeeded);
+    row->setData(comment(4, false, 0));
+    row->voteButton.lock()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(waitFor(networkIdle));
+    letGoOfHandedBack();
+    EXPECT_TRUE(holds(texts(), "您已点赞")) << testing::PrintToString(texts());
+    ASSERT_EQ(requestCount("sc/replyList"), 1u);
+    EXPECT_EQ(lastRequest("sc/replyList")["data"]["commentId"], fnd::Value("600001"));
+    EXPECT_TRUE(row->model->voteStatus);
+    EXPECT_EQ(row->voteLabel.lock()->text(), "1");
+    EXPECT_EQ(row->voteStateLabel.lock()->image(), ui::Image::imageNamed(QXVideo_DetailCommentCell::kLikedImage));
+    EXPECT_FALSE(QXVideoToggleGate::isInFlight("commentVote", "600001"));
+
+    const std::size_t likes = requestCount("vote/add");
+    row->voteButton.lock()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    drainMainQueue();
+    EXPECT_EQ(requestCount("vote/add"), likes);
+    EXPECT_EQ(windowHUDs().back()->detailsLabelText(), "您已点赞");
 }
 
 TEST_F(VideoDetailCellsTest, PairRowsHideTheSecondHalfOfALoneItem) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ActionSheet.h"
@@ -51,6 +53,10 @@ protected:
         logIn();
         fnd::UserDefaults::standard().setObject("10001", "UserID");
     }
+
+    // The recorder keeps every refused reply's blocks, and a toggle's pass with them; the error-code handler
+    // lets go of them once it handed the reply back.
+    void letGoOfHandedBack() { errorRoad->models.clear(); }
 
     // A paged list's replies are all in and its pull has ended.
     static bool listSettled(const PagedList& list) {
@@ -105,6 +111,9 @@ protected:
         for (const auto& hud : ui::ProgressHUD::allHUDsForView(view))
             if (hud->mode() == ui::ProgressHUD::Mode::Text) texts.push_back(hud->detailsLabelText());
         return texts;
+    }
+    static bool holds(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
     static fnd::Value refusal(const char* code, const char* text) {
         return fnd::Value(fnd::Dictionary{{"respCode", code}, {"respDesc", text}});
