@@ -39,6 +39,11 @@ struct ServerError {
 
     bool refused() const { return kind == Kind::Refused; }
     bool failed() const { return kind == Kind::Failed; }
+    // A refusal of the session itself, whatever was asked (not logged in, or
+    // logged in elsewhere): the error-code handling goes on to a new login,
+    // and the request tells nothing of what it asked about.
+    bool refusesTheSession() const { return refused() && isSessionCode(code()); }
+    static bool isSessionCode(long long code) { return code == 1 || code == 958; }
     // The reply's "respCode" as an integer (0 when unreadable); for a failure, the error's code.
     long long code() const;
     // The reply's "respDesc" as text; "" when it has none, and for a failure.

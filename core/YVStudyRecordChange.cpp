@@ -21,17 +21,11 @@ YVStudyRecordChange changeOf(YVStudyRecordChange::Kind kind, bool readAgain, std
 }
 
 std::optional<YVStudyRecordChange> unanswered(const ServerAnswer& answer, YVStudyRecordChange::Kind mayBeStale) {
-    if (YVStudyRecordChange::isSessionRefusal(answer.error())) return std::nullopt;
+    if (answer.error().refusesTheSession()) return std::nullopt;
     return changeOf(mayBeStale, answer.error().refused());
 }
 
 }  // namespace
-
-bool YVStudyRecordChange::isSessionRefusal(const ServerError& error) {
-    if (!error.refused()) return false;
-    const long long code = error.code();
-    return code == 1 || code == 958;
-}
 
 std::optional<YVStudyRecordChange> YVStudyRecordChange::ofFavourite(const ServerAnswer& answer, bool cancel) {
     if (!answer) return unanswered(answer, Kind::FavouriteMayBeStale);
@@ -39,8 +33,7 @@ std::optional<YVStudyRecordChange> YVStudyRecordChange::ofFavourite(const Server
     return changeOf(Kind::Filed, true, recordId(answer->data().safeObjectForKey("id")));
 }
 
-std::optional<YVStudyRecordChange> YVStudyRecordChange::ofNote(const ServerAnswer& answer,
-                                                               const std::string& sentText,
+std::optional<YVStudyRecordChange> YVStudyRecordChange::ofNote(const ServerAnswer& answer, const std::string& sentText,
                                                                const std::string& sentId) {
     if (!answer) return unanswered(answer, Kind::NoteMayBeStale);
     std::string id = recordId(answer->data().safeObjectForKey("id"));

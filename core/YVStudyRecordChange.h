@@ -46,8 +46,4 @@ struct YVStudyRecordChange {
     // the answer or, for a note that had one (`sentId` not empty nor "0"), that.
     static std::optional<YVStudyRecordChange> ofNote(const ServerAnswer& answer, const std::string& sentText,
                                                      const std::string& sentId);
-
-    // A refusal that the error-code handling takes for the session (no
-    // login, or logged in elsewhere): it goes on to a new login.
-    static bool isSessionRefusal(const ServerError& error);
 };

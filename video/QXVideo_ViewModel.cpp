@@ -48,9 +48,7 @@ std::string QXVideo_ViewModel::refusalText(const ServerError& error) {
 std::string QXVideo_ViewModel::failureText(const ServerError& error) { return envelopeFailureText(error); }
 
 bool QXVideo_ViewModel::readsFlagAgain(const ServerError& error) {
-    constexpr long long kNotLoggedIn = 1;
-    constexpr long long kLoggedInElsewhere = 958;
-    return error.refused() && error.code() != kNotLoggedIn && error.code() != kLoggedInElsewhere;
+    return error.refused() && !error.refusesTheSession();
 }
 
 std::shared_ptr<QXVideo_ViewModel> QXVideo_ViewModel::sharedViewModel() {

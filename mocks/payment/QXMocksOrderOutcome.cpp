@@ -9,9 +9,6 @@
 
 namespace {
 
-// The codes by which the server refuses the session itself, whatever was asked.
-bool refusesTheSession(long long code) { return code == 1 || code == 958; }
-
 QXMocksOrderOutcome notKnown(const char* message) {
     QXMocksOrderOutcome outcome;
     outcome.message = message;
@@ -49,7 +46,7 @@ QXMocksOrderOutcome QXMocksOrderOutcome::ofCheck(const fnd::Value& reply) {
     const std::optional<long long> code = JWHTTPSessionManager::respCodeOfReply(reply);
     if (!code || ServerRequest::accepted(reply, ServerRequest::Road::Client)) return ofReply(reply);
     // A refusal carries no order: whether it was paid is still the server's to say.
-    return notKnown(refusesTheSession(*code) ? kNotKnownTillLogin : kNotKnownYet);
+    return notKnown(ServerError::isSessionCode(*code) ? kNotKnownTillLogin : kNotKnownYet);
 }
 
 QXMocksOrderOutcome QXMocksOrderOutcome::ofUnansweredCheck() { return notKnown(kNotKnownYet); }
