@@ -1,7 +1,8 @@
 // The report analysis pager against the sample server: a favourite filed
-// and dropped as a report analysis (module "6"), the question read again so
-// the button turns, the folder chooser and the note editor opened with the
-// pager as the screen to refresh, and the pager's page view reported.
+// and dropped as a report analysis (module "6"), the answer turning the
+// button and the question read again (failing, or refused as stale), the
+// folder chooser and the note editor opened with the pager as the screen to
+// refresh, and the pager's page view reported.
 #include <gtest/gtest.h>
 
 #include "core/ScreenFactory.h"
@@ -131,6 +132,51 @@ TEST_F(ReportAnalysisPagerServerTest, TheChooserAndTheNoteEditorRefreshThePager)
     editor->submit();
     ASSERT_TRUE(runUntil([&] { return top() == pager && pager->showsSelected(Pager::kNote) && networkIdle(); }));
     EXPECT_EQ(pager->questionOnScreen()->note1->note.stringValue(), "主语是关键");
+    driver.step(3);
+}
+
+// Filed through the folder chooser while the reading after it answers 503:
+// the filing's answer lights the star, in the report's own records too, so
+// 收藏 then cancels what was filed (not the chooser again, refused "该题已收藏"),
+// and opening the question again from the report shows what the server holds.
+TEST_F(ReportAnalysisPagerServerTest, TheFilingsAnswerDecidesTheStarWhenTheReadingFails) {
+    auto pager = openPager(true);
+    ASSERT_TRUE(pager);
+    const YVXingCeDetailPtr reported = pager->data[0];
+    defaults().setObject("1", "ISEnableChooseCollectField");
+    server().setNextReply("question/getOne", SampleReply::htmlPage(503, "<html>down</html>"));
+    ASSERT_TRUE(driver.tapText("收藏"));
+    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVCollectViewController>(top()) != nullptr; }));
+    driver.settle();
+    ASSERT_TRUE(driver.tapText("确定"));
+    ASSERT_TRUE(runUntil([&] { return top() == pager && requestCount("question/getOne") == 1 && networkIdle(); }));
+    EXPECT_TRUE(favouriteShown(pager));
+    EXPECT_TRUE(reported->remember->isFavourite()) << "the report's record, which opens the analysis again";
+
+    server().setNextReply("question/getOne", SampleReply::htmlPage(503, "<html>down</html>"));
+    ASSERT_TRUE(driver.tapText("收藏"));
+    ASSERT_TRUE(runUntil([&] { return requestCount("question/getOne") == 2 && networkIdle(); }));
+    EXPECT_FALSE(lastRequest("remember/addOrCancelReme")["data"]["id"].stringValue().empty()) << "a cancel";
+    EXPECT_EQ(top(), pager) << "no chooser for a question filed";
+    EXPECT_FALSE(favouriteShown(pager));
+    EXPECT_FALSE(reported->remember->isFavourite());
+    driver.step(3);
+}
+
+// "该题已收藏": the star was stale (filed elsewhere). The question is read
+// again and the star ends lit, as the server has it.
+TEST_F(ReportAnalysisPagerServerTest, AStaleRefusalReadsTheQuestionAgain) {
+    post("remember/addOrCancelReme",
+         fnd::Dictionary{{"typ", "0"}, {"questionId", "10001"}, {"moduleId", "1"}, {"favoriteId", ""}});
+    auto pager = openPager(false);
+    ASSERT_TRUE(pager);
+    ASSERT_FALSE(favouriteShown(pager)) << "the report's record knows nothing of it";
+    ASSERT_TRUE(driver.tapText("收藏"));
+    ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) && networkIdle(); }));
+    EXPECT_EQ(requestCount("question/getOne"), 1u);
+    EXPECT_EQ(
+        pager->data[0]->remember->id1.stringValue(),
+        server().state()["handlers"]["studyrecords"]["users"]["10001"]["favourites"]["10001"]["id"].stringValue());
     driver.step(3);
 }
 

@@ -456,22 +456,63 @@ TEST_F(LessonPagerTest, ATapWhileTheFiledLessonIsReadAgainSendsNothing) {
     EXPECT_EQ(requestCount("remember/addOrCancelReme"), 1u);
 }
 
-TEST_F(LessonPagerTest, RefusedFavouritesShowTheServersWordsAndChangeNothing) {
+// A refusal may show the star stale (the lesson filed elsewhere): the lesson
+// is read again and the star ends as the server has it. Without a reply
+// nothing is read, and the next tap reads the lesson before it acts.
+TEST_F(LessonPagerTest, RefusedFavouritesShowTheServersWordsAndTheStarEndsAsTheServerHasIt) {
     auto pager = open();
     ASSERT_TRUE(pager);
-    struct Case {
-        const char* name;
-        SampleReply reply;
-        std::string status;
-    } cases[] = {{"refused", refusal("2005", "该题已收藏"), "该题已收藏"}, {"no reply", serverDown(), ""}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ui::StatusHUD::dismiss();
-        server().setNextReply("remember/addOrCancelReme", c.reply);
+    const std::string lessonId = pager->data[0]->id1.stringValue();
+    {
+        SCOPED_TRACE("no reply");
+        const std::size_t reads = requestCount("resolve/get");
+        server().setNextReply("remember/addOrCancelReme", serverDown());
         favouriteAndWait(*pager);
-        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(status(), "");
+        EXPECT_FALSE(pager->bottomView()->isFavouriteLit());
+        EXPECT_EQ(requestCount("resolve/get"), reads);
+    }
+    {
+        SCOPED_TRACE("filed elsewhere, then refused");
+        post("remember/addOrCancelReme",
+             fnd::Dictionary{{"typ", "1"}, {"resolveId", lessonId}, {"moduleId", "5"}, {"favoriteId", ""}});
+        ui::StatusHUD::dismiss();
+        // The answer did not say: this tap reads the lesson first, and cancels what the server holds.
+        const std::size_t sent = requestCount("remember/addOrCancelReme");
+        favouriteAndWait(*pager);
+        EXPECT_EQ(requestCount("remember/addOrCancelReme"), sent + 1);
+        EXPECT_FALSE(lastRequestData("remember/addOrCancelReme")["id"].isNil()) << "a cancel, not a second add";
         EXPECT_FALSE(pager->bottomView()->isFavouriteLit());
     }
+    {
+        SCOPED_TRACE("refused as filed already");
+        post("remember/addOrCancelReme",
+             fnd::Dictionary{{"typ", "1"}, {"resolveId", lessonId}, {"moduleId", "5"}, {"favoriteId", ""}});
+        ui::StatusHUD::dismiss();
+        const std::size_t reads = requestCount("resolve/get");
+        favouriteAndWait(*pager);
+        EXPECT_EQ(status(), "该题已收藏");
+        EXPECT_EQ(requestCount("resolve/get"), reads + 1) << "read again";
+        EXPECT_TRUE(pager->bottomView()->isFavouriteLit()) << "as the server has it";
+    }
+}
+
+// The add's answer names the new favourite: when the reading after it fails,
+// the star is lit all the same and the next tap cancels that favourite.
+TEST_F(LessonPagerTest, TheFavouritesAnswerDecidesTheStarWhenTheReadingFails) {
+    auto pager = open();
+    ASSERT_TRUE(pager);
+    const std::string lessonId = pager->data[0]->id1.stringValue();
+    server().setNextReply("resolve/get", serverDown());
+    favouriteAndWait(*pager);
+    EXPECT_TRUE(pager->bottomView()->isFavouriteLit());
+    const fnd::Value filed = studyRecords()["favourites"]["lesson:" + lessonId];
+    ASSERT_FALSE(filed.isNil());
+
+    favouriteAndWait(*pager);
+    EXPECT_EQ(lastRequestData("remember/addOrCancelReme")["id"].stringValue(), filed["id"].stringValue());
+    EXPECT_EQ(status(), "取消收藏！");
+    EXPECT_FALSE(pager->bottomView()->isFavouriteLit());
 }
 
 TEST_F(LessonPagerTest, WithFolderChoiceOnTheChooserFilesTheLessonAndThePagerReadsItAgain) {

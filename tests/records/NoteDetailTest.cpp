@@ -192,6 +192,49 @@ TEST_F(NoteDetailTest, ANoteSavedInTheEditorShowsOnThePage) {
     }
 }
 
+// Saved while the reading after it fails: the note shows as it was sent,
+// and the next 笔记, which has no id for it from the save's answer, reads the
+// question first and opens the editor with the note and its id.
+TEST_F(NoteDetailTest, ANoteSavedWhileTheReadingFailsShowsAsSentAndIsEditedAsItself) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(driver.tapIdentifier("barNote"));
+    driver.step(1);
+    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    ASSERT_TRUE(editor);
+    server().setNextReply("question/getOne", SampleReply::htmlPage(503, "<html>down</html>"));
+    editor->textView.lock()->setText(kNoteText);
+    editor->submit();
+    const std::size_t asked = requestCount("question/getOne");
+    ASSERT_TRUE(
+        runUntil([&] { return top() == screen && requestCount("question/getOne") == asked + 1 && networkIdle(); }));
+    EXPECT_TRUE(screen->bottomView->isNoteLit());
+    EXPECT_TRUE(showsText(kNoteText));
+
+    ASSERT_TRUE(driver.tapIdentifier("barNote"));
+    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVNotesViewController>(top()) != nullptr; }));
+    editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    EXPECT_EQ(requestCount("question/getOne"), asked + 2) << "read first";
+    EXPECT_EQ(editor->noteString, kNoteText);
+    EXPECT_EQ(editor->noteID, recordsOfDemo("notes")[kQuestionId]["id"].stringValue());
+}
+
+// Filed while the reading after it fails: the answer lit the star, and the
+// next tap cancels the favourite it named.
+TEST_F(NoteDetailTest, AFavouriteFiledWhileTheReadingFailsIsLitAndCancelledByItsId) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    server().setNextReply("question/getOne", SampleReply::htmlPage(503, "<html>down</html>"));
+    tapBar("barFavourite");
+    EXPECT_TRUE(screen->bottomView->isFavouriteLit());
+    const fnd::Value filed = recordsOfDemo("favourites")[kQuestionId];
+    ASSERT_FALSE(filed.isNil());
+    tapBar("barFavourite");
+    EXPECT_EQ(lastRequest("remember/addOrCancelReme")["data"]["id"], filed["id"]);
+    EXPECT_FALSE(screen->bottomView->isFavouriteLit());
+    EXPECT_TRUE(recordsOfDemo("favourites")[kQuestionId].isNil());
+}
+
 TEST_F(NoteDetailTest, AnErrorReportGoesToTheEditorWithoutAWayBack) {
     auto screen = open();
     ASSERT_TRUE(screen);

@@ -298,6 +298,54 @@ TEST_F(LessonPageTest, ASavedNoteReloadsThePageAndMovesTheLessonDown) {
     EXPECT_EQ(fontSizeShown(*page), 17);
 }
 
+// Saved while the reading after it fails: the note shows as it was sent.
+TEST_F(LessonPageTest, ANoteSavedWhileTheReadingFailsShowsAsSent) {
+    auto page = openLesson();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(driver.tapIdentifier("barNote"));
+    driver.step(1);
+    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    ASSERT_TRUE(editor);
+    server().setNextReply("resolve/get", SampleReply::htmlPage(503, "<html>down</html>"));
+    editor->textView.lock()->setText("先找转折，再看总结句");
+    editor->submit();
+    ASSERT_TRUE(runUntil([&] { return top() == page && requestCount("resolve/get") == 2 && networkIdle(); }));
+    EXPECT_EQ(page->bijiLabel.lock()->text(), "先找转折，再看总结句");
+    EXPECT_TRUE(page->bottomView->isNoteLit());
+    EXPECT_EQ(page->kongView, nullptr) << "the lesson shown stays";
+}
+
+// Opened from a favourite entry, whose record the page cancels: the lesson
+// is read again by its own id afterwards (the entry is gone), so a note then
+// shows on the lesson rather than "内容为空" over it.
+TEST_F(LessonPageTest, OpenedFromAFavouriteItIsReadAgainByItsOwnIdOnceTheEntryIsCancelled) {
+    auto filed = post("remember/addOrCancelReme",
+                      fnd::Dictionary{{"typ", "1"}, {"resolveId", kLessonId}, {"moduleId", "5"}, {"favoriteId", ""}});
+    const std::string recordId = filed->reply["data"]["id"].stringValue();
+    auto page = screens::instantiate<Page>("Main", "YVFuXiJiangjieViewController");
+    ASSERT_TRUE(page);
+    page->setResolveId(recordId);
+    page->setReqType("1");
+    page->setTitleName("主旨概括");
+    page->setDetail(YVKaoDianJiangjie::withDict(lessonFromServer()));
+    navigation()->pushViewController(page, false);
+    ASSERT_TRUE(runUntil([&] { return lessonLaidOut(*page); }));
+    ASSERT_TRUE(page->bottomView->isFavouriteLit());
+    tapBar("barFavourite");
+    ASSERT_FALSE(page->bottomView->isFavouriteLit());
+
+    ASSERT_TRUE(driver.tapIdentifier("barNote"));
+    driver.step(1);
+    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    ASSERT_TRUE(editor);
+    editor->textView.lock()->setText("先找转折，再看总结句");
+    editor->submit();
+    ASSERT_TRUE(runUntil([&] { return top() == page && requestCount("resolve/get") == 2 && networkIdle(); }));
+    EXPECT_EQ(lastRequest("resolve/get")["data"], fnd::Value(fnd::Dictionary{{"reqId", kLessonId}, {"reqType", "3"}}));
+    EXPECT_EQ(page->kongView, nullptr);
+    EXPECT_EQ(page->bijiLabel.lock()->text(), "先找转折，再看总结句");
+}
+
 TEST_F(LessonPageTest, AnErrorReportGoesToTheEditorWithoutAWayBack) {
     auto page = openLesson();
     ASSERT_TRUE(page);
