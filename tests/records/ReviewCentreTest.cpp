@@ -91,20 +91,25 @@ TEST_F(ReviewCentreTest, OpensOnTheTabItIsGivenWithItsUnderlineTitleAndPageView)
         long tab;
         const char* title;
         const char* pageName;
+        const char* path;
     };
     const Case cases[] = {
-        {fnd::Value(), 1, "我的笔记", "Review_NoteList"},
-        {fnd::Value(1), 1, "我的笔记", "Review_NoteList"},
-        {fnd::Value(2), 2, "我的收藏", "Review_CollectList"},
-        {fnd::Value(3), 3, "错题本", "Review_UnknownQuestionList"},
-        {fnd::Value(4), 4, "答题历史", "Review_HistoryList"},
+        {fnd::Value(), 1, "我的笔记", "Review_NoteList", "note/listNote"},
+        {fnd::Value(1), 1, "我的笔记", "Review_NoteList", "note/listNote"},
+        {fnd::Value(2), 2, "我的收藏", "Review_CollectList", "up5Remember/list"},
+        {fnd::Value(3), 3, "错题本", "Review_UnknownQuestionList", "category/listByWrong"},
+        {fnd::Value(4), 4, "答题历史", "Review_HistoryList", "do/history"},
     };
     auto& analytics = services::AnalyticsService::shared();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         analytics.reset();
+        const std::size_t asked = requestCount(c.path);
         auto centre = open(c.typeId);
         ASSERT_TRUE(centre);
+        driver.step(1);
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        EXPECT_EQ(requestCount(c.path), asked + 1) << "the tab is read once as the centre opens";
         EXPECT_EQ(centre->currentType, c.tab);
         EXPECT_EQ(centre->navigationItem()->title, c.title);
         EXPECT_EQ(centre->bottomView.lock()->frame(), (ui::Rect{80.0 * static_cast<double>(c.tab - 1), 33, 80, 2}));
@@ -115,9 +120,7 @@ TEST_F(ReviewCentreTest, OpensOnTheTabItIsGivenWithItsUnderlineTitleAndPageView)
                       tag == c.tab ? BgColor::hexStringToColor("#23ACC4") : ui::Color::darkGrayColor());
         }
         EXPECT_EQ(analytics.openPages().count(c.pageName), 1u);
-        // Favourites and the wrong-question book begin theirs again on the
-        // first appearance (their reload), so what counts is that leaving
-        // ends all four names, whatever was begun.
+        // Leaving ends all four names, whatever was begun.
         const std::size_t before = analytics.calls().size();
         navigation()->popViewControllerAnimated(false);
         driver.step(1);
