@@ -22,6 +22,14 @@ void YVShoucangListViewController::viewDidLoad() {
     loadData();
 }
 
+// An entry's page may have cancelled that entry's favourite: read the folder
+// again rather than list an entry whose tap the server now refuses.
+void YVShoucangListViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    if (appeared_) loadData();
+    appeared_ = true;
+}
+
 void YVShoucangListViewController::loadData() {
     ServerRequest{"remember/listRemeByFId", fnd::Value(fnd::Dictionary{{"id", id1}}), ServerRequest::Road::OldStyle,
                   ServerRequest::Data::Array}

@@ -7,7 +7,10 @@
 // question (YVFavouriteOpener, silent); a swipe's "删除" cancels the
 // favourite ("remember/addOrCancelReme" with its typ and id), shows the
 // server's words and reads the folder again. The folder is read when the
-// screen loads and after each removal, not on coming back to it.
+// screen loads, after each removal, and each time the screen comes back on
+// screen (from an entry's page, where its favourite may have been
+// cancelled): the rows stay on show until the answer, and stay when it
+// does not come.
 #pragma once
 
 #include <memory>
@@ -29,6 +32,7 @@ public:
     void setId1(const std::string& value) { id1 = value; }
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     // Reads the folder and shows it.
     void loadData();
 
@@ -61,4 +65,6 @@ private:
     fnd::Value entryAt(const ui::IndexPath& indexPath) const;
 
     std::shared_ptr<YVFavouriteOpener> opener_;
+    // Whether the screen has been on screen before: its first appearance shows what viewDidLoad asked.
+    bool appeared_ = false;
 };
