@@ -2,6 +2,7 @@
 
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/StatusHUD.h"
 #include "records/YVFavouriteRow.h"
@@ -15,6 +16,8 @@ void YVShoucangListViewController::viewDidLoad() {
     title = kTitle;
     navigationItem()->title = kTitle;
     opener_ = std::make_shared<YVFavouriteOpener>(weakSelf<ui::ViewController>(), YVFavouriteOpener::Feedback::Silent);
+    // A refused entry ("收藏不存在", "考点讲解不存在") proves the list stale: the gone entry leaves.
+    opener_->onRefused = fnd::bindToOwner<>(this, &YVShoucangListViewController::loadData);
     if (auto tableView = table.lock()) {
         tableView->setDataSource(self<ui::TableViewDataSource>());
         tableView->setDelegate(self<ui::TableViewDelegate>());

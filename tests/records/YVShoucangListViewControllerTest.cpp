@@ -3,7 +3,8 @@
 // the server's words and reads the folder again (down to an empty table),
 // a folder the server does not know, and opening its entries: a question
 // and a lesson are read by their favourite record and handed to their
-// pages, silently; a refusal pushes nothing; two quick taps push one page.
+// pages, silently; a refusal pushes nothing and reads the folder again, so
+// the gone entry leaves; two quick taps push one page.
 // Coming back from an entry's page the folder is read again: an entry
 // cancelled there leaves, and the rows stay while it is read or when it is
 // not.
@@ -257,6 +258,39 @@ TEST_F(YVShoucangListViewControllerTest, ComingBackKeepsTheRowsUntilTheFolderIsR
     }
 }
 
+// An entry whose favourite was cancelled elsewhere, a question and a
+// lesson: its tap is refused ("收藏不存在", "考点讲解不存在"), the refusal
+// shows, nothing opens, and the folder read again no longer lists it.
+TEST_F(YVShoucangListViewControllerTest, ARefusedTapShowsWhyAndTheGoneEntryLeaves) {
+    const std::string folder = folderId("真题易错");
+    fileLesson("10212", folder);
+    auto screen = open(folder);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->collectData.size(), 4u);
+    const auto stack = navigation()->viewControllers().size();
+    struct Case {
+        const char* typ;
+        const char* said;
+    };
+    for (const Case& c : {Case{"0", "收藏不存在"}, Case{"1", "考点讲解不存在"}}) {
+        SCOPED_TRACE(c.typ);
+        const long row = rowOfTyp(*screen, c.typ);
+        ASSERT_GE(row, 0);
+        const fnd::Value gone = screen->collectData[static_cast<std::size_t>(row)];
+        const std::size_t listed = screen->collectData.size();
+        post("remember/addOrCancelReme", fnd::Dictionary{{"typ", gone["typ"]}, {"id", gone["id"]}});
+        const std::size_t reads = requestCount("remember/listRemeByFId");
+        tapRow(row);
+        EXPECT_EQ(status(), c.said);
+        EXPECT_TRUE(runUntil([&] { return !lists(*screen, gone["id"]); })) << "the gone entry leaves";
+        EXPECT_EQ(requestCount("remember/listRemeByFId"), reads + 1) << "the refusal read the folder again";
+        EXPECT_EQ(screen->table.lock()->numberOfRowsInSection(0), static_cast<long>(listed - 1));
+        driver.step(0.5);
+        EXPECT_EQ(navigation()->viewControllers().size(), stack) << "nothing opens";
+        ui::StatusHUD::dismiss();
+    }
+}
+
 TEST_F(YVShoucangListViewControllerTest, ARefusedEntryOpensNothingAndTwoQuickTapsOpenOnePage) {
     auto screen = open(folderId("真题易错"));
     ASSERT_TRUE(screen);
@@ -271,12 +305,14 @@ TEST_F(YVShoucangListViewControllerTest, ARefusedEntryOpensNothingAndTwoQuickTap
     EXPECT_EQ(ui::StatusHUD::currentStatus(), "收藏不存在");
     EXPECT_EQ(navigation()->viewControllers().size(), stack);
     ui::StatusHUD::dismiss();
+    // The refusal read the folder again: two entries are left.
+    ASSERT_TRUE(runUntil([&] { return screen->table.lock()->numberOfRowsInSection(0) == 2; }));
 
     // A slow server: the second tap comes while the first question is read.
     server().setNextReply("question/getQByROrN", SampleReply::slow(1));
     const std::size_t asked = requestCount("question/getQByROrN");
+    ASSERT_TRUE(driver.tapIdentifier("folderEntry.0"));
     ASSERT_TRUE(driver.tapIdentifier("folderEntry.1"));
-    ASSERT_TRUE(driver.tapIdentifier("folderEntry.2"));
     ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
     ASSERT_TRUE(pushedPage<YVFuXiNoteDetailViewController>());
     driver.step(1);
