@@ -49,6 +49,7 @@ bool YVFavouriteOpener::settle(const ServerAnswer& answer) {
     if (answer) return true;
     if (answer.error().refused()) {
         ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+        if (onRefused) onRefused();
     } else if (feedback_ == Feedback::Progress) {
         // Silent: the request's own log line is all a failure leaves.
         ui::StatusHUD::showErrorWithStatus(kFailedText);

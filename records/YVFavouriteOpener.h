@@ -14,7 +14,8 @@
 // With `Feedback::Progress` (the review centre) "加载中" shows over a clear
 // mask while a request is out and a failed one says "加载异常！"; with
 // `Feedback::Silent` (one folder) nothing shows and a failure is only
-// logged. A refusal shows the server's "respDesc" either way. While a page
+// logged. A refusal shows the server's "respDesc" either way, then tells
+// `onRefused` (the list may hold an entry gone meanwhile). While a page
 // is being read a second tap opens nothing, so one tap pushes one page.
 #pragma once
 
@@ -40,6 +41,9 @@ public:
 
     // Runs when a lesson's or a question's answer arrived, before the page is pushed.
     std::function<void()> onAnswer;
+    // Runs once a refusal of a lesson or a question has been shown: the
+    // server no longer knows the entry as listed (cancelled elsewhere).
+    std::function<void()> onRefused;
 
     void openLesson(const std::string& favouriteId);
     void openQuestion(const std::string& favouriteId);

@@ -12,7 +12,7 @@
 // deleted at once, one with entries after the alert "Durel提醒" /
 // "自定义收藏夹不为空，确定删除么？" ("取消" / "确定"); a deleted folder's row
 // goes without a reload, found by its id among the folders only.
-// The tab reloads each time the review centre appears on it.
+// The tab reloads each time the review centre comes back on screen on it.
 #pragma once
 
 #include <memory>

@@ -2,7 +2,9 @@
 // newest first, ten a page, each with its kind's icon, its text and its day.
 // A question note opens the question with its note ("笔记"), a lesson note
 // the lesson page; a swiped note is deleted with "note/operateNote" and the
-// tab reloads from its first page.
+// tab reloads from its first page. The tab reloads each time the review
+// centre comes back on screen on it: a note changed or emptied on its own
+// page (the bar's 笔记) shows as it now is.
 #pragma once
 
 #include <memory>
@@ -19,6 +21,7 @@ public:
 
     std::string pageName() const override { return "Review_NoteList"; }
     std::string emptyText() const override { return "无笔记数据"; }
+    bool reloadsOnAppear() const override { return true; }
     double heightForRow(const ui::IndexPath& indexPath) const override;
     ui::TableViewCellPtr cellForRow(const ui::TableViewPtr& table, const ui::IndexPath& indexPath) override;
     void didSelectRow(const ui::IndexPath& indexPath) override;

@@ -42,7 +42,7 @@ public:
     virtual ui::TableViewCellSeparatorStyle separatorStyle() const {
         return ui::TableViewCellSeparatorStyle::SingleLine;
     }
-    // Whether each appearance of the screen on this tab reloads it (and begins its page view again).
+    // Whether the screen coming back on screen on this tab reloads it (and begins its page view again).
     virtual bool reloadsOnAppear() const { return false; }
 
     // Loads the tab from its first page (a tap on its button, a pull, a reload after a delete).

@@ -62,7 +62,11 @@ void YVFuXiViewController::viewDidLoad() {
 
 void YVFuXiViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
-    if (auto tab = currentTab(); tab && tab->reloadsOnAppear()) reloadCurrentTab();
+    // The first appearance follows viewDidLoad's read: reading again then
+    // would drop that page's answer for the same page asked twice.
+    const bool comingBack = appeared_;
+    appeared_ = true;
+    if (auto tab = currentTab(); comingBack && tab && tab->reloadsOnAppear()) reloadCurrentTab();
 }
 
 void YVFuXiViewController::viewDidAppear(bool animated) {

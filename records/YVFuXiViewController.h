@@ -7,8 +7,9 @@
 // Each tab is a YVFuXiTab made by class name from the class registry
 // (kTabClasses); the screen keeps what all tabs share: switching, the
 // empty view, the network guard on taps and deletions, the top inset that
-// follows the scroll, the analytics page views, the reload on appearing for
-// the tabs that ask for it, and the back swipe switched off.
+// follows the scroll, the analytics page views, the reload on coming back
+// on screen for the tabs that ask for it (the first appearance shows what
+// the load just read), and the back swipe switched off.
 #pragma once
 
 #include <array>
@@ -111,4 +112,6 @@ private:
     static bool guardNetwork();
 
     std::array<std::shared_ptr<YVFuXiTab>, kTabCount> tabs_;
+    // Whether the screen has been on screen before: only a later appearance reloads.
+    bool appeared_ = false;
 };

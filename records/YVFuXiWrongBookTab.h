@@ -2,8 +2,8 @@
 // wrong questions from "category/listByWrong" as a three-level tree of
 // 56-point YVJieXiView rows, sections and rows unfolding on a tap, and a
 // "查看" on every level that opens the practice screen over the wrong
-// questions below it. The tree is fetched again on every appearance; what
-// was unfolded stays so.
+// questions below it. The tree is fetched again each time the review centre
+// comes back on screen on it; what was unfolded stays so.
 //
 // A refusal shows the server's "respDesc" and keeps the tree; no reply shows
 // "加载异常", the empty view following the tree as it stands.

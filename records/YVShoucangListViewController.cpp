@@ -2,6 +2,7 @@
 
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/StatusHUD.h"
 #include "records/YVFavouriteRow.h"
@@ -15,11 +16,21 @@ void YVShoucangListViewController::viewDidLoad() {
     title = kTitle;
     navigationItem()->title = kTitle;
     opener_ = std::make_shared<YVFavouriteOpener>(weakSelf<ui::ViewController>(), YVFavouriteOpener::Feedback::Silent);
+    // A refused entry ("收藏不存在", "考点讲解不存在") proves the list stale: the gone entry leaves.
+    opener_->onRefused = fnd::bindToOwner<>(this, &YVShoucangListViewController::loadData);
     if (auto tableView = table.lock()) {
         tableView->setDataSource(self<ui::TableViewDataSource>());
         tableView->setDelegate(self<ui::TableViewDelegate>());
     }
     loadData();
+}
+
+// An entry's page may have cancelled that entry's favourite: read the folder
+// again rather than list an entry whose tap the server now refuses.
+void YVShoucangListViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    if (appeared_) loadData();
+    appeared_ = true;
 }
 
 void YVShoucangListViewController::loadData() {

@@ -4,10 +4,14 @@
 // folder's id (`setId1`). The whole folder comes in one reply of
 // "remember/listRemeByFId"; rows are 50 high, a question's or a lesson's
 // icon beside the entry's name. A tap opens the lesson (typ 1) or else the
-// question (YVFavouriteOpener, silent); a swipe's "删除" cancels the
-// favourite ("remember/addOrCancelReme" with its typ and id), shows the
-// server's words and reads the folder again. The folder is read when the
-// screen loads and after each removal, not on coming back to it.
+// question (YVFavouriteOpener, silent); an entry the server refuses shows
+// its words and the folder is read again, so the gone entry leaves. A
+// swipe's "删除" cancels the favourite ("remember/addOrCancelReme" with its
+// typ and id), shows the server's words and reads the folder again. The
+// folder is read when the screen loads, after each removal or refused tap,
+// and each time the screen comes back on screen (from an entry's page,
+// where its favourite may have been cancelled): the rows stay on show
+// until the answer, and stay when it does not come.
 #pragma once
 
 #include <memory>
@@ -29,6 +33,7 @@ public:
     void setId1(const std::string& value) { id1 = value; }
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     // Reads the folder and shows it.
     void loadData();
 
@@ -61,4 +66,6 @@ private:
     fnd::Value entryAt(const ui::IndexPath& indexPath) const;
 
     std::shared_ptr<YVFavouriteOpener> opener_;
+    // Whether the screen has been on screen before: its first appearance shows what viewDidLoad asked.
+    bool appeared_ = false;
 };

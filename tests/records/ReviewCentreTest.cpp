@@ -2,7 +2,8 @@
 // (23 notes, newest first): the tab it opens on, the notes' pages (each
 // asked once; a reply for a page no longer awaited is dropped), the empty
 // view, refusals and failures, the network guard, the two kinds of tap, the
-// delete, the pull-down, appearing again, and the top inset.
+// delete, the pull-down, appearing again (a note changed on its own page
+// shows its new text), and the top inset.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -19,6 +20,7 @@
 #include "records/YVFuXiNoteDetailViewController.h"
 #include "records/YVFuXiNotesTab.h"
 #include "records/YVFuXiViewController.h"
+#include "records/YVNotesViewController.h"
 #include "shell/HexColor.h"
 #include "tests/account/LoginFlowTest.h"
 #include "tests/support/FailedReplies.h"
@@ -91,20 +93,25 @@ TEST_F(ReviewCentreTest, OpensOnTheTabItIsGivenWithItsUnderlineTitleAndPageView)
         long tab;
         const char* title;
         const char* pageName;
+        const char* path;
     };
     const Case cases[] = {
-        {fnd::Value(), 1, "我的笔记", "Review_NoteList"},
-        {fnd::Value(1), 1, "我的笔记", "Review_NoteList"},
-        {fnd::Value(2), 2, "我的收藏", "Review_CollectList"},
-        {fnd::Value(3), 3, "错题本", "Review_UnknownQuestionList"},
-        {fnd::Value(4), 4, "答题历史", "Review_HistoryList"},
+        {fnd::Value(), 1, "我的笔记", "Review_NoteList", "note/listNote"},
+        {fnd::Value(1), 1, "我的笔记", "Review_NoteList", "note/listNote"},
+        {fnd::Value(2), 2, "我的收藏", "Review_CollectList", "up5Remember/list"},
+        {fnd::Value(3), 3, "错题本", "Review_UnknownQuestionList", "category/listByWrong"},
+        {fnd::Value(4), 4, "答题历史", "Review_HistoryList", "do/history"},
     };
     auto& analytics = services::AnalyticsService::shared();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         analytics.reset();
+        const std::size_t asked = requestCount(c.path);
         auto centre = open(c.typeId);
         ASSERT_TRUE(centre);
+        driver.step(1);
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        EXPECT_EQ(requestCount(c.path), asked + 1) << "the tab is read once as the centre opens";
         EXPECT_EQ(centre->currentType, c.tab);
         EXPECT_EQ(centre->navigationItem()->title, c.title);
         EXPECT_EQ(centre->bottomView.lock()->frame(), (ui::Rect{80.0 * static_cast<double>(c.tab - 1), 33, 80, 2}));
@@ -115,9 +122,7 @@ TEST_F(ReviewCentreTest, OpensOnTheTabItIsGivenWithItsUnderlineTitleAndPageView)
                       tag == c.tab ? BgColor::hexStringToColor("#23ACC4") : ui::Color::darkGrayColor());
         }
         EXPECT_EQ(analytics.openPages().count(c.pageName), 1u);
-        // Favourites and the wrong-question book begin theirs again on the
-        // first appearance (their reload), so what counts is that leaving
-        // ends all four names, whatever was begun.
+        // Leaving ends all four names, whatever was begun.
         const std::size_t before = analytics.calls().size();
         navigation()->popViewControllerAnimated(false);
         driver.step(1);
@@ -314,8 +319,61 @@ TEST_F(ReviewCentreTest, AQuestionNoteOpensTheQuestionAndALessonNoteTheLessonPag
     EXPECT_EQ(lesson->titleName, "笔记");
     navigation()->popViewControllerAnimated(false);
     ASSERT_TRUE(runUntil([] { return networkIdle(); }));
-    EXPECT_EQ(pagesAsked(), (std::vector<long>{1})) << "coming back does not reload the notes";
-    EXPECT_FALSE(reviewPageOpen()) << "nor begins their page view again";
+    EXPECT_EQ(pagesAsked(), (std::vector<long>{1, 1, 1})) << "each coming back reads the notes again";
+    EXPECT_TRUE(reviewPageOpen()) << "and begins their page view again";
+}
+
+// A note changed on its own page (the bar's 笔记, the editor): back in the
+// list its row shows the new text, for a question's note and a lesson's.
+TEST_F(ReviewCentreTest, ANoteChangedOnItsOwnPageShowsItsNewTextBackInTheList) {
+    struct Case {
+        const char* typ;
+        const char* text;
+    };
+    for (const Case& c : {Case{"0", "先看选项再读题干"}, Case{"1", "先找转折，再看总结句"}}) {
+        SCOPED_TRACE(c.typ);
+        auto centre = open();
+        ASSERT_TRUE(centre);
+        auto notes = notesOf(*centre);
+        long row = -1;
+        for (long n = 0; n < 10 && row < 0; ++n) {
+            if (notes->rowAt(n)["typ"].stringValue() == c.typ) row = n;
+        }
+        ASSERT_GE(row, 0);
+        const fnd::Value id = notes->rowAt(row)["id"];
+        ASSERT_NE(notes->rowAt(row)["note"].stringValue(), c.text);
+        // The text the list shows for the note, drawn as the table draws it.
+        auto shown = [&] {
+            for (long n = 0; n < 10; ++n) {
+                if (notes->rowAt(n)["id"] != id) continue;
+                auto cell = std::dynamic_pointer_cast<YVBijiTableViewCell>(draw(*centre, n));
+                return cell ? cell->name.lock()->text() : std::string();
+            }
+            return std::string();
+        };
+
+        centre->tableView_didSelectRowAtIndexPath(centre->table.lock(), ui::IndexPath::forRow(row, 0));
+        driver.step(1);
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        auto page = top();
+        ASSERT_NE(page, centre);
+        ASSERT_TRUE(driver.tapIdentifier("barNote"));
+        driver.step(1);
+        auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+        ASSERT_TRUE(editor);
+        editor->textView.lock()->setText(c.text);
+        ASSERT_TRUE(driver.tapIdentifier("noteSubmit"));
+        ASSERT_TRUE(runUntil([&] { return top() == page && networkIdle(); }));
+
+        navigation()->popViewControllerAnimated(false);
+        EXPECT_TRUE(runUntil([&] {
+            driver.step(0.1);
+            return shown() == c.text;
+        })) << "the list shows \""
+            << shown() << "\"";
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 TEST_F(ReviewCentreTest, ADeletedNoteGoesAndTheNotesReloadFromTheFirstPage) {

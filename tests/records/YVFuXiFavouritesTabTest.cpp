@@ -132,7 +132,7 @@ TEST_F(YVFuXiFavouritesTabTest, FoldersComeFirstTenAPageAndTheNextPageIsAskedOnc
     centre->tableView_cellForRowAtIndexPath(table, ui::IndexPath::forRow(10, 0));
     centre->tableView_cellForRowAtIndexPath(table, ui::IndexPath::forRow(10, 0));
     ASSERT_TRUE(runUntil([] { return networkIdle(); }));
-    EXPECT_EQ(pagesAsked(), (std::vector<long>{1, 1, 2})) << "the load, the appearance's reload, page 2";
+    EXPECT_EQ(pagesAsked(), (std::vector<long>{1, 2})) << "page 1 once as the centre opens, then page 2";
     EXPECT_EQ(lastRequest("up5Remember/list")["data"],
               fnd::Value(fnd::Dictionary{{"page", 2}, {"size", 10}, {"favoriteId", "0"}}));
     EXPECT_EQ(tab->numberOfRows(0), 11) << "eleven rows, no more to load";
@@ -302,8 +302,7 @@ TEST_F(YVFuXiFavouritesTabTest, ADeletedFolderTakesItsOwnRowNeverAnEntryWithItsI
     // An entry listed before the folder carries the folder's id.
     const SampleReply clash = listOf({fnd::Dictionary{{"typ", 0}, {"id", 7}, {"name", "近年来，我国数字经济规模持续"}},
                                       fnd::Dictionary{{"id", "7"}, {"name", "真题"}, {"num", "0"}}});
-    // The load and the appearance's reload.
-    server().setNextReplies("up5Remember/list", {clash, clash});
+    server().setNextReply("up5Remember/list", clash);
     auto centre = open();
     ASSERT_TRUE(centre);
     ASSERT_EQ(rowsOf(*centre).size(), 2u);

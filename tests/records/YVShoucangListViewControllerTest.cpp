@@ -3,7 +3,11 @@
 // the server's words and reads the folder again (down to an empty table),
 // a folder the server does not know, and opening its entries: a question
 // and a lesson are read by their favourite record and handed to their
-// pages, silently; a refusal pushes nothing; two quick taps push one page.
+// pages, silently; a refusal pushes nothing and reads the folder again, so
+// the gone entry leaves; two quick taps push one page.
+// Coming back from an entry's page the folder is read again: an entry
+// cancelled there leaves, and the rows stay while it is read or when it is
+// not.
 #include <gtest/gtest.h>
 
 #include "core/ScreenFactory.h"
@@ -75,6 +79,26 @@ protected:
     void fileLesson(const std::string& lessonId, const std::string& folder) {
         post("remember/addOrCancelReme",
              fnd::Dictionary{{"typ", "1"}, {"resolveId", lessonId}, {"moduleId", "5"}, {"favoriteId", folder}});
+    }
+    // The row of the first entry of that typ; -1 when none.
+    static long rowOfTyp(const Screen& screen, const char* typ) {
+        for (std::size_t n = 0; n < screen.collectData.size(); ++n) {
+            if (screen.collectData[n]["typ"].stringValue() == typ) return static_cast<long>(n);
+        }
+        return -1;
+    }
+    // Whether the table lists the favourite record `id`, as its cells show it.
+    bool lists(Screen& screen, const fnd::Value& id) {
+        auto table = screen.table.lock();
+        for (long row = 0; row < table->numberOfRowsInSection(0); ++row) {
+            if (screen.collectData[static_cast<std::size_t>(row)]["id"] == id) return true;
+        }
+        return false;
+    }
+    // Pops the page on top and lets the folder come back on screen.
+    void back() {
+        navigation()->popViewControllerAnimated(false);
+        driver.step(0.1);
     }
 };
 
@@ -163,6 +187,110 @@ TEST_F(YVShoucangListViewControllerTest, AQuestionAndALessonAreReadByTheirRecord
     EXPECT_EQ(requestCount("question/getOne"), 0u);
 }
 
+// An entry opened and its favourite cancelled on its own page (收藏 on the
+// question page, on the lesson page): back in the folder, the folder is
+// read again and the entry is gone.
+TEST_F(YVShoucangListViewControllerTest, AnEntryCancelledOnItsOwnPageIsGoneWhenTheFolderComesBack) {
+    const std::string folder = folderId("真题易错");
+    fileLesson("10212", folder);
+    auto screen = open(folder);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->collectData.size(), 4u);
+    for (const char* typ : {"0", "1"}) {
+        SCOPED_TRACE(typ);
+        const long row = rowOfTyp(*screen, typ);
+        ASSERT_GE(row, 0);
+        const fnd::Value id = screen->collectData[static_cast<std::size_t>(row)]["id"];
+        const std::size_t listed = screen->collectData.size();
+        tapRow(row);
+        ASSERT_TRUE(runUntil([&] {
+            driver.step(0.05);
+            return top() != screen;
+        }));
+        tapBar("barFavourite");
+        EXPECT_EQ(lastRequest("remember/addOrCancelReme")["data"]["id"], id) << "the page cancelled that record";
+        EXPECT_TRUE(lists(*screen, id)) << "the folder is not on show meanwhile";
+
+        const std::size_t reads = requestCount("remember/listRemeByFId");
+        back();
+        EXPECT_TRUE(runUntil([&] { return !lists(*screen, id); })) << "the cancelled entry leaves";
+        EXPECT_EQ(requestCount("remember/listRemeByFId"), reads + 1);
+        EXPECT_EQ(screen->table.lock()->numberOfRowsInSection(0), static_cast<long>(listed - 1));
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    }
+}
+
+// Coming back, the rows stay on show while the folder is read again, and
+// stay when that read is refused (its words shown) or gets no reply.
+TEST_F(YVShoucangListViewControllerTest, ComingBackKeepsTheRowsUntilTheFolderIsReadAndWhenItIsNot) {
+    auto screen = open(folderId("真题易错"));
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->collectData.size(), 3u);
+    const fnd::Array shown = screen->collectData;
+    struct Case {
+        const char* what;
+        SampleReply reply;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"slow", SampleReply::slow(1), ""},
+        {"refused", SampleReply::withBody(fnd::Dictionary{{"respCode", "2006"}, {"respDesc", "收藏夹不存在"}}),
+         "收藏夹不存在"},
+        {"no reply", serverDown(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tapRow(0);
+        ASSERT_TRUE(runUntil([&] {
+            driver.step(0.05);
+            return top() != screen;
+        }));
+        server().setNextReply("remember/listRemeByFId", c.reply);
+        const std::size_t reads = requestCount("remember/listRemeByFId");
+        back();
+        ASSERT_TRUE(serverReaches([&] { return requestCount("remember/listRemeByFId") == reads + 1; }));
+        EXPECT_EQ(screen->table.lock()->numberOfRowsInSection(0), 3) << "the rows stay while it is read";
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(status(), c.said);
+        EXPECT_EQ(fnd::Value(screen->collectData), fnd::Value(shown));
+        EXPECT_EQ(screen->table.lock()->numberOfRowsInSection(0), 3);
+        ui::StatusHUD::dismiss();
+    }
+}
+
+// An entry whose favourite was cancelled elsewhere, a question and a
+// lesson: its tap is refused ("收藏不存在", "考点讲解不存在"), the refusal
+// shows, nothing opens, and the folder read again no longer lists it.
+TEST_F(YVShoucangListViewControllerTest, ARefusedTapShowsWhyAndTheGoneEntryLeaves) {
+    const std::string folder = folderId("真题易错");
+    fileLesson("10212", folder);
+    auto screen = open(folder);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->collectData.size(), 4u);
+    const auto stack = navigation()->viewControllers().size();
+    struct Case {
+        const char* typ;
+        const char* said;
+    };
+    for (const Case& c : {Case{"0", "收藏不存在"}, Case{"1", "考点讲解不存在"}}) {
+        SCOPED_TRACE(c.typ);
+        const long row = rowOfTyp(*screen, c.typ);
+        ASSERT_GE(row, 0);
+        const fnd::Value gone = screen->collectData[static_cast<std::size_t>(row)];
+        const std::size_t listed = screen->collectData.size();
+        post("remember/addOrCancelReme", fnd::Dictionary{{"typ", gone["typ"]}, {"id", gone["id"]}});
+        const std::size_t reads = requestCount("remember/listRemeByFId");
+        tapRow(row);
+        EXPECT_EQ(status(), c.said);
+        EXPECT_TRUE(runUntil([&] { return !lists(*screen, gone["id"]); })) << "the gone entry leaves";
+        EXPECT_EQ(requestCount("remember/listRemeByFId"), reads + 1) << "the refusal read the folder again";
+        EXPECT_EQ(screen->table.lock()->numberOfRowsInSection(0), static_cast<long>(listed - 1));
+        driver.step(0.5);
+        EXPECT_EQ(navigation()->viewControllers().size(), stack) << "nothing opens";
+        ui::StatusHUD::dismiss();
+    }
+}
+
 TEST_F(YVShoucangListViewControllerTest, ARefusedEntryOpensNothingAndTwoQuickTapsOpenOnePage) {
     auto screen = open(folderId("真题易错"));
     ASSERT_TRUE(screen);
@@ -177,12 +305,14 @@ TEST_F(YVShoucangListViewControllerTest, ARefusedEntryOpensNothingAndTwoQuickTap
     EXPECT_EQ(ui::StatusHUD::currentStatus(), "收藏不存在");
     EXPECT_EQ(navigation()->viewControllers().size(), stack);
     ui::StatusHUD::dismiss();
+    // The refusal read the folder again: two entries are left.
+    ASSERT_TRUE(runUntil([&] { return screen->table.lock()->numberOfRowsInSection(0) == 2; }));
 
     // A slow server: the second tap comes while the first question is read.
     server().setNextReply("question/getQByROrN", SampleReply::slow(1));
     const std::size_t asked = requestCount("question/getQByROrN");
+    ASSERT_TRUE(driver.tapIdentifier("folderEntry.0"));
     ASSERT_TRUE(driver.tapIdentifier("folderEntry.1"));
-    ASSERT_TRUE(driver.tapIdentifier("folderEntry.2"));
     ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
     ASSERT_TRUE(pushedPage<YVFuXiNoteDetailViewController>());
     driver.step(1);

@@ -1,7 +1,7 @@
 // A candidate opens "我的收藏" from the user centre: the folders come first,
 // 真题易错(3) lists its three questions; one opens on the question page
-// titled 收藏, whose 收藏 takes it back, and a swipe removes another; back in
-// the favourites the folder holds one, and a swipe on it asks first and 确定
+// titled 收藏, whose 收藏 takes it back (back in the folder, it is gone), and
+// a swipe removes another; back in the favourites the folder holds one, and a swipe on it asks first and 确定
 // deletes it with what it held; a video entry opens the video's page. The server holds the outcome.
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens there.
 #include <gtest/gtest.h>

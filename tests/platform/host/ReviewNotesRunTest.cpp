@@ -1,6 +1,7 @@
 // Through the executable against the sample server: the review centre's
 // notes from the user centre, page 2 asked once on scrolling, a question
-// note opened and changed there, and a note deleted by a swipe
+// note opened and changed there (back, the list read again shows the new
+// text), and a note deleted by a swipe
 // (tests/app/scripts/study/review-notes.qds); and page 2 refused every time,
 // asked once however often the candidate drags to it, the tabs still
 // answering taps (review-notes-refused.qds).
@@ -39,13 +40,14 @@ TEST_F(ReviewNotesRunTest, NotesPageOnOpenAQuestionAndGoWhenSwiped) {
         AppRun::logInSteps() + scriptFile("study/review-notes", {{"shots", app.snapshotFolder().string()}});
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
 
-    // Page 1, page 2 once however often its row was drawn, and page 1 again
-    // after the delete (scrolling back to the top may pull once more).
+    // Page 1, page 2 once however often its row was drawn; coming back from
+    // the changed note, page 1 again and page 2 once more as its row shows;
+    // and page 1 again after the delete (scrolling back to the top may pull
+    // once more).
     const std::vector<long long> pages = pagesAsked(server);
-    ASSERT_GE(pages.size(), 3u);
-    EXPECT_EQ(pages[0], 1);
-    EXPECT_EQ(pages[1], 2);
-    EXPECT_EQ(std::count(pages.begin(), pages.end(), 2), 1);
+    ASSERT_GE(pages.size(), 5u);
+    EXPECT_EQ(std::vector<long long>(pages.begin(), pages.begin() + 4), (std::vector<long long>{1, 2, 1, 2}));
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), 2), 2);
     EXPECT_EQ(pages.back(), 1);
 
     // The note changed on the question page, then the note deleted from the list.
