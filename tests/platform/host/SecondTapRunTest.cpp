@@ -121,14 +121,18 @@ class FavouriteReadBackRunTest : public qd::test::PlatformTest {};
 
 // The cancel answered at once, the question's reading again held: 收藏
 // tapped meanwhile would send the cancel again from the record as it was
-// (refused, "收藏不存在" said over the cancel's success).
-TEST_F(FavouriteReadBackRunTest, ATapWhileTheQuestionIsReadAgainSendsNothing) {
+// (refused, "收藏不存在" said over the cancel's success). Then the reading
+// after a filing fails: the filing's answer lit the star, and the next 收藏
+// cancels the favourite it named.
+TEST_F(FavouriteReadBackRunTest, ATapWhileTheQuestionIsReadAgainSendsNothingAndAFailedReadingLeavesTheAnswersStar) {
     SampleServer server;
     AppRun app(home(), server);
     app.storeDefault("ISEnableChooseCollectField", "0");
-    // The question read again after the favourite, then after the cancel (held).
+    // The question read again after the favourite, then after the cancel
+    // (held), then after the filing anew (the server down a moment).
     server.setNextReply("question/getOne", SampleReply::slow(0));
     holdNextReplies(server, "question/getOne", {SampleReply::slow(0)});
+    server.setNextReply("question/getOne", SampleReply::htmlPage(503, "<html>down</html>"));
     const std::map<std::string, std::string> values{{"shots", app.snapshotFolder().string()}, {"prefix", "read-back"}};
     std::string steps = AppRun::logInSteps();
     for (const auto& script : onAQuestion("study/favourite-tapped-while-read-again"))
@@ -140,8 +144,11 @@ TEST_F(FavouriteReadBackRunTest, ATapWhileTheQuestionIsReadAgainSendsNothing) {
     const fnd::Value favourites = server.requests("remember/addOrCancelReme");
     std::vector<bool> cancels;
     for (const auto& request : favourites.array()) cancels.push_back(request["data"].dictionary().contains("id"));
-    EXPECT_EQ(cancels, (std::vector<bool>{false, true, false})) << "filed, cancelled once, filed anew";
-    EXPECT_EQ(app.logText().find("收藏不存在"), std::string::npos) << "no second cancel refused";
+    EXPECT_EQ(cancels, (std::vector<bool>{false, true, false, true})) << "filed, cancelled once, filed anew, cancelled";
+    EXPECT_EQ(app.logText().find("收藏不存在"), std::string::npos) << "no cancel refused";
+    const std::string questionId = favourites.array().back()["data"]["questionId"].stringValue();
+    EXPECT_TRUE(server.state()["handlers"]["studyrecords"]["users"]["10001"]["favourites"][questionId].isNil())
+        << "the last cancel took the favourite away";
 }
 
 }  // namespace
