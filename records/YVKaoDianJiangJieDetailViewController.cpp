@@ -280,11 +280,10 @@ void YVKaoDianJiangJieDetailViewController::favouriteAnswered(const ServerAnswer
 
 void YVKaoDianJiangJieDetailViewController::readLessonFirst(const YVLessonList::Lesson& lesson, const char* notRead,
                                                             std::function<void()> then) {
-    if (readingFirst_) return;
-    readingFirst_ = true;
+    auto pass = readingsFirst_.take();
+    if (!pass) return;
     ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
     auto read = fnd::bindToOwner<bool>(this, [this, lesson, notRead, then = std::move(then)](bool wasRead) {
-        readingFirst_ = false;
         if (!wasRead) {
             ui::StatusHUD::showErrorWithStatus(notRead);
             return;
@@ -294,7 +293,8 @@ void YVKaoDianJiangJieDetailViewController::readLessonFirst(const YVLessonList::
         auto shown = lessonOnScreen();
         if (shown && shown->id1.integerValue() == lesson->id1.integerValue()) then();
     });
-    loadOneQuestion(lesson->idText(), YVStudyRecordOpener::kLessonReqType, std::move(read));
+    loadOneQuestion(lesson->idText(), YVStudyRecordOpener::kLessonReqType,
+                    OneSendAtATime::landing<bool>(std::move(pass), std::move(read)));
 }
 
 void YVKaoDianJiangJieDetailViewController::studyRecordChanged(const std::string& lessonId,
