@@ -28,12 +28,6 @@ TEST_F(LessonPageRunTest, AReportsExamPointOpensTheLessonToNoteAndFile) {
         "quit\n";
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
 
-    fnd::Value asked = server.requests("resolve/get");
-    ASSERT_EQ(asked.count(), 3u) << "opened, then read again after the note and after the favourite";
-    EXPECT_EQ(asked.at(0)["data"]["reqType"].stringValue(), "4");
-    const std::string point = asked.at(0)["data"]["reqId"].stringValue();
-    for (std::size_t n = 1; n < 3; ++n) EXPECT_EQ(asked.at(n)["data"]["reqId"].stringValue(), point);
-
     fnd::Value notes = server.requests("note/operateNote");
     ASSERT_EQ(notes.count(), 1u);
     EXPECT_EQ(notes.at(0)["data"]["typ"].stringValue(), "1");
@@ -41,6 +35,14 @@ TEST_F(LessonPageRunTest, AReportsExamPointOpensTheLessonToNoteAndFile) {
     EXPECT_EQ(notes.at(0)["data"]["note"].stringValue(), "先找转折，再看总结句");
     const std::string lessonId = notes.at(0)["data"]["resolveId"].stringValue();
     ASSERT_FALSE(lessonId.empty());
+
+    // Opened by the exam point; once shown, read again by the lesson's own id.
+    fnd::Value asked = server.requests("resolve/get");
+    ASSERT_EQ(asked.count(), 3u) << "opened, then read again after the note and after the favourite";
+    EXPECT_EQ(asked.at(0)["data"]["reqType"].stringValue(), "4");
+    for (std::size_t n = 1; n < 3; ++n) {
+        EXPECT_EQ(asked.at(n)["data"], fnd::Value(fnd::Dictionary{{"reqId", lessonId}, {"reqType", "3"}}));
+    }
 
     fnd::Value filed = server.requests("remember/addOrCancelReme");
     ASSERT_EQ(filed.count(), 1u);
