@@ -39,8 +39,7 @@ std::optional<YVStudyRecordChange> YVStudyRecordChange::ofFavourite(const Server
     return changeOf(Kind::Filed, true, recordId(answer->data().safeObjectForKey("id")));
 }
 
-std::optional<YVStudyRecordChange> YVStudyRecordChange::ofNote(const ServerAnswer& answer,
-                                                               const std::string& sentText,
+std::optional<YVStudyRecordChange> YVStudyRecordChange::ofNote(const ServerAnswer& answer, const std::string& sentText,
                                                                const std::string& sentId) {
     if (!answer) return unanswered(answer, Kind::NoteMayBeStale);
     std::string id = recordId(answer->data().safeObjectForKey("id"));

@@ -27,9 +27,7 @@ protected:
         }
         return timed.morePanel()->buttonFor("favourite");
     }
-    static bool starLit(YVXingCeLianXiDetailViewController& practice) {
-        return practice.toolbar()->isLit("favourite");
-    }
+    static bool starLit(YVXingCeLianXiDetailViewController& practice) { return practice.toolbar()->isLit("favourite"); }
     static bool starLit(YVTimedDetailViewController& timed) { return timed.morePanel()->isLit("favourite"); }
 
     fnd::Value favouriteOnServer(const std::string& questionId) { return studyRecords()["favourites"][questionId]; }
@@ -113,7 +111,8 @@ TEST_F(ReadingAgainFailsTest, AFavouriteWithoutAnAnswerIsReadFirstAtTheNextTap) 
     ASSERT_TRUE(driver.tap(favouriteButton(*practice)));
     ASSERT_TRUE(runUntil([&] { return requestCount("remember/addOrCancelReme") == 1 && networkIdle(); }));
     // Meanwhile filed elsewhere (another device, the review centre).
-    post("remember/addOrCancelReme", fnd::Dictionary{{"typ", "0"}, {"questionId", id}, {"moduleId", "1"}, {"favoriteId", ""}});
+    post("remember/addOrCancelReme",
+         fnd::Dictionary{{"typ", "0"}, {"questionId", id}, {"moduleId", "1"}, {"favoriteId", ""}});
     const std::size_t reads = requestCount("question/getOne");
 
     ASSERT_TRUE(driver.tap(favouriteButton(*practice)));
