@@ -148,22 +148,55 @@ YVQuestionActions::Item QXMocksAnalyzeDetailMediator::itemOf(const Lesson& lesso
     item.note = lesson.note ? lesson.note->note : std::string();
     item.noteId = fnd::format("%ld", lesson.note ? lesson.note->id : 0LL);
     item.favourite = lesson.isFavourite();
+    item.favouriteMayBeStale = QXOnlineMockRemeberModel::mayBeStale(lesson.remember);
+    item.noteMayBeStale = QXOnlineMockNoteModel::mayBeStale(lesson.note);
     return item;
 }
 
-YVQuestionActions::Comeback QXMocksAnalyzeDetailMediator::refreshing(long long lessonId, long buttonIndex) {
-    return {nullptr, fnd::bindToOwner<>(this, [this, lessonId, buttonIndex] {
-                updateShortCutKeyBtnWithQuestionid(lessonId, buttonIndex);
-            })};
+YVQuestionActions::Comeback QXMocksAnalyzeDetailMediator::comeback(long long lessonId, long buttonIndex) {
+    return {nullptr, nullptr,
+            fnd::bindToOwner<const YVStudyRecordChange&>(
+                this, [this, lessonId, buttonIndex](const YVStudyRecordChange& change) {
+                    takeChange(lessonId, change);
+                    if (change.readAgain) updateShortCutKeyBtnWithQuestionid(lessonId, buttonIndex);
+                })};
 }
 
-void QXMocksAnalyzeDetailMediator::userNote() {
+void QXMocksAnalyzeDetailMediator::takeChange(long long lessonId, const YVStudyRecordChange& change) {
+    // Only the lesson on show is held: one opened since takes nothing.
+    auto lesson = lessonOnShow();
+    if (!lesson || lesson->id != lessonId) return;
+    QXOnlineMockRemeberModel::takeChange(lesson->remember, change);
+    QXOnlineMockNoteModel::takeChange(lesson->note, change);
+    const bool ofNote =
+        change.kind == YVStudyRecordChange::Kind::NoteSaved || change.kind == YVStudyRecordChange::Kind::NoteMayBeStale;
+    if (ofNote) checkNoteStatus();
+    else checkCollectionFavoriteStatus();
+}
+
+void QXMocksAnalyzeDetailMediator::userNote() { noteOnShow(true); }
+
+void QXMocksAnalyzeDetailMediator::noteOnShow(bool readFirst) {
     auto lesson = lessonOnShow();
     if (!lesson) return;
-    actions_->openEditor(itemOf(*lesson), false, refreshing(lesson->id, kNoteButton), currentNavigation());
+    const long long lessonId = lesson->id;
+    const auto item = itemOf(*lesson);
+    // A note whose id is not known would be saved as a second note.
+    if (readFirst && item.noteMayBeStale) {
+        auto reading = notesReadFirst_.take(lessonId);
+        if (!reading) return;
+        updateShortCutKeyBtnWithQuestionid(lessonId, kNoteButton, std::move(reading), [this, lessonId](bool read) {
+            auto shown = lessonOnShow();
+            if (read && shown && shown->id == lessonId) noteOnShow(false);
+        });
+        return;
+    }
+    actions_->openEditor(item, false, comeback(lessonId, kNoteButton), currentNavigation());
 }
 
-void QXMocksAnalyzeDetailMediator::collectionFavorite() {
+void QXMocksAnalyzeDetailMediator::collectionFavorite() { favouriteOnShow(true); }
+
+void QXMocksAnalyzeDetailMediator::favouriteOnShow(bool readFirst) {
     auto lesson = lessonOnShow();
     auto hall = WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
     if (!lesson || !hall) return;
@@ -174,24 +207,45 @@ void QXMocksAnalyzeDetailMediator::collectionFavorite() {
     // Taken before the chooser may open instead: then it lands as this returns.
     auto pass = favouritesOnTheirWay_.take(lessonId);
     if (!pass) return;
-    auto refresh = fnd::bindToOwner<bool>(this, [this, lessonId, pass](bool succeeded) {
-        if (succeeded) updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton, pass);
-        else pass->land();
-    });
+    const auto item = itemOf(*lesson);
+    // Acting on a favourite that may be stale would send what was done already.
+    if (readFirst && item.favouriteMayBeStale) {
+        updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton, std::move(pass), [this, lessonId](bool read) {
+            auto shown = lessonOnShow();
+            if (read && shown && shown->id == lessonId) favouriteOnShow(false);
+        });
+        return;
+    }
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(
-        itemOf(*lesson), refreshing(lessonId, kFavouriteButton), currentNavigation(),
-        [&hall, lessonId, &refresh](bool cancel) {
+        item, comeback(lessonId, kFavouriteButton), currentNavigation(), [this, &hall, &pass, lessonId](bool cancel) {
+            auto answered =
+                fnd::bindToOwner<const ServerAnswer&>(this, [this, lessonId, cancel, pass](const ServerAnswer& answer) {
+                    favouriteAnswered(lessonId, cancel, answer, pass);
+                });
             if (cancel) {
                 hall->userCancelCollectionQuestionContent(
-                    fnd::Dictionary{{"itemType", kLessonType}, {"itemId", lessonId}}, refresh);
+                    fnd::Dictionary{{"itemType", kLessonType}, {"itemId", lessonId}}, answered);
             } else {
                 hall->userCollectionQuestionContent(
                     fnd::Dictionary{
                         {"itemType", kLessonType}, {"itemId", lessonId}, {"moduleId", 8LL}, {"favoriteId", ""}},
-                    refresh);
+                    answered);
             }
         });
+}
+
+void QXMocksAnalyzeDetailMediator::favouriteAnswered(long long lessonId, bool cancel, const ServerAnswer& answer,
+                                                     OnTheirWay<long long>::PassPtr pass) {
+    auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
+    if (change) takeChange(lessonId, *change);
+    if (!change || !change->readAgain) {
+        pass->land();
+        return;
+    }
+    // The pass rides with the fetch: one sent before a second favourite
+    // must not land after it with what the server held before.
+    updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton, std::move(pass));
 }
 
 void QXMocksAnalyzeDetailMediator::userShare() {
@@ -210,33 +264,38 @@ void QXMocksAnalyzeDetailMediator::userShare() {
 void QXMocksAnalyzeDetailMediator::correctMistake() {
     auto lesson = lessonOnShow();
     if (!lesson) return;
-    actions_->openEditor(itemOf(*lesson), true, {nullptr, [] { fnd::logDebug("纠错成功"); }}, currentNavigation());
+    actions_->openEditor(itemOf(*lesson), true, {nullptr, [] { fnd::logDebug("纠错成功"); }, nullptr},
+                         currentNavigation());
 }
 
 // ---- refresh after a change ----------------------------------------------------------------
 
 void QXMocksAnalyzeDetailMediator::updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex,
-                                                                      OnTheirWay<long long>::PassPtr favourite) {
+                                                                      OnTheirWay<long long>::PassPtr favourite,
+                                                                      std::function<void(bool)> read) {
     auto lesson = lessonOnShow();
     if (!lesson || lesson->id != lessonId) {
         if (favourite) favourite->land();
+        if (read) read(false);
         return;
     }
-    askLessons(this, lesson->categoryId, [this, lessonId, buttonIndex, favourite](const ServerAnswer& answer) {
-        // Landed first: the lesson is taken below in this same turn.
-        if (favourite) favourite->land();
-        const auto lessons = lessonsOf(answer);
-        auto fresh =
-            std::find_if(lessons.begin(), lessons.end(), [&](const LessonPtr& l) { return l->id == lessonId; });
-        if (fresh == lessons.end()) {
-            NavigationAccess::toastInTheMiddle(kRefreshFailed);
-            return;
-        }
-        auto shown = lessonOnShow();
-        if (!shown || shown->id != lessonId) return;
-        // The page stays as it is; only the records the bar acts on are new.
-        shown->remember = (*fresh)->remember;
-        shown->note = (*fresh)->note;
-        sendButtonState(buttonIndex, buttonIndex == kNoteButton ? shown->hasNote() : shown->isFavourite());
-    });
+    askLessons(this, lesson->categoryId,
+               [this, lessonId, buttonIndex, favourite, read = std::move(read)](const ServerAnswer& answer) {
+                   // Landed first: a favourite acted on after a fetch first takes it again.
+                   if (favourite) favourite->land();
+                   const auto lessons = lessonsOf(answer);
+                   auto fresh = std::find_if(lessons.begin(), lessons.end(),
+                                             [&](const LessonPtr& l) { return l->id == lessonId; });
+                   auto shown = lessonOnShow();
+                   if (fresh == lessons.end()) {
+                       NavigationAccess::toastInTheMiddle(kRefreshFailed);
+                   } else if (shown && shown->id == lessonId) {
+                       // The page stays as it is; only the records the bar acts on are new.
+                       shown->remember = (*fresh)->remember;
+                       shown->note = (*fresh)->note;
+                       if (buttonIndex == kNoteButton) checkNoteStatus();
+                       else checkCollectionFavoriteStatus();
+                   }
+                   if (read) read(fresh != lessons.end());
+               });
 }

@@ -12,14 +12,20 @@
 // The bar: the note and error report open the note editor, the favourite
 // cancels, asks for the folder (when the settings say so) or files it, all
 // as a lesson (`type`/`typ` "1", module "8"); the share posts the lesson's
-// link ("resolve/<id>" on the web home) to the share sheet. After a note or
-// a favourite the lesson is fetched again with "resolve/list", so the
-// screen holds its favourite and note as the server has them now (a second
-// favourite tap cancels, the note editor shows the note just written), and
-// the button takes that state; a failed refresh says
-// "参考解析更新自己的题目失败" and leaves the button as it was. A lesson's
-// favourite is sent once at a time, until the lesson has been fetched again
-// (its pass of `favouritesOnTheirWay_` rides with both requests).
+// link ("resolve/<id>" on the web home) to the share sheet. The server's
+// answer to a favourite or a note decides the lesson's record at once: an
+// accepted add makes it a favourite ("remember/add" names no record: the
+// cancel names the lesson), an accepted cancel drops it, an accepted note
+// is the text sent, and the button takes that state. The lesson is then
+// fetched again with "resolve/list" for what else it holds, also after a
+// refusal, which may show the record was stale (a session refusal fetches
+// nothing); a failed fetch says "参考解析更新自己的题目失败" and leaves the
+// lesson as the answer said. Where the answer did not say (a refusal whose
+// fetch failed, no reply, a new note without its id) the record may be
+// stale: the next 收藏 or 笔记 fetches the lesson first and acts on what it
+// says. A lesson's favourite is sent once at a time, until the lesson has
+// been fetched again (its pass of `favouritesOnTheirWay_` rides with both
+// requests).
 #pragma once
 
 #include <functional>
@@ -64,9 +70,10 @@ public:
     void checkCollectionFavoriteStatus();
     // Fetches the lesson again and shows the button's state as the server has
     // it now; `favourite`, the pass of the favourite that asked for it, lands
-    // once the answer has been handled.
+    // before `read` is told whether the lesson came.
     void updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex,
-                                            OnTheirWay<long long>::PassPtr favourite = nullptr);
+                                            OnTheirWay<long long>::PassPtr favourite = nullptr,
+                                            std::function<void(bool read)> read = nullptr);
 
 private:
     // Each notification heard and what it does.
@@ -75,11 +82,21 @@ private:
     QXOnlineMockAnalyzeDetailModelPtr lessonOnShow() const;
     // The lesson as the note editor, the folder chooser and the favourites name it.
     static YVQuestionActions::Item itemOf(const QXOnlineMockAnalyzeDetailModel& lesson);
-    // Once the server accepted, the button's state is read again for the lesson.
-    YVQuestionActions::Comeback refreshing(long long lessonId, long buttonIndex);
+    // How the note editor and the folder chooser tell what their answer left.
+    YVQuestionActions::Comeback comeback(long long lessonId, long buttonIndex);
+    // What an answer left of the lesson's favourite or note, and its button.
+    void takeChange(long long lessonId, const YVStudyRecordChange& change);
+    // 收藏 and 笔记 on the lesson on show; `readFirst`: a record that may be
+    // stale is fetched first, and acted on as the fetch says.
+    void favouriteOnShow(bool readFirst);
+    void noteOnShow(bool readFirst);
+    void favouriteAnswered(long long lessonId, bool cancel, const ServerAnswer& answer,
+                           OnTheirWay<long long>::PassPtr pass);
 
     std::shared_ptr<QXMocksAnalyzeDetailViewController> screen_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
     // The lessons whose favourite is on its way, until they have been fetched again.
     OnTheirWay<long long> favouritesOnTheirWay_;
+    // The lessons fetched before their note editor opens.
+    OnTheirWay<long long> notesReadFirst_;
 };

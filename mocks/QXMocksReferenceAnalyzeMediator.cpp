@@ -230,24 +230,46 @@ YVQuestionActions::Item QXMocksReferenceAnalyzeMediator::itemOf(const QXOnlineMo
     item.note = question.noteData ? question.noteData->note : std::string();
     item.noteId = question.noteData ? fnd::format("%ld", question.noteData->id) : std::string();
     item.favourite = question.isFavourite();
+    item.favouriteMayBeStale = QXOnlineMockRemeberModel::mayBeStale(question.rememberData);
+    item.noteMayBeStale = QXOnlineMockNoteModel::mayBeStale(question.noteData);
     return item;
 }
 
-YVQuestionActions::Comeback QXMocksReferenceAnalyzeMediator::refreshing(long long questionId, long buttonIndex) {
-    return {nullptr, fnd::bindToOwner<>(this, [this, questionId, buttonIndex] {
-                updateShortCutKeyBtnWithQuestionid(questionId, buttonIndex);
-            })};
+YVQuestionActions::Comeback QXMocksReferenceAnalyzeMediator::comeback(long long questionId, long buttonIndex) {
+    return {nullptr, nullptr,
+            fnd::bindToOwner<const YVStudyRecordChange&>(
+                this, [this, questionId, buttonIndex](const YVStudyRecordChange& change) {
+                    takeChange(questionId, change);
+                    if (change.readAgain) updateShortCutKeyBtnWithQuestionid(questionId, buttonIndex);
+                })};
 }
 
-void QXMocksReferenceAnalyzeMediator::noteQuestionContent() {
+void QXMocksReferenceAnalyzeMediator::noteQuestionContent() { noteOnShow(true); }
+
+void QXMocksReferenceAnalyzeMediator::noteOnShow(bool readFirst) {
     auto question = questionOnShow();
     auto proxy = analyses();
     if (!question || !proxy || !proxy->dataModel) return;
-    actions_->openEditor(itemOf(*question, proxy->dataModel->moduleId), false,
-                         refreshing(question->questionId, kNoteButton), currentNavigation());
+    const long long questionId = question->questionId;
+    const auto item = itemOf(*question, proxy->dataModel->moduleId);
+    // A note whose id is not known would be saved as a second note.
+    if (readFirst && item.noteMayBeStale) {
+        auto reading = notesReadFirst_.take(questionId);
+        if (!reading) return;
+        updateShortCutKeyBtnWithQuestionid(questionId, kNoteButton, std::move(reading), [this, questionId](bool read) {
+            // The fetch says nothing of its own when it fails.
+            if (!read) NavigationAccess::toastInTheMiddle(YVQuestionActions::kNoteNotRead);
+            auto shown = questionOnShow();
+            if (read && shown && shown->questionId == questionId) noteOnShow(false);
+        });
+        return;
+    }
+    actions_->openEditor(item, false, comeback(questionId, kNoteButton), currentNavigation());
 }
 
-void QXMocksReferenceAnalyzeMediator::collectionFavorite() {
+void QXMocksReferenceAnalyzeMediator::collectionFavorite() { favouriteOnShow(true); }
+
+void QXMocksReferenceAnalyzeMediator::favouriteOnShow(bool readFirst) {
     auto question = questionOnShow();
     auto proxy = analyses();
     auto hall = hallData();
@@ -257,24 +279,48 @@ void QXMocksReferenceAnalyzeMediator::collectionFavorite() {
     // Taken before the chooser may open instead: then it lands as this returns.
     auto pass = favouritesOnTheirWay_.take(questionId);
     if (!pass) return;
-    auto refresh = fnd::bindToOwner<bool>(this, [this, questionId, pass](bool succeeded) {
-        if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, pass);
-        else pass->land();
-    });
+    const auto item = itemOf(*question, proxy->dataModel->moduleId);
+    // Acting on a favourite that may be stale would send what was done already.
+    if (readFirst && item.favouriteMayBeStale) {
+        updateShortCutKeyBtnWithQuestionid(
+            questionId, kFavouriteButton, std::move(pass), [this, questionId](bool read) {
+                if (!read) NavigationAccess::toastInTheMiddle(YVQuestionActions::kFavouriteNotRead);
+                auto shown = questionOnShow();
+                if (read && shown && shown->questionId == questionId) favouriteOnShow(false);
+            });
+        return;
+    }
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
-    actions_->favourite(itemOf(*question, proxy->dataModel->moduleId), refreshing(questionId, kFavouriteButton),
-                        currentNavigation(), [&hall, &question, questionId, &refresh](bool cancel) {
+    actions_->favourite(item, comeback(questionId, kFavouriteButton), currentNavigation(),
+                        [this, &hall, &question, &pass, questionId](bool cancel) {
+                            auto answered = fnd::bindToOwner<const ServerAnswer&>(
+                                this, [this, questionId, cancel, pass](const ServerAnswer& answer) {
+                                    favouriteAnswered(questionId, cancel, answer, pass);
+                                });
                             if (cancel) {
                                 hall->userCancelCollectionQuestionContent(
-                                    fnd::Dictionary{{"itemType", kQuestionType}, {"itemId", questionId}}, refresh);
+                                    fnd::Dictionary{{"itemType", kQuestionType}, {"itemId", questionId}}, answered);
                             } else {
                                 hall->userCollectionQuestionContent(fnd::Dictionary{{"itemType", kQuestionType},
                                                                                     {"itemId", questionId},
                                                                                     {"moduleId", question->moduleId},
                                                                                     {"favoriteId", ""}},
-                                                                    refresh);
+                                                                    answered);
                             }
                         });
+}
+
+void QXMocksReferenceAnalyzeMediator::favouriteAnswered(long long questionId, bool cancel, const ServerAnswer& answer,
+                                                        OnTheirWay<long long>::PassPtr pass) {
+    auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
+    if (change) takeChange(questionId, *change);
+    if (!change || !change->readAgain) {
+        pass->land();
+        return;
+    }
+    // The pass rides with the fetch: one sent before a second favourite
+    // must not land after it with what the server held before.
+    updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, std::move(pass));
 }
 
 void QXMocksReferenceAnalyzeMediator::userShare() {
@@ -294,46 +340,72 @@ void QXMocksReferenceAnalyzeMediator::userCorrectMistake() {
     auto proxy = analyses();
     if (!question || !proxy || !proxy->dataModel) return;
     actions_->openEditor(itemOf(*question, proxy->dataModel->moduleId), true,
-                         {nullptr, [] { fnd::logDebug("纠错成功"); }}, currentNavigation());
+                         {nullptr, [] { fnd::logDebug("纠错成功"); }, nullptr}, currentNavigation());
 }
 
 // ---- refresh after a change ----------------------------------------------------------------
 
+std::vector<QXOnlineMockQuestionInfoListModelPtr> QXMocksReferenceAnalyzeMediator::recordsOf(
+    long long questionId) const {
+    std::vector<QXOnlineMockQuestionInfoListModelPtr> records;
+    auto add = [&](const Questions& list) {
+        auto at = positionOf(list, questionId);
+        if (!at) return;
+        const auto& entry = list[static_cast<std::size_t>(*at)];
+        if (std::find(records.begin(), records.end(), entry) == records.end()) records.push_back(entry);
+    };
+    auto proxy = analyses();
+    if (proxy && proxy->dataModel) add(proxy->dataModel->dataArray);
+    if (proxy && proxy->dataMistakeModel) add(proxy->dataMistakeModel->dataArray);
+    if (screen_) add(screen_->dataArray);
+    return records;
+}
+
+void QXMocksReferenceAnalyzeMediator::takeChange(long long questionId, const YVStudyRecordChange& change) {
+    for (const auto& record : recordsOf(questionId)) {
+        QXOnlineMockRemeberModel::takeChange(record->rememberData, change);
+        QXOnlineMockNoteModel::takeChange(record->noteData, change);
+    }
+    // The key shows the question on show, which the candidate may have paged away from.
+    const bool ofNote =
+        change.kind == YVStudyRecordChange::Kind::NoteSaved || change.kind == YVStudyRecordChange::Kind::NoteMayBeStale;
+    if (ofNote) checkNoteStatus();
+    else checkRemberStatus();
+}
+
 void QXMocksReferenceAnalyzeMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex,
-                                                                         OnTheirWay<long long>::PassPtr favourite) {
+                                                                         OnTheirWay<long long>::PassPtr favourite,
+                                                                         std::function<void(bool)> read) {
     auto proxy = analyses();
     if (!proxy) {
         if (favourite) favourite->land();
+        if (read) read(false);
         return;
     }
     proxy->requestUpdateAnalyzeData(
-        {questionId}, fnd::bindToOwner<const std::optional<QXMocksReferenceAnalyzeProxy::QuestionsById>&>(
-                          this, [this, questionId, buttonIndex, favourite](const auto& questions) {
-                              // Landed first: the question is taken below in this same turn.
-                              if (favourite) favourite->land();
-                              if (!questions) return;
-                              auto found = questions->find(questionId);
-                              if (found == questions->end() || !found->second) return;
-                              const auto& fresh = found->second;
-                              sendButtonState(buttonIndex,
-                                              buttonIndex == kNoteButton ? fresh->hasNote() : fresh->isFavourite());
-                              putRefreshed(fresh);
-                          }));
+        {questionId},
+        fnd::bindToOwner<const std::optional<QXMocksReferenceAnalyzeProxy::QuestionsById>&>(
+            this, [this, questionId, buttonIndex, favourite, read = std::move(read)](const auto& questions) {
+                // Landed first: a favourite acted on after a fetch first takes it again.
+                if (favourite) favourite->land();
+                QXOnlineMockQuestionInfoListModelPtr fresh;
+                if (questions) {
+                    if (auto found = questions->find(questionId); found != questions->end()) fresh = found->second;
+                }
+                if (fresh) {
+                    putRefreshed(fresh);
+                    if (buttonIndex == kNoteButton) checkNoteStatus();
+                    else checkRemberStatus();
+                }
+                if (read) read(fresh != nullptr);
+            }));
 }
 
 void QXMocksReferenceAnalyzeMediator::putRefreshed(const QXOnlineMockQuestionInfoListModelPtr& fresh) {
     // The refresh names no hand-in: the candidate's answer, the number and
     // the paper stay those of the analysis; the note and favourite are new.
-    // Every list holds the same question record, so each of them sees it.
-    auto update = [&fresh](const Questions& list) {
-        auto at = positionOf(list, fresh->questionId);
-        if (!at) return;
-        const auto& entry = list[static_cast<std::size_t>(*at)];
-        entry->rememberData = fresh->rememberData;
-        entry->noteData = fresh->noteData;
-    };
-    auto proxy = analyses();
-    if (proxy && proxy->dataModel) update(proxy->dataModel->dataArray);
-    if (proxy && proxy->dataMistakeModel) update(proxy->dataMistakeModel->dataArray);
-    if (screen_) update(screen_->dataArray);
+    for (const auto& record : recordsOf(fresh->questionId)) {
+        record->rememberData = fresh->rememberData;
+        record->noteData = fresh->noteData;
+    }
 }

@@ -20,13 +20,22 @@
 // it (else on the nearest page); its face says what a tap shows next. The
 // note and error report open the note editor, the favourite cancels, asks for
 // the folder (when the settings say so) or files it, all as a question
-// (`type`/`typ` "0"); after a note or a favourite the question is fetched
-// again and its note and favourite are put into every list that has it; a
-// question's favourite is sent once at a time, until it has been fetched
-// again (its pass of `favouritesOnTheirWay_` rides with both requests). The
-// share posts the first teacher's analysis link to the share sheet.
+// (`type`/`typ` "0"). The server's answer to a favourite or a note decides
+// the question's record at once (an accepted add makes it a favourite,
+// "remember/add" naming no record: the cancel names the question; an
+// accepted cancel drops it; an accepted note is the text sent), in the one
+// record every list shares, and the key follows the question on show; the
+// question is then fetched again for what else it holds, also after a
+// refusal, which may show the record was stale (a session refusal fetches
+// nothing). Where the answer did not say (a refusal whose fetch failed, no
+// reply, a new note without its id) the record may be stale: the next 收藏
+// or 笔记 fetches the question first and acts on what it says. A question's
+// favourite is sent once at a time, until it has been fetched again (its
+// pass of `favouritesOnTheirWay_` rides with both requests). The share
+// posts the first teacher's analysis link to the share sheet.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,11 +69,13 @@ public:
     void userCorrectMistake();
     void checkNoteStatus();
     void checkRemberStatus();
-    // Fetches the question again and shows its note or favourite state on the
-    // button; `favourite`, the pass of the favourite that asked for it, lands
-    // once the answer has been handled.
+    // Fetches the question again, puts its note and favourite into every
+    // list that has it and shows the button's state for the question on
+    // show; `favourite`, the pass of the favourite that asked for it, lands
+    // before `read` is told whether the question came.
     void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex,
-                                            OnTheirWay<long long>::PassPtr favourite = nullptr);
+                                            OnTheirWay<long long>::PassPtr favourite = nullptr,
+                                            std::function<void(bool read)> read = nullptr);
 
     // The analysis screen: made the first time, then kept and reused.
     std::shared_ptr<QXMocksReferenceAnalyzeViewController> analysisScreen();
@@ -84,16 +95,28 @@ private:
     void recordArrived(const QXOnlineMockAnalyzeModelPtr& record);
     void screenAppearing();
     void putRefreshed(const QXOnlineMockQuestionInfoListModelPtr& fresh);
+    // The question's records in every list that has it (one record, shared, as a rule).
+    std::vector<QXOnlineMockQuestionInfoListModelPtr> recordsOf(long long questionId) const;
+    // What an answer left of the question's favourite or note, and the key of the question on show.
+    void takeChange(long long questionId, const YVStudyRecordChange& change);
     long long shownIndex() const;
+    // 收藏 and 笔记 on the question on show; `readFirst`: a record that may
+    // be stale is fetched first, and acted on as the fetch says.
+    void favouriteOnShow(bool readFirst);
+    void noteOnShow(bool readFirst);
+    void favouriteAnswered(long long questionId, bool cancel, const ServerAnswer& answer,
+                           OnTheirWay<long long>::PassPtr pass);
     // The question as the note editor, the folder chooser and the favourites name it.
     static YVQuestionActions::Item itemOf(const QXOnlineMockQuestionInfoListModel& question, long long moduleId);
-    // Once the server accepted, the button's state is read again for the question.
-    YVQuestionActions::Comeback refreshing(long long questionId, long buttonIndex);
+    // How the note editor and the folder chooser tell what their answer left.
+    YVQuestionActions::Comeback comeback(long long questionId, long buttonIndex);
 
     std::shared_ptr<QXMocksReferenceAnalyzeViewController> screen_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
     // The questions whose favourite is on its way, until they have been fetched again.
     OnTheirWay<long long> favouritesOnTheirWay_;
+    // The questions fetched before their note editor opens.
+    OnTheirWay<long long> notesReadFirst_;
     // An opening turns to `mIndex` as the screen appears; a return from the editor does not.
     bool mTurnPage = false;
 };

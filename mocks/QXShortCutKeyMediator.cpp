@@ -402,46 +402,79 @@ void QXShortCutKeyMediator::actionAnimationWithMoreView() {
 
 void QXShortCutKeyMediator::checkRemberStatus(long long index) {
     auto question = questionAt(index);
-    bool kept = question && question->remember && !question->remember->id.empty() && question->remember->id != "0";
     send(kMocksMoreSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(kFavouriteButton)),
-         kept ? "1" : "0");
+         question && question->isFavourite() ? "1" : "0");
 }
 
 void QXShortCutKeyMediator::checkNoteStatus(long long index) {
     auto question = questionAt(index);
-    bool kept = question && question->note && !question->note->note.empty();
     send(kMocksMoreSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(kNoteButton)),
-         kept ? "1" : "0");
+         question && question->hasNote() ? "1" : "0");
 }
 
-void QXShortCutKeyMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected,
-                                                               OnTheirWay<long long>::PassPtr favourite) {
+QXOnlineMockExaminationDatasModelPtr QXShortCutKeyMediator::paperOf(long long subjectId) const {
+    auto shown = hallPaper();
+    if (shown && shown->subjectId == subjectId) return shown;
     auto data = hallData();
-    if (currentIndex() < 0 || !data) {
-        if (favourite) favourite->land();
+    return data ? data->getOnlineExaminationDatasModelWithSubjectId(subjectId) : nullptr;
+}
+
+bool QXShortCutKeyMediator::isOnShow(long long questionId) const {
+    auto question = questionAt(currentIndex());
+    return question && question->questionId == questionId;
+}
+
+void QXShortCutKeyMediator::takeChange(long long subjectId, long long questionId, const YVStudyRecordChange& change) {
+    auto paper = paperOf(subjectId);
+    auto data = hallData();
+    if (!paper || !data) return;
+    auto found = std::find_if(paper->dataArray.begin(), paper->dataArray.end(), [questionId](const auto& question) {
+        return question && question->questionId == questionId;
+    });
+    if (found == paper->dataArray.end()) return;
+    QXOnlineMockRemeberModel::takeChange((*found)->remember, change);
+    QXOnlineMockNoteModel::takeChange((*found)->note, change);
+    // The favourite and note records survive leaving the hall: a stored paper is never fetched again.
+    data->insertDataHolderModelToDB(paper);
+    const bool ofNote =
+        change.kind == YVStudyRecordChange::Kind::NoteSaved || change.kind == YVStudyRecordChange::Kind::NoteMayBeStale;
+    if (ofNote) checkNoteStatus(currentIndex());
+    else checkRemberStatus(currentIndex());
+}
+
+void QXShortCutKeyMediator::readQuestionAgain(long long subjectId, long long questionId, long buttonIndex,
+                                              OnTheirWay<long long>::PassPtr pass, std::function<void(bool)> read) {
+    auto data = hallData();
+    if (!data) {
+        if (pass) pass->land();
+        if (read) read(false);
         return;
     }
     data->userGetOneQuestionDetails(
-        questionId,
-        fnd::bindToOwner<const QXOnlineMockExaminationPapersModelPtr&>(
-            this, [this, buttonIndex, selected, favourite](const QXOnlineMockExaminationPapersModelPtr& fresh) {
-                // Landed first: the question is taken below in this same turn.
-                if (favourite) favourite->land();
-                if (!fresh) return;
-                send(kMocksMoreSingleButtonStatusChangeNotification, fnd::Value(static_cast<long long>(buttonIndex)),
-                     fnd::format("%d", selected ? 1 : 0));
-                auto paper = runningPaper();
-                auto data = hallData();
-                if (!paper || !data) return;
-                for (auto& question : paper->dataArray) {
-                    if (question && question->questionId == fresh->questionId) {
-                        question = fresh;
-                        break;
-                    }
-                }
-                // The favourite and note records survive leaving the hall.
-                data->insertDataHolderModelToDB(paper);
-            }));
+        questionId, fnd::bindToOwner<const QXOnlineMockExaminationPapersModelPtr&>(
+                        this, [this, subjectId, questionId, buttonIndex, pass,
+                               read = std::move(read)](const QXOnlineMockExaminationPapersModelPtr& fresh) {
+                            // Landed first: a favourite acted on after a reading first takes it again.
+                            if (pass) pass->land();
+                            auto paper = fresh ? paperOf(subjectId) : nullptr;
+                            auto data = hallData();
+                            bool taken = false;
+                            if (paper && data && fresh->questionId == questionId) {
+                                for (auto& question : paper->dataArray) {
+                                    if (question && question->questionId == questionId) {
+                                        question = fresh;
+                                        taken = true;
+                                        break;
+                                    }
+                                }
+                            }
+                            if (taken) {
+                                data->insertDataHolderModelToDB(paper);
+                                if (buttonIndex == kNoteButton) checkNoteStatus(currentIndex());
+                                else checkRemberStatus(currentIndex());
+                            }
+                            if (read) read(taken);
+                        }));
 }
 
 // ---- favourite, share, error report, note ----------------------------------------------
@@ -453,46 +486,74 @@ YVQuestionActions::Item QXShortCutKeyMediator::itemOf(const QXOnlineMockExaminat
     item.moduleId = fnd::format("%ld", moduleId);
     item.note = question.note ? question.note->note : std::string();
     item.noteId = question.note ? fnd::format("%ld", question.note->id) : std::string();
-    item.favourite = question.remember && !question.remember->id.empty() && question.remember->id != "0";
+    item.favourite = question.isFavourite();
+    item.favouriteMayBeStale = QXOnlineMockRemeberModel::mayBeStale(question.remember);
+    item.noteMayBeStale = QXOnlineMockNoteModel::mayBeStale(question.note);
     return item;
 }
 
-YVQuestionActions::Comeback QXShortCutKeyMediator::refreshing(long long questionId, long buttonIndex) {
-    return {nullptr, fnd::bindToOwner<>(this, [this, questionId, buttonIndex] {
-                updateShortCutKeyBtnWithQuestionid(questionId, buttonIndex, true);
-            })};
+YVQuestionActions::Comeback QXShortCutKeyMediator::comeback(long long subjectId, long long questionId,
+                                                            long buttonIndex) {
+    return {nullptr, nullptr,
+            fnd::bindToOwner<const YVStudyRecordChange&>(
+                this, [this, subjectId, questionId, buttonIndex](const YVStudyRecordChange& change) {
+                    takeChange(subjectId, questionId, change);
+                    if (change.readAgain) readQuestionAgain(subjectId, questionId, buttonIndex, nullptr);
+                })};
 }
 
-void QXShortCutKeyMediator::collectionFavorite() {
+void QXShortCutKeyMediator::collectionFavorite() { favouriteOnShow(true); }
+
+void QXShortCutKeyMediator::favouriteOnShow(bool readFirst) {
     auto paper = runningPaper();
     auto question = questionAt(currentIndex());
     auto data = hallData();
     if (!paper || !question || !data) return;
     question->moduleId = paper->moduleId;
     const long long questionId = question->questionId;
+    const long long subjectId = paper->subjectId;
     // Taken before the chooser may open instead: then it lands as this returns.
     auto pass = favouritesOnTheirWay_.take(questionId);
     if (!pass) return;
-    auto turned = [this, questionId, &pass](bool selected) {
-        return fnd::bindToOwner<bool>(this, [this, questionId, selected, pass](bool succeeded) {
-            if (succeeded) updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, selected, pass);
-            else pass->land();
+    const auto item = itemOf(*question, paper->moduleId);
+    // Acting on a favourite that may be stale would send what was done already.
+    if (readFirst && item.favouriteMayBeStale) {
+        readQuestionAgain(subjectId, questionId, kFavouriteButton, std::move(pass), [this, questionId](bool read) {
+            if (read && isOnShow(questionId)) favouriteOnShow(false);
         });
-    };
+        return;
+    }
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
-    actions_->favourite(itemOf(*question, paper->moduleId), refreshing(questionId, kFavouriteButton),
-                        currentNavigation(), [&data, &question, questionId, &turned](bool cancel) {
+    actions_->favourite(item, comeback(subjectId, questionId, kFavouriteButton), currentNavigation(),
+                        [this, &data, &question, &pass, subjectId, questionId](bool cancel) {
+                            auto answered = fnd::bindToOwner<const ServerAnswer&>(
+                                this, [this, subjectId, questionId, cancel, pass](const ServerAnswer& answer) {
+                                    favouriteAnswered(subjectId, questionId, cancel, answer, pass);
+                                });
                             if (cancel) {
                                 data->userCancelCollectionQuestionContent(
-                                    fnd::Dictionary{{"itemType", "0"}, {"itemId", questionId}}, turned(false));
+                                    fnd::Dictionary{{"itemType", "0"}, {"itemId", questionId}}, answered);
                             } else {
                                 data->userCollectionQuestionContent(fnd::Dictionary{{"itemType", "0"},
                                                                                     {"itemId", questionId},
                                                                                     {"moduleId", question->moduleId},
                                                                                     {"favoriteId", ""}},
-                                                                    turned(true));
+                                                                    answered);
                             }
                         });
+}
+
+void QXShortCutKeyMediator::favouriteAnswered(long long subjectId, long long questionId, bool cancel,
+                                              const ServerAnswer& answer, OnTheirWay<long long>::PassPtr pass) {
+    auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
+    if (change) takeChange(subjectId, questionId, *change);
+    if (!change || !change->readAgain) {
+        pass->land();
+        return;
+    }
+    // The pass rides with the reading: one sent before a second favourite
+    // must not land after it with what the server held before.
+    readQuestionAgain(subjectId, questionId, kFavouriteButton, std::move(pass));
 }
 
 void QXShortCutKeyMediator::userShare() {
@@ -515,10 +576,23 @@ void QXShortCutKeyMediator::correctMistake() {
     actions_->openEditor(itemOf(*question, paper->moduleId), true, {}, currentNavigation());
 }
 
-void QXShortCutKeyMediator::noteQuestionContent() {
+void QXShortCutKeyMediator::noteQuestionContent() { noteOnShow(true); }
+
+void QXShortCutKeyMediator::noteOnShow(bool readFirst) {
     auto paper = runningPaper();
     auto question = questionAt(std::max(currentIndex(), 0LL));
     if (!paper || !question) return;
-    actions_->openEditor(itemOf(*question, paper->moduleId), false, refreshing(question->questionId, kNoteButton),
-                         currentNavigation());
+    const long long questionId = question->questionId;
+    const long long subjectId = paper->subjectId;
+    const auto item = itemOf(*question, paper->moduleId);
+    // A note whose id is not known would be saved as a second note.
+    if (readFirst && item.noteMayBeStale) {
+        auto reading = notesReadFirst_.take(questionId);
+        if (!reading) return;
+        readQuestionAgain(subjectId, questionId, kNoteButton, std::move(reading), [this, questionId](bool read) {
+            if (read && isOnShow(questionId)) noteOnShow(false);
+        });
+        return;
+    }
+    actions_->openEditor(item, false, comeback(subjectId, questionId, kNoteButton), currentNavigation());
 }

@@ -4,10 +4,26 @@
 // the pause with its rest alert, the hand-in check and the hand-in, the
 // extra row sliding in and out, favourite, share, error report and note,
 // and it keeps the row's favourite and note buttons showing the state of
-// the question on show. A question's favourite is sent once at a time:
-// until the question has been read again after it, 收藏 sends nothing (the
-// favourite's pass of `favouritesOnTheirWay_` rides with the request and
-// then with the reading again, so it lands however they end).
+// the question on show, as the paper holds it.
+//
+// Favourite and note. The server's answer decides the question's favourite
+// and note (`YVStudyRecordChange`): an accepted add makes it a favourite
+// ("remember/add" names no record: the cancel names the question), an
+// accepted cancel drops it, an accepted note is the text sent. The change
+// goes into the paper at once, and into the local database with it, before
+// the question is read again ("question/getOne") for what else it holds;
+// a reading that fails leaves the paper as the answer said. A refusal
+// (the paper may have been stale: "取消收藏失败") reads the question again
+// too, a session refusal reads nothing. Where the answer did not say (a
+// refusal whose reading failed, no reply, a new note without its id), the
+// record is marked perhaps stale, and the next 收藏 or 笔记 reads the
+// question first and acts on what it says: nothing done already is sent
+// again. The note editor and the folder chooser tell the mediator what
+// their answer left the same way (`Comeback::changed`). A question's
+// favourite is sent once at a time: until the question has been read again
+// after it, 收藏 sends nothing (the favourite's pass of
+// `favouritesOnTheirWay_` rides with the request and then with the reading
+// again, so it lands however they end).
 //
 // Pause. A pause stops the clock once (a second pause request while paused
 // changes nothing) and each resume starts it once. The flag is cleared on
@@ -39,6 +55,7 @@
 // a login change they are dropped.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -112,13 +129,24 @@ private:
     void noteQuestionContent();
     void checkRemberStatus(long long index);
     void checkNoteStatus(long long index);
-    // `favourite`: the pass of the favourite whose answer asked for the reading, landed once it has been handled.
-    void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex, bool selected,
-                                            OnTheirWay<long long>::PassPtr favourite = nullptr);
+    // 收藏 and 笔记 on the question on show; `readFirst`: a record that may
+    // be stale is read first, and acted on as the reading says.
+    void favouriteOnShow(bool readFirst);
+    void noteOnShow(bool readFirst);
+    void favouriteAnswered(long long subjectId, long long questionId, bool cancel, const ServerAnswer& answer,
+                           OnTheirWay<long long>::PassPtr pass);
+    // What an answer left of the question's favourite or note: into the
+    // subject's paper and the database, and onto the row's button.
+    void takeChange(long long subjectId, long long questionId, const YVStudyRecordChange& change);
+    // Reads the question again into the subject's paper and the database
+    // and lights the button; `pass` (a favourite's) lands before `read` is
+    // told whether the question came.
+    void readQuestionAgain(long long subjectId, long long questionId, long buttonIndex,
+                           OnTheirWay<long long>::PassPtr pass, std::function<void(bool read)> read = nullptr);
     // The question as the note editor, the folder chooser and the favourites name it.
     static YVQuestionActions::Item itemOf(const QXOnlineMockExaminationPapersModel& question, long long moduleId);
-    // Once the server accepted, the question is read again and its button lit.
-    YVQuestionActions::Comeback refreshing(long long questionId, long buttonIndex);
+    // How the note editor and the folder chooser tell what their answer left.
+    YVQuestionActions::Comeback comeback(long long subjectId, long long questionId, long buttonIndex);
     void handInAnswered(long long subjectId, const ServerAnswer& answer);
     void handInFailed(const std::string& reason, long long subjectId);
     // The sitting was in already: said, then on to its results.
@@ -134,6 +162,9 @@ private:
     QXOnlineMockExaminationPapersModelPtr questionAt(long long index) const;
     long long currentIndex() const;
     QXOnlineMockExaminationDatasModelPtr hallPaper() const;
+    // The paper of the subject: the hall's own while it shows it, else the stored one.
+    QXOnlineMockExaminationDatasModelPtr paperOf(long long subjectId) const;
+    bool isOnShow(long long questionId) const;
 
     bool mIsMore = false;
     bool mIsPause = false;
@@ -149,4 +180,6 @@ private:
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
     // The questions whose favourite is on its way, until they have been read again.
     OnTheirWay<long long> favouritesOnTheirWay_;
+    // The questions read before their note editor opens.
+    OnTheirWay<long long> notesReadFirst_;
 };

@@ -1,9 +1,5 @@
 #include "mocks/analysis/QXOnlineMockAnalyzeDetailModel.h"
 
-#include "platform/foundation/Value.h"
-
 QD_REGISTER_CLASS(QXOnlineMockAnalyzeDetailModel);
 
-bool QXOnlineMockAnalyzeDetailModel::isFavourite() const {
-    return remember && fnd::Value(remember->id).integerValue() != 0;
-}
+bool QXOnlineMockAnalyzeDetailModel::isFavourite() const { return QXOnlineMockRemeberModel::isFavourite(remember); }

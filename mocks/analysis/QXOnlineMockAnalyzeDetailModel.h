@@ -24,9 +24,10 @@ public:
 
     // The title the screen shows: `title`, else `name`.
     const std::string& shownTitle() const { return title.empty() ? name : title; }
-    // A favourite: a `remember` record whose id reads as an integer other than 0.
+    // A favourite: see `QXOnlineMockRemeberModel::isFavourite`.
     bool isFavourite() const;
-    bool hasNote() const { return note != nullptr; }
+    // A note with text: a record kept only to say that the note may be stale holds none.
+    bool hasNote() const { return QXOnlineMockNoteModel::hasNote(note); }
 
     QD_MOCK_RECORD(QXOnlineMockAnalyzeDetailModel)
     BOOST_DESCRIBE_CLASS(QXOnlineMockAnalyzeDetailModel, (QXJsonModel),

@@ -1,11 +1,9 @@
 #include "mocks/analysis/QXOnlineMockQuestionInfoListModel.h"
 
-#include "platform/foundation/Value.h"
-
 QD_REGISTER_CLASS(QXOnlineMockQuestionInfoListModel);
 
 bool QXOnlineMockQuestionInfoListModel::isFavourite() const {
-    return rememberData && fnd::Value(rememberData->id).integerValue() != 0;
+    return QXOnlineMockRemeberModel::isFavourite(rememberData);
 }
 
 QXOnlineMockQuestionAnalyzeModelPtr QXOnlineMockQuestionInfoListModel::firstAnalysis() const {

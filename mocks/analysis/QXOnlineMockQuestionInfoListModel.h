@@ -43,9 +43,9 @@ public:
 
     // Answered, and answered right.
     bool answeredRight() const { return doQuestionDetailData && doQuestionDetailData->isRight != 0; }
-    // A favourite whose id reads as a number other than 0.
+    // A favourite: see `QXOnlineMockRemeberModel::isFavourite`.
     bool isFavourite() const;
-    bool hasNote() const { return noteData && !noteData->note.empty(); }
+    bool hasNote() const { return QXOnlineMockNoteModel::hasNote(noteData); }
     // The first teacher's analysis, or nothing.
     QXOnlineMockQuestionAnalyzeModelPtr firstAnalysis() const;
 

@@ -329,22 +329,23 @@ void QXMocksExamHallProxy::userGetOneQuestionDetails(long long questionId, Quest
         });
 }
 
-void QXMocksExamHallProxy::userCollectionQuestionContent(const fnd::Value& parameters, FlagCallback callback) {
+void QXMocksExamHallProxy::userCollectionQuestionContent(const fnd::Value& parameters, FavouriteCallback callback) {
     postFavourite("remember/add", parameters, "收藏成功", "收藏失败", "收藏失败！", std::move(callback));
 }
 
-void QXMocksExamHallProxy::userCancelCollectionQuestionContent(const fnd::Value& parameters, FlagCallback callback) {
+void QXMocksExamHallProxy::userCancelCollectionQuestionContent(const fnd::Value& parameters,
+                                                               FavouriteCallback callback) {
     postFavourite("remember/cancel", parameters, "取消收藏成功", "取消收藏失败", "取消收藏失败！", std::move(callback));
 }
 
 void QXMocksExamHallProxy::postFavourite(std::string_view path, const fnd::Value& parameters, const char* done,
-                                         const char* refused, const char* failed, FlagCallback callback) {
+                                         const char* refused, const char* failed, FavouriteCallback callback) {
     makeLoadingActivity(navigationView(), std::string("加载中..."));
     ServerRequest{std::string(path), parameters}.send(
         [done, refused, failed, callback = std::move(callback)](const ServerAnswer& answer) {
             hideLoadingActivity(navigationView());
             bool succeeded = answer.ok();
-            if (callback) callback(succeeded);
+            if (callback) callback(answer);
             NavigationAccess::toastInTheMiddle(succeeded ? done : answer.error().refused() ? refused : failed);
         });
 }

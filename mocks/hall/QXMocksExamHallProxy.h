@@ -17,7 +17,7 @@
 // a login change the next user sees, hands in and saves only their own.
 // A reply that is not a success (another "respCode", a "data" of the wrong
 // kind, a failed transfer) is a failure: the paper fetch calls back with
-// nothing, a favourite with false, the hand-in with the failure.
+// nothing, a favourite with the answer that says so, the hand-in with the failure.
 //
 // Everything runs on the UI thread; callbacks run there, never inside the
 // call except where said.
@@ -45,7 +45,8 @@ public:
     using PaperCallback = std::function<void(const QXOnlineMockExaminationDatasModelPtr& paper)>;
     using QuestionCallback = std::function<void(const QXOnlineMockExaminationPapersModelPtr& question)>;
     using HandInCallback = std::function<void(const ServerAnswer& answer)>;
-    using FlagCallback = std::function<void(bool succeeded)>;
+    // The server's answer to a favourite: accepted, refused or none.
+    using FavouriteCallback = std::function<void(const ServerAnswer& answer)>;
 
     // Makes the two tables (in the database proxy's file, through the hall's
     // own connection) and the empty maps.
@@ -118,8 +119,8 @@ public:
     // ---- questions and favourites ----------------------------------------------------
     // The question as the server has it now; nothing (after a toast) when it cannot be had.
     void userGetOneQuestionDetails(long long questionId, QuestionCallback callback);
-    void userCollectionQuestionContent(const fnd::Value& parameters, FlagCallback callback);
-    void userCancelCollectionQuestionContent(const fnd::Value& parameters, FlagCallback callback);
+    void userCollectionQuestionContent(const fnd::Value& parameters, FavouriteCallback callback);
+    void userCancelCollectionQuestionContent(const fnd::Value& parameters, FavouriteCallback callback);
 
     // ---- the store ------------------------------------------------------------------
     // The current user's store key of the subject; nothing when it is refused.
@@ -155,7 +156,7 @@ private:
                                                                  std::vector<QXOnlineMockMaterialsModelPtr> parts,
                                                                  long long subjectId) const;
     void postFavourite(std::string_view path, const fnd::Value& parameters, const char* done, const char* refused,
-                       const char* failed, FlagCallback callback);
+                       const char* failed, FavouriteCallback callback);
 
     std::unique_ptr<QXMocksLocalDatabase> mDatabase;
     std::map<Mock, QXMocksAnswerMap> mAllAnswerViewModelMap;

@@ -46,8 +46,11 @@ public:
     std::vector<QXOnlineMockTitleModelPtr> questionTitles;    // the stem, in order
     std::vector<QXOnlineMockAnswerModelPtr> questionAnswers;  // the options, in order
     std::vector<QXOnlineMockMaterialsModelPtr> questionMaterials;
-    QXOnlineMockRemeberModelPtr remember;  // present: the question is a favourite
+    QXOnlineMockRemeberModelPtr remember;  // a favourite when it says so (`isFavourite`)
     QXOnlineMockNoteModelPtr note;
+
+    bool isFavourite() const { return QXOnlineMockRemeberModel::isFavourite(remember); }
+    bool hasNote() const { return QXOnlineMockNoteModel::hasNote(note); }
 
     QD_MOCK_RECORD(QXOnlineMockExaminationPapersModel)
     BOOST_DESCRIBE_CLASS(QXOnlineMockExaminationPapersModel, (QXJsonModel),

@@ -397,8 +397,9 @@ TEST_F(QXMocksExamHallProxyTest, AFavouriteGoesUnderTheLoadingBoxAndEndsWithItsT
         std::optional<bool> done;
         fnd::Value parameters(
             fnd::Dictionary{{"itemType", "0"}, {"itemId", questionId}, {"moduleId", 8}, {"favoriteId", ""}});
-        if (add) hall()->userCollectionQuestionContent(parameters, [&](bool ok) { done = ok; });
-        else hall()->userCancelCollectionQuestionContent(parameters, [&](bool ok) { done = ok; });
+        auto answered = [&](const ServerAnswer& answer) { done = answer.ok(); };
+        if (add) hall()->userCollectionQuestionContent(parameters, answered);
+        else hall()->userCancelCollectionQuestionContent(parameters, answered);
         EXPECT_TRUE(loadingBoxShown());
         EXPECT_TRUE(waitFor([&] { return done.has_value(); }));
         return done.value_or(false);

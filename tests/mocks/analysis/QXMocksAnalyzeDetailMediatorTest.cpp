@@ -144,7 +144,7 @@ TEST_F(QXMocksAnalyzeDetailMediatorTest, NoLessonGivesTheToastAndNoScreen) {
 TEST_F(QXMocksAnalyzeDetailMediatorTest, TheFavouriteTurnsTheButtonAndASecondTapCancelsIt) {
     openAndShow(kMainIdea);
     tapBar(Mediator::kFavouriteButton);
-    ASSERT_TRUE(runUntil([&] { return shownSelected(Mediator::kFavouriteButton); }));
+    ASSERT_TRUE(runUntil([&] { return shownSelected(Mediator::kFavouriteButton) && networkIdle(); }));
     const auto added = lastRequest("remember/add")["data"];
     EXPECT_EQ(added["itemType"].stringValue(), "1");
     EXPECT_EQ(added["itemId"].integerValue(), kFirstLesson);

@@ -151,7 +151,8 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheToggleStaysOnTheQuestionOnShowAnd
     const auto added = lastRequest("remember/add")["data"];
     EXPECT_EQ(added["itemType"].stringValue(), "0");
     EXPECT_EQ(added["itemId"].integerValue(), third->questionId);
-    ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isLitAt(2); }));
+    // Lit by the answer; the button is the candidate's again once the question was fetched again.
+    ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isLitAt(2) && networkIdle(); }));
     long favourites = 0;
     for (const auto& question : proxy()->dataModel->dataArray) favourites += question->isFavourite() ? 1 : 0;
     EXPECT_EQ(favourites, 1);
@@ -248,7 +249,7 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, NoteChooserAndErrorReportOpenAsAQues
         }
         ASSERT_TRUE(runUntil([&] { return requestCount("remember/add") > added; }));
         // Filed at once: the next tap would cancel, so it is cancelled here.
-        ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isLitAt(2); }));
+        ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isLitAt(2) && networkIdle(); }));
         tapBar(2);
         // A tap unlights the key at once; the cancel's reply is what the next tap must see.
         ASSERT_TRUE(runUntil([&] { return !screen()->shortCutKeyView()->isLitAt(2) && networkIdle(); }));

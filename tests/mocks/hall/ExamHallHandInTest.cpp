@@ -324,10 +324,11 @@ TEST_F(ExamHallExtraRowTest, AFavouriteAndANoteTurnTheirButtonsOnAndStayWithTheP
     post(kMocksUpdateShortCutkeyStatusNotification, fnd::Value(0LL));
     EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "0"}, {3, "0"}}));
 
+    // Lit by the answer, and again by the question read after it.
     heard->sent.clear();
     post(kMocksUserCollectionContentNotification);
-    ASSERT_TRUE(runUntil([&] { return !heard->sent.empty(); }));
-    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "1"}}));
+    ASSERT_TRUE(runUntil([&] { return heard->sent.size() == 2 && networkIdle(); }));
+    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "1"}, {0, "1"}}));
     auto added = lastRequest("remember/add")["data"];
     EXPECT_EQ(added["itemType"].stringValue(), "0");
     EXPECT_EQ(added["moduleId"].integerValue(), 8);
@@ -371,16 +372,17 @@ TEST_F(ExamHallExtraRowTest, ASecondFavouriteTapDropsItAndTheChooserFilesTheQues
     ASSERT_TRUE(kept && !kept->dataArray.empty());
     const long long first = kept->dataArray.front()->questionId;
 
+    // Lit by the answer, and again by the question read after it.
     heard->sent.clear();
     post(kMocksUserCollectionContentNotification);
-    ASSERT_TRUE(runUntil([&] { return !heard->sent.empty(); }));
-    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "1"}}));
+    ASSERT_TRUE(runUntil([&] { return heard->sent.size() == 2 && networkIdle(); }));
+    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "1"}, {0, "1"}}));
 
     // The favourite kept with the paper is dropped by the same button.
     heard->sent.clear();
     post(kMocksUserCollectionContentNotification);
-    ASSERT_TRUE(runUntil([&] { return !heard->sent.empty(); }));
-    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "0"}}));
+    ASSERT_TRUE(runUntil([&] { return heard->sent.size() == 2 && networkIdle(); }));
+    EXPECT_EQ(states(), (std::vector<std::pair<long long, std::string>>{{0, "0"}, {0, "0"}}));
     ASSERT_EQ(requestCount("remember/cancel"), 1u);
     auto dropped = lastRequest("remember/cancel")["data"];
     EXPECT_EQ(dropped["itemType"].stringValue(), "0");

@@ -17,6 +17,7 @@ const { avatarPng } = require('../lib/avatar');
 const { BY_ID } = require('../bank/categories');
 const mocks = require('../bank/online-mocks');
 const reports = require('../bank/mock-reports');
+const { favouriteOf } = require('./onlineexam');
 const studyrecords = require('./studyrecords');
 
 const REFUSALS = {
@@ -71,14 +72,6 @@ function handInOf(ctx, uid, doQuestionId) {
 
 // The seconds a seeded answer took: fixed per question, 25 to 114.
 const seededSeconds = (questionId) => 25 + ((Number(questionId) * 37) % 90);
-
-// The user's favourite of a question: the hall's ("remember/add") or the folder chooser's.
-function favouriteOf(ctx, uid, questionId) {
-  const hall = onlineExamState(ctx).users[uid]?.favourites[String(questionId)];
-  if (hall) return { ...hall };
-  const filed = studyrecords.questionRecords(ctx, questionId).remember;
-  return text(filed.id) === '' ? undefined : filed;
-}
 
 function noteOf(ctx, questionId) {
   const note = studyrecords.questionRecords(ctx, questionId).note;

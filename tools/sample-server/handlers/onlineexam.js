@@ -6,7 +6,8 @@
 //   - "onlineExam/info" {"subjectInfoId"}: one mock as data.subjectInfo;
 //   - "onlineExam/startExam" {"subjectId"}: the questions of its paper, for a
 //     user signed up to a mock that has opened, each with the user's
-//     favourite ("remember") and note records when there are some;
+//     favourite ("remember", filed by "remember/add" or through the folder
+//     chooser) and note records when there are some;
 //   - "onlineExam/handInExam" {"doQuestion", "doQuestionDetails"}: kept as
 //     received per user (the last one also as `lastHandIn` in the state),
 //     graded against the paper (bank/mock-reports.js) and answered with its
@@ -112,12 +113,22 @@ function info(ctx) {
 
 // ---- the paper --------------------------------------------------------------------------
 
+// The user's favourite of a question, however it was filed: the mock
+// screens' ("remember/add") or the folder chooser's
+// ("remember/addOrCancelReme"); undefined when it is none.
+function favouriteOf(ctx, uid, questionId) {
+  if (!uid) return undefined;
+  const hall = stateOf(ctx).users[uid]?.favourites[String(questionId)];
+  if (hall) return { ...hall };
+  const filed = studyrecords.questionRecords(ctx, questionId).remember;
+  return text(filed.id) === '' ? undefined : filed;
+}
+
 // The favourite and note records of a question for the request's user.
 function recordsOf(ctx, questionId) {
-  const uid = ctx.session()?.uid;
-  const remember = uid ? stateOf(ctx).users[uid]?.favourites[questionId] : undefined;
+  const remember = favouriteOf(ctx, ctx.session()?.uid, questionId);
   const note = studyrecords.questionRecords(ctx, questionId).note;
-  return { remember: remember && { ...remember }, note: text(note.note) === '' ? undefined : note };
+  return { remember, note: text(note.note) === '' ? undefined : note };
 }
 
 function element(ctx, number, subjectTitle) {
@@ -332,4 +343,5 @@ module.exports = {
   control,
   partsOf,
   oneQuestion,
+  favouriteOf,
 };

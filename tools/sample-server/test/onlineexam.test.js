@@ -187,6 +187,21 @@ describe('online mock exams', () => {
     assert.ok((await post('question/getOne', { questionId: 10001 })).data.questionTitleAnswers);
   });
 
+  it('returns a question filed through the folder chooser as a favourite until it is cancelled', async () => {
+    const demo = await demoSession(base);
+    const filing = await post('remember/addOrCancelReme',
+      { typ: '0', questionId: 830004, moduleId: '8', favoriteId: '' }, demo);
+    assert.equal(filing.respCode, '000');
+    const mine = (await post('question/getOne', { questionId: 830004 }, demo)).data;
+    assert.equal(mine.remember?.id, filing.data.id, 'the filing record');
+    const paper = (await post('onlineExam/startExam', { subjectId: openSubject() }, demo)).data;
+    assert.equal(paper[3].remember?.id, filing.data.id);
+    assert.equal((await post('question/getOne', { questionId: 830004 }, await newcomer())).data.remember, undefined);
+    // The hall's cancel names the item, and takes the filing away too.
+    assert.equal((await post('remember/cancel', { itemType: '0', itemId: 830004 }, demo)).respCode, '000');
+    assert.equal((await post('question/getOne', { questionId: 830004 }, demo)).data.remember, undefined);
+  });
+
   it('can refuse, fail or stall the next request of a path', async () => {
     await control(base, 'POST', 'reply', { path: 'onlineExam/info', replies: [
       { body: { respCode: '500', respDesc: '服务器繁忙' } }, { status: 503, raw: 'down', contentType: 'text/html' },

@@ -1,0 +1,371 @@
+// The favourite and the note on the mock screens' bars (the exam hall's
+// extra row, the reference analysis, the exam-point lesson) against the
+// sample server when the reading of the item after them fails (503): the
+// server's answer decides the key and the record the bar acts on, so the
+// next tap never sends what was done already ("取消收藏失败"), and a note
+// does not go as a second note. A refusal reads the item again; where the
+// answer did not say, the next tap reads the item first.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "mocks/QXMocksAnalyzeDetailMediator.h"
+#include "mocks/QXMocksReferenceAnalyzeMediator.h"
+#include "mocks/QXMocksReferenceAnalyzeProxy.h"
+#include "mocks/bars/QXAnalysisShortCuts.h"
+#include "mocks/bars/QXHallShortCuts.h"
+#include "questions/toolbar/YVQuestionActions.h"
+#include "questions/toolbar/YVButtonBar.h"
+#include "records/YVCollectViewController.h"
+#include "records/YVNotesViewController.h"
+#include "tests/mocks/hall/ExamHallFixture.h"
+
+namespace qd::test {
+namespace {
+
+enum class Place { Hall, Analysis, Lesson };
+
+// What the three bars share, and where they differ.
+struct PlaceCase {
+    Place place;
+    const char* name;
+    // The reading of the item after a change.
+    const char* readingPath;
+    // "0" a question, "1" a lesson.
+    const char* itemType;
+    // The keys' places on the bar.
+    long favouriteKey;
+    long noteKey;
+    // What says that the item could not be read.
+    const char* notRead;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+const PlaceCase kPlaces[] = {
+    {Place::Hall, "Hall", "question/getOne", "0", 0, 3, "解析指定题目数据失败"},
+    {Place::Analysis, "Analysis", QXMocksReferenceAnalyzeProxy::kRefreshPath, "0",
+     QXMocksReferenceAnalyzeMediator::kFavouriteButton, QXMocksReferenceAnalyzeMediator::kNoteButton,
+     YVQuestionActions::kFavouriteNotRead},
+    {Place::Lesson, "Lesson", QXMocksAnalyzeDetailMediator::kLessonsPath, "1",
+     QXMocksAnalyzeDetailMediator::kFavouriteButton, QXMocksAnalyzeDetailMediator::kNoteButton,
+     QXMocksAnalyzeDetailMediator::kRefreshFailed},
+};
+
+constexpr long long kSatMock = 41015;  // the demo account sat it
+constexpr long long kSeededHandIn = 500000 + (kSatMock - 41000) * 100 + 1;
+constexpr long long kMainIdea = 1021;  // its first lesson 10211
+constexpr const char* kNoteText = "转折之后是重点";
+
+class MockBarsAnswerDecidesTest : public ExamHallFixture, public ::testing::WithParamInterface<PlaceCase> {
+protected:
+    void SetUp() override {
+        ExamHallFixture::SetUp();
+        if (HasFatalFailure()) return;
+        defaults().setObject("0", "ISEnableChooseCollectField");
+    }
+
+    Place place() const { return GetParam().place; }
+    static std::shared_ptr<QXMocksReferenceAnalyzeMediator> analysis() {
+        return WQClient::getInstance()->retrieveMediatorAs<QXMocksReferenceAnalyzeMediator>(
+            "QXMocksReferenceAnalyzeMediator");
+    }
+    static std::shared_ptr<QXMocksAnalyzeDetailMediator> lesson() {
+        return WQClient::getInstance()->retrieveMediatorAs<QXMocksAnalyzeDetailMediator>(
+            "QXMocksAnalyzeDetailMediator");
+    }
+    std::shared_ptr<ui::ViewController> screen() const {
+        switch (place()) {
+        case Place::Hall: return hallOnTop();
+        case Place::Analysis: return analysis()->analysisScreen();
+        case Place::Lesson: return lesson()->detailScreen();
+        }
+        return nullptr;
+    }
+
+    // The place's screen on top, its item on show, the network idle.
+    void open() {
+        switch (place()) {
+        case Place::Hall: enterTheQuiz(); break;
+        case Place::Analysis:
+            ExamHallFixture::post(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification,
+                                  fnd::Dictionary{{"questionSubjectId", kSatMock}, {"doQuestionId", kSeededHandIn}});
+            break;
+        case Place::Lesson: ExamHallFixture::post(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(kMainIdea)); break;
+        }
+        ASSERT_TRUE(runUntil([&] { return screen() && top() == screen() && networkIdle(); }));
+        driver.step(1);
+    }
+    // Back on the place's screen once what a tap opened has gone, the network idle.
+    bool backOnScreen() {
+        return runUntil([&] { return top() == screen() && networkIdle(); });
+    }
+
+    std::shared_ptr<YVButtonBar> bar() const {
+        switch (place()) {
+        case Place::Hall: return hallOnTop()->shortCutMoreKeyView();
+        case Place::Analysis: return analysis()->analysisScreen()->shortCutKeyView();
+        case Place::Lesson: return lesson()->detailScreen()->shortCutView();
+        }
+        return nullptr;
+    }
+    void tap(long key) {
+        if (place() == Place::Analysis) {
+            ASSERT_TRUE(runUntil([&] { return analysis()->analysisScreen()->shortCuts()->isOnScreen(); }));
+        } else if (place() == Place::Lesson) {
+            ASSERT_TRUE(runUntil([&] { return lesson()->detailScreen()->shortCuts()->isOnScreen(); }));
+        }
+        bar()->buttonAt(key)->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    }
+    bool favouriteLit() const { return bar()->isLitAt(GetParam().favouriteKey); }
+    bool noteLit() const { return bar()->isLitAt(GetParam().noteKey); }
+    void tapFavourite() { tap(GetParam().favouriteKey); }
+
+    // The item on show: its id, and what the record the bar acts on says.
+    long long itemId() const {
+        switch (place()) {
+        case Place::Hall: return hallOnTop()->mHolderModel->dataArray.front()->questionId;
+        case Place::Analysis: return analysis()->questionOnShow()->questionId;
+        case Place::Lesson: return lesson()->detailScreen()->dataModel->id;
+        }
+        return 0;
+    }
+    bool favouriteInRecord() const {
+        switch (place()) {
+        case Place::Hall: return hallOnTop()->mHolderModel->dataArray.front()->isFavourite();
+        case Place::Analysis: return analysis()->questionOnShow()->isFavourite();
+        case Place::Lesson: return lesson()->detailScreen()->dataModel->isFavourite();
+        }
+        return false;
+    }
+    std::string noteInRecord() const {
+        QXOnlineMockNoteModelPtr note;
+        switch (place()) {
+        case Place::Hall: note = hallOnTop()->mHolderModel->dataArray.front()->note; break;
+        case Place::Analysis: note = analysis()->questionOnShow()->noteData; break;
+        case Place::Lesson: note = lesson()->detailScreen()->dataModel->note; break;
+        }
+        return note ? note->note : std::string();
+    }
+    // The hall's records outlive the hall: the stored paper says the same.
+    QXOnlineMockExaminationPapersModelPtr storedQuestion() const {
+        auto stored = hall()->getOnlineExaminationDatasModelWithSubjectId(kQuiz);
+        return stored && !stored->dataArray.empty() ? stored->dataArray.front() : nullptr;
+    }
+
+    // What the server holds of the item, however it was filed.
+    std::string serverKey() const {
+        const std::string id = std::to_string(itemId());
+        return place() == Place::Lesson ? "lesson:" + id : id;
+    }
+    fnd::Value favouriteOnServer() const {
+        const std::string user = std::to_string(currentUser());
+        const fnd::Value handlers = server().state()["handlers"];
+        fnd::Value hall = handlers["onlineexam"]["users"][user]["favourites"][serverKey()];
+        return hall.isNil() ? handlers["studyrecords"]["users"][user]["favourites"][serverKey()] : hall;
+    }
+    fnd::Value noteOnServer() const {
+        return server().state()["handlers"]["studyrecords"]["users"][std::to_string(currentUser())]["notes"]
+                              [serverKey()];
+    }
+    // A favourite changed elsewhere (another device, the review centre).
+    void changeElsewhere(const char* path) {
+        auto sent = ServerAccessTest::post(
+            path, fnd::Dictionary{
+                      {"itemType", GetParam().itemType}, {"itemId", itemId()}, {"moduleId", 8}, {"favoriteId", ""}});
+        ASSERT_EQ(sent->reply["respCode"].integerValue(), 0) << path;
+    }
+
+    // Taps 收藏 (through the chooser's 确定 when it opens) while the reading
+    // after it answers 503, and waits until that reading was handled.
+    void favouriteWhileTheReadingFails() {
+        const std::size_t reads = requestCount(GetParam().readingPath);
+        server().setNextReply(GetParam().readingPath, serverDown());
+        tapFavourite();
+        driver.step(1);
+        if (auto chooser = std::dynamic_pointer_cast<YVCollectViewController>(top())) chooser->bottom_ok();
+        ASSERT_TRUE(runUntil([&] { return requestCount(GetParam().readingPath) == reads + 1; }));
+        ASSERT_TRUE(backOnScreen());
+    }
+    // The note editor on top, given the text and saved.
+    void saveNote(const std::string& text) {
+        ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVNotesViewController>(top()) != nullptr; }));
+        auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+        editor->textView.lock()->setText(text);
+        editor->submit();
+        ASSERT_TRUE(backOnScreen());
+    }
+};
+
+// An accepted add lights the key and an accepted cancel puts it out while
+// the reading after each fails; each next tap sends the other request, and
+// the server takes it.
+TEST_P(MockBarsAnswerDecidesTest, TheFavouritesAnswerDecidesTheKeyWhenTheReadingFails) {
+    open();
+    ASSERT_FALSE(favouriteLit()) << "an item the demo account has not filed";
+    ASSERT_FALSE(favouriteInRecord());
+
+    favouriteWhileTheReadingFails();
+    ASSERT_FALSE(favouriteOnServer().isNil());
+    EXPECT_TRUE(favouriteLit()) << "the add's answer lit the key";
+    EXPECT_TRUE(favouriteInRecord()) << "though the answer named no favourite record";
+    if (place() == Place::Hall) {
+        EXPECT_TRUE(storedQuestion() && storedQuestion()->isFavourite());
+    }
+
+    favouriteWhileTheReadingFails();
+    EXPECT_EQ(requestCount("remember/cancel"), 1u);
+    EXPECT_TRUE(favouriteOnServer().isNil()) << "the cancel was taken";
+    EXPECT_FALSE(favouriteLit()) << "the cancel's answer put it out";
+    EXPECT_FALSE(favouriteInRecord());
+    if (place() == Place::Hall) {
+        EXPECT_TRUE(storedQuestion() && !storedQuestion()->isFavourite());
+    }
+
+    // And the next 收藏 files it again rather than cancelling what is gone.
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return requestCount("remember/add") == 2 && networkIdle(); }));
+    EXPECT_EQ(requestCount("remember/cancel"), 1u);
+    EXPECT_FALSE(favouriteOnServer().isNil());
+    EXPECT_TRUE(favouriteLit());
+}
+
+// The key said favourite and the favourite had gone meanwhile: the cancel
+// is refused ("取消收藏失败") and the item read again, so the key shows what
+// the server holds and the next tap files it.
+TEST_P(MockBarsAnswerDecidesTest, AStaleRefusalReadsTheItemAgain) {
+    open();
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return favouriteLit() && networkIdle(); }));
+    changeElsewhere("remember/cancel");
+    const std::size_t reads = requestCount(GetParam().readingPath);
+    const std::size_t cancels = requestCount("remember/cancel");
+
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return requestCount("remember/cancel") == cancels + 1 && networkIdle(); }));
+    EXPECT_EQ(requestCount(GetParam().readingPath), reads + 1) << "read again after the refusal";
+    EXPECT_FALSE(favouriteLit()) << "as the server holds it";
+    EXPECT_FALSE(favouriteInRecord());
+    if (place() == Place::Hall) {
+        EXPECT_TRUE(storedQuestion() && !storedQuestion()->isFavourite());
+    }
+
+    const std::size_t adds = requestCount("remember/add");
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return requestCount("remember/add") == adds + 1 && networkIdle(); }));
+    EXPECT_EQ(requestCount("remember/cancel"), cancels + 1);
+    EXPECT_FALSE(favouriteOnServer().isNil());
+    EXPECT_TRUE(favouriteLit());
+}
+
+// A favourite that got no answer may or may not have been filed: the next
+// 收藏 reads the item first and acts on what the server holds.
+TEST_P(MockBarsAnswerDecidesTest, AFavouriteWithoutAnAnswerIsReadFirstAtTheNextTap) {
+    open();
+    server().setNextReply("remember/add", serverDown());
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return requestCount("remember/add") == 1 && networkIdle(); }));
+    changeElsewhere("remember/add");
+    const std::size_t reads = requestCount(GetParam().readingPath);
+
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return requestCount("remember/cancel") == 1 && networkIdle(); }));
+    EXPECT_EQ(requestCount(GetParam().readingPath), reads + 2) << "read first, then again after the cancel";
+    EXPECT_EQ(requestCount("remember/add"), 2u) << "nothing filed again";
+    EXPECT_TRUE(favouriteOnServer().isNil());
+    EXPECT_FALSE(favouriteLit());
+}
+
+// Read first, and that reading fails too: the tap says so and sends
+// nothing; the next tap reads again and acts.
+TEST_P(MockBarsAnswerDecidesTest, AReadingFirstThatFailsSaysSoAndSendsNothing) {
+    open();
+    server().setNextReply("remember/add", serverDown());
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return requestCount("remember/add") == 1 && networkIdle(); }));
+    driver.step(2);
+
+    const std::size_t reads = requestCount(GetParam().readingPath);
+    server().setNextReply(GetParam().readingPath, serverDown());
+    tapFavourite();
+    ASSERT_TRUE(waitFor([&] { return shows(GetParam().notRead) && networkIdle(); }));
+    EXPECT_EQ(requestCount(GetParam().readingPath), reads + 1);
+    EXPECT_EQ(requestCount("remember/add") + requestCount("remember/cancel"), 1u) << "nothing sent";
+
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return requestCount("remember/add") == 2 && networkIdle(); }));
+    EXPECT_EQ(requestCount(GetParam().readingPath), reads + 3) << "read first, then again after the add";
+    EXPECT_TRUE(favouriteLit());
+}
+
+// A note saved while the reading after it fails shows as it was sent; the
+// next 笔记 reads the item first for the new note's id, which the save's
+// answer did not give, opens the editor with the note, and its save
+// replaces that note rather than writing another.
+TEST_P(MockBarsAnswerDecidesTest, ANoteSavedWhileTheReadingFailsShowsAsSentAndTheEditorReopensWithIt) {
+    open();
+    ASSERT_FALSE(noteLit());
+    const std::size_t firstReads = requestCount(GetParam().readingPath);
+    server().setNextReply(GetParam().readingPath, serverDown());
+    tap(GetParam().noteKey);
+    saveNote(kNoteText);
+    ASSERT_EQ(requestCount(GetParam().readingPath), firstReads + 1);
+    const fnd::Value saved = noteOnServer();
+    ASSERT_FALSE(saved.isNil());
+    EXPECT_TRUE(noteLit());
+    EXPECT_EQ(noteInRecord(), kNoteText);
+    if (place() == Place::Hall) {
+        EXPECT_TRUE(storedQuestion() && storedQuestion()->hasNote());
+    }
+
+    const std::size_t reads = requestCount(GetParam().readingPath);
+    tap(GetParam().noteKey);
+    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVNotesViewController>(top()) != nullptr; }));
+    EXPECT_EQ(requestCount(GetParam().readingPath), reads + 1) << "read first";
+    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    EXPECT_EQ(editor->textView.lock()->text(), kNoteText);
+    EXPECT_EQ(editor->noteID, saved["id"].stringValue());
+    saveNote(std::string(kNoteText) + "，再看选项");
+    EXPECT_EQ(lastRequest("note/operateNote")["data"]["id"].stringValue(), saved["id"].stringValue());
+    EXPECT_EQ(noteOnServer()["id"], saved["id"]) << "the same note, replaced";
+    EXPECT_EQ(noteInRecord(), std::string(kNoteText) + "，再看选项");
+}
+
+// Filed through the folder chooser, the item reads back as filed (the
+// question's reply carries the chooser's favourite too), and while the
+// reading fails the chooser's answer lights the key; either way the next
+// tap cancels it, and the server takes the cancel.
+TEST_P(MockBarsAnswerDecidesTest, AFilingThroughTheChooserReadsBackAsFiled) {
+    defaults().setObject("1", "ISEnableChooseCollectField");
+    open();
+    for (bool readingFails : {false, true}) {
+        SCOPED_TRACE(readingFails ? "the reading fails" : "the reading answers");
+        const std::size_t reads = requestCount(GetParam().readingPath);
+        if (readingFails) server().setNextReply(GetParam().readingPath, serverDown());
+        tapFavourite();
+        ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVCollectViewController>(top()) != nullptr; }));
+        std::dynamic_pointer_cast<YVCollectViewController>(top())->bottom_ok();
+        ASSERT_TRUE(runUntil([&] { return requestCount(GetParam().readingPath) == reads + 1; }));
+        ASSERT_TRUE(backOnScreen());
+        ASSERT_FALSE(favouriteOnServer().isNil());
+        EXPECT_TRUE(favouriteLit());
+        EXPECT_TRUE(favouriteInRecord());
+        if (place() == Place::Hall) {
+        EXPECT_TRUE(storedQuestion() && storedQuestion()->isFavourite());
+    }
+
+        const std::size_t cancels = requestCount("remember/cancel");
+        tapFavourite();
+        ASSERT_TRUE(runUntil([&] { return requestCount("remember/cancel") == cancels + 1 && networkIdle(); }));
+        EXPECT_EQ(top(), screen()) << "no chooser for a filed item";
+        EXPECT_TRUE(favouriteOnServer().isNil());
+        EXPECT_FALSE(favouriteLit());
+    }
+}
+
+std::string placeName(const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(ThreeBars, MockBarsAnswerDecidesTest, ::testing::ValuesIn(kPlaces), placeName);
+
+}  // namespace
+}  // namespace qd::test
