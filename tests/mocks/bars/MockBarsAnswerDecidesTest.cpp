@@ -91,7 +91,9 @@ protected:
             ExamHallFixture::post(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification,
                                   fnd::Dictionary{{"questionSubjectId", kSatMock}, {"doQuestionId", kSeededHandIn}});
             break;
-        case Place::Lesson: ExamHallFixture::post(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(kMainIdea)); break;
+        case Place::Lesson:
+            ExamHallFixture::post(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(kMainIdea));
+            break;
         }
         ASSERT_TRUE(runUntil([&] { return screen() && top() == screen() && networkIdle(); }));
         driver.step(1);
@@ -165,8 +167,8 @@ protected:
         return hall.isNil() ? handlers["studyrecords"]["users"][user]["favourites"][serverKey()] : hall;
     }
     fnd::Value noteOnServer() const {
-        return server().state()["handlers"]["studyrecords"]["users"][std::to_string(currentUser())]["notes"]
-                              [serverKey()];
+        return server()
+            .state()["handlers"]["studyrecords"]["users"][std::to_string(currentUser())]["notes"][serverKey()];
     }
     // A favourite changed elsewhere (another device, the review centre).
     void changeElsewhere(const char* path) {
@@ -351,8 +353,8 @@ TEST_P(MockBarsAnswerDecidesTest, AFilingThroughTheChooserReadsBackAsFiled) {
         EXPECT_TRUE(favouriteLit());
         EXPECT_TRUE(favouriteInRecord());
         if (place() == Place::Hall) {
-        EXPECT_TRUE(storedQuestion() && storedQuestion()->isFavourite());
-    }
+            EXPECT_TRUE(storedQuestion() && storedQuestion()->isFavourite());
+        }
 
         const std::size_t cancels = requestCount("remember/cancel");
         tapFavourite();
