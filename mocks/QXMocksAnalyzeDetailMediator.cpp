@@ -8,6 +8,7 @@
 #include "core/ServerRequest.h"
 #include "core/WQClient.h"
 #include "mocks/QXMocksMediatorSupport.h"
+#include "mocks/bars/QXBarFavouriteAnswer.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -237,15 +238,12 @@ void QXMocksAnalyzeDetailMediator::favouriteOnShow(bool readFirst) {
 
 void QXMocksAnalyzeDetailMediator::favouriteAnswered(long long lessonId, bool cancel, const ServerAnswer& answer,
                                                      OnTheirWay<long long>::PassPtr pass) {
-    auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
-    if (change) takeChange(lessonId, *change);
-    if (!change || !change->readAgain) {
-        pass->land();
-        return;
-    }
-    // The pass rides with the fetch: one sent before a second favourite
-    // must not land after it with what the server held before.
-    updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton, std::move(pass));
+    QXBarFavouriteAnswer::handle(
+        answer, cancel, std::move(pass),
+        [this, lessonId](const YVStudyRecordChange& change) { takeChange(lessonId, change); },
+        [this, lessonId](OnTheirWay<long long>::PassPtr riding) {
+            updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton, std::move(riding));
+        });
 }
 
 void QXMocksAnalyzeDetailMediator::userShare() {

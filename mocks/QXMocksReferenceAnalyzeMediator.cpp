@@ -10,6 +10,7 @@
 #include "core/WQClient.h"
 #include "mocks/QXMocksMediatorSupport.h"
 #include "mocks/QXMocksNotifications.h"
+#include "mocks/bars/QXBarFavouriteAnswer.h"
 #include "mocks/hall/QXMocksExamHallProxy.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -312,15 +313,12 @@ void QXMocksReferenceAnalyzeMediator::favouriteOnShow(bool readFirst) {
 
 void QXMocksReferenceAnalyzeMediator::favouriteAnswered(long long questionId, bool cancel, const ServerAnswer& answer,
                                                         OnTheirWay<long long>::PassPtr pass) {
-    auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
-    if (change) takeChange(questionId, *change);
-    if (!change || !change->readAgain) {
-        pass->land();
-        return;
-    }
-    // The pass rides with the fetch: one sent before a second favourite
-    // must not land after it with what the server held before.
-    updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, std::move(pass));
+    QXBarFavouriteAnswer::handle(
+        answer, cancel, std::move(pass),
+        [this, questionId](const YVStudyRecordChange& change) { takeChange(questionId, change); },
+        [this, questionId](OnTheirWay<long long>::PassPtr riding) {
+            updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, std::move(riding));
+        });
 }
 
 void QXMocksReferenceAnalyzeMediator::userShare() {

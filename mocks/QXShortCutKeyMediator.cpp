@@ -13,6 +13,7 @@
 #include "core/WaitingStatus.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/answers/QXMocksAnswerResultViewModel.h"
+#include "mocks/bars/QXBarFavouriteAnswer.h"
 #include "questions/toolbar/YVButtonBar.h"
 #include "mocks/clock/QXMocksTimeProxy.h"
 #include "mocks/draft/QXDraftPaperView.h"
@@ -545,15 +546,12 @@ void QXShortCutKeyMediator::favouriteOnShow(bool readFirst) {
 
 void QXShortCutKeyMediator::favouriteAnswered(long long subjectId, long long questionId, bool cancel,
                                               const ServerAnswer& answer, OnTheirWay<long long>::PassPtr pass) {
-    auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
-    if (change) takeChange(subjectId, questionId, *change);
-    if (!change || !change->readAgain) {
-        pass->land();
-        return;
-    }
-    // The pass rides with the reading: one sent before a second favourite
-    // must not land after it with what the server held before.
-    readQuestionAgain(subjectId, questionId, kFavouriteButton, std::move(pass));
+    QXBarFavouriteAnswer::handle(
+        answer, cancel, std::move(pass),
+        [this, subjectId, questionId](const YVStudyRecordChange& change) { takeChange(subjectId, questionId, change); },
+        [this, subjectId, questionId](OnTheirWay<long long>::PassPtr riding) {
+            readQuestionAgain(subjectId, questionId, kFavouriteButton, std::move(riding));
+        });
 }
 
 void QXShortCutKeyMediator::userShare() {
