@@ -6,6 +6,7 @@
 // again, 收藏 files it anew.
 #include <gtest/gtest.h>
 
+#include "tests/practice/toolbar/FavouriteButtons.h"
 #include "tests/questions/toolbar/ToolbarTest.h"
 #include "tests/support/HeldReplies.h"
 
@@ -15,15 +16,9 @@ using qd::test::SampleReply;
 
 class FavouriteReadBackTest : public qd::test::ToolbarTest {
 protected:
-    // The screen's 收藏: on the practice bar, or in the timed screens' "more" panel (opened first).
-    std::shared_ptr<ui::View> favouriteButton(YVXingCeLianXiDetailViewController& practice) {
-        return practice.toolbar()->buttonFor("favourite");
-    }
-    std::shared_ptr<ui::View> favouriteButton(YVTimedDetailViewController& timed) {
-        if (timed.moreView()->isHidden()) {
-            EXPECT_TRUE(driver.tap(timed.toolbar()->buttonFor("more")));
-        }
-        return timed.morePanel()->buttonFor("favourite");
+    template <class Screen>
+    std::shared_ptr<ui::View> favouriteButton(Screen& screen) {
+        return qd::test::favouriteButton(driver, screen);
     }
 
     template <class Screen>

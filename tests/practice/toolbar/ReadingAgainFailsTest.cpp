@@ -8,6 +8,7 @@
 #include "core/YVFolderChoice.h"
 #include "records/YVCollectViewController.h"
 #include "records/YVNotesViewController.h"
+#include "tests/practice/toolbar/FavouriteButtons.h"
 #include "tests/questions/toolbar/ToolbarTest.h"
 
 namespace {
@@ -16,19 +17,14 @@ using qd::test::SampleReply;
 
 class ReadingAgainFailsTest : public qd::test::ToolbarTest {
 protected:
-    // The screen's 收藏 and 笔记: on the practice bar, or on the timed
-    // screens' bar and in their "more" panel (opened first).
-    std::shared_ptr<ui::View> favouriteButton(YVXingCeLianXiDetailViewController& practice) {
-        return practice.toolbar()->buttonFor("favourite");
+    template <class Screen>
+    std::shared_ptr<ui::View> favouriteButton(Screen& screen) {
+        return qd::test::favouriteButton(driver, screen);
     }
-    std::shared_ptr<ui::View> favouriteButton(YVTimedDetailViewController& timed) {
-        if (timed.moreView()->isHidden()) {
-            EXPECT_TRUE(driver.tap(timed.toolbar()->buttonFor("more")));
-        }
-        return timed.morePanel()->buttonFor("favourite");
+    template <class Screen>
+    static bool starLit(Screen& screen) {
+        return qd::test::favouriteLit(screen);
     }
-    static bool starLit(YVXingCeLianXiDetailViewController& practice) { return practice.toolbar()->isLit("favourite"); }
-    static bool starLit(YVTimedDetailViewController& timed) { return timed.morePanel()->isLit("favourite"); }
 
     fnd::Value favouriteOnServer(const std::string& questionId) { return studyRecords()["favourites"][questionId]; }
     std::string shownId(YVQuestionActionsHost& screen) { return screen.questionOnScreen()->questionId.stringValue(); }
