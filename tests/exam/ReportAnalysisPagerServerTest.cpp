@@ -83,9 +83,10 @@ TEST_F(ReportAnalysisPagerServerTest, AFavouriteIsFiledAndDroppedAsAReportAnalys
     driver.step(3);
 }
 
-// Until the question has been read again after the cancel, its record still
-// says it is a favourite: a tap then would cancel again (refused). It sends
-// nothing, and once the question has been read again 收藏 files it anew.
+// Until the question has been read again after the cancel, a tap sends
+// nothing: that reading, landing after a second favourite's answer, would
+// put back what the server held before it. Once it has been read, 收藏 files
+// the question anew.
 TEST_F(ReportAnalysisPagerServerTest, ATapWhileTheQuestionIsReadAgainSendsNothing) {
     auto pager = openPager(false);
     ASSERT_TRUE(pager);

@@ -439,8 +439,9 @@ TEST_F(LessonPagerTest, AFavouriteInFlightIsNotSentAgain) {
     EXPECT_EQ(statusKind(), ui::StatusHUD::Kind::Success) << "not the server's refusal of a second add";
 }
 
-// Filed, the lesson reads as no favourite until it has been read again: a
-// tap then would file it again (refused). It sends nothing.
+// Filed, the lesson is read again: a tap meanwhile sends nothing, as that
+// reading, landing after a second favourite's answer, would put back what
+// the server held before it.
 TEST_F(LessonPagerTest, ATapWhileTheFiledLessonIsReadAgainSendsNothing) {
     auto pager = open();
     ASSERT_TRUE(pager);

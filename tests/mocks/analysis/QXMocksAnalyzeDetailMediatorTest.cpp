@@ -174,9 +174,9 @@ TEST_F(QXMocksAnalyzeDetailMediatorTest, TheFavouriteTurnsTheButtonAndASecondTap
     EXPECT_EQ(requestCount("remember/cancel"), 2u);
 }
 
-// Until the lesson has been fetched again after a favourite, its record
-// still says what the favourite was sent from: a tap meanwhile sends nothing
-// (a second cancel would be refused and said over the first's success).
+// Until the lesson has been fetched again after a favourite, a tap sends
+// nothing: that fetch, landing after a second favourite's answer, would put
+// back what the server held before it.
 TEST_F(QXMocksAnalyzeDetailMediatorTest, AFavouriteTapWhileTheLessonIsFetchedAgainSendsNothing) {
     openAndShow(kMainIdea);
     tapBar(Mediator::kFavouriteButton);

@@ -166,9 +166,9 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheToggleStaysOnTheQuestionOnShowAnd
     EXPECT_EQ(lastRequest("remember/cancel")["data"]["itemId"].integerValue(), third->questionId);
 }
 
-// Until the question has been fetched again after a favourite, its record
-// still says what the favourite was sent from: a tap meanwhile sends nothing
-// (a second cancel would be refused and said over the first's success).
+// Until the question has been fetched again after a favourite, a tap sends
+// nothing: that fetch, landing after a second favourite's answer, would put
+// back what the server held before it.
 TEST_F(QXMocksReferenceAnalyzeMediatorTest, AFavouriteTapWhileTheQuestionIsFetchedAgainSendsNothing) {
     using Proxy = QXMocksReferenceAnalyzeProxy;
     openAndSettle(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification);

@@ -120,9 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
 class FavouriteReadBackRunTest : public qd::test::PlatformTest {};
 
 // The cancel answered at once, the question's reading again held: 收藏
-// tapped meanwhile would send the cancel again from the record as it was
-// (refused, "收藏不存在" said over the cancel's success). Then the reading
-// after a filing fails: the filing's answer lit the star, and the next 收藏
+// tapped meanwhile sends nothing (that reading, landing after a second
+// favourite's answer, would put back the favourite that is gone, and the
+// next tap's cancel would be refused: "收藏不存在"). Then the reading after
+// a filing fails: the filing's answer lit the star, and the next 收藏
 // cancels the favourite it named.
 TEST_F(FavouriteReadBackRunTest, ATapWhileTheQuestionIsReadAgainSendsNothingAndAFailedReadingLeavesTheAnswersStar) {
     SampleServer server;

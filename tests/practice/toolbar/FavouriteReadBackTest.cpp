@@ -1,9 +1,9 @@
 // The question screens' 收藏 against the sample server while the question is
-// read again after a favourite: the server has taken the cancel, but until
-// "question/getOne" has been answered the record still says the question is
-// a favourite, so a tap then would send the same cancel again (refused:
-// "收藏不存在"). The tap sends nothing; once the question has been read
-// again, 收藏 files it anew.
+// read again after a favourite: the server has taken the cancel, and a
+// favourite sent before "question/getOne" has been answered could see that
+// reading land after its own answer with the question as it was before it
+// (a favourite again, the next tap a cancel refused: "收藏不存在"). The tap
+// sends nothing; once the question has been read again, 收藏 files it anew.
 #include <gtest/gtest.h>
 
 #include "tests/practice/toolbar/FavouriteButtons.h"

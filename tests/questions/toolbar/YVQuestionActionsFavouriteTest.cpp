@@ -62,9 +62,10 @@ TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavourites
     }
 }
 
-// Until the host has read the question again, its record still says what
-// the favourite was sent from: a tap meanwhile sends nothing. The reading
-// ends the wait however it ends, its callback run or let go uncalled.
+// Until the host has read the question again, a tap sends nothing: that
+// reading, landing after a second favourite's answer, would put back what
+// the server held before it. The reading ends the wait however it ends, its
+// callback run or let go uncalled.
 TEST_F(ToolbarFavouriteTest, AnAcceptedFavouriteWaitsForTheQuestionToBeReadAgain) {
     struct Case {
         const char* name;
