@@ -39,6 +39,9 @@ struct YVStudyRecordChange {
     // may have been stale); not after a failure, whose reading would fail too.
     bool readAgain = false;
 
+    // Whether it concerns the note (else the favourite).
+    bool aboutTheNote() const { return kind == Kind::NoteSaved || kind == Kind::NoteMayBeStale; }
+
     // What the answer to a favourite's add (`cancel` false) or cancel leaves;
     // nothing for a session refusal.
     static std::optional<YVStudyRecordChange> ofFavourite(const ServerAnswer& answer, bool cancel);

@@ -169,9 +169,7 @@ void QXMocksAnalyzeDetailMediator::takeChange(long long lessonId, const YVStudyR
     if (!lesson || lesson->id != lessonId) return;
     QXOnlineMockRemeberModel::takeChange(lesson->remember, change);
     QXOnlineMockNoteModel::takeChange(lesson->note, change);
-    const bool ofNote =
-        change.kind == YVStudyRecordChange::Kind::NoteSaved || change.kind == YVStudyRecordChange::Kind::NoteMayBeStale;
-    if (ofNote) checkNoteStatus();
+    if (change.aboutTheNote()) checkNoteStatus();
     else checkCollectionFavoriteStatus();
 }
 

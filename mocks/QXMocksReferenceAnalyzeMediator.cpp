@@ -365,9 +365,7 @@ void QXMocksReferenceAnalyzeMediator::takeChange(long long questionId, const YVS
         QXOnlineMockNoteModel::takeChange(record->noteData, change);
     }
     // The key shows the question on show, which the candidate may have paged away from.
-    const bool ofNote =
-        change.kind == YVStudyRecordChange::Kind::NoteSaved || change.kind == YVStudyRecordChange::Kind::NoteMayBeStale;
-    if (ofNote) checkNoteStatus();
+    if (change.aboutTheNote()) checkNoteStatus();
     else checkRemberStatus();
 }
 

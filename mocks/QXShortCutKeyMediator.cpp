@@ -437,9 +437,7 @@ void QXShortCutKeyMediator::takeChange(long long subjectId, long long questionId
     QXOnlineMockNoteModel::takeChange((*found)->note, change);
     // The favourite and note records survive leaving the hall: a stored paper is never fetched again.
     data->insertDataHolderModelToDB(paper);
-    const bool ofNote =
-        change.kind == YVStudyRecordChange::Kind::NoteSaved || change.kind == YVStudyRecordChange::Kind::NoteMayBeStale;
-    if (ofNote) checkNoteStatus(currentIndex());
+    if (change.aboutTheNote()) checkNoteStatus(currentIndex());
     else checkRemberStatus(currentIndex());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/TargetAction.h"
 #include "records/YVLessonHtml.h"
+#include "records/YVStudyRecordOpener.h"
 #include "shell/YVKongView.h"
 
 QD_REGISTER_UI_CLASS(YVFuXiJiangjieViewController);
@@ -84,7 +85,7 @@ void YVFuXiJiangjieViewController::nameTheLessonItself() {
     // entry it was opened by may be gone by then (cancelled on this page).
     if (!detail || detail->idText().empty()) return;
     readId_ = detail->idText();
-    readType_ = kLessonReqType;
+    readType_ = YVStudyRecordOpener::kLessonReqType;
 }
 
 void YVFuXiJiangjieViewController::showEmpty() {

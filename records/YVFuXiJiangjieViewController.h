@@ -38,8 +38,6 @@ class YVFuXiJiangjieViewController : public YVRecordItemScreen<YVKaoDianJiangjie
 public:
     // The module id sent with the lesson's notes, reports and favourites.
     static constexpr const char* kModuleId = "5";
-    // The request type that names a lesson by its own id.
-    static constexpr const char* kLessonReqType = "3";
     // The note block's height without a note, and above and below the note text.
     static constexpr double kNoteBlockPadding = 59;
     // The width the note text is measured in.

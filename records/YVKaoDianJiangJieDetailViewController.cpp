@@ -280,21 +280,15 @@ void YVKaoDianJiangJieDetailViewController::favouriteAnswered(const ServerAnswer
 
 void YVKaoDianJiangJieDetailViewController::readLessonFirst(const YVLessonList::Lesson& lesson, const char* notRead,
                                                             std::function<void()> then) {
-    auto pass = readingsFirst_.take();
-    if (!pass) return;
-    ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
-    auto read = fnd::bindToOwner<bool>(this, [this, lesson, notRead, then = std::move(then)](bool wasRead) {
-        if (!wasRead) {
-            ui::StatusHUD::showErrorWithStatus(notRead);
-            return;
-        }
-        if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
-        // The candidate may have paged on meanwhile: act only on the lesson read.
-        auto shown = lessonOnScreen();
-        if (shown && shown->id1.integerValue() == lesson->id1.integerValue()) then();
-    });
-    loadOneQuestion(lesson->idText(), YVStudyRecordOpener::kLessonReqType,
-                    OneSendAtATime::landing<bool>(std::move(pass), std::move(read)));
+    actions_->readFirst(
+        [this, &lesson](std::function<void(bool)> read) {
+            loadOneQuestion(lesson->idText(), YVStudyRecordOpener::kLessonReqType, std::move(read));
+        },
+        notRead, fnd::bindToOwner<>(this, [this, lesson, then = std::move(then)] {
+            // The candidate may have paged on meanwhile: act only on the lesson read.
+            auto shown = lessonOnScreen();
+            if (shown && shown->id1.integerValue() == lesson->id1.integerValue()) then();
+        }));
 }
 
 void YVKaoDianJiangJieDetailViewController::studyRecordChanged(const std::string& lessonId,

@@ -131,6 +131,4 @@ private:
     std::shared_ptr<ui::Control> lianxiControl_;
     std::shared_ptr<YVRecordShare> share_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
-    // A tap waits for its lesson to be read first: one reading at a time.
-    OneSendAtATime readingsFirst_;
 };

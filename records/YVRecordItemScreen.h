@@ -40,9 +40,7 @@ public:
     void studyRecordChanged(const std::string& itemId, const YVStudyRecordChange& change) override {
         if (!detail || fnd::Value(itemId).integerValue() != fnd::Value(item().id).integerValue()) return;
         detail->takeChange(change);
-        using Kind = YVStudyRecordChange::Kind;
-        const bool note = change.kind == Kind::NoteSaved || change.kind == Kind::NoteMayBeStale;
-        if (note) createUI();
+        if (change.aboutTheNote()) createUI();
         else if (bottomView) bottomView->setFavouriteLit(detail->remember && detail->remember->isFavourite());
     }
     // The page and the bar's lights from `detail`.

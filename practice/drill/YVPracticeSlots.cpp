@@ -52,15 +52,14 @@ std::optional<long> YVPracticeSlots::refreshNoteAndFavourite(const YVXingCeDetai
     return first;
 }
 
-std::optional<long> YVPracticeSlots::takeChange(const std::string& questionId, const YVStudyRecordChange& change) {
-    std::optional<long> first;
-    for (long i = 0; i < count(); ++i) {
-        auto& record = *slots_[static_cast<std::size_t>(i)];
-        if (!record.isQuestion(questionId)) continue;
-        record.takeChange(change);
-        if (!first) first = i;
+bool YVPracticeSlots::takeChange(const std::string& questionId, const YVStudyRecordChange& change) {
+    bool taken = false;
+    for (const auto& slot : slots_) {
+        if (!slot->isQuestion(questionId)) continue;
+        slot->takeChange(change);
+        taken = true;
     }
-    return first;
+    return taken;
 }
 
 void YVPracticeSlots::assign(std::vector<std::shared_ptr<YVXingCeDetail>> records) {

@@ -41,8 +41,8 @@ public:
     // and favourite. Gives the first such slot, or nothing.
     std::optional<long> refreshNoteAndFavourite(const YVXingCeDetail& fresh);
     // What the server's answer to a favourite or note left: the slots of the
-    // question take it. Gives the first such slot, or nothing.
-    std::optional<long> takeChange(const std::string& questionId, const YVStudyRecordChange& change);
+    // question take it. False when no slot holds it.
+    bool takeChange(const std::string& questionId, const YVStudyRecordChange& change);
     // The slots anew (the wrong-question book after a delete); a missing record is an empty slot.
     void assign(std::vector<std::shared_ptr<YVXingCeDetail>> records);
     // The records of the loaded slots, in slot order.

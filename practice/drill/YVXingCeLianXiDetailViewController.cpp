@@ -278,8 +278,7 @@ bool YVXingCeLianXiDetailViewController::oneQuestionArrived(const ServerAnswer& 
 
 void YVXingCeLianXiDetailViewController::studyRecordChanged(const std::string& questionId,
                                                             const YVStudyRecordChange& change) {
-    auto first = slots.takeChange(questionId, change);
-    if (!first) return;
+    if (!slots.takeChange(questionId, change)) return;
     pager_->reloadData();
     tubiaoShowWithIndex(currentIndexRow);
 }

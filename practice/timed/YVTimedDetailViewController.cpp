@@ -5,6 +5,7 @@
 #include "core/NavigationAccess.h"
 #include "core/ProgressWrites.h"
 #include "core/ReplyLists.h"
+#include "core/TextFields.h"
 #include "core/UnsavedProgressNotice.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/HeldStores.h"
@@ -385,27 +386,31 @@ bool YVTimedDetailViewController::oneQuestionAnswered(const ServerAnswer& answer
     return false;
 }
 
+long YVTimedDetailViewController::indexOfQuestion(const std::string& questionId) const {
+    auto held = std::find_if(data.begin(), data.end(),
+                             [&](const YVXingCeDetailPtr& record) { return record->isQuestion(questionId); });
+    return held == data.end() ? -1 : static_cast<long>(held - data.begin());
+}
+
 bool YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& fresh) {
     auto question = YVXingCeDetail::withDict(fresh);
-    auto held = std::find_if(data.begin(), data.end(), [&](const YVXingCeDetailPtr& record) {
-        return record->questionId.integerValue() == question->questionId.integerValue();
-    });
+    const long index = indexOfQuestion(textfields::textOrEmpty(question->questionId));
     // A question this attempt does not hold changes nothing.
-    if (held == data.end()) return false;
-    (*held)->remember = question->remember;
-    (*held)->note1 = question->note1;
+    if (index < 0) return false;
+    const auto& held = data[static_cast<std::size_t>(index)];
+    held->remember = question->remember;
+    held->note1 = question->note1;
     pager_->reloadData();
-    tubiaoShowWithIndex(static_cast<long>(held - data.begin()));
+    tubiaoShowWithIndex(index);
     return true;
 }
 
 void YVTimedDetailViewController::studyRecordChanged(const std::string& questionId, const YVStudyRecordChange& change) {
-    auto held = std::find_if(data.begin(), data.end(),
-                             [&](const YVXingCeDetailPtr& record) { return record->isQuestion(questionId); });
-    if (held == data.end()) return;
-    (*held)->takeChange(change);
+    const long index = indexOfQuestion(questionId);
+    if (index < 0) return;
+    data[static_cast<std::size_t>(index)]->takeChange(change);
     pager_->reloadData();
-    tubiaoShowWithIndex(static_cast<long>(held - data.begin()));
+    tubiaoShowWithIndex(index);
 }
 
 // ---- leaving and alerts -----------------------------------------------------------

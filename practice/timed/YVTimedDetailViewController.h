@@ -263,6 +263,8 @@ private:
     std::shared_ptr<AnswerSink> answerSink();
     bool oneQuestionAnswered(const ServerAnswer& answer);
     bool oneQuestionArrived(const fnd::Value& question);
+    // The place of the question of that id in `data`; -1 when the attempt holds none.
+    long indexOfQuestion(const std::string& questionId) const;
     void showEmptyPaper();
 
     ui::Rect rect_;

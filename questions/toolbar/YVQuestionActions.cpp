@@ -173,21 +173,30 @@ void YVQuestionActions::favouriteOnScreen(bool readFirst) {
 void YVQuestionActions::readQuestionFirst(const std::shared_ptr<YVQuestionActionsHost>& host,
                                           const std::string& questionId, const char* notRead,
                                           std::function<void()> then) {
+    readFirst([&host, &questionId](std::function<void(bool)> read) { host->loadOneQuestion(questionId, read); },
+              notRead,
+              [this, questionId, then = std::move(then)] {
+                  // The candidate may have moved on meanwhile: act only on the question read.
+                  auto host = host_.lock();
+                  auto shown = host ? host->questionOnScreen() : nullptr;
+                  if (shown && shown->isQuestion(questionId)) then();
+              });
+}
+
+void YVQuestionActions::readFirst(const std::function<void(std::function<void(bool read)>)>& reading,
+                                  const char* notRead, std::function<void()> then) {
     auto pass = readingsFirst_.take();
     if (!pass) return;
     ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
-    auto read = fnd::bindToOwner<bool>(this, [this, questionId, notRead, then = std::move(then)](bool wasRead) {
+    auto read = fnd::bindToOwner<bool>(this, [notRead, then = std::move(then)](bool wasRead) {
         if (!wasRead) {
             ui::StatusHUD::showErrorWithStatus(notRead);
             return;
         }
-        ui::StatusHUD::dismiss();
-        // The candidate may have moved on meanwhile: act only on the question read.
-        auto host = host_.lock();
-        auto shown = host ? host->questionOnScreen() : nullptr;
-        if (shown && textOf(shown->questionId) == questionId) then();
+        if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
+        then();
     });
-    host->loadOneQuestion(questionId, OneSendAtATime::landing<bool>(std::move(pass), std::move(read)));
+    reading(OneSendAtATime::landing<bool>(std::move(pass), std::move(read)));
 }
 
 void YVQuestionActions::favourite(const Item& item, const Comeback& chooserComeback,

@@ -196,6 +196,12 @@ public:
 
     YVQuestionActions(Rules rules, const std::shared_ptr<YVQuestionActionsHost>& host);
 
+    // Reads the item before a tap acts on it (its favourite or note may be
+    // stale): `reading` sends the reading and calls back whether the item was
+    // read, then `then` runs, or `notRead` is said. One reading at a time,
+    // under "加载中...".
+    void readFirst(const std::function<void(std::function<void(bool read)>)>& reading, const char* notRead,
+                   std::function<void()> then);
     // What a reading first says when it could not be read.
     static constexpr const char* kFavouriteNotRead = "未能确认收藏状态，请稍后再试";
     static constexpr const char* kNoteNotRead = "未能读取笔记，请稍后再试";

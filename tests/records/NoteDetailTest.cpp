@@ -169,9 +169,7 @@ TEST_F(NoteDetailTest, ANoteSavedInTheEditorShowsOnThePage) {
     for (const char* note : {"先看选项再读题干", kNoteText}) {
         SCOPED_TRACE(note);
         const fnd::Value saved = recordsOfDemo("notes")[kQuestionId];
-        ASSERT_TRUE(driver.tapIdentifier("barNote"));
-        driver.step(1);
-        auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+        auto editor = editorFromBar("barNote");
         ASSERT_TRUE(editor);
         EXPECT_FALSE(editor->isCorr);
         EXPECT_EQ(editor->moduleId, "1");
@@ -198,9 +196,7 @@ TEST_F(NoteDetailTest, ANoteSavedInTheEditorShowsOnThePage) {
 TEST_F(NoteDetailTest, ANoteSavedWhileTheReadingFailsShowsAsSentAndIsEditedAsItself) {
     auto screen = open();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(driver.tapIdentifier("barNote"));
-    driver.step(1);
-    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    auto editor = editorFromBar("barNote");
     ASSERT_TRUE(editor);
     server().setNextReply("question/getOne", SampleReply::htmlPage(503, "<html>down</html>"));
     editor->textView.lock()->setText(kNoteText);
@@ -238,9 +234,7 @@ TEST_F(NoteDetailTest, AFavouriteFiledWhileTheReadingFailsIsLitAndCancelledByIts
 TEST_F(NoteDetailTest, AnErrorReportGoesToTheEditorWithoutAWayBack) {
     auto screen = open();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(driver.tapIdentifier("barErrorReport"));
-    driver.step(1);
-    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    auto editor = editorFromBar("barErrorReport");
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isCorr);
     EXPECT_EQ(editor->moduleId, "1");

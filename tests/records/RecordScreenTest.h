@@ -9,6 +9,7 @@
 
 #include "platform/net/ReachabilityManager.h"
 #include "platform/ui/StatusHUD.h"
+#include "records/YVNotesViewController.h"
 #include "tests/account/LoginFlowTest.h"
 
 namespace qd::test {
@@ -35,6 +36,13 @@ protected:
         ui::StatusHUD::dismiss();
         ASSERT_TRUE(driver.tapIdentifier(identifier));
         ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    }
+    // Taps a bar button that opens the note editor (笔记, 纠错): the editor on
+    // top then, or nothing.
+    std::shared_ptr<YVNotesViewController> editorFromBar(const char* identifier) {
+        if (!driver.tapIdentifier(identifier)) return nullptr;
+        driver.step(1);
+        return std::dynamic_pointer_cast<YVNotesViewController>(top());
     }
     // The progress view's text, or "" when none shows.
     static std::string status() { return ui::StatusHUD::isVisible() ? ui::StatusHUD::currentStatus() : ""; }

@@ -274,9 +274,7 @@ TEST_F(LessonPageTest, ASavedNoteReloadsThePageAndMovesTheLessonDown) {
     ASSERT_TRUE(page);
     const double lessonTop = page->webView.lock()->frame().minY();
     EXPECT_EQ(lessonTop, 59);
-    ASSERT_TRUE(driver.tapIdentifier("barNote"));
-    driver.step(1);
-    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    auto editor = editorFromBar("barNote");
     ASSERT_TRUE(editor);
     EXPECT_FALSE(editor->isCorr);
     EXPECT_EQ(editor->moduleId, "5");
@@ -302,9 +300,7 @@ TEST_F(LessonPageTest, ASavedNoteReloadsThePageAndMovesTheLessonDown) {
 TEST_F(LessonPageTest, ANoteSavedWhileTheReadingFailsShowsAsSent) {
     auto page = openLesson();
     ASSERT_TRUE(page);
-    ASSERT_TRUE(driver.tapIdentifier("barNote"));
-    driver.step(1);
-    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    auto editor = editorFromBar("barNote");
     ASSERT_TRUE(editor);
     server().setNextReply("resolve/get", SampleReply::htmlPage(503, "<html>down</html>"));
     editor->textView.lock()->setText("先找转折，再看总结句");
@@ -334,9 +330,7 @@ TEST_F(LessonPageTest, OpenedFromAFavouriteItIsReadAgainByItsOwnIdOnceTheEntryIs
     tapBar("barFavourite");
     ASSERT_FALSE(page->bottomView->isFavouriteLit());
 
-    ASSERT_TRUE(driver.tapIdentifier("barNote"));
-    driver.step(1);
-    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    auto editor = editorFromBar("barNote");
     ASSERT_TRUE(editor);
     editor->textView.lock()->setText("先找转折，再看总结句");
     editor->submit();
@@ -349,9 +343,7 @@ TEST_F(LessonPageTest, OpenedFromAFavouriteItIsReadAgainByItsOwnIdOnceTheEntryIs
 TEST_F(LessonPageTest, AnErrorReportGoesToTheEditorWithoutAWayBack) {
     auto page = openLesson();
     ASSERT_TRUE(page);
-    ASSERT_TRUE(driver.tapIdentifier("barErrorReport"));
-    driver.step(1);
-    auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    auto editor = editorFromBar("barErrorReport");
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isCorr);
     EXPECT_EQ(editor->moduleId, "5");
