@@ -3,16 +3,20 @@
 // returned survives a kill -9 of the process the moment after.
 #include "core/YVPlistFileManager.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "platform/foundation/Format.h"
 #include "platform/foundation/KeyedArchiver.h"
+#include "platform/foundation/Sandbox.h"
 #include "platform/foundation/UserDefaults.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -158,34 +162,45 @@ TEST_F(YVPlistFileManagerTest, StoresNeverWrittenReadAsNothing) {
     EXPECT_TRUE(M::kaoshiPlistFileRead().isArray());  // rewritten, empty
 }
 
+// The home the picking child works in (the parent's).
+constexpr const char* kPickerHomeVariable = "QD_PICKER_HOME";
+
+// Run only as the child: makes 200 picks, telling each as it returns, then
+// waits to be killed.
+TEST(YVPlistFileManagerPicker, DISABLED_PicksUntilKilled) {
+    const char* home = std::getenv(kPickerHomeVariable);
+    if (!home) GTEST_SKIP() << "run by YVPlistFileManagerTest only";
+    alarm(60);  // never outlives a parent that failed to kill it
+    fnd::sandbox::setHome(home);
+    fnd::UserDefaults::resetStandard();
+    for (int question = 1; question <= 200; ++question) {
+        M::kaoshiPlistFileWrite(answer(question, "B"), fnd::Value(42));
+        if (::write(qd::test::kChildReportsDescriptor, &question, sizeof question) != sizeof question) ::_exit(3);
+    }
+    ::pause();
+    ::_exit(0);
+}
+
 TEST_F(YVPlistFileManagerTest, EveryPickThatReturnedSurvivesAKillNineTheMomentAfter) {
     int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(progress[0]);
-        for (int question = 1; question <= 200; ++question) {
-            M::kaoshiPlistFileWrite(answer(question, "B"), fnd::Value(42));
-            if (::write(progress[1], &question, sizeof question) != sizeof question) ::_exit(3);
-        }
-        ::pause();  // wait to be killed
-        ::_exit(0);
-    }
+    ASSERT_EQ(::pipe2(progress, O_CLOEXEC), 0);
+    auto child = qd::test::ChildCase::start("YVPlistFileManagerPicker.DISABLED_PicksUntilKilled",
+                                            {std::string(kPickerHomeVariable) + "=" + home().string()}, progress[1]);
     ::close(progress[1]);
+    ASSERT_TRUE(child.started()) << "the child did not start";
     std::mt19937 random(std::random_device{}());
     int killAfter = std::uniform_int_distribution<int>(5, 150)(random);
     int returned = 0, question = 0;
     while (returned < killAfter && ::read(progress[0], &question, sizeof question) == sizeof question)
         returned = question;
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    ::kill(child.pid(), SIGKILL);
+    qd::test::ChildRun ended = child.finish();
     while (::read(progress[0], &question, sizeof question) == sizeof question) returned = question;
     ::close(progress[0]);
 
     fnd::UserDefaults::resetStandard();  // read the file again, as a restart does
     fnd::Value store = M::kaoshiPlistFileRead();
-    ASSERT_TRUE(store.isArray()) << "killed after " << returned;
+    ASSERT_TRUE(store.isArray()) << "killed after " << returned << "\n" << ended.output;
     std::size_t kept = store.array().front().dictionary().begin()->second.count();
     EXPECT_GE(kept, static_cast<std::size_t>(returned)) << "killed after pick " << killAfter;
 }
