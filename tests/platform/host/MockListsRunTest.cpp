@@ -8,6 +8,8 @@
 // keeps the screens' snapshots there.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/platform/host/AppRun.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -28,10 +30,12 @@ TEST_F(MockListsRunTest, FromHomeThroughTheThreeListsToAPaperADetailAndTheHall) 
     ASSERT_EQ(app.runScript(steps, 300), 0) << app.logText();
 
     // Both paper kinds were listed, and the online mocks paged to their end and reloaded.
+    // The two lists ask at once on two connections, so either may reach the server first.
     fnd::Value papers = server.requests("subject/list");
     ASSERT_GE(papers.count(), 2u);
-    EXPECT_EQ(papers.at(0)["data"]["questionType"].integerValue(), 11);
-    EXPECT_EQ(papers.at(1)["data"]["questionType"].integerValue(), 12);
+    std::set<long long> firstKinds{papers.at(0)["data"]["questionType"].integerValue(),
+                                   papers.at(1)["data"]["questionType"].integerValue()};
+    EXPECT_EQ(firstKinds, (std::set<long long>{11, 12}));
     std::vector<long long> onlinePages;
     fnd::Value online = server.requests("onlineExam/list");
     for (const auto& request : online.array()) onlinePages.push_back(request["data"]["page"].integerValue());
