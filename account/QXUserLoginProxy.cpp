@@ -5,6 +5,7 @@
 #include "core/JWHTTPSessionManagerError.h"
 #include "core/QXSimpleAPI.h"
 #include "core/ServerRequest.h"
+#include "core/ServerSession.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -87,6 +88,8 @@ void QXUserLoginProxy::handleLoginAnswer(const ServerAnswer& answer, const fnd::
         adaptOldInterfaceAndData(request);
         if (!session.commit()) fnd::log("QXUserLoginProxy: the session could not be written");
     }
+    // Replies still on their way belong to the session before.
+    ServerSession::changed();
     envelope->setData(fnd::Value(userLoginData()));
     completed(envelope);
 }

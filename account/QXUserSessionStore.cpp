@@ -2,6 +2,7 @@
 
 #include "account/YVLoginManager.h"
 #include "core/JWHTTPSessionManager.h"
+#include "core/ServerSession.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -39,6 +40,8 @@ void QXUserSessionStore::removeSession() {
     YVLoginManager::loginWrite(record);
 
     defaults.setObject(fnd::Value(fnd::Data{}), "sessionCookies");
+    // Replies still on their way belong to the session that ends here.
+    ServerSession::changed();
 }
 
 bool QXUserSessionStore::isIncomplete() {

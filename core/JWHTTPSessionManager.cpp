@@ -16,6 +16,7 @@
 #include "core/YVAppInfo.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/KeyedArchiver.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/JSONResponseSerializer.h"
@@ -53,10 +54,20 @@ bool isIntegerText(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-void deliverFailure(const JWHTTPSessionManager::Failure& failure, const net::DataTaskPtr& task,
-                    const net::ErrorPtr& error) {
+// Whether the reply of a request sent under `sentUnder` is dropped: its session has ended.
+bool sessionEnded(const ServerSession::Mark& sentUnder, const net::DataTaskPtr& task) {
+    if (!ServerSession::hasEnded(sentUnder)) return false;
+    std::string path = task ? task->originalRequest().url : std::string();
+    fnd::log("a reply of a session that has ended is dropped: %@", path);
+    return true;
+}
+
+void deliverFailure(const JWHTTPSessionManager::Failure& failure, const ServerSession::Mark& sentUnder,
+                    const net::DataTaskPtr& task, const net::ErrorPtr& error) {
     if (!failure) return;
-    fnd::dispatchAsyncMain([failure, task, error] { failure(task, error); });
+    fnd::dispatchAsyncMain([failure, sentUnder, task, error] {
+        if (!sessionEnded(sentUnder, task)) failure(task, error);
+    });
 }
 
 }  // namespace
@@ -204,27 +215,30 @@ net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Val
     if (!fields) return failLocally("POST", url, fields.error(), std::move(failure));
     Road road = goesToApi(url) ? Road::Post : Road::Other;
     std::string cacheKey = road == Road::Post ? cacheTokenKey(url, parameters) : std::string();
-    return sessionManager->POST(url, *fields,
-                                replyHandler(std::string(url), std::move(cacheKey), road, std::move(success), failure),
-                                failureHandler(failure), options);
+    auto sentUnder = sessionFor(url);
+    return sessionManager->POST(
+        url, *fields, replyHandler(std::string(url), std::move(cacheKey), road, sentUnder, std::move(success), failure),
+        failureHandler(sentUnder, failure), options);
 }
 
 net::DataTaskPtr JWHTTPSessionManager::POST(std::string_view url, const fnd::Value& parameters, const BodyBuilder& body,
                                             Success success, Failure failure) {
     auto fields = encodeTheParameters(parameters, url);
     if (!fields) return failLocally("POST", url, fields.error(), std::move(failure));
+    auto sentUnder = sessionFor(url);
     return sessionManager->POST(url, *fields, body,
-                                replyHandler(std::string(url), {}, Road::Other, std::move(success), failure),
-                                failureHandler(failure), requestOptions(url, parameters));
+                                replyHandler(std::string(url), {}, Road::Other, sentUnder, std::move(success), failure),
+                                failureHandler(sentUnder, failure), requestOptions(url, parameters));
 }
 
 net::DataTaskPtr JWHTTPSessionManager::GET(std::string_view url, const fnd::Value& parameters, Success success,
                                            Failure failure) {
     auto fields = encodeTheParameters(parameters, url);
     if (!fields) return failLocally("GET", url, fields.error(), std::move(failure));
+    auto sentUnder = sessionFor(url);
     return sessionManager->GET(url, *fields,
-                               replyHandler(std::string(url), {}, Road::Other, std::move(success), failure),
-                               failureHandler(failure), requestOptions(url, parameters));
+                               replyHandler(std::string(url), {}, Road::Other, sentUnder, std::move(success), failure),
+                               failureHandler(sentUnder, failure), requestOptions(url, parameters));
 }
 
 net::DataTaskPtr JWHTTPSessionManager::failLocally(std::string_view method, std::string_view url,
@@ -241,25 +255,34 @@ net::DataTaskPtr JWHTTPSessionManager::failLocally(std::string_view method, std:
     return task;
 }
 
+ServerSession::Mark JWHTTPSessionManager::sessionFor(std::string_view url) const {
+    return goesToApi(url) ? ServerSession::now() : ServerSession::Mark{};
+}
+
 net::SessionManager::Success JWHTTPSessionManager::replyHandler(std::string url, std::string cacheKey, Road road,
-                                                                Success success, Failure failure) {
+                                                                ServerSession::Mark sentUnder, Success success,
+                                                                Failure failure) {
     // The shared client lives as long as the process.
     return [self = self<JWHTTPSessionManager>(), url = std::move(url), cacheKey = std::move(cacheKey), road,
-            success = std::move(success),
+            sentUnder = std::move(sentUnder), success = std::move(success),
             failure = std::move(failure)](const net::DataTaskPtr& task, const fnd::Value& reply) {
+        if (sessionEnded(sentUnder, task)) return;
         auto code = respCodeOfReply(reply);
         if (!code) {
-            deliverFailure(failure, task, jwerror::make(jwerror::BadReply, "the reply has no numeric respCode"));
+            deliverFailure(failure, sentUnder, task,
+                           jwerror::make(jwerror::BadReply, "the reply has no numeric respCode"));
             return;
         }
         if (*code == 0 && !success) return;
         auto read = self->decodeTheParameters(reply, url);
         if (!read) {
-            deliverFailure(failure, task, read.error());
+            deliverFailure(failure, sentUnder, task, read.error());
             return;
         }
         fnd::Value decoded = std::move(read).value();
         if (*code != 0) {
+            // Handed to the error-code handling now: what it does (a forced
+            // login that ends the session) must not drop the refusal it hands back.
             auto model = std::make_shared<QXUserErrorCodeHandleModel>();
             model->errorNumber = *code;
             model->responsObject = decoded;
@@ -269,15 +292,17 @@ net::SessionManager::Success JWHTTPSessionManager::replyHandler(std::string url,
             return;
         }
         fnd::Value token = reply["cacheToken"];
-        fnd::dispatchAsyncMain([road, cacheKey, token, success, task, decoded] {
+        fnd::dispatchAsyncMain([road, cacheKey, token, sentUnder, success, task, decoded] {
+            if (sessionEnded(sentUnder, task)) return;
             if (road == Road::Post) fnd::UserDefaults::standard().setObject(token, cacheKey);
             success(task, decoded);
         });
     };
 }
 
-net::SessionManager::Failure JWHTTPSessionManager::failureHandler(Failure failure) {
-    return [failure = std::move(failure)](const net::DataTaskPtr& task, const net::ErrorPtr& error) {
-        deliverFailure(failure, task, error);
+net::SessionManager::Failure JWHTTPSessionManager::failureHandler(ServerSession::Mark sentUnder, Failure failure) {
+    return [sentUnder = std::move(sentUnder), failure = std::move(failure)](const net::DataTaskPtr& task,
+                                                                            const net::ErrorPtr& error) {
+        deliverFailure(failure, sentUnder, task, error);
     };
 }

@@ -27,6 +27,11 @@
 // request to an absolute URL of another origin (the question search's
 // service) carries only platform, version and device_id, and its reply
 // stores no cache token.
+//
+// A reply to a request sent to the API under a login session that has ended
+// since (ServerSession: 退出登录, or another login) is dropped before all of
+// the above: no block runs, no cache token is stored, no error code reaches
+// the facade; the blocks are let go unrun.
 #pragma once
 
 #include <functional>
@@ -38,6 +43,7 @@
 
 #include "core/JWHTTPSessionManagerRequestSerialization.h"
 #include "core/JWHTTPSessionManagerResponseSerialization.h"
+#include "core/ServerSession.h"
 #include "platform/foundation/Object.h"
 #include "platform/foundation/Result.h"
 #include "platform/foundation/Value.h"
@@ -113,7 +119,9 @@ private:
     bool isEncryptedPath(std::string_view url) const;
     net::DataTaskPtr failLocally(std::string_view method, std::string_view url, const net::ErrorPtr& error,
                                  Failure failure) const;
-    net::SessionManager::Success replyHandler(std::string url, std::string cacheKey, Road road, Success success,
-                                              Failure failure);
-    static net::SessionManager::Failure failureHandler(Failure failure);
+    // The session a request to the URL goes out under: none for another origin.
+    ServerSession::Mark sessionFor(std::string_view url) const;
+    net::SessionManager::Success replyHandler(std::string url, std::string cacheKey, Road road,
+                                              ServerSession::Mark sentUnder, Success success, Failure failure);
+    static net::SessionManager::Failure failureHandler(ServerSession::Mark sentUnder, Failure failure);
 };

@@ -8,6 +8,7 @@
 
 #include "core/QXSimpleAPI.h"
 #include "core/QXSystemConfig.h"
+#include "core/ServerSession.h"
 #include "core/YVNetWorkTool.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
@@ -34,12 +35,16 @@ private:
     bool landed_ = false;
 };
 
-// A callback called once: by the answer, or, when it is let go first, by a failure.
+// A callback called once: by the answer, or, when it is let go first, by a
+// failure; not at all once the session it was made under has ended, as the
+// reply it waited for was dropped for that (ServerSession).
 class OnceAnswered {
 public:
-    explicit OnceAnswered(ServerRequest::Callback callback) : callback_(std::move(callback)) {}
+    explicit OnceAnswered(ServerRequest::Callback callback)
+        : callback_(std::move(callback)), sentUnder_(ServerSession::now()) {}
     ~OnceAnswered() {
         if (!callback_) return;
+        if (ServerSession::hasEnded(sentUnder_)) return;
         fnd::logWarning("a request was let go without an answer");
         fnd::dispatchAsyncMain([callback = std::move(callback_)] {
             callback(fnd::failure(
@@ -57,6 +62,7 @@ public:
 
 private:
     ServerRequest::Callback callback_;
+    ServerSession::Mark sentUnder_;
 };
 
 bool shaped(const fnd::Value& data, ServerRequest::Data expects) {

@@ -65,7 +65,8 @@ struct ServerRequest {
     // becomes of it (a hand-in): it runs once, with the answer, or — when the
     // request lets it go without one (a refusal the error-code handler never
     // handed back, a client that went) — with a failure, on a later turn of
-    // the main queue, as every answer comes.
+    // the main queue, as every answer comes. A reply dropped because the
+    // session it was sent under has ended (ServerSession) calls nothing.
     static Callback answeredEvenIfLost(Callback callback);
     // Whether a reply's code means success on the road.
     static bool accepted(const fnd::Value& reply, Road road);
