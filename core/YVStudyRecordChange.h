@@ -41,6 +41,9 @@ struct YVStudyRecordChange {
 
     // Whether it concerns the note (else the favourite).
     bool aboutTheNote() const { return kind == Kind::NoteSaved || kind == Kind::NoteMayBeStale; }
+    // Whether the server accepted the change: readings of the item sent
+    // before this answer are older than what it left (`ReadingOrder`).
+    bool accepted() const { return kind == Kind::Filed || kind == Kind::Cancelled || kind == Kind::NoteSaved; }
 
     // What the answer to a favourite's add (`cancel` false) or cancel leaves;
     // nothing for a session refusal.
