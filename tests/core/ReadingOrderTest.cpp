@@ -43,20 +43,28 @@ TEST_P(ReadingOrderTest, TakesOnlyReadingsThatReflectTheLatestChange) {
 using S = Step;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingOrderTest,
-    ::testing::Values(
-        Case{"ReadingsInTheirOrder", {{S::Send, "a"}, {S::Land, "a", "q1", true}, {S::Send, "b"}, {S::Land, "b", "q1", true}}},
-        // The first change's reading is late: the second change was answered after it was sent.
-        Case{"SentBeforeANewerChangeWasAnswered",
-             {{S::Change, "first"}, {S::Send, "a"}, {S::Change, "second"}, {S::Send, "b"},
-              {S::Land, "b", "q1", true}, {S::Land, "a", "q1", false}}},
-        Case{"LandingBeforeTheNewerReadingIsDroppedAllTheSame",
-             {{S::Send, "a"}, {S::Change, "second"}, {S::Land, "a", "q1", false}}},
-        Case{"OlderThanAReadingTaken", {{S::Send, "a"}, {S::Send, "b"}, {S::Land, "b", "q1", true}, {S::Land, "a", "q1", false}}},
-        // A reading sent once the change was answered is what the server holds after it.
-        Case{"SentAfterTheChange", {{S::Change, "c"}, {S::Send, "a"}, {S::Land, "a", "q1", true}}},
-        Case{"OtherItemsAreTheirOwn",
-             {{S::Send, "a", "q1"}, {S::Change, "c", "q2"}, {S::Send, "b", "q2"}, {S::Land, "b", "q2", true},
-              {S::Land, "a", "q1", true}}}),
+    ::testing::Values(Case{"ReadingsInTheirOrder",
+                           {{S::Send, "a"}, {S::Land, "a", "q1", true}, {S::Send, "b"}, {S::Land, "b", "q1", true}}},
+                      // The first change's reading is late: the second change was answered after it was sent.
+                      Case{"SentBeforeANewerChangeWasAnswered",
+                           {{S::Change, "first"},
+                            {S::Send, "a"},
+                            {S::Change, "second"},
+                            {S::Send, "b"},
+                            {S::Land, "b", "q1", true},
+                            {S::Land, "a", "q1", false}}},
+                      Case{"LandingBeforeTheNewerReadingIsDroppedAllTheSame",
+                           {{S::Send, "a"}, {S::Change, "second"}, {S::Land, "a", "q1", false}}},
+                      Case{"OlderThanAReadingTaken",
+                           {{S::Send, "a"}, {S::Send, "b"}, {S::Land, "b", "q1", true}, {S::Land, "a", "q1", false}}},
+                      // A reading sent once the change was answered is what the server holds after it.
+                      Case{"SentAfterTheChange", {{S::Change, "c"}, {S::Send, "a"}, {S::Land, "a", "q1", true}}},
+                      Case{"OtherItemsAreTheirOwn",
+                           {{S::Send, "a", "q1"},
+                            {S::Change, "c", "q2"},
+                            {S::Send, "b", "q2"},
+                            {S::Land, "b", "q2", true},
+                            {S::Land, "a", "q1", true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
