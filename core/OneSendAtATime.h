@@ -13,15 +13,13 @@
 //   request.send(OneSendAtATime::landing<const ServerAnswer&>(
 //       pass, fnd::bindToOwner<const ServerAnswer&>(this, &Screen::answered)));
 //
-// A send after whose answer the screen reads its item again (a favourite)
-// hands the pass on instead (`handingOn`), to the reading again, so that no
-// reading sent before a second tap's send lands after it with what the
-// server held before.
+// The pass lands with the answer even where the screen reads its item again
+// after it (a favourite): the control is free while the reading is out, and
+// the screen drops a reading that lands after a newer answer (ReadingOrder).
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 class OneSendAtATime {
@@ -57,22 +55,6 @@ public:
         return [pass = std::move(pass), callback = std::move(callback)](Args... args) {
             pass->land();
             if (callback) callback(std::forward<Args>(args)...);
-        };
-    }
-
-    // The callback of a send whose pass may have to stay out past its answer
-    // (until what the answer changed has been read again): `callback` gets
-    // the pass after the answer and keeps it as long as it needs, else the
-    // pass lands as it returns; a callback let go without running lands it as
-    // it goes. Each run takes the pass from all copies of the callback, so no
-    // copy the transfer still holds keeps it out.
-    template <class... Args>
-    static std::function<void(Args...)> handingOn(
-        PassPtr pass, std::type_identity_t<std::function<void(Args..., PassPtr)>> callback) {
-        auto held = std::make_shared<PassPtr>(std::move(pass));
-        return [held = std::move(held), callback = std::move(callback)](Args... args) {
-            PassPtr pass = std::exchange(*held, nullptr);
-            if (callback) callback(std::forward<Args>(args)..., std::move(pass));
         };
     }
 

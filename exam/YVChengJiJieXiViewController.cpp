@@ -233,14 +233,17 @@ void YVChengJiJieXiViewController::loadOneQuestion(const std::string& questionId
                                                    std::function<void(bool read)> readBack) {
     ServerRequest{"question/getOne", fnd::Dictionary{{"questionId", questionId}}, ServerRequest::Road::OldStyle,
                   ServerRequest::Data::Dictionary}
-        .send(this, [this, readBack = std::move(readBack)](const ServerAnswer& answer) {
-            const bool read = oneQuestionArrived(answer);
-            if (readBack) readBack(read);
-        });
+        .send(this,
+              [this, readBack = std::move(readBack), sent = readings_.sending(questionId)](const ServerAnswer& answer) {
+                  const bool read = oneQuestionArrived(answer, sent);
+                  if (readBack) readBack(read);
+              });
 }
 
-bool YVChengJiJieXiViewController::oneQuestionArrived(const ServerAnswer& answer) {
+bool YVChengJiJieXiViewController::oneQuestionArrived(const ServerAnswer& answer, const ReadingOrder::Ticket& sent) {
     if (!answer) return false;
+    // Sent before a newer change was answered: the list holds the newer already.
+    if (!readings_.take(sent)) return true;
     auto fresh = YVXingCeDetail::withDict(answer->data());
     auto taken = list_.takeFresh(fresh);
     pager_->reloadData();
@@ -250,6 +253,7 @@ bool YVChengJiJieXiViewController::oneQuestionArrived(const ServerAnswer& answer
 
 void YVChengJiJieXiViewController::studyRecordChanged(const std::string& questionId,
                                                       const YVStudyRecordChange& change) {
+    if (change.accepted()) readings_.changeAnswered(questionId);
     // The report's records are these: what it shows when opened again agrees.
     if (!list_.takeChange(questionId, change)) return;
     pager_->reloadData();

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "exam/YVAnalysisList.h"
 #include "platform/ui/Button.h"
@@ -92,9 +93,12 @@ private:
     void buildBar(double top, double width);
     void setIcons(const YVXingCeDetailPtr& question);
     void setToggleFace();
-    bool oneQuestionArrived(const ServerAnswer& answer);
+    bool oneQuestionArrived(const ServerAnswer& answer, const ReadingOrder::Ticket& sent);
 
     YVAnalysisList list_;
+    // A question read again after a newer change of its note or favourite
+    // was answered is older than what the list holds, and is dropped.
+    ReadingOrder readings_;
     std::shared_ptr<YVQuestionActions> actions_;
     std::shared_ptr<ui::Label> emptyLabel_;
     std::shared_ptr<YVQuestionPager> pager_;

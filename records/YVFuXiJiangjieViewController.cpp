@@ -57,10 +57,16 @@ void YVFuXiJiangjieViewController::loadData() {
     if (practiseItem) practiseItem->enabled = false;
     ServerRequest{"resolve/get", fnd::Dictionary{{"reqId", readId_}, {"reqType", readType_}},
                   ServerRequest::Road::OldStyle, ServerRequest::Data::Dictionary}
-        .send(this, &YVFuXiJiangjieViewController::lessonArrived);
+        .send(this, [this, sent = readingSent()](const ServerAnswer& answer) { lessonArrived(answer, sent); });
 }
 
-void YVFuXiJiangjieViewController::lessonArrived(const ServerAnswer& answer) {
+void YVFuXiJiangjieViewController::lessonArrived(const ServerAnswer& answer, const ReadingOrder::Ticket& sent) {
+    if (answer && !takesReading(sent)) {
+        // Older than what the page shows: it stays as the newer answer left it.
+        if (detail && practiseItem) practiseItem->enabled = true;
+        itemReadAgain(true);
+        return;
+    }
     if (!answer) {
         // A transport failure changes nothing; a refused first reading leaves
         // nothing to show, a refused later one the lesson shown.

@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    void lessonArrived(const ServerAnswer& answer);
+    void lessonArrived(const ServerAnswer& answer, const ReadingOrder::Ticket& sent);
     // Later readings name the lesson by its id.
     void nameTheLessonItself();
     void showEmpty();

@@ -47,19 +47,22 @@ void YVFuXiNoteDetailViewController::loadData() {
     if (lessonsItem) lessonsItem->enabled = false;
     ServerRequest{"question/getOne", fnd::Dictionary{{"questionId", questionId}}, ServerRequest::Road::OldStyle,
                   ServerRequest::Data::Dictionary}
-        .send(this, &YVFuXiNoteDetailViewController::questionArrived);
+        .send(this, [this, sent = readingSent()](const ServerAnswer& answer) { questionArrived(answer, sent); });
 }
 
-void YVFuXiNoteDetailViewController::questionArrived(const ServerAnswer& answer) {
+void YVFuXiNoteDetailViewController::questionArrived(const ServerAnswer& answer, const ReadingOrder::Ticket& sent) {
     // A refusal leaves the page as it was (the request helper has had its
-    // say on the code); a transport failure was logged.
-    if (answer) {
+    // say on the code); a transport failure was logged. A reading older than
+    // what the page shows leaves it as it is too.
+    const bool older = answer && !takesReading(sent);
+    if (answer && !older) {
         detail = YVXingCeDetail::withDict(answer->data());
         createUI();
     } else if (detail && lessonsItem) {
         // The page shown stays, and so does its way to the lessons.
         lessonsItem->enabled = true;
     }
+    if (older && lessonsItem) lessonsItem->enabled = true;
     itemReadAgain(answer.ok());
 }
 

@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    void questionArrived(const ServerAnswer& answer);
+    void questionArrived(const ServerAnswer& answer, const ReadingOrder::Ticket& sent);
     void removePage();
     YVQuestionActions::Item item() const override;
     YVQuestionActions::Comeback comeback() override;

@@ -249,33 +249,28 @@ void YVKaoDianJiangJieDetailViewController::favouriteTapped(const YVLessonList::
         readLessonFirst(lesson, YVQuestionActions::kFavouriteNotRead, [this, lesson] { favouriteTapped(lesson); });
         return;
     }
-    using Pass = OneSendAtATime::PassPtr;
     actions_->favourite(item, comeback(), navigationController(), [this, &item](bool cancel) {
-        actions_->sendFavourite(item, fnd::bindToOwner<const ServerAnswer&, Pass>(
-                                          this, [this, cancel, id = item.id](const ServerAnswer& answer, Pass pass) {
-                                              favouriteAnswered(answer, cancel, id, std::move(pass));
-                                          }));
+        actions_->sendFavourite(
+            item, fnd::bindToOwner<const ServerAnswer&>(this, [this, cancel, id = item.id](const ServerAnswer& answer) {
+                favouriteAnswered(answer, cancel, id);
+            }));
     });
 }
 
 void YVKaoDianJiangJieDetailViewController::favouriteAnswered(const ServerAnswer& answer, bool cancel,
-                                                              const std::string& lessonId,
-                                                              OneSendAtATime::PassPtr pass) {
+                                                              const std::string& lessonId) {
     const bool accepted = YVQuestionActions::favouriteAccepted(answer);
     if (accepted) ui::StatusHUD::showSuccessWithStatus(cancel ? "取消收藏！" : answer->respDesc());
     auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
     if (!change) return;
-    // The answer decides the lesson's star, whatever becomes of the reading.
+    // The answer decides the lesson's star, whatever becomes of the reading;
+    // a reading sent before it is dropped when it lands later.
     studyRecordChanged(lessonId, *change);
     // An accepted cancel leaves nothing to read; an add is read again by its
-    // new favourite record, a refusal by the lesson's id. The pass rides with
-    // the reading: one sent before a second favourite must not land after it.
+    // new favourite record, a refusal by the lesson's id.
     if (!change->readAgain || (accepted && cancel)) return;
     const bool byRecord = accepted && !change->id.empty();
-    loadOneQuestion(byRecord ? change->id : lessonId, byRecord ? "1" : YVStudyRecordOpener::kLessonReqType,
-                    [pass = std::move(pass)](bool) {
-                        if (pass) pass->land();
-                    });
+    loadOneQuestion(byRecord ? change->id : lessonId, byRecord ? "1" : YVStudyRecordOpener::kLessonReqType);
 }
 
 void YVKaoDianJiangJieDetailViewController::readLessonFirst(const YVLessonList::Lesson& lesson, const char* notRead,
@@ -293,6 +288,7 @@ void YVKaoDianJiangJieDetailViewController::readLessonFirst(const YVLessonList::
 
 void YVKaoDianJiangJieDetailViewController::studyRecordChanged(const std::string& lessonId,
                                                                const YVStudyRecordChange& change) {
+    if (change.accepted()) readings_.changeAnswered(lessonKey(fnd::Value(lessonId)));
     const long index = YVLessonList::indexOfLesson(data, fnd::Value(lessonId));
     if (index < 0) return;
     data[index]->takeChange(change);
@@ -306,15 +302,22 @@ void YVKaoDianJiangJieDetailViewController::loadOneQuestion(const std::string& r
 void YVKaoDianJiangJieDetailViewController::loadOneQuestion(const std::string& reqId, const std::string& reqType,
                                                             std::function<void(bool read)> readBack) {
     auto self = this->self<YVKaoDianJiangJieDetailViewController>();
+    // Read by a favourite record or by the lesson: the lesson is known from
+    // the reply, and the reading's time decides whether it is taken.
     ServerRequest{"resolve/get", fnd::Dictionary{{"reqId", reqId}, {"reqType", reqType}}, ServerRequest::Road::OldStyle,
                   ServerRequest::Data::Dictionary}
-        .send([self, readBack = std::move(readBack)](const ServerAnswer& answer) {
-            const bool read = self->lessonArrived(answer);
+        .send([self, readBack = std::move(readBack), sent = readings_.sending(reqId)](const ServerAnswer& answer) {
+            const bool read = self->lessonArrived(answer, sent);
             if (readBack) readBack(read);
         });
 }
 
-bool YVKaoDianJiangJieDetailViewController::lessonArrived(const ServerAnswer& answer) {
+std::string YVKaoDianJiangJieDetailViewController::lessonKey(const fnd::Value& lessonId) {
+    return std::to_string(lessonId.integerValue());
+}
+
+bool YVKaoDianJiangJieDetailViewController::lessonArrived(const ServerAnswer& answer,
+                                                          const ReadingOrder::Ticket& sent) {
     if (!answer) {
         if (hasReply(answer)) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
         return false;
@@ -323,6 +326,8 @@ bool YVKaoDianJiangJieDetailViewController::lessonArrived(const ServerAnswer& an
     // Only a lesson of this pager takes the news; any other changes nothing.
     const long index = YVLessonList::indexOfLesson(data, fresh->id1);
     if (index < 0) return false;
+    // Sent before a newer change of the lesson was answered: the pager shows the newer already.
+    if (!readings_.take({lessonKey(fresh->id1), sent.sent})) return true;
     data[index]->remember = fresh->remember;
     data[index]->note = fresh->note;
     showLessonAgain(index);

@@ -17,9 +17,11 @@
 // lesson's at once (`studyRecordChanged`, from the bar, the note editor or
 // the folder chooser); the lesson is then read again (`loadOneQuestion`),
 // which updates only the note and favourite of the lesson in the list with
-// its id (one not in the list changes nothing). A favourite request in
-// flight is never sent a second time, nor another favourite until its lesson
-// has been read again. Where an answer did not say (a refusal, no reply),
+// its id (one not in the list changes nothing), unless a newer change of
+// that lesson was answered, or a newer reading of it taken, after it was
+// sent. A favourite request in flight is never sent a second time; the next
+// goes once its answer has come, while the lesson is read again. Where an
+// answer did not say (a refusal, no reply),
 // the lesson's favourite or note may be stale: the next tap reads the lesson
 // first (by its id, request type "3") and acts on what it says.
 #pragma once
@@ -29,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "core/YVOneLessonLoader.h"
 #include "platform/foundation/Value.h"
@@ -113,12 +116,13 @@ private:
     // `readBack` is called once the lesson's answer has been handled: true
     // when a lesson of the list was read.
     void loadOneQuestion(const std::string& reqId, const std::string& reqType, std::function<void(bool read)> readBack);
-    bool lessonArrived(const ServerAnswer& answer);
+    bool lessonArrived(const ServerAnswer& answer, const ReadingOrder::Ticket& sent);
+    // A lesson's name among the readings.
+    static std::string lessonKey(const fnd::Value& lessonId);
     // Reads the lesson on screen first, then runs `then` if it was read and
     // is still on screen; else says `notRead`.
     void readLessonFirst(const YVLessonList::Lesson& lesson, const char* notRead, std::function<void()> then);
-    void favouriteAnswered(const ServerAnswer& answer, bool cancel, const std::string& lessonId,
-                           OneSendAtATime::PassPtr pass);
+    void favouriteAnswered(const ServerAnswer& answer, bool cancel, const std::string& lessonId);
     YVLessonList::Lesson lessonOnScreen() const;
     YVQuestionActions::Item itemOf(const YVLessonList::Lesson& lesson) const;
     YVQuestionActions::Comeback comeback();
@@ -131,4 +135,6 @@ private:
     std::shared_ptr<ui::Control> lianxiControl_;
     std::shared_ptr<YVRecordShare> share_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
+    // Readings of a lesson sent before a newer change of it was answered are dropped.
+    ReadingOrder readings_;
 };

@@ -10,16 +10,18 @@
 // What the server's answer to a favourite or a note left is the item's at
 // once (`studyRecordChanged`): filed under the answer's id, cancelled, the
 // note as sent. A favourite filed or refused makes the screen read its item
-// again (`loadData`), and until that has been handled (`itemReadAgain`) the
-// favourite button sends nothing. Where the answer did not say, the item's
-// favourite or note may be stale: the next tap reads the item first and
-// acts on what it says.
+// again (`loadData`); the buttons stay free meanwhile, and a reading sent
+// before a newer change was answered, or older than one already taken, is
+// dropped when it lands (`readingSent`, `takesReading`). Where the answer
+// did not say, the item's favourite or note may be stale: the next tap
+// reads the item first and acts on what it says.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "core/YVPageDataLoader.h"
 #include "platform/foundation/OwnerBound.h"
@@ -39,6 +41,7 @@ public:
     // at once; an answer about another item changes nothing.
     void studyRecordChanged(const std::string& itemId, const YVStudyRecordChange& change) override {
         if (!detail || fnd::Value(itemId).integerValue() != fnd::Value(item().id).integerValue()) return;
+        if (change.accepted()) readings_.changeAnswered({});
         detail->takeChange(change);
         if (change.aboutTheNote()) createUI();
         else if (bottomView) bottomView->setFavouriteLit(detail->remember && detail->remember->isFavourite());
@@ -67,11 +70,15 @@ protected:
         if (bottomView) bottomView->placeAlongBottom(view());
         share = std::make_shared<YVRecordShare>(this->template weakSelf<ui::ViewController>());
     }
-    // The item read again has been handled, `read` when it arrived: the
-    // favourite button acts again, and a tap that waited for the reading
-    // acts on what it says (or says that it could not be read).
+    // A reading of the item goes out now; whether it may be taken when it
+    // lands (it reflects the latest change, and no newer reading was taken).
+    ReadingOrder::Ticket readingSent() { return readings_.sending({}); }
+    bool takesReading(const ReadingOrder::Ticket& sent) { return readings_.take(sent); }
+    // The item read again has been handled, `read` when the page shows what
+    // the server holds (it arrived, or it was dropped for a newer one): a tap
+    // that waited for the reading acts on what it says (or says that it
+    // could not be read).
     void itemReadAgain(bool read) {
-        favouriteReloading_ = false;
         const Waiting waited = std::exchange(waiting_, Waiting::Nothing);
         if (waited == Waiting::Nothing) return;
         if (!read) {
@@ -106,18 +113,17 @@ private:
     }
 
     void toggleFavourite() {
-        if (!detail || favouriteReloading_ || waiting_ != Waiting::Nothing) return;
+        if (!detail || waiting_ != Waiting::Nothing) return;
         const auto shown = item();
         // Acting on a favourite that may be stale would send what was done already.
         if (shown.favouriteMayBeStale) return readFirst(Waiting::Favourite);
         actions->favourite(shown, comeback(), navigationController(), [this, &shown](bool cancel) {
-            // The favourite's pass lands with the answer: from there on the
-            // flag keeps the button still until the item has been read again.
-            actions->sendFavourite(shown,
-                                   fnd::bindToOwner<const ServerAnswer&, OneSendAtATime::PassPtr>(
-                                       this, [this, cancel, id = shown.id](const ServerAnswer& answer, const auto&) {
-                                           favouriteAnswered(answer, cancel, id);
-                                       }));
+            // The favourite's pass lands with the answer: the button is free
+            // again while the item is read.
+            actions->sendFavourite(shown, fnd::bindToOwner<const ServerAnswer&>(
+                                              this, [this, cancel, id = shown.id](const ServerAnswer& answer) {
+                                                  favouriteAnswered(answer, cancel, id);
+                                              }));
         });
     }
 
@@ -130,7 +136,6 @@ private:
         // An accepted cancel leaves nothing to read; an add is read again for
         // the rest of the new record, a refusal for what the server holds.
         if (!change->readAgain || (accepted && cancel)) return;
-        favouriteReloading_ = true;
         loadData();
     }
 
@@ -140,6 +145,6 @@ private:
         loadData();
     }
 
-    bool favouriteReloading_ = false;
     Waiting waiting_ = Waiting::Nothing;
+    ReadingOrder readings_;
 };

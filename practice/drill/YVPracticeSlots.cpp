@@ -1,5 +1,6 @@
 #include "practice/drill/YVPracticeSlots.h"
 
+#include "core/TextFields.h"
 #include "questions/records/YVXingCeDetail.h"
 
 void YVPracticeSlots::reset(long count) {
@@ -21,12 +22,20 @@ bool YVPracticeSlots::isAnswered(long index) const {
     return record && !record->userChoice.isNil() && !record->userChoice.stringValue().empty();
 }
 
-void YVPracticeSlots::fillPage(long page, const fnd::Value& list) {
+void YVPracticeSlots::fillPage(long page, const fnd::Value& list,
+                               const std::function<bool(const std::string& questionId)>& takesNoteAndFavourite) {
     if (!list.isArray() || page < 1) return;
     long slot = (page - 1) * kPageSize;
     for (const auto& element : list.array()) {
         if (!isSlot(slot)) break;
-        slots_[static_cast<std::size_t>(slot++)] = YVXingCeDetail::withDict(element);
+        auto fresh = YVXingCeDetail::withDict(element);
+        auto& held = slots_[static_cast<std::size_t>(slot++)];
+        const std::string questionId = textfields::textOrEmpty(fresh->questionId);
+        if (takesNoteAndFavourite && !takesNoteAndFavourite(questionId) && held->isQuestion(questionId)) {
+            fresh->remember = held->remember;
+            fresh->note1 = held->note1;
+        }
+        held = std::move(fresh);
     }
 }
 

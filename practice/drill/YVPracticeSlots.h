@@ -7,8 +7,10 @@
 // of page p belongs to slot (p − 1) × 10 + j.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/foundation/Value.h"
@@ -32,8 +34,12 @@ public:
     bool isAnswered(long index) const;
 
     // Puts the records of a page's reply list into their slots; records past
-    // the last slot are dropped. A list that is no list places nothing.
-    void fillPage(long page, const fnd::Value& list);
+    // the last slot are dropped. A list that is no list places nothing. A slot
+    // that holds the same question already keeps its note and favourite when
+    // `takesNoteAndFavourite` says no (the page was asked for before a newer
+    // change of them was answered, or before a newer reading was taken).
+    void fillPage(long page, const fnd::Value& list,
+                  const std::function<bool(const std::string& questionId)>& takesNoteAndFavourite = nullptr);
     // An answer record {"questionId", "userChoice", "isRight", "doTime"}: the
     // slots of that question take its choice, marking and time.
     void recordAnswer(const fnd::Value& answer);

@@ -153,8 +153,9 @@ void YVXingCeLianXiDetailViewController::loadData() {
     long page = currentPage;
     unsigned generation = slotsGeneration_;
     ui::StatusHUD::showWithStatus("加载中", ui::StatusHUD::MaskType::Clear);
-    pageRequest(page).send(
-        this, [this, page, generation](const ServerAnswer& answer) { pageArrived(page, generation, answer); });
+    pageRequest(page).send(this, [this, page, generation, sent = readings_.sending({})](const ServerAnswer& answer) {
+        pageArrived(page, generation, sent, answer);
+    });
 }
 
 ServerRequest YVXingCeLianXiDetailViewController::pageRequest(long page) const {
@@ -163,7 +164,13 @@ ServerRequest YVXingCeLianXiDetailViewController::pageRequest(long page) const {
                          ServerRequest::Road::OldStyle, ServerRequest::Data::Array};
 }
 
-void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generation, const ServerAnswer& answer) {
+bool YVXingCeLianXiDetailViewController::takesNoteAndFavourite(const std::string& questionId,
+                                                               const ReadingOrder::Ticket& sent) {
+    return readings_.take({questionId, sent.sent});
+}
+
+void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generation, const ReadingOrder::Ticket& sent,
+                                                     const ServerAnswer& answer) {
     ui::StatusHUD::dismiss();
     if (generation != slotsGeneration_) return;
     if (!answer) {
@@ -171,7 +178,8 @@ void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generat
         fnd::logWarning("%@ page %ld: %@", questionsPath(), page, error.summary());
         return showLoadFailure(error.refused() ? error.textOr(kLoadFailed) : kLoadFailed);
     }
-    slots.fillPage(page, answer->reply["data"]);
+    slots.fillPage(page, answer->reply["data"],
+                   [this, &sent](const std::string& questionId) { return takesNoteAndFavourite(questionId, sent); });
     // A page that brought no question for the slot shown would leave it blank.
     if (YVPracticeSlots::pageOfSlot(currentIndexRow) == page && !slots.isLoaded(currentIndexRow)) {
         fnd::logWarning("%@ page %ld: no question for slot %ld", questionsPath(), page, currentIndexRow);
@@ -187,8 +195,11 @@ void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generat
 
 void YVXingCeLianXiDetailViewController::loadNextPageDataWithNextPage(long page) {
     unsigned generation = slotsGeneration_;
-    pageRequest(page).send(this, [this, page, generation](const ServerAnswer& answer) {
-        if (generation == slotsGeneration_ && answer) slots.fillPage(page, answer->reply["data"]);
+    pageRequest(page).send(this, [this, page, generation, sent = readings_.sending({})](const ServerAnswer& answer) {
+        if (generation != slotsGeneration_ || !answer) return;
+        slots.fillPage(page, answer->reply["data"], [this, &sent](const std::string& questionId) {
+            return takesNoteAndFavourite(questionId, sent);
+        });
     });
 }
 
@@ -261,14 +272,18 @@ void YVXingCeLianXiDetailViewController::loadOneQuestion(const std::string& ques
 void YVXingCeLianXiDetailViewController::loadOneQuestion(const std::string& questionId,
                                                          std::function<void(bool read)> readBack) {
     YVOneQuestionRequest::make(questionId)
-        .send(this, [this, readBack = std::move(readBack)](const ServerAnswer& answer) {
-            const bool read = oneQuestionArrived(answer);
-            if (readBack) readBack(read);
-        });
+        .send(this,
+              [this, readBack = std::move(readBack), sent = readings_.sending(questionId)](const ServerAnswer& answer) {
+                  const bool read = oneQuestionArrived(answer, sent);
+                  if (readBack) readBack(read);
+              });
 }
 
-bool YVXingCeLianXiDetailViewController::oneQuestionArrived(const ServerAnswer& answer) {
+bool YVXingCeLianXiDetailViewController::oneQuestionArrived(const ServerAnswer& answer,
+                                                            const ReadingOrder::Ticket& sent) {
     if (!answer) return false;
+    // Sent before a newer change was answered: the slots show the newer already.
+    if (!readings_.take(sent)) return true;
     auto fresh = YVXingCeDetail::withDict(answer->data());
     auto first = slots.refreshNoteAndFavourite(*fresh);
     pager_->reloadData();
@@ -278,6 +293,7 @@ bool YVXingCeLianXiDetailViewController::oneQuestionArrived(const ServerAnswer& 
 
 void YVXingCeLianXiDetailViewController::studyRecordChanged(const std::string& questionId,
                                                             const YVStudyRecordChange& change) {
+    if (change.accepted()) readings_.changeAnswered(questionId);
     if (!slots.takeChange(questionId, change)) return;
     pager_->reloadData();
     tubiaoShowWithIndex(currentIndexRow);

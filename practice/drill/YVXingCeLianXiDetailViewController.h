@@ -34,6 +34,7 @@
 #include <string>
 
 #include "core/PracticeRunPage.h"
+#include "core/ReadingOrder.h"
 #include "core/ServerRequest.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/BarButtonItem.h"
@@ -184,8 +185,10 @@ private:
     void loadData();
     // `generation`: the slots' numbering when the page was asked for.
     ServerRequest pageRequest(long page) const;
-    void pageArrived(long page, unsigned generation, const ServerAnswer& answer);
-    bool oneQuestionArrived(const ServerAnswer& answer);
+    void pageArrived(long page, unsigned generation, const ReadingOrder::Ticket& sent, const ServerAnswer& answer);
+    bool oneQuestionArrived(const ServerAnswer& answer, const ReadingOrder::Ticket& sent);
+    // Whether the question's note and favourite of a page asked for at `sent` are taken.
+    bool takesNoteAndFavourite(const std::string& questionId, const ReadingOrder::Ticket& sent);
     void loadNextPageDataWithNextPage(long page);
     void savePosition();
     void makeToolbar();
@@ -201,6 +204,9 @@ private:
     // Grows when a removal renumbers the slots: a page asked for before
     // holds the old numbering and is dropped.
     unsigned slotsGeneration_ = 0;
+    // Readings of a question's note and favourite (one question again, or a
+    // page) that landed after a newer change of them was answered are dropped.
+    ReadingOrder readings_;
     std::shared_ptr<YVProgressPanel> progressPanel_;
     std::shared_ptr<YVPracticeRun> run_;
     std::shared_ptr<YVLoadFailureView> failureView_;

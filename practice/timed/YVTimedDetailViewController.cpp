@@ -374,13 +374,16 @@ void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId)
 void YVTimedDetailViewController::loadOneQuestion(const std::string& questionId,
                                                   std::function<void(bool read)> readBack) {
     YVOneQuestionRequest::make(questionId)
-        .send(this, [this, readBack = std::move(readBack)](const ServerAnswer& answer) {
-            const bool read = oneQuestionAnswered(answer);
-            if (readBack) readBack(read);
-        });
+        .send(this,
+              [this, readBack = std::move(readBack), sent = readings_.sending(questionId)](const ServerAnswer& answer) {
+                  const bool read = oneQuestionAnswered(answer, sent);
+                  if (readBack) readBack(read);
+              });
 }
 
-bool YVTimedDetailViewController::oneQuestionAnswered(const ServerAnswer& answer) {
+bool YVTimedDetailViewController::oneQuestionAnswered(const ServerAnswer& answer, const ReadingOrder::Ticket& sent) {
+    // Sent before a newer change was answered: the screen shows the newer already.
+    if (answer && !readings_.take(sent)) return true;
     if (answer) return oneQuestionArrived(answer->data());
     sayNotLoaded("question/getOne", answer.error(), oneQuestionFailureText());
     return false;
@@ -406,6 +409,7 @@ bool YVTimedDetailViewController::oneQuestionArrived(const fnd::Value& fresh) {
 }
 
 void YVTimedDetailViewController::studyRecordChanged(const std::string& questionId, const YVStudyRecordChange& change) {
+    if (change.accepted()) readings_.changeAnswered(questionId);
     const long index = indexOfQuestion(questionId);
     if (index < 0) return;
     data[static_cast<std::size_t>(index)]->takeChange(change);

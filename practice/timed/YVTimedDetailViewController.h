@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "core/QXCountdownScreen.h"
+#include "core/ReadingOrder.h"
 #include "core/ServerRequest.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Timer.h"
@@ -261,7 +262,7 @@ private:
     ui::ViewPtr makePage(long row, const std::shared_ptr<ui::ScrollView>& holder);
     // Where the pages record their picks: the subject's saved-paper store.
     std::shared_ptr<AnswerSink> answerSink();
-    bool oneQuestionAnswered(const ServerAnswer& answer);
+    bool oneQuestionAnswered(const ServerAnswer& answer, const ReadingOrder::Ticket& sent);
     bool oneQuestionArrived(const fnd::Value& question);
     // The place of the question of that id in `data`; -1 when the attempt holds none.
     long indexOfQuestion(const std::string& questionId) const;
@@ -278,6 +279,9 @@ private:
     std::shared_ptr<ui::Control> moreView_;
     std::shared_ptr<YVButtonBar> morePanel_;
     std::shared_ptr<UnsavedProgressLine> unsavedLine_;
+    // A question read again after a newer change of its note or favourite
+    // was answered is older than what the screen shows, and is dropped.
+    ReadingOrder readings_;
     // The exit question while it is open.
     std::weak_ptr<ui::AlertView> backAlert_;
 };

@@ -217,8 +217,7 @@ void YVQuestionActions::sendHostFavourite(const std::shared_ptr<YVQuestionAction
     if (showsProgress) ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
     std::weak_ptr<YVQuestionActionsHost> weakHost = host;
     // The texts show even when the screen has gone; only the record needs it.
-    sendFavourite(item, [weakHost, questionId = item.id, cancel, showsProgress](const ServerAnswer& answer,
-                                                                                OneSendAtATime::PassPtr pass) {
+    sendFavourite(item, [weakHost, questionId = item.id, cancel, showsProgress](const ServerAnswer& answer) {
         if (answer) {
             ui::StatusHUD::showSuccessWithStatus(cancel ? "取消收藏！" : answer->respDesc());
         } else if (hasReply(answer)) {
@@ -229,14 +228,10 @@ void YVQuestionActions::sendHostFavourite(const std::shared_ptr<YVQuestionAction
         auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
         auto host = weakHost.lock();
         if (!change || !host) return;
-        // The answer decides the star, whatever becomes of the reading.
+        // The answer decides the star, whatever becomes of the reading; the
+        // host drops a reading sent before this answer when it lands later.
         host->studyRecordChanged(questionId, *change);
-        if (!change->readAgain) return;
-        // The pass rides with the reading: one sent before a second favourite
-        // must not land after it with what the server held before.
-        host->loadOneQuestion(questionId, [pass](bool) {
-            if (pass) pass->land();
-        });
+        if (change->readAgain) host->loadOneQuestion(questionId);
     });
 }
 
@@ -253,9 +248,11 @@ bool YVQuestionActions::sendFavourite(const Item& item, FavouriteDone done) {
     auto pass = favourites_.take();
     if (!pass) return false;
     // The answer reaches `done` whether or not these actions still live: a
-    // screen that wants it only while it lives binds it to itself.
+    // screen that wants it only while it lives binds it to itself. The next
+    // favourite may go once this answer has come; the reading again that
+    // follows holds nothing.
     ServerRequest{"remember/addOrCancelReme", favouriteParameters(item), ServerRequest::Road::OldStyle}.send(
-        OneSendAtATime::handingOn<const ServerAnswer&>(std::move(pass), std::move(done)));
+        OneSendAtATime::landing<const ServerAnswer&>(std::move(pass), std::move(done)));
     return true;
 }
 

@@ -26,9 +26,10 @@
 // A favourite and a removal from the wrong-question book go one at a time:
 // while one is out, a tap on its button sends nothing (its request would
 // act on the record as it was before the first: a second add or cancel is
-// refused, a second removal of the same question too). A favourite stays
-// out until its question has been read again, so that no reading sent
-// before a second favourite lands after it.
+// refused, a second removal of the same question too). Once its answer has
+// come the button is free again, while the question is read again: the
+// host drops a reading that lands after a newer change was answered
+// (`ReadingOrder`), so the tap acts on what the last answer said.
 #pragma once
 
 #include <functional>
@@ -163,12 +164,9 @@ public:
     // ("questionId" or, for a lesson, "resolveId") with an empty
     // "favoriteId" (the default folder); a cancel names it as "questionId"
     // and the favourite record as "id". `done` gets the answer, a refusal
-    // and a transport failure included, and the favourite's pass, still out:
-    // a screen that reads the item again after an accepted favourite keeps
-    // the pass until that read has been handled (or let go), and the next
-    // favourite goes once it lands; a pass `done` does not keep lands as it
-    // returns. False when nothing was sent (one is out).
-    using FavouriteDone = std::function<void(const ServerAnswer&, OneSendAtATime::PassPtr)>;
+    // and a transport failure included; the next favourite may go from
+    // then on. False when nothing was sent (one is out).
+    using FavouriteDone = std::function<void(const ServerAnswer&)>;
     bool sendFavourite(const Item& item, FavouriteDone done);
     bool favouriteInFlight() const { return favourites_.isOut(); }
     // The request's "data" object, keys in a fixed order.

@@ -7,7 +7,9 @@
 // The actions never edit a question record themselves: the host takes what
 // an answer left (`studyRecordChanged`, its favourite or note) and reads the
 // question again (`loadOneQuestion`), as the note editor and the folder
-// chooser have it do too.
+// chooser have it do too. The host takes a reading only when it reflects
+// the question's latest accepted change (`ReadingOrder`): one sent before a
+// newer change was answered lands late with what the server held before.
 #pragma once
 
 #include <functional>
@@ -40,9 +42,11 @@ public:
     using YVOneQuestionLoader::loadOneQuestion;
     // Reads the question again as `loadOneQuestion(questionId)` does and calls
     // `readBack` once the answer has been handled, whatever it was: true when
-    // the question was read and taken. A read whose callback is let go
-    // without running (the screen gone, the reply never handed back) lets
-    // `readBack` go uncalled with it: the actions' favourite waits on it,
-    // and what it holds must go then.
+    // the screen's record is now as the server holds it (the question was
+    // read and taken, or the reading was dropped because a newer change's
+    // answer or a newer reading is shown already). A read whose callback is
+    // let go without running (the screen gone, the reply never handed back)
+    // lets `readBack` go uncalled with it: the actions' reading first waits
+    // on it, and what it holds must go then.
     virtual void loadOneQuestion(const std::string& questionId, std::function<void(bool read)> readBack) = 0;
 };

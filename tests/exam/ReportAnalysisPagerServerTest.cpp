@@ -83,28 +83,31 @@ TEST_F(ReportAnalysisPagerServerTest, AFavouriteIsFiledAndDroppedAsAReportAnalys
     driver.step(3);
 }
 
-// Until the question has been read again after the cancel, a tap sends
-// nothing: that reading, landing after a second favourite's answer, would
-// put back what the server held before it. Once it has been read, 收藏 files
-// the question anew.
-TEST_F(ReportAnalysisPagerServerTest, ATapWhileTheQuestionIsReadAgainSendsNothing) {
+// 收藏 is free while the question is read again after a favourite: the
+// cancel goes at once, and the filing's reading, let go after the cancel was
+// answered, holds what the server had before the cancel. It changes
+// nothing: taken, it would light the star of a favourite that is gone, and
+// the next tap would cancel it again ("收藏不存在").
+TEST_F(ReportAnalysisPagerServerTest, AFilingsReadingThatLandsAfterTheCancelLeavesTheStarOut) {
     auto pager = openPager(false);
     ASSERT_TRUE(pager);
-    ASSERT_TRUE(driver.tapText("收藏"));
-    ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) && networkIdle(); }));
     const std::size_t reads = requestCount("question/getOne");
     holdNextReplies(server(), "question/getOne", {SampleReply::slow(0)});
     ASSERT_TRUE(driver.tapText("收藏"));
     ASSERT_TRUE(serverReaches([&] { return requestCount("question/getOne") == reads + 1; }));
+    ASSERT_TRUE(runUntil([&] { return favouriteShown(pager); }));
     ASSERT_TRUE(driver.tapText("收藏"));
-    EXPECT_EQ(ServerRequest::inFlight(), 1) << "only the question read again";
+    ASSERT_TRUE(runUntil([&] { return !favouriteShown(pager) && ServerRequest::inFlight() == 1; }))
+        << "cancelled and read again while the filing's reading is out";
 
     ASSERT_EQ(releaseHeld(server(), "question/getOne"), 1);
-    ASSERT_TRUE(runUntil([&] { return !favouriteShown(pager) && networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 2u) << "filed, cancelled once";
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    EXPECT_FALSE(favouriteShown(pager));
     ASSERT_TRUE(driver.tapText("收藏"));
     ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) && networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 3u);
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 3u) << "filed, cancelled, filed anew";
+    const fnd::Value favourites = server().requests("remember/addOrCancelReme");
+    EXPECT_FALSE(favourites.array().back()["data"].dictionary().contains("id")) << "an add, not a cancel";
     driver.step(3);
 }
 

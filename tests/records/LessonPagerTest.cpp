@@ -439,22 +439,30 @@ TEST_F(LessonPagerTest, AFavouriteInFlightIsNotSentAgain) {
     EXPECT_EQ(statusKind(), ui::StatusHUD::Kind::Success) << "not the server's refusal of a second add";
 }
 
-// Filed, the lesson is read again: a tap meanwhile sends nothing, as that
-// reading, landing after a second favourite's answer, would put back what
-// the server held before it.
-TEST_F(LessonPagerTest, ATapWhileTheFiledLessonIsReadAgainSendsNothing) {
+// Filed, the lesson is read again: a tap meanwhile cancels the favourite at
+// once, as the filing's answer left it. The filing's reading, let go after
+// the cancel was answered, holds what the server had before the cancel and
+// changes nothing (taken, it would light the star of a favourite that is
+// gone, and the next tap would cancel it again: "收藏不存在").
+TEST_F(LessonPagerTest, AFilingsReadingThatLandsAfterTheCancelLeavesTheStarOut) {
     auto pager = open();
     ASSERT_TRUE(pager);
     const std::size_t reads = requestCount("resolve/get");
     qd::test::holdNextReplies(server(), "resolve/get", {SampleReply::slow(0)});
     tapBar(*pager, YVRecordBar::kFavouriteTag);
     ASSERT_TRUE(serverReaches([&] { return requestCount("resolve/get") == reads + 1; }));
+    ASSERT_TRUE(runUntil([&] { return pager->bottomView()->isFavouriteLit(); }));
     tapBar(*pager, YVRecordBar::kFavouriteTag);
-    EXPECT_EQ(ServerRequest::inFlight(), 1) << "only the lesson read again";
+    ASSERT_TRUE(runUntil([&] { return !pager->bottomView()->isFavouriteLit() && ServerRequest::inFlight() == 1; }))
+        << "cancelled while the filing's reading is out";
 
     ASSERT_EQ(qd::test::releaseHeld(server(), "resolve/get"), 1);
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    EXPECT_FALSE(pager->bottomView()->isFavouriteLit());
+    tapBar(*pager, YVRecordBar::kFavouriteTag);
     ASSERT_TRUE(runUntil([&] { return pager->bottomView()->isFavouriteLit() && networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 1u);
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 3u) << "filed, cancelled, filed anew";
+    EXPECT_NE(status(), "收藏不存在");
 }
 
 // A refusal may show the star stale (the lesson filed elsewhere): the lesson

@@ -22,6 +22,7 @@
 #include "records/YVFuXiNoteDetailViewController.h"
 #include "records/YVKaoDianJiangJieDetailViewController.h"
 #include "records/YVNotesViewController.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/records/RecordScreenTest.h"
 
 namespace qd::test {
@@ -266,18 +267,30 @@ TEST_F(NoteDetailTest, AFavouriteIsAddedWithAReloadAndCancelledAtOnce) {
     EXPECT_FALSE(ui::StatusHUD::isVisible());
 }
 
-TEST_F(NoteDetailTest, WhileAnAddedFavouriteIsReadBackASecondTapSendsNothing) {
+// While an added favourite is read back the button is free: a tap cancels
+// it at once, and the add's reading, let go after the cancel was answered,
+// changes nothing (taken, it would light the star of a favourite that is
+// gone, and the next tap would cancel it again: "收藏不存在").
+TEST_F(NoteDetailTest, AnAddsReadingThatLandsAfterTheCancelLeavesTheStarOut) {
     auto screen = open();
     ASSERT_TRUE(screen);
     const std::size_t asked = requestCount("question/getOne");
-    server().setNextReply("question/getOne", SampleReply::slow(1));
+    qd::test::holdNextReplies(server(), "question/getOne", {SampleReply::slow(0)});
     ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
-    ASSERT_TRUE(runUntil([&] { return requestCount("question/getOne") == asked + 1; }));
+    ASSERT_TRUE(serverReaches([&] { return requestCount("question/getOne") == asked + 1; }));
+    ASSERT_TRUE(runUntil([&] { return screen->bottomView->isFavouriteLit(); }));
     ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
+    ASSERT_TRUE(runUntil([&] { return !screen->bottomView->isFavouriteLit() && ServerRequest::inFlight() == 1; }))
+        << "cancelled while the add's reading is out";
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "question/getOne"), 1);
     ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 1u);
-    EXPECT_TRUE(screen->bottomView->isFavouriteLit());
-    EXPECT_FALSE(ui::StatusHUD::isVisible()) << "no refusal of a second add";
+    EXPECT_FALSE(screen->bottomView->isFavouriteLit());
+    EXPECT_TRUE(recordsOfDemo("favourites")[kQuestionId].isNil());
+    ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
+    ASSERT_TRUE(runUntil([&] { return requestCount("remember/addOrCancelReme") == 3u && networkIdle(); }));
+    EXPECT_TRUE(screen->bottomView->isFavouriteLit()) << "filed anew";
+    EXPECT_FALSE(recordsOfDemo("favourites")[kQuestionId].isNil());
 }
 
 // A refusal shows the page's favourite was stale: the question is read

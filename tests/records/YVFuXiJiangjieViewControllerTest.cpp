@@ -21,6 +21,7 @@
 #include "records/YVFuXiJiangjieViewController.h"
 #include "records/YVNotesViewController.h"
 #include "shell/YVKongView.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/records/RecordScreenTest.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ScriptAnswer.h"
@@ -227,31 +228,45 @@ TEST_F(LessonPageTest, ARefusedFavouriteShowsTheServersWordAndReadsTheLessonAgai
 }
 
 TEST_F(LessonPageTest, ASecondTapWhileAFavouriteIsOutSendsNothing) {
-    // The second tap comes while the add is out, or once it was accepted
-    // while the page reads the lesson again (the record not yet a favourite).
-    for (const char* slowPath : {"remember/addOrCancelReme", "resolve/get"}) {
-        SCOPED_TRACE(slowPath);
-        auto page = openLesson();
-        ASSERT_TRUE(page);
-        const std::size_t adds = requestCount("remember/addOrCancelReme");
-        const std::size_t reads = requestCount("resolve/get");
-        // Held long enough that the second tap surely comes while it is out,
-        // however busy the machine (the first second once went by before it).
-        server().setNextReply(slowPath, SampleReply::slow(qd::test::patience()));
-        ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
-        ASSERT_TRUE(
-            runUntil([&] { return requestCount(slowPath) > (std::string(slowPath) == "resolve/get" ? reads : adds); }));
-        ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
-        ASSERT_TRUE(runUntil([&] { return requestCount("resolve/get") == reads + 1 && networkIdle(); }));
-        EXPECT_EQ(requestCount("remember/addOrCancelReme"), adds + 1);
-        EXPECT_TRUE(page->bottomView->isFavouriteLit());
-        // Once the page shows the favourite, the button cancels it.
-        tapBar("barFavourite");
-        EXPECT_EQ(requestCount("remember/addOrCancelReme"), adds + 2);
-        EXPECT_FALSE(page->bottomView->isFavouriteLit());
-        navigation()->popViewControllerAnimated(false);
-        driver.step(1);
-    }
+    auto page = openLesson();
+    ASSERT_TRUE(page);
+    qd::test::holdNextReplies(server(), "remember/addOrCancelReme", {SampleReply::slow(0)});
+    ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
+    ASSERT_TRUE(serverReaches([&] { return requestCount("remember/addOrCancelReme") == 1; }));
+    ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
+    ASSERT_EQ(qd::test::releaseHeld(server(), "remember/addOrCancelReme"), 1);
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 1u);
+    EXPECT_TRUE(page->bottomView->isFavouriteLit());
+    // Once the page shows the favourite, the button cancels it.
+    tapBar("barFavourite");
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 2u);
+    EXPECT_FALSE(page->bottomView->isFavouriteLit());
+}
+
+// While an added favourite's lesson is read again the button is free: a tap
+// cancels it at once, and the add's reading, let go after the cancel was
+// answered, changes nothing (taken, it would light the star of a favourite
+// that is gone, and the next tap would cancel it again: "收藏不存在").
+TEST_F(LessonPageTest, AnAddsReadingThatLandsAfterTheCancelLeavesTheStarOut) {
+    auto page = openLesson();
+    ASSERT_TRUE(page);
+    const std::size_t reads = requestCount("resolve/get");
+    qd::test::holdNextReplies(server(), "resolve/get", {SampleReply::slow(0)});
+    ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
+    ASSERT_TRUE(serverReaches([&] { return requestCount("resolve/get") == reads + 1; }));
+    ASSERT_TRUE(runUntil([&] { return page->bottomView->isFavouriteLit(); }));
+    ASSERT_TRUE(driver.tapIdentifier("barFavourite"));
+    ASSERT_TRUE(runUntil([&] { return !page->bottomView->isFavouriteLit() && ServerRequest::inFlight() == 1; }))
+        << "cancelled while the add's reading is out";
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "resolve/get"), 1);
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    EXPECT_FALSE(page->bottomView->isFavouriteLit());
+    EXPECT_TRUE(favouriteOf(kLessonId).isNil());
+    tapBar("barFavourite");
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 3u);
+    EXPECT_TRUE(page->bottomView->isFavouriteLit()) << "filed anew";
 }
 
 TEST_F(LessonPageTest, WithFolderChoiceOnTheFavouriteGoesThroughTheChooser) {

@@ -1,10 +1,14 @@
 // The question screens' 收藏 against the sample server while the question is
-// read again after a favourite: the server has taken the cancel, and a
-// favourite sent before "question/getOne" has been answered could see that
-// reading land after its own answer with the question as it was before it
-// (a favourite again, the next tap a cancel refused: "收藏不存在"). The tap
-// sends nothing; once the question has been read again, 收藏 files it anew.
+// read again after a favourite: 收藏 is free once the favourite's answer has
+// come, and a tap acts on what that answer said. The reading after the
+// first favourite, sent before the second one was answered, holds what the
+// server had before the second: let go after it, it changes nothing (taken,
+// it would turn the star back, and the next tap would send the second
+// favourite's change again: a cancel refused "收藏不存在", or a question
+// filed twice).
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/practice/toolbar/FavouriteButtons.h"
 #include "tests/questions/toolbar/ToolbarTest.h"
@@ -14,61 +18,75 @@ namespace {
 
 using qd::test::SampleReply;
 
-class FavouriteReadBackTest : public qd::test::ToolbarTest {
+enum class Screen { Practice, Test, Paper };
+
+struct ReadBackCase {
+    const char* name;
+    Screen screen;
+    // The question is a favourite before the first tap (cancelled, then
+    // filed again), else not (filed, then cancelled).
+    bool filedFirst;
+};
+
+class FavouriteReadBackTest : public qd::test::ToolbarTest, public ::testing::WithParamInterface<ReadBackCase> {
 protected:
     template <class Screen>
-    std::shared_ptr<ui::View> favouriteButton(Screen& screen) {
-        return qd::test::favouriteButton(driver, screen);
-    }
-
-    template <class Screen>
-    void cancelReadBackThenFileAgain(Screen& screen) {
+    void secondFavouriteWhileTheFirstIsReadAgain(Screen& screen, bool filedFirst) {
         auto shownIsFavourite = [&] {
             auto record = screen.questionOnScreen();
             return record && YVQuestionActions::isFavourite(*record);
         };
+        auto tap = [&] { ASSERT_TRUE(driver.tap(qd::test::favouriteButton(driver, screen))); };
         // The screens share the bank's questions: one may be a favourite already.
-        if (!shownIsFavourite()) {
-            ASSERT_TRUE(driver.tap(favouriteButton(screen)));
-            ASSERT_TRUE(runUntil([&] { return shownIsFavourite() && networkIdle(); })) << "filed and read again";
+        if (shownIsFavourite() != filedFirst) {
+            tap();
+            ASSERT_TRUE(runUntil([&] { return shownIsFavourite() == filedFirst && networkIdle(); }));
         }
 
         const std::size_t sent = requestCount("remember/addOrCancelReme");
         const std::size_t reads = requestCount("question/getOne");
         qd::test::holdNextReplies(server(), "question/getOne", {SampleReply::slow(0)});
-        ASSERT_TRUE(driver.tap(favouriteButton(screen)));
+        tap();
         ASSERT_TRUE(serverReaches([&] { return requestCount("question/getOne") == reads + 1; }))
-            << "the cancel answered, the question being read again";
-        ASSERT_TRUE(driver.tap(favouriteButton(screen)));
-        EXPECT_EQ(ServerRequest::inFlight(), 1) << "only the question read again";
+            << "the first favourite answered, the question being read again";
+        ASSERT_TRUE(runUntil([&] { return shownIsFavourite() != filedFirst; })) << "the first answer's star";
+        tap();
+        ASSERT_TRUE(runUntil([&] {
+            return requestCount("remember/addOrCancelReme") == sent + 2 && shownIsFavourite() == filedFirst &&
+                   ServerRequest::inFlight() == 1;
+        })) << "the second favourite went and was answered while the first reading is out";
 
         ASSERT_EQ(qd::test::releaseHeld(server(), "question/getOne"), 1);
-        ASSERT_TRUE(runUntil([&] { return !shownIsFavourite() && networkIdle(); }));
-        EXPECT_EQ(requestCount("remember/addOrCancelReme"), sent + 1) << "one cancel";
-        EXPECT_NE(status(), "收藏不存在");
+        ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+        EXPECT_EQ(shownIsFavourite(), filedFirst) << "the late reading changed nothing";
+        EXPECT_EQ(qd::test::favouriteLit(screen), filedFirst);
 
-        ASSERT_TRUE(driver.tap(favouriteButton(screen)));
-        ASSERT_TRUE(runUntil([&] { return shownIsFavourite() && networkIdle(); })) << "filed anew";
-        EXPECT_EQ(requestCount("remember/addOrCancelReme"), sent + 2);
+        // The next tap follows the second answer: the opposite change, accepted.
+        tap();
+        ASSERT_TRUE(runUntil([&] { return requestCount("remember/addOrCancelReme") == sent + 3 && networkIdle(); }));
+        EXPECT_EQ(shownIsFavourite(), !filedFirst);
+        EXPECT_NE(status(), "收藏不存在");
+        EXPECT_NE(status(), "该题已收藏");
     }
 };
 
-TEST_F(FavouriteReadBackTest, ATapWhileTheQuestionIsReadAgainSendsNothing) {
-    {
-        SCOPED_TRACE("practice");
+TEST_P(FavouriteReadBackTest, ALateReadingOfTheFirstFavouriteLeavesTheSecondsStar) {
+    const ReadBackCase& params = GetParam();
+    if (params.screen == Screen::Practice) {
         auto practice = openPractice();
-        cancelReadBackThenFileAgain(*practice);
-        navigation->popToRootViewControllerAnimated(false);
-        driver.step(1);
+        secondFavouriteWhileTheFirstIsReadAgain(*practice, params.filedFirst);
+        return;
     }
-    for (bool paper : {false, true}) {
-        SCOPED_TRACE(paper ? "paper" : "test");
-        auto timed = openTimed(paper);
-        ASSERT_TRUE(timed);
-        cancelReadBackThenFileAgain(*timed);
-        navigation->popToRootViewControllerAnimated(false);
-        driver.step(1);
-    }
+    auto timed = openTimed(params.screen == Screen::Paper);
+    ASSERT_TRUE(timed);
+    secondFavouriteWhileTheFirstIsReadAgain(*timed, params.filedFirst);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, FavouriteReadBackTest,
+                         ::testing::Values(ReadBackCase{"practiceCancelledThenFiled", Screen::Practice, true},
+                                           ReadBackCase{"practiceFiledThenCancelled", Screen::Practice, false},
+                                           ReadBackCase{"testCancelledThenFiled", Screen::Test, true},
+                                           ReadBackCase{"paperFiledThenCancelled", Screen::Paper, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

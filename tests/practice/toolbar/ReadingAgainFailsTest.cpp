@@ -10,6 +10,7 @@
 #include "records/YVNotesViewController.h"
 #include "tests/practice/toolbar/FavouriteButtons.h"
 #include "tests/questions/toolbar/ToolbarTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -171,3 +172,46 @@ TEST_F(ReadingAgainFailsTest, AReadingFirstThatFailsSaysSoAndSendsNothing) {
 }
 
 }  // namespace
+
+// The reading after a note lands late, after a correction of that note was
+// saved and answered: the page, the editor and what 提交 sends keep the
+// correction (taken, the older text would come back, and 提交 would put it
+// over the correction on the server).
+TEST_F(ReadingAgainFailsTest, ANoteReadingThatLandsAfterACorrectionLeavesTheCorrection) {
+    auto practice = openPractice();
+    const std::string id = shownId(*practice);
+    auto noteButton = practice->toolbar()->buttonFor("note");
+    auto openEditor = [&] {
+        EXPECT_TRUE(driver.tap(noteButton));
+        EXPECT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVNotesViewController>(top()) != nullptr; }));
+        return std::dynamic_pointer_cast<YVNotesViewController>(top());
+    };
+    auto save = [&](const std::shared_ptr<YVNotesViewController>& editor, const std::string& text) {
+        ASSERT_TRUE(editor);
+        editor->textView.lock()->setText(text);
+        editor->submit();
+    };
+
+    const std::size_t reads = requestCount("question/getOne");
+    qd::test::holdNextReplies(server(), "question/getOne", {SampleReply::slow(0)});
+    save(openEditor(), "注意转折关系");
+    ASSERT_TRUE(serverReaches([&] { return requestCount("question/getOne") == reads + 1; })) << "read again, held";
+    ASSERT_TRUE(runUntil([&] { return top() == practice; }));
+    // The first note's id was not in its answer: the editor opens once the question has been read.
+    save(openEditor(), "注意转折关系和递进");
+    ASSERT_TRUE(runUntil([&] {
+        return top() == practice && practice->questionOnScreen()->note1->note.stringValue() == "注意转折关系和递进" &&
+               ServerRequest::inFlight() == 1;
+    })) << "the correction saved and read again";
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "question/getOne"), 1);
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    EXPECT_EQ(practice->questionOnScreen()->note1->note.stringValue(), "注意转折关系和递进");
+    auto editor = openEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->textView.lock()->text(), "注意转折关系和递进");
+    editor->submit();
+    ASSERT_TRUE(runUntil([&] { return top() == practice && networkIdle(); }));
+    EXPECT_EQ(lastRequestData("note/operateNote")["note"].stringValue(), "注意转折关系和递进");
+    EXPECT_EQ(studyRecords()["notes"][id]["note"].stringValue(), "注意转折关系和递进");
+}

@@ -3,8 +3,8 @@
 // records, and notes every call the actions make on it ("stopTimer",
 // "loadOneQuestion 1011", …) in order. Whether a clock then runs is the
 // real screens' rule and is tested on them. It reads nothing: a reading
-// again is over at once, or, with `holdsReadBacks`, once the case calls
-// or drops what `readBacks` keeps.
+// again is over at once (a reading first says the question was read), or
+// never (after a change).
 #pragma once
 
 #include <functional>
@@ -56,8 +56,7 @@ public:
     void loadOneQuestion(const std::string& questionId) override { calls.push_back("loadOneQuestion " + questionId); }
     void loadOneQuestion(const std::string& questionId, std::function<void(bool read)> readBack) override {
         loadOneQuestion(questionId);
-        if (holdsReadBacks) readBacks.push_back(std::move(readBack));
-        else if (readBack) readBack(true);
+        if (readBack) readBack(true);
     }
     // Takes the change into its records as the real screens do, and notes it.
     void studyRecordChanged(const std::string& questionId, const YVStudyRecordChange& change) override {
@@ -71,8 +70,6 @@ public:
     std::shared_ptr<YVQuestionActions> actions;
     std::vector<std::shared_ptr<YVXingCeDetail>> records;
     std::vector<std::string> calls;
-    bool holdsReadBacks = false;
-    std::vector<std::function<void(bool read)>> readBacks;
     std::vector<YVStudyRecordChange> changes;
     std::size_t currentIndex = 0;
     // The paper's own module id (set before the view loads).

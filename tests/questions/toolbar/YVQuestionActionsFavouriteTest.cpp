@@ -62,35 +62,22 @@ TEST_F(ToolbarFavouriteTest, AddsWithTheServersWordingThenCancelsByTheFavourites
     }
 }
 
-// Until the host has read the question again, a tap sends nothing: that
-// reading, landing after a second favourite's answer, would put back what
-// the server held before it. The reading ends the wait however it ends, its
-// callback run or let go uncalled.
-TEST_F(ToolbarFavouriteTest, AnAcceptedFavouriteWaitsForTheQuestionToBeReadAgain) {
-    struct Case {
-        const char* name;
-        void (*end)(std::vector<std::function<void(bool)>>& readBacks);
-    } cases[] = {
-        {"read", [](auto& readBacks) { readBacks.front()(true); }},
-        {"let go uncalled", [](auto& readBacks) { readBacks.clear(); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto host = open(Screen::Practice);
-        host->holdsReadBacks = true;
-        tapFavourite(*host);
-        ASSERT_EQ(host->readBacks.size(), 1u);
-        const std::size_t sent = requestCount("remember/addOrCancelReme");
+// The host reads the question again after each favourite, and a reading can
+// take a minute: the button does not wait for it. A tap acts on what the
+// last answer said (the host drops a reading that lands after a newer
+// answer), so the second tap cancels the favourite the first one filed.
+TEST_F(ToolbarFavouriteTest, ATapWhileTheQuestionIsReadAgainActsOnTheLastAnswer) {
+    auto host = open(Screen::Practice);
+    const std::string questionId = host->records[0]->questionId.stringValue();
+    tapFavourite(*host);
+    ASSERT_EQ(host->calls, std::vector<std::string>{"loadOneQuestion " + questionId}) << "read again, never answered";
+    const std::size_t sent = requestCount("remember/addOrCancelReme");
 
-        host->actions->favourite();
-        EXPECT_EQ(ServerRequest::inFlight(), 0) << "nothing sent while the question is read again";
-        c.end(host->readBacks);
-        host->readBacks.clear();
-        tapFavourite(*host);
-        EXPECT_EQ(requestCount("remember/addOrCancelReme"), sent + 1) << "sent once the reading has ended";
-        navigation->popViewControllerAnimated(false);
-        driver.step(1);
-    }
+    tapFavourite(*host);
+    EXPECT_EQ(requestCount("remember/addOrCancelReme"), sent + 1);
+    EXPECT_EQ(status(), "取消收藏！");
+    EXPECT_TRUE(favouriteOnServer(questionId).isNil());
+    EXPECT_FALSE(YVQuestionActions::isFavourite(*host->records[0]));
 }
 
 struct FailureCase {

@@ -4,6 +4,8 @@
 // on even when the actions have gone with their screen.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/questions/toolbar/ToolbarTest.h"
 
 namespace {
@@ -60,9 +62,9 @@ TEST_F(QuestionActionsItemTest, OneAtATimeSendsNothingWhileARequestIsOut) {
     const Item item = bankItem();
     const std::size_t before = requestCount("remember/addOrCancelReme");
     int answers = 0;
-    EXPECT_TRUE(actions->sendFavourite(item, [&](const ServerAnswer&, const auto&) { ++answers; }));
+    EXPECT_TRUE(actions->sendFavourite(item, [&](const ServerAnswer&) { ++answers; }));
     EXPECT_TRUE(actions->favouriteInFlight());
-    EXPECT_FALSE(actions->sendFavourite(item, [&](const ServerAnswer&, const auto&) { ++answers; }));
+    EXPECT_FALSE(actions->sendFavourite(item, [&](const ServerAnswer&) { ++answers; }));
     ASSERT_TRUE(runUntil([&] { return answers == 1 && networkIdle(); }));
     EXPECT_EQ(requestCount("remember/addOrCancelReme"), before + 1);
     EXPECT_FALSE(actions->favouriteInFlight());
@@ -71,29 +73,25 @@ TEST_F(QuestionActionsItemTest, OneAtATimeSendsNothingWhileARequestIsOut) {
     ASSERT_TRUE(runUntil([&] { return !actions->favouriteInFlight() && networkIdle(); }));
 }
 
-// A screen that reads its item again after the answer keeps the pass it is
-// handed: no favourite goes until it lets the pass go, however it does.
-TEST_F(QuestionActionsItemTest, APassKeptPastTheAnswerHoldsTheNextFavouriteUntilItIsLetGo) {
+// The favourite is free again as its answer is handled: a screen that reads
+// its item again meanwhile keeps nothing out (a reading can take a minute).
+TEST_F(QuestionActionsItemTest, TheNextFavouriteMayGoAsTheAnswerIsHandled) {
     auto actions = YVQuestionActions::forItems();
     const Item item = bankItem();
-    OneSendAtATime::PassPtr kept;
-    ASSERT_TRUE(actions->sendFavourite(
-        item, [&](const ServerAnswer&, OneSendAtATime::PassPtr pass) { kept = std::move(pass); }));
-    ASSERT_TRUE(runUntil([&] { return kept != nullptr && networkIdle(); }));
-    EXPECT_TRUE(actions->favouriteInFlight()) << "out past its answer";
-    EXPECT_FALSE(actions->sendFavourite(item, nullptr));
-    // Dropped without landing, as a reading's callback let go uncalled drops it.
-    kept.reset();
-    EXPECT_FALSE(actions->favouriteInFlight());
-    EXPECT_TRUE(actions->sendFavourite(item, nullptr));
-    ASSERT_TRUE(runUntil([&] { return !actions->favouriteInFlight() && networkIdle(); }));
+    std::optional<bool> outWhileAnswered;
+    ASSERT_TRUE(actions->sendFavourite(item, [&](const ServerAnswer&) {
+        outWhileAnswered = actions->favouriteInFlight();
+        EXPECT_TRUE(actions->sendFavourite(item, nullptr)) << "a tap while the item is read again";
+    }));
+    ASSERT_TRUE(
+        runUntil([&] { return outWhileAnswered.has_value() && !actions->favouriteInFlight() && networkIdle(); }));
+    EXPECT_FALSE(*outWhileAnswered);
 }
 
 TEST_F(QuestionActionsItemTest, TheAnswerReachesItsCallbackAfterTheActionsHaveGone) {
     auto actions = YVQuestionActions::forItems();
     bool answered = false;
-    ASSERT_TRUE(
-        actions->sendFavourite(bankItem(), [&](const ServerAnswer& answer, const auto&) { answered = answer.ok(); }));
+    ASSERT_TRUE(actions->sendFavourite(bankItem(), [&](const ServerAnswer& answer) { answered = answer.ok(); }));
     actions.reset();
     EXPECT_TRUE(runUntil([&] { return answered && networkIdle(); }));
 }
