@@ -5,8 +5,9 @@
 // at its place 50 ms after. The server receives one request, and what the
 // screen shows afterwards follows the server's state: one comment more, the
 // one question left of the wrong-question book as the whole book. A
-// question's favourite stays out until the question has been read again:
-// 收藏 tapped while that reading's answer is held sends nothing.
+// question's 收藏 is free again once its answer has come, while the
+// question is read again: a tap then acts on what the answer said, and the
+// reading, landing after that tap's answer, changes nothing.
 // QD_RENDER_SNAPSHOTS=<folder> keeps the screens' snapshots there.
 #include <gtest/gtest.h>
 
@@ -120,17 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
 class FavouriteReadBackRunTest : public qd::test::PlatformTest {};
 
 // The cancel answered at once, the question's reading again held: 收藏
-// tapped meanwhile sends nothing (that reading, landing after a second
-// favourite's answer, would put back the favourite that is gone, and the
-// next tap's cancel would be refused: "收藏不存在"). Then the reading after
-// a filing fails: the filing's answer lit the star, and the next 收藏
-// cancels the favourite it named.
-TEST_F(FavouriteReadBackRunTest, ATapWhileTheQuestionIsReadAgainSendsNothingAndAFailedReadingLeavesTheAnswersStar) {
+// tapped meanwhile files the question anew, as the cancel's answer left
+// it. The held reading, let go after that filing was answered, holds what
+// the server had before the filing and is dropped: taken, it would put the
+// star out over a question filed, and the next 收藏 would file it twice.
+// The reading after the filing fails: the filing's answer lit the star,
+// and the next 收藏 cancels the favourite it named.
+TEST_F(FavouriteReadBackRunTest, ATapWhileTheQuestionIsReadAgainActsOnTheAnswerAndTheLateReadingChangesNothing) {
     SampleServer server;
     AppRun app(home(), server);
     app.storeDefault("ISEnableChooseCollectField", "0");
     // The question read again after the favourite, then after the cancel
-    // (held), then after the filing anew (the server down a moment).
+    // (held until the script's late-reading step), then after the filing
+    // anew (the server down a moment).
     server.setNextReply("question/getOne", SampleReply::slow(0));
     holdNextReplies(server, "question/getOne", {SampleReply::slow(0)});
     server.setNextReply("question/getOne", SampleReply::htmlPage(503, "<html>down</html>"));
@@ -138,8 +141,7 @@ TEST_F(FavouriteReadBackRunTest, ATapWhileTheQuestionIsReadAgainSendsNothingAndA
     std::string steps = AppRun::logInSteps();
     for (const auto& script : onAQuestion("study/favourite-tapped-while-read-again"))
         steps += scriptFile(script, values);
-    ASSERT_EQ(qd::test::runReleasing(app, server, steps, "question/getOne", {"expect #footer_收藏.png 30"}), 0)
-        << app.logText();
+    ASSERT_EQ(qd::test::runReleasing(app, server, steps, "question/getOne", {"expect-idle 20"}), 0) << app.logText();
 
     // A cancel names the favourite record ("id"); an add does not.
     const fnd::Value favourites = server.requests("remember/addOrCancelReme");
