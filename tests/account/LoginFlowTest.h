@@ -93,14 +93,18 @@ protected:
         return met;
     }
 
-    // Logs the demo account in through the real login proxy.
-    void logIn() {
+    // Logs an account of the sample server in through the real login proxy:
+    // the demo account unless another is named (every one's password is "123456").
+    void logIn(const std::string& account = "13800138000") {
         auto proxy = WQClient::getInstance()->retrieveProxyAs<QXUserLoginProxy>("QXUserLoginProxy");
         ASSERT_TRUE(proxy);
         bool done = false;
-        proxy->loginWithAccount("13800138000", "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
+        proxy->loginWithAccount(account, "123456", [&](const std::shared_ptr<QXHttpObject>&) { done = true; });
         ASSERT_TRUE(runUntil([&] { return done; }));
     }
+
+    // 退出登录, as the user centre's row asks for it.
+    static void logOut() { WQClient::getInstance()->sendNotification("kUserActiveLogoutNotification"); }
 
     // The requests the server received on a path so far.
     std::size_t requestCount(const std::string& path) { return server().requests(path).count(); }

@@ -1,18 +1,21 @@
 // The user centre: its header from the local record (badge, placeholder
 // avatar) or from the server's record of another user, a refused record
-// shown as the server's text, the logout row, and the view model's two
-// requests against the sample server. Where the other rows lead is tested
-// with the whole application (tests/app), as they open screens of other folders.
+// shown as the server's text, a record of a session that ended before it
+// landed, the logout row, and the view model's two requests against the
+// sample server. Where the other rows lead is tested with the whole
+// application (tests/app), as they open screens of other folders.
 #include <gtest/gtest.h>
 
 #include "account/QXQuestionModel.h"
 #include "account/QXUserCenterInfoModel.h"
 #include "account/QXUserCenter_RootViewController.h"
 #include "account/QXUserCenter_ViewModel.h"
+#include "core/YVAppInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TableView.h"
 #include "tests/account/LoginFlowTest.h"
 #include "tests/account/NotificationRecorder.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/support/ValueDict.h"
 
 namespace {
@@ -132,6 +135,25 @@ TEST_F(QXUserCenterTest, AnotherUsersRecordFillsTheHeaderAndCounts) {
     EXPECT_EQ(textOf(screen->agreeCountLabel), "12");
     EXPECT_EQ(textOf(screen->attentionUserCountLabel), "3");
     EXPECT_EQ(screen->iconView.lock()->image(), ui::Image::imageNamed("默认图_头像"));
+}
+
+TEST_F(QXUserCenterTest, TheFirstOpeningsRecordLandingAfterAnotherLoginShowsNoneOfItsCounts) {
+    logIn();
+    qd::test::holdNextReplies(server(), "userInfo/info", {SampleReply::slow(0)});
+    auto screen = pushCentre();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(serverReaches([&] { return recordArrived(); }));
+    // 退出登录 at once, and another account logs in before the record lands.
+    logOut();
+    logIn("newcomer");
+    ASSERT_EQ(YVAppInfo::appInfo()->userId(), fnd::Value("10002"));
+    EXPECT_EQ(qd::test::releaseHeld(server(), "userInfo/info"), 1);
+    ASSERT_TRUE(waitFor(networkIdle));
+    drainMainQueue();
+    EXPECT_FALSE(screen->model) << "the first account's record was taken";
+    for (const auto& count : {screen->fansCountLabel, screen->agreeCountLabel, screen->attentionUserCountLabel}) {
+        EXPECT_EQ(textOf(count), "");
+    }
 }
 
 TEST_F(QXUserCenterTest, ARefusedRecordSaysWhyAndKeepsTheModel) {

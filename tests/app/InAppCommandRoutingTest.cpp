@@ -1,7 +1,8 @@
 // Banner commands routed to their screens through the facade, as the home
 // screen's banners send them: every prefix of the command table, the login
 // gate of videos and news, the online mock and live course requests against
-// the sample server, and the commands that must do nothing.
+// the sample server (a course answered after the session ended opens
+// nothing), and the commands that must do nothing.
 #include <gtest/gtest.h>
 
 #include "account/QXUserLoginProxy.h"
@@ -13,10 +14,13 @@
 #include "mocks/lists/QXMocksProxy.h"
 #include "mocks/QXOnlineMockDetailsViewController.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/HeldReplies.h"
 #include "video/QXVideoModel.h"
 #include "video/QXVideo_DetailViewController.h"
 
 namespace {
+
+using qd::test::SampleReply;
 
 fnd::Value banner(const std::string& cmd, const std::string& title = "", const std::string& linkUrl = "") {
     return fnd::Value(fnd::Dictionary{{"cmd", cmd}, {"title", title}, {"linkUrl", linkUrl}});
@@ -165,6 +169,33 @@ TEST_F(InAppCommandRoutingTest, ASignedUpLiveCourseOpensItsLessonsAnotherItsPage
     EXPECT_EQ(page->startTitle, "直播课");
     EXPECT_EQ(page->courseTitle, "申论大作文高分突破直播课");
     EXPECT_EQ(page->startURL, "https://www.example.cn/liveCourse/info?courseId_=302");
+}
+
+TEST_F(InAppCommandRoutingTest, ALiveCourseAnsweredAfterTheSessionEndedOpensNothing) {
+    struct Row {
+        const char* name;
+        const char* nextAccount;  // "" = nobody logs in
+    } rows[] = {{"退出登录", ""}, {"退出登录, then another account logs in", "newcomer"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn();
+        const std::size_t asked = requestCount("api/liveCourse/info") + 1;
+        qd::test::holdNextReplies(server(), "api/liveCourse/info", {SampleReply::slow(0)});
+        route(banner("http://live_personal_lessons|301"));
+        ASSERT_TRUE(serverReaches([&] { return requestCount("api/liveCourse/info") == asked; }));
+        logOut();
+        if (*row.nextAccount) logIn(row.nextAccount);
+        driver.step(1);
+        const auto shown = top();
+        ASSERT_TRUE(fnd::isKindOf<YVLoginViewController>(shown));
+
+        EXPECT_EQ(qd::test::releaseHeld(server(), "api/liveCourse/info"), 1);
+        ASSERT_TRUE(waitFor(networkIdle));
+        drainMainQueue();
+        driver.step(1);
+        EXPECT_TRUE(top() == shown) << top()->className() << " was pushed over the login screen";
+        EXPECT_EQ(requestCount("livePersonal/lessons"), 0u);
+    }
 }
 
 TEST_F(InAppCommandRoutingTest, AnUnknownOrUnreachableLiveCourseOpensNothing) {
