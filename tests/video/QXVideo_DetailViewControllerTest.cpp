@@ -1,7 +1,8 @@
 // The video detail screen against the sample server: sections, heights and
 // paging; replies for what is no longer shown; the counts; like through the
 // player's overlay; toggles refused for a state changed elsewhere read again,
-// and ones without an answer not; a toggle tapped while a video played in
+// and ones without an answer not; a reading again that lands after a newer
+// toggle's answer changes nothing; a toggle tapped while a video played in
 // place has no detail yet; a recommended video in place; rotation; the cellular
 // watch and the application's network handler put back; the header inset
 // rule; a link-opened video; a first detail that fails and its retry; a
@@ -377,6 +378,58 @@ TEST_F(QXVideo_DetailViewControllerTest, AToggleWithoutAReplyOrRefusedForTheSess
             EXPECT_FALSE(button(t.toggle)->isSelected());
             EXPECT_FALSE(QXVideoToggleGate::isInFlight(t.key, t.id));
         }
+    }
+}
+
+// A reading of the flag (a refusal's reading again, a pull's detail) may
+// take long. The toggle is free meanwhile, and a tap answered before that
+// reading lands is newer than it: the flag shown, and what the next tap
+// sends, follow that answer.
+TEST_F(QXVideo_DetailViewControllerTest, AFlagReadingThatLandsAfterANewerToggleChangesNothing) {
+    const struct {
+        Toggle toggle;
+        bool pulled;       // else a tap refused reads the flag again
+        const char* path;  // accepted while the reading is out
+        const char* before;
+        const char* after;
+        const char* next;
+    } cases[] = {
+        {Toggle::Like, false, "vote/add", "赞 (326)", "已赞 (327)", "vote/cancel"},
+        {Toggle::Favourite, false, "remember/add", "收藏", "已收藏", "remember/cancel"},
+        {Toggle::Follow, false, "channelSubscribe/add", "1203粉丝", "1204粉丝", "channelSubscribe/cancel"},
+        {Toggle::Like, true, "vote/add", "赞 (326)", "已赞 (327)", "vote/cancel"},
+    };
+    logIn();
+    open("501");
+    ASSERT_TRUE(loaded());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.pulled ? ", pulled" : ", refused"));
+        const std::size_t reads = requestCount("sv/detail");
+        const std::size_t nextSent = requestCount(c.next);
+        // The reading is answered as the server holds the flag when it arrives: not set.
+        qd::test::holdNextReplies(server(), "sv/detail", {qd::test::SampleReply::slow(0)});
+        if (c.pulled) {
+            screen->list->header()->beginRefreshing();
+        } else {
+            server().setNextReply(c.path, qd::test::SampleReply::withBody(refusal("500", "服务维护中请稍后")));
+            tap(c.toggle);
+        }
+        ASSERT_TRUE(waitFor([&] { return requestCount("sv/detail") == reads + 1; }));
+
+        tap(c.toggle);
+        ASSERT_TRUE(waitFor([&] { return shown(c.toggle) == c.after; }))
+            << "the toggle is free while the reading is out";
+        ASSERT_TRUE(waitFor([&] { return qd::test::releaseHeld(server(), "sv/detail") == 1; }));
+        ASSERT_TRUE(waitFor(networkIdle));
+        letGoOfHandedBack();
+        EXPECT_EQ(shown(c.toggle), c.after);
+        EXPECT_TRUE(button(c.toggle)->isSelected());
+
+        tap(c.toggle);
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(requestCount(c.next), nextSent + 1) << c.next;
+        EXPECT_EQ(shown(c.toggle), c.before);
+        EXPECT_FALSE(button(c.toggle)->isSelected());
     }
 }
 
