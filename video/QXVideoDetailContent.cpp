@@ -82,8 +82,8 @@ void QXVideoDetailContent::detailAnswered(const ReadingOrder::Ticket& ticket, co
     if (askedVideoId != videoId()) return;
     // Accepted data that is no record is a failure as much as a refusal is.
     auto detail = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
-    // Read before a toggle of the video was answered, or overtaken by a newer reading: its flags and counts
-    // are older than the ones shown. The detail is asked again, and the page goes on from that.
+    // Read before a toggle or a comment of the video was answered, or overtaken by a newer reading: its flags
+    // and counts are older than the ones shown. The detail is asked again, and the page goes on from that.
     if (detail && !readings->take(ticket)) return requestDetail(reply);
     if (detail) {
         model = detail;
@@ -182,6 +182,8 @@ std::optional<std::size_t> QXVideoDetailContent::forgetComment(const QXCommentMo
 }
 
 QXVideoModelPtr QXVideoDetailContent::changeCommentCount(long long delta) {
+    // A detail read before holds the count as it was.
+    readings->changeAnswered(videoId());
     auto record = video();
     if (record) record->commentCount = plus(record->commentCount, delta);
     if (model && model->video && model->video != record)

@@ -21,10 +21,11 @@
 //
 // The detail's readings (the page's, a flag's again) are ordered by
 // `readings`, by video id: one sent before an accepted toggle of the video
-// (the like, the favourite, the channel row's follow) was answered, or
-// overtaken by a newer reading, holds flags and counts older than those
-// shown and is not taken: a flag's reading changes nothing, the page's asks
-// the detail again.
+// (the like, the favourite, the channel row's follow) or a change of its
+// comments (a comment sent, a count moved) was answered, or overtaken by a
+// newer reading, holds flags, counts and the user's own comment older than
+// those shown and is not taken: a flag's reading changes nothing, the
+// page's asks the detail again.
 #pragma once
 
 #include <cstdint>
