@@ -8,8 +8,9 @@
 // session one) means the record's state was stale (liked on another
 // device): the comment is read again by its id ("sc/replyList" with one
 // reply, whose "comment" is the comment itself, wherever it is listed) and
-// its state and count taken from it, then `changed` runs; the request is
-// kept out until then.
+// its state and count taken from it, then `changed` runs, unless a like of
+// the comment was answered meanwhile (the button is free again once the
+// refusal is handled) or a newer reading of it came first.
 #pragma once
 
 #include <functional>

@@ -9,4 +9,5 @@ void QXVideoDetailChannelSection::configure(const ui::TableViewCellPtr& cell, lo
     if (!channel) return;
     channel->setData(screen_.content->model);
     channel->detailFirst = fnd::bindToOwnerOr<>(&screen_, false, &QXVideo_DetailViewController::readDetailFirst);
+    channel->readings = screen_.content->readings;
 }

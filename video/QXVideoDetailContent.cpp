@@ -64,18 +64,27 @@ void QXVideoDetailContent::reloadComments() {
 void QXVideoDetailContent::loadPage(const PagedList::Ask& ask, const PagedList::Reply& reply) {
     const bool withDetail = ask.page == comments->settings().firstPage && !std::exchange(commentsOnly_, false);
     if (!withDetail) return requestComments(ask.page, reply);
-    const std::string asked = videoId();
-    QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
-        asked, fnd::bindToOwner<const ServerAnswer&>(
-                   this, [this, asked, reply](const ServerAnswer& answer) { detailAnswered(asked, reply, answer); }));
+    requestDetail(reply);
 }
 
-void QXVideoDetailContent::detailAnswered(const std::string& askedVideoId, const PagedList::Reply& reply,
+void QXVideoDetailContent::requestDetail(const PagedList::Reply& reply) {
+    const std::string asked = videoId();
+    auto ticket = readings->sending(asked);
+    QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
+        asked, fnd::bindToOwner<const ServerAnswer&>(
+                   this, [this, ticket, reply](const ServerAnswer& answer) { detailAnswered(ticket, reply, answer); }));
+}
+
+void QXVideoDetailContent::detailAnswered(const ReadingOrder::Ticket& ticket, const PagedList::Reply& reply,
                                           const ServerAnswer& answer) {
+    const std::string& askedVideoId = ticket.item;
     // A recommended video was tapped meanwhile: this reply is another video's.
     if (askedVideoId != videoId()) return;
     // Accepted data that is no record is a failure as much as a refusal is.
     auto detail = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
+    // Read before a toggle or a comment of the video was answered, or overtaken by a newer reading: its flags
+    // and counts are older than the ones shown. The detail is asked again, and the page goes on from that.
+    if (detail && !readings->take(ticket)) return requestDetail(reply);
     if (detail) {
         model = detail;
         detailFor_ = askedVideoId;
@@ -112,7 +121,8 @@ void QXVideoDetailContent::toggle(bool like) {
     if (!ticket) return;
     auto answered =
         fnd::bindToOwner<const ServerAnswer&>(this, [this, detail, like, id, ticket](const ServerAnswer& answer) {
-            toggleAnswered(detail, like, id, ticket, answer);
+            ticket->land();
+            toggleAnswered(detail, like, id, answer);
         });
     auto& requests = *QXVideo_ViewModel::sharedViewModel();
     if (like) requests.requestToAddVoteVideoWithVideoId(id, detail->voteStatus, std::move(answered));
@@ -120,8 +130,9 @@ void QXVideoDetailContent::toggle(bool like) {
 }
 
 void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::string& id,
-                                          const QXVideoToggleGate::TicketPtr& ticket, const ServerAnswer& answer) {
+                                          const ServerAnswer& answer) {
     const Failure failure = failureOf(answer);
+    if (!failure) readings->changeAnswered(id);
     if (!failure && like) {
         detail->voteStatus = !detail->voteStatus;
         if (detail->video)
@@ -131,17 +142,18 @@ void QXVideoDetailContent::toggleAnswered(const QXVideoDetailModelPtr& detail, b
         detail->favoriteStatus = !detail->favoriteStatus;
     }
     if (toggleLanded) toggleLanded(detail, failure);
-    if (!answer && QXVideo_ViewModel::readsFlagAgain(answer.error())) readFlagAgain(detail, like, id, ticket);
+    if (!answer && QXVideo_ViewModel::readsFlagAgain(answer.error())) readFlagAgain(detail, like, id);
 }
 
-void QXVideoDetailContent::readFlagAgain(const QXVideoDetailModelPtr& detail, bool like, const std::string& id,
-                                         const QXVideoToggleGate::TicketPtr& ticket) {
-    // The ticket rides with the read: a tap meanwhile would send the stale flag once more.
+void QXVideoDetailContent::readFlagAgain(const QXVideoDetailModelPtr& detail, bool like, const std::string& id) {
+    auto ticket = readings->sending(id);
     QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
         id, fnd::bindToOwner<const ServerAnswer&>(this, [this, detail, like, ticket](const ServerAnswer& answer) {
             auto fresh = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
             // Not read: the flag stays, and the next tap is answered by the server again.
             if (!fresh) return;
+            // Older than a toggle answered since, or than a reading taken since: the flag shown is newer.
+            if (!readings->take(ticket)) return;
             // Only the toggle's own flag: the other toggle's request may be out, and its answer flips its flag.
             if (like) {
                 detail->voteStatus = fresh->voteStatus;
@@ -170,6 +182,8 @@ std::optional<std::size_t> QXVideoDetailContent::forgetComment(const QXCommentMo
 }
 
 QXVideoModelPtr QXVideoDetailContent::changeCommentCount(long long delta) {
+    // A detail read before holds the count as it was.
+    readings->changeAnswered(videoId());
     auto record = video();
     if (record) record->commentCount = plus(record->commentCount, delta);
     if (model && model->video && model->video != record)

@@ -16,8 +16,16 @@
 // the new one lands (and stays so when its read fails), and its flag is no
 // flag of the video shown. A refusal of either (but a session one) means
 // the flag held was stale: the detail is read again and that flag, with its
-// count, taken from it, the toggle's request kept out until then, so the
-// next tap sends what the server's state calls for.
+// count, taken from it, so that the next tap sends what the server's state
+// calls for; the toggle is free again as soon as the refusal is handled.
+//
+// The detail's readings (the page's, a flag's again) are ordered by
+// `readings`, by video id: one sent before an accepted toggle of the video
+// (the like, the favourite, the channel row's follow) or a change of its
+// comments (a comment sent, a count moved) was answered, or overtaken by a
+// newer reading, holds flags, counts and the user's own comment older than
+// those shown and is not taken: a flag's reading changes nothing, the
+// page's asks the detail again.
 #pragma once
 
 #include <cstdint>
@@ -28,13 +36,13 @@
 #include <vector>
 
 #include "core/QXJsonModel.h"
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Object.h"
 #include "shell/PagedList.h"
 #include "video/QXCommentModel.h"
 #include "video/QXVideoDetailModel.h"
 #include "video/QXVideoModel.h"
-#include "video/QXVideoToggleGate.h"
 
 class QXVideoDetailContent : public fnd::Object {
 public:
@@ -62,6 +70,8 @@ public:
     QXVideoDetailModelPtr model;
     // The comments: rows, pages and the pull and load-more controls.
     const std::shared_ptr<CommentList> comments;
+    // The order of the detail's readings, by video id; the channel row shares it (a follow changes the detail).
+    const std::shared_ptr<ReadingOrder> readings = std::make_shared<ReadingOrder>();
 
     QXVideoDetailContent();
 
@@ -89,14 +99,14 @@ public:
 
 private:
     void loadPage(const PagedList::Ask& ask, const PagedList::Reply& reply);
-    void detailAnswered(const std::string& askedVideoId, const PagedList::Reply& reply, const ServerAnswer& answer);
+    void requestDetail(const PagedList::Reply& reply);
+    void detailAnswered(const ReadingOrder::Ticket& ticket, const PagedList::Reply& reply, const ServerAnswer& answer);
     void requestComments(std::uint64_t page, const PagedList::Reply& reply);
     void commentsSettled();
     void toggle(bool like);
     void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::string& videoId,
-                        const QXVideoToggleGate::TicketPtr& ticket, const ServerAnswer& answer);
-    void readFlagAgain(const QXVideoDetailModelPtr& detail, bool like, const std::string& videoId,
-                       const QXVideoToggleGate::TicketPtr& ticket);
+                        const ServerAnswer& answer);
+    void readFlagAgain(const QXVideoDetailModelPtr& detail, bool like, const std::string& videoId);
     static Failure failureOf(const ServerAnswer& answer);
 
     // The video whose detail `model` is.

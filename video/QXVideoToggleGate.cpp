@@ -1,5 +1,7 @@
 #include "video/QXVideoToggleGate.h"
 
+#include <utility>
+
 namespace {
 
 std::string keyOf(const std::string& kind, const std::string& id) { return kind + ":" + id; }
@@ -11,7 +13,12 @@ std::set<std::string>& QXVideoToggleGate::keys() {
     return inFlight;
 }
 
-QXVideoToggleGate::Ticket::~Ticket() { keys().erase(key_); }
+QXVideoToggleGate::Ticket::~Ticket() { land(); }
+
+void QXVideoToggleGate::Ticket::land() {
+    // Once only: another ticket of the key may be out by the time this one goes.
+    if (!std::exchange(landed_, true)) keys().erase(key_);
+}
 
 QXVideoToggleGate::TicketPtr QXVideoToggleGate::begin(const std::string& kind, const std::string& id) {
     std::string key = keyOf(kind, id);

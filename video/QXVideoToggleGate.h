@@ -3,9 +3,11 @@
 // state the user is in now; a second tap before the reply would send the
 // same stale state again, and its reply would flip the shown state against
 // the server's. So a tap asks for a ticket first and is ignored while the
-// toggle's ticket is out; the ticket frees the toggle when the reply has
-// been handled, or, after a refusal that showed the state stale, when the
-// state has been read again (or when the completion holding it is dropped).
+// toggle's ticket is out. The ticket frees the toggle once the reply has
+// been handled (`land`), a refusal's too: the reading again that follows a
+// refusal holds nothing (it can take a minute; a ReadingOrder keeps it from
+// undoing a newer toggle's answer). A completion let go without running
+// frees it as it goes.
 #pragma once
 
 #include <memory>
@@ -21,8 +23,12 @@ public:
         Ticket(const Ticket&) = delete;
         Ticket& operator=(const Ticket&) = delete;
 
+        // The toggle may be tapped again.
+        void land();
+
     private:
         std::string key_;
+        bool landed_ = false;
     };
     using TicketPtr = std::shared_ptr<Ticket>;
 

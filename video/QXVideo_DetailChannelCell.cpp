@@ -9,6 +9,14 @@
 
 QD_REGISTER_UI_CLASS(QXVideo_DetailChannelCell);
 
+namespace {
+
+std::string videoIdOfDetail(const QXVideoDetailModelPtr& detail) {
+    return detail->video ? textfields::textOrEmpty(detail->video->videoId) : std::string();
+}
+
+}  // namespace
+
 void QXVideo_DetailChannelCell::setData(const QXVideoDetailModelPtr& detail) {
     model = detail;
     auto channel = detail ? detail->channel : nullptr;
@@ -42,11 +50,13 @@ void QXVideo_DetailChannelCell::onSubscribe(const fnd::ObjectPtr&) {
 void QXVideo_DetailChannelCell::subscribeAnswered(const QXVideoDetailModelPtr& detail,
                                                   const QXVideoToggleGate::TicketPtr& ticket,
                                                   const ServerAnswer& answer) {
+    ticket->land();
     if (!answer) {
         videohud::showOnKeyWindow(QXVideo_ViewModel::failureText(answer.error()));
-        if (QXVideo_ViewModel::readsFlagAgain(answer.error())) readStateAgain(detail, ticket);
+        if (QXVideo_ViewModel::readsFlagAgain(answer.error())) readStateAgain(detail);
         return;
     }
+    readings->changeAnswered(videoIdOfDetail(detail));
     detail->subscibeStatus = !detail->subscibeStatus;
     auto& fans = detail->channel->fansCount;
     if (detail->subscibeStatus) ++fans;
@@ -55,17 +65,19 @@ void QXVideo_DetailChannelCell::subscribeAnswered(const QXVideoDetailModelPtr& d
     if (model == detail) setData(detail);
 }
 
-void QXVideo_DetailChannelCell::readStateAgain(const QXVideoDetailModelPtr& detail,
-                                               const QXVideoToggleGate::TicketPtr& ticket) {
-    const std::string videoId = detail->video ? textfields::textOrEmpty(detail->video->videoId) : std::string();
+void QXVideo_DetailChannelCell::readStateAgain(const QXVideoDetailModelPtr& detail) {
+    const std::string videoId = videoIdOfDetail(detail);
     if (videoId.empty()) return;
     auto me = self<QXVideo_DetailChannelCell>();
-    // The ticket rides with the read: a tap meanwhile would send the stale state once more.
+    auto order = readings;
+    auto ticket = order->sending(videoId);
     QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
-        videoId, [me, detail, ticket](const ServerAnswer& answer) {
+        videoId, [me, detail, order, ticket](const ServerAnswer& answer) {
             auto fresh = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
             // Not read: the state stays, and the next tap is answered by the server again.
             if (!fresh) return;
+            // Older than a toggle answered since, or than a reading taken since: the state shown is newer.
+            if (!order->take(ticket)) return;
             detail->subscibeStatus = fresh->subscibeStatus;
             if (detail->channel && fresh->channel) detail->channel->fansCount = fresh->channel->fansCount;
             if (me->model == detail) me->setData(detail);

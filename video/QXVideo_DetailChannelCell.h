@@ -5,12 +5,16 @@
 // the followers by one, a refused one shows its text on the key window.
 // A refusal (but a session one) means the record's state was stale (a
 // follow changed on another device): the video's detail is read again and
-// the state and the followers taken from it, the follow's request kept out
-// until then. A tap asks `detailFirst` before anything goes.
+// the state and the followers taken from it, unless a follow answered
+// meanwhile (the button is free again once the refusal is handled) or a
+// newer reading of the detail came first: `readings`, by video id, which
+// the screen shares with its own readings of the detail. A tap asks
+// `detailFirst` before anything goes.
 #pragma once
 
 #include <functional>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -31,6 +35,8 @@ public:
     // Asked before a follow goes; true: the record is not the video shown's, which its screen reads first,
     // and nothing is sent.
     std::function<bool()> detailFirst;
+    // The order of the readings of the record's video.
+    std::shared_ptr<ReadingOrder> readings = std::make_shared<ReadingOrder>();
     std::weak_ptr<ui::ImageView> iconView;
     std::weak_ptr<ui::Label> titleLabel;
     std::weak_ptr<ui::Label> introLabel;
@@ -48,5 +54,5 @@ public:
 private:
     void subscribeAnswered(const QXVideoDetailModelPtr& detail, const QXVideoToggleGate::TicketPtr& ticket,
                            const ServerAnswer& answer);
-    void readStateAgain(const QXVideoDetailModelPtr& detail, const QXVideoToggleGate::TicketPtr& ticket);
+    void readStateAgain(const QXVideoDetailModelPtr& detail);
 };

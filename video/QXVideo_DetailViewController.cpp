@@ -118,7 +118,11 @@ void QXVideo_DetailViewController::refresHeaderRereshing() { content->loadDetail
 
 void QXVideo_DetailViewController::refresFooterRereshing() { (void)list->loadNext(); }
 
-void QXVideo_DetailViewController::needReloadVideoCommentList(const fnd::Notification&) { content->reloadComments(); }
+void QXVideo_DetailViewController::needReloadVideoCommentList(const fnd::Notification&) {
+    // A comment was sent: a detail read before holds the user's own comment as it was, which the editor would open.
+    content->readings->changeAnswered(content->videoId());
+    content->reloadComments();
+}
 
 void QXVideo_DetailViewController::detailLanded(const QXVideoDetailContent::Failure& failure) {
     if (!failure) YVKongView::hide(failureNote_);

@@ -1,12 +1,13 @@
 // The video detail screen against the sample server: sections, heights and
 // paging; replies for what is no longer shown; the counts; like through the
 // player's overlay; toggles refused for a state changed elsewhere read again,
-// and ones without an answer not; a toggle tapped while a video played in
+// and ones without an answer not; a flag's reading that lands after a newer
+// toggle's answer changes nothing; a toggle tapped while a video played in
 // place has no detail yet; a recommended video in place; rotation; the cellular
 // watch and the application's network handler put back; the header inset
 // rule; a link-opened video; a first detail that fails and its retry; a
 // refresh that fails; the close flow's
-// play log.
+// play log; a detail read before the user's own comment changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -380,6 +381,58 @@ TEST_F(QXVideo_DetailViewControllerTest, AToggleWithoutAReplyOrRefusedForTheSess
     }
 }
 
+// A reading of the flag (a refusal's reading again, a pull's detail) may
+// take long. The toggle is free meanwhile, and a tap answered before that
+// reading lands is newer than it: the flag shown, and what the next tap
+// sends, follow that answer.
+TEST_F(QXVideo_DetailViewControllerTest, AFlagReadingThatLandsAfterANewerToggleChangesNothing) {
+    const struct {
+        Toggle toggle;
+        bool pulled;       // else a tap refused reads the flag again
+        const char* path;  // accepted while the reading is out
+        const char* before;
+        const char* after;
+        const char* next;
+    } cases[] = {
+        {Toggle::Like, false, "vote/add", "赞 (326)", "已赞 (327)", "vote/cancel"},
+        {Toggle::Favourite, false, "remember/add", "收藏", "已收藏", "remember/cancel"},
+        {Toggle::Follow, false, "channelSubscribe/add", "1203粉丝", "1204粉丝", "channelSubscribe/cancel"},
+        {Toggle::Like, true, "vote/add", "赞 (326)", "已赞 (327)", "vote/cancel"},
+    };
+    logIn();
+    open("501");
+    ASSERT_TRUE(loaded());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.pulled ? ", pulled" : ", refused"));
+        const std::size_t reads = requestCount("sv/detail");
+        const std::size_t nextSent = requestCount(c.next);
+        // The reading is answered as the server holds the flag when it arrives: not set.
+        qd::test::holdNextReplies(server(), "sv/detail", {qd::test::SampleReply::slow(0)});
+        if (c.pulled) {
+            screen->list->header()->beginRefreshing();
+        } else {
+            server().setNextReply(c.path, qd::test::SampleReply::withBody(refusal("500", "服务维护中请稍后")));
+            tap(c.toggle);
+        }
+        ASSERT_TRUE(waitFor([&] { return requestCount("sv/detail") == reads + 1; }));
+
+        tap(c.toggle);
+        ASSERT_TRUE(waitFor([&] { return shown(c.toggle) == c.after; }))
+            << "the toggle is free while the reading is out";
+        ASSERT_TRUE(waitFor([&] { return qd::test::releaseHeld(server(), "sv/detail") == 1; }));
+        ASSERT_TRUE(waitFor(networkIdle));
+        letGoOfHandedBack();
+        EXPECT_EQ(shown(c.toggle), c.after);
+        EXPECT_TRUE(button(c.toggle)->isSelected());
+
+        tap(c.toggle);
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(requestCount(c.next), nextSent + 1) << c.next;
+        EXPECT_EQ(shown(c.toggle), c.before);
+        EXPECT_FALSE(button(c.toggle)->isSelected());
+    }
+}
+
 // A video played in place whose detail did not come (a 503) leaves the
 // video left's detail held: a toggle tapped then sends nothing, says that the
 // video is loading and reads its detail; the next tap goes for the video
@@ -642,6 +695,54 @@ TEST_F(QXVideo_DetailViewControllerTest, TheWriteButtonOpensANewCommentOrTheOwnO
         (void)navigation->popToRootViewControllerAnimated(false);
         advance(1);
     }
+}
+
+// A detail read before the user's own comment changed holds that comment
+// and the count as they were. Landing after the change, it must not become
+// what the editor opens with (a 保存 would put the older text back), nor
+// bring back a comment deleted and its count.
+TEST_F(QXVideo_DetailViewControllerTest, ADetailReadBeforeTheOwnCommentChangedPutsNothingOfItBack) {
+    logInAsDemoUser();
+    open("502");
+    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(screen->model->comment);
+    const fnd::Value own = screen->model->comment->commentId;
+    auto pullHeld = [&] {
+        const std::size_t reads = requestCount("sv/detail");
+        qd::test::holdNextReplies(server(), "sv/detail", {qd::test::SampleReply::slow(0)});
+        screen->list->header()->beginRefreshing();
+        return waitFor([&] { return requestCount("sv/detail") == reads + 1; });
+    };
+    auto released = [&] {
+        return waitFor([&] { return qd::test::releaseHeld(server(), "sv/detail") == 1; }) &&
+               waitFor([&] { return networkIdle() && !screen->list->header()->isRefreshing(); });
+    };
+
+    ASSERT_TRUE(pullHeld());
+    // Edited as the editor does: the change answered, then the comments asked again.
+    ASSERT_TRUE(
+        post("sc/update", fnd::Dictionary{{"commentId", own}, {"content", "改过的点评"}, {"star", 4}})->succeeded);
+    fnd::NotificationCenter::defaultCenter().post(QXVideoDetailContent::kReloadCommentNotification);
+    ASSERT_TRUE(waitFor([&] { return screen->model->comment->content.text() == "改过的点评"; })) << "the comments came";
+    ASSERT_TRUE(released());
+    writeButton()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+    auto editor = std::dynamic_pointer_cast<QXVideo_DetailSubmitCommentViewController>(navigation->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->mode(), QXVideo_DetailSubmitCommentViewController::Mode::Edit);
+    EXPECT_EQ(editor->commentModel->content.text(), "改过的点评");
+    (void)navigation->popViewControllerAnimated(false);
+    advance(1);
+
+    ASSERT_TRUE(pullHeld());
+    const auto& rows = screen->commentModels;
+    auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row->commentId == own; });
+    ASSERT_NE(at, rows.end());
+    tapComment(at - rows.begin());
+    ASSERT_TRUE(choose("删除"));
+    ASSERT_TRUE(waitFor([&] { return requestCount("sc/del") == 1 && commentsHeader() == "考生点评 (19)"; }));
+    ASSERT_TRUE(released());
+    EXPECT_EQ(writeButton()->currentTitle(), " 写点评");
+    EXPECT_EQ(commentsHeader(), "考生点评 (19)");
 }
 
 TEST_F(QXVideo_DetailViewControllerTest, OthersCommentsOfferReplyAndReportAndTheReplyCountOpensTheThread) {
