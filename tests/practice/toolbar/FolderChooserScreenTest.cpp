@@ -10,6 +10,7 @@
 #include "platform/ui/TableView.h"
 #include "shell/YVCellChooseTableViewCell.h"
 #include "tests/practice/toolbar/StudyRecordScreenTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -206,6 +207,35 @@ TEST_F(FolderChooserScreenTest, AListFetchedAgainKeepsThePickedFolderOrFallsBack
         ASSERT_TRUE(runUntil([&] { return top() == opener; }));
         EXPECT_EQ(lastRequestData("remember/addOrCancelReme")["favoriteId"].stringValue(), c.toThePick ? picked : "");
     }
+}
+
+// The list read after a first folder was made lands late, after a second
+// folder was made, read and picked: the second folder stays listed and
+// picked, and 确定 files in it.
+TEST_F(FolderChooserScreenTest, ALateReadingNeverTakesAwayAFolderMadeSinceNorThePick) {
+    auto chooser = openForQuestion(questionId());
+    ASSERT_TRUE(chooser);
+    const std::size_t reads = requestCount("favorite/listFavo");
+    holdNextReplies(server(), "favorite/listFavo", {SampleReply::slow(0)});
+    nameField(*chooser)->setText("甲夹");
+    chooser->ok();
+    ASSERT_TRUE(serverReaches([&] { return requestCount("favorite/listFavo") == reads + 1; }));
+
+    nameField(*chooser)->setText("乙夹");
+    chooser->ok();
+    ASSERT_TRUE(runUntil([&] {
+        return rows(*chooser) == std::vector<std::string>{"默认*", "真题易错", "待整理", "甲夹", "乙夹"};
+    }));
+    tapRow(*chooser, 4);
+    const std::string second = chooser->folders().pickedId();
+    ASSERT_EQ(releaseHeld(server(), "favorite/listFavo"), 1);
+    ASSERT_TRUE(waitFor(networkIdle));
+    driver.step(1);
+    EXPECT_EQ(rows(*chooser), (std::vector<std::string>{"默认", "真题易错", "待整理", "甲夹", "乙夹*"}));
+
+    ASSERT_TRUE(driver.tapText("确定"));
+    ASSERT_TRUE(runUntil([&] { return top() == opener; }));
+    EXPECT_EQ(lastRequestData("remember/addOrCancelReme")["favoriteId"].stringValue(), second);
 }
 
 TEST_F(FolderChooserScreenTest, ASecondTapWhileARequestIsOutSendsNothing) {
