@@ -83,15 +83,19 @@ std::string YVCollectViewController::analyticsPageName() const {
 // --- the folder list
 
 void YVCollectViewController::fetchFolders() {
+    auto ticket = readings_.sending(kAllFolders);
     ServerRequest{"favorite/listFavo", fnd::Value(fnd::Dictionary{}), ServerRequest::Road::OldStyle}.send(
-        this, &YVCollectViewController::foldersArrived);
+        this, [this, ticket](const ServerAnswer& answer) { foldersArrived(ticket, answer); });
 }
 
-void YVCollectViewController::foldersArrived(const ServerAnswer& answer) {
+void YVCollectViewController::foldersArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer) {
     if (!hasReply(answer)) {
         fnd::logWarning("Error: %@", answer.error().textOr(""));
         return;
     }
+    // Sent before a folder made since, or older than the list shown: it
+    // would take away a folder that is there, and the pick with it.
+    if (!readings_.take(ticket)) return;
     // Whatever the code, the list is what "data" holds.
     folders_.replaceServerFolders(replyOf(answer).safeObjectForKey("data"));
     if (auto tableView = table.lock()) tableView->reloadData();
@@ -199,6 +203,7 @@ void YVCollectViewController::created(const ServerAnswer& answer) {
         ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
         if (auto field = newcollTF.lock()) field->resignFirstResponder();
         showPanel(false);
+        readings_.changeAnswered(kAllFolders);
         fetchFolders();
     } else if (hasReply(answer)) {
         ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());

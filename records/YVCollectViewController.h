@@ -10,12 +10,17 @@
 // the server's text and the chooser stays. A filing or a folder creation
 // in flight is not sent again. The requests keep the chooser until their
 // reply, so a filing answered after the user left still refreshes the opener.
+// The list is read again after each folder made, the pick kept by the
+// folder's id; a reading sent before a folder made since, or older than
+// the list shown, is dropped (ReadingOrder), so a late one never takes away
+// a folder that is there. Nothing waits on a reading.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
@@ -93,14 +98,18 @@ protected:
     void tappedAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) override;
 
 private:
+    // The chooser's readings are of the whole list.
+    static constexpr const char* kAllFolders = "";
+
     void fetchFolders();
-    void foldersArrived(const ServerAnswer& answer);
+    void foldersArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer);
     void created(const ServerAnswer& answer);
     void filed(const ServerAnswer& answer);
     void movePanel(double top);
     void showPanel(bool shown);
 
     YVFolderList folders_;
+    ReadingOrder readings_;
     bool creating_ = false;
     bool filing_ = false;
 };

@@ -14,8 +14,17 @@ void YVFolderList::replaceServerFolders(const fnd::Value& serverFolders) {
     if (serverFolders.isArray()) {
         for (std::size_t i = 0; i < serverFolders.count(); ++i) folders.push_back(serverFolders.at(i));
     }
+    const std::string picked = pickedId();
     array_ = fnd::Value(std::move(folders));
-    if (row_ >= array_.count()) row_ = 0;
+    row_ = 0;
+    // "默认" stays picked, whatever a server folder without an id would match.
+    if (picked.empty()) return;
+    for (std::size_t i = 1; i < array_.count(); ++i) {
+        if (textfields::textOrEmpty(array_.at(i)["id"]) == picked) {
+            row_ = i;
+            break;
+        }
+    }
 }
 
 void YVFolderList::pick(std::size_t index) {

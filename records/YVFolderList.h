@@ -1,8 +1,8 @@
 // The folders the chooser offers and the one picked: the default folder
 // "默认" (id "") first, then the server's folders in the server's order.
 // Exactly one folder is picked, and the pick always names a folder of the
-// list: a list fetched again keeps the picked position while it exists and
-// falls back to "默认" when the list got shorter.
+// list: a list fetched again keeps the picked folder, found by its id,
+// wherever it now stands, and falls back to "默认" when it is gone.
 #pragma once
 
 #include <cstddef>

@@ -96,6 +96,7 @@ void YVFuXiFavouritesTab::deleteCollect(const fnd::Value& row) {
 void YVFuXiFavouritesTab::entryCancelled(const ServerAnswer& answer) {
     endFresh();
     if (answer) {
+        changeAnswered();
         if (auto screen = host()) screen->reloadCurrentTab();
     } else if (answer.error().refused()) {
         ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
@@ -113,6 +114,8 @@ void YVFuXiFavouritesTab::folderDeleted(const std::string& folderId, const Serve
         if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
         return;
     }
+    // A page on its way may list the folder still: it is read again, not taken.
+    changeAnswered();
     // By id among the folders: a reload in between may have moved the row,
     // and an entry may carry the same number as its id.
     removeFirstRowWhere([&folderId](const fnd::Value& row) { return YVFavouriteRow::isFolderWithId(row, folderId); });

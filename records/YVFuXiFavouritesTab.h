@@ -11,7 +11,9 @@
 // cancels an entry's favourite and reloads the list; an empty folder is
 // deleted at once, one with entries after the alert "Durel提醒" /
 // "自定义收藏夹不为空，确定删除么？" ("取消" / "确定"); a deleted folder's row
-// goes without a reload, found by its id among the folders only.
+// goes without a reload, found by its id among the folders only (a page on
+// its way then, which may list the folder still, is not taken: the list is
+// read again).
 // The tab reloads each time the review centre comes back on screen on it.
 #pragma once
 

@@ -81,6 +81,7 @@ void YVFuXiNotesTab::deleted(const ServerAnswer& answer) {
     auto screen = host();
     if (screen) screen->endFresh();
     if (answer) {
+        changeAnswered();
         if (screen) screen->reloadCurrentTab();
     } else if (answer.error().failed()) {
         fnd::logWarning("note/operateNote: %@", answer.error().summary());

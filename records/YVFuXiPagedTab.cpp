@@ -36,12 +36,16 @@ void YVFuXiPagedTab::makeList(Source source) {
         parameters.set("size", kPageSize);
         return ServerRequest{source.path, fnd::Value(std::move(parameters)), source.road};
     });
-    auto load = [send, path = source.path](const PagedList::Ask& ask, PagedList::Reply reply) {
+    auto load = [this, send, path = source.path](const PagedList::Ask& ask, PagedList::Reply reply) {
         ui::StatusHUD::showWithStatus(kLoadingText, ui::StatusHUD::MaskType::Clear);
-        send(ask, [path, reply = std::move(reply)](const ServerAnswer& answer) {
-            if (!answer && answer.error().failed()) fnd::logWarning("%@: %@", path, answer.error().summary());
-            reply(answer);
-        });
+        const auto ticket = readings_.sending(kWholeList);
+        lastAsked_ = ticket;
+        send(ask, fnd::bindToOwner<const ServerAnswer&>(
+                      this, [this, path, ticket, reply = std::move(reply)](const ServerAnswer& answer) {
+                          if (!answer && answer.error().failed())
+                              fnd::logWarning("%@: %@", path, answer.error().summary());
+                          pageArrived(ticket, answer, reply);
+                      }));
     };
     list_ = PagedRows<fnd::Value>::make(std::move(settings), std::move(load),
                                         [rowsKey = source.rowsKey](const ServerReply& reply, fnd::Array& rows) {
@@ -93,6 +97,23 @@ bool YVFuXiPagedTab::removeFirstRowWhere(const std::function<bool(const fnd::Val
         return true;
     }
     return false;
+}
+
+void YVFuXiPagedTab::changeAnswered() { readings_.changeAnswered(kWholeList); }
+
+void YVFuXiPagedTab::pageArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer,
+                                 const PagedList::Reply& reply) {
+    // A page overtaken by a later ask belongs to an earlier reading of the
+    // list, and the list drops it itself.
+    if (ticket.sent != lastAsked_.sent) return reply(answer);
+    if (answer && !readings_.take(ticket)) {
+        // Asked before a change of the list was answered: it may hold what
+        // the change took away. The list is read again, the rows on show
+        // meanwhile being what the change left.
+        list_->loadFirst();
+        return;
+    }
+    reply(answer);
 }
 
 void YVFuXiPagedTab::settled() {

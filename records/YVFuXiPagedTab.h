@@ -14,6 +14,12 @@
 // the row has been scrolled out of view and back (PagedList): the reload
 // that shows the failure draws it again at once.
 //
+// A tab tells the list each accepted change of it (a delete) once
+// answered: a page asked before that may hold what the change took away,
+// so when it is the page awaited it is not taken and the list is read again
+// from page 1 (ReadingOrder); a page overtaken by a later ask is dropped as
+// above.
+//
 // Every answer ends the host's pull-down refresh; an accepted page dismisses
 // the progress, a refused one shows the server's "respDesc", a failed one
 // "加载异常"; then the host hears tabDidChange for the tab (empty view and
@@ -25,6 +31,7 @@
 #include <string>
 #include <utility>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerRequest.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/TableView.h"
@@ -73,9 +80,18 @@ protected:
     ui::TableViewCellPtr loadMoreCell(const ui::TableViewPtr& table, const ui::IndexPath& at);
     // Removes the first row that matches (a folder deleted without a reload); whether one was.
     bool removeFirstRowWhere(const std::function<bool(const fnd::Value& row)>& matches);
+    // An accepted change of the list (a delete) has been answered: the pages asked before now are not taken.
+    void changeAnswered();
 
 private:
+    // The list's readings are of the whole list.
+    static constexpr const char* kWholeList = "";
+
+    void pageArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer, const PagedList::Reply& reply);
     void settled();
 
     std::shared_ptr<PagedRows<fnd::Value>> list_;
+    ReadingOrder readings_;
+    // The page asked last: the one the list awaits.
+    ReadingOrder::Ticket lastAsked_;
 };

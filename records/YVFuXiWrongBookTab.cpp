@@ -31,11 +31,15 @@ YVCategoryTreeTable::Look wrongBookLook() {
 
 void YVFuXiWrongBookTab::reload() {
     ui::StatusHUD::showWithStatus(kLoadingText, ui::StatusHUD::MaskType::Clear);
+    auto ticket = readings_.sending(kWholeBook);
     ServerRequest{"category/listByWrong", fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
-        .send(this, &YVFuXiWrongBookTab::treeArrived);
+        .send(this, [this, ticket](const ServerAnswer& answer) { treeArrived(ticket, answer); });
 }
 
-void YVFuXiWrongBookTab::treeArrived(const ServerAnswer& answer) {
+void YVFuXiWrongBookTab::treeArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer) {
+    // Older than the tree taken already, which settled the screen: it would
+    // put back counts the candidate has since changed elsewhere.
+    if (answer && !readings_.take(ticket)) return;
     auto screen = host();
     if (screen) screen->endFresh();
     if (!hasReply(answer)) {

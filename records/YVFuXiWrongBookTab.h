@@ -3,7 +3,8 @@
 // 56-point YVJieXiView rows, sections and rows unfolding on a tap, and a
 // "查看" on every level that opens the practice screen over the wrong
 // questions below it. The tree is fetched again each time the review centre
-// comes back on screen on it; what was unfolded stays so.
+// comes back on screen on it; what was unfolded stays so. A tree that lands
+// after a newer one was taken is dropped (ReadingOrder).
 //
 // A refusal shows the server's "respDesc" and keeps the tree; no reply shows
 // "加载异常", the empty view following the tree as it stands.
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "platform/ui/View.h"
 #include "questions/trees/YVCategoryTreeTable.h"
@@ -47,7 +49,12 @@ public:
     YVWrongBook book;
 
 private:
-    void treeArrived(const ServerAnswer& answer);
+    // The book's readings are of the whole tree.
+    static constexpr const char* kWholeBook = "";
+
+    void treeArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer);
     YVCategoryTreeTable drawing() const;
     void redraw();
+
+    ReadingOrder readings_;
 };

@@ -34,17 +34,21 @@ void YVShoucangListViewController::viewWillAppear(bool animated) {
 }
 
 void YVShoucangListViewController::loadData() {
+    auto ticket = readings_.sending(kWholeFolder);
     ServerRequest{"remember/listRemeByFId", fnd::Value(fnd::Dictionary{{"id", id1}}), ServerRequest::Road::OldStyle,
                   ServerRequest::Data::Array}
-        .send(this, &YVShoucangListViewController::listArrived);
+        .send(this, [this, ticket](const ServerAnswer& answer) { listArrived(ticket, answer); });
 }
 
-void YVShoucangListViewController::listArrived(const ServerAnswer& answer) {
+void YVShoucangListViewController::listArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer) {
     if (!answer) {
         // A failure is only logged (by the request); a refusal says why.
         if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
         return;
     }
+    // Sent before a removal answered since, or older than the reading shown:
+    // it would list again what is gone.
+    if (!readings_.take(ticket)) return;
     if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
     collectData = answer->data().array();
     if (auto tableView = table.lock()) tableView->reloadData();
@@ -91,14 +95,20 @@ void YVShoucangListViewController::tableView_commitEditingStyle_forRowAtIndexPat
     if (entry.isNil()) return;
     ServerRequest{"remember/addOrCancelReme", fnd::Value(fnd::Dictionary{{"typ", entry["typ"]}, {"id", entry["id"]}}),
                   ServerRequest::Road::OldStyle}
-        .send(this, &YVShoucangListViewController::removed);
+        .send(this, [this, entry](const ServerAnswer& answer) { removed(entry, answer); });
 }
 
-void YVShoucangListViewController::removed(const ServerAnswer& answer) {
+void YVShoucangListViewController::removed(const fnd::Value& entry, const ServerAnswer& answer) {
     if (!answer) {
         if (answer.error().refused()) ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
         return;
     }
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+    // The entry is gone from now on, whenever the folder's reading comes: a
+    // tap meanwhile acts on the folder as the removal left it.
+    readings_.changeAnswered(kWholeFolder);
+    std::erase_if(collectData,
+                  [&entry](const fnd::Value& row) { return row["typ"] == entry["typ"] && row["id"] == entry["id"]; });
+    if (auto tableView = table.lock()) tableView->reloadData();
     loadData();
 }

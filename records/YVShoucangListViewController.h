@@ -7,16 +7,20 @@
 // question (YVFavouriteOpener, silent); an entry the server refuses shows
 // its words and the folder is read again, so the gone entry leaves. A
 // swipe's "删除" cancels the favourite ("remember/addOrCancelReme" with its
-// typ and id), shows the server's words and reads the folder again. The
-// folder is read when the screen loads, after each removal or refused tap,
-// and each time the screen comes back on screen (from an entry's page,
-// where its favourite may have been cancelled): the rows stay on show
-// until the answer, and stay when it does not come.
+// typ and id), shows the server's words, takes the entry's row away and
+// reads the folder again. The folder is read when the screen loads, after
+// each removal or refused tap, and each time the screen comes back on
+// screen (from an entry's page, where its favourite may have been
+// cancelled): the rows stay on show until the answer, and stay when it
+// does not come. A reading is dropped when it was sent before a removal
+// answered since or is older than the reading shown (ReadingOrder), so a
+// late one never lists a removed entry again; nothing waits on a reading.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/OutletTable.h"
@@ -61,11 +65,15 @@ protected:
     void tappedAt(const ui::TableViewPtr& tableView, const ui::IndexPath& at) override;
 
 private:
-    void listArrived(const ServerAnswer& answer);
-    void removed(const ServerAnswer& answer);
+    // The folder's readings are of the whole list.
+    static constexpr const char* kWholeFolder = "";
+
+    void listArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer);
+    void removed(const fnd::Value& entry, const ServerAnswer& answer);
     fnd::Value entryAt(const ui::IndexPath& indexPath) const;
 
     std::shared_ptr<YVFavouriteOpener> opener_;
+    ReadingOrder readings_;
     // Whether the screen has been on screen before: its first appearance shows what viewDidLoad asked.
     bool appeared_ = false;
 };

@@ -7,6 +7,7 @@
 #include "practice/drill/YVXingCeLianXiDetailViewController.h"
 #include "records/YVFuXiWrongBookTab.h"
 #include "tests/records/ReviewTabTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -90,6 +91,29 @@ TEST_F(WrongBookTabTest, ARefusalOrNoReplyKeepsTheTreeAndSaysWhy) {
         EXPECT_EQ(tab->book.tree.size(), 4u) << "the tree stays";
         EXPECT_EQ(host->changes > changes, c.emptyViewHeard);
     }
+}
+
+// A tree read before the one on show lands late: it is dropped, the newer
+// tree stays.
+TEST_F(WrongBookTabTest, AnOlderTreeLandingLateIsDropped) {
+    logIn();
+    auto tab = show<YVFuXiWrongBookTab>();
+    ASSERT_TRUE(tab);
+    const std::vector<std::string> shown = rows.names();
+    ASSERT_EQ(shown.size(), 4u);
+    // The first reading again finds the book empty; the next finds it as it was.
+    const std::size_t reads = requestCount("category/listByWrong");
+    holdNextReplies(server(), "category/listByWrong",
+                    {qd::test::SampleReply::withBody(fnd::json::parse(R"({"respCode":"000","data":[]})"))});
+    tab->reload();
+    ASSERT_TRUE(serverReaches([&] { return requestCount("category/listByWrong") == reads + 1; }));
+    const int fresh = host->freshEnded;
+    tab->reload();
+    ASSERT_TRUE(runUntil([&] { return host->freshEnded > fresh; }));
+    ASSERT_EQ(releaseHeld(server(), "category/listByWrong"), 1);
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    EXPECT_FALSE(tab->isEmpty());
+    EXPECT_EQ(rows.names(), shown);
 }
 
 }  // namespace

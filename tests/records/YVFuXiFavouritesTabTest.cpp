@@ -21,6 +21,7 @@
 #include "records/YVShoucangListViewController.h"
 #include "shell/YVKongView.h"
 #include "tests/records/FavouritesTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace qd::test {
 namespace {
@@ -322,6 +323,35 @@ TEST_F(YVFuXiFavouritesTabTest, ADeletedFolderTakesItsOwnRowNeverAnEntryWithItsI
     EXPECT_EQ(pagesAsked().size(), pages);
     EXPECT_FALSE(centre->kongView->isHidden());
     EXPECT_EQ(centre->kongView->label.lock()->text(), "无收藏数据");
+}
+
+// A folder deleted while the list is being read: that reading, which lists
+// the folder still, is not taken; the list is read again and the folder
+// stays gone.
+TEST_F(YVFuXiFavouritesTabTest, AFolderDeletedWhileTheListIsReadStaysGone) {
+    auto centre = open();
+    ASSERT_TRUE(centre);
+    const auto listsEmptyFolder = [&] {
+        const fnd::Array& rows = rowsOf(*centre);
+        return std::any_of(rows.begin(), rows.end(), [](const fnd::Value& row) { return row["name"] == "待整理"; });
+    };
+    ASSERT_TRUE(listsEmptyFolder());
+    const std::size_t pages = pagesAsked().size();
+    holdNextReplies(server(), "up5Remember/list", {SampleReply::slow(0)});
+    centre->reloadCurrentTab();
+    ASSERT_TRUE(serverReaches([&] { return pagesAsked().size() == pages + 1; }));
+
+    centre->tableView_commitEditingStyle_forRowAtIndexPath(centre->table.lock(), ui::TableViewCellEditingStyle::Delete,
+                                                           ui::IndexPath::forRow(rowNamed(*centre, "待整理"), 0));
+    ASSERT_TRUE(runUntil([&] { return !listsEmptyFolder(); }));
+    ASSERT_EQ(releaseHeld(server(), "up5Remember/list"), 1);
+    ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+    driver.step(0.1);
+    EXPECT_FALSE(listsEmptyFolder());
+    const std::vector<long> asked = pagesAsked();
+    ASSERT_GE(asked.size(), pages + 2);
+    EXPECT_EQ(asked[pages + 1], 1) << "the list read again from page 1";
+    EXPECT_EQ(status(), "") << "the reading again settled the list";
 }
 
 }  // namespace

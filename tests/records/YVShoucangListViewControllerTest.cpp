@@ -7,7 +7,8 @@
 // the gone entry leaves; two quick taps push one page.
 // Coming back from an entry's page the folder is read again: an entry
 // cancelled there leaves, and the rows stay while it is read or when it is
-// not.
+// not. A removal's reading that lands after a later removal was answered
+// is dropped.
 #include <gtest/gtest.h>
 
 #include "core/ScreenFactory.h"
@@ -19,6 +20,7 @@
 #include "records/YVShouCangTableViewCell.h"
 #include "records/YVShoucangListViewController.h"
 #include "tests/records/FavouritesTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace qd::test {
 namespace {
@@ -58,8 +60,8 @@ protected:
         return std::dynamic_pointer_cast<YVShouCangTableViewCell>(
             screen.table.lock()->cellForRowAtIndexPath(ui::IndexPath(row, 0)));
     }
-    // Swipes the row and taps "删除"; waits for what that sent to be handled.
-    void swipeDelete(Screen& screen, long row) {
+    // Swipes the row and taps "删除".
+    void swipe(Screen& screen, long row) {
         auto table = screen.table.lock();
         const ui::Rect frame = table->rectForRowAtIndexPath(ui::IndexPath(row, 0));
         const ui::Rect shown = table->convertRectToView(frame, nullptr);
@@ -67,6 +69,10 @@ protected:
         ASSERT_TRUE(driver.drag({300, y}, {80, y}));
         driver.step(0.5);
         ASSERT_TRUE(driver.tapText("删除"));
+    }
+    // The same, and waits for what that sent to be handled.
+    void swipeDelete(Screen& screen, long row) {
+        swipe(screen, row);
         ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
         driver.step(0.1);
     }
@@ -99,6 +105,12 @@ protected:
     void back() {
         navigation()->popViewControllerAnimated(false);
         driver.step(0.1);
+    }
+    // The entries listed, by their favourite record ids.
+    static std::vector<std::string> listedIds(const Screen& screen) {
+        std::vector<std::string> ids;
+        for (const auto& entry : screen.collectData) ids.push_back(entry["id"].stringValue());
+        return ids;
     }
 };
 
@@ -290,6 +302,69 @@ TEST_F(YVShoucangListViewControllerTest, ARefusedTapShowsWhyAndTheGoneEntryLeave
         ui::StatusHUD::dismiss();
     }
 }
+
+// A removal's reading that lands late, after a second removal has been
+// answered: the folder shows what the second removal left (and what its
+// own reading brought when that came first), never the first entry's
+// reading listing the second entry again, and the next 删除 goes to an
+// entry that is there.
+struct LateReadingCase {
+    const char* name;
+    // Whether the second removal's reading comes (before the late one lands) or fails.
+    bool secondReadingComes;
+};
+
+void PrintTo(const LateReadingCase& c, std::ostream* os) { *os << c.name; }
+
+class FolderLateReadingTest : public YVShoucangListViewControllerTest,
+                              public testing::WithParamInterface<LateReadingCase> {};
+
+TEST_P(FolderLateReadingTest, ALateReadingNeverListsAnEntryRemovedSince) {
+    const LateReadingCase& c = GetParam();
+    const std::string folder = folderId("真题易错");
+    auto screen = open(folder);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->collectData.size(), 3u);
+    const std::vector<std::string> listed = listedIds(*screen);
+    const std::size_t reads = requestCount("remember/listRemeByFId");
+
+    // The first removal's reading is held, as the server read the folder then.
+    holdNextReplies(server(), "remember/listRemeByFId", {SampleReply::slow(0)});
+    if (!c.secondReadingComes) server().setNextReply("remember/listRemeByFId", serverDown());
+    swipe(*screen, 0);
+    ASSERT_TRUE(serverReaches([&] { return requestCount("remember/listRemeByFId") == reads + 1; }));
+    ASSERT_EQ(listedIds(*screen), std::vector<std::string>(listed.begin() + 1, listed.end()))
+        << "the removed entry left with the answer";
+
+    // Filed meanwhile: only a reading sent from now on lists it.
+    fileLesson("10212", folder);
+    swipe(*screen, 0);
+    ASSERT_TRUE(serverReaches([&] { return requestCount("remember/listRemeByFId") == reads + 2; }));
+    // The second reading handled, the first still held.
+    ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; }));
+    ASSERT_EQ(releaseHeld(server(), "remember/listRemeByFId"), 1);
+    ASSERT_TRUE(waitFor(networkIdle));
+    driver.step(0.1);
+
+    const std::size_t left = c.secondReadingComes ? 2 : 1;
+    ASSERT_EQ(screen->collectData.size(), left);
+    EXPECT_EQ(screen->collectData.back()["id"].stringValue(), listed[2]);
+    if (c.secondReadingComes) {
+        EXPECT_EQ(screen->collectData[0]["typ"].stringValue(), "1") << "the lesson filed";
+    }
+    EXPECT_EQ(screen->table.lock()->numberOfRowsInSection(0), static_cast<long>(left));
+    ui::StatusHUD::dismiss();
+
+    const fnd::Value first = screen->collectData[0];
+    swipeDelete(*screen, 0);
+    EXPECT_EQ(lastRequest("remember/addOrCancelReme")["data"],
+              fnd::Value(fnd::Dictionary{{"typ", first["typ"]}, {"id", first["id"]}}));
+    EXPECT_EQ(status(), "取消收藏成功");
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondReading, FolderLateReadingTest,
+                         testing::Values(LateReadingCase{"comes", true}, LateReadingCase{"fails", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(YVShoucangListViewControllerTest, ARefusedEntryOpensNothingAndTwoQuickTapsOpenOnePage) {
     auto screen = open(folderId("真题易错"));

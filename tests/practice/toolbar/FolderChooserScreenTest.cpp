@@ -10,6 +10,7 @@
 #include "platform/ui/TableView.h"
 #include "shell/YVCellChooseTableViewCell.h"
 #include "tests/practice/toolbar/StudyRecordScreenTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -169,24 +170,72 @@ TEST_F(FolderChooserScreenTest, ARefusedFilingKeepsTheChooserAndCancelFilesNothi
     EXPECT_EQ(requestCount("remember/addOrCancelReme"), 1u);
 }
 
-// The picked folder stays inside the list: a list fetched again with fewer
-// folders falls back to "默认" rather than past the end.
-TEST_F(FolderChooserScreenTest, APickPastTheEndOfAShorterListFallsBackToTheDefaultFolder) {
+// A list fetched again keeps the picked folder by its id wherever it now
+// stands, and falls back to "默认" when it is gone (never past the end, nor
+// onto the folder that took its place).
+TEST_F(FolderChooserScreenTest, AListFetchedAgainKeepsThePickedFolderOrFallsBackToTheDefault) {
+    struct Case {
+        const char* what;
+        // The one folder of the list fetched again: its row in the first list.
+        std::size_t kept;
+        std::vector<std::string> rows;
+        // Whether the filing goes to the picked folder (else to "默认").
+        bool toThePick;
+    };
+    const Case cases[] = {
+        {"the picked folder gone", 1, {"默认*", "真题易错"}, false},
+        {"a folder before it gone", 2, {"默认", "待整理*"}, true},
+    };
+    const fnd::Value questions = bankQuestions(2);
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(c.what);
+        auto chooser = openForQuestion(questions.at(n)["questionId"].stringValue());
+        ASSERT_TRUE(chooser);
+        tapRow(*chooser, 2);
+        const std::string picked = chooser->folders().pickedId();
+        const fnd::Value kept = chooser->folders().array().at(c.kept);
+        server().setNextReply("favorite/listFavo",
+                              SampleReply::withBody(fnd::Dictionary{{"data", fnd::Value::array({kept})}}));
+        nameField(*chooser)->setText("申论素材" + std::to_string(n));
+        chooser->ok();
+        ASSERT_TRUE(waitFor(networkIdle));
+        driver.step(1);
+        EXPECT_EQ(rows(*chooser), c.rows);
+
+        chooser->bottom_ok();
+        ASSERT_TRUE(runUntil([&] { return top() == opener; }));
+        EXPECT_EQ(lastRequestData("remember/addOrCancelReme")["favoriteId"].stringValue(), c.toThePick ? picked : "");
+    }
+}
+
+// The list read after a first folder was made lands late, after a second
+// folder was made, read and picked: the second folder stays listed and
+// picked, and 确定 files in it.
+TEST_F(FolderChooserScreenTest, ALateReadingNeverTakesAwayAFolderMadeSinceNorThePick) {
     auto chooser = openForQuestion(questionId());
     ASSERT_TRUE(chooser);
-    tapRow(*chooser, 2);
-    auto shorter = SampleReply::withBody(
-        fnd::Dictionary{{"data", fnd::Value::array({fnd::Value(fnd::Dictionary{{"id", "1"}, {"name", "真题易错"}})})}});
-    server().setNextReply("favorite/listFavo", shorter);
-    typeName(*chooser, "申论素材");
+    const std::size_t reads = requestCount("favorite/listFavo");
+    holdNextReplies(server(), "favorite/listFavo", {SampleReply::slow(0)});
+    nameField(*chooser)->setText("甲夹");
     chooser->ok();
+    ASSERT_TRUE(serverReaches([&] { return requestCount("favorite/listFavo") == reads + 1; }));
+
+    nameField(*chooser)->setText("乙夹");
+    chooser->ok();
+    ASSERT_TRUE(runUntil([&] {
+        return rows(*chooser) == std::vector<std::string>{"默认*", "真题易错", "待整理", "甲夹", "乙夹"};
+    }));
+    tapRow(*chooser, 4);
+    const std::string second = chooser->folders().pickedId();
+    ASSERT_EQ(releaseHeld(server(), "favorite/listFavo"), 1);
     ASSERT_TRUE(waitFor(networkIdle));
     driver.step(1);
-    EXPECT_EQ(rows(*chooser), (std::vector<std::string>{"默认*", "真题易错"}));
+    EXPECT_EQ(rows(*chooser), (std::vector<std::string>{"默认", "真题易错", "待整理", "甲夹", "乙夹*"}));
 
-    chooser->bottom_ok();
+    ASSERT_TRUE(driver.tapText("确定"));
     ASSERT_TRUE(runUntil([&] { return top() == opener; }));
-    EXPECT_EQ(lastRequestData("remember/addOrCancelReme")["favoriteId"].stringValue(), "");
+    EXPECT_EQ(lastRequestData("remember/addOrCancelReme")["favoriteId"].stringValue(), second);
 }
 
 TEST_F(FolderChooserScreenTest, ASecondTapWhileARequestIsOutSendsNothing) {
