@@ -73,9 +73,11 @@ void QXSystemMsgMainViewController::makeList() {
     list_->noMore = fnd::bindToOwner<>(this, &QXSystemMsgMainViewController::sayNoMore);
 }
 
+// Back from a message whose read mark was answered meanwhile, a reading still
+// on its way from before would bring its dot back: this one goes all the same.
 void QXSystemMsgMainViewController::viewWillAppear(bool animated) {
     QXUViewController::viewWillAppear(animated);
-    list_->refresh();
+    list_->readAgain();
 }
 
 void QXSystemMsgMainViewController::refreshHeader() { list_->loadFirst(); }

@@ -1,7 +1,8 @@
 // The system messages (scene "QXSystemMsgMainViewController" of the
 // storyboard "QXSystemMsgMain", opened by the user centre's row "系统消息"):
 // one card per message, reloaded from page 1 each time the screen comes
-// into view, further pages through the footer as the end comes into view.
+// into view (even while an earlier reload is on its way, which is then
+// dropped), further pages through the footer as the end comes into view.
 // The paging is the screen's PagedList (pages of ten from 1, more while
 // the last page was full), over the proxy's request and reading of a page.
 // Each reply's text shows as a short toast at the bottom ("刷新成功!", or

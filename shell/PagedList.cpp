@@ -42,6 +42,12 @@ void PagedList::refresh() {
     else loadFirst(keyword_);
 }
 
+void PagedList::readAgain() {
+    auto header = header_.lock();
+    if (header && !header->isRefreshing()) return header->beginRefreshing();
+    loadFirst(keyword_);
+}
+
 void PagedList::loadFirst(const std::string& keyword) {
     ++generation_;
     ask(settings_.firstPage, keyword);

@@ -106,8 +106,13 @@ public:
     // else the table itself does, over its bounds.
     void attach(const ui::TableViewPtr& table, const ui::ViewPtr& screen, const ui::ViewPtr& noteHost = nullptr);
 
-    // The first page of the list's keyword, with the header refreshing when there is one.
+    // The first page of the list's keyword, with the header refreshing when
+    // there is one; nothing while the header is refreshing already.
     void refresh();
+    // The same, asked now even while a first page is on its way, which it
+    // makes stale: the reading that follows a change, where one sent before
+    // the change was answered would put back what the change left.
+    void readAgain();
     // The first page of `keyword` (a new search).
     void loadFirst(const std::string& keyword = {});
     // The page after the last one taken, asked by the candidate (a footer

@@ -101,6 +101,7 @@ void YVWritePinglunViewController::submit(const fnd::ObjectPtr&) {
 
 void YVWritePinglunViewController::sent(const ServerAnswer& answer) {
     if (answer) {
+        if (commented) commented();
         ui::StatusHUD::showSuccessWithStatus(YVCommentRules::kSentMessage);
         if (auto navigation = navigationController()) (void)navigation->popViewControllerAnimated(true);
         return;

@@ -4,10 +4,12 @@
 // units, no emoji (an edit on the emoji keyboard, or one holding emoji, is
 // refused), and "comment/add", one at a time: a tap on "提交" while the
 // comment is out sends nothing. Only an accepted comment closes the
-// editor; a refusal shows the server's text and keeps what was written.
-// The rules are YVCommentRules'.
+// editor, once `commented` has told the opener (whose comment count read
+// before it is then out of date); a refusal shows the server's text and
+// keeps what was written. The rules are YVCommentRules'.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +48,8 @@ public:
     std::weak_ptr<ui::Label> wordNumLable;
     std::string newsInfoId;
     int keyBoardHeight = 0;
+    // Runs when the server has accepted the comment, before the editor goes back.
+    std::function<void()> commented;
 
     static void outlets(ui::OutletTable<YVWritePinglunViewController>& table);
 

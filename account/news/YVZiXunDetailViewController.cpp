@@ -8,6 +8,7 @@
 #include "account/news/YVWritePinglunViewController.h"
 #include "core/TextFields.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -89,14 +90,15 @@ void YVZiXunDetailViewController::articleArrived(const ServerAnswer& answer) {
 
 void YVZiXunDetailViewController::loadCommentCount() {
     ServerRequest{"comment/count", fnd::Value(fnd::Dictionary{{"newsInfoId", newsId}}), ServerRequest::Road::OldStyle}
-        .send(this, &YVZiXunDetailViewController::countArrived);
+        .send(this, [this, ticket = counts_.sending("")](const ServerAnswer& answer) { countArrived(ticket, answer); });
 }
 
-void YVZiXunDetailViewController::countArrived(const ServerAnswer& answer) {
+void YVZiXunDetailViewController::countArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer) {
     if (!hasReply(answer)) {
         fnd::logWarning("Error: %@", answer.error().textOr(""));
         return;
     }
+    if (!counts_.take(ticket)) return;  // older than the count shown or the comment sent
     // A reply without a count (or with one that is no count) shows the bare caption.
     const std::string count = textfields::countOrEmpty(replyOf(answer)["data"]["count"]);
     if (auto button = commBtn.lock()) button->setTitle(count + "评论", ui::ControlState::Normal);
@@ -111,15 +113,17 @@ void YVZiXunDetailViewController::webViewDidFinishLoad(web::WebView& page) {
 }
 
 template <class Screen>
-void YVZiXunDetailViewController::openComments(const char* scene) {
+std::shared_ptr<Screen> YVZiXunDetailViewController::openComments(const char* scene) {
     auto screen = screens::instantiate<Screen>("Main", scene);
-    if (!screen) return;
+    if (!screen) return nullptr;
     screen->setNewsInfoId(textfields::textOrEmpty(data["newsId"]));
     if (auto navigation = navigationController()) navigation->pushViewController(screen, true);
+    return screen;
 }
 
 void YVZiXunDetailViewController::writecomm(const fnd::ObjectPtr&) {
-    openComments<YVWritePinglunViewController>("YVWritePinglunViewController");
+    auto editor = openComments<YVWritePinglunViewController>("YVWritePinglunViewController");
+    if (editor) editor->commented = fnd::bindToOwner(this, [this] { counts_.changeAnswered(""); });
 }
 
 void YVZiXunDetailViewController::commList(const fnd::ObjectPtr&) {

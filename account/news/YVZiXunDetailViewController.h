@@ -5,13 +5,15 @@
 // of its text 70 points below the top; the comment bar's count is asked
 // again on every appearance (so a new comment shows on coming back), and
 // leads to the comment list and the editor; the share picker posts the
-// article through YVNewsShare.
+// article through YVNewsShare. A count asked before the editor's comment
+// was accepted, or before a count already shown, is dropped when it lands.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "core/NewsArticlePage.h"
+#include "core/ReadingOrder.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -68,9 +70,12 @@ public:
 
 private:
     void articleArrived(const ServerAnswer& answer);
-    void countArrived(const ServerAnswer& answer);
+    void countArrived(const ReadingOrder::Ticket& ticket, const ServerAnswer& answer);
     void removeShareView();
     // Pushes a comment screen of "Main" for the loaded article.
     template <class Screen>
-    void openComments(const char* scene);
+    std::shared_ptr<Screen> openComments(const char* scene);
+
+    // The readings of the article's comment count.
+    ReadingOrder counts_;
 };

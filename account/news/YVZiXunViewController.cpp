@@ -13,6 +13,7 @@
 #include "account/news/YVZiXunTableViewCell.h"
 #include "core/TextFields.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Image.h"
@@ -361,10 +362,11 @@ void YVZiXunViewController::setHeaderHeight(float reported, long tag,
 
 void YVZiXunViewController::requestCount(long tag, const fnd::Value& newsId) {
     ServerRequest{"comment/count", textParameters({{"newsInfoId", newsId}}), ServerRequest::Road::OldStyle}.send(
-        this, [this, tag](const ServerAnswer& answer) {
+        this, [this, tag, ticket = counts_.sending(std::to_string(tag))](const ServerAnswer& answer) {
             if (!hasReply(answer)) return;
             YVNewsColumn* owner = column(tag);
             if (!owner) return;
+            if (!counts_.take(ticket)) return;  // older than the count shown or the comment sent
             owner->count = textfields::countOrEmpty(replyOf(answer)["data"]["count"]);
             if (tag == currentTag) showCount(tag);
         });
@@ -525,6 +527,8 @@ void YVZiXunViewController::pinglun(const fnd::ObjectPtr&) {
     auto editor = screens::instantiate<YVWritePinglunViewController>("Main", "YVWritePinglunViewController");
     if (!editor) return;
     editor->setNewsInfoId(textfields::textOrEmpty((*first)["newsId"]));
+    editor->commented =
+        fnd::bindToOwner(this, [this, tag = currentTag] { counts_.changeAnswered(std::to_string(tag)); });
     if (auto navigation = navigationController()) navigation->pushViewController(editor, true);
 }
 

@@ -11,6 +11,8 @@
 // request went), so a late reply never lands in another column; each
 // column keeps its own pages (one page request in flight, on the one paged
 // list) in a map, whatever its type id. A `pageSelectedId` that names no column selects the first.
+// A column's comment count asked before a comment written from its bar was
+// accepted, or before a count already shown, is dropped when it lands.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include "account/news/YVTableHeaderView.h"
 #include "account/news/YVZiXunWebHeaderView.h"
 #include "core/NewsColumnsPage.h"
+#include "core/ReadingOrder.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/OutletTable.h"
@@ -124,4 +127,7 @@ private:
     void openArticle(const fnd::Value& newsId, const std::string& name);
     void removeShareView();
     std::string pageViewName() const;
+
+    // The readings of the article columns' comment counts, by column tag.
+    ReadingOrder counts_;
 };

@@ -75,7 +75,7 @@ void QXMocksListView::makeList() {
 void QXMocksListView::setMocksType(long type) {
     mocksType_ = type;
     accessibilityIdentifier = fnd::format("mocksList%ld", type);
-    list_->refresh();
+    list_->readAgain();
 }
 
 std::optional<std::size_t> QXMocksListView::readPage(const ServerReply& reply, fnd::Array& rows) const {

@@ -43,7 +43,10 @@ public:
 
     static std::shared_ptr<QXMocksListView> initWithFrame(const ui::Rect& frame);
 
-    // Sets the page (0..2) and starts a reload from the first server page.
+    // Sets the page (0..2) and starts a reload from the first server page,
+    // even while one is on its way: the screens shown over the list (a
+    // sign-up, a paper handed in) change what it lists, and a reading sent
+    // before they were answered would put the older state back.
     void setMocksType(long type);
     long mocksType() const { return mocksType_; }
 

@@ -3,19 +3,23 @@
 // page with its page views, load-more to the end of a list and a reload
 // from the top, the empty state, replies without rows keeping the rows,
 // the rows' texts, taps handed to the mock mediator, and the reload of the
-// online mocks after a paid sign-up.
+// online mocks after a paid sign-up, which a listing sent before it cannot undo.
 #include <gtest/gtest.h>
 
 #include "core/EasyMediator.h"
+#include "core/QXSystemPayProxy.h"
 #include "mocks/QXMocksMainTabViewController.h"
 #include "mocks/QXMocksNotifications.h"
+#include "mocks/QXMocksPayMediator.h"
 #include "mocks/lists/QXMocksListViewCell.h"
 #include "mocks/lists/QXOnlineMockListViewCell.h"
+#include "mocks/payment/QXMocksOrderRequest.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Screen.h"
 #include "shell/YVKongView.h"
 #include "tests/mocks/MockServerTest.h"
 #include "tests/support/FailedReplies.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -344,6 +348,45 @@ TEST_F(MockListsScreenTest, APaidSignUpReloadsTheOnlineMocksEvenUnderAnotherScre
     ASSERT_TRUE(
         runUntil([&] { return requestCount("onlineExam/list") == asked + 1 && !online->header()->isRefreshing(); }));
     EXPECT_EQ(lastRequest("onlineExam/list")["data"]["page"].integerValue(), 1);
+    EXPECT_EQ(online->rows().size(), 10u);
+}
+
+// A listing sent before a sign-up was answered, landing after it, would
+// offer the mock for sign-up again: the listing that follows the sign-up
+// goes at once, though the pulled one is still on its way, and the late one
+// is dropped. The free mock (row 1) is signed up through the pay mediator,
+// on a screen over the list, as its form does.
+TEST_F(MockListsScreenTest, AListingSentBeforeASignUpWasAnsweredLeavesTheMockSignedUp) {
+    logIn();
+    WQClient::getInstance()->registerProxy(mvc::Proxy::withProxyName<QXSystemPayProxy>("QXSystemPayProxy"));
+    auto screen = open();
+    auto online = screen->_mpListView[2];
+    // What row 1 says, as its cell shows it.
+    auto statusOfRow1 = [&] {
+        auto shown = online->rows().size() > 1 ? online->rows()[1].objectAs<QXOnlineMockModel>() : nullptr;
+        return shown ? QXOnlineMockViewModel::initWithModel(shown)->userStatusText : std::string();
+    };
+    auto mock = online->rows().at(1).objectAs<QXOnlineMockModel>();
+    ASSERT_TRUE(mock);
+    ASSERT_EQ(mock->id_, 2027009) << "the free mock the demo account has not signed up for";
+    ASSERT_EQ(statusOfRow1(), "立即报名");
+
+    const std::size_t asked = requestCount("onlineExam/list");
+    qd::test::holdNextReplies(server(), "onlineExam/list", {SampleReply::slow(0)});
+    online->header()->beginRefreshing();
+    ASSERT_TRUE(serverReaches([&] { return requestCount("onlineExam/list") == asked + 1; }));
+    navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    driver.step(1);
+    auto pay = WQClient::getInstance()->retrieveMediatorAs<QXMocksPayMediator>("QXMocksPayMediator");
+    ASSERT_TRUE(pay);
+    WQClient::getInstance()->sendNotification(
+        kGotoMocksPayNotification, QXMocksOrderRequest::body("13800138000", QXMocksOrderRequest::Free, mock));
+    ASSERT_TRUE(runUntil([&] { return !pay->orderOnItsWay(mock->id_); }));
+    ASSERT_EQ(requestCount("order/free"), 1u);
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "onlineExam/list"), 1);
+    ASSERT_TRUE(runUntil([&] { return networkIdle() && !online->header()->isRefreshing(); }));
+    EXPECT_EQ(statusOfRow1(), "已报名,等待考试") << "the listing sent before the sign-up is dropped";
     EXPECT_EQ(online->rows().size(), 10u);
 }
 

@@ -1,6 +1,7 @@
 // The newer system-message screens against the sample server: the rows'
-// texts, the empty state, where a message leads, and the live-lesson notice
-// for each lesson state with what its enter button does.
+// texts, the empty state, where a message leads, a message read while a
+// reading of the list was on its way, and the live-lesson notice for each
+// lesson state with what its enter button does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "shell/YVKongView.h"
 #include "tests/home/messages/MessageScreenTest.h"
 #include "tests/support/FailedReplies.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -133,6 +135,41 @@ TEST_F(SystemMessageScreensTest, ANoticeOpensTheNoticeOtherTypesTheOlderDetail) 
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->dic["id"], fnd::Value(8));
     EXPECT_EQ(sent("sysmsg/editRead").size(), 2u);
+}
+
+// A reading of the list pulled before a message was opened, landing after
+// its read mark was answered, would bring the message's dot back: back on
+// the list, the reading that follows goes though that one is on its way,
+// and the late one is dropped.
+TEST_F(SystemMessageScreensTest, AReadingSentBeforeAMessageWasReadLeavesItRead) {
+    auto list = openList();
+    ASSERT_TRUE(list);
+    auto isRead = [&] {
+        const long at = sectionOf(*list, 8);
+        return at >= 0 && list->messages()[static_cast<std::size_t>(at)]["isRead"].integerValue() == 1;
+    };
+    ASSERT_FALSE(isRead());
+    const std::size_t asked = requestCount("sysmsg/listMsg");
+    qd::test::holdNextReplies(server(), "sysmsg/listMsg", {SampleReply::slow(0)});
+    list->paging().header()->beginRefreshing();
+    ASSERT_TRUE(serverReaches([&] { return requestCount("sysmsg/listMsg") == asked + 1; }));
+
+    auto table = list->tableView.lock();
+    const long section = sectionOf(*list, 8);
+    table->scrollToRowAtIndexPath(ui::IndexPath::forRow(0, section), ui::TableViewScrollPosition::Middle, false);
+    table->layoutIfNeeded();
+    ASSERT_TRUE(driver.tap(table->cellForRowAtIndexPath(ui::IndexPath::forRow(0, section))));
+    // Opened and marked read; only the pulled reading is still out.
+    ASSERT_TRUE(runUntil([&] {
+        return std::dynamic_pointer_cast<YVMessageDetailViewController>(top()) && ServerRequest::inFlight() == 1;
+    }));
+    ASSERT_EQ(sent("sysmsg/editRead").size(), 1u);
+    navigation()->popViewControllerAnimated(false);
+    ASSERT_EQ(top(), list);
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "sysmsg/listMsg"), 1);
+    ASSERT_TRUE(runUntil([&] { return networkIdle() && !list->paging().header()->isRefreshing(); }));
+    EXPECT_TRUE(isRead()) << "the reading sent before the mark is dropped";
 }
 
 // A first page that does not come says why in the list's place (the

@@ -1,7 +1,8 @@
 // The news article against the sample server and the real web engine: the
 // record shown with its body grown to the text's height, the comment count
-// asked on every appearance, the comment screens opened for the article,
-// the bar of a short screen, and sharing to the five platforms.
+// asked on every appearance (here and on an article column's bar) and never
+// put back by a count asked before a comment, the comment screens opened for
+// the article, the bar of a short screen, and sharing to the five platforms.
 #include <gtest/gtest.h>
 
 #include "core/QXSystemConfig.h"
@@ -9,9 +10,11 @@
 #include "account/news/YVNewsShare.h"
 #include "account/news/YVWritePinglunViewController.h"
 #include "account/news/YVZiXunDetailViewController.h"
+#include "account/news/YVZiXunViewController.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Screen.h"
 #include "tests/home/news/NewsScreenTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -92,6 +95,63 @@ TEST_F(ArticleScreenTest, TheCountIsAskedOnEveryAppearanceAndTheCommentScreensGe
     ASSERT_TRUE(settled());
     EXPECT_EQ(list->newsInfoId, "2104");
     EXPECT_EQ(list->pages.records().size(), 1u);
+}
+
+// A count asked on an appearance before a comment written there was
+// accepted, landing after the count asked on coming back, would show the
+// count without that comment: it is dropped. The article's page and an
+// article column's bar ask it alike.
+TEST_F(ArticleScreenTest, ACountAskedBeforeACommentWasAcceptedDoesNotPutTheOlderCountBack) {
+    struct Place {
+        const char* name;
+        std::function<std::shared_ptr<ui::ViewController>()> open;
+        std::function<std::shared_ptr<ui::Button>(ui::ViewController&)> countButton;
+        std::function<void(ui::ViewController&)> write;
+    };
+    const Place places[] = {
+        {"the article", [&]() -> std::shared_ptr<ui::ViewController> { return open("2104", "时政热点"); },
+         [](ui::ViewController& s) { return dynamic_cast<YVZiXunDetailViewController&>(s).commBtn.lock(); },
+         [](ui::ViewController& s) { dynamic_cast<YVZiXunDetailViewController&>(s).writecomm(nullptr); }},
+        {"an article column's bar",
+         [&]() -> std::shared_ptr<ui::ViewController> {
+             auto screen = push<YVZiXunViewController>(
+                 "YVZiXunViewController", [](YVZiXunViewController& s) { s.setPageSelectedId(fnd::Value("4")); });
+             EXPECT_TRUE(settled());
+             return screen;
+         },
+         [](ui::ViewController& s) { return dynamic_cast<YVZiXunViewController&>(s).commBtn.lock(); },
+         [](ui::ViewController& s) { dynamic_cast<YVZiXunViewController&>(s).pinglun(nullptr); }},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        auto screen = place.open();
+        ASSERT_TRUE(screen);
+        auto count = [&] { return place.countButton(*screen)->titleForState(ui::ControlState::Normal).value_or(""); };
+        const std::string withTheComment = std::to_string(std::stoi(count()) + 1) + "评论";
+
+        // Shown again, the screen asks the count, and the server holds that reading.
+        const std::size_t asked = requestCount("comment/count");
+        qd::test::holdNextReplies(server(), "comment/count", {qd::test::SampleReply::slow(0)});
+        navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+        driver.step(1);
+        (void)navigation()->popViewControllerAnimated(false);
+        ASSERT_TRUE(serverReaches([&] { return requestCount("comment/count") == asked + 1; }));
+
+        place.write(*screen);
+        std::shared_ptr<YVWritePinglunViewController> editor;
+        ASSERT_TRUE(runUntil(
+            [&] { return (editor = std::dynamic_pointer_cast<YVWritePinglunViewController>(top())) != nullptr; }));
+        editor->textView.lock()->setText("这篇分析很到位，感谢分享！");
+        editor->submit(nullptr);
+        // Back on the screen, the count asked then comes with the comment.
+        ASSERT_TRUE(runUntil([&] { return top() == screen && count() == withTheComment; }));
+
+        ASSERT_EQ(qd::test::releaseHeld(server(), "comment/count"), 1);
+        ASSERT_TRUE(runUntil(networkIdle));
+        EXPECT_EQ(count(), withTheComment) << "the count asked before the comment is dropped";
+        (void)navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 TEST_F(ArticleScreenTest, OnAShortScreenTheBarStandsAt366) {
