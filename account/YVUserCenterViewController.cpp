@@ -60,9 +60,6 @@ fnd::Value storedProfile(const fnd::Value& data) {
     return fnd::Value(std::move(copy));
 }
 
-// The stored session's token; nil when logged out.
-fnd::Value sessionToken() { return fnd::UserDefaults::standard().objectForKey("UserLoginTokenKey"); }
-
 // Writes the profile reply's entries; a value missing from `data` removes its entry.
 void storeProfile(const fnd::Value& data) {
     auto& defaults = fnd::UserDefaults::standard();
@@ -147,13 +144,12 @@ void YVUserCenterViewController::loaduserInfo() {
     // Only a record replaces the stored one: a "data" that is missing or of
     // another kind would write nothing over the user id and end the session.
     ServerRequest{kInfoPath, fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Dictionary}.send(
-        [show, session = sessionToken()](const ServerAnswer& answer) {
+        [show](const ServerAnswer& answer) {
             if (!answer) {
                 const ServerError& error = answer.error();
                 fnd::logWarning("%@: %@", kInfoPath, error.summary());
                 ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr(kLoadFailed) : kLoadFailed);
-            } else if (!session.isNil() && sessionToken() == session) {
-                // A reply that comes after a logout (or another login) is no longer this session's profile.
+            } else {
                 storeProfile(answer->data());
             }
             show();
