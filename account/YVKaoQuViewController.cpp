@@ -1,5 +1,7 @@
 #include "account/YVKaoQuViewController.h"
 
+#include <algorithm>
+
 #include "account/KaoQuButton.h"
 #include "account/KaoQuLayout.h"
 #include "core/ServerRequest.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* kNational = "国考";
 constexpr const char* kChosenImage = "考区已添加.png";
 constexpr const char* kOfferedImage = "考区未添加.png";
+// The one item of the lists' readings: both lists come in one reply.
+constexpr const char* kLists = "";
 
 std::shared_ptr<ui::Label> heading(const std::string& text) {
     auto label = std::make_shared<ui::Label>(ui::Rect{15, 12, 290, 20});
@@ -66,18 +70,27 @@ void YVKaoQuViewController::viewDidLoad() {
 
 void YVKaoQuViewController::loadData() {
     ui::StatusHUD::showWithStatus("加载中...");
+    auto reading = readings_.sending(kLists);
     ServerRequest{"province/loadProv", fnd::Dictionary{}, ServerRequest::Road::OldStyle}.send(
-        this, &YVKaoQuViewController::listsLoaded);
+        this, [this, reading](const ServerAnswer& answer) { listsLoaded(reading, answer); });
 }
 
-void YVKaoQuViewController::listsLoaded(const ServerAnswer& answer) {
+void YVKaoQuViewController::listsLoaded(const ReadingOrder::Ticket& reading, const ServerAnswer& answer) {
     if (!answer && answer.error().failed()) return ui::StatusHUD::showErrorWithStatus("请求异常！");
     // A refusal keeps the areas as they were rather than emptying them.
     if (!answer) return ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());
+    // Older than what the last accepted change or a newer reading left: the
+    // lists stay, and so does whatever the newer answer shows.
+    if (!readings_.take(reading)) return;
     ui::StatusHUD::dismiss();
     const fnd::Value data = answer->data();
-    systemProvList = listOf(data, "systemProvList");
-    userProvList = listOf(data, "userProvList");
+    fnd::Array offered = listOf(data, "systemProvList");
+    fnd::Array chosen = listOf(data, "userProvList");
+    // The lists as the last answer left them on screen already: the buttons
+    // stay, so a finger on one while the reading was out keeps its tap.
+    if (offered == systemProvList && chosen == userProvList) return;
+    systemProvList = std::move(offered);
+    userProvList = std::move(chosen);
     createUI();
 }
 
@@ -128,15 +141,13 @@ void YVKaoQuViewController::click(const std::shared_ptr<KaoQuButton>& button) {
     waiting_.insert(idOf(region));
     button->setBackgroundImage(ui::Image::imageNamed(kChosenImage), ui::ControlState::Normal);
     button->showWaiting();
-    const long chosenBefore = static_cast<long>(userProvList.size());
     ServerRequest{"province/addOrDelProv", fnd::Dictionary{{"provinceId", region.safeObjectForKey("provinceId")}},
                   ServerRequest::Road::OldStyle}
         .send(ServerRequest::answeredEvenIfLost(fnd::bindToOwner<const ServerAnswer&>(
-            this, [this, button, chosenBefore](const ServerAnswer& answer) { added(button, chosenBefore, answer); })));
+            this, [this, button](const ServerAnswer& answer) { added(button, answer); })));
 }
 
-void YVKaoQuViewController::added(const std::shared_ptr<KaoQuButton>& button, long chosenBefore,
-                                  const ServerAnswer& answer) {
+void YVKaoQuViewController::added(const std::shared_ptr<KaoQuButton>& button, const ServerAnswer& answer) {
     waiting_.erase(idOf(button->dic));
     button->showRest();
     button->setBackgroundImage(ui::Image::imageNamed(kOfferedImage), ui::ControlState::Normal);
@@ -145,24 +156,55 @@ void YVKaoQuViewController::added(const std::shared_ptr<KaoQuButton>& button, lo
         return;
     }
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
-    flyCopy(button, chosenBefore);
+    readings_.changeAnswered(kLists);
+    // Where the region was offered, before the lists are drawn again without it.
+    ui::Rect start = button->frame();
+    start.origin.y += view1->frame().height();
+    flyCopy(button->dic, start, regionAdded(button->dic));
 }
 
-void YVKaoQuViewController::flyCopy(const std::shared_ptr<KaoQuButton>& button, long chosenBefore) {
+long YVKaoQuViewController::regionAdded(const fnd::Value& region) {
+    const std::string id = idOf(region);
+    auto sameRegion = [&id](const fnd::Value& other) { return idOf(other) == id; };
+    std::erase_if(systemProvList, sameRegion);
+    // Last among the candidate's, as the server keeps them, unless a reading
+    // taken meanwhile shows it there already.
+    auto at = std::find_if(userProvList.begin(), userProvList.end(), sameRegion);
+    if (at == userProvList.end()) at = userProvList.insert(userProvList.end(), region);
+    const long slot = static_cast<long>(at - userProvList.begin());
+    createUI();
+    return slot;
+}
+
+void YVKaoQuViewController::regionRemoved(const fnd::Value& region) {
+    const std::string id = idOf(region);
+    std::erase_if(userProvList, [&id](const fnd::Value& other) { return idOf(other) == id; });
+    createUI();
+}
+
+void YVKaoQuViewController::flyCopy(const fnd::Value& region, ui::Rect start, long slot) {
     if (copy_) copy_->removeFromSuperview();
     copy_ = std::make_shared<KaoQuButton>();
     copy_->accessibilityIdentifier = "kaoquFlying";
-    ui::Rect start = button->frame();
-    start.origin.y += view1->frame().height();
     copy_->setFrame(start);
-    copy_->addGestureRecognizer(false, self<YVKaoQuViewController>(), button->dic, button->tag - 1);
+    copy_->addGestureRecognizer(false, self<YVKaoQuViewController>(), region, slot);
     copy_->setBackgroundImage(ui::Image::imageNamed(kOfferedImage), ui::ControlState::Normal);
     bgScrollView->addSubview(copy_);
-    const ui::Point target = kaoqulayout::copyTarget(chosenBefore, view()->bounds().width());
+    const ui::Point target = kaoqulayout::copyTarget(slot, view()->bounds().width());
+    // The region is drawn in its slot already; it shows when the copy lands there.
+    auto landing = view1->viewWithTag(kChosenTagBase + slot);
+    if (landing) landing->setHidden(true);
     auto flying = copy_;
     ui::View::animateWithDuration(
         0.3, [flying, target] { flying->setCenter(target); },
-        fnd::bindToOwner<bool>(this, [this](bool) { loadData(); }));
+        fnd::bindToOwner<bool>(this, [this, flying, landing](bool) {
+            if (landing) landing->setHidden(false);
+            if (copy_ == flying) {
+                copy_->removeFromSuperview();
+                copy_ = nullptr;
+            }
+            loadData();
+        }));
 }
 
 void YVKaoQuViewController::longPressed(KaoQuButton& button) {
@@ -198,5 +240,7 @@ void YVKaoQuViewController::removed(const std::shared_ptr<KaoQuButton>& button, 
         return;
     }
     ui::StatusHUD::showSuccessWithStatus(answer->respDesc());
+    readings_.changeAnswered(kLists);
+    regionRemoved(button->dic);
     loadData();
 }

@@ -2,8 +2,12 @@
 // storyboard "Main": the candidate's regions in the upper area (a 1.0 s
 // press shows a region's delete badge; "国考" can never be removed) and the
 // regions on offer in the lower area (a tap adds one, and a copy of it flies
-// to its place above). Every change goes to the server, after which both
-// lists are fetched again; nothing is stored on the device.
+// to its place above). Every change goes to the server; an accepted one
+// shows at once (an added region among the candidate's, a removed one out of
+// them), and both lists are fetched again. A reading of the lists sent
+// before the latest accepted change was answered, or older than the lists
+// shown, is dropped: it would offer a chosen region again, and a tap on it
+// would remove it. Nothing is stored on the device.
 //
 // It lives in account/ because every screen of "Main" must be linked
 // wherever "Main" is loaded, and the login screen is.
@@ -13,8 +17,10 @@
 #include <set>
 #include <string>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Value.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/ViewController.h"
 
 namespace ui {
@@ -46,17 +52,26 @@ public:
     fnd::Array systemProvList;
 
 private:
-    void listsLoaded(const ServerAnswer& answer);
+    void listsLoaded(const ReadingOrder::Ticket& reading, const ServerAnswer& answer);
     std::shared_ptr<KaoQuButton> makeButton(const std::shared_ptr<ui::View>& area, const fnd::Value& region, long index,
                                             bool chosen);
-    void added(const std::shared_ptr<KaoQuButton>& button, long chosenBefore, const ServerAnswer& answer);
+    void added(const std::shared_ptr<KaoQuButton>& button, const ServerAnswer& answer);
     void removed(const std::shared_ptr<KaoQuButton>& button, const ServerAnswer& answer);
-    void flyCopy(const std::shared_ptr<KaoQuButton>& button, long chosenBefore);
+    // What an accepted toggle left, drawn at once: an added region among the
+    // candidate's (its slot there is returned), a removed one out of them;
+    // where a removed region goes among those on offer, the reading says.
+    long regionAdded(const fnd::Value& region);
+    void regionRemoved(const fnd::Value& region);
+    // A copy of the added region flies from where it was offered (`start`,
+    // in the scroll view) to its slot among the candidate's.
+    void flyCopy(const fnd::Value& region, ui::Rect start, long slot);
     // The regions whose change is with the server take no taps: the server
     // toggles, so a second tap would undo the first.
     bool isWaiting(const fnd::Value& region) const;
     static std::string idOf(const fnd::Value& region);
 
     std::set<std::string> waiting_;
+    // The readings of the lists, both one item.
+    ReadingOrder readings_;
     std::shared_ptr<KaoQuButton> copy_;
 };

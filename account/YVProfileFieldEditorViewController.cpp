@@ -34,21 +34,27 @@ void YVProfileFieldEditorViewController::saveTapped() {
 void YVProfileFieldEditorViewController::sendFields(const fnd::Value& fields) {
     auto pass = sends_.take();
     if (!pass) return;
-    // Not bound to the editor: what the server said is shown even after it was left.
+    // Not bound to the editor: what the server said is shown, and kept, even after it was left.
     std::function<void(const ServerAnswer&)> answer =
-        std::bind_front(&YVProfileFieldEditorViewController::answered, weakSelf<YVProfileFieldEditorViewController>());
+        std::bind_front(&YVProfileFieldEditorViewController::answered, weakSelf<YVProfileFieldEditorViewController>(),
+                        std::weak_ptr<YVUserCenterViewController>(profileBelow()), fields);
     ServerRequest{kSavePath, fields, ServerRequest::Road::OldStyle}.send(
         OneSendAtATime::landing<const ServerAnswer&>(std::move(pass), std::move(answer)));
 }
 
 void YVProfileFieldEditorViewController::answered(const std::weak_ptr<YVProfileFieldEditorViewController>& editor,
-                                                  const ServerAnswer& answer) {
+                                                  const std::weak_ptr<YVUserCenterViewController>& profile,
+                                                  const fnd::Value& fields, const ServerAnswer& answer) {
     auto self = editor.lock();
     if (!answer) {
         // A refusal without a text still says that the save failed.
         ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "请求异常！"
                                                                    : answer.error().textOr("请求异常！"));
-    } else if (self) {
+        return;
+    }
+    YVUserCenterViewController::fieldsSaved(fields);
+    if (auto shown = profile.lock()) shown->createUI();
+    if (self) {
         self->saved(answer->respDesc());
     } else {
         // The editor was left under its "提交中...": the status must not stay up.
@@ -56,15 +62,18 @@ void YVProfileFieldEditorViewController::answered(const std::weak_ptr<YVProfileF
     }
 }
 
+std::shared_ptr<YVUserCenterViewController> YVProfileFieldEditorViewController::profileBelow() {
+    auto navigation = navigationController();
+    if (!navigation) return nullptr;
+    const auto& stack = navigation->viewControllers();
+    if (stack.size() < 2) return nullptr;
+    return std::dynamic_pointer_cast<YVUserCenterViewController>(stack[stack.size() - 2]);
+}
+
 void YVProfileFieldEditorViewController::saved(const std::string& respDesc) {
     didSave(respDesc);
     auto navigation = navigationController();
     if (!navigation) return;
-    const auto& stack = navigation->viewControllers();
-    if (reloadsProfileOnSave() && stack.size() >= 2) {
-        if (auto below = std::dynamic_pointer_cast<YVUserCenterViewController>(stack[stack.size() - 2])) {
-            below->loaduserInfo();
-        }
-    }
+    if (auto below = profileBelow(); below && reloadsProfileOnSave()) below->loaduserInfo();
     navigation->popViewControllerAnimated(true);
 }

@@ -2,9 +2,12 @@
 // stored "UserInfo"), the save button "保存" on the bar, and the one save
 // road: the edited field alone goes to "user/editInfo" through the
 // old-style request; a refusal shows the server's text, a transport failure
-// "请求异常！", and a success runs the editor's own step, asks the profile
-// editor below to reload when the editor says so, and goes back. One save
-// at a time: while a save is out, "保存" does nothing.
+// "请求异常！", and a success writes the saved field into the stored record
+// and redraws the profile editor below from it (even when this editor was
+// left), then runs the editor's own step, asks the profile editor to reload
+// when the editor says so, and goes back. So an editor opened again starts
+// from the newest accepted value, whenever the reading after it lands. One
+// save at a time: while a save is out, "保存" does nothing.
 #pragma once
 
 #include <memory>
@@ -17,6 +20,8 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
+
+class YVUserCenterViewController;
 
 class YVProfileFieldEditorViewController : public ui::ViewController {
 public:
@@ -47,8 +52,12 @@ protected:
 private:
     // "保存": the editor's save, unless one is out.
     void saveTapped();
-    // The save's answer, whether or not the editor is still there.
-    static void answered(const std::weak_ptr<YVProfileFieldEditorViewController>& editor, const ServerAnswer& answer);
+    // The save's answer, whether or not the editor or the profile editor is still there.
+    static void answered(const std::weak_ptr<YVProfileFieldEditorViewController>& editor,
+                         const std::weak_ptr<YVUserCenterViewController>& profile, const fnd::Value& fields,
+                         const ServerAnswer& answer);
+    // The profile editor this editor was opened from, if it is below.
+    std::shared_ptr<YVUserCenterViewController> profileBelow();
     void saved(const std::string& respDesc);
 
     OneSendAtATime sends_;

@@ -30,6 +30,8 @@ constexpr const char* kInfoPath = "user/info";
 constexpr const char* kUploadPath = "user/uploadUserIcon";
 constexpr const char* kLoadFailed = "个人资料加载失败";
 constexpr const char* kPictureName = "123";
+// The one item of the profile's readings: the whole record.
+constexpr const char* kProfile = "";
 constexpr long kRowCount = 7;
 
 // The one file every picked picture is written to, read by the upload.
@@ -59,9 +61,6 @@ fnd::Value storedProfile(const fnd::Value& data) {
     }
     return fnd::Value(std::move(copy));
 }
-
-// The stored session's token; nil when logged out.
-fnd::Value sessionToken() { return fnd::UserDefaults::standard().objectForKey("UserLoginTokenKey"); }
 
 // Writes the profile reply's entries; a value missing from `data` removes its entry.
 void storeProfile(const fnd::Value& data) {
@@ -141,19 +140,37 @@ void YVUserCenterViewController::viewWillDisappear(bool animated) {
     if (auto navigation = navigationController()) navigation->interactivePopGestureRecognizer()->setEnabled(true);
 }
 
+ReadingOrder& YVUserCenterViewController::readings() {
+    static ReadingOrder order;
+    return order;
+}
+
+void YVUserCenterViewController::fieldsSaved(const fnd::Value& fields) {
+    fnd::Value record = YVAppInfo::appInfo()->userInfo();
+    fnd::Dictionary entries = record.isDictionary() ? record.dictionary() : fnd::Dictionary{};
+    // Kept as text, as the profile's reply gives them; the user id a save
+    // carries says whose record it is and is no field of it.
+    for (const auto& [key, value] : fields.dictionary())
+        if (key != "userId") entries.set(key, fnd::Value(textOf(value)));
+    fnd::UserDefaults::standard().setObject(fnd::Value(std::move(entries)), "UserInfo");
+    readings().changeAnswered(kProfile);
+}
+
 void YVUserCenterViewController::loaduserInfo() {
     auto show = fnd::bindToOwner<>(this, &YVUserCenterViewController::createUI);
+    auto reading = readings().sending(kProfile);
     // Not bound to the screen: the profile is kept even when the screen was left.
     // Only a record replaces the stored one: a "data" that is missing or of
     // another kind would write nothing over the user id and end the session.
     ServerRequest{kInfoPath, fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Dictionary}.send(
-        [show, session = sessionToken()](const ServerAnswer& answer) {
+        [show, reading](const ServerAnswer& answer) {
             if (!answer) {
                 const ServerError& error = answer.error();
                 fnd::logWarning("%@: %@", kInfoPath, error.summary());
                 ui::StatusHUD::showErrorWithStatus(error.refused() ? error.textOr(kLoadFailed) : kLoadFailed);
-            } else if (!session.isNil() && sessionToken() == session) {
-                // A reply that comes after a logout (or another login) is no longer this session's profile.
+            } else if (!readings().take(reading)) {
+                return;  // older than what a newer change or reading left
+            } else {
                 storeProfile(answer->data());
             }
             show();
@@ -334,6 +351,7 @@ void YVUserCenterViewController::onPostData() {
         }
         std::error_code error;
         std::filesystem::remove(path, error);
+        readings().changeAnswered(kProfile);
         reload();
     });
 }

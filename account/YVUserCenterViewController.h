@@ -3,7 +3,10 @@
 // avatar over seven rows (exam regions, nickname, signature, gender, age,
 // education, grass-roots experience), each leading by its segue to its
 // editor. Each time it is about to show, it reloads the profile ("user/info")
-// into the user-defaults record "UserInfo" and redraws from that record.
+// into the user-defaults record "UserInfo" and redraws from that record. A
+// reading sent before the latest accepted change of the profile was
+// answered, or older than one already taken, is dropped and writes nothing:
+// it would put back what the server held before (`readings`).
 //
 // Tapping the avatar or the background offers "相册" or "拍摄". A picked
 // avatar is scaled to 400 pixels wide, cut to the crop view's starting
@@ -22,6 +25,7 @@
 
 #include "account/YVImgEditViewController.h"
 #include "account/YVUserInfo.h"
+#include "core/ReadingOrder.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
@@ -58,6 +62,15 @@ public:
 
     void loaduserInfo();
     void createUI();
+
+    // The order of the profile's readings. There is one profile, read here
+    // and changed by the field editors and the pictures, and a reading may
+    // land after the screen was left: one order for the process.
+    static ReadingOrder& readings();
+    // The server accepted these fields: the stored record takes them at once,
+    // so that the rows and the field editors show them whatever becomes of
+    // the reading after, and readings sent before now are dropped.
+    static void fieldsSaved(const fnd::Value& fields);
 
     long tableView_numberOfRowsInSection(const ui::TableViewPtr& tableView, long section) override;
     ui::TableViewCellPtr tableView_cellForRowAtIndexPath(const ui::TableViewPtr& tableView,

@@ -1,6 +1,6 @@
 // The six field editors against the sample server, opened from the profile
 // editor's rows: their checks, what one save sends, and the profile seen
-// again from the server afterwards.
+// again from the server afterwards, also when that reading lands late.
 #include <gtest/gtest.h>
 
 #include "account/YVChoiceListEditorViewController.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "shell/YVCellChooseTableViewCell.h"
 #include "tests/account/ProfileTestSupport.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -48,6 +49,20 @@ protected:
         ASSERT_TRUE(runUntil([&] { return requestCount("user/editInfo") > saves && top() == profile; }));
         ASSERT_TRUE(runUntil([&] { return requestCount("user/info") > reads && networkIdle(); }));
         driver.step(1);
+    }
+
+    // Opens the nickname editor, saves `name` and waits until the save was
+    // answered and the profile's reading after it is at the server.
+    void saveNickname(const std::string& name) {
+        auto editor = openRow<YVNiChengViewController>(1);
+        ASSERT_TRUE(editor);
+        editor->nametf.lock()->setText(name);
+        std::size_t saves = requestCount("user/editInfo");
+        std::size_t reads = requestCount("user/info");
+        ASSERT_TRUE(driver.tapText("保存"));
+        ASSERT_TRUE(runUntil([&] {
+            return requestCount("user/editInfo") > saves && top() == profile && requestCount("user/info") > reads;
+        }));
     }
 
     static bool ticked(const std::shared_ptr<YVCellChooseTableViewCell>& cell) {
@@ -96,6 +111,83 @@ TEST_F(ProfileFieldEditorsTest, TheNicknameRefusesA13thCharacterAndEmojiAndSaves
     saveAndReturn();
     EXPECT_EQ(lastRequestData("user/editInfo"), fnd::json::parse(R"({"nickname": " 新名 "})"));
     EXPECT_EQ(rowValue(profile, 1), " 新名 ");
+}
+
+// The reading after a save lands once a newer save was answered: it must not
+// put the older name back on the row, into the editor, or by 保存 on the server.
+TEST_F(ProfileFieldEditorsTest, ALateReadingLeavesTheNewerNicknameOnTheRowInTheEditorAndInItsSave) {
+    qd::test::holdNextReplies(server(), "user/info", {qd::test::SampleReply::slow(0)});
+    saveNickname("名字甲");
+    // The first save's reading is held; the editor opens on what that save left.
+    auto editor = openRow<YVNiChengViewController>(1);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->nametf.lock()->text(), "名字甲");
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+
+    saveNickname("名字乙");
+    // The second save's reading is answered; only the first one's is still out.
+    ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; }));
+    ASSERT_EQ(rowValue(profile, 1), "名字乙");
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "user/info"), 1);
+    ASSERT_TRUE(runUntil(networkIdle));
+    EXPECT_EQ(rowValue(profile, 1), "名字乙");
+    EXPECT_EQ(defaults().objectForKey("UserInfo")["nickname"], fnd::Value("名字乙"));
+    editor = openRow<YVNiChengViewController>(1);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->nametf.lock()->text(), "名字乙");
+    saveAndReturn();
+    EXPECT_EQ(lastRequestData("user/editInfo"), fnd::json::parse(R"({"nickname": "名字乙"})"));
+}
+
+// The candidate goes back before the save is answered: the reading sent as
+// the profile showed again is older than the save's answer and is dropped,
+// and the row shows the saved name all the same.
+TEST_F(ProfileFieldEditorsTest, ASaveAnsweredAfterTheEditorWasLeftShowsOnTheRow) {
+    auto editor = openRow<YVGeXinQianMingViewController>(2);
+    ASSERT_TRUE(editor);
+    editor->nametf.lock()->setText("二次上岸");
+    qd::test::holdNextReplies(server(), "user/editInfo", {qd::test::SampleReply::slow(0)});
+    qd::test::holdNextReplies(server(), "user/info", {qd::test::SampleReply::slow(0)});
+    std::size_t reads = requestCount("user/info");
+    ASSERT_TRUE(driver.tapText("保存"));
+    ASSERT_TRUE(waitFor([&] { return requestCount("user/editInfo") == 1; }));
+    navigation()->popViewControllerAnimated(false);
+    editor.reset();
+    ASSERT_TRUE(runUntil([&] { return requestCount("user/info") > reads; }));
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "user/editInfo"), 1);
+    ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; }));
+    EXPECT_EQ(rowValue(profile, 2), "二次上岸");
+    ASSERT_EQ(qd::test::releaseHeld(server(), "user/info"), 1);
+    ASSERT_TRUE(runUntil(networkIdle));
+    EXPECT_EQ(rowValue(profile, 2), "二次上岸");
+    EXPECT_EQ(defaults().objectForKey("UserInfo")["remark"], fnd::Value("二次上岸"));
+}
+
+// A reading sent before a save, landing after its answer, holds the older
+// text; when the reading after the save fails, nothing newer would mend it.
+TEST_F(ProfileFieldEditorsTest, AReadingSentBeforeASaveIsDroppedThoughTheOneAfterFails) {
+    qd::test::holdNextReplies(server(), "user/info", {qd::test::SampleReply::slow(0)});
+    std::size_t reads = requestCount("user/info");
+    profile->loaduserInfo();
+    ASSERT_TRUE(waitFor([&] { return requestCount("user/info") > reads; }));
+    qd::test::SampleReply broken;
+    broken.status = 500;
+    broken.raw = "<html>500</html>";
+    server().setNextReply("user/info", broken);
+    auto editor = openRow<YVGeXinQianMingViewController>(2);
+    ASSERT_TRUE(editor);
+    editor->nametf.lock()->setText("二次上岸");
+    ASSERT_TRUE(driver.tapText("保存"));
+    ASSERT_TRUE(runUntil([&] { return top() == profile && requestCount("user/info") > reads + 1; }));
+    ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; }));
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "user/info"), 1);
+    ASSERT_TRUE(runUntil(networkIdle));
+    EXPECT_EQ(rowValue(profile, 2), "二次上岸");
+    EXPECT_EQ(defaults().objectForKey("UserInfo")["remark"], fnd::Value("二次上岸"));
 }
 
 TEST_F(ProfileFieldEditorsTest, TheSignatureRefusesAPasteThatWouldMake41Characters) {

@@ -1,8 +1,9 @@
 // The exam-region chooser: its grid as tables, and its behaviour against
 // the sample server's regions, logged in as the newcomer who has chosen
 // none: presses on the candidate's regions, the guarded 国考, badges,
-// a refused load, a double tap while a change is with the server, and
-// failed changes that put the button back at rest.
+// a refused load, a double tap while a change is with the server, failed
+// changes that put the button back at rest, and readings of the lists that
+// land late.
 #include "account/YVKaoQuViewController.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/StatusHUD.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -111,6 +113,10 @@ protected:
         ASSERT_TRUE(settled());
         driver.step(0.5);
         ASSERT_TRUE(settled());
+    }
+    // Waits until no request is out but the `held` ones, without moving the clock.
+    bool settledBut(int held) {
+        return waitFor([held] { return ServerRequest::inFlight() == held; });
     }
     static bool atRest(const std::shared_ptr<KaoQuButton>& region) {
         return !region->label->isHidden() && region->activity->isHidden() && !region->activity->isAnimating();
@@ -229,6 +235,70 @@ TEST_F(YVKaoQuViewControllerTest, FailedChangesPutTheButtonBackAtRest) {
         EXPECT_TRUE(atRest(region));
         EXPECT_EQ(names(screen->view1), std::vector<std::string>{"广东"});
     }
+}
+
+// 天津's reading of the lists lands once 河北 was added and read: it would
+// offer 河北 again, and a tap meant to add it would remove it.
+TEST_F(YVKaoQuViewControllerTest, ALateReadingOffersNoChosenRegionAgain) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    qd::test::holdNextReplies(server(), "province/loadProv", {SampleReply::slow(0)});
+    const std::size_t reads = requestCount("province/loadProv");
+    ASSERT_TRUE(driver.tap(button(screen->view2, "天津")));
+    ASSERT_TRUE(settledBut(0));
+    driver.step(0.5);
+    ASSERT_TRUE(waitFor([&] { return requestCount("province/loadProv") > reads; }));
+    // While its reading is out, 天津 is shown as the answer left it: no tap can remove it.
+    EXPECT_EQ(names(screen->view1), std::vector<std::string>{"天津"});
+    EXPECT_FALSE(button(screen->view2, "天津"));
+
+    ASSERT_TRUE(driver.tap(button(screen->view2, "河北")));
+    ASSERT_TRUE(settledBut(1));
+    driver.step(0.5);
+    ASSERT_TRUE(waitFor([&] { return requestCount("province/loadProv") > reads + 1; }));
+    ASSERT_TRUE(settledBut(1));
+    ASSERT_EQ(qd::test::releaseHeld(server(), "province/loadProv"), 1);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(names(screen->view1), (std::vector<std::string>{"天津", "河北"}));
+    EXPECT_FALSE(button(screen->view2, "河北"));
+
+    // A tap on 河北, wherever it shows, leaves it chosen on the server.
+    auto hebei = button(screen->view1, "河北");
+    if (!hebei) hebei = button(screen->view2, "河北");
+    ASSERT_TRUE(hebei);
+    driver.tap(hebei);
+    ASSERT_TRUE(settled());
+    driver.step(0.5);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(requestCount("province/addOrDelProv"), 2u);
+    screen->loadData();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(names(screen->view1), (std::vector<std::string>{"天津", "河北"}));
+}
+
+// A removal's answer takes the region out of the candidate's at once, and a
+// reading sent before it (showing the region still chosen) is dropped though
+// the reading after it fails: its badge would otherwise add it back.
+TEST_F(YVKaoQuViewControllerTest, ARemovalStandsAgainstAReadingSentBeforeIt) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    add(screen, "江苏");
+    qd::test::holdNextReplies(server(), "province/loadProv", {SampleReply::slow(0)});
+    const std::size_t reads = requestCount("province/loadProv");
+    screen->loadData();
+    ASSERT_TRUE(waitFor([&] { return requestCount("province/loadProv") > reads; }));
+    server().setNextReply("province/loadProv", breakdown());
+
+    auto jiangsu = button(screen->view1, "江苏");
+    driver.longPress(jiangsu, 1.2);
+    ASSERT_TRUE(driver.tap(jiangsu->deleteButton));
+    ASSERT_TRUE(waitFor([&] { return requestCount("province/loadProv") > reads + 1; }));
+    ASSERT_TRUE(settledBut(1));
+    EXPECT_TRUE(names(screen->view1).empty());
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "province/loadProv"), 1);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(names(screen->view1).empty());
 }
 
 }  // namespace
