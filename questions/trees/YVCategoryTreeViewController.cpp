@@ -59,10 +59,14 @@ void YVCategoryTreeViewController::loadTree() {
     ui::StatusHUD::showWithStatus(
         "加载中...", loadingBlocksTouches() ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
     ServerRequest{treePath(), fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Array}.send(
-        this, &YVCategoryTreeViewController::treeArrived);
+        this, [this, sent = readings_.sending({})](const ServerAnswer& answer) { treeArrived(sent, answer); });
 }
 
-void YVCategoryTreeViewController::treeArrived(const ServerAnswer& answer) {
+void YVCategoryTreeViewController::treeArrived(const ReadingOrder::Ticket& sent, const ServerAnswer& answer) {
+    // The tree is read on every appearance: one from an earlier appearance
+    // landing after a later one holds the progress and scores from before
+    // the run or hand-in the candidate came back from.
+    if (answer && !readings_.take(sent)) return;
     const bool shown = std::exchange(loading_, false);
     if (!hasReply(answer)) {
         if (shown) ui::StatusHUD::showErrorWithStatus(failureText());

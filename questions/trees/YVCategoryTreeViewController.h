@@ -4,7 +4,8 @@
 // children's children as tiles stacked in their parent's row; a header or
 // row tile folds and unfolds, and every run button opens a run over the
 // leaves below its category. The tree is loaded again each time the screen
-// is about to appear, so the figures are fresh after a run.
+// is about to appear, so the figures are fresh after a run; a tree that
+// lands after a later one was taken is older and dropped.
 //
 // A reply whose "respCode" is not success, or whose "data" is no list, is
 // shown as an error (the server's text when it gives one) and the previous
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/Error.h"
@@ -50,7 +52,7 @@ public:
     // Loads the tree from the server.
     void loadTree();
     // A tree reply (success or refusal) and a transport failure.
-    void treeArrived(const ServerAnswer& answer);
+    void treeArrived(const ReadingOrder::Ticket& sent, const ServerAnswer& answer);
     std::vector<YVXingCeCategoryPtr> createArrayForSelfTable(const std::vector<YVXingCeCategoryPtr>& flat) const;
 
     // Taps: a header tile, a row tile and a run button; each sender's tag is its category's id.
@@ -97,4 +99,5 @@ private:
     bool loading_ = false;
     // The back swipe this screen turned off while it shows.
     std::weak_ptr<ui::PanGestureRecognizer> swipeTurnedOff_;
+    ReadingOrder readings_;
 };

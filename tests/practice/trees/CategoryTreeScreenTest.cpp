@@ -15,6 +15,7 @@
 #include "practice/trees/YVXingCeCeShiViewController.h"
 #include "practice/trees/YVXingCeLianXiViewController.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -236,6 +237,24 @@ TEST_F(CategoryTreeScreenTest, AFailedReloadKeepsThePreviousTree) {
     screen->loadTree();
     ASSERT_TRUE(runUntil([&] { return ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Error; }));
     EXPECT_GT(requestCount("category/practice"), asked);
+    EXPECT_EQ(screen->bigArray.size(), 5u);
+}
+
+// Read on every appearance: a tree asked for before and landing after a
+// later one was taken holds the figures from before the run the candidate
+// came back from, and is dropped.
+TEST_F(CategoryTreeScreenTest, ATreeLandingAfterALaterOneIsDropped) {
+    auto screen = pushTree<YVXingCeLianXiViewController>("YVXingCeLianXiViewController");
+    ASSERT_TRUE(screen);
+    const fnd::Value older = fnd::Dictionary{{"respCode", "000"}, {"data", fnd::Array{}}};
+    qd::test::holdNextReplies(server(), "category/practice", {SampleReply::withBody(older)});
+    const std::size_t asked = requestCount("category/practice");
+    screen->loadTree();
+    ASSERT_TRUE(serverReaches([&] { return requestCount("category/practice") == asked + 1; }));
+    screen->loadTree();
+    ASSERT_TRUE(runUntil([&] { return ServerRequest::inFlight() == 1; })) << "the later tree taken";
+    ASSERT_EQ(qd::test::releaseHeld(server(), "category/practice"), 1);
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
     EXPECT_EQ(screen->bigArray.size(), 5u);
 }
 
