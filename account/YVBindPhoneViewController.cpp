@@ -2,8 +2,8 @@
 
 #include "account/YVCodeRequest.h"
 #include "account/YVJudgePhoneNumber.h"
+#include "account/YVUserCenterViewController.h"
 #include "core/ServerRequest.h"
-#include "core/YVAppInfo.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Image.h"
@@ -91,11 +91,9 @@ void YVBindPhoneViewController::submit(const fnd::ObjectPtr&) {
 
 void YVBindPhoneViewController::bindSucceeded(const std::string& account, const std::string& desc) {
     ui::StatusHUD::showSuccessWithStatus(desc);
-    fnd::Value record = YVAppInfo::appInfo()->userInfo();
-    fnd::Dictionary entries = record.isDictionary() ? record.dictionary() : fnd::Dictionary{};
-    entries.set(isPhoneMode() ? "telphone" : "email", fnd::Value(account));
-    auto& defaults = fnd::UserDefaults::standard();
-    defaults.setObject(fnd::Value(std::move(entries)), "UserInfo");
-    defaults.synchronize();
+    // Into the stored profile as a saved field is: a reading of the profile
+    // sent before this answer would write the record back without it.
+    YVUserCenterViewController::fieldsSaved(fnd::Dictionary{{isPhoneMode() ? "telphone" : "email", account}});
+    fnd::UserDefaults::standard().synchronize();
     if (auto navigation = navigationController()) navigation->popViewControllerAnimated(true);
 }

@@ -8,6 +8,7 @@
 #include "account/QXUserLoginProxy.h"
 #include "account/YVBindPhoneViewController.h"
 #include "account/YVSectionHeader.h"
+#include "account/YVUserCenterViewController.h"
 #include "account/YVZhangHuAnQuanViewController.h"
 #include "account/YVZhangHuSafeTableViewCell.h"
 #include "core/YVAppInfo.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Storyboard.h"
 #include "tests/account/AccountFormTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -207,6 +209,30 @@ TEST_F(OlderBindingTest, AnAcceptedBindingChangesOnlyItsEntryOfTheRecordAndTheMe
     expected.set("telphone", fnd::Value("18612345678"));
     EXPECT_EQ(after, fnd::Value(expected));
     EXPECT_EQ(shownValue(0), "18612345678");
+}
+
+// A reading of the profile sent before the binding was answered holds the
+// record without it: landing later, it must not write the record back so.
+TEST_F(OlderBindingTest, AProfileReadingSentBeforeTheBindingLeavesItInTheRecord) {
+    auto profile = std::dynamic_pointer_cast<YVUserCenterViewController>(
+        ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+            "YVUserCenterViewController"));
+    ASSERT_TRUE(profile);
+    qd::test::holdNextReplies(server(), "user/info", {qd::test::SampleReply::slow(0)});
+    profile->loaduserInfo();
+    ASSERT_TRUE(serverReaches([&] { return server().requests("user/info").count() == 1; }));
+
+    auto screen = openBinding("绑定手机号");
+    ASSERT_TRUE(screen);
+    askForCode(screen, "18612345678");
+    typeInto(screen->codeTF, issuedCode("3", "18612345678"));
+    dismissStatus();
+    ASSERT_TRUE(driver.tapIdentifier("submitButton"));
+    ASSERT_TRUE(runUntil([&] { return top() == menu; }));
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "user/info"), 1);
+    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+    EXPECT_EQ(YVAppInfo::appInfo()->userInfo()["telphone"].stringValue(), "18612345678");
 }
 
 TEST_F(OlderBindingTest, ARefusedBindingShowsTheServersTextAndKeepsTheRecord) {
