@@ -35,6 +35,9 @@ void sendButtonState(long button, bool selected) {
          selected ? "1" : "0");
 }
 
+// A lesson as the lesson screen's readings name it.
+std::string itemKey(long long lessonId) { return std::to_string(lessonId); }
+
 // The lessons of "resolve/list", in the reply's order.
 std::vector<LessonPtr> lessonsOf(const ServerAnswer& answer) {
     std::vector<LessonPtr> lessons;
@@ -164,6 +167,8 @@ YVQuestionActions::Comeback QXMocksAnalyzeDetailMediator::comeback(long long les
 }
 
 void QXMocksAnalyzeDetailMediator::takeChange(long long lessonId, const YVStudyRecordChange& change) {
+    // Fetches of the lesson sent before this answer hold what the server had before it.
+    if (change.accepted()) readings_.changeAnswered(itemKey(lessonId));
     // Only the lesson on show is held: one opened since takes nothing.
     auto lesson = lessonOnShow();
     if (!lesson || lesson->id != lessonId) return;
@@ -173,29 +178,29 @@ void QXMocksAnalyzeDetailMediator::takeChange(long long lessonId, const YVStudyR
     else checkCollectionFavoriteStatus();
 }
 
-void QXMocksAnalyzeDetailMediator::userNote() { noteOnShow(true); }
+void QXMocksAnalyzeDetailMediator::userNote() { noteOnShow(); }
 
-void QXMocksAnalyzeDetailMediator::noteOnShow(bool readFirst) {
+void QXMocksAnalyzeDetailMediator::noteOnShow() {
     auto lesson = lessonOnShow();
     if (!lesson) return;
     const long long lessonId = lesson->id;
     const auto item = itemOf(*lesson);
     // A note whose id is not known would be saved as a second note.
-    if (readFirst && item.noteMayBeStale) {
+    if (item.noteMayBeStale) {
         auto reading = notesReadFirst_.take(lessonId);
         if (!reading) return;
         updateShortCutKeyBtnWithQuestionid(lessonId, kNoteButton, std::move(reading), [this, lessonId](bool read) {
             auto shown = lessonOnShow();
-            if (read && shown && shown->id == lessonId) noteOnShow(false);
+            if (read && shown && shown->id == lessonId) noteOnShow();
         });
         return;
     }
     actions_->openEditor(item, false, comeback(lessonId, kNoteButton), currentNavigation());
 }
 
-void QXMocksAnalyzeDetailMediator::collectionFavorite() { favouriteOnShow(true); }
+void QXMocksAnalyzeDetailMediator::collectionFavorite() { favouriteOnShow(); }
 
-void QXMocksAnalyzeDetailMediator::favouriteOnShow(bool readFirst) {
+void QXMocksAnalyzeDetailMediator::favouriteOnShow() {
     auto lesson = lessonOnShow();
     auto hall = WQClient::getInstance()->retrieveProxyAs<QXMocksExamHallProxy>("QXMocksExamHallProxy");
     if (!lesson || !hall) return;
@@ -203,18 +208,23 @@ void QXMocksAnalyzeDetailMediator::favouriteOnShow(bool readFirst) {
     // GCC 12 warn falsely (-Wrestrict) when optimising.
     if (lesson->remember) lesson->remember->moduleId = std::string(kMockModule);
     const long long lessonId = lesson->id;
-    // Taken before the chooser may open instead: then it lands as this returns.
-    auto pass = favouritesOnTheirWay_.take(lessonId);
-    if (!pass) return;
+    // Until its answer the record says what the last favourite was sent against.
+    if (favouritesOnTheirWay_.contains(lessonId)) return;
     const auto item = itemOf(*lesson);
     // Acting on a favourite that may be stale would send what was done already.
-    if (readFirst && item.favouriteMayBeStale) {
-        updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton, std::move(pass), [this, lessonId](bool read) {
+    if (item.favouriteMayBeStale) {
+        auto reading = favouritesReadFirst_.take(lessonId);
+        if (!reading) return;
+        // Then acted on as the record stands: a fetch dropped for a newer
+        // note leaves the favourite as unsure as it was, and it is fetched again.
+        updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton, std::move(reading), [this, lessonId](bool read) {
             auto shown = lessonOnShow();
-            if (read && shown && shown->id == lessonId) favouriteOnShow(false);
+            if (read && shown && shown->id == lessonId) favouriteOnShow();
         });
         return;
     }
+    // Taken before the chooser may open instead: then it lands as this returns.
+    auto pass = favouritesOnTheirWay_.take(lessonId);
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(
         item, comeback(lessonId, kFavouriteButton), currentNavigation(), [this, &hall, &pass, lessonId](bool cancel) {
@@ -235,13 +245,10 @@ void QXMocksAnalyzeDetailMediator::favouriteOnShow(bool readFirst) {
 }
 
 void QXMocksAnalyzeDetailMediator::favouriteAnswered(long long lessonId, bool cancel, const ServerAnswer& answer,
-                                                     OnTheirWay<long long>::PassPtr pass) {
+                                                     const OnTheirWay<long long>::PassPtr& pass) {
     QXBarFavouriteAnswer::handle(
-        answer, cancel, std::move(pass),
-        [this, lessonId](const YVStudyRecordChange& change) { takeChange(lessonId, change); },
-        [this, lessonId](OnTheirWay<long long>::PassPtr riding) {
-            updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton, std::move(riding));
-        });
+        answer, cancel, pass, [this, lessonId](const YVStudyRecordChange& change) { takeChange(lessonId, change); },
+        [this, lessonId] { updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton); });
 }
 
 void QXMocksAnalyzeDetailMediator::userShare() {
@@ -267,21 +274,28 @@ void QXMocksAnalyzeDetailMediator::correctMistake() {
 // ---- refresh after a change ----------------------------------------------------------------
 
 void QXMocksAnalyzeDetailMediator::updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex,
-                                                                      OnTheirWay<long long>::PassPtr favourite,
+                                                                      OnTheirWay<long long>::PassPtr readingFirst,
                                                                       std::function<void(bool)> read) {
     auto lesson = lessonOnShow();
     if (!lesson || lesson->id != lessonId) {
-        if (favourite) favourite->land();
+        if (readingFirst) readingFirst->land();
         if (read) read(false);
         return;
     }
+    auto ticket = readings_.sending(itemKey(lessonId));
     askLessons(this, lesson->categoryId,
-               [this, lessonId, buttonIndex, favourite, read = std::move(read)](const ServerAnswer& answer) {
-                   // Landed first: a favourite acted on after a fetch first takes it again.
-                   if (favourite) favourite->land();
+               [this, lessonId, buttonIndex, readingFirst, ticket, read = std::move(read)](const ServerAnswer& answer) {
+                   // Landed first: a tap acted on after a fetch first takes it again.
+                   if (readingFirst) readingFirst->land();
                    const auto lessons = lessonsOf(answer);
                    auto fresh = std::find_if(lessons.begin(), lessons.end(),
                                              [&](const LessonPtr& l) { return l->id == lessonId; });
+                   if (fresh != lessons.end() && !readings_.take(ticket)) {
+                       // Older than what the lesson holds (a newer change was answered, or a
+                       // newer fetch taken): it stays as it is, and counts as read.
+                       if (read) read(true);
+                       return;
+                   }
                    auto shown = lessonOnShow();
                    if (fresh == lessons.end()) {
                        NavigationAccess::toastInTheMiddle(kRefreshFailed);

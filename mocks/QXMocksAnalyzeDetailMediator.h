@@ -23,9 +23,11 @@
 // lesson as the answer said. Where the answer did not say (a refusal whose
 // fetch failed, no reply, a new note without its id) the record may be
 // stale: the next 收藏 or 笔记 fetches the lesson first and acts on what it
-// says. A lesson's favourite is sent once at a time, until the lesson has
-// been fetched again (its pass of `favouritesOnTheirWay_` rides with both
-// requests).
+// says. A lesson's favourite is sent once at a time, until its answer has
+// been handled (its pass of `favouritesOnTheirWay_` rides with the
+// request); the fetch after it holds no button, and a fetch that lands
+// after a newer change of the lesson was answered, or after a newer fetch
+// was taken, is dropped (`readings_`).
 #pragma once
 
 #include <functional>
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include "core/OnTheirWay.h"
+#include "core/ReadingOrder.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/analysis/QXMocksAnalyzeDetailViewController.h"
 #include "platform/mvc/Mediator.h"
@@ -69,10 +72,12 @@ public:
     void checkNoteStatus();
     void checkCollectionFavoriteStatus();
     // Fetches the lesson again and shows the button's state as the server has
-    // it now; `favourite`, the pass of the favourite that asked for it, lands
-    // before `read` is told whether the lesson came.
+    // it now, unless a newer change or fetch of it came first; `readingFirst`
+    // (a tap's fetch first) lands before `read` is told whether the lesson
+    // was read (a fetch dropped as older than what the lesson holds counts
+    // as read).
     void updateShortCutKeyBtnWithQuestionid(long long lessonId, long buttonIndex,
-                                            OnTheirWay<long long>::PassPtr favourite = nullptr,
+                                            OnTheirWay<long long>::PassPtr readingFirst = nullptr,
                                             std::function<void(bool read)> read = nullptr);
 
 private:
@@ -86,17 +91,20 @@ private:
     YVQuestionActions::Comeback comeback(long long lessonId, long buttonIndex);
     // What an answer left of the lesson's favourite or note, and its button.
     void takeChange(long long lessonId, const YVStudyRecordChange& change);
-    // 收藏 and 笔记 on the lesson on show; `readFirst`: a record that may be
-    // stale is fetched first, and acted on as the fetch says.
-    void favouriteOnShow(bool readFirst);
-    void noteOnShow(bool readFirst);
+    // 收藏 and 笔记 on the lesson on show: a record that may be stale is
+    // fetched first, and then acted on as it stands.
+    void favouriteOnShow();
+    void noteOnShow();
     void favouriteAnswered(long long lessonId, bool cancel, const ServerAnswer& answer,
-                           OnTheirWay<long long>::PassPtr pass);
+                           const OnTheirWay<long long>::PassPtr& pass);
 
     std::shared_ptr<QXMocksAnalyzeDetailViewController> screen_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
-    // The lessons whose favourite is on its way, until they have been fetched again.
+    // The lessons whose favourite is on its way, until its answer has been handled.
     OnTheirWay<long long> favouritesOnTheirWay_;
-    // The lessons fetched before their note editor opens.
+    // The lessons fetched before their favourite is acted on, or their note editor opens.
+    OnTheirWay<long long> favouritesReadFirst_;
     OnTheirWay<long long> notesReadFirst_;
+    // Which fetches of a lesson are still news, by lesson id.
+    ReadingOrder readings_;
 };

@@ -49,6 +49,9 @@ long long clampedIndex(long long index, std::size_t count) {
     return std::clamp<long long>(index, 0, static_cast<long long>(count) - 1);
 }
 
+// A question as the analysis's readings name it.
+std::string itemKey(long long questionId) { return std::to_string(questionId); }
+
 // Where the question stands in the list, or nothing.
 std::optional<long long> positionOf(const Questions& list, long long questionId) {
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -245,52 +248,57 @@ YVQuestionActions::Comeback QXMocksReferenceAnalyzeMediator::comeback(long long 
                 })};
 }
 
-void QXMocksReferenceAnalyzeMediator::noteQuestionContent() { noteOnShow(true); }
+void QXMocksReferenceAnalyzeMediator::noteQuestionContent() { noteOnShow(); }
 
-void QXMocksReferenceAnalyzeMediator::noteOnShow(bool readFirst) {
+void QXMocksReferenceAnalyzeMediator::noteOnShow() {
     auto question = questionOnShow();
     auto proxy = analyses();
     if (!question || !proxy || !proxy->dataModel) return;
     const long long questionId = question->questionId;
     const auto item = itemOf(*question, proxy->dataModel->moduleId);
     // A note whose id is not known would be saved as a second note.
-    if (readFirst && item.noteMayBeStale) {
+    if (item.noteMayBeStale) {
         auto reading = notesReadFirst_.take(questionId);
         if (!reading) return;
         updateShortCutKeyBtnWithQuestionid(questionId, kNoteButton, std::move(reading), [this, questionId](bool read) {
             // The fetch says nothing of its own when it fails.
             if (!read) NavigationAccess::toastInTheMiddle(YVQuestionActions::kNoteNotRead);
             auto shown = questionOnShow();
-            if (read && shown && shown->questionId == questionId) noteOnShow(false);
+            if (read && shown && shown->questionId == questionId) noteOnShow();
         });
         return;
     }
     actions_->openEditor(item, false, comeback(questionId, kNoteButton), currentNavigation());
 }
 
-void QXMocksReferenceAnalyzeMediator::collectionFavorite() { favouriteOnShow(true); }
+void QXMocksReferenceAnalyzeMediator::collectionFavorite() { favouriteOnShow(); }
 
-void QXMocksReferenceAnalyzeMediator::favouriteOnShow(bool readFirst) {
+void QXMocksReferenceAnalyzeMediator::favouriteOnShow() {
     auto question = questionOnShow();
     auto proxy = analyses();
     auto hall = hallData();
     if (!question || !proxy || !proxy->dataModel || !hall) return;
     question->moduleId = proxy->dataModel->moduleId;
     const long long questionId = question->questionId;
-    // Taken before the chooser may open instead: then it lands as this returns.
-    auto pass = favouritesOnTheirWay_.take(questionId);
-    if (!pass) return;
+    // Until its answer the record says what the last favourite was sent against.
+    if (favouritesOnTheirWay_.contains(questionId)) return;
     const auto item = itemOf(*question, proxy->dataModel->moduleId);
     // Acting on a favourite that may be stale would send what was done already.
-    if (readFirst && item.favouriteMayBeStale) {
+    if (item.favouriteMayBeStale) {
+        auto reading = favouritesReadFirst_.take(questionId);
+        if (!reading) return;
+        // Then acted on as the record stands: a fetch dropped for a newer
+        // note leaves the favourite as unsure as it was, and it is fetched again.
         updateShortCutKeyBtnWithQuestionid(
-            questionId, kFavouriteButton, std::move(pass), [this, questionId](bool read) {
+            questionId, kFavouriteButton, std::move(reading), [this, questionId](bool read) {
                 if (!read) NavigationAccess::toastInTheMiddle(YVQuestionActions::kFavouriteNotRead);
                 auto shown = questionOnShow();
-                if (read && shown && shown->questionId == questionId) favouriteOnShow(false);
+                if (read && shown && shown->questionId == questionId) favouriteOnShow();
             });
         return;
     }
+    // Taken before the chooser may open instead: then it lands as this returns.
+    auto pass = favouritesOnTheirWay_.take(questionId);
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(item, comeback(questionId, kFavouriteButton), currentNavigation(),
                         [this, &hall, &question, &pass, questionId](bool cancel) {
@@ -312,13 +320,10 @@ void QXMocksReferenceAnalyzeMediator::favouriteOnShow(bool readFirst) {
 }
 
 void QXMocksReferenceAnalyzeMediator::favouriteAnswered(long long questionId, bool cancel, const ServerAnswer& answer,
-                                                        OnTheirWay<long long>::PassPtr pass) {
+                                                        const OnTheirWay<long long>::PassPtr& pass) {
     QXBarFavouriteAnswer::handle(
-        answer, cancel, std::move(pass),
-        [this, questionId](const YVStudyRecordChange& change) { takeChange(questionId, change); },
-        [this, questionId](OnTheirWay<long long>::PassPtr riding) {
-            updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton, std::move(riding));
-        });
+        answer, cancel, pass, [this, questionId](const YVStudyRecordChange& change) { takeChange(questionId, change); },
+        [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton); });
 }
 
 void QXMocksReferenceAnalyzeMediator::userShare() {
@@ -360,6 +365,8 @@ std::vector<QXOnlineMockQuestionInfoListModelPtr> QXMocksReferenceAnalyzeMediato
 }
 
 void QXMocksReferenceAnalyzeMediator::takeChange(long long questionId, const YVStudyRecordChange& change) {
+    // Fetches of the question sent before this answer hold what the server had before it.
+    if (change.accepted()) readings_.changeAnswered(itemKey(questionId));
     for (const auto& record : recordsOf(questionId)) {
         QXOnlineMockRemeberModel::takeChange(record->rememberData, change);
         QXOnlineMockNoteModel::takeChange(record->noteData, change);
@@ -370,23 +377,30 @@ void QXMocksReferenceAnalyzeMediator::takeChange(long long questionId, const YVS
 }
 
 void QXMocksReferenceAnalyzeMediator::updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex,
-                                                                         OnTheirWay<long long>::PassPtr favourite,
+                                                                         OnTheirWay<long long>::PassPtr readingFirst,
                                                                          std::function<void(bool)> read) {
     auto proxy = analyses();
     if (!proxy) {
-        if (favourite) favourite->land();
+        if (readingFirst) readingFirst->land();
         if (read) read(false);
         return;
     }
+    auto ticket = readings_.sending(itemKey(questionId));
     proxy->requestUpdateAnalyzeData(
         {questionId},
         fnd::bindToOwner<const std::optional<QXMocksReferenceAnalyzeProxy::QuestionsById>&>(
-            this, [this, questionId, buttonIndex, favourite, read = std::move(read)](const auto& questions) {
-                // Landed first: a favourite acted on after a fetch first takes it again.
-                if (favourite) favourite->land();
+            this, [this, questionId, buttonIndex, readingFirst, ticket, read = std::move(read)](const auto& questions) {
+                // Landed first: a tap acted on after a fetch first takes it again.
+                if (readingFirst) readingFirst->land();
                 QXOnlineMockQuestionInfoListModelPtr fresh;
                 if (questions) {
                     if (auto found = questions->find(questionId); found != questions->end()) fresh = found->second;
+                }
+                // Older than what the records hold (a newer change was answered, or a newer
+                // fetch taken): they stay as they are, and the question counts as read.
+                if (fresh && !readings_.take(ticket)) {
+                    if (read) read(true);
+                    return;
                 }
                 if (fresh) {
                     putRefreshed(fresh);

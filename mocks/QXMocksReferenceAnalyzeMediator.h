@@ -30,9 +30,12 @@
 // nothing). Where the answer did not say (a refusal whose fetch failed, no
 // reply, a new note without its id) the record may be stale: the next 收藏
 // or 笔记 fetches the question first and acts on what it says. A question's
-// favourite is sent once at a time, until it has been fetched again (its
-// pass of `favouritesOnTheirWay_` rides with both requests). The share
-// posts the first teacher's analysis link to the share sheet.
+// favourite is sent once at a time, until its answer has been handled (its
+// pass of `favouritesOnTheirWay_` rides with the request); the fetch after
+// it holds no button, and a fetch that lands after a newer change of the
+// question was answered, or after a newer fetch was taken, is dropped
+// (`readings_`). The share posts the first teacher's analysis link to the
+// share sheet.
 #pragma once
 
 #include <functional>
@@ -41,6 +44,7 @@
 #include <vector>
 
 #include "core/OnTheirWay.h"
+#include "core/ReadingOrder.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/QXMocksReferenceAnalyzeProxy.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewController.h"
@@ -71,10 +75,12 @@ public:
     void checkRemberStatus();
     // Fetches the question again, puts its note and favourite into every
     // list that has it and shows the button's state for the question on
-    // show; `favourite`, the pass of the favourite that asked for it, lands
-    // before `read` is told whether the question came.
+    // show, unless a newer change or fetch of it came first; `readingFirst`
+    // (a tap's fetch first) lands before `read` is told whether the question
+    // was read (a fetch dropped as older than what the records hold counts
+    // as read).
     void updateShortCutKeyBtnWithQuestionid(long long questionId, long buttonIndex,
-                                            OnTheirWay<long long>::PassPtr favourite = nullptr,
+                                            OnTheirWay<long long>::PassPtr readingFirst = nullptr,
                                             std::function<void(bool read)> read = nullptr);
 
     // The analysis screen: made the first time, then kept and reused.
@@ -100,12 +106,12 @@ private:
     // What an answer left of the question's favourite or note, and the key of the question on show.
     void takeChange(long long questionId, const YVStudyRecordChange& change);
     long long shownIndex() const;
-    // 收藏 and 笔记 on the question on show; `readFirst`: a record that may
-    // be stale is fetched first, and acted on as the fetch says.
-    void favouriteOnShow(bool readFirst);
-    void noteOnShow(bool readFirst);
+    // 收藏 and 笔记 on the question on show: a record that may be stale is
+    // fetched first, and then acted on as it stands.
+    void favouriteOnShow();
+    void noteOnShow();
     void favouriteAnswered(long long questionId, bool cancel, const ServerAnswer& answer,
-                           OnTheirWay<long long>::PassPtr pass);
+                           const OnTheirWay<long long>::PassPtr& pass);
     // The question as the note editor, the folder chooser and the favourites name it.
     static YVQuestionActions::Item itemOf(const QXOnlineMockQuestionInfoListModel& question, long long moduleId);
     // How the note editor and the folder chooser tell what their answer left.
@@ -113,10 +119,13 @@ private:
 
     std::shared_ptr<QXMocksReferenceAnalyzeViewController> screen_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
-    // The questions whose favourite is on its way, until they have been fetched again.
+    // The questions whose favourite is on its way, until its answer has been handled.
     OnTheirWay<long long> favouritesOnTheirWay_;
-    // The questions fetched before their note editor opens.
+    // The questions fetched before their favourite is acted on, or their note editor opens.
+    OnTheirWay<long long> favouritesReadFirst_;
     OnTheirWay<long long> notesReadFirst_;
+    // Which fetches of a question are still news, by question id.
+    ReadingOrder readings_;
     // An opening turns to `mIndex` as the screen appears; a return from the editor does not.
     bool mTurnPage = false;
 };

@@ -60,6 +60,9 @@ std::shared_ptr<QXOnlineMockHallViewController> hallScreen() {
     return data ? std::dynamic_pointer_cast<QXOnlineMockHallViewController>(data->topHallVC()) : nullptr;
 }
 
+// A question as the hall's readings name it.
+std::string itemKey(long long questionId) { return std::to_string(questionId); }
+
 long long currentUserId() {
     auto user = CurrentUserInfo::current();
     return user ? user->userId() : 0;
@@ -426,6 +429,8 @@ bool QXShortCutKeyMediator::isOnShow(long long questionId) const {
 }
 
 void QXShortCutKeyMediator::takeChange(long long subjectId, long long questionId, const YVStudyRecordChange& change) {
+    // Readings of the question sent before this answer hold what the server had before it.
+    if (change.accepted()) readings_.changeAnswered(itemKey(questionId));
     auto paper = paperOf(subjectId);
     auto data = hallData();
     if (!paper || !data) return;
@@ -442,23 +447,32 @@ void QXShortCutKeyMediator::takeChange(long long subjectId, long long questionId
 }
 
 void QXShortCutKeyMediator::readQuestionAgain(long long subjectId, long long questionId, long buttonIndex,
-                                              OnTheirWay<long long>::PassPtr pass, std::function<void(bool)> read) {
+                                              OnTheirWay<long long>::PassPtr readingFirst,
+                                              std::function<void(bool)> read) {
     auto data = hallData();
     if (!data) {
-        if (pass) pass->land();
+        if (readingFirst) readingFirst->land();
         if (read) read(false);
         return;
     }
+    auto ticket = readings_.sending(itemKey(questionId));
     data->userGetOneQuestionDetails(
         questionId, fnd::bindToOwner<const QXOnlineMockExaminationPapersModelPtr&>(
-                        this, [this, subjectId, questionId, buttonIndex, pass,
+                        this, [this, subjectId, questionId, buttonIndex, readingFirst, ticket,
                                read = std::move(read)](const QXOnlineMockExaminationPapersModelPtr& fresh) {
-                            // Landed first: a favourite acted on after a reading first takes it again.
-                            if (pass) pass->land();
-                            auto paper = fresh ? paperOf(subjectId) : nullptr;
+                            // Landed first: a tap acted on after a reading first takes it again.
+                            if (readingFirst) readingFirst->land();
+                            const bool came = fresh && fresh->questionId == questionId;
+                            if (came && !readings_.take(ticket)) {
+                                // Older than what the paper holds (a newer change was answered, or
+                                // a newer reading taken): nothing is written, in memory or the file.
+                                if (read) read(true);
+                                return;
+                            }
+                            auto paper = came ? paperOf(subjectId) : nullptr;
                             auto data = hallData();
                             bool taken = false;
-                            if (paper && data && fresh->questionId == questionId) {
+                            if (paper && data) {
                                 for (auto& question : paper->dataArray) {
                                     if (question && question->questionId == questionId) {
                                         question = fresh;
@@ -501,9 +515,9 @@ YVQuestionActions::Comeback QXShortCutKeyMediator::comeback(long long subjectId,
                 })};
 }
 
-void QXShortCutKeyMediator::collectionFavorite() { favouriteOnShow(true); }
+void QXShortCutKeyMediator::collectionFavorite() { favouriteOnShow(); }
 
-void QXShortCutKeyMediator::favouriteOnShow(bool readFirst) {
+void QXShortCutKeyMediator::favouriteOnShow() {
     auto paper = runningPaper();
     auto question = questionAt(currentIndex());
     auto data = hallData();
@@ -511,17 +525,22 @@ void QXShortCutKeyMediator::favouriteOnShow(bool readFirst) {
     question->moduleId = paper->moduleId;
     const long long questionId = question->questionId;
     const long long subjectId = paper->subjectId;
-    // Taken before the chooser may open instead: then it lands as this returns.
-    auto pass = favouritesOnTheirWay_.take(questionId);
-    if (!pass) return;
+    // Until its answer the record says what the last favourite was sent against.
+    if (favouritesOnTheirWay_.contains(questionId)) return;
     const auto item = itemOf(*question, paper->moduleId);
     // Acting on a favourite that may be stale would send what was done already.
-    if (readFirst && item.favouriteMayBeStale) {
-        readQuestionAgain(subjectId, questionId, kFavouriteButton, std::move(pass), [this, questionId](bool read) {
-            if (read && isOnShow(questionId)) favouriteOnShow(false);
+    if (item.favouriteMayBeStale) {
+        auto reading = favouritesReadFirst_.take(questionId);
+        if (!reading) return;
+        // Then acted on as the record stands: a reading dropped for a newer
+        // note leaves the favourite as unsure as it was, and it is read again.
+        readQuestionAgain(subjectId, questionId, kFavouriteButton, std::move(reading), [this, questionId](bool read) {
+            if (read && isOnShow(questionId)) favouriteOnShow();
         });
         return;
     }
+    // Taken before the chooser may open instead: then it lands as this returns.
+    auto pass = favouritesOnTheirWay_.take(questionId);
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(item, comeback(subjectId, questionId, kFavouriteButton), currentNavigation(),
                         [this, &data, &question, &pass, subjectId, questionId](bool cancel) {
@@ -543,13 +562,11 @@ void QXShortCutKeyMediator::favouriteOnShow(bool readFirst) {
 }
 
 void QXShortCutKeyMediator::favouriteAnswered(long long subjectId, long long questionId, bool cancel,
-                                              const ServerAnswer& answer, OnTheirWay<long long>::PassPtr pass) {
+                                              const ServerAnswer& answer, const OnTheirWay<long long>::PassPtr& pass) {
     QXBarFavouriteAnswer::handle(
-        answer, cancel, std::move(pass),
+        answer, cancel, pass,
         [this, subjectId, questionId](const YVStudyRecordChange& change) { takeChange(subjectId, questionId, change); },
-        [this, subjectId, questionId](OnTheirWay<long long>::PassPtr riding) {
-            readQuestionAgain(subjectId, questionId, kFavouriteButton, std::move(riding));
-        });
+        [this, subjectId, questionId] { readQuestionAgain(subjectId, questionId, kFavouriteButton, nullptr); });
 }
 
 void QXShortCutKeyMediator::userShare() {
@@ -572,9 +589,9 @@ void QXShortCutKeyMediator::correctMistake() {
     actions_->openEditor(itemOf(*question, paper->moduleId), true, {}, currentNavigation());
 }
 
-void QXShortCutKeyMediator::noteQuestionContent() { noteOnShow(true); }
+void QXShortCutKeyMediator::noteQuestionContent() { noteOnShow(); }
 
-void QXShortCutKeyMediator::noteOnShow(bool readFirst) {
+void QXShortCutKeyMediator::noteOnShow() {
     auto paper = runningPaper();
     auto question = questionAt(std::max(currentIndex(), 0LL));
     if (!paper || !question) return;
@@ -582,11 +599,11 @@ void QXShortCutKeyMediator::noteOnShow(bool readFirst) {
     const long long subjectId = paper->subjectId;
     const auto item = itemOf(*question, paper->moduleId);
     // A note whose id is not known would be saved as a second note.
-    if (readFirst && item.noteMayBeStale) {
+    if (item.noteMayBeStale) {
         auto reading = notesReadFirst_.take(questionId);
         if (!reading) return;
         readQuestionAgain(subjectId, questionId, kNoteButton, std::move(reading), [this, questionId](bool read) {
-            if (read && isOnShow(questionId)) noteOnShow(false);
+            if (read && isOnShow(questionId)) noteOnShow();
         });
         return;
     }

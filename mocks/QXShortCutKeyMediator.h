@@ -20,10 +20,13 @@
 // question first and acts on what it says: nothing done already is sent
 // again. The note editor and the folder chooser tell the mediator what
 // their answer left the same way (`Comeback::changed`). A question's
-// favourite is sent once at a time: until the question has been read again
-// after it, 收藏 sends nothing (the favourite's pass of
-// `favouritesOnTheirWay_` rides with the request and then with the reading
-// again, so it lands however they end).
+// favourite is sent once at a time: until its answer has been handled 收藏
+// sends nothing (the favourite's pass of `favouritesOnTheirWay_` rides with
+// the request, so it lands however it ends). The reading again does not
+// hold the button: a tap acts on what the last answer left, and a reading
+// that lands after a newer change of the question was answered (or after a
+// newer reading was taken) is dropped (`readings_`): it writes nothing into
+// the paper or the database.
 //
 // Pause. A pause stops the clock once (a second pause request while paused
 // changes nothing) and each resume starts it once. The flag is cleared on
@@ -62,6 +65,7 @@
 #include <vector>
 
 #include "core/OnTheirWay.h"
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "mocks/paper/QXOnlineMockExaminationDatasModel.h"
 #include "platform/mvc/Mediator.h"
@@ -129,20 +133,22 @@ private:
     void noteQuestionContent();
     void checkRemberStatus(long long index);
     void checkNoteStatus(long long index);
-    // 收藏 and 笔记 on the question on show; `readFirst`: a record that may
-    // be stale is read first, and acted on as the reading says.
-    void favouriteOnShow(bool readFirst);
-    void noteOnShow(bool readFirst);
+    // 收藏 and 笔记 on the question on show: a record that may be stale is
+    // read first, and then acted on as it stands.
+    void favouriteOnShow();
+    void noteOnShow();
     void favouriteAnswered(long long subjectId, long long questionId, bool cancel, const ServerAnswer& answer,
-                           OnTheirWay<long long>::PassPtr pass);
+                           const OnTheirWay<long long>::PassPtr& pass);
     // What an answer left of the question's favourite or note: into the
     // subject's paper and the database, and onto the row's button.
     void takeChange(long long subjectId, long long questionId, const YVStudyRecordChange& change);
     // Reads the question again into the subject's paper and the database
-    // and lights the button; `pass` (a favourite's) lands before `read` is
-    // told whether the question came.
+    // and lights the button, unless a newer change or reading of it came
+    // first; `readingFirst` (a tap's reading first) lands before `read` is
+    // told whether the question was read (a reading dropped as older than
+    // what the paper holds counts as read).
     void readQuestionAgain(long long subjectId, long long questionId, long buttonIndex,
-                           OnTheirWay<long long>::PassPtr pass, std::function<void(bool read)> read = nullptr);
+                           OnTheirWay<long long>::PassPtr readingFirst, std::function<void(bool read)> read = nullptr);
     // The question as the note editor, the folder chooser and the favourites name it.
     static YVQuestionActions::Item itemOf(const QXOnlineMockExaminationPapersModel& question, long long moduleId);
     // How the note editor and the folder chooser tell what their answer left.
@@ -178,8 +184,11 @@ private:
     std::shared_ptr<ui::AlertView> mAlert;
     // The note editor, the error-report editor and the folder chooser.
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
-    // The questions whose favourite is on its way, until they have been read again.
+    // The questions whose favourite is on its way, until its answer has been handled.
     OnTheirWay<long long> favouritesOnTheirWay_;
-    // The questions read before their note editor opens.
+    // The questions read before their favourite is acted on, or their note editor opens.
+    OnTheirWay<long long> favouritesReadFirst_;
     OnTheirWay<long long> notesReadFirst_;
+    // Which readings of a question are still news, by question id.
+    ReadingOrder readings_;
 };

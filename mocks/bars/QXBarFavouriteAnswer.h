@@ -1,13 +1,13 @@
 // What a mock bar (the hall's, the analysis's, the lesson's) does with the
 // answer to its favourite ("remember/add", "remember/cancel"): the item takes
-// what the answer left at once (`take`), then, after an accepted change or a
-// refusal, is read again (`readAgain`) with the favourite's pass riding
-// along, so that no reading sent before a second favourite lands after it
-// with what the server held before; otherwise the pass lands.
+// what the answer left at once (`take`), the favourite's pass lands, and
+// then, after an accepted change or a refusal, the item is read again
+// (`readAgain`). The button is free while that reading is out: a tap acts on
+// what the answer left, and the bar's `ReadingOrder` drops the reading if it
+// lands after a newer change of the item has been answered.
 #pragma once
 
 #include <functional>
-#include <utility>
 
 #include "core/OnTheirWay.h"
 #include "core/ServerAnswer.h"
@@ -16,15 +16,12 @@
 struct QXBarFavouriteAnswer {
     using PassPtr = OnTheirWay<long long>::PassPtr;
 
-    static void handle(const ServerAnswer& answer, bool cancel, PassPtr pass,
+    static void handle(const ServerAnswer& answer, bool cancel, const PassPtr& pass,
                        const std::function<void(const YVStudyRecordChange&)>& take,
-                       const std::function<void(PassPtr)>& readAgain) {
+                       const std::function<void()>& readAgain) {
         auto change = YVStudyRecordChange::ofFavourite(answer, cancel);
         if (change) take(*change);
-        if (change && change->readAgain) {
-            readAgain(std::move(pass));
-            return;
-        }
         if (pass) pass->land();
+        if (change && change->readAgain) readAgain();
     }
 };

@@ -20,7 +20,6 @@
 #include "records/YVNotesViewController.h"
 #include "tests/mocks/MockServerTest.h"
 #include "tests/mocks/page/FacadeRecorder.h"
-#include "tests/support/HeldReplies.h"
 
 namespace qd::test {
 namespace {
@@ -172,29 +171,6 @@ TEST_F(QXMocksAnalyzeDetailMediatorTest, TheFavouriteTurnsTheButtonAndASecondTap
     tapBar(Mediator::kFavouriteButton);
     ASSERT_TRUE(runUntil([&] { return !shownSelected(Mediator::kFavouriteButton) && networkIdle(); }));
     EXPECT_EQ(requestCount("remember/cancel"), 2u);
-}
-
-// Until the lesson has been fetched again after a favourite, a tap sends
-// nothing: that fetch, landing after a second favourite's answer, would put
-// back what the server held before it.
-TEST_F(QXMocksAnalyzeDetailMediatorTest, AFavouriteTapWhileTheLessonIsFetchedAgainSendsNothing) {
-    openAndShow(kMainIdea);
-    tapBar(Mediator::kFavouriteButton);
-    ASSERT_TRUE(runUntil([&] { return shownSelected(Mediator::kFavouriteButton) && networkIdle(); }));
-    const std::size_t fetched = requestCount(Mediator::kLessonsPath);
-    holdNextReplies(server(), Mediator::kLessonsPath, {SampleReply::slow(0)});
-    tapBar(Mediator::kFavouriteButton);
-    ASSERT_TRUE(serverReaches([&] { return requestCount(Mediator::kLessonsPath) == fetched + 1; }));
-    tapBar(Mediator::kFavouriteButton);
-    EXPECT_EQ(ServerRequest::inFlight(), 1) << "only the lesson fetched again";
-
-    ASSERT_EQ(releaseHeld(server(), Mediator::kLessonsPath), 1);
-    ASSERT_TRUE(runUntil([&] { return !shownSelected(Mediator::kFavouriteButton) && networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/cancel"), 1u);
-    // Then the button is the candidate's again.
-    tapBar(Mediator::kFavouriteButton);
-    ASSERT_TRUE(runUntil([&] { return shownSelected(Mediator::kFavouriteButton) && networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/add"), 2u);
 }
 
 TEST_F(QXMocksAnalyzeDetailMediatorTest, TheNoteEditorShowsTheNoteJustWritten) {

@@ -20,7 +20,6 @@
 #include "tests/mocks/MockServerTest.h"
 #include "tests/mocks/analysis/AnalysisQuestions.h"
 #include "tests/mocks/page/FacadeRecorder.h"
-#include "tests/support/HeldReplies.h"
 
 namespace qd::test {
 namespace {
@@ -164,29 +163,6 @@ TEST_F(QXMocksReferenceAnalyzeMediatorTest, TheToggleStaysOnTheQuestionOnShowAnd
     ASSERT_TRUE(runUntil([&] { return requestCount(QXMocksReferenceAnalyzeProxy::kRefreshPath) == 2; }));
     ASSERT_TRUE(runUntil([&] { return !screen()->shortCutKeyView()->isLitAt(2); }));
     EXPECT_EQ(lastRequest("remember/cancel")["data"]["itemId"].integerValue(), third->questionId);
-}
-
-// Until the question has been fetched again after a favourite, a tap sends
-// nothing: that fetch, landing after a second favourite's answer, would put
-// back what the server held before it.
-TEST_F(QXMocksReferenceAnalyzeMediatorTest, AFavouriteTapWhileTheQuestionIsFetchedAgainSendsNothing) {
-    using Proxy = QXMocksReferenceAnalyzeProxy;
-    openAndSettle(kPushToOnlineMockExamCompleteQuestionAnalyzeNotification);
-    tapBar(2);
-    ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isLitAt(2) && networkIdle(); }));
-    holdNextReplies(server(), Proxy::kRefreshPath, {SampleReply::slow(0)});
-    tapBar(2);
-    ASSERT_TRUE(serverReaches([&] { return requestCount(Proxy::kRefreshPath) == 2; }));
-    tapBar(2);
-    EXPECT_EQ(ServerRequest::inFlight(), 1) << "only the question fetched again";
-
-    ASSERT_EQ(releaseHeld(server(), Proxy::kRefreshPath), 1);
-    ASSERT_TRUE(runUntil([&] { return !screen()->shortCutKeyView()->isLitAt(2) && networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/cancel"), 1u);
-    // Then the button is the candidate's again.
-    tapBar(2);
-    ASSERT_TRUE(runUntil([&] { return screen()->shortCutKeyView()->isLitAt(2) && networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/add"), 2u);
 }
 
 // A reply nobody hands back lets its callback go uncalled: the favourite's

@@ -4,7 +4,8 @@
 // server's answer decides the key and the record the bar acts on, so the
 // next tap never sends what was done already ("取消收藏失败"), and a note
 // does not go as a second note. A refusal reads the item again; where the
-// answer did not say, the next tap reads the item first.
+// answer did not say, the next tap reads the item first. A reading that
+// lands after a newer change of the item was answered changes nothing.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -19,6 +20,7 @@
 #include "records/YVCollectViewController.h"
 #include "records/YVNotesViewController.h"
 #include "tests/mocks/hall/ExamHallFixture.h"
+#include "tests/support/HeldReplies.h"
 
 namespace qd::test {
 namespace {
@@ -189,13 +191,42 @@ protected:
         ASSERT_TRUE(runUntil([&] { return requestCount(GetParam().readingPath) == reads + 1; }));
         ASSERT_TRUE(backOnScreen());
     }
-    // The note editor on top, given the text and saved.
-    void saveNote(const std::string& text) {
-        ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVNotesViewController>(top()) != nullptr; }));
-        auto editor = std::dynamic_pointer_cast<YVNotesViewController>(top());
+    // The note editor, once it is on top (nothing when it does not come).
+    std::shared_ptr<YVNotesViewController> noteEditor() {
+        if (!runUntil([&] { return std::dynamic_pointer_cast<YVNotesViewController>(top()) != nullptr; })) return {};
+        return std::dynamic_pointer_cast<YVNotesViewController>(top());
+    }
+    // The note editor on top, given the text and saved; what it showed first.
+    std::string submitNote(const std::string& text) {
+        auto editor = noteEditor();
+        if (!editor) {
+            ADD_FAILURE() << "no note editor";
+            return {};
+        }
+        std::string shown = editor->textView.lock()->text();
         editor->textView.lock()->setText(text);
         editor->submit();
+        return shown;
+    }
+    void saveNote(const std::string& text) {
+        submitNote(text);
         ASSERT_TRUE(backOnScreen());
+    }
+    // The reading after the next change is held: it reaches the
+    // server, and its answer waits for `releaseHeld`; the readings so far.
+    std::size_t holdTheNextReading() {
+        holdNextReplies(server(), GetParam().readingPath, {SampleReply::slow(0)});
+        return requestCount(GetParam().readingPath);
+    }
+    bool readingHeld(std::size_t readsBefore) {
+        return serverReaches([&] { return requestCount(GetParam().readingPath) == readsBefore + 1; });
+    }
+    // Back on the screen with the newer change answered and read (or not), the held reading alone still out.
+    bool newerChangeRead(std::size_t readsBefore) {
+        return runUntil([&] {
+            return top() == screen() && requestCount(GetParam().readingPath) == readsBefore + 2 &&
+                   ServerRequest::inFlight() == 1;
+        });
     }
 };
 
@@ -363,6 +394,77 @@ TEST_P(MockBarsAnswerDecidesTest, AFilingThroughTheChooserReadsBackAsFiled) {
         EXPECT_TRUE(favouriteOnServer().isNil());
         EXPECT_FALSE(favouriteLit());
     }
+}
+
+// The reading after a cancel is held; meanwhile the key, free, files the
+// item again and that add is answered (its own reading fails, so only the
+// add's answer says what the item is now). The held reading, let go last,
+// says the item is no favourite: it is older than the add's answer and
+// changes nothing, so the key, the record (and the hall's stored paper)
+// stay filed, and the next tap cancels.
+TEST_P(MockBarsAnswerDecidesTest, AReadingThatLandsAfterANewerFavouriteChangesNothing) {
+    open();
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return favouriteLit() && networkIdle(); }));
+
+    const std::size_t reads = holdTheNextReading();
+    tapFavourite();
+    ASSERT_TRUE(readingHeld(reads));
+    ASSERT_TRUE(runUntil([&] { return !favouriteLit(); })) << "the cancel's answer";
+    server().setNextReply(GetParam().readingPath, serverDown());
+    tapFavourite();
+    ASSERT_TRUE(newerChangeRead(reads)) << "the key acts while the reading is out";
+    EXPECT_EQ(requestCount("remember/add"), 2u);
+    ASSERT_TRUE(favouriteLit());
+
+    ASSERT_EQ(releaseHeld(server(), GetParam().readingPath), 1);
+    ASSERT_TRUE(runUntil(networkIdle));
+    ASSERT_FALSE(favouriteOnServer().isNil());
+    EXPECT_TRUE(favouriteLit()) << "as the add's answer left it";
+    EXPECT_TRUE(favouriteInRecord());
+    if (place() == Place::Hall) {
+        EXPECT_TRUE(storedQuestion() && storedQuestion()->isFavourite());
+    }
+
+    tapFavourite();
+    ASSERT_TRUE(runUntil([&] { return requestCount("remember/add") + requestCount("remember/cancel") == 4; }));
+    ASSERT_TRUE(runUntil(networkIdle));
+    EXPECT_EQ(requestCount("remember/cancel"), 2u) << "the next tap cancels";
+    EXPECT_TRUE(favouriteOnServer().isNil());
+    EXPECT_FALSE(favouriteLit());
+}
+
+// A note corrected twice while the reading after the first correction is
+// held: that reading, let go last, holds the first correction and changes
+// nothing, so the record keeps the second and the editor opens with it.
+TEST_P(MockBarsAnswerDecidesTest, AReadingThatLandsAfterANewerNoteLeavesTheNewerText) {
+    const std::string first = std::string(kNoteText) + "，先看转折";
+    const std::string second = std::string(kNoteText) + "，再看选项";
+    open();
+    tap(GetParam().noteKey);
+    saveNote(kNoteText);
+
+    const std::size_t reads = holdTheNextReading();
+    tap(GetParam().noteKey);
+    submitNote(first);
+    ASSERT_TRUE(readingHeld(reads));
+    ASSERT_TRUE(runUntil([&] { return top() == screen(); }));
+    tap(GetParam().noteKey);
+    EXPECT_EQ(submitNote(second), first) << "the editor opens with what the answer left";
+    ASSERT_TRUE(newerChangeRead(reads));
+
+    ASSERT_EQ(releaseHeld(server(), GetParam().readingPath), 1);
+    ASSERT_TRUE(runUntil(networkIdle));
+    ASSERT_EQ(noteOnServer()["note"].stringValue(), second);
+    EXPECT_EQ(noteInRecord(), second);
+    if (place() == Place::Hall) {
+        auto stored = storedQuestion();
+        EXPECT_TRUE(stored && stored->note && stored->note->note == second);
+    }
+    tap(GetParam().noteKey);
+    auto editor = noteEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->textView.lock()->text(), second);
 }
 
 std::string placeName(const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; }
