@@ -84,30 +84,40 @@ TEST_F(ReportAnalysisPagerServerTest, AFavouriteIsFiledAndDroppedAsAReportAnalys
 }
 
 // 收藏 is free while the question is read again after a favourite: the
-// cancel goes at once, and the filing's reading, let go after the cancel was
-// answered, holds what the server had before the cancel. It changes
-// nothing: taken, it would light the star of a favourite that is gone, and
-// the next tap would cancel it again ("收藏不存在").
-TEST_F(ReportAnalysisPagerServerTest, AFilingsReadingThatLandsAfterTheCancelLeavesTheStarOut) {
+// second favourite goes at once, and the first one's reading, let go after
+// the second was answered, holds what the server had before the second. It
+// changes nothing: taken, it would turn the star back, and the next tap
+// would send the second favourite's change again (a cancel refused
+// "收藏不存在", or a question filed twice).
+TEST_F(ReportAnalysisPagerServerTest, AFirstFavouritesReadingThatLandsAfterTheSecondLeavesItsStar) {
     auto pager = openPager(false);
     ASSERT_TRUE(pager);
-    const std::size_t reads = requestCount("question/getOne");
-    holdNextReplies(server(), "question/getOne", {SampleReply::slow(0)});
-    ASSERT_TRUE(driver.tapText("收藏"));
-    ASSERT_TRUE(serverReaches([&] { return requestCount("question/getOne") == reads + 1; }));
-    ASSERT_TRUE(runUntil([&] { return favouriteShown(pager); }));
-    ASSERT_TRUE(driver.tapText("收藏"));
-    ASSERT_TRUE(runUntil([&] { return !favouriteShown(pager) && ServerRequest::inFlight() == 1; }))
-        << "cancelled and read again while the filing's reading is out";
+    for (bool filedFirst : {false, true}) {
+        SCOPED_TRACE(filedFirst ? "cancelled, then filed again" : "filed, then cancelled");
+        if (favouriteShown(pager) != filedFirst) {
+            ASSERT_TRUE(driver.tapText("收藏"));
+            ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) == filedFirst && networkIdle(); }));
+        }
+        const std::size_t sent = requestCount("remember/addOrCancelReme");
+        const std::size_t reads = requestCount("question/getOne");
+        holdNextReplies(server(), "question/getOne", {SampleReply::slow(0)});
+        ASSERT_TRUE(driver.tapText("收藏"));
+        ASSERT_TRUE(serverReaches([&] { return requestCount("question/getOne") == reads + 1; }));
+        ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) != filedFirst; }));
+        ASSERT_TRUE(driver.tapText("收藏"));
+        ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) == filedFirst && ServerRequest::inFlight() == 1; }))
+            << "the second favourite answered and read again while the first one's reading is out";
 
-    ASSERT_EQ(releaseHeld(server(), "question/getOne"), 1);
-    ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
-    EXPECT_FALSE(favouriteShown(pager));
-    ASSERT_TRUE(driver.tapText("收藏"));
-    ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) && networkIdle(); }));
-    EXPECT_EQ(requestCount("remember/addOrCancelReme"), 3u) << "filed, cancelled, filed anew";
-    const fnd::Value favourites = server().requests("remember/addOrCancelReme");
-    EXPECT_FALSE(favourites.array().back()["data"].dictionary().contains("id")) << "an add, not a cancel";
+        ASSERT_EQ(releaseHeld(server(), "question/getOne"), 1);
+        ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
+        EXPECT_EQ(favouriteShown(pager), filedFirst);
+        ASSERT_TRUE(driver.tapText("收藏"));
+        ASSERT_TRUE(runUntil([&] { return favouriteShown(pager) != filedFirst && networkIdle(); }));
+        EXPECT_EQ(requestCount("remember/addOrCancelReme"), sent + 3);
+        const fnd::Value favourites = server().requests("remember/addOrCancelReme");
+        EXPECT_EQ(favourites.array().back()["data"].dictionary().contains("id"), filedFirst)
+            << "the third follows the second's answer";
+    }
     driver.step(3);
 }
 
