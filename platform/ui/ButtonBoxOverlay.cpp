@@ -1,6 +1,7 @@
 #include "platform/ui/ButtonBoxOverlay.h"
 
 #include "platform/foundation/OwnerBound.h"
+#include "platform/ui/NoticeMute.h"
 #include "platform/ui/OverlayWindow.h"
 
 namespace ui {
@@ -16,7 +17,7 @@ long ButtonBoxOverlay::addButton(std::string title) {
 
 void ButtonBoxOverlay::present(AlertBoxStyle style, const std::string& title, const std::string& message,
                                long destructiveIndex) {
-    if (visible_) return;
+    if (visible_ || NoticeMute::isOn()) return;
     std::vector<AlertBoxView::Button> buttons;
     for (long i = 0; i < numberOfButtons(); ++i) buttons.push_back({buttonTitleAtIndex(i), i, i == destructiveIndex});
     if (box_) box_->removeFromSuperview();

@@ -4,6 +4,7 @@
 
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NoticeMute.h"
 
 QD_REGISTER_CLASS_AS(ui::ProgressHUD, "ProgressHUD");
 
@@ -45,6 +46,8 @@ void ProgressHUD::build() {
 std::shared_ptr<ProgressHUD> ProgressHUD::showHUDAddedTo(const ViewPtr& view, bool animated) {
     auto hud = std::make_shared<ProgressHUD>();
     hud->build();
+    // Muted: the overlay is made for the caller to set up, and shown nowhere.
+    if (NoticeMute::isOn()) return hud;
     if (view) {
         hud->setFrame(view->bounds());
         view->addSubview(hud);

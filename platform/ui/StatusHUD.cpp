@@ -3,6 +3,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/NoticeMute.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScreenDeparture.h"
 #include "platform/ui/Window.h"
@@ -36,6 +37,11 @@ bool clear() {
 }
 
 void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType maskType, bool timed) {
+    if (NoticeMute::isOn()) {
+        // Muted: a word that would have taken a status's place still ends it, and says nothing.
+        if (kind != StatusHUD::Kind::Status && display().kind == StatusHUD::Kind::Status) StatusHUD::dismiss();
+        return;
+    }
     clear();
     auto& d = display();
     d.kind = kind;

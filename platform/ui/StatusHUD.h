@@ -11,6 +11,9 @@
 // When the box goes empty (dismissed, an error or success display over, a
 // status whose screen left) kStatusHUDDidDisappearNotification is posted on
 // the default centre; not when another display takes the place of one.
+//
+// Under a ui::NoticeMute nothing new shows: an error or success display
+// only takes a status down.
 #pragma once
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "platform/foundation/Text.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NoticeMute.h"
 
 namespace ui {
 
@@ -101,7 +102,7 @@ std::shared_ptr<View> toastViewForMessage(const std::string& message, const std:
 
 std::shared_ptr<View> makeToast(const ViewPtr& view, const std::string& message, double duration,
                                 ToastPosition position) {
-    if (!view) return nullptr;
+    if (!view || NoticeMute::isOn()) return nullptr;
     auto toast = toastViewForMessage(message, {}, nullptr, view->bounds().size);
     toast->setCenter(centerForPosition(position, *toast, *view));
     toast->setAlpha(0);

@@ -4,8 +4,10 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
+#include "platform/ui/NoticeMute.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/StoryboardSegue.h"
@@ -225,6 +227,8 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
                                            std::function<void()> completion) {
     auto host = presentationHost();
     if (!controller || controller->presentingViewController()) return;
+    // An alert is a word to the person: muted, it is not put up.
+    if (NoticeMute::isOn() && dynamic_cast<const AlertController*>(controller.get())) return;
     if (host->presented_) {
         fnd::log("Warning: Attempt to present %@ on %@ which is already presenting %@", controller->description(),
                  host->description(), host->presented_->description());
