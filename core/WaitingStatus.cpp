@@ -24,7 +24,7 @@ std::shared_ptr<WaitingStatus> WaitingStatus::show(std::string text, ui::StatusH
     return status;
 }
 
-void WaitingStatus::showNow() { ui::StatusHUD::showWithStatus(text_, mask_); }
+void WaitingStatus::showNow() { ui::StatusHUD::showWithStatus(text_, mask_, screen_.lock()); }
 
 void WaitingStatus::boxEmptied() {
     if (ended_) return;

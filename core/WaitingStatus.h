@@ -2,9 +2,10 @@
 // ("交卷中..."), for as long as it is. It shows at once in the one status box
 // (ui::StatusHUD) over the screen on top. The box is shared: a passing
 // display (the network's "网络暂时无法访问", another request's error) takes its
-// place, and when that display goes the status shows again, over the
-// screen on top then, as long as the screen it was shown for still stands
-// in the window. `end` takes it away for good.
+// place, and when that display goes the status shows again, as long as the
+// screen it was shown for still stands in the window. It belongs to that
+// screen: while another lies over it, the status steps aside (StatusHUD).
+// `end` takes it away for good.
 //
 // It only shows: what must not be done while the request is out is
 // refused by the state of whoever sent it, since a passing display lets

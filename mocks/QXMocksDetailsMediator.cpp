@@ -9,6 +9,7 @@
 #include "core/WQClient.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/payment/QXMocksOrderRequest.h"
+#include "platform/foundation/Dispatch.h"
 
 QD_REGISTER_CLASS(QXMocksDetailsMediator);
 
@@ -82,9 +83,11 @@ std::shared_ptr<QXOnlineSiguUpViewController> QXMocksDetailsMediator::fetchSingU
 
 void QXMocksDetailsMediator::signUp(const std::shared_ptr<QXOnlineMockModel>& model) {
     const bool free = model->price < 1;
-    if (free) checkBind(model);
     auto form = fetchSingUpVC(model);
     show(form, !free, [form] { form->refill(); });
+    // A free mock's order goes at once, from the form: once the push has
+    // put it on show, so that its "报名中..." belongs to the form.
+    if (free) fnd::dispatchAsyncMain(this, [this, model] { checkBind(model); });
 }
 
 void QXMocksDetailsMediator::checkBind(const std::shared_ptr<QXOnlineMockModel>& model) {

@@ -5,7 +5,10 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/Toast.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ const char kLoadingActivityKey = 0;
 const char kAnimationActivityKey = 0;
 const char kAnimationTextKey = 0;
 const char kAnimationContentKey = 0;
+const char kCoverKey = 0;
 
 constexpr double kLoadingSide = 90;
 constexpr ui::Size kAnimationBoxSize{140, 100};
@@ -100,6 +104,37 @@ void fadeOutAndForget(const ui::ViewPtr& view, const char& key, ui::AnimationOpt
 
 }  // namespace
 
+// The screen on top that `view` holds (a navigation controller's view holds
+// its top screen's), or nothing when the box covers no screen from above.
+std::shared_ptr<ui::ViewController> coveredScreen(const ui::View& view) {
+    auto window = std::dynamic_pointer_cast<ui::Window>(view.window());
+    auto screen = window ? ui::topScreen(*window) : nullptr;
+    auto screenView = screen ? screen->viewIfLoaded() : nullptr;
+    if (!screenView || screenView.get() == &view) return nullptr;
+    for (auto above = screenView->superview(); above; above = above->superview()) {
+        if (above.get() == &view) return screen;
+    }
+    return nullptr;
+}
+
+// A box laid over a navigation controller's view (code without a screen)
+// belongs to the screen on top then: it steps aside while another screen is
+// over that one, so the screen over it takes touches, and goes with it.
+void belongToCoveredScreen(const ui::ViewPtr& view, const ui::ViewPtr& box) {
+    auto screen = coveredScreen(*view);
+    if (!screen) return;
+    std::weak_ptr<ui::View> weakView = view;
+    std::weak_ptr<ui::View> weakBox = box;
+    auto cover = ui::ScreenCover::watch(screen, box, [weakView, weakBox] {
+        auto covered = weakView.lock();
+        auto gone = weakBox.lock();
+        if (gone) gone->removeFromSuperview();
+        if (covered && gone && remembered(*covered, kLoadingActivityKey) == gone)
+            covered->setAssociatedObject(&kLoadingActivityKey, nullptr);
+    });
+    box->setAssociatedObject(&kCoverKey, cover);
+}
+
 void makeLoadingActivity(const ui::ViewPtr& view, const std::optional<std::string>& text) {
     if (!view || remembered(*view, kLoadingActivityKey)) return;
     auto box = makeStyledBox<MaskingBox>({kLoadingSide, kLoadingSide});
@@ -107,6 +142,7 @@ void makeLoadingActivity(const ui::ViewPtr& view, const std::optional<std::strin
     box->addSubview(startedSpinner({kLoadingSide / 2, kLoadingSide * 0.4}));
     if (text) box->addSubview(boxLabel(*text, 14, *box, *view));
     fadeIn(view, box, kLoadingActivityKey);
+    belongToCoveredScreen(view, box);
 }
 
 void hideLoadingActivity(const ui::ViewPtr& view) { fadeOutAndForget(view, kLoadingActivityKey, 0); }

@@ -22,6 +22,9 @@
 // it (no label for nothing), faded in; nothing when the view has one. Until
 // it is hidden the box takes every touch on the view it covers (a masked
 // busy box), so the control that started the work cannot start it again.
+// Over a view that holds the screen on top (a navigation controller's) the
+// box belongs to that screen: hidden while another screen lies over it, it
+// takes no touch there, and it goes when that screen leaves for good.
 void makeLoadingActivity(const ui::ViewPtr& view, const std::optional<std::string>& text);
 // `hideLoadingActivity` — fades the loading box out, then removes it.
 void hideLoadingActivity(const ui::ViewPtr& view);

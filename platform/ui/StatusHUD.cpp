@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/NoticeMute.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/ScreenDeparture.h"
 #include "platform/ui/Window.h"
 
@@ -17,13 +18,16 @@ struct Display {
     std::string status;
     std::shared_ptr<ProgressHUD> hud;
     std::shared_ptr<fnd::Timer> dismissTimer;
-    // A status ends with the screen it was shown over.
-    std::shared_ptr<ScreenDeparture> ownerLeaves;
+    // A status belongs to the screen it was shown over: it steps aside while
+    // another screen lies over that one, and ends when it leaves.
+    std::shared_ptr<ScreenCover> owner;
 };
 
 Display& display() {
-    static Display current;
-    return current;
+    // Never destroyed: a waiter let go while the process ends (an order
+    // still out) may still take its status down.
+    static Display* current = new Display;
+    return *current;
 }
 
 // Takes down what shows; whether the box is then said to be empty is the caller's.
@@ -36,7 +40,8 @@ bool clear() {
     return shown;
 }
 
-void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType maskType, bool timed) {
+void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType maskType, bool timed,
+          std::shared_ptr<ViewController> owner = nullptr) {
     if (NoticeMute::isOn()) {
         // Muted: a word that would have taken a status's place still ends it, and says nothing.
         if (kind != StatusHUD::Kind::Status && display().kind == StatusHUD::Kind::Status) StatusHUD::dismiss();
@@ -53,8 +58,8 @@ void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType m
         // Without a mask touches go through to the screen; a mask takes them.
         d.hud->userInteractionEnabled = maskType != StatusHUD::MaskType::None;
         if (!timed) {
-            if (auto owner = topScreen(*window))
-                d.ownerLeaves = ScreenDeparture::watch(owner, [] { StatusHUD::dismiss(); });
+            if (!owner) owner = topScreen(*window);
+            if (owner) d.owner = ScreenCover::watch(owner, d.hud, [] { StatusHUD::dismiss(); });
         }
     }
     if (timed) {
@@ -68,6 +73,10 @@ void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType m
 
 void StatusHUD::showWithStatus(const std::string& status, MaskType maskType) {
     show(Kind::Status, status, maskType, false);
+}
+void StatusHUD::showWithStatus(const std::string& status, MaskType maskType,
+                               const std::shared_ptr<ViewController>& screen) {
+    show(Kind::Status, status, maskType, false, screen);
 }
 void StatusHUD::showSuccessWithStatus(const std::string& status) { show(Kind::Success, status, MaskType::None, true); }
 void StatusHUD::showErrorWithStatus(const std::string& status) { show(Kind::Error, status, MaskType::None, true); }

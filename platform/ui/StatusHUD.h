@@ -5,15 +5,18 @@
 // dismissed, another display takes its place, or that screen leaves for
 // good (popped, dismissed, gone: ScreenDeparture.h), so a screen left while
 // its request is out never leaves its status behind, whether or not the
-// request's callback still runs. Without a mask the screen under it stays
-// usable; any mask (clear, black, gradient) keeps touches from the window.
+// request's callback still runs. While another screen lies over its screen
+// (a login pushed meanwhile) it steps aside, hidden and taking no touch,
+// and shows again when its screen does (ScreenCover.h). Without a mask the
+// screen under it stays usable; any mask (clear, black, gradient) keeps
+// touches from the window.
+//
+// Under a ui::NoticeMute nothing new shows: an error or success display
+// only takes a status down.
 //
 // When the box goes empty (dismissed, an error or success display over, a
 // status whose screen left) kStatusHUDDidDisappearNotification is posted on
 // the default centre; not when another display takes the place of one.
-//
-// Under a ui::NoticeMute nothing new shows: an error or success display
-// only takes a status down.
 #pragma once
 
 #include <memory>
@@ -23,6 +26,8 @@
 
 namespace ui {
 
+class ViewController;
+
 inline constexpr const char* kStatusHUDDidDisappearNotification = "QDStatusHUDDidDisappearNotification";
 
 class StatusHUD {
@@ -31,6 +36,9 @@ public:
     enum class MaskType { None = 1, Clear, Black, Gradient };
 
     static void showWithStatus(const std::string& status, MaskType maskType = MaskType::None);
+    // A status that belongs to `screen` rather than to the screen on top now.
+    static void showWithStatus(const std::string& status, MaskType maskType,
+                               const std::shared_ptr<ViewController>& screen);
     static void showSuccessWithStatus(const std::string& status);
     static void showErrorWithStatus(const std::string& status);
     static void dismiss();

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Driver.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Toast.h"
+#include "platform/ui/Window.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -147,6 +151,53 @@ TEST_F(UIViewActivityAdditionsTest, BoxesAndToastsStackOnTheViewWithoutKnowingOf
     EXPECT_EQ(covered->subviews().size(), 2u);
     EXPECT_TRUE(loadingActivityOfView(covered));
     EXPECT_TRUE(activityAnimationOfView(covered));
+}
+
+// Code without a screen lays its loading box over the navigation
+// controller's view; the box belongs to the screen on top then. A screen
+// pushed over that one (a login asked for meanwhile) takes its taps at once,
+// the box shows again when its screen does, and goes when it leaves.
+TEST_F(UIViewActivityAdditionsTest, ABoxOverTheNavigationBelongsToTheScreenOnTop) {
+    class Tappable : public ui::ViewController {
+    public:
+        void viewDidLoad() override {
+            button = std::make_shared<ui::Button>(ui::Rect{{20, 200}, {280, 44}});
+            button->setTitle("登录", ui::ControlState::Normal);
+            button->addTarget(self<Tappable>(), &Tappable::tapped, ui::ControlEvent::TouchUpInside);
+            view()->addSubview(button);
+        }
+        void tapped() { ++taps; }
+        std::shared_ptr<ui::Button> button;
+        int taps = 0;
+    };
+    auto waiting = std::make_shared<ui::ViewController>();
+    auto navigation = ui::NavigationController::withRootViewController(std::make_shared<ui::ViewController>());
+    auto window = std::make_shared<ui::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    navigation->pushViewController(waiting, false);
+    advance(1);
+    makeLoadingActivity(navigation->view(), std::string("加载中..."));
+    auto box = loadingActivityOfView(navigation->view());
+    ASSERT_TRUE(box);
+
+    auto login = std::make_shared<Tappable>();
+    navigation->pushViewController(login, false);
+    advance(1);
+    EXPECT_TRUE(box->isHidden());
+    ui::Driver driver;
+    EXPECT_TRUE(driver.tap(login->button));
+    EXPECT_EQ(login->taps, 1) << "the box over the screen below takes the login's taps";
+
+    navigation->popViewControllerAnimated(false);
+    advance(1);
+    EXPECT_FALSE(box->isHidden()) << "its screen shows again, and waits";
+
+    navigation->popViewControllerAnimated(false);
+    waiting.reset();
+    advance(1);
+    EXPECT_FALSE(loadingActivityOfView(navigation->view())) << "left behind by a screen that left";
+    EXPECT_FALSE(box->superview());
 }
 
 }  // namespace

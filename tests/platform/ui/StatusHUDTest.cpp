@@ -2,7 +2,8 @@
 // screen: left while the request is out (popped, dismissed, replaced, gone
 // before it ever showed), the screen leaves no status and no mask behind,
 // whether or not the request's callback ever runs. A screen only covered
-// (a push, a full-screen presentation over it) keeps its status.
+// (a push, a full-screen presentation over it) keeps its status, which
+// steps aside for the screen over it until its own screen shows again.
 #include "platform/ui/StatusHUD.h"
 
 #include <gtest/gtest.h>
@@ -136,20 +137,41 @@ TEST_F(StatusHUDTest, AScreenLeftBeforeItShowedLeavesNoStatus) {
     expectStatusGone();
 }
 
-TEST_F(StatusHUDTest, ACoveredScreenKeepsItsStatusUntilDismissed) {
-    pushLoadingScreen();
+// A screen covered while it waits keeps its status, but the status steps
+// aside meanwhile: the screen over it (a login asked for then) takes its
+// taps at once, and the status shows again when its screen does.
+TEST_F(StatusHUDTest, ACoveredScreensStatusStepsAsideForTheScreenOverIt) {
+    struct Covering {
+        const char* how;
+        std::function<void(const std::shared_ptr<TappableScreen>&)> cover;
+        std::function<void(const std::shared_ptr<TappableScreen>&)> uncover;
+    };
+    const Covering ways[] = {
+        {"a push", [&](const auto& over) { navigation->pushViewController(over, true); },
+         [&](const auto&) { navigation->popViewControllerAnimated(true); }},
+        {"a presentation",
+         [&](const auto& over) { navigation->topViewController()->presentViewController(over, true); },
+         [&](const auto& over) { over->dismissViewControllerAnimated(true); }},
+    };
+    // A screen that shows its status once, as it sends its request.
     navigation->pushViewController(std::make_shared<ui::ViewController>(), true);
     settleRunLoop();
-    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status) << "covered by a push";
-    navigation->popViewControllerAnimated(true);
-    settleRunLoop();
-    auto cover = std::make_shared<ui::ViewController>();
-    navigation->topViewController()->presentViewController(cover, true);
-    settleRunLoop();
-    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status) << "covered by a presentation";
-    cover->dismissViewControllerAnimated(true);
-    settleRunLoop();
-    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status);
+    ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
+    auto hud = ui::ProgressHUD::allHUDsForView(window).front();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        auto over = std::make_shared<TappableScreen>();
+        way.cover(over);
+        settleRunLoop();
+        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status) << "the covered screen still waits";
+        EXPECT_TRUE(hud->isHidden());
+        EXPECT_TRUE(driver.tap(over->button)) << "the status's mask takes the taps of the screen over it";
+        EXPECT_EQ(over->taps, 1);
+        way.uncover(over);
+        settleRunLoop();
+        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status);
+        EXPECT_FALSE(hud->isHidden()) << "back on its screen, the status shows again";
+    }
     // The answer arrives: the screen's callback ends it.
     ui::StatusHUD::dismiss();
     navigation->popViewControllerAnimated(true);
