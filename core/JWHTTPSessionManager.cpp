@@ -54,11 +54,15 @@ bool isIntegerText(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-// Whether the reply of a request sent under `sentUnder` is dropped: its session has ended.
-bool sessionEnded(const ServerSession::Mark& sentUnder, const net::DataTaskPtr& task) {
+// Whether the reply of a request sent under `sentUnder` is dropped: its
+// session has ended. The reply is not read; the failure block hears only
+// that the session ended, so that whatever waits on the request ends.
+bool droppedForEndedSession(const ServerSession::Mark& sentUnder, const net::DataTaskPtr& task,
+                            const JWHTTPSessionManager::Failure& failure) {
     if (!ServerSession::hasEnded(sentUnder)) return false;
     std::string path = task ? task->originalRequest().url : std::string();
     fnd::log("a reply of a session that has ended is dropped: %@", path);
+    if (failure) failure(task, jwerror::make(jwerror::SessionEnded));
     return true;
 }
 
@@ -66,7 +70,7 @@ void deliverFailure(const JWHTTPSessionManager::Failure& failure, const ServerSe
                     const net::DataTaskPtr& task, const net::ErrorPtr& error) {
     if (!failure) return;
     fnd::dispatchAsyncMain([failure, sentUnder, task, error] {
-        if (!sessionEnded(sentUnder, task)) failure(task, error);
+        if (!droppedForEndedSession(sentUnder, task, failure)) failure(task, error);
     });
 }
 
@@ -266,7 +270,11 @@ net::SessionManager::Success JWHTTPSessionManager::replyHandler(std::string url,
     return [self = self<JWHTTPSessionManager>(), url = std::move(url), cacheKey = std::move(cacheKey), road,
             sentUnder = std::move(sentUnder), success = std::move(success),
             failure = std::move(failure)](const net::DataTaskPtr& task, const fnd::Value& reply) {
-        if (sessionEnded(sentUnder, task)) return;
+        if (ServerSession::hasEnded(sentUnder)) {
+            // Ended on the UI thread's next turn, as every answer is.
+            deliverFailure(failure, sentUnder, task, nullptr);
+            return;
+        }
         auto code = respCodeOfReply(reply);
         if (!code) {
             deliverFailure(failure, sentUnder, task,
@@ -292,8 +300,8 @@ net::SessionManager::Success JWHTTPSessionManager::replyHandler(std::string url,
             return;
         }
         fnd::Value token = reply["cacheToken"];
-        fnd::dispatchAsyncMain([road, cacheKey, token, sentUnder, success, task, decoded] {
-            if (sessionEnded(sentUnder, task)) return;
+        fnd::dispatchAsyncMain([road, cacheKey, token, sentUnder, success, failure, task, decoded] {
+            if (droppedForEndedSession(sentUnder, task, failure)) return;
             if (road == Road::Post) fnd::UserDefaults::standard().setObject(token, cacheKey);
             success(task, decoded);
         });

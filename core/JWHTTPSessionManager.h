@@ -30,8 +30,10 @@
 //
 // A reply to a request sent to the API under a login session that has ended
 // since (ServerSession: 退出登录, or another login) is dropped before all of
-// the above: no block runs, no cache token is stored, no error code reaches
-// the facade; the blocks are let go unrun.
+// the above: it is not read, the success block never runs, no cache token
+// is stored, no error code reaches the facade. The failure block hears
+// only that the session ended (jwerror::SessionEnded, no text), so that
+// whatever waits on the request ends.
 #pragma once
 
 #include <functional>

@@ -27,7 +27,11 @@ std::shared_ptr<QXHttpObject> QXHttpObject::initWihNSError(const net::ErrorPtr& 
 }
 
 std::shared_ptr<QXHttpObject> QXHttpObject::initWithAnswer(const ServerAnswer& answer, const Mapping& mapping) {
-    if (!hasReply(answer)) return initWihNSError(answer.error().error);
+    if (!hasReply(answer)) {
+        auto envelope = initWihNSError(answer.error().error);
+        envelope->sessionEnded = answer.error().sessionEnded();
+        return envelope;
+    }
     const fnd::Value& reply = replyOf(answer);
     auto envelope = initWihResponseJson(reply);
     if (mapping) envelope->setData(mapping(reply));
@@ -43,6 +47,7 @@ std::function<void(const ServerAnswer&)> QXHttpObject::completing(Completion com
 bool QXHttpObject::isValid() const { return respCode.isText() && respCode.text() == "000"; }
 
 std::string QXHttpObject::textOr(std::string_view fallback) const {
+    if (sessionEnded) return {};
     std::string text = failed || isValid() ? std::string() : textfields::textOrEmpty(respDesc);
     return text.empty() ? std::string(fallback) : text;
 }

@@ -40,13 +40,16 @@ public:
 
     // Made from a transport error: no reply of the server was read.
     bool failed = false;
+    // The reply was dropped because the login session it was asked under
+    // has ended (also `failed`): it ends what waits, and says nothing.
+    bool sessionEnded = false;
 
     // The code is the text "000" (a numeric code never is).
     bool isValid() const;
     // The text of a refusal when the server sent one, else the fallback: the
     // caller's own wording of the failure, also for a transport error (whose
     // description is for the log) and for an accepted reply whose data the
-    // caller could not use.
+    // caller could not use; nothing for an ended session.
     std::string textOr(std::string_view fallback) const;
     void setData(fnd::Value value) { data = std::move(value); }
 

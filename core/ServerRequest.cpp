@@ -6,12 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "core/JWHTTPSessionManagerError.h"
 #include "core/QXSimpleAPI.h"
 #include "core/QXSystemConfig.h"
 #include "core/ServerSession.h"
 #include "core/YVNetWorkTool.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/NoticeMute.h"
 
 namespace {
 
@@ -35,18 +37,35 @@ private:
     bool landed_ = false;
 };
 
+// The answer of a request whose reply was dropped because its session ended.
+ServerAnswer sessionEndedAnswer(net::ErrorPtr error = nullptr) {
+    if (!error) error = jwerror::make(jwerror::SessionEnded);
+    return fnd::failure(ServerError{ServerError::Kind::SessionEnded, {}, std::move(error)});
+}
+
+// Hands the answer to the callback. An ended session's answer ends the
+// caller's wait with the notices muted: the failure path it takes hides
+// its covers and frees its controls, and says nothing to whoever is
+// logged in now.
+void hand(const ServerRequest::Callback& callback, const ServerAnswer& answer) {
+    if (!sessionEnded(answer)) return callback(answer);
+    ui::NoticeMute mute;
+    callback(answer);
+}
+
 // A callback called once: by the answer, or, when it is let go first, by a
-// failure; not at all once the session it was made under has ended, as the
-// reply it waited for was dropped for that (ServerSession).
+// failure, or by the session's end when the session it was made under has
+// ended since (ServerSession).
 class OnceAnswered {
 public:
     explicit OnceAnswered(ServerRequest::Callback callback)
         : callback_(std::move(callback)), sentUnder_(ServerSession::now()) {}
     ~OnceAnswered() {
         if (!callback_) return;
-        if (ServerSession::hasEnded(sentUnder_)) return;
-        fnd::logWarning("a request was let go without an answer");
-        fnd::dispatchAsyncMain([callback = std::move(callback_)] {
+        const bool ended = ServerSession::hasEnded(sentUnder_);
+        if (!ended) fnd::logWarning("a request was let go without an answer");
+        fnd::dispatchAsyncMain([callback = std::move(callback_), ended] {
+            if (ended) return hand(callback, sessionEndedAnswer());
             callback(fnd::failure(
                 ServerError{ServerError::Kind::Failed,
                             {},
@@ -121,7 +140,7 @@ net::DataTaskPtr ServerRequest::send(Callback callback) const {
     auto flight = std::make_shared<Flight>();
     auto deliver = [flight, callback = std::move(callback), path = path](const ServerAnswer& answer) {
         if (!answer) fnd::log("%@: %@", path, answer.error().summary());
-        if (callback) callback(answer);
+        if (callback) hand(callback, answer);
         flight->land();
     };
     // A path that takes any zero code is read as the old-style road reads its codes.
@@ -130,6 +149,7 @@ net::DataTaskPtr ServerRequest::send(Callback callback) const {
         deliver(answerOf(reply, rule, expects));
     };
     auto failed = [deliver](const net::ErrorPtr& error) {
+        if (jwerror::isSessionEnded(error)) return deliver(sessionEndedAnswer(error));
         deliver(fnd::failure(ServerError{ServerError::Kind::Failed, {}, error}));
     };
 

@@ -53,6 +53,11 @@ struct ServerRequest {
     JWHTTPSessionManager::BodyBuilder parts;
 
     // Sends the request; the callback (which may be nothing) gets the answer.
+    // A reply dropped because the session it was sent under has ended
+    // (ServerSession) is answered ServerError::Kind::SessionEnded: nothing
+    // of the reply, and the callback runs with the notices muted
+    // (ui::NoticeMute), so that its failure path ends what waits and says
+    // nothing.
     net::DataTaskPtr send(Callback callback = nullptr) const;
     // Sends the request; the callback runs only while the owner lives. It is
     // a member function of the owner or any callable, taking the answer or nothing.
@@ -65,8 +70,8 @@ struct ServerRequest {
     // becomes of it (a hand-in): it runs once, with the answer, or — when the
     // request lets it go without one (a refusal the error-code handler never
     // handed back, a client that went) — with a failure, on a later turn of
-    // the main queue, as every answer comes. A reply dropped because the
-    // session it was sent under has ended (ServerSession) calls nothing.
+    // the main queue, as every answer comes. Once the session it was sent
+    // under has ended, that failure is the session's end (SessionEnded).
     static Callback answeredEvenIfLost(Callback callback);
     // Whether a reply's code means success on the road.
     static bool accepted(const fnd::Value& reply, Road road);

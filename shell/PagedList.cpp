@@ -92,6 +92,9 @@ void PagedList::answered(const Ask& ask, const ServerAnswer& answer) {
     if (ask.generation != generation_) return;
     loading_ = false;
     if (replied) replied();
+    // The session it was asked under has ended: the page is no longer out
+    // and the controls rest, but nothing changes and nothing is said.
+    if (sessionEnded(answer)) return settle();
     const bool first = ask.page == settings_.firstPage;
     auto held = answer ? take(*answer, first) : std::nullopt;
     if (held) {

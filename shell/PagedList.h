@@ -30,6 +30,10 @@
 //   on show its text for two seconds on the screen; with none, in their
 //   place (`YVKongView`) with "重新加载", which asks that keyword's first page
 //   again. The text is the server's, else the screen's wording.
+// - A reply dropped because the login session it was asked under has ended
+//   (ServerError::Kind::SessionEnded) only ends the wait: the page is no
+//   longer out, the controls rest, and no row, page number or failure text
+//   changes.
 // - After each reply the table reloads, both controls end refreshing and
 //   the footer shows only while more may come (`Settings::more`); a footer
 //   that loads by itself stays, and asks nothing once no more may come.
