@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 
 namespace {
@@ -24,6 +25,9 @@ ServerSession::Mark ServerSession::now() {
     return {sessionNumber.load(), std::move(token)};
 }
 
-void ServerSession::changed() { ++sessionNumber; }
+void ServerSession::changed() {
+    ++sessionNumber;
+    fnd::NotificationCenter::defaultCenter().post(kChangedNotification);
+}
 
 bool ServerSession::hasEnded(const Mark& sentUnder) { return !sentUnder.isNone() && now() != sentUnder; }

@@ -104,6 +104,8 @@ void QXMain_RootViewController::viewDidLoad() {
     feedList_->settled = fnd::bindToOwner<>(this, &QXMain_RootViewController::feedSettled);
     refreshHeader = feedList_->header();
     feedList_->refresh();
+    // A reading out as the session ends is dropped: the next session's feed is read anew.
+    sessionReads_ = SessionReader::watch(me, fnd::bindToOwner<>(feedList_, &PagedList::readAgain));
     fnd::NotificationCenter::defaultCenter().addObserver(me, kPlayCountNotification,
                                                          &QXMain_RootViewController::reloadVideoPlayCount);
 }

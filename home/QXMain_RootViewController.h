@@ -4,7 +4,9 @@
 // then refreshes it from the server under the pull-to-refresh header: the
 // feed is a `HomeFeedList`, a PagedList of one page; a valid reply becomes
 // the feed and is cached, a failed one shows its text for two seconds and
-// leaves feed and cache alone. Its table header holds
+// leaves feed and cache alone. After a login (whichever account, whatever
+// became of the reading before it) it reads the feed again for the new
+// session, at once when it shows, else when it next does. Its table header holds
 // the banner carousel with its caption, the feature tiles and a row of news
 // column buttons; its table lists the recommended news (first row large)
 // and the recommended videos in rows of one or two.
@@ -20,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/SessionReader.h"
 #include "home/HomeFeedList.h"
 #include "home/QXMainModel.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -125,4 +128,5 @@ private:
     std::size_t videoRowCount();
 
     std::shared_ptr<HomeFeedList> feedList_;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

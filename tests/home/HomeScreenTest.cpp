@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "account/news/YVZiXunDetailViewController.h"
 #include "account/news/YVZiXunViewController.h"
+#include "core/ServerSession.h"
 #include "home/QXMain_RootViewController.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Window.h"
 #include "shell/QXMain_Controller.h"
 #include "shell/YVFirstRunGuide.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/support/ServerAccessTest.h"
 #include "video/QXVideo_DetailViewController.h"
 
@@ -321,6 +324,84 @@ TEST_F(HomeScreenTest, ReportedPlaysAddToEveryMatchingVideo) {
     // The cache keeps what the server sent.
     EXPECT_EQ(defaults().objectForKey(kCacheKey)["recommendShowVideoList"].array().at(0)["playCount"].integerValue(),
               120);
+}
+
+// A reading of the feed out as the session ends is dropped on landing; the
+// header rests and says nothing, and the home screen reads its feed again
+// for the session now: at once when it shows, else when it is shown next.
+// The session changes as the account layer changes it: the stored token
+// written or removed, and the session's end announced.
+class HomeAfterALoginTest : public HomeScreenTest {
+public:
+    void logInAs(const char* token) {
+        defaults().setObject(token, "UserLoginTokenKey");
+        ServerSession::changed();
+    }
+    void logOut() {
+        defaults().removeObjectForKey("UserLoginTokenKey");
+        ServerSession::changed();
+    }
+
+protected:
+    std::size_t feedReadings() { return server().requests("index/newIndex").count(); }
+    // Holds the next reading of the feed: a feed of `news` rows.
+    void holdNextFeed(int news) {
+        qd::test::holdNextReplies(
+            server(), "index/newIndex",
+            {qd::test::SampleReply::withBody(fnd::Value(fnd::Dictionary{{"data", feed(0, 0, news, 0)}}))});
+    }
+};
+
+TEST_F(HomeAfterALoginTest, TheFeedIsReadAgainWhateverBecameOfTheReadingBefore) {
+    struct Row {
+        const char* name;
+        // Whether a screen (the login) lies over home as the session changes.
+        bool covered;
+        std::function<void(HomeAfterALoginTest&)> endTheSession;
+    };
+    const Row rows[] = {
+        {"退出登录 and the same account again", true, [](auto& t) { t.logOut(), t.logInAs("tok-1"); }},
+        {"退出登录 and a second account", true, [](auto& t) { t.logOut(), t.logInAs("tok-2"); }},
+        {"重新登录 over home, no 退出登录", true, [](auto& t) { t.logInAs("tok-3"); }},
+        {"a login while home shows", false, [](auto& t) { t.logInAs("tok-4"); }},
+    };
+    launch();
+    waitForRefresh();
+    int news = 1;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A pull whose reading is held.
+        holdNextFeed(++news);
+        const std::size_t before = feedReadings();
+        home()->refreshHeader.lock()->beginRefreshing();
+        ASSERT_TRUE(serverReaches([&] { return feedReadings() == before + 1; }));
+        std::shared_ptr<ui::ViewController> login;
+        if (row.covered) {
+            login = std::make_shared<ui::ViewController>();
+            navigation()->pushViewController(login, false);
+            advance(0.5);
+        }
+        row.endTheSession(*this);
+        // The next reading, for the session now.
+        holdNextFeed(++news);
+        EXPECT_EQ(qd::test::releaseHeld(server(), "index/newIndex"), 1);
+        if (row.covered) {
+            auto list = home()->feedList();
+            ASSERT_TRUE(fnd::RunLoop::main().runUntil([&] { return !list->isLoading(); }, 10))
+                << "the pull waits for a reply that never comes";
+            advance(0.5);
+            EXPECT_FALSE(home()->refreshHeader.lock()->isRefreshing());
+            EXPECT_FALSE(list->failure()) << *list->failure();
+            EXPECT_EQ(feedReadings(), before + 1) << "read again while the login was on show";
+            navigation()->popViewControllerAnimated(false);
+            advance(0.5);
+        }
+        ASSERT_TRUE(serverReaches([&] { return feedReadings() == before + 2; }))
+            << "the feed was not read again for the new session";
+        EXPECT_EQ(qd::test::releaseHeld(server(), "index/newIndex"), 1);
+        waitForRefresh();
+        EXPECT_EQ(newsRows(), news) << "the new session's feed is not shown";
+    }
 }
 
 }  // namespace
