@@ -33,4 +33,11 @@ inline long long releaseHeld(const SampleServer& server, std::string_view path) 
     return server.control("POST", "release", fnd::Dictionary{{"path", std::string(path)}})["released"].integerValue();
 }
 
+// Lets only the reply of the path held longest go (the earliest request's,
+// when they reached the server in turn); how many went (0 or 1).
+inline long long releaseFirstHeld(const SampleServer& server, std::string_view path) {
+    return server.control("POST", "release", fnd::Dictionary{{"path", std::string(path)}, {"count", 1LL}})["released"]
+        .integerValue();
+}
+
 }  // namespace qd::test

@@ -9,6 +9,7 @@
 //                                           queue the next reply(s) of a path
 //   POST   /_control/release   {path}       answer the replies held ("held": true) of
 //                                           a path, or every held reply without one
+//                              {path, count}  only the count held longest
 //   GET    /_control/requests[?path=p]      the requests received, oldest first
 //   DELETE /_control/requests               forget them
 //   GET    /_control/state                  sessions and handler state
@@ -139,7 +140,10 @@ class ControlInterface {
     if (body.path !== undefined && (typeof body.path !== 'string' || body.path === '')) {
       throw new ControlError(400, '"path" is a path, or left out for every held reply');
     }
-    return { ok: true, released: this.server.release(body.path) };
+    if (body.count !== undefined && !(Number.isInteger(body.count) && body.count > 0)) {
+      throw new ControlError(400, '"count" is a whole number above 0, or left out for all');
+    }
+    return { ok: true, released: this.server.release(body.path, body.count) };
   }
 
   queuePush(body) {

@@ -154,9 +154,11 @@ class SampleServer {
     });
   }
 
-  // Lets the held replies of the path go (every held reply without one): how many.
-  release(apiPath) {
-    const going = (this.held ?? []).filter((h) => apiPath === undefined || h.path === apiPath);
+  // Lets the held replies of the path go (every held reply without one), or
+  // only the `count` held longest, in the order they were held: how many.
+  release(apiPath, count) {
+    let going = (this.held ?? []).filter((h) => apiPath === undefined || h.path === apiPath);
+    if (count !== undefined) going = going.slice(0, count);
     this.held = (this.held ?? []).filter((h) => !going.includes(h));
     for (const h of going) h.release();
     return going.length;

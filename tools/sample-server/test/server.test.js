@@ -134,6 +134,26 @@ describe('sample server', () => {
     await ctl('POST', 'reset');
     assert.equal((await third).json.respCode, '000');
     assert.equal((await ctl('POST', 'release', { path: '' })).status, 400);
+    assert.equal((await ctl('POST', 'release', { path: 'version/update', count: 0 })).status, 400);
+  });
+
+  it('releases only the replies held longest when told how many', async () => {
+    await ctl('POST', 'reply', { path: 'version/update', replies: [{ held: true, body: { respCode: '001' } }, { held: true, body: { respCode: '002' } }] });
+    const answers = [];
+    const first = postForm(base, 'version/update', { data: '{}' }).then((reply) => answers.push(reply.json.respCode));
+    while ((await ctl('GET', 'requests?path=version/update')).json.requests.length < 1) {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+    const second = postForm(base, 'version/update', { data: '{}' }).then((reply) => answers.push(reply.json.respCode));
+    while ((await ctl('GET', 'requests?path=version/update')).json.requests.length < 2) {
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+    assert.equal((await ctl('POST', 'release', { path: 'version/update', count: 1 })).json.released, 1);
+    await first;
+    assert.deepEqual(answers, ['001'], 'the later one still held');
+    assert.equal((await ctl('POST', 'release', { path: 'version/update', count: 5 })).json.released, 1);
+    await second;
+    assert.deepEqual(answers, ['001', '002']);
   });
 
   it('loads scenarios by name and inline, and forgets them on reset', async () => {
