@@ -1,6 +1,7 @@
 #include "account/YVProfileFieldEditorViewController.h"
 
 #include <functional>
+#include <string>
 
 #include "account/YVUserCenterViewController.h"
 #include "core/ServerRequest.h"
@@ -26,6 +27,26 @@ std::shared_ptr<YVUserInfo> YVProfileFieldEditorViewController::storedRecord() {
     return YVUserInfo::withDict(YVAppInfo::appInfo()->userInfo());
 }
 
+namespace {
+
+// What a save changes: the names of the fields it carries.
+std::string fieldsChanged(const fnd::Value& fields) {
+    std::string names;
+    for (const auto& [key, value] : fields.dictionary()) {
+        if (key == "userId") continue;
+        if (!names.empty()) names += ",";
+        names += key;
+    }
+    return names;
+}
+
+}  // namespace
+
+ReadingOrder& YVProfileFieldEditorViewController::saves() {
+    static ReadingOrder order;
+    return order;
+}
+
 void YVProfileFieldEditorViewController::saveTapped() {
     // A second tap before the first save's answer would send the field again.
     if (!sends_.isOut()) save();
@@ -35,16 +56,17 @@ void YVProfileFieldEditorViewController::sendFields(const fnd::Value& fields) {
     auto pass = sends_.take();
     if (!pass) return;
     // Not bound to the editor: what the server said is shown, and kept, even after it was left.
-    std::function<void(const ServerAnswer&)> answer =
-        std::bind_front(&YVProfileFieldEditorViewController::answered, weakSelf<YVProfileFieldEditorViewController>(),
-                        std::weak_ptr<YVUserCenterViewController>(profileBelow()), fields);
+    std::function<void(const ServerAnswer&)> answer = std::bind_front(
+        &YVProfileFieldEditorViewController::answered, weakSelf<YVProfileFieldEditorViewController>(),
+        std::weak_ptr<YVUserCenterViewController>(profileBelow()), fields, saves().sending(fieldsChanged(fields)));
     ServerRequest{kSavePath, fields, ServerRequest::Road::OldStyle}.send(
         OneSendAtATime::landing<const ServerAnswer&>(std::move(pass), std::move(answer)));
 }
 
 void YVProfileFieldEditorViewController::answered(const std::weak_ptr<YVProfileFieldEditorViewController>& editor,
                                                   const std::weak_ptr<YVUserCenterViewController>& profile,
-                                                  const fnd::Value& fields, const ServerAnswer& answer) {
+                                                  const fnd::Value& fields, const ReadingOrder::Ticket& save,
+                                                  const ServerAnswer& answer) {
     auto self = editor.lock();
     if (!answer) {
         // A refusal without a text still says that the save failed.
@@ -52,8 +74,12 @@ void YVProfileFieldEditorViewController::answered(const std::weak_ptr<YVProfileF
                                                                    : answer.error().textOr("请求异常！"));
         return;
     }
-    YVUserCenterViewController::fieldsSaved(fields);
-    if (auto shown = profile.lock()) shown->createUI();
+    // A newer save of the field was answered first: the server holds that
+    // one, and so do the record and the screens.
+    if (saves().take(save)) {
+        YVUserCenterViewController::fieldsSaved(fields);
+        if (auto shown = profile.lock()) shown->createUI();
+    }
     if (self) {
         self->saved(answer->respDesc());
     } else {

@@ -7,7 +7,11 @@
 // left), then runs the editor's own step, asks the profile editor to reload
 // when the editor says so, and goes back. So an editor opened again starts
 // from the newest accepted value, whenever the reading after it lands. One
-// save at a time: while a save is out, "保存" does nothing.
+// save at a time: while a save is out, "保存" does nothing. An editor left
+// with its save out can be opened again and save anew: an answer that lands
+// after a newer save of the same field was answered is not applied (`saves`),
+// so the newer value stays on the profile, in the stored record and in the
+// editor opened next.
 #pragma once
 
 #include <memory>
@@ -15,6 +19,7 @@
 
 #include "account/YVUserInfo.h"
 #include "core/OneSendAtATime.h"
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "shell/YVCellChooseTableViewCell.h"
 #include "platform/foundation/Value.h"
@@ -52,10 +57,13 @@ protected:
 private:
     // "保存": the editor's save, unless one is out.
     void saveTapped();
+    // The order of the saves' answers, by the fields they carry: one for the
+    // process, as an answer may land after its editor was left.
+    static ReadingOrder& saves();
     // The save's answer, whether or not the editor or the profile editor is still there.
     static void answered(const std::weak_ptr<YVProfileFieldEditorViewController>& editor,
                          const std::weak_ptr<YVUserCenterViewController>& profile, const fnd::Value& fields,
-                         const ServerAnswer& answer);
+                         const ReadingOrder::Ticket& save, const ServerAnswer& answer);
     // The profile editor this editor was opened from, if it is below.
     std::shared_ptr<YVUserCenterViewController> profileBelow();
     void saved(const std::string& respDesc);

@@ -22,6 +22,11 @@
 //
 // Items are named by the screen (a question's id, "" for a whole list).
 // Failed readings are not taken and mark nothing.
+//
+// An order kept apart for the answers to a thing's changes, and never told
+// `changeAnswered`, applies the newest change: an editor left with its save
+// out can save again, and the older save's answer, landing after the newer
+// one was taken, is dropped (a profile field saved twice).
 #pragma once
 
 #include <cstdint>

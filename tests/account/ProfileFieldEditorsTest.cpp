@@ -190,6 +190,59 @@ TEST_F(ProfileFieldEditorsTest, AReadingSentBeforeASaveIsDroppedThoughTheOneAfte
     EXPECT_EQ(defaults().objectForKey("UserInfo")["remark"], fnd::Value("二次上岸"));
 }
 
+// The editor is left with its save out, opened again and saved anew. The
+// server takes both in turn and holds the newer; whichever answer lands
+// last, the row, the stored record (个人中心, the next start) and the editor
+// opened after, with its untouched 保存, keep the newer value.
+TEST_F(ProfileFieldEditorsTest, TwoSavesOfAFieldLeaveTheNewerWhicheverIsAnsweredLast) {
+    struct Field {
+        const char* name;
+        long row;
+        const char* key;
+    } fields[] = {{"昵称", 1, "nickname"}, {"个性签名", 2, "remark"}};
+    enum class Order { OlderAnsweredLast, InTurn };
+    for (const auto& field : fields) {
+        for (Order order : {Order::OlderAnsweredLast, Order::InTurn}) {
+            SCOPED_TRACE(std::string(field.name) + (order == Order::InTurn ? ", answered in turn" : ", older last"));
+            const std::string older = std::string(field.name) + "甲";
+            const std::string newer = std::string(field.name) + "乙";
+            auto save = [&](const std::string& value) {
+                auto editor = openRow<YVTextFieldEditorViewController>(field.row);
+                ASSERT_TRUE(editor);
+                editor->nametf.lock()->setText(value);
+                const std::size_t saves = requestCount("user/editInfo");
+                ASSERT_TRUE(driver.tapText("保存"));
+                ASSERT_TRUE(waitFor([&] { return requestCount("user/editInfo") == saves + 1; }));
+            };
+            std::vector<qd::test::SampleReply> held{qd::test::SampleReply::slow(0)};
+            if (order == Order::InTurn) held.push_back(qd::test::SampleReply::slow(0));
+            qd::test::holdNextReplies(server(), "user/editInfo", held);
+
+            save(older);
+            // Left under its "提交中...", its save still out.
+            navigation()->popViewControllerAnimated(false);
+            driver.step(1);
+            save(newer);
+            if (order == Order::InTurn) {
+                ASSERT_EQ(qd::test::releaseFirstHeld(server(), "user/editInfo"), 1);
+                ASSERT_TRUE(runUntil([&] { return rowValue(profile, field.row) == older; }))
+                    << "the older save, answered first, shows until the newer one is";
+            }
+            ASSERT_EQ(qd::test::releaseHeld(server(), "user/editInfo"), 1);
+            ASSERT_TRUE(runUntil([&] { return top() == profile && networkIdle(); }));
+            driver.step(1);
+
+            EXPECT_EQ(rowValue(profile, field.row), newer);
+            EXPECT_EQ(defaults().objectForKey("UserInfo")[field.key], fnd::Value(newer));
+            auto editor = openRow<YVTextFieldEditorViewController>(field.row);
+            ASSERT_TRUE(editor);
+            EXPECT_EQ(editor->nametf.lock()->text(), newer);
+            saveAndReturn();
+            EXPECT_EQ(lastRequestData("user/editInfo")[field.key], fnd::Value(newer));
+        }
+    }
+}
+
 TEST_F(ProfileFieldEditorsTest, TheSignatureRefusesAPasteThatWouldMake41Characters) {
     auto editor = openRow<YVGeXinQianMingViewController>(2);
     ASSERT_TRUE(editor);
