@@ -171,8 +171,6 @@ TEST_F(ReadingAgainFailsTest, AReadingFirstThatFailsSaysSoAndSendsNothing) {
     EXPECT_EQ(requestCount("remember/addOrCancelReme"), 1u);
 }
 
-}  // namespace
-
 // The reading after a note lands late, after a correction of that note was
 // saved and answered: the page, the editor and what 提交 sends keep the
 // correction (taken, the older text would come back, and 提交 would put it
@@ -215,3 +213,5 @@ TEST_F(ReadingAgainFailsTest, ANoteReadingThatLandsAfterACorrectionLeavesTheCorr
     EXPECT_EQ(lastRequestData("note/operateNote")["note"].stringValue(), "注意转折关系和递进");
     EXPECT_EQ(studyRecords()["notes"][id]["note"].stringValue(), "注意转折关系和递进");
 }
+
+}  // namespace
