@@ -25,6 +25,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
 #include "tests/platform/host/AppRun.h"
+#include "tests/platform/host/ReleasingRun.h"
 #include "tests/platform/host/ScriptFile.h"
 #include "tests/platform/host/SnapshotPixels.h"
 #include "tests/support/SampleServer.h"
@@ -380,6 +381,36 @@ TEST_F(AppExecutableTest, LoggedInTheHomeTabShowsTheFeedAndItsWaysOut) {
     EXPECT_EQ(server.requests("index/newIndex").count(), 1u) << "one refresh at load, none on coming back";
     EXPECT_GE(server.requests("home/picture/banner-1").count(), 1u);
     EXPECT_GE(server.requests("home/picture/video-1").count(), 1u);
+}
+
+// 首页's first reading is slow; meanwhile the candidate logs out from 个人中心
+// and logs in again. That reading, landing after its session ended, is
+// dropped: the home tab reads its feed again for the new session, its
+// header rests and a pull still asks the server.
+TEST_F(AppExecutableTest, TheHomeFeedOutAsTheCandidateLogsOutAndInIsReadAgain) {
+    SampleServer server;
+    AppRun app(home(), server);
+    qd::test::holdNextReplies(server, "index/newIndex", {qd::test::SampleReply::slow(0)});
+    const std::string steps = scriptFile("common/log-in") +
+                              "expect \"个人中心\" 10\n"
+                              "tap \"个人中心\"\n"
+                              "tap \"退出登录\"\n"
+                              // The login screen offers the account just used, its password kept.
+                              "expect #loginButton 10\n"
+                              "tap #loginButton\n"
+                              "expect \"首页\" 10\n"
+                              "tap \"首页\"\n"
+                              "expect \"时政热点\" 10\n"
+                              "expect-idle 15\n"
+                              "expect-not \"正在刷新数据中...\" 5\n" +
+                              app.snapshotStep("home-after-logging-in-again") +
+                              "drag 160,200 160,420 0.5\n"
+                              "expect-idle 15\n"
+                              "expect \"时政热点\" 5\n"
+                              "quit\n";
+    ASSERT_EQ(qd::test::runReleasing(app, server, steps, "index/newIndex", {"expect-idle 15"}), 0) << app.logText();
+
+    EXPECT_EQ(server.requests("index/newIndex").count(), 3u) << "the held reading, the new session's and the pull's";
 }
 
 // A candidate logs in, opens the practice tree from the home screen, unfolds
