@@ -62,49 +62,74 @@ void QXVideoDetailContent::reloadComments() {
 }
 
 void QXVideoDetailContent::loadPage(const PagedList::Ask& ask, const PagedList::Reply& reply) {
+    lastAsk_ = ask;
     const bool withDetail = ask.page == comments->settings().firstPage && !std::exchange(commentsOnly_, false);
-    if (!withDetail) return requestComments(ask.page, reply);
-    requestDetail(reply);
+    if (!withDetail) return requestComments(ask, reply);
+    requestDetail(ask, reply);
 }
 
-void QXVideoDetailContent::requestDetail(const PagedList::Reply& reply) {
+void QXVideoDetailContent::requestDetail(const PagedList::Ask& ask, const PagedList::Reply& reply) {
     const std::string asked = videoId();
     auto ticket = readings->sending(asked);
     QXVideo_ViewModel::sharedViewModel()->requestGetVideoDetailWithVideoId(
-        asked, fnd::bindToOwner<const ServerAnswer&>(
-                   this, [this, ticket, reply](const ServerAnswer& answer) { detailAnswered(ticket, reply, answer); }));
+        asked, fnd::bindToOwner<const ServerAnswer&>(this, [this, ask, ticket, reply](const ServerAnswer& answer) {
+            detailAnswered(ask, ticket, reply, answer);
+        }));
 }
 
-void QXVideoDetailContent::detailAnswered(const ReadingOrder::Ticket& ticket, const PagedList::Reply& reply,
-                                          const ServerAnswer& answer) {
+void QXVideoDetailContent::detailAnswered(const PagedList::Ask& ask, const ReadingOrder::Ticket& ticket,
+                                          const PagedList::Reply& reply, const ServerAnswer& answer) {
     const std::string& askedVideoId = ticket.item;
     // A recommended video was tapped meanwhile: this reply is another video's.
     if (askedVideoId != videoId()) return;
+    // Nothing read, and nothing more asked: the page ends here.
+    if (sessionEnded(answer)) return pageAnswered(reply, answer);
     // Accepted data that is no record is a failure as much as a refusal is.
     auto detail = answer ? QXVideo_ViewModel::detailOf(answer->data()) : nullptr;
     // Read before a toggle or a comment of the video was answered, or overtaken by a newer reading: its flags
     // and counts are older than the ones shown. The detail is asked again, and the page goes on from that.
-    if (detail && !readings->take(ticket)) return requestDetail(reply);
+    if (detail && !readings->take(ticket)) return requestDetail(ask, reply);
     if (detail) {
         model = detail;
         detailFor_ = askedVideoId;
     }
     const Failure failure = detail ? std::nullopt : answer ? Failure(kLoadFailed) : failureOf(answer);
     if (detailLanded) detailLanded(failure);
-    requestComments(comments->settings().firstPage, reply);
+    requestComments(ask, reply);
 }
 
-void QXVideoDetailContent::requestComments(std::uint64_t page, const PagedList::Reply& reply) {
+void QXVideoDetailContent::requestComments(const PagedList::Ask& ask, const PagedList::Reply& reply) {
+    auto ticket = commentReadings_.sending(videoId());
     QXVideo_ViewModel::sharedViewModel()->requestGetVideoCommentListWithVideoId(
-        videoId(), page, kPageSize,
-        fnd::bindToOwner<const ServerAnswer&>(this, [this, reply](const ServerAnswer& answer) {
-            // The list drops a page of an earlier generation before it settles, so only a page it takes is told.
-            commentFailure_ = failureOf(answer);
-            reply(answer);
+        videoId(), ask.page, kPageSize,
+        fnd::bindToOwner<const ServerAnswer&>(this, [this, ask, ticket, reply](const ServerAnswer& answer) {
+            commentsAnswered(ask, ticket, reply, answer);
         }));
 }
 
+void QXVideoDetailContent::commentsAnswered(const PagedList::Ask& ask, const ReadingOrder::Ticket& ticket,
+                                            const PagedList::Reply& reply, const ServerAnswer& answer) {
+    // A page the list no longer awaits (a pull, a reload or a video played in place asked since): the list
+    // drops it, and it counts for no order.
+    const bool awaited = ask.generation == lastAsk_.generation && ask.page == lastAsk_.page;
+    if (awaited && answer && !commentReadings_.take(ticket)) {
+        // Sent before a change of the comments was answered: it may hold a comment deleted since. The rows
+        // stay as the change left them, and the comments are read again.
+        return reloadComments();
+    }
+    pageAnswered(reply, answer);
+}
+
+void QXVideoDetailContent::pageAnswered(const PagedList::Reply& reply, const ServerAnswer& answer) {
+    // The list drops a page of an earlier generation before it settles, so only a page it takes is told.
+    commentFailure_ = failureOf(answer);
+    commentsSessionEnded_ = sessionEnded(answer);
+    reply(answer);
+}
+
 void QXVideoDetailContent::commentsSettled() {
+    // The list's wait has ended; there is nothing to say, and nothing changed.
+    if (commentsSessionEnded_) return;
     if (commentsLanded) commentsLanded(commentFailure_);
 }
 
@@ -175,7 +200,13 @@ void QXVideoDetailContent::adoptOwnComment(const std::string& userId) {
     }
 }
 
+void QXVideoDetailContent::commentsChanged() {
+    readings->changeAnswered(videoId());
+    commentReadings_.changeAnswered(videoId());
+}
+
 std::optional<std::size_t> QXVideoDetailContent::forgetComment(const QXCommentModelPtr& comment) {
+    commentsChanged();
     const std::string id = textfields::textOrEmpty(comment->commentId);
     if (model && model->comment && textfields::textOrEmpty(model->comment->commentId) == id) model->comment = nullptr;
     return QXVideoCommentMenu::indexIn(comments->rows(), comment);

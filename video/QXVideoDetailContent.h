@@ -26,6 +26,17 @@
 // newer reading, holds flags, counts and the user's own comment older than
 // those shown and is not taken: a flag's reading changes nothing, the
 // page's asks the detail again.
+//
+// The comment pages are ordered the same way, apart, by video id: a page
+// sent before a change of the comments was answered (`commentsChanged`: a
+// comment sent, edited or deleted), or older than a page taken, may hold a
+// comment deleted since (which the editor would then open, for the server
+// to say it is gone) and is not taken: the rows stay as the change left
+// them and the comments are read again from page 0.
+//
+// A reply dropped because the login session it went out under has ended
+// only ends the list's wait: no failure note, no empty state, no further
+// request (the comments after the detail), and the screen is not told.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +70,7 @@ public:
     using Failure = std::optional<std::string>;
     // After a detail reply (the comments of page 0 are asked right after).
     std::function<void(const Failure&)> detailLanded;
-    // After a comment page's reply, once the list settled.
+    // After a comment page's reply, once the list settled (not for an ended session's, which says nothing).
     std::function<void(const Failure&)> commentsLanded;
     // After a like's or favourite's reply, with the record it changed; after a refusal, again with nothing
     // once the detail read again brought the flag as the server holds it.
@@ -92,16 +103,25 @@ public:
     void toggleFavourite();
     // The first loaded comment of the user becomes the record's own comment (none found: it stays).
     void adoptOwnComment(const std::string& userId);
-    // The comment the server deleted: no longer the record's own; its place in the list, if it is there.
+    // A change of the video's comments was answered (a comment sent, edited or deleted): a detail or a
+    // comment page read before it holds the comments, and the user's own, as they were.
+    void commentsChanged();
+    // The comment the server deleted (a change of the comments): no longer the record's own; its place in
+    // the list, if it is there.
     std::optional<std::size_t> forgetComment(const QXCommentModelPtr& comment);
     // Adds the delta to the video's comment count (and the detail's), never below 0; the video whose count shows.
     QXVideoModelPtr changeCommentCount(long long delta);
 
 private:
     void loadPage(const PagedList::Ask& ask, const PagedList::Reply& reply);
-    void requestDetail(const PagedList::Reply& reply);
-    void detailAnswered(const ReadingOrder::Ticket& ticket, const PagedList::Reply& reply, const ServerAnswer& answer);
-    void requestComments(std::uint64_t page, const PagedList::Reply& reply);
+    void requestDetail(const PagedList::Ask& ask, const PagedList::Reply& reply);
+    void detailAnswered(const PagedList::Ask& ask, const ReadingOrder::Ticket& ticket, const PagedList::Reply& reply,
+                        const ServerAnswer& answer);
+    void requestComments(const PagedList::Ask& ask, const PagedList::Reply& reply);
+    void commentsAnswered(const PagedList::Ask& ask, const ReadingOrder::Ticket& ticket, const PagedList::Reply& reply,
+                          const ServerAnswer& answer);
+    // Hands the list the answer to its page.
+    void pageAnswered(const PagedList::Reply& reply, const ServerAnswer& answer);
     void commentsSettled();
     void toggle(bool like);
     void toggleAnswered(const QXVideoDetailModelPtr& detail, bool like, const std::string& videoId,
@@ -113,5 +133,10 @@ private:
     std::string detailFor_;
     // The next first page asks the comments only.
     bool commentsOnly_ = false;
+    // The page the list asked last: the only one it still takes.
+    PagedList::Ask lastAsk_;
+    // The order of the comment pages, by video id.
+    ReadingOrder commentReadings_;
     Failure commentFailure_;
+    bool commentsSessionEnded_ = false;
 };

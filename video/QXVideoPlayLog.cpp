@@ -48,21 +48,23 @@ void QXVideoPlayLog::uploadPlayLog() {
         if (pending.sending) continue;
         pending.sending = true;
         // The reply holds the log, as the screen's requests hold the screen, so its list outlives a closed screen;
-        // a request let go without an answer is heard as a failure, so the record is not left "sending".
+        // a request let go without an answer is heard as a failure, so the record is not left "sending". A
+        // record whose session ended goes off the list: the server may hold it already, and sent again it
+        // would count under the next login.
         QXVideo_ViewModel::sharedViewModel()->requestToUploadPlayVideoLogWithParameters(
             pending.record,
             ServerRequest::answeredEvenIfLost([me, number = pending.number](const ServerAnswer& answer) {
-                me->uploadAnswered(number, answer.ok());
+                me->uploadAnswered(number, answer.ok() || sessionEnded(answer));
             }));
     }
 }
 
-void QXVideoPlayLog::uploadAnswered(std::uint64_t number, bool valid) {
+void QXVideoPlayLog::uploadAnswered(std::uint64_t number, bool done) {
     auto it = std::find_if(mPlaylogList.begin(), mPlaylogList.end(),
                            [number](const Pending& pending) { return pending.number == number; });
     if (it == mPlaylogList.end()) return;
     // A refused record stays and goes again only with the next record queued.
-    if (valid) mPlaylogList.erase(it);
+    if (done) mPlaylogList.erase(it);
     else it->sending = false;
 }
 

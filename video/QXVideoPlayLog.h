@@ -4,7 +4,8 @@
 // close). A record is tested (a position that is no number, no id or no
 // time: dropped silently), queued and sent through "log/uploadVideoLog"; a
 // valid reply takes it off the pending list, a refused one leaves it there
-// and nothing retries it. Every finished record also posts
+// and nothing retries it; one whose login session ended meanwhile is taken
+// off (never sent again under another login). Every finished record also posts
 // "QX_NEED_RELOAD_VIDEO_PLAY_COUNT" {videoId, plusCount 1}, whatever the
 // test said, so the home feed counts the play.
 //
@@ -51,7 +52,8 @@ private:
         fnd::Value record;
         bool sending = false;  // a record already under way is not sent twice
     };
-    void uploadAnswered(std::uint64_t number, bool valid);
+    // `done`: the record leaves the pending list.
+    void uploadAnswered(std::uint64_t number, bool done);
 
     fnd::Value playLog_ = fnd::Dictionary{};
     std::vector<Pending> mPlaylogList;

@@ -11,6 +11,13 @@
 
 QD_REGISTER_SCREEN(QXVideo_DetailCommentViewController);
 
+namespace {
+
+// The thread's readings are of the whole list.
+constexpr const char* kWholeThread = "";
+
+}  // namespace
+
 void QXVideo_DetailCommentViewController::viewDidLoad() {
     QXUTableViewController::viewDidLoad();
     auto me = self<QXVideo_DetailCommentViewController>();
@@ -19,14 +26,16 @@ void QXVideo_DetailCommentViewController::viewDidLoad() {
     settings.failureInPlace = false;
     settings.footerIdentifier = "videoThreadFooter";
     const std::string commentId = commentModel ? textfields::textOrEmpty(commentModel->commentId) : std::string();
+    // The list is the screen's own: it asks and reads nothing once the screen is gone.
     list = PagedRows<QXCommentModelPtr>::make(
-        settings, PagedList::requesting([commentId](const PagedList::Ask& ask) {
-            return QXVideo_ViewModel::replyPageRequest(commentId, ask.page, kPageSize);
-        }),
-        // The list is the screen's own: it reads no reply once the screen is gone.
+        settings,
+        [this, commentId](const PagedList::Ask& ask, PagedList::Reply reply) {
+            loadPage(commentId, ask, std::move(reply));
+        },
         [this](const ServerReply& reply, std::vector<QXCommentModelPtr>& rows) { return readReplies(reply, rows); });
     list->attach(tableView(), view());
     list->refresh();
+    sessionReads_ = SessionReader::watch(me, fnd::bindToOwner<>(list, &PagedList::readAgain));
     fnd::NotificationCenter::defaultCenter().addObserver(me, "QX_NEED_RELOAD_COMMENT",
                                                          &QXVideo_DetailCommentViewController::needReloadComment);
     auto write = ui::TargetAction::block(
@@ -35,6 +44,27 @@ void QXVideo_DetailCommentViewController::viewDidLoad() {
     auto item = ui::BarButtonItem::withTitle("写评论", ui::BarButtonItemStyle::Plain, std::move(write));
     item->accessibilityIdentifier = "videoThreadWrite";
     navigationItem()->setRightBarButtonItem(item);
+}
+
+void QXVideo_DetailCommentViewController::loadPage(const std::string& commentId, const PagedList::Ask& ask,
+                                                   PagedList::Reply reply) {
+    lastAsk_ = ask;
+    auto ticket = readings_.sending(kWholeThread);
+    QXVideo_ViewModel::replyPageRequest(commentId, ask.page, kPageSize)
+        .send(fnd::bindToOwner<const ServerAnswer&>(
+            this, [this, ask, ticket, reply = std::move(reply)](const ServerAnswer& answer) {
+                pageArrived(ask, ticket, reply, answer);
+            }));
+}
+
+void QXVideo_DetailCommentViewController::pageArrived(const PagedList::Ask& ask, const ReadingOrder::Ticket& ticket,
+                                                      const PagedList::Reply& reply, const ServerAnswer& answer) {
+    // A page the list no longer awaits (a reload asked since): the list drops it, and it counts for no order.
+    const bool awaited = ask.generation == lastAsk_.generation && ask.page == lastAsk_.page;
+    // Sent before a delete was answered: it may hold the reply deleted. The rows stay as the delete left
+    // them, and the thread is read again.
+    if (awaited && answer && !readings_.take(ticket)) return list->loadFirst();
+    reply(answer);
 }
 
 void QXVideo_DetailCommentViewController::refresHeaderRereshing() { list->loadFirst(); }
@@ -56,6 +86,7 @@ void QXVideo_DetailCommentViewController::onSumbitComment(const fnd::ObjectPtr&)
 }
 
 void QXVideo_DetailCommentViewController::replyDeleted(const QXCommentModelPtr& reply) {
+    readings_.changeAnswered(kWholeThread);
     auto at = QXVideoCommentMenu::indexIn(list->rows(), reply);
     auto table = tableView();
     // Gone already (a reload came meanwhile): the list is asked again rather than guessed at.

@@ -8,12 +8,19 @@
 // (QXVideoCommentMenu); a deleted one leaves the row where it is when the
 // server answers, found by its id, or the list reloads when it is gone
 // already. "写评论" replies to the head comment. "QX_NEED_RELOAD_COMMENT"
-// reloads page 0.
+// reloads page 0, and so does another login's session.
+//
+// A page sent before a delete of a reply was answered, or older than a page
+// taken, may hold the reply deleted since and is not taken (ReadingOrder):
+// the rows stay as the delete left them and page 0 is read again.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/ReadingOrder.h"
+#include "core/SessionReader.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "shell/ListSource.h"
 #include "shell/PagedList.h"
@@ -53,7 +60,16 @@ protected:
     void tappedAt(const ui::TableViewPtr& table, const ui::IndexPath& at) override;
 
 private:
+    void loadPage(const std::string& commentId, const PagedList::Ask& ask, PagedList::Reply reply);
+    void pageArrived(const PagedList::Ask& ask, const ReadingOrder::Ticket& ticket, const PagedList::Reply& reply,
+                     const ServerAnswer& answer);
     std::optional<std::size_t> readReplies(const ServerReply& reply, std::vector<QXCommentModelPtr>& rows);
     void replyDeleted(const QXCommentModelPtr& reply);
     void configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath);
+
+    // The page the list asked last: the only one it still takes.
+    PagedList::Ask lastAsk_;
+    // The readings of the thread, a whole list.
+    ReadingOrder readings_;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -68,6 +68,7 @@ void QXVideo_DetailViewController::viewDidLoad() {
     // The comment list's pull reloads the whole page; a failed page shows nothing of the list's own.
     list->attach(tableView.lock(), nullptr);
     list->refresh();
+    sessionReads_ = SessionReader::watch(me, fnd::bindToOwner<>(list, &PagedList::readAgain));
 }
 
 void QXVideo_DetailViewController::prepareForThisView() {
@@ -119,8 +120,9 @@ void QXVideo_DetailViewController::refresHeaderRereshing() { content->loadDetail
 void QXVideo_DetailViewController::refresFooterRereshing() { (void)list->loadNext(); }
 
 void QXVideo_DetailViewController::needReloadVideoCommentList(const fnd::Notification&) {
-    // A comment was sent: a detail read before holds the user's own comment as it was, which the editor would open.
-    content->readings->changeAnswered(content->videoId());
+    // A comment was sent: a detail or a page read before holds the user's own comment as it was, which the
+    // editor would open.
+    content->commentsChanged();
     content->reloadComments();
 }
 

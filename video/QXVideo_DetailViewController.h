@@ -29,6 +29,10 @@
 // and the cellular watch; the screen lays out the player and reacts to
 // the replies.
 //
+// Read once when opened, the page is read again (the header refreshing) once
+// another login's session has begun: its flags and the user's own comment
+// are the session's (SessionReader).
+//
 // While shown, the screen's cellular watch (QXVideoCellularWatch) stands in
 // for the application's network handler, "暂停" pausing the player. The
 // player's close button runs the close flow: the play log's record goes
@@ -38,6 +42,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/SessionReader.h"
 #include "core/VideoDetailPage.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Label.h"
@@ -164,5 +169,7 @@ private:
     double currentPosition() const;
 
     std::shared_ptr<YVKongView> failureNote_;
+    // Reads the page again for another login (a screen kept under the login that 重新登录 opens).
+    std::shared_ptr<SessionReader> sessionReads_;
     std::shared_ptr<QXVideoCellularWatch> cellularWatch_ = std::make_shared<QXVideoCellularWatch>();
 };

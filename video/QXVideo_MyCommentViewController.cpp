@@ -43,6 +43,7 @@ void QXVideo_MyCommentViewController::viewDidLoad() {
                                               readComments);
     list->attach(tableView(), view());
     list->refresh();
+    sessionReads_ = SessionReader::watch(me, fnd::bindToOwner<>(list, &PagedList::readAgain));
 }
 
 void QXVideo_MyCommentViewController::needReloadMyCommentList(const fnd::Notification&) { refresHeaderRereshing(); }

@@ -7,12 +7,14 @@
 // comments stay reachable behind a page of replies. A page asked before a
 // reload from page 0 is dropped. A row opens its video (navigation bar
 // hidden), a row's comment button the comment's thread; the like button
-// likes as on the detail screen. "QX_NEED_RELOAD_COMMENT" reloads page 0.
+// likes as on the detail screen. "QX_NEED_RELOAD_COMMENT" reloads page 0,
+// and so does another login's session (the list is the user's own).
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "core/SessionReader.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "shell/ListSource.h"
 #include "shell/PagedList.h"
@@ -43,4 +45,6 @@ protected:
 
 private:
     void configure(const ui::TableViewCellPtr& cell, const ui::IndexPath& indexPath);
+
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -1,7 +1,8 @@
 // The play log against the sample server, as a table of closes: what is
 // uploaded (time of opening, id, position) or not (no position, no id), the
 // play-count notification every close posts, a followed video getting its
-// own record and count, and a refused upload that stays pending, unsent again.
+// own record and count, a refused upload that stays pending, unsent again,
+// and one whose session ended, which leaves the list.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <regex>
 
 #include "platform/foundation/DateFormatter.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/video/VideoDetailTestSupport.h"
 #include "video/QXVideoPlayLog.h"
 
@@ -126,6 +128,29 @@ TEST_F(QXVideoPlayLogTest, AnUploadWhoseReplyIsNeverHandedBackGoesAgainWithTheNe
     EXPECT_EQ(requestCount("log/uploadVideoLog"), 3u) << "the first record again, beside the second";
     EXPECT_TRUE(log->pendingRecords().empty());
     ASSERT_EQ(logsReceived().count(), 2u);
+}
+
+// The session ends (another login) while a record's upload is out: the
+// record leaves the list, and the next record goes alone, so the server never
+// gets it again under the next login.
+TEST_F(QXVideoPlayLogTest, AnUploadForAnEndedSessionIsNotSentAgainUnderTheNextLogin) {
+    qd::test::holdNextReplies(server(), "log/uploadVideoLog", {qd::test::SampleReply::slow(0)});
+    auto log = std::make_shared<QXVideoPlayLog>();
+    log->start("501", opened);
+    log->finish(20, "501");
+    ASSERT_TRUE(waitFor([&] { return requestCount("log/uploadVideoLog") == 1; }));
+    logInAnew("newcomer");
+    ASSERT_TRUE(waitFor([&] { return qd::test::releaseHeld(server(), "log/uploadVideoLog") == 1; }));
+    ASSERT_TRUE(waitFor(networkIdle));
+    drainMainQueue();
+    EXPECT_TRUE(log->pendingRecords().empty());
+    EXPECT_TRUE(windowHUDs().empty());
+
+    log->start("502", opened);
+    log->finish(10, "502");
+    ASSERT_TRUE(waitFor(networkIdle));
+    EXPECT_EQ(requestCount("log/uploadVideoLog"), 2u) << "the next record alone";
+    EXPECT_EQ(lastRequest("log/uploadVideoLog")["data"]["videoId"], fnd::Value("502"));
 }
 
 }  // namespace

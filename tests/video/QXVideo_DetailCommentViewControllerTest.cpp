@@ -1,12 +1,13 @@
 // A comment's thread against the sample server: the footer rule, a pull
 // that replaces; the menu of own and others' replies (by id, and with
 // nobody signed in); a delete that removes exactly its row, also after a
-// reload came meanwhile; the report reasons sent as their text and "其他"
-// opening the form.
+// reload came meanwhile, and a page read before it that lands after; the
+// report reasons sent as their text and "其他" opening the form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "tests/support/HeldReplies.h"
 #include "tests/video/VideoDetailTestSupport.h"
 #include "video/QXVideo_DetailCommentViewController.h"
 #include "video/QXVideo_DetailSubmitCommentViewController.h"
@@ -154,6 +155,29 @@ TEST_F(QXVideo_DetailCommentViewControllerTest, ADeleteRemovesExactlyItsRowWhere
     EXPECT_EQ(ids[0], second) << "the deleted reply's row went, wherever it was";
     EXPECT_EQ(std::count(ids.begin(), ids.end(), target), 0);
     EXPECT_EQ(thread->tableView()->numberOfRowsInSection(0), 12);
+}
+
+// A pull's page, held by the server, was read before the own reply was
+// deleted and lands after: the reply stays gone, and the thread is read again.
+TEST_F(QXVideo_DetailCommentViewControllerTest, APageReadBeforeADeleteLandsWithoutTheDeletedReply) {
+    writeOwnReplies({"我的回复"});
+    open();
+    ASSERT_EQ(thread->commentModels().size(), 13u);
+    const std::string own = rowIds()[12];
+    const std::size_t pages = requestCount("sc/replyList");
+    qd::test::holdNextReplies(server(), "sc/replyList", {qd::test::SampleReply::slow(0)});
+    thread->list->header()->beginRefreshing();
+    ASSERT_TRUE(waitFor([&] { return requestCount("sc/replyList") == pages + 1; }));
+    tapRow(12);
+    ASSERT_TRUE(choose("删除"));
+    ASSERT_TRUE(waitFor([&] { return thread->commentModels().size() == 12; }));
+
+    ASSERT_TRUE(waitFor([&] { return qd::test::releaseHeld(server(), "sc/replyList") == 1; }));
+    ASSERT_TRUE(settled());
+    const std::vector<std::string> ids = rowIds();
+    EXPECT_EQ(ids.size(), 12u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), own), 0) << "the deleted reply came back";
+    EXPECT_EQ(requestCount("sc/replyList"), pages + 2) << "the page held, then the thread read again";
 }
 
 TEST_F(QXVideo_DetailCommentViewControllerTest, ADeletedReplyAlreadyGoneReloadsTheList) {

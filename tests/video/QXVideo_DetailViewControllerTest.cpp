@@ -7,11 +7,15 @@
 // watch and the application's network handler put back; the header inset
 // rule; a link-opened video; a first detail that fails and its retry; a
 // refresh that fails; the close flow's
-// play log; a detail read before the user's own comment changed.
+// play log; a detail read before the user's own comment changed; a comment
+// page read before a change of the comments; answers for an ended session;
+// the screens read again for another login.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "core/YVNetWorkTool.h"
 #include "platform/foundation/Text.h"
@@ -29,6 +33,7 @@
 #include "video/QXVideo_DetailCommentCell.h"
 #include "video/QXVideo_DetailCommentViewController.h"
 #include "video/QXVideo_DetailSubmitCommentViewController.h"
+#include "video/QXVideo_MyCommentViewController.h"
 #include "shell/YVKongView.h"
 
 namespace {
@@ -843,3 +848,207 @@ TEST_F(QXVideo_DetailViewControllerTest, ADeleteRemovesTheOwnCommentWhereverARel
 }
 
 }  // namespace
+
+// A comment page read before a change of the comments (a pull whose page the
+// server holds) lands after the change was answered. It must not put back the
+// own comment deleted since (编辑 on it would hear "评论不存在"), nor take away
+// a comment written since: the rows stay as the change left them, and the
+// comments are read again when the page is dropped.
+TEST_F(QXVideo_DetailViewControllerTest, ACommentPageReadBeforeAChangeOfTheCommentsPutsNothingBack) {
+    logInAsDemoUser();
+    enum class Change { DeleteOwn, Write };
+    const struct {
+        const char* what;
+        Change change;
+        const char* videoId;
+        std::size_t rows;
+        const char* header;
+        const char* write;
+    } cases[] = {
+        {"the own comment deleted", Change::DeleteOwn, "502", 19, "考生点评 (19)", " 写点评"},
+        {"a comment written", Change::Write, "501", 20, "考生点评 (46)", " 我的点评"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.videoId);
+        ASSERT_TRUE(loaded());
+        const std::size_t pages = requestCount("sc/list");
+        qd::test::holdNextReplies(server(), "sc/list", {qd::test::SampleReply::slow(0)});
+        screen->list->header()->beginRefreshing();
+        ASSERT_TRUE(waitFor([&] { return requestCount("sc/list") == pages + 1; }));
+
+        fnd::Value changed;
+        if (c.change == Change::DeleteOwn) {
+            changed = screen->commentModels.at(0)->commentId;
+            tapComment(0);
+            ASSERT_TRUE(choose("删除"));
+            ASSERT_TRUE(waitFor([&] { return screen->commentModels.size() == c.rows; }));
+        } else {
+            writeButton()->sendActionsForControlEvents(ui::ControlEvent::TouchUpInside);
+            advance(0.5);
+            auto editor =
+                std::dynamic_pointer_cast<QXVideo_DetailSubmitCommentViewController>(navigation->topViewController());
+            ASSERT_TRUE(editor && editor->commentTextView.lock());
+            editor->commentTextView.lock()->becomeFirstResponder();
+            editor->commentTextView.lock()->insertText("刚写的点评");
+            editor->navigationItem()->rightBarButtonItem()->perform();
+            // The comments read after the comment was answered came.
+            ASSERT_TRUE(waitFor([&] {
+                return navigation->topViewController() == screen && !screen->commentModels.empty() &&
+                       screen->commentModels[0]->content.text() == "刚写的点评";
+            }));
+            changed = screen->commentModels[0]->commentId;
+        }
+        ASSERT_TRUE(waitFor([&] { return qd::test::releaseHeld(server(), "sc/list") == 1; }));
+        ASSERT_TRUE(waitFor([&] { return networkIdle() && !screen->list->header()->isRefreshing(); }));
+
+        const auto& rows = screen->commentModels;
+        const bool listed =
+            std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row->commentId == changed; });
+        EXPECT_EQ(listed, c.change == Change::Write);
+        EXPECT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(writeButton()->currentTitle(), c.write) << "what the editor opens";
+        EXPECT_EQ(commentsHeader(), c.header);
+        // The page held, and one reading after the change: the one the list read again, or the one after the
+        // comment was sent.
+        EXPECT_EQ(requestCount("sc/list"), pages + 2);
+        close();
+    }
+}
+
+// The login session ends (退出登录) while the screen waits for an answer. The
+// answer ends the wait and nothing more: no failure note or empty state, no
+// text, no further request, nothing shown changes; a pull asks again and a
+// toggle sends again.
+TEST_F(QXVideo_DetailViewControllerTest, AnAnswerForAnEndedSessionEndsTheWaitAndShowsNothing) {
+    const struct {
+        const char* what;
+        const char* videoId;
+        const char* path;             // held while the session ends
+        std::function<void()> wait;   // once the page came; none: the page's own reading waits
+        std::function<void()> ended;  // the wait has ended, and nothing changed
+    } cases[] = {
+        {"the first detail", "501", "sv/detail", nullptr,
+         [&] {
+             EXPECT_FALSE(screen->model);
+             EXPECT_EQ(requestCount("sc/list"), 0u) << "no comments asked after it";
+             screen->list->header()->beginRefreshing();
+             ASSERT_TRUE(loaded()) << "a pull asks again";
+             EXPECT_TRUE(screen->model);
+         }},
+        {"the comments of a video without any", "504", "sc/list", nullptr,
+         [&] {
+             EXPECT_TRUE(screen->model);
+             EXPECT_EQ(table()->tableFooterView(), nullptr) << "no empty state: the comments did not come";
+             screen->list->header()->beginRefreshing();
+             ASSERT_TRUE(waitFor([&] {
+                 return networkIdle() && table()->tableFooterView() == screen->noCommentFooterView;
+             })) << "a pull asks again";
+         }},
+        {"the like", "501", "vote/add", [&] { tap(Toggle::Like); },
+         [&] {
+             EXPECT_EQ(shown(Toggle::Like), "赞 (326)");
+             EXPECT_FALSE(QXVideoToggleGate::isInFlight("videoVote", "501")) << "a tap sends again";
+         }},
+        {"the follow", "501", "channelSubscribe/add", [&] { tap(Toggle::Follow); },
+         [&] {
+             EXPECT_EQ(shown(Toggle::Follow), "1203粉丝");
+             EXPECT_FALSE(QXVideoToggleGate::isInFlight("follow", "3001")) << "a tap sends again";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server().reset();
+        logIn();
+        qd::test::holdNextReplies(server(), c.path, {qd::test::SampleReply::slow(0)});
+        open(c.videoId);
+        if (c.wait) {
+            ASSERT_TRUE(loaded());
+            c.wait();
+        }
+        ASSERT_TRUE(waitFor([&] { return requestCount(c.path) == 1; }));
+        const std::size_t details = requestCount("sv/detail");
+        logOut();
+        ASSERT_TRUE(waitFor([&] { return qd::test::releaseHeld(server(), c.path) == 1; }));
+        ASSERT_TRUE(waitFor(networkIdle));
+        drainMainQueue();
+        EXPECT_FALSE(screen->list->header()->isRefreshing());
+        EXPECT_FALSE(failureNote());
+        EXPECT_TRUE(said().empty()) << testing::PrintToString(said());
+        EXPECT_EQ(requestCount("sv/detail"), details) << "nothing read again";
+        c.ended();
+        close();
+    }
+}
+
+// The screens that read what they show once, when opened, kept under
+// another screen (the login that 重新登录 opens) while the session changes:
+// shown again under another login, each reads again, once; nothing is read
+// while nobody is logged in, nor while the screen is covered.
+TEST_F(QXVideo_DetailViewControllerTest, AScreenShownAgainUnderAnotherLoginReadsWhatItShowsAgain) {
+    std::shared_ptr<ui::ViewController> shownScreen;
+    const struct {
+        const char* what;
+        const char* path;  // the screen's reading
+        std::function<std::shared_ptr<ui::ViewController>()> make;
+        std::function<void()> showsTheNewLogin;
+    } cases[] = {
+        {"the course page", "sv/detail",
+         [&] {
+             screen = QXVideo_DetailViewController::newThis<QXVideo_DetailViewController>();
+             screen->fd_prefersNavigationBarHidden = true;
+             screen->setVideoModel(record<QXVideoModel>(R"({"videoId": "502"})"));
+             return screen;
+         },
+         [&] {
+             ASSERT_TRUE(screen->model);
+             EXPECT_FALSE(screen->model->comment) << "the demo user's own comment, from the session before";
+         }},
+        {"a comment's thread", "sc/replyList",
+         [&] {
+             auto thread = QXVideo_DetailCommentViewController::newThis<QXVideo_DetailCommentViewController>();
+             thread->setVideoModel(record<QXVideoModel>(R"({"videoId": "501"})"));
+             thread->setCommentModel(record<QXCommentModel>(R"({"commentId": "600001"})"));
+             return thread;
+         },
+         nullptr},
+        {"my comments", "up5/show/comment/list/user",
+         [&] { return QXVideo_MyCommentViewController::newThis<QXVideo_MyCommentViewController>(); },
+         [&] {
+             auto mine = std::dynamic_pointer_cast<QXVideo_MyCommentViewController>(shownScreen);
+             EXPECT_TRUE(mine->models().empty()) << "the demo user's comments, from the session before";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logInAsDemoUser();
+        const std::size_t before = requestCount(c.path);
+        shownScreen = c.make();
+        ASSERT_TRUE(shownScreen);
+        navigation->pushViewController(shownScreen, false);
+        advance(0.5);
+        ASSERT_TRUE(waitFor([&] { return networkIdle() && requestCount(c.path) == before + 1; }));
+        // What the login screen would be.
+        navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        advance(0.5);
+        logOut();
+        logInAnew("newcomer");
+        fnd::UserDefaults::standard().setObject("10002", "UserID");
+        drainMainQueue();
+        advance(0.5);
+        EXPECT_EQ(requestCount(c.path), before + 1) << "read while covered";
+
+        (void)navigation->popViewControllerAnimated(false);
+        advance(0.5);
+        EXPECT_TRUE(waitFor([&] { return networkIdle() && requestCount(c.path) == before + 2; })) << "not read again";
+        drainMainQueue();
+        advance(0.5);
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(requestCount(c.path), before + 2) << "read once";
+        if (c.showsTheNewLogin) c.showsTheNewLogin();
+        close();
+        shownScreen.reset();
+        logOut();
+        drainMainQueue();
+    }
+}

@@ -1,11 +1,15 @@
 // The comment editor and the report form against the sample server: the
 // editor's three modes; what a submit sends or refuses; the notifications
-// of a success and none of a failure; the report form's limits, counter
-// and the alert that leads back to the opener.
+// of a success and none of a failure; a send answered for an ended session;
+// the report form's limits, counter and the alert that leads back to the
+// opener.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
+#include "platform/ui/ProgressHUD.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/video/VideoDetailTestSupport.h"
 #include "video/QXVideo_DetailSubmitCommentViewController.h"
 #include "video/QXVideo_ReportViewController.h"
@@ -199,6 +203,62 @@ TEST_F(VideoCommentFormsTest, AFailedSubmitPostsNothingAndKeepsTextAndStarsForAn
     submit(*editor);
     ASSERT_TRUE(waitFor([&] { return networkIdle() && !onTop(editor); }));
     EXPECT_EQ(requestCount("sc/add"), 2u);
+}
+
+// The login session ends (退出登录) while a form's send is out: its answer
+// takes the busy box down and frees the button, says nothing, posts nothing
+// and leaves the form where it is, with what was typed.
+TEST_F(VideoCommentFormsTest, AnAnswerForAnEndedSessionEndsTheSendWithoutAWord) {
+    const struct {
+        const char* what;
+        std::optional<Kind> editor;  // none: the report form
+        const char* path;
+    } cases[] = {
+        {"a new comment", Kind::New, "sc/add"},
+        {"an edit", Kind::Own, "sc/update"},
+        {"a reply", Kind::Reply, "sc/add"},
+        {"a report", std::nullopt, "report/add"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logInAsDemoUser();
+        posts.clear();
+        std::shared_ptr<QXVideoTextFormViewController> form;
+        if (c.editor) {
+            form = openEditor(*c.editor);
+        } else {
+            auto report = QXVideo_ReportViewController::newThis<QXVideo_ReportViewController>();
+            ASSERT_TRUE(report);
+            report->setCommentModel(record<QXCommentModel>(kOthersComment));
+            navigation->pushViewController(report, false);
+            advance(0.5);
+            form = report;
+        }
+        ASSERT_TRUE(form);
+        type(*form, "讲得好");
+        const std::string typed = form->text();
+        const std::size_t sent = requestCount(c.path);
+        qd::test::holdNextReplies(server(), c.path, {qd::test::SampleReply::slow(0)});
+        submit(*form);
+        ASSERT_TRUE(waitFor([&] { return requestCount(c.path) == sent + 1; }));
+        ASSERT_FALSE(ui::ProgressHUD::allHUDsForView(form->view()).empty()) << "the busy box is up";
+
+        logOut();
+        ASSERT_TRUE(waitFor([&] { return qd::test::releaseHeld(server(), c.path) == 1; }));
+        ASSERT_TRUE(waitFor(networkIdle));
+        drainMainQueue();
+        EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(form->view()).empty()) << "the busy box or a text stayed";
+        EXPECT_TRUE(onTop(form));
+        EXPECT_FALSE(presentedAlert());
+        EXPECT_TRUE(posts.empty());
+        EXPECT_EQ(form->text(), typed);
+        submit(*form);
+        EXPECT_TRUE(waitFor([&] { return requestCount(c.path) == sent + 2; })) << "the button sends again";
+        ASSERT_TRUE(waitFor(networkIdle));
+        letGoOfHandedBack();
+        (void)navigation->popToRootViewControllerAnimated(false);
+        advance(3);
+    }
 }
 
 class VideoReportFormTest : public VideoCommentFormsTest {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "account/QXUserSessionStore.h"
+#include "core/ServerSession.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ActionSheet.h"
@@ -41,12 +44,21 @@ protected:
         ServerAccessTest::TearDown();
     }
 
-    void logIn() {
-        auto login = post("up5/user/login", fnd::Dictionary{{"uName", "13800138000"}, {"password", "123456"}});
+    // The demo account unless another is named ("newcomer": 10002, with no comments).
+    void logIn(const std::string& account = "13800138000") {
+        auto login = post("up5/user/login", fnd::Dictionary{{"uName", account}, {"password", "123456"}});
         ASSERT_TRUE(login->succeeded);
         fnd::UserDefaults::standard().setObject(fnd::json::write(login->reply["data"]["userToken"]).value_or(""),
                                                 "UserLoginTokenKey");
     }
+    // Another login stored over the session, as the login proxy stores one: the replies still on their way
+    // belong to the session before, which has ended.
+    void logInAnew(const std::string& account) {
+        logIn(account);
+        ServerSession::changed();
+    }
+    // 退出登录's own step: the session removed.
+    static void logOut() { QXUserSessionStore::removeSession(); }
 
     // Logged in and known as the demo user (10001), as after the login screen.
     void logInAsDemoUser() {
