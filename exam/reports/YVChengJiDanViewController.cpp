@@ -57,7 +57,9 @@ std::shared_ptr<ui::ImageView> ruleAt(const ui::Rect& frame) {
 
 void YVChengJiDanViewController::load() {
     ServerRequest{"subject/part", fnd::Value(fnd::Dictionary{{"id", subjectId}}), ServerRequest::Road::OldStyle}.send(
-        this, &YVChengJiDanViewController::partsArrived);
+        this, [this, reading = reading_](const ServerAnswer& answer) {
+            if (!readAgainSince(reading, answer)) partsArrived(answer);
+        });
 }
 
 void YVChengJiDanViewController::partsArrived(const ServerAnswer& answer) {

@@ -7,6 +7,7 @@
 #include "exam/reports/YVChengjidanTableViewCell.h"
 #include "exam/reports/YVRatingPrompt.h"
 #include "exam/reports/YVScoreReportTexts.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Image.h"
@@ -68,17 +69,30 @@ void YVScoreReportViewController::viewDidLoad() {
     navigationItem()->setRightBarButtonItem(ui::BarButtonItem::withCustomView(shareButton));
 
     table->reloadData();
+    read();
+    // Kept under the login that 重新登录 opens, it reads again for the next session.
+    sessionReads_ = SessionReader::watch(me, fnd::bindToOwner<>(this, &YVScoreReportViewController::read));
+}
+
+// ---- loading ---------------------------------------------------------------------------
+
+void YVScoreReportViewController::read() {
+    ++reading_;
     loading = true;
     ui::StatusHUD::showWithStatus(kLoading, ui::StatusHUD::MaskType::Clear);
     load();
 }
 
-// ---- loading ---------------------------------------------------------------------------
+bool YVScoreReportViewController::readAgainSince(unsigned reading, const ServerAnswer& answer) const {
+    return sessionEnded(answer) && reading != reading_;
+}
 
 void YVScoreReportViewController::loadHistory() {
     ServerRequest{"question/getHistory", fnd::Value(fnd::Dictionary{{"id", id1}, {"moduleId", moduleId}}),
                   ServerRequest::Road::OldStyle}
-        .send(this, &YVScoreReportViewController::historyArrived);
+        .send(this, [this, reading = reading_](const ServerAnswer& answer) {
+            if (!readAgainSince(reading, answer)) historyArrived(answer);
+        });
 }
 
 void YVScoreReportViewController::historyArrived(const ServerAnswer& answer) {

@@ -4,7 +4,9 @@
 // it loads the attempt's questions with "question/getHistory" {"id",
 // "moduleId"} under "成绩单加载中..." and shows them as answer grids whose
 // tiles open the analysis pager at that question (through the scene's
-// segue). Its table is its subclass's.
+// segue). Its table is its subclass's. Kept under the login that 重新登录
+// opens, it reads again for the next login session once it shows; a reading
+// dropped with its session ends its wait and says nothing.
 //
 // Opened after a hand-in, the report puts its own back button ("back",
 // #reportBack) on the navigation bar and turns the edge swipe off: the way
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "core/ServerAnswer.h"
+#include "core/SessionReader.h"
 #include "exam/reports/YVScoreReportGridCell.h"
 #include "exam/reports/YVScoreReportLayout.h"
 #include "exam/reports/YVScoreReportShare.h"
@@ -107,6 +110,12 @@ protected:
 
     void loadHistory();
     void historyArrived(const ServerAnswer& answer);
+    // Whether the answer to the reading `reading` was dropped because its
+    // login session ended, and the report has read again since: the
+    // "成绩单加载中..." up now is the newer reading's, not this one's to end.
+    bool readAgainSince(unsigned reading, const ServerAnswer& answer) const;
+    // The reading under way (counted from 1).
+    unsigned reading_ = 0;
     // Pops to the way back, animated; nothing when there is none.
     void leave();
     // The screen the attempt was opened from: the one under the attempt's
@@ -126,8 +135,12 @@ protected:
     YVScoreReportLayout layout;
 
 private:
+    // The report's reading under "成绩单加载中...": at first, and again for
+    // the next login session (kept under the login that 重新登录 opens).
+    void read();
     void shareEnded(const services::ServiceResponse& response);
 
     // The navigation controller's edge swipe while the report keeps it off.
     std::weak_ptr<ui::GestureRecognizer> swipeTurnedOff_;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -25,6 +25,7 @@ void YVPracticeResume::askSavedPosition(const std::string& categoryId) {
     auto self = this->self<YVPracticeResume>();
     ServerRequest{"ph/getPracticeIndex", fnd::Dictionary{{"categoryId", categoryId}}, ServerRequest::Road::OldStyle}
         .send([self](const ServerAnswer& answer) {
+            if (sessionEnded(answer)) return self->sessionEndedOnTheWay();
             // Whatever the code, the position is the reply's data; -1 (or none) is the start.
             long long saved = replyOf(answer)["data"].integerValue();
             self->savedPositionAnswered(saved == -1 ? 0 : static_cast<long>(saved));
@@ -40,6 +41,7 @@ void YVPracticeResume::askLatestNo() {
     auto self = this->self<YVPracticeResume>();
     ServerRequest{"do/latestNo", fnd::Dictionary{{"categoryIds", categoryIds_}}, ServerRequest::Road::OldStyle}.send(
         [self](const ServerAnswer& answer) {
+            if (sessionEnded(answer)) return self->sessionEndedOnTheWay();
             self->outcome_.startSlot = answer ? self->savedSlot_ : 0;
             self->askCountIfNeeded();
         });
@@ -51,6 +53,7 @@ void YVPracticeResume::askCountIfNeeded() {
     ServerRequest{"category/questionCount", fnd::Dictionary{{"categoryIds", categoryIds_}},
                   ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
         .send([self](const ServerAnswer& answer) {
+            if (sessionEnded(answer)) return self->sessionEndedOnTheWay();
             if (!answer) {
                 self->outcome_.counted = false;
             } else {
@@ -68,5 +71,10 @@ void YVPracticeResume::askCountIfNeeded() {
 void YVPracticeResume::finish() {
     long count = outcome_.counted ? outcome_.questionCount : 0;
     outcome_.startSlot = count == 0 ? 0 : std::clamp(outcome_.startSlot, 0L, count - 1);
+    if (done_) done_(outcome_);
+}
+
+void YVPracticeResume::sessionEndedOnTheWay() {
+    outcome_.sessionEnded = true;
     if (done_) done_(outcome_);
 }

@@ -12,6 +12,10 @@
 // clamped into the questions (a category that shrank since the position
 // was saved starts at its last question).
 //
+// A step whose answer was dropped because the login session ended (it
+// belongs to nobody now) ends the resume there: the outcome says so and
+// nothing more is asked under the next session.
+//
 // The outcome comes once, through the block given (bind it to its owner).
 // The requests keep the resume alive until they have answered.
 #pragma once
@@ -33,6 +37,9 @@ public:
         long startSlot = 0;
         // The per-category counts of "category/questionCount" as received (nil when not asked).
         fnd::Value categoryCounts;
+        // A step's answer was dropped because the login session ended: no
+        // further step was asked, and nothing is known of the start.
+        bool sessionEnded = false;
     };
     using Done = std::function<void(const Outcome& outcome)>;
 
@@ -49,6 +56,8 @@ private:
     void askLatestNo();
     void askCountIfNeeded();
     void finish();
+    // A step's answer came from a session that has ended.
+    void sessionEndedOnTheWay();
 
     fnd::Value categoryIds_;
     long savedSlot_ = 0;

@@ -73,6 +73,13 @@ void YVPracticeRun::postPending(bool alertWhenAccepted) {
 
 void YVPracticeRun::postAnswered(const Post& sent, const ServerAnswer& answer) {
     inFlight_ = false;
+    if (sessionEnded(answer)) {
+        // Nobody knows what the server did with it: the answers stay pending
+        // and kept, nothing more goes and nothing is said; a leaving stops
+        // here, and the back button asks again.
+        dueAfterFlight_ = alertAfterFlight_ = leaving_ = false;
+        return;
+    }
     if (!answer) {
         const ServerError& error = answer.error();
         afterPost(false, error.failed() ? std::string(kNoConnection) : error.textOr("答题记录提交失败"));

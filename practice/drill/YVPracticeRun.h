@@ -26,6 +26,10 @@
 // be saved and offers "退出" instead of keeping them: they are kept in
 // memory only, for a later run while the application runs.
 //
+// A post whose answer was dropped because the login session ended keeps its
+// answers pending and says nothing; no batch follows it, and a leaving it
+// was part of ends (the screen stays, its back button asks again).
+//
 // Everything runs on the UI thread: requests go through the asynchronous
 // request helper, whose replies come back on the run loop.
 #pragma once

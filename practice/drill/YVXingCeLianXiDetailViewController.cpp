@@ -57,6 +57,8 @@ void YVXingCeLianXiDetailViewController::viewDidLoad() {
     if (!fromCuoTiBen) run_ = YVPracticeRun::make(categoryId, categoryName, me);
     layOut();
     startRun();
+    // Kept under the login that 重新登录 opens, it reads again for the next session.
+    sessionReads_ = SessionReader::watch(me, fnd::bindToOwner<>(this, &YVXingCeLianXiDetailViewController::readAgain));
 }
 
 void YVXingCeLianXiDetailViewController::startRun() {
@@ -114,6 +116,8 @@ void YVXingCeLianXiDetailViewController::layOut() {
 }
 
 void YVXingCeLianXiDetailViewController::resumed(const YVPracticeResume::Outcome& outcome) {
+    // Nothing is known of the start: nothing shows, and the next session starts the run again.
+    if (outcome.sessionEnded) return;
     // Without a count nothing was shown, and leaving must not save slot 0 over the saved position.
     if (!outcome.counted) return showLoadFailure(kLoadFailed);
     resumed_ = true;
@@ -136,6 +140,12 @@ void YVXingCeLianXiDetailViewController::showLoadFailure(const std::string& text
     pager_->reloadData();
 }
 
+void YVXingCeLianXiDetailViewController::readAgain() {
+    // A category without questions has no page to read.
+    if (resumed_ && slots.count() == 0) return;
+    retryLoading();
+}
+
 void YVXingCeLianXiDetailViewController::retryLoading() {
     // Without a start there is nothing to page yet: the run starts again;
     // with one, the page the candidate is on is asked for again.
@@ -152,10 +162,13 @@ std::string YVXingCeLianXiDetailViewController::questionsPath() const {
 void YVXingCeLianXiDetailViewController::loadData() {
     long page = currentPage;
     unsigned generation = slotsGeneration_;
+    const unsigned load = ++pageLoads_;
     ui::StatusHUD::showWithStatus("加载中", ui::StatusHUD::MaskType::Clear);
-    pageRequest(page).send(this, [this, page, generation, sent = readings_.sending({})](const ServerAnswer& answer) {
-        pageArrived(page, generation, sent, answer);
-    });
+    pageRequest(page).send(this,
+                           [this, page, generation, load, sent = readings_.sending({})](const ServerAnswer& answer) {
+                               if (sessionEnded(answer)) return pageDropped(load);
+                               pageArrived(page, generation, sent, answer);
+                           });
 }
 
 ServerRequest YVXingCeLianXiDetailViewController::pageRequest(long page) const {
@@ -191,6 +204,12 @@ void YVXingCeLianXiDetailViewController::pageArrived(long page, unsigned generat
     pager_->table()->layoutIfNeeded();
     if (!fromCuoTiBen && currentIndexRow != 0) pager_->scrollToPage(currentIndexRow, false);
     tubiaoShowWithIndex(currentIndexRow);
+}
+
+void YVXingCeLianXiDetailViewController::pageDropped(unsigned load) {
+    // Its "加载中" goes with the screen's sight; a load asked since keeps its own.
+    if (load != pageLoads_ || !view()->window()) return;
+    if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
 }
 
 void YVXingCeLianXiDetailViewController::loadNextPageDataWithNextPage(long page) {
@@ -396,7 +415,8 @@ void YVXingCeLianXiDetailViewController::savePosition() {
     ServerRequest{"ph/updatePracticeIndex", fnd::Dictionary{{"categoryId", categoryId}, {"index", currentIndexRow}},
                   ServerRequest::Road::OldStyle}
         .send([](const ServerAnswer& answer) {
-            if (!answer) ui::StatusHUD::showErrorWithStatus("上传失败！");
+            // Dropped with its session, it has nothing to say to the next one.
+            if (!answer && !sessionEnded(answer)) ui::StatusHUD::showErrorWithStatus("上传失败！");
         });
 }
 

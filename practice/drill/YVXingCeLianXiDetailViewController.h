@@ -25,6 +25,11 @@
 // places ahead is fetched if it is not loaded yet. An unanswered question
 // shows on the practice page, an answered one on the read-only page.
 //
+// A start or a page whose answer was dropped because the login session
+// ended shows no failure: its wait ends. Kept under the login that 重新登录
+// opens, the screen reads again for the next session once it shows: the
+// run from its start when it had none, else the page the candidate is on.
+//
 // Openers make it by class name (or from "Main"), set the inputs and push it;
 // other features' screens set them through PracticeRunPage.
 #pragma once
@@ -35,6 +40,7 @@
 
 #include "core/PracticeRunPage.h"
 #include "core/ReadingOrder.h"
+#include "core/SessionReader.h"
 #include "core/ServerRequest.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/BarButtonItem.h"
@@ -181,11 +187,17 @@ private:
     void showEmpty(const std::string& text);
     void showLoadFailure(const std::string& text);
     void retryLoading();
+    // The next login session's reading: the run started again when it had
+    // not started, else the page the candidate is on.
+    void readAgain();
     std::string questionsPath() const;
     void loadData();
     // `generation`: the slots' numbering when the page was asked for.
     ServerRequest pageRequest(long page) const;
     void pageArrived(long page, unsigned generation, const ReadingOrder::Ticket& sent, const ServerAnswer& answer);
+    // A page dropped because its login session ended: its wait ends, and
+    // nothing shows of it (no failure under the next login).
+    void pageDropped(unsigned load);
     bool oneQuestionArrived(const ServerAnswer& answer, const ReadingOrder::Ticket& sent);
     // Whether the question's note and favourite of a page asked for at `sent` are taken.
     bool takesNoteAndFavourite(const std::string& questionId, const ReadingOrder::Ticket& sent);
@@ -212,4 +224,7 @@ private:
     std::shared_ptr<YVLoadFailureView> failureView_;
     // The start is known (the resume answered): only then is there a position to save.
     bool resumed_ = false;
+    // Pages asked for in full ("加载中"), the last one's number.
+    unsigned pageLoads_ = 0;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -1,6 +1,7 @@
 #include "practice/papers/YVMoNiKaoShiViewController.h"
 
 #include "core/ServerRequest.h"
+#include "core/ServerSession.h"
 #include "platform/foundation/Format.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -109,7 +110,13 @@ void YVMoNiKaoShiViewController::markTab(int questionType) {
 
 void YVMoNiKaoShiViewController::getDataWithQuestionType(int questionType) {
     auto request = pages_.firstPage(questionType);
+    // One still out under a login session that has ended (the list kept
+    // under the login that 重新登录 opens) will be dropped unread: it stands
+    // for nothing, and the tab asks anew.
+    if (!request && ServerSession::hasEnded(firstPageAskedUnder_[questionType]))
+        request = pages_.firstPageAgain(questionType);
     if (!request) return;
+    firstPageAskedUnder_[questionType] = ServerSession::now();
     ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
     scrollToTop();
     send(*request);
@@ -136,6 +143,7 @@ void YVMoNiKaoShiViewController::send(const YVPaperPages::Request& request) {
     fnd::Dictionary body{{"questionType", request.questionType}, {"page", request.page}, {"size", "10"}};
     ServerRequest{"subject/list", fnd::Value(std::move(body)), ServerRequest::Road::OldStyle}.send(
         this, [this, request](const ServerAnswer& answer) {
+            if (sessionEnded(answer)) return droppedWithTheSession(request);
             // A refusal is a page without papers, and the candidate reads why.
             if (hasReply(answer)) arrived(request, replyOf(answer));
             else failedToArrive(request);
@@ -161,6 +169,15 @@ void YVMoNiKaoShiViewController::failedToArrive(const YVPaperPages::Request& req
     if (request.page == 1 || (tableView && tableView->reloading())) endFresh();
     pages_.failed(request);
     if (request.page == 1) ui::StatusHUD::showErrorWithStatus("加载失败！");
+}
+
+void YVMoNiKaoShiViewController::droppedWithTheSession(const YVPaperPages::Request& request) {
+    // The rows stay as they are and nothing is said; the waits end, unless
+    // the tab has asked again since (the newer request keeps its own).
+    if (!pages_.failed(request)) return;
+    auto tableView = table.lock();
+    if (request.page == 1 || (tableView && tableView->reloading())) endFresh();
+    if (request.page == 1 && ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
 }
 
 void YVMoNiKaoShiViewController::endFresh() {

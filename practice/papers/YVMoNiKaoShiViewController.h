@@ -11,12 +11,17 @@
 // of the tab just left can never fill the tab now shown, and a page is not
 // asked for twice while it is on its way. A first page that fails leaves the
 // rows and shows "加载失败！"; a next page that fails leaves the loading row,
-// which asks again when next laid out.
+// which asks again when next laid out. A reply dropped because its login
+// session ended leaves the rows and says nothing; a first page still out
+// under such a session does not hold back the next appearance's (the list
+// kept under the login that 重新登录 opens reads for the next session).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "core/ServerSession.h"
 #include "platform/foundation/Value.h"
 #include "platform/net/Error.h"
 #include "platform/ui/ImageView.h"
@@ -80,10 +85,14 @@ private:
     void send(const YVPaperPages::Request& request);
     void arrived(const YVPaperPages::Request& request, const fnd::Value& reply);
     void failedToArrive(const YVPaperPages::Request& request);
+    // A request whose answer was dropped because its login session ended.
+    void droppedWithTheSession(const YVPaperPages::Request& request);
     ui::TableViewCellPtr loadingCell(const std::shared_ptr<ui::TableView>& tableView);
     void markTab(int questionType);
     void scrollToTop();
     std::string pageName() const;
 
     YVPaperPages pages_;
+    // The login session each tab's last first page was asked under.
+    std::map<int, ServerSession::Mark> firstPageAskedUnder_;
 };

@@ -8,6 +8,13 @@ std::optional<YVPaperPages::Request> YVPaperPages::firstPage(int questionType) {
     return state.pending;
 }
 
+YVPaperPages::Request YVPaperPages::firstPageAgain(int questionType) {
+    Tab& state = tab(questionType);
+    state.currentPage = 1;
+    state.pending = Request{questionType, 1, ++state.load};
+    return *state.pending;
+}
+
 std::optional<YVPaperPages::Request> YVPaperPages::nextPage(int questionType) {
     Tab& state = tab(questionType);
     if (!state.hasMore || state.pending) return std::nullopt;
@@ -31,8 +38,10 @@ bool YVPaperPages::apply(const Request& request, const fnd::Value& data) {
     return true;
 }
 
-void YVPaperPages::failed(const Request& request) {
-    if (current(request)) tab(request.questionType).pending.reset();
+bool YVPaperPages::failed(const Request& request) {
+    if (!current(request)) return false;
+    tab(request.questionType).pending.reset();
+    return true;
 }
 
 bool YVPaperPages::current(const Request& request) const {

@@ -31,6 +31,10 @@ public:
 
     // The first-page request of a tab, or nothing while that page is in flight.
     std::optional<Request> firstPage(int questionType);
+    // The first-page request of a tab even while one is on its way, which it
+    // replaces (a reply to that one is then stale): for a first page asked
+    // under a login session that has ended, whose reply nobody will read.
+    Request firstPageAgain(int questionType);
     // The next-page request of a tab (the page after the last one applied),
     // or nothing when the tab has no more papers or a request in flight.
     std::optional<Request> nextPage(int questionType);
@@ -41,8 +45,9 @@ public:
     // more when the page held 10 or more papers. False when the reply is
     // stale (dropped).
     bool apply(const Request& request, const fnd::Value& data);
-    // A request that failed: its tab may ask again.
-    void failed(const Request& request);
+    // A request that failed: its tab may ask again. False when it was no
+    // longer the tab's request on its way (stale).
+    bool failed(const Request& request);
 
     const std::vector<std::shared_ptr<YVKaoshi>>& papers(int questionType) const;
     bool hasMore(int questionType) const;

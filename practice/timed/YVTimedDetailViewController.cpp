@@ -78,6 +78,16 @@ void YVTimedDetailViewController::viewDidLoad() {
                                                          &YVTimedDetailViewController::showWhetherSaved);
     showRemainingTimeInTheBar();
     loadData();
+    // Kept under the login that 重新登录 opens, it reads again for the next session.
+    sessionReads_ = SessionReader::watch(self<ui::ViewController>(),
+                                         fnd::bindToOwner<>(this, &YVTimedDetailViewController::readAgain));
+}
+
+void YVTimedDetailViewController::readAgain() {
+    // An attempt under way keeps its questions and picks: only questions
+    // that never came (their reading dropped or refused) are asked again.
+    if (countdown_ || !data.empty() || emptyLabel_) return;
+    loadData();
 }
 
 void YVTimedDetailViewController::startOver() {
@@ -239,8 +249,12 @@ void YVTimedDetailViewController::removeBackButton() {
 void YVTimedDetailViewController::load(const std::string& path, const fnd::Value& parameters, ServerRequest::Data shape,
                                        std::function<void(const fnd::Value& data)> arrived,
                                        const std::string& failedText) {
+    const unsigned number = ++loads_;
     ServerRequest{path, parameters, ServerRequest::Road::OldStyle, shape}.send(
-        this, [path, arrived = std::move(arrived), failedText](const ServerAnswer& answer) {
+        this, [this, number, path, arrived = std::move(arrived), failedText](const ServerAnswer& answer) {
+            // Dropped with its session after the screen asked again: the
+            // "加载中..." up now is the newer reading's.
+            if (sessionEnded(answer) && number != loads_) return;
             if (answer) arrived(answer->data());
             else sayNotLoaded(path, answer.error(), failedText);
         });
@@ -385,6 +399,8 @@ bool YVTimedDetailViewController::oneQuestionAnswered(const ServerAnswer& answer
     // Sent before a newer change was answered: the screen shows the newer already.
     if (answer && !readings_.take(sent)) return true;
     if (answer) return oneQuestionArrived(answer->data());
+    // Dropped with its session: nothing to say, and no status of its own to end.
+    if (sessionEnded(answer)) return false;
     sayNotLoaded("question/getOne", answer.error(), oneQuestionFailureText());
     return false;
 }

@@ -34,6 +34,11 @@
 // each tick of the clock, when the screen appears and when the store
 // writes back what it kept in memory, and goes once a write commits again.
 //
+// A reading dropped because the login session ended takes its "加载中..."
+// down and says nothing. Kept under the login that 重新登录 opens, the screen
+// asks for its questions again for the next session when they never came;
+// an attempt under way keeps its questions and picks.
+//
 // Sound limits the screens keep: an empty question list shows "暂无试题" and
 // starts no countdown; a position is never taken past the last question;
 // `loadOneQuestion` with an id no held question has changes nothing.
@@ -48,6 +53,7 @@
 #include "core/QXCountdownScreen.h"
 #include "core/ReadingOrder.h"
 #include "core/ServerRequest.h"
+#include "core/SessionReader.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/Value.h"
@@ -267,6 +273,8 @@ private:
     // The place of the question of that id in `data`; -1 when the attempt holds none.
     long indexOfQuestion(const std::string& questionId) const;
     void showEmptyPaper();
+    // The next login session's reading: the questions, when they never came.
+    void readAgain();
 
     ui::Rect rect_;
     std::shared_ptr<ui::Label> emptyLabel_;
@@ -284,4 +292,7 @@ private:
     ReadingOrder readings_;
     // The exit question while it is open.
     std::weak_ptr<ui::AlertView> backAlert_;
+    // Readings sent by `load`, the last one's number.
+    unsigned loads_ = 0;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -204,6 +204,10 @@ bool YVTimedHandIn::screenStands() const {
 void YVTimedHandIn::replied(const ServerAnswer& answer, const fnd::Value& sent) {
     if (sending_) sending_->end();
     sending_.reset();
+    if (sessionEnded(answer)) {
+        droppedWithTheSession();
+        return;
+    }
     if (saysHandedInAlready(answer)) {
         handedInAlready();
         return;
@@ -218,6 +222,15 @@ void YVTimedHandIn::replied(const ServerAnswer& answer, const fnd::Value& sent) 
     setState(HandIn::Accepted);
     countdown_->progress().clear();
     openReport(answer->data(), sent);
+}
+
+void YVTimedHandIn::droppedWithTheSession() {
+    // The server may have taken it, or not: the attempt stays kept as after
+    // a reply that never came, and the candidate goes on answering. Nothing
+    // goes again by itself; a hand-in the candidate asks for again of a
+    // sitting the server has is answered "您已交卷" and ends it.
+    setState(HandIn::None);
+    if (auto host = host_.lock()) host->handInUnderWay(false);
 }
 
 void YVTimedHandIn::refused(const std::string& text) {

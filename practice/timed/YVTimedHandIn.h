@@ -41,6 +41,12 @@
 // kept for the next opening (or could not be), and the alert of the screen
 // is not shown.
 //
+// An answer dropped because the login session ended is no failure to speak
+// of (the server may have taken the hand-in): "交卷中..." ends, the attempt
+// is kept as after a reply that never came (nothing cleared, not handed
+// in), nothing is said or sent again, and the pages take picks again, the
+// clock going on when its host says it may.
+//
 // The host is held weakly; a reply keeps the hand-in (and so its countdown)
 // until it has been handled.
 #pragma once
@@ -126,6 +132,9 @@ private:
     // The candidate answered the failure's alert: back to answering.
     void goOnAfterFailure();
     void handedInAlready();
+    // The answer was dropped because the login session ended: the wait
+    // ends, silently, and the attempt is kept.
+    void droppedWithTheSession();
     void openReport(const fnd::Value& data, const fnd::Value& sent);
     void resumeIfTimeLeft();
     void setState(YVTimedCountdown::HandIn state);

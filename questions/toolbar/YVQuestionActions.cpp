@@ -314,6 +314,8 @@ void YVQuestionActions::removeFromWrongBook(std::function<void(const fnd::Value&
         .send([pass = removals_.take(), removedId, removed = std::move(removed),
                refused = std::move(refused)](const ServerAnswer& answer) {
             pass->land();
+            // Dropped with its session: nothing is known of it, and nothing shows of it.
+            if (sessionEnded(answer)) return;
             if (!hasReply(answer)) {
                 ui::StatusHUD::showErrorWithStatus("删除失败！");
             } else if (!answer) {

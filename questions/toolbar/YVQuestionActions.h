@@ -135,7 +135,8 @@ public:
     void share();
     // "wrong/remove": `removed` gets the question id once the server accepted;
     // a refusal shows its text and calls `refused`. Both run only while the
-    // caller that bound them lives. Nothing while a removal is out.
+    // caller that bound them lives. Nothing while a removal is out. An
+    // answer dropped with its login session frees the button and does nothing else.
     void removeFromWrongBook(std::function<void(const fnd::Value& removedId)> removed, std::function<void()> refused);
     // The exam-point lessons of the question's first category (no network check).
     void openLessons();

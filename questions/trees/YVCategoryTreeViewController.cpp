@@ -58,8 +58,10 @@ void YVCategoryTreeViewController::loadTree() {
     loading_ = true;
     ui::StatusHUD::showWithStatus(
         "加载中...", loadingBlocksTouches() ? ui::StatusHUD::MaskType::Clear : ui::StatusHUD::MaskType::None);
+    auto sent = readings_.sending({});
+    latestLoad_ = sent.sent;
     ServerRequest{treePath(), fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Array}.send(
-        this, [this, sent = readings_.sending({})](const ServerAnswer& answer) { treeArrived(sent, answer); });
+        this, [this, sent = std::move(sent)](const ServerAnswer& answer) { treeArrived(sent, answer); });
 }
 
 void YVCategoryTreeViewController::treeArrived(const ReadingOrder::Ticket& sent, const ServerAnswer& answer) {
@@ -67,6 +69,10 @@ void YVCategoryTreeViewController::treeArrived(const ReadingOrder::Ticket& sent,
     // landing after a later one holds the progress and scores from before
     // the run or hand-in the candidate came back from.
     if (answer && !readings_.take(sent)) return;
+    // A reading of a session that has ended, asked again since (the screen
+    // shown again under the next login): the "加载中..." up now is the newer
+    // reading's, not this one's to end.
+    if (sessionEnded(answer) && sent.sent != latestLoad_) return;
     const bool shown = std::exchange(loading_, false);
     if (!hasReply(answer)) {
         if (shown) ui::StatusHUD::showErrorWithStatus(failureText());

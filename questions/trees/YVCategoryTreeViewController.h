@@ -10,9 +10,11 @@
 // A reply whose "respCode" is not success, or whose "data" is no list, is
 // shown as an error (the server's text when it gives one) and the previous
 // tree stays (a screen may read replies its own way); so does a transport
-// failure.
+// failure. A reading dropped because its login session ended takes its
+// "加载中..." down and says nothing (a reading asked since keeps its own).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,4 +102,6 @@ private:
     // The back swipe this screen turned off while it shows.
     std::weak_ptr<ui::PanGestureRecognizer> swipeTurnedOff_;
     ReadingOrder readings_;
+    // The tree reading sent last.
+    std::uint64_t latestLoad_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ServerRequest.h"
 #include "platform/foundation/Json.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/StatusHUD.h"
@@ -16,6 +17,7 @@
 #include "practice/papers/YVMoNiKaoShiViewController.h"
 #include "practice/timed/YVKaoShiDetailViewController.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -311,6 +313,41 @@ TEST_F(PaperListScreenTest, AFailedNextPageLeavesTheLoadingRowToAskAgain) {
     revealLoadingRow(*screen);
     ASSERT_TRUE(runUntil([&] { return screen->zhentiArray().size() == 20; }));
     EXPECT_EQ(sent(2)["page"].integerValue(), 2);
+}
+
+// The list kept under the login that 重新登录 opens while a first page is
+// out: that page, dropped with its session, holds back no reading of the
+// next. Shown again under the next login, the list asks anew; the dropped
+// page, landing meanwhile, leaves the rows and the newer page's
+// "加载中..." alone and says nothing, and the newer page fills the tab.
+TEST_F(PaperListScreenTest, AFirstPageDroppedWithItsSessionHoldsBackNoReadingOfTheNext) {
+    logIn();
+    auto screen = pushLoadedList();
+    ASSERT_TRUE(screen);
+    const auto first = screen->zhentiArray().front();
+    qd::test::holdNextReplies(server(), "subject/list", {SampleReply::slow(0)});
+    const auto before = listRequests();
+    screen->myTableViewLoadDataAgain();
+    ASSERT_TRUE(serverReaches([&] { return listRequests() == before + 1; }));
+    pushLoginScreen();
+    logIn();
+    server().setNextReply("subject/list", papersReply("新卷", 10, 1, 2));
+    navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(serverReaches([&] { return listRequests() == before + 2; })) << "held back by the dropped page";
+    EXPECT_EQ(lastSent()["page"].integerValue(), 1);
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), "加载中...");
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "subject/list"), 1);
+    ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; })) << "the dropped page never answered";
+    drainMainQueue();
+    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status);
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), "加载中...") << "the newer page's wait was taken down";
+    EXPECT_EQ(screen->zhentiArray().front(), first) << "the rows changed";
+
+    ASSERT_TRUE(runUntil([&] { return screen->zhentiArray().front()->questionSubjectTitle.stringValue() == "新卷1"; }));
+    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None);
+    EXPECT_FALSE(driver.hasAlert());
+    EXPECT_EQ(listRequests(), before + 2);
 }
 
 }  // namespace

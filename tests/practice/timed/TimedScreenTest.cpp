@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/ProgressWrites.h"
+#include "core/ServerRequest.h"
 #include "core/UnsavedProgressNotice.h"
 #include "core/YVPlistFileManager.h"
 #include "platform/foundation/HeldStores.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/StatusHUD.h"
 #include "platform/ui/StoryboardSegue.h"
+#include "questions/YVScoreReportPage.h"
 #include "questions/pages/YVKaoShiView.h"
 #include "questions/records/YVRemember.h"
 #include "practice/timed/YVAnswerCardViewController.h"
@@ -556,6 +558,177 @@ TEST_F(TimedScreenTest, AnswersHeldInMemoryAreWrittenOnceThereIsRoomWithTheTestI
         driver.step(UnsavedProgressNotice::kSeconds);
     }
     EXPECT_EQ(test->currentIndex, 2) << "each pick moved on";
+}
+
+// The page on screen, built open to picks or closed to them.
+bool pageTakesPicks(YVTimedDetailViewController& screen) {
+    auto holder = screen.pager()->scrollViewOfPage(screen.currentIndex);
+    if (!holder) return false;
+    for (const auto& view : holder->subviews())
+        if (auto page = std::dynamic_pointer_cast<YVKaoShiView>(view))
+            return !page->optionRows().empty() && page->optionRows().front()->userInteractionEnabled;
+    return false;
+}
+
+// A hand-in whose answer was dropped because the login session ended (the
+// screen kept under the login that 重新登录 opens, or left by the back key)
+// is no failure to speak of: the server may have taken it. "交卷中..." ends
+// without a word, the attempt stays kept and is not handed in, nothing
+// goes again by itself, and the pages take picks again with the clock
+// going on. A hand-in the candidate then asks for of a sitting the server
+// took is answered "您已交卷", which ends the attempt.
+TEST_F(TimedScreenTest, AHandInDroppedWithItsSessionEndsItsWaitAndKeepsTheAttempt) {
+    using qd::test::SampleReply;
+    const struct {
+        const char* name;
+        bool paper;
+        bool leftByTheBackKey;
+    } rows[] = {
+        {"a test kept under the login", false, false},
+        {"a paper kept under the login", true, false},
+        {"a paper left by the back key", true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn();
+        std::shared_ptr<YVTimedDetailViewController> screen;
+        if (row.paper) screen = openPaper(kPaper);
+        else screen = openTest();
+        ASSERT_TRUE(screen && !screen->data.empty());
+        const std::string subject = screen->subjectId;
+        const std::string path = row.paper ? "do/exam" : "do/testing";
+        const std::size_t handedIn = requestCount(path);
+        pick(*screen, 1);
+        driver.step(1);
+        qd::test::holdNextReplies(server(), path, {SampleReply::slow(0)});
+        screen->handIn()->jiaojuan();
+        ASSERT_TRUE(serverReaches([&] { return requestCount(path) == handedIn + 1; }));
+        ASSERT_EQ(ui::StatusHUD::currentStatus(), "交卷中...");
+        if (row.leftByTheBackKey) {
+            navigation()->popViewControllerAnimated(false);
+            driver.settle();
+        } else {
+            pushLoginScreen();
+        }
+        logIn();
+        ASSERT_EQ(qd::test::releaseHeld(server(), path), 1);
+        ASSERT_TRUE(waitFor(networkIdle));
+        drainMainQueue();
+        driver.step(1);
+
+        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None) << ui::StatusHUD::currentStatus();
+        EXPECT_FALSE(driver.hasAlert());
+        EXPECT_FALSE(driver.viewWithText(YVTimedHandIn::kFailedAfterLeaving));
+        EXPECT_FALSE(std::dynamic_pointer_cast<YVScoreReportPage>(top())) << "no report without the reply";
+        EXPECT_FALSE(YVTimedHandIn::isOnItsWay(subject));
+        EXPECT_FALSE(screen->isJiaojuan());
+        EXPECT_TRUE(YVSavedProgress(subject).hasAnswers()) << "kept as after a reply that never came";
+        EXPECT_EQ(requestCount(path), handedIn + 1) << "nothing goes again by itself";
+        if (row.leftByTheBackKey) {
+            YVSavedProgress(subject).clear();
+            continue;
+        }
+        EXPECT_EQ(screen->countdown()->handIn(), YVTimedCountdown::HandIn::None);
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+        ASSERT_EQ(top(), screen);
+        EXPECT_TRUE(pageTakesPicks(*screen)) << "the pages were left closed to picks";
+        const int left = screen->daoshu();
+        driver.step(2);
+        EXPECT_LT(screen->daoshu(), left) << "the clock was left standing";
+
+        // The candidate hands in again; the server has the sitting already.
+        screen->handIn()->jiaojuan();
+        ASSERT_TRUE(runUntil([&] { return driver.hasAlert(); }));
+        EXPECT_TRUE(driver.viewWithText(YVTimedHandIn::kHandedInMessage));
+        EXPECT_FALSE(YVSavedProgress(subject).hasAnswers());
+        ASSERT_TRUE(driver.tapAlertButton("我知道了"));
+        driver.settle();
+        EXPECT_NE(top(), screen);
+    }
+}
+
+// The questions' reading of a timed screen kept under the login that 重新登录
+// opens was dropped with its session: its "加载中..." ends without a word and
+// no attempt begins; shown under the next login, the screen asks for its
+// questions again and the attempt begins.
+TEST_F(TimedScreenTest, QuestionsDroppedWithTheSessionAreAskedForAgainUnderTheNextLogin) {
+    using qd::test::SampleReply;
+    const struct {
+        const char* name;
+        const char* scene;
+        const char* path;
+    } rows[] = {
+        {"a test", "YVXingCeCeShiDetailViewController", "question/testing"},
+        {"a paper's questions after its parts", "YVKaoShiDetailViewController", "question/exam"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn();
+        const std::size_t asked = requestCount(row.path);
+        qd::test::holdNextReplies(server(), row.path, {SampleReply::slow(0)});
+        auto screen = scene<YVTimedDetailViewController>(row.scene);
+        ASSERT_TRUE(screen);
+        if (auto paper = std::dynamic_pointer_cast<YVKaoShiDetailViewController>(screen)) {
+            paper->setSubjectId(kPaper);
+            paper->setDoTime(7200);
+        } else if (auto test = std::dynamic_pointer_cast<YVXingCeCeShiDetailViewController>(screen)) {
+            test->setCategoryIds(fnd::Value(fnd::Array{1011LL}));
+        }
+        navigation()->pushViewController(screen, false);
+        ASSERT_TRUE(serverReaches([&] { return requestCount(row.path) == asked + 1; }));
+        pushLoginScreen();
+        logIn();
+        ASSERT_EQ(qd::test::releaseHeld(server(), row.path), 1);
+        ASSERT_TRUE(waitFor(networkIdle));
+        drainMainQueue();
+        driver.step(1);
+        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None) << ui::StatusHUD::currentStatus();
+        EXPECT_FALSE(driver.hasAlert());
+        EXPECT_TRUE(screen->data.empty());
+        EXPECT_FALSE(screen->countdown()) << "no attempt without questions";
+
+        navigation()->popViewControllerAnimated(false);
+        ASSERT_TRUE(runUntil([&] { return !screen->data.empty(); })) << "not asked again under the next login";
+        EXPECT_EQ(requestCount(row.path), asked + 2);
+        EXPECT_TRUE(screen->countdown());
+        YVSavedProgress(screen->subjectId).clear();
+        navigation()->popViewControllerAnimated(false);
+        driver.settle();
+    }
+}
+
+// A paper asks again under the next login while its reading of the last
+// session is still out: that reading, dropped when it lands, leaves the
+// newer reading's "加载中..." up until the newer one has answered.
+TEST_F(TimedScreenTest, AReadingDroppedWithItsSessionLeavesTheNewerReadingsWait) {
+    using qd::test::SampleReply;
+    logIn();
+    qd::test::holdNextReplies(server(), "question/exam", {SampleReply::slow(0)});
+    auto paper = scene<YVKaoShiDetailViewController>("YVKaoShiDetailViewController");
+    ASSERT_TRUE(paper);
+    paper->setSubjectId(kPaper);
+    paper->setDoTime(7200);
+    navigation()->pushViewController(paper, false);
+    ASSERT_TRUE(serverReaches([&] { return requestCount("question/exam") == 1; }));
+    pushLoginScreen();
+    logIn();
+    qd::test::holdNextReplies(server(), "subject/part", {SampleReply::slow(0)});
+    navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(serverReaches([&] { return requestCount("subject/part") == 2; }));
+    driver.step(0.5);
+    ASSERT_EQ(ui::StatusHUD::currentStatus(), "加载中...");
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "question/exam"), 1);
+    ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; })) << "the dropped reading never answered";
+    drainMainQueue();
+    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status);
+    EXPECT_EQ(ui::StatusHUD::currentStatus(), "加载中...") << "the newer reading's wait was taken down";
+
+    ASSERT_EQ(qd::test::releaseHeld(server(), "subject/part"), 1);
+    ASSERT_TRUE(runUntil([&] { return !paper->data.empty(); }));
+    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None);
+    YVSavedProgress(kPaper).clear();
 }
 
 TEST_F(TimedScreenTest, ReadingOneQuestionAgainTakesOverOnlyAHeldQuestion) {

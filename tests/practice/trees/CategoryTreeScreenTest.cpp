@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "core/ServerRequest.h"
 #include "platform/render/Snapshot.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -256,6 +257,54 @@ TEST_F(CategoryTreeScreenTest, ATreeLandingAfterALaterOneIsDropped) {
     ASSERT_EQ(qd::test::releaseHeld(server(), "category/practice"), 1);
     ASSERT_TRUE(runUntil([&] { return networkIdle(); }));
     EXPECT_EQ(screen->bigArray.size(), 5u);
+}
+
+// A tree kept under the login that 重新登录 opens reads again as it shows
+// under the next login, while its reading of the last session is still out.
+// That reading, dropped when it lands, shows nothing and leaves the newer
+// reading's "加载中..." up until the newer tree has come.
+TEST_F(CategoryTreeScreenTest, ATreeDroppedWithItsSessionLeavesTheNewerReadingsWait) {
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<YVCategoryTreeViewController>()> push;
+        const char* path;
+    } rows[] = {
+        {"the practice tree", [&] { return pushTree<YVXingCeLianXiViewController>("YVXingCeLianXiViewController"); },
+         "category/practice"},
+        {"the test tree", [&] { return pushTree<YVXingCeCeShiViewController>("YVXingCeCeShiViewController"); },
+         "category/testing"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn();
+        auto screen = row.push();
+        ASSERT_TRUE(screen);
+        qd::test::holdNextReplies(server(), row.path, {SampleReply::slow(0)});
+        const std::size_t asked = requestCount(row.path);
+        screen->loadTree();
+        ASSERT_TRUE(serverReaches([&] { return requestCount(row.path) == asked + 1; }));
+        pushLoginScreen();
+        logIn();
+        server().setNextReply(row.path, SampleReply::slow(2));
+        navigation()->popViewControllerAnimated(false);
+        driver.step(0.1);
+        ASSERT_TRUE(serverReaches([&] { return requestCount(row.path) == asked + 2; })) << "read on appearing";
+        ASSERT_EQ(ui::StatusHUD::currentStatus(), "加载中...");
+
+        ASSERT_EQ(qd::test::releaseHeld(server(), row.path), 1);
+        ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; })) << "the dropped tree never answered";
+        drainMainQueue();
+        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status);
+        EXPECT_EQ(ui::StatusHUD::currentStatus(), "加载中...") << "the newer reading's wait was taken down";
+        EXPECT_EQ(screen->bigArray.size(), 5u);
+
+        ASSERT_TRUE(runUntil([] { return ServerRequest::inFlight() == 0; }));
+        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None) << ui::StatusHUD::currentStatus();
+        EXPECT_FALSE(driver.hasAlert());
+        EXPECT_EQ(screen->bigArray.size(), 5u);
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 }  // namespace
