@@ -9,6 +9,7 @@
 #include "core/TextFields.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableView.h"
@@ -62,6 +63,8 @@ void QXUserCenter_RootViewController::viewDidLoad() {
               {"系统设置", "系统消息"},
               {"我的笔记", "错题本", "答题历史", "我的收藏", "我的点评"},
               {"退出登录"}};
+    sessionReads_ = SessionReader::watch(self<QXUserCenter_RootViewController>(),
+                                         fnd::bindToOwner<>(this, &QXUserCenter_RootViewController::readForSession));
 }
 
 void QXUserCenter_RootViewController::viewDidAppear(bool animated) {
@@ -75,6 +78,8 @@ void QXUserCenter_RootViewController::requestGetUserInfoData() {
     auto screen = self<QXUserCenter_RootViewController>();
     QXUserCenter_ViewModel::sharedViewModel()->requestGetUserInfoWithUserId(
         userId, [screen](const std::shared_ptr<QXHttpObject>& envelope) {
+            // Asked for the session before: the header stays as it is.
+            if (envelope->sessionEnded) return;
             if (envelope->isValid()) {
                 screen->model = envelope->data.objectAs<QXUserCenterInfoModel>();
             } else {
@@ -83,6 +88,14 @@ void QXUserCenter_RootViewController::requestGetUserInfoData() {
             }
             screen->updateUserInterface();
         });
+}
+
+void QXUserCenter_RootViewController::readForSession() {
+    userId = loggedInUserId();
+    // The record read for the user before is none of the new user's.
+    model.reset();
+    updateUserInterface();
+    requestGetUserInfoData();
 }
 
 bool QXUserCenter_RootViewController::showsLoggedInUser() const { return userId == loggedInUserId(); }

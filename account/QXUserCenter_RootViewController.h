@@ -8,6 +8,12 @@
 // While the user shown is the logged-in one the header comes from the local
 // record ("UserInfo", "SysMsgCount"); otherwise from the server's record of
 // that user ("userInfo/info"), which also fills the three count labels.
+//
+// As the third tab it lives on from one login session into the next (under
+// the login screen after 退出登录): after another login it shows the new
+// user and reads their record again, at once when it shows, else when it
+// next does; the record of the session before is let go, and a reply to it
+// that was dropped with its session changes nothing.
 #pragma once
 
 #include <memory>
@@ -16,6 +22,7 @@
 
 #include "account/QXUserCenterInfoModel.h"
 #include "core/QXHttpObject.h"
+#include "core/SessionReader.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "shell/QXUTableViewController.h"
@@ -35,6 +42,8 @@ public:
     // `model` (else shows the server's text, or kRecordFailedText when it
     // gives none) and refreshes the header.
     void requestGetUserInfoData();
+    // Another login: the logged-in user's header and record, read anew.
+    void readForSession();
     // The header from the local record when `userId` is the logged-in user; else nothing.
     void preUpdateUserInterface();
     // The header from the local record when `userId` is the logged-in user; else from `model`.
@@ -68,4 +77,6 @@ private:
     void fillHeaderFromModel();
     void showAvatar(const fnd::Value& address);
     void openReviewCentre(long typeId);
+
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -6,6 +6,7 @@
 #include "account/KaoQuLayout.h"
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -66,6 +67,8 @@ void YVKaoQuViewController::viewDidLoad() {
     bgScrollView->addSubview(view1);
     bgScrollView->addSubview(view2);
     loadData();
+    sessionReads_ =
+        SessionReader::watch(self<YVKaoQuViewController>(), fnd::bindToOwner<>(this, &YVKaoQuViewController::loadData));
 }
 
 void YVKaoQuViewController::loadData() {

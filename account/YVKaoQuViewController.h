@@ -7,7 +7,9 @@
 // them), and both lists are fetched again. A reading of the lists sent
 // before the latest accepted change was answered, or older than the lists
 // shown, is dropped: it would offer a chosen region again, and a tap on it
-// would remove it. Nothing is stored on the device.
+// would remove it. Nothing is stored on the device. The lists are the
+// candidate's: after another login (a login screen pushed over the chooser)
+// they are read again for the new session.
 //
 // It lives in account/ because every screen of "Main" must be linked
 // wherever "Main" is loaded, and the login screen is.
@@ -18,6 +20,7 @@
 #include <string>
 
 #include "core/ReadingOrder.h"
+#include "core/SessionReader.h"
 #include "core/ServerAnswer.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Geometry.h"
@@ -74,4 +77,5 @@ private:
     // The readings of the lists, both one item.
     ReadingOrder readings_;
     std::shared_ptr<KaoQuButton> copy_;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -1,5 +1,6 @@
 #include "account/YVUserCenterViewController.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -38,6 +39,14 @@ constexpr long kRowCount = 7;
 std::string& uploadPathVariable() {
     static std::string path;
     return path;
+}
+
+// How many pictures were written to that file: an upload's answer removes
+// the file only while it still holds the picture that upload sent, not one
+// picked since and still to go.
+std::uint64_t& picturesSaved() {
+    static std::uint64_t count = 0;
+    return count;
 }
 
 const char* const kRowTitles[kRowCount] = {"选择考区", "昵称", "个性签名", "性别", "年龄", "教育程度", "基层经验"};
@@ -164,6 +173,8 @@ void YVUserCenterViewController::loaduserInfo() {
     // another kind would write nothing over the user id and end the session.
     ServerRequest{kInfoPath, fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Dictionary}.send(
         [show, reading](const ServerAnswer& answer) {
+            // Asked for the session before: nothing is stored, and the rows stay.
+            if (sessionEnded(answer)) return;
             if (!answer) {
                 const ServerError& error = answer.error();
                 fnd::logWarning("%@: %@", kInfoPath, error.summary());
@@ -292,8 +303,9 @@ void YVUserCenterViewController::imagePickerController_didFinishPickingMediaWith
         cropView->layer().setBorderColor(ui::Color::darkGrayColor());
         cropView->setCropBorderWidth(3.0);
         saveImage(cropView->croppedImage(), fnd::format("%@%@", kPictureName, ".jpg"));
+        // As the avatar it was picked as, whatever picture button is tapped meanwhile.
         fnd::performAfterDelay(self<YVUserCenterViewController>(), "onPostData", 1.0,
-                               &YVUserCenterViewController::onPostData);
+                               [this, picked = type] { upload(picked); });
     } else {
         auto editor = std::make_shared<YVImgEditViewController>();
         editor->delegate = self<YVImgEditViewControllerDelegate>();
@@ -323,6 +335,7 @@ void YVUserCenterViewController::saveImage(const ui::ImagePtr& image, const std:
     fnd::Data bytes = image ? image->pngData() : fnd::Data();
     std::filesystem::path path = fnd::sandbox::documents() / name;
     uploadPathVariable() = path.string();
+    ++picturesSaved();
     fnd::log("===new fullPathToFile===%@", path.string());
     fnd::log("===new FileName===%@", path.filename().string());
     // The candidate's picture: readable by them alone, and only until the server has it.
@@ -333,24 +346,26 @@ void YVUserCenterViewController::saveImage(const ui::ImagePtr& image, const std:
 
 std::string YVUserCenterViewController::uploadPath() { return uploadPathVariable(); }
 
-void YVUserCenterViewController::onPostData() {
+void YVUserCenterViewController::onPostData() { upload(type); }
+
+void YVUserCenterViewController::upload(const std::string& pictureType) {
     std::string path = uploadPath();
-    ServerRequest upload{kUploadPath, fnd::Dictionary{{"type", type}}};
-    upload.parts = [path](net::MultipartFormData& form) {
+    ServerRequest request{kUploadPath, fnd::Dictionary{{"type", pictureType}}};
+    request.parts = [path](net::MultipartFormData& form) {
         if (auto error = form.appendPartWithFileURL(path, "files[]")) {
             fnd::logWarning("%@: the picture could not be read: %@", kUploadPath, error->localizedDescription());
         }
     };
     auto reload = fnd::bindToOwner<>(this, &YVUserCenterViewController::loaduserInfo);
     // Not bound to the screen: the copy goes once the server has the picture, also when the screen was left.
-    upload.send([reload, path](const ServerAnswer& answer) {
+    request.send([reload, path, sent = picturesSaved()](const ServerAnswer& answer) {
         if (!answer) {
             ui::StatusHUD::showErrorWithStatus(answer.error().failed() ? "网络较差上传失败"
                                                                        : answer.error().textOr("网络较差上传失败"));
             return;
         }
         std::error_code error;
-        std::filesystem::remove(path, error);
+        if (picturesSaved() == sent) std::filesystem::remove(path, error);
         readings().changeAnswered(kProfile);
         reload();
     });

@@ -13,8 +13,12 @@
 // square and uploaded a second later; a picked background goes through the
 // crop screen (ratio 1.8) first. Either picture is written to "123.jpg" in
 // Documents and sent as the multipart part "files[]" of
-// "user/uploadUserIcon" with "type" "1" (avatar) or "2" (background); the
-// new picture's address comes back with the reloaded profile.
+// "user/uploadUserIcon" with "type" "1" (avatar) or "2" (background), as
+// picked, whatever is tapped before it goes; the new picture's address comes
+// back with the reloaded profile. A second picture may go before the first
+// is answered: an answer writes nothing of its own (the reading after it,
+// ordered by `readings`, does), and the copy in Documents goes only with the
+// answer to the picture it holds.
 //
 // Replies are logged by path, code and text only; the profile record is
 // stored without any "password" it may carry.
@@ -97,6 +101,7 @@ public:
     static void saveImage(const ui::ImagePtr& image, const std::string& name);
     // The path the next upload sends ("" before any picture was saved).
     static std::string uploadPath();
+    // Uploads the picture saved last as the picture `type` names.
     void onPostData();
 
     static void outlets(ui::OutletTable<YVUserCenterViewController>& table);
@@ -104,4 +109,6 @@ public:
 private:
     void buildHeader();
     void showPicker(ui::ImagePickerSourceType source);
+    // Uploads the picture saved last as the avatar ("1") or the background ("2").
+    void upload(const std::string& pictureType);
 };

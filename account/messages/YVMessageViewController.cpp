@@ -33,6 +33,8 @@ void YVMessageViewController::viewDidLoad() {
         list->setTableFooterView(std::make_shared<ui::View>());
     }
     loadData();
+    sessionReads_ =
+        SessionReader::watch(self<YVMessageViewController>(), fnd::bindToOwner<>(this, [this] { list_->readAgain(); }));
 }
 
 void YVMessageViewController::viewWillAppear(bool animated) {
@@ -49,15 +51,18 @@ void YVMessageViewController::makeList() {
     // The loading row and the empty view are the screen's.
     settings.header = false;
     settings.footer = false;
-    auto load = [](const PagedList::Ask& ask, PagedList::Reply reply) {
-        fnd::Value parameters(
-            fnd::Dictionary{{"page", static_cast<int>(ask.page)}, {"size", static_cast<long>(kPageSize)}});
-        ServerRequest{"sysmsg/listMsg", parameters, ServerRequest::Road::OldStyle}.send(
-            [reply = std::move(reply)](const ServerAnswer& answer) {
-                if (!answer) fnd::logWarning("sysmsg/listMsg: %@", answer.error().summary());
-                reply(answer);
-            });
-    };
+    auto load = fnd::bindToOwner<const PagedList::Ask&, PagedList::Reply>(
+        this, [this](const PagedList::Ask& ask, PagedList::Reply reply) {
+            fnd::Value parameters(
+                fnd::Dictionary{{"page", static_cast<int>(ask.page)}, {"size", static_cast<long>(kPageSize)}});
+            ServerRequest{"sysmsg/listMsg", parameters, ServerRequest::Road::OldStyle}.send(
+                this, [this, reply = std::move(reply)](const ServerAnswer& answer) {
+                    if (!answer) fnd::logWarning("sysmsg/listMsg: %@", answer.error().summary());
+                    pageOfEndedSession_ = sessionEnded(answer);
+                    reply(answer);
+                    pageOfEndedSession_ = false;
+                });
+        });
     // A refused page is no page: like a failed one it keeps the rows.
     auto read = [](const ServerReply& reply, fnd::Array& rows) -> std::optional<std::size_t> {
         const fnd::Value page = reply.data();
@@ -79,6 +84,8 @@ void YVMessageViewController::loadData() {
 }
 
 void YVMessageViewController::settled() {
+    // Nothing came: the rows, the empty view and the stored count stay as they were.
+    if (pageOfEndedSession_) return;
     if (list_->failure()) {
         ui::StatusHUD::showErrorWithStatus(*list_->failure());
         if (data().empty()) showKongView();

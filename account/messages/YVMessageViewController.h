@@ -7,12 +7,15 @@
 // row then asks again only once it has left the view and comes back.
 // Each load and each appearance store the number of unread rows under
 // "SysMsgCount". Opening an unread message reports it read; once the server
-// accepts, its row shows no dot.
+// accepts, its row shows no dot. After another login the first page is read
+// again; a page dropped with the session it was asked under shows nothing
+// and stores no count.
 #pragma once
 
 #include <memory>
 
 #include "core/ServerAnswer.h"
+#include "core/SessionReader.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableView.h"
@@ -58,4 +61,7 @@ private:
     void markRead(const fnd::Value& id, const ServerAnswer& answer);
 
     std::shared_ptr<PagedRows<fnd::Value>> list_;
+    // The page in hand was asked for a session that has ended since.
+    bool pageOfEndedSession_ = false;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

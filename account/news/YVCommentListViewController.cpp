@@ -7,6 +7,7 @@
 #include "core/TextFields.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/netimage/URLImage.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,8 @@ void YVCommentListViewController::viewDidLoad() {
         list->setfreshHeaderView(true);
     }
     pages.restart();
+    sessionReads_ = SessionReader::watch(self<YVCommentListViewController>(),
+                                         fnd::bindToOwner<>(this, [this] { pages.restart(); }));
 }
 
 void YVCommentListViewController::viewWillAppear(bool animated) {

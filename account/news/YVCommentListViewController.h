@@ -2,12 +2,14 @@
 // the storyboard "Main", opened with the article's id (setNewsInfoId). Pages
 // of ten from "comment/list", the loading row after a full page, pull to
 // refresh. The pages and the one request in flight are YVNewsPages'.
+// After another login the first page is read again.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "account/news/YVNewsPages.h"
+#include "core/SessionReader.h"
 #include "platform/ui/OutletTable.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -56,4 +58,6 @@ public:
 
 private:
     void pageArrived(bool brought, const ServerAnswer& answer);
+
+    std::shared_ptr<SessionReader> sessionReads_;
 };

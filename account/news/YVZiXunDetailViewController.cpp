@@ -41,6 +41,8 @@ void YVZiXunDetailViewController::viewDidLoad() {
         page->setDelegate(self<YVZiXunDetailViewController>());
     }
     loadArticle();
+    sessionReads_ = SessionReader::watch(self<YVZiXunDetailViewController>(),
+                                         fnd::bindToOwner<>(this, &YVZiXunDetailViewController::loadArticle));
     title = name;
     navigationItem()->title = name;
 }

@@ -7,6 +7,8 @@
 // leads to the comment list and the editor; the share picker posts the
 // article through YVNewsShare. A count asked before the editor's comment
 // was accepted, or before a count already shown, is dropped when it lands.
+// The article is read once, and again after another login (its reading may
+// have been dropped with the session before).
 #pragma once
 
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "core/NewsArticlePage.h"
 #include "core/ReadingOrder.h"
+#include "core/SessionReader.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -78,4 +81,5 @@ private:
 
     // The readings of the article's comment count.
     ReadingOrder counts_;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -61,6 +61,8 @@ void YVZiXunViewController::viewDidLoad() {
     if (auto paging = bgScrollView.lock()) paging->setDelegate(self<YVZiXunViewController>());
     loadZhenggao();
     confirmNewsType();
+    sessionReads_ = SessionReader::watch(self<YVZiXunViewController>(),
+                                         fnd::bindToOwner<>(this, &YVZiXunViewController::readForSession));
 }
 
 // --- columns
@@ -78,6 +80,13 @@ void YVZiXunViewController::confirmNewsType() {
     showBusy("栏目加载中...");
     ServerRequest{"news/type", fnd::Value(fnd::Dictionary{}), ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
         .send(this, &YVZiXunViewController::columnsArrived);
+}
+
+void YVZiXunViewController::readForSession() {
+    loadZhenggao();
+    if (columns.empty()) return confirmNewsType();
+    YVNewsColumn* shown = column(currentTag);
+    if (shown && !shown->isArticleColumn()) requestImportant(currentTag);
 }
 
 void YVZiXunViewController::columnsArrived(const ServerAnswer& answer) {

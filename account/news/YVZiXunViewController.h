@@ -13,6 +13,10 @@
 // list) in a map, whatever its type id. A `pageSelectedId` that names no column selects the first.
 // A column's comment count asked before a comment written from its bar was
 // accepted, or before a count already shown, is dropped when it lands.
+// The shown column's first page is read on every appearance; after another
+// login the rest is read again too (the columns when none came, the call
+// for contributions, the shown list column's banner), as a reading of the
+// session before may have been dropped.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +30,7 @@
 #include "account/news/YVZiXunWebHeaderView.h"
 #include "core/NewsColumnsPage.h"
 #include "core/ReadingOrder.h"
+#include "core/SessionReader.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/OutletTable.h"
@@ -112,6 +117,8 @@ public:
 private:
     void loadZhenggao();
     void confirmNewsType();
+    // Another login: what the appearance does not read again.
+    void readForSession();
     void columnsArrived(const ServerAnswer& answer);
     void selectFirst();
     void requestImportant(long tag);
@@ -130,4 +137,5 @@ private:
 
     // The readings of the article columns' comment counts, by column tag.
     ReadingOrder counts_;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -1,8 +1,8 @@
 // The user centre: its header from the local record (badge, placeholder
 // avatar) or from the server's record of another user, a refused record
 // shown as the server's text, a record of a session that ended before it
-// landed, the logout row, and the view model's two requests against the
-// sample server. Where the other rows lead is tested with the whole
+// landed, the reading for the next login as the tab shell's third tab, the
+// logout row, and the view model's two requests against the sample server. Where the other rows lead is tested with the whole
 // application (tests/app), as they open screens of other folders.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@
 #include "account/QXUserCenter_ViewModel.h"
 #include "core/YVAppInfo.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
+#include "shell/QXMain_Controller.h"
 #include "tests/account/LoginFlowTest.h"
 #include "tests/account/NotificationRecorder.h"
 #include "tests/support/HeldReplies.h"
@@ -45,6 +48,26 @@ protected:
     }
 
     bool recordArrived() { return requestCount("userInfo/info") > 0; }
+
+    // A tab shell of its own as the first screen, its third tab (the user centre) shown.
+    std::shared_ptr<QXUserCenter_RootViewController> showCentreTab() {
+        auto shell = std::dynamic_pointer_cast<QXMain_Controller>(
+            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier("QXMain_Controller"));
+        EXPECT_TRUE(shell);
+        if (!shell) return nullptr;
+        navigation()->setViewControllers({shell}, false);
+        driver.step(1);
+        auto bar = shell->tabBar.lock();
+        EXPECT_TRUE(bar && bar->items().size() == 3);
+        if (!bar || bar->items().size() != 3) return nullptr;
+        bar->setSelectedItem(bar->items()[2]);
+        shell->tabBar_didSelectItem(bar, bar->items()[2]);
+        driver.step(1);
+        for (const auto& child : shell->childViewControllers()) {
+            if (auto centre = std::dynamic_pointer_cast<QXUserCenter_RootViewController>(child)) return centre;
+        }
+        return nullptr;
+    }
 
     static std::string textOf(const std::weak_ptr<ui::Label>& label) { return label.lock()->text(); }
 };
@@ -153,6 +176,64 @@ TEST_F(QXUserCenterTest, TheFirstOpeningsRecordLandingAfterAnotherLoginShowsNone
     EXPECT_FALSE(screen->model) << "the first account's record was taken";
     for (const auto& count : {screen->fansCountLabel, screen->agreeCountLabel, screen->attentionUserCountLabel}) {
         EXPECT_EQ(textOf(count), "");
+    }
+}
+
+// 退出登录 leaves the user centre, the tab shell's third tab, under the login
+// screen, and the next login shows it again: it reads the record of the user
+// logged in now and shows that user, whether the last user's record came
+// before 退出登录 or was dropped (while nobody was logged in, or after the
+// next login). A dropped record leaves the header as it was.
+TEST_F(QXUserCenterTest, AfterTheNextLoginTheCentreReadsAgainAndShowsNothingOfTheLastUser) {
+    enum class Lands { BeforeLogout, WhileLoggedOut, AfterTheNextLogin };
+    const struct Row {
+        const char* name;
+        Lands lands;
+    } rows[] = {
+        {"the first user's record taken before 退出登录", Lands::BeforeLogout},
+        {"dropped while nobody is logged in", Lands::WhileLoggedOut},
+        {"dropped after the next login", Lands::AfterTheNextLogin},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        logIn();
+        if (row.lands != Lands::BeforeLogout) {
+            qd::test::holdNextReplies(server(), "userInfo/info", {SampleReply::slow(0)});
+        }
+        const std::size_t asked = requestCount("userInfo/info");
+        auto centre = showCentreTab();
+        ASSERT_TRUE(centre);
+        if (row.lands == Lands::BeforeLogout) {
+            ASSERT_TRUE(runUntil([&] { return centre->model != nullptr; }));
+        } else {
+            ASSERT_TRUE(serverReaches([&] { return requestCount("userInfo/info") == asked + 1; }));
+        }
+        ASSERT_EQ(textOf(centre->nicknameLabel), "小考");
+        ASSERT_FALSE(centre->systemCountView.lock()->isHidden());
+
+        logOut();
+        ASSERT_EQ(top()->className(), "YVLoginViewController");
+        auto droppedNow = [&] {
+            EXPECT_EQ(qd::test::releaseHeld(server(), "userInfo/info"), 1);
+            ASSERT_TRUE(waitFor(networkIdle));
+            drainMainQueue();
+            EXPECT_EQ(textOf(centre->nicknameLabel), "小考") << "a dropped record changed the header";
+        };
+        if (row.lands == Lands::WhileLoggedOut) droppedNow();
+        logIn("newcomer");
+        if (row.lands == Lands::AfterTheNextLogin) droppedNow();
+        EXPECT_EQ(requestCount("userInfo/info"), asked + 1) << "read while under the login screen";
+
+        // The login screen gives way, as after a login on it.
+        navigation()->popToRootViewControllerAnimated(false);
+        ASSERT_TRUE(runUntil([&] { return centre->model && centre->model->userId == fnd::Value("10002"); }));
+        EXPECT_EQ(lastRequest("userInfo/info")["data"]["userId"], fnd::Value("10002"));
+        EXPECT_EQ(textOf(centre->nicknameLabel), "新同学");
+        EXPECT_TRUE(centre->systemCountView.lock()->isHidden()) << "the first user's unread messages";
+        for (const auto& count : {centre->fansCountLabel, centre->agreeCountLabel, centre->attentionUserCountLabel}) {
+            EXPECT_EQ(textOf(count), "");
+        }
+        logOut();
     }
 }
 

@@ -2,8 +2,8 @@
 // the sample server's regions, logged in as the newcomer who has chosen
 // none: presses on the candidate's regions, the guarded 国考, badges,
 // a refused load, a double tap while a change is with the server, failed
-// changes that put the button back at rest, and readings of the lists that
-// land late.
+// changes that put the button back at rest, readings of the lists that
+// land late, and a login asked for over the chooser.
 #include "account/YVKaoQuViewController.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +299,52 @@ TEST_F(YVKaoQuViewControllerTest, ARemovalStandsAgainstAReadingSentBeforeIt) {
     ASSERT_EQ(qd::test::releaseHeld(server(), "province/loadProv"), 1);
     ASSERT_TRUE(settled());
     EXPECT_TRUE(names(screen->view1).empty());
+}
+
+// "你还未登录" over the chooser while its lists are being read, under their
+// status over a clear mask: the login screen that "重新登录" pushes takes
+// taps and typing at once, and after the login the chooser reads the lists
+// of the account logged in now; the reading of the session before ends
+// without a word.
+TEST_F(YVKaoQuViewControllerTest, TheLoginAskedForOverTheChooserTakesTapsAtOnceAndTheChooserReadsAgain) {
+    ASSERT_TRUE(waitFor(networkIdle, 30));
+    qd::test::holdNextReplies(server(), "province/loadProv", {SampleReply::slow(0)});
+    const std::size_t reads = requestCount("province/loadProv");
+    auto screen = std::dynamic_pointer_cast<YVKaoQuViewController>(
+        ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier("YVKaoQuViewController"));
+    ASSERT_TRUE(screen);
+    navigation()->pushViewController(screen, false);
+    driver.step(1);
+    ASSERT_TRUE(serverReaches([&] { return requestCount("province/loadProv") == reads + 1; }));
+    ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
+
+    // Another request of the screen's session is refused: not logged in.
+    server().setNextReply("user/info",
+                          SampleReply::withBody(fnd::Dictionary{{"respCode", "1"}, {"respDesc", "请先登录"}}));
+    ServerRequest{"user/info", fnd::Dictionary{}, ServerRequest::Road::OldStyle}.send();
+    ASSERT_TRUE(runUntil([&] { return driver.hasAlert(); }));
+    ASSERT_TRUE(driver.tapAlertButton("重新登录"));
+    driver.step(1);
+    auto login = std::dynamic_pointer_cast<YVLoginViewController>(top());
+    ASSERT_TRUE(login);
+    auto name = login->nameTF.lock();
+    ASSERT_TRUE(name);
+    name->setText("");
+    ASSERT_TRUE(driver.tap(name)) << "something over the login screen took the tap";
+    EXPECT_TRUE(name->isFirstResponder());
+    ASSERT_TRUE(driver.typeText("13800138000"));
+    EXPECT_EQ(name->text(), "13800138000");
+    typeInto(login->passwordTF, "123456");
+    ASSERT_TRUE(driver.tapIdentifier("loginButton"));
+    ASSERT_TRUE(runUntil([&] { return top() == screen; }));
+
+    ASSERT_TRUE(serverReaches([&] { return requestCount("province/loadProv") == reads + 2; }));
+    EXPECT_EQ(qd::test::releaseHeld(server(), "province/loadProv"), 1);
+    ASSERT_TRUE(settled());
+    driver.step(1);
+    EXPECT_EQ(names(screen->view1), std::vector<std::string>{"北京"}) << "the demo account's region";
+    EXPECT_FALSE(ui::StatusHUD::isVisible()) << hud();
+    EXPECT_FALSE(driver.hasAlert());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The profile editor against the sample server: the rows from the server's
 // record, what is stored of it, and the avatar and background pictures from
-// the photo library to the server and back.
+// the photo library to the server and back, also two avatars whose uploads
+// overlap.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,11 +10,13 @@
 #include "account/YVUserProfileTexts.h"
 #include "core/WQClient.h"
 #include "core/YVAppInfo.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Sandbox.h"
 #include "platform/security/Base64.h"
 #include "platform/ui/ImagePickerController.h"
 #include "tests/account/ProfileTestSupport.h"
+#include "tests/support/HeldReplies.h"
 
 namespace {
 
@@ -21,13 +24,13 @@ using qd::test::SampleReply;
 
 class YVUserCenterViewControllerTest : public qd::test::ProfileTest {
 protected:
-    // Taps a picture button, then "相册", then the first sample picture and "选取".
-    void pickFirstPicture(const std::string& button) {
+    // Taps a picture button, then "相册", then a sample picture (the first unless named) and "选取".
+    void pickFirstPicture(const std::string& button, int photo = 0) {
         ASSERT_TRUE(driver.tapIdentifier(button));
         driver.step(1);
         ASSERT_TRUE(driver.tapText("相册"));
         driver.step(1);
-        ASSERT_TRUE(driver.tapIdentifier("ImagePicker.photo.0"));
+        ASSERT_TRUE(driver.tapIdentifier(fnd::format("ImagePicker.photo.%d", photo)));
         driver.step(1);
         ASSERT_TRUE(driver.tapText("选取"));
         driver.step(0.5);
@@ -248,6 +251,84 @@ TEST_F(YVUserCenterViewControllerTest, ARefusedUploadShowsTheServersTextAndChang
     driver.step(1.0);
     ASSERT_TRUE(runUntil([&] { return showsError("图片太大"); }));
     EXPECT_EQ(YVAppInfo::appInfo()->userInfo()["iconName"], fnd::Value(""));
+}
+
+// A second avatar picked while the first one's upload is out: the first is
+// answered before the second goes, or after the second was answered. Each
+// upload carries its own picture, and the second avatar stays, on screen and
+// in the stored record.
+TEST_F(YVUserCenterViewControllerTest, TheSecondAvatarStandsWhicheverUploadIsAnsweredFirst) {
+    enum class First { AnsweredBeforeTheSecondGoes, AnsweredAfterTheSecond };
+    for (First first : {First::AnsweredBeforeTheSecondGoes, First::AnsweredAfterTheSecond}) {
+        SCOPED_TRACE(first == First::AnsweredBeforeTheSecondGoes ? "the first answered before the second goes"
+                                                                 : "the first answered after the second");
+        auto screen = openProfile();
+        ASSERT_TRUE(screen);
+        // What showed before is not this case's.
+        dismissStatus();
+        const std::size_t sent = requestCount("user/uploadUserIcon");
+        qd::test::holdNextReplies(server(), "user/uploadUserIcon", {SampleReply::slow(0)});
+        pickFirstPicture("profileAvatar", 0);
+        driver.step(1.0);
+        ASSERT_TRUE(serverReaches([&] { return requestCount("user/uploadUserIcon") == sent + 1; }));
+        // Its upload goes a second later.
+        pickFirstPicture("profileAvatar", 1);
+        ASSERT_EQ(requestCount("user/uploadUserIcon"), sent + 1);
+
+        std::string firstShown;
+        std::string secondShown;
+        if (first == First::AnsweredBeforeTheSecondGoes) {
+            ASSERT_EQ(qd::test::releaseHeld(server(), "user/uploadUserIcon"), 1);
+            ASSERT_TRUE(waitFor(networkIdle));
+            drainMainQueue();
+            firstShown = screen->userImgView->imageURL();
+            driver.step(1.0);
+            ASSERT_TRUE(serverReaches([&] { return requestCount("user/uploadUserIcon") == sent + 2; }));
+        } else {
+            driver.step(1.0);
+            ASSERT_TRUE(serverReaches([&] { return requestCount("user/uploadUserIcon") == sent + 2; }));
+            // The second answered and the profile read after it; the first still out.
+            ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; }));
+            drainMainQueue();
+            secondShown = screen->userImgView->imageURL();
+            ASSERT_EQ(qd::test::releaseHeld(server(), "user/uploadUserIcon"), 1);
+        }
+        ASSERT_TRUE(waitFor(networkIdle));
+        drainMainQueue();
+
+        const fnd::Array uploads = server().requests("user/uploadUserIcon").array();
+        ASSERT_EQ(uploads.size(), sent + 2);
+        EXPECT_TRUE(pictureOf(uploads[sent]));
+        EXPECT_TRUE(pictureOf(uploads[sent + 1])) << "the second upload went without its picture";
+        EXPECT_NE(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Error) << status();
+        const std::string shown = screen->userImgView->imageURL();
+        EXPECT_NE(shown.find("user/picture"), std::string::npos);
+        EXPECT_EQ(shown, YVAppInfo::appInfo()->userInfo()["iconName"].stringValue());
+        if (first == First::AnsweredBeforeTheSecondGoes) EXPECT_NE(shown, firstShown);
+        else EXPECT_EQ(shown, secondShown) << "the first upload's late answer put its avatar back";
+        EXPECT_FALSE(std::filesystem::exists(fnd::sandbox::documents() / "123.jpg"));
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
+
+// The background's button tapped in the second before a picked avatar goes
+// (and its sheet closed): the picture still goes as the avatar.
+TEST_F(YVUserCenterViewControllerTest, AnAvatarGoesAsTheAvatarWhateverIsTappedBeforeItGoes) {
+    auto screen = openProfile();
+    ASSERT_TRUE(screen);
+    pickFirstPicture("profileAvatar");
+    ASSERT_TRUE(driver.tapIdentifier("profileBackground"));
+    driver.step(0.1);
+    ASSERT_TRUE(driver.tapText("取消"));
+    EXPECT_EQ(requestCount("user/uploadUserIcon"), 0u);
+    driver.step(1.0);
+    ASSERT_TRUE(runUntil([&] { return requestCount("user/uploadUserIcon") == 1; }));
+    EXPECT_EQ(lastUpload()["fields"]["type"], fnd::Value("1"));
+    ASSERT_TRUE(waitFor(networkIdle));
+    drainMainQueue();
+    EXPECT_NE(YVAppInfo::appInfo()->userInfo()["iconName"].stringValue(), "");
+    EXPECT_EQ(YVAppInfo::appInfo()->userInfo()["background"].stringValue(), "");
 }
 
 TEST_F(YVUserCenterViewControllerTest, TheCameraIsRefusedWithAnAlert) {
