@@ -1,6 +1,7 @@
 #include "core/ServerRequest.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/NoticeMute.h"
+#include "platform/ui/StatusHUD.h"
 
 namespace {
 
@@ -47,9 +49,11 @@ ServerAnswer sessionEndedAnswer(net::ErrorPtr error = nullptr) {
 // caller's wait with the notices muted: the failure path it takes hides
 // its covers and frees its controls, and says nothing to whoever is
 // logged in now.
-void hand(const ServerRequest::Callback& callback, const ServerAnswer& answer) {
+// A status shown after the request went (`statusesBefore`) is a newer
+// wait's, and the ended answer leaves it up.
+void hand(const ServerRequest::Callback& callback, const ServerAnswer& answer, std::uint64_t statusesBefore) {
     if (!sessionEnded(answer)) return callback(answer);
-    ui::NoticeMute mute;
+    ui::NoticeMute mute(statusesBefore);
     callback(answer);
 }
 
@@ -59,13 +63,15 @@ void hand(const ServerRequest::Callback& callback, const ServerAnswer& answer) {
 class OnceAnswered {
 public:
     explicit OnceAnswered(ServerRequest::Callback callback)
-        : callback_(std::move(callback)), sentUnder_(ServerSession::now()) {}
+        : callback_(std::move(callback)),
+          sentUnder_(ServerSession::now()),
+          statusesBefore_(ui::StatusHUD::statusesShown()) {}
     ~OnceAnswered() {
         if (!callback_) return;
         const bool ended = ServerSession::hasEnded(sentUnder_);
         if (!ended) fnd::logWarning("a request was let go without an answer");
-        fnd::dispatchAsyncMain([callback = std::move(callback_), ended] {
-            if (ended) return hand(callback, sessionEndedAnswer());
+        fnd::dispatchAsyncMain([callback = std::move(callback_), ended, statuses = statusesBefore_] {
+            if (ended) return hand(callback, sessionEndedAnswer(), statuses);
             callback(fnd::failure(
                 ServerError{ServerError::Kind::Failed,
                             {},
@@ -82,6 +88,7 @@ public:
 private:
     ServerRequest::Callback callback_;
     ServerSession::Mark sentUnder_;
+    std::uint64_t statusesBefore_;
 };
 
 bool shaped(const fnd::Value& data, ServerRequest::Data expects) {
@@ -138,9 +145,10 @@ ServerRequest::Callback ServerRequest::answeredEvenIfLost(Callback callback) {
 
 net::DataTaskPtr ServerRequest::send(Callback callback) const {
     auto flight = std::make_shared<Flight>();
-    auto deliver = [flight, callback = std::move(callback), path = path](const ServerAnswer& answer) {
+    auto deliver = [flight, callback = std::move(callback), path = path,
+                    statuses = ui::StatusHUD::statusesShown()](const ServerAnswer& answer) {
         if (!answer) fnd::log("%@: %@", path, answer.error().summary());
-        if (callback) hand(callback, answer);
+        if (callback) hand(callback, answer, statuses);
         flight->land();
     };
     // A path that takes any zero code is read as the old-style road reads its codes.

@@ -7,25 +7,36 @@
 //
 // It is for code that must end waits without speaking: an answer to a
 // request whose login session has ended runs its caller's failure path
-// under one, as that failure belongs to nobody on screen now.
+// under one, as that failure belongs to nobody on screen now. Such a
+// mute names when the request went (`StatusHUD::statusesShown()` then):
+// a status shown since is another wait's, a newer reading's, and stays up.
 //
 //   {
-//       ui::NoticeMute mute;
+//       ui::NoticeMute mute(statusesWhenSent);
 //       callback(answer);   // hides its "加载中...", says no "请求异常！"
 //   }
 #pragma once
+
+#include <cstdint>
+#include <limits>
 
 namespace ui {
 
 class NoticeMute {
 public:
-    NoticeMute();
+    static constexpr std::uint64_t kAnyStatus = std::numeric_limits<std::uint64_t>::max();
+
+    // `statusesBefore`: a status whose number (StatusHUD) is above it was
+    // shown after the muted work began, and is not for it to take down.
+    explicit NoticeMute(std::uint64_t statusesBefore = kAnyStatus);
     ~NoticeMute();
     NoticeMute(const NoticeMute&) = delete;
     NoticeMute& operator=(const NoticeMute&) = delete;
 
     // Whether a mute lives now.
     static bool isOn();
+    // Whether the status of that number may be taken down by the innermost mute's work.
+    static bool mayEndStatus(std::uint64_t number);
 };
 
 }  // namespace ui

@@ -21,7 +21,11 @@ struct Display {
     // A status belongs to the screen it was shown over: it steps aside while
     // another screen lies over that one, and ends when it leaves.
     std::shared_ptr<ScreenCover> owner;
+    // Which status it is, counted from the first (0: none).
+    std::uint64_t number = 0;
 };
+
+std::uint64_t statusesShownSoFar = 0;
 
 Display& display() {
     // Never destroyed: a waiter let go while the process ends (an order
@@ -44,12 +48,16 @@ void show(StatusHUD::Kind kind, const std::string& status, StatusHUD::MaskType m
           std::shared_ptr<ViewController> owner = nullptr) {
     if (NoticeMute::isOn()) {
         // Muted: a word that would have taken a status's place still ends it, and says nothing.
-        if (kind != StatusHUD::Kind::Status && display().kind == StatusHUD::Kind::Status) StatusHUD::dismiss();
+        const auto& shown = display();
+        if (kind != StatusHUD::Kind::Status && shown.kind == StatusHUD::Kind::Status &&
+            NoticeMute::mayEndStatus(shown.number))
+            StatusHUD::dismiss();
         return;
     }
     clear();
     auto& d = display();
     d.kind = kind;
+    if (kind == StatusHUD::Kind::Status) d.number = ++statusesShownSoFar;
     d.status = status;
     if (auto window = Application::sharedApplication()->keyWindow()) {
         d.hud = ProgressHUD::showHUDAddedTo(window, false);
@@ -86,6 +94,7 @@ void StatusHUD::dismiss() {
 }
 
 StatusHUD::Kind StatusHUD::currentKind() { return display().kind; }
+std::uint64_t StatusHUD::statusesShown() { return statusesShownSoFar; }
 std::string StatusHUD::currentStatus() { return display().status; }
 
 }  // namespace ui

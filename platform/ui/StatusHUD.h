@@ -12,13 +12,14 @@
 // touches from the window.
 //
 // Under a ui::NoticeMute nothing new shows: an error or success display
-// only takes a status down.
+// only takes a status down, one shown before the mute's work began.
 //
 // When the box goes empty (dismissed, an error or success display over, a
 // status whose screen left) kStatusHUDDidDisappearNotification is posted on
 // the default centre; not when another display takes the place of one.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,8 @@ public:
     static Kind currentKind();
     static std::string currentStatus();
     static bool isVisible() { return currentKind() != Kind::None; }
+    // How many statuses have been shown so far: the number of the newest.
+    static std::uint64_t statusesShown();
 
     // Seconds an error or success display stays.
     static constexpr double kDisplayDuration = 1.5;

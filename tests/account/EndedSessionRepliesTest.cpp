@@ -82,8 +82,11 @@ TEST_F(EndedSessionRepliesTest, RepliesToAnEndedSessionEndTheirWaitsAndCarryNoth
     // An accepted reply (个人中心's record), a session refusal ("请先登录" as the
     // server answers it, to 我的考区's regions) and a server that is down.
     const std::vector<std::string> paths{"userInfo/info", "province/loadProv", "favorite/listFavo"};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
+    // With a newer wait: the next session's screen puts its own status up
+    // before the dropped replies land, and they leave it up.
+    for (const auto& [row, newerWait] :
+         {std::pair{rows[0], false}, std::pair{rows[1], false}, std::pair{rows[2], false}, std::pair{rows[2], true}}) {
+        SCOPED_TRACE(std::string(row.name) + (newerWait ? ", a newer wait's status up" : ""));
         logIn();
         ASSERT_EQ(userId(), kDemoUserId);
         std::vector<std::size_t> arrived;
@@ -114,6 +117,7 @@ TEST_F(EndedSessionRepliesTest, RepliesToAnEndedSessionEndTheirWaitsAndCarryNoth
         }));
 
         end(row.end);
+        if (newerWait) ui::StatusHUD::showWithStatus("正在加载...", ui::StatusHUD::MaskType::Clear);
         EXPECT_EQ(releaseHeld(server(), paths[0]), 2);
         for (std::size_t i = 1; i < paths.size(); ++i) EXPECT_EQ(releaseHeld(server(), paths[i]), 1) << paths[i];
         ASSERT_TRUE(waitFor(networkIdle));
@@ -132,7 +136,11 @@ TEST_F(EndedSessionRepliesTest, RepliesToAnEndedSessionEndTheirWaitsAndCarryNoth
             EXPECT_TRUE(replyOf(answer).isNil());
             EXPECT_EQ(answer.error().textOr("请求异常！"), "");
         }
-        // The waits ended without a word: the status is down, no error shows, no alert.
+        // The waits ended without a word: their status is down, no error shows, no alert.
+        if (newerWait) {
+            EXPECT_EQ(ui::StatusHUD::currentStatus(), "正在加载...") << "a newer wait's status was taken down";
+            ui::StatusHUD::dismiss();
+        }
         EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None) << ui::StatusHUD::currentStatus();
         EXPECT_FALSE(driver.hasAlert());
         EXPECT_TRUE(defaults().objectForKey(cacheKey).isNil());

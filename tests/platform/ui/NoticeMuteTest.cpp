@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/ui/ActionSheet.h"
@@ -131,6 +132,19 @@ TEST_F(NoticeMuteTest, AWordThatWouldReplaceAStatusStillEndsIt) {
         EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None) << "the wait's status stayed up";
         EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(window).empty());
     }
+    // A status shown after the muted work began (a newer reading's) is not its to end.
+    const std::uint64_t workBegan = ui::StatusHUD::statusesShown();
+    ui::StatusHUD::showWithStatus("加载中...", ui::StatusHUD::MaskType::Clear);
+    {
+        ui::NoticeMute mute(workBegan);
+        ui::StatusHUD::showErrorWithStatus("请求异常！");
+    }
+    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status) << "a newer wait's status was taken down";
+    {
+        ui::NoticeMute mute(ui::StatusHUD::statusesShown());
+        ui::StatusHUD::showErrorWithStatus("请求异常！");
+    }
+    EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None);
     // A text shown already is left to its own clock: the mute only holds back what is new.
     ui::StatusHUD::showErrorWithStatus("上一条");
     {
