@@ -2,6 +2,7 @@
 
 #include "core/ServerRequest.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsService.h"
@@ -54,6 +55,8 @@ void YVCollectViewController::viewDidLoad() {
     // Nothing writes "ChooseCollectFile": the list is fetched on every open.
     fnd::Value onlyDefault = fnd::UserDefaults::standard().objectForKey("ChooseCollectFile");
     if (onlyDefault.isNil() || onlyDefault.integerValue() == 1) fetchFolders();
+    rereads_ = SessionReader::watch(self<YVCollectViewController>(),
+                                    fnd::bindToOwner<>(this, &YVCollectViewController::fetchFolders));
 }
 
 void YVCollectViewController::viewWillAppear(bool animated) {

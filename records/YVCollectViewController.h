@@ -13,7 +13,9 @@
 // The list is read again after each folder made, the pick kept by the
 // folder's id; a reading sent before a folder made since, or older than
 // the list shown, is dropped (ReadingOrder), so a late one never takes away
-// a folder that is there. Nothing waits on a reading.
+// a folder that is there. Nothing waits on a reading. Kept under a login
+// (重新登录) into another session, the chooser reads the folders again once
+// it shows: those listed were the session before's.
 #pragma once
 
 #include <functional>
@@ -22,6 +24,7 @@
 
 #include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
+#include "core/SessionReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/OutletTable.h"
@@ -110,6 +113,7 @@ private:
 
     YVFolderList folders_;
     ReadingOrder readings_;
+    std::shared_ptr<SessionReader> rereads_;
     bool creating_ = false;
     bool filing_ = false;
 };

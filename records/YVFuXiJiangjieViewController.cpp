@@ -33,6 +33,7 @@ void YVFuXiJiangjieViewController::viewDidLoad() {
     practiseItem->enabled = false;
     navigationItem()->setRightBarButtonItem(practiseItem);
     placeBarAndShare();
+    readsForNewSessions();
     if (auto web = webView.lock()) {
         web->setDelegate(self<YVFuXiJiangjieViewController>());
         // The outer scroll view scrolls the note and the lesson together.

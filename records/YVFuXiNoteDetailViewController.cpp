@@ -26,6 +26,7 @@ void YVFuXiNoteDetailViewController::viewDidLoad() {
     lessonsItem->enabled = false;
     navigationItem()->setRightBarButtonItem(lessonsItem);
     placeBarAndShare();
+    readsForNewSessions();
     if (!detail) {
         loadData();
         return;

@@ -76,14 +76,16 @@ void YVFuXiNotesTab::deleteRow(const ui::IndexPath& indexPath) {
         this, &YVFuXiNotesTab::deleted);
 }
 
-// A note the server would not delete stays; a failed delete is only logged.
+// A note the server would not delete stays; a failed delete is only logged,
+// and so is one whose session has ended (whose muted word would take down
+// the progress of a reading for the session now).
 void YVFuXiNotesTab::deleted(const ServerAnswer& answer) {
     auto screen = host();
     if (screen) screen->endFresh();
     if (answer) {
         changeAnswered();
         if (screen) screen->reloadCurrentTab();
-    } else if (answer.error().failed()) {
+    } else if (!hasReply(answer)) {
         fnd::logWarning("note/operateNote: %@", answer.error().summary());
     } else {
         ui::StatusHUD::showErrorWithStatus(answer.error().respDesc());

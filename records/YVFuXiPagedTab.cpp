@@ -37,7 +37,11 @@ void YVFuXiPagedTab::makeList(Source source) {
         return ServerRequest{source.path, fnd::Value(std::move(parameters)), source.road};
     });
     auto load = [this, send, path = source.path](const PagedList::Ask& ask, PagedList::Reply reply) {
-        ui::StatusHUD::showWithStatus(kLoadingText, ui::StatusHUD::MaskType::Clear);
+        // The review centre's, whatever screen is on top now: it steps aside
+        // while another lies over the centre (a login asked for meanwhile).
+        auto screen = host();
+        ui::StatusHUD::showWithStatus(kLoadingText, ui::StatusHUD::MaskType::Clear,
+                                      screen ? screen->hostViewController() : nullptr);
         const auto ticket = readings_.sending(kWholeList);
         lastAsked_ = ticket;
         send(ask, fnd::bindToOwner<const ServerAnswer&>(
@@ -106,6 +110,9 @@ void YVFuXiPagedTab::pageArrived(const ReadingOrder::Ticket& ticket, const Serve
     // A page overtaken by a later ask belongs to an earlier reading of the
     // list, and the list drops it itself.
     if (ticket.sent != lastAsked_.sent) return reply(answer);
+    // The session it was asked under has ended: the wait ends, and nothing
+    // more (settled).
+    endedSession_ = sessionEnded(answer);
     if (answer && !readings_.take(ticket)) {
         // Asked before a change of the list was answered: it may hold what
         // the change took away. The list is read again, the rows on show
@@ -119,6 +126,12 @@ void YVFuXiPagedTab::pageArrived(const ReadingOrder::Ticket& ticket, const Serve
 void YVFuXiPagedTab::settled() {
     auto screen = host();
     if (screen) screen->endFresh();
+    if (std::exchange(endedSession_, false)) {
+        // No rows changed and nothing is said: an empty tab must not read
+        // as having none ("无笔记数据") when its reading was only dropped.
+        if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
+        return;
+    }
     if (const auto& failure = list_->failure()) ui::StatusHUD::showErrorWithStatus(*failure);
     else ui::StatusHUD::dismiss();
     if (screen) screen->tabDidChange(*this);

@@ -23,7 +23,10 @@
 // Every answer ends the host's pull-down refresh; an accepted page dismisses
 // the progress, a refused one shows the server's "respDesc", a failed one
 // "加载异常"; then the host hears tabDidChange for the tab (empty view and
-// table follow the rows).
+// table follow the rows). A page dropped because the login session it was
+// asked under ended only takes the progress down: the rows, the empty view
+// and the table stay as they were. The progress is the host screen's: it
+// steps aside while another screen lies over the review centre.
 #pragma once
 
 #include <functional>
@@ -94,4 +97,6 @@ private:
     ReadingOrder readings_;
     // The page asked last: the one the list awaits.
     ReadingOrder::Ticket lastAsked_;
+    // The page awaited was dropped for its session's end: settling ends the wait only.
+    bool endedSession_ = false;
 };

@@ -1,5 +1,6 @@
 #include "records/YVFuXiViewController.h"
 
+#include "platform/foundation/OwnerBound.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Button.h"
@@ -58,6 +59,8 @@ void YVFuXiViewController::viewDidLoad() {
     const long opened = typeId.isNil() ? 1 : typeId.integerValue();
     currentType = isTabTag(opened) ? opened : 1;
     reloadCurrentTab();
+    rereads_ = SessionReader::watch(self<YVFuXiViewController>(),
+                                    fnd::bindToOwner<>(this, &YVFuXiViewController::readForNewSession));
 }
 
 void YVFuXiViewController::viewWillAppear(bool animated) {
@@ -110,6 +113,7 @@ void YVFuXiViewController::typebtnClick(const std::shared_ptr<ui::View>& sender)
     services::AnalyticsService::shared().beginLogPageView(tab->pageName());
     // The rows shown stay until the first page replaces them; the empty view waits for it too.
     if (kongView) kongView->setHidden(true);
+    readUnder_ = ServerSession::now();
     tab->reload();
     if (auto list = table.lock()) {
         list->setSeparatorStyle(tab->separatorStyle());
@@ -133,6 +137,13 @@ void YVFuXiViewController::markTab(long tag) {
 }
 
 void YVFuXiViewController::myTableViewLoadDataAgain() { reloadCurrentTab(); }
+
+// Its reading of the session before may have been dropped, and what it shows
+// is that session's: read for this one, once.
+void YVFuXiViewController::readForNewSession() {
+    if (readUnder_ == ServerSession::now()) return;
+    reloadCurrentTab();
+}
 
 // ---- host -----------------------------------------------------------------------
 

@@ -9,12 +9,16 @@
 // empty view, the network guard on taps and deletions, the top inset that
 // follows the scroll, the analytics page views, the reload on coming back
 // on screen for the tabs that ask for it (the first appearance shows what
-// the load just read), and the back swipe switched off.
+// the load just read), and the back swipe switched off. Kept under a login
+// (重新登录), the screen reads its tab again once it shows for the new
+// session, unless coming back has read it for that session already.
 #pragma once
 
 #include <array>
 #include <memory>
 
+#include "core/ServerSession.h"
+#include "core/SessionReader.h"
 #include "core/YVReviewCentrePage.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/ImageView.h"
@@ -110,8 +114,13 @@ private:
     void showEmptyView(const YVFuXiTab& tab);
     // Whether the network is reachable; if not, says so.
     static bool guardNetwork();
+    // The tab on show, read again for a login session it was not read under.
+    void readForNewSession();
 
     std::array<std::shared_ptr<YVFuXiTab>, kTabCount> tabs_;
     // Whether the screen has been on screen before: only a later appearance reloads.
     bool appeared_ = false;
+    std::shared_ptr<SessionReader> rereads_;
+    // The session the tab on show was last asked for under.
+    ServerSession::Mark readUnder_;
 };

@@ -30,8 +30,12 @@ YVCategoryTreeTable::Look wrongBookLook() {
 }  // namespace
 
 void YVFuXiWrongBookTab::reload() {
-    ui::StatusHUD::showWithStatus(kLoadingText, ui::StatusHUD::MaskType::Clear);
+    // The review centre's, whatever screen is on top now (YVFuXiPagedTab).
+    auto screen = host();
+    ui::StatusHUD::showWithStatus(kLoadingText, ui::StatusHUD::MaskType::Clear,
+                                  screen ? screen->hostViewController() : nullptr);
     auto ticket = readings_.sending(kWholeBook);
+    lastAsked_ = ticket;
     ServerRequest{"category/listByWrong", fnd::Dictionary{}, ServerRequest::Road::OldStyle, ServerRequest::Data::Array}
         .send(this, [this, ticket](const ServerAnswer& answer) { treeArrived(ticket, answer); });
 }
@@ -41,6 +45,15 @@ void YVFuXiWrongBookTab::treeArrived(const ReadingOrder::Ticket& ticket, const S
     // put back counts the candidate has since changed elsewhere.
     if (answer && !readings_.take(ticket)) return;
     auto screen = host();
+    if (sessionEnded(answer)) {
+        // Its session has ended: the wait ends, unless a newer reading waits
+        // now, and the book shown (or the lack of one, which is no empty
+        // book) stays.
+        if (ticket.sent != lastAsked_.sent) return;
+        if (screen) screen->endFresh();
+        if (ui::StatusHUD::currentKind() == ui::StatusHUD::Kind::Status) ui::StatusHUD::dismiss();
+        return;
+    }
     if (screen) screen->endFresh();
     if (!hasReply(answer)) {
         ui::StatusHUD::showErrorWithStatus(kFailedText);

@@ -7,7 +7,10 @@
 // after a newer one was taken is dropped (ReadingOrder).
 //
 // A refusal shows the server's "respDesc" and keeps the tree; no reply shows
-// "加载异常", the empty view following the tree as it stands.
+// "加载异常", the empty view following the tree as it stands. A reading
+// dropped because the login session it was sent under ended only ends the
+// wait (the progress, the pull), and only when it was the reading sent last;
+// the tree and the empty view stay. The progress is the review centre's.
 #pragma once
 
 #include <memory>
@@ -57,4 +60,6 @@ private:
     void redraw();
 
     ReadingOrder readings_;
+    // The reading sent last: the one whose wait an ended session's answer ends.
+    ReadingOrder::Ticket lastAsked_;
 };

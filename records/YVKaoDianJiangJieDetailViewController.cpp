@@ -5,6 +5,7 @@
 #include "core/ScreenFactory.h"
 #include "core/ServerRequest.h"
 #include "core/TextFields.h"
+#include "platform/foundation/OwnerBound.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Label.h"
@@ -42,6 +43,8 @@ void YVKaoDianJiangJieDetailViewController::viewDidLoad() {
     buildBar();
     buildPractiseControl();
     loadData();
+    rereads_ = SessionReader::watch(self<YVKaoDianJiangJieDetailViewController>(),
+                                    fnd::bindToOwner<>(this, &YVKaoDianJiangJieDetailViewController::loadData));
 }
 
 void YVKaoDianJiangJieDetailViewController::buildPager() {

@@ -23,7 +23,9 @@
 // goes once its answer has come, while the lesson is read again. Where an
 // answer did not say (a refusal, no reply),
 // the lesson's favourite or note may be stale: the next tap reads the lesson
-// first (by its id, request type "3") and acts on what it says.
+// first (by its id, request type "3") and acts on what it says. Kept under a
+// login (重新登录) into another session, the pager reads its list again
+// once it shows: the notes and favourites it shows were the session before's.
 #pragma once
 
 #include <functional>
@@ -33,6 +35,7 @@
 
 #include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
+#include "core/SessionReader.h"
 #include "core/YVOneLessonLoader.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Control.h"
@@ -137,4 +140,5 @@ private:
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
     // Readings of a lesson sent before a newer change of it was answered are dropped.
     ReadingOrder readings_;
+    std::shared_ptr<SessionReader> rereads_;
 };

@@ -129,18 +129,32 @@ void YVNotesViewController::submit(const fnd::ObjectPtr&) {
     // The editor stays alive until the reply: a late one still refreshes the opener.
     auto me = self<YVNotesViewController>();
     ServerRequest{Rules::path(save), fnd::Value(Rules::parameters(save, text->text())), ServerRequest::Road::OldStyle}
-        .send(ServerRequest::answeredEvenIfLost(
-            [me, sent = text->text()](const ServerAnswer& answer) { me->answered(answer, sent); }));
+        .send(
+            ServerRequest::answeredEvenIfLost([me, sent = text->text(), ticket = saves().sending(savedItem())](
+                                                  const ServerAnswer& answer) { me->answered(answer, sent, ticket); }));
 }
 
-void YVNotesViewController::answered(const ServerAnswer& answer, const std::string& sentText) {
+ReadingOrder& YVNotesViewController::saves() {
+    static ReadingOrder order;
+    return order;
+}
+
+std::string YVNotesViewController::savedItem() const {
+    return std::string(Rules::isLesson(type) ? "lesson " : "question ") + questionId;
+}
+
+void YVNotesViewController::answered(const ServerAnswer& answer, const std::string& sentText,
+                                     const ReadingOrder::Ticket& save) {
     saving_ = false;
     // What the save left goes to the opener however it ended: an accepted
     // note shows as sent, a refused one (its record perhaps stale: a note
     // deleted elsewhere) is read again, and one without a reply is read
     // before the next edit. An error report changes nothing on the item.
+    // An accepted save answered after a newer save of the note was taken is
+    // older than what the server holds: the opener keeps the newer note.
     if (!isCorr) {
-        if (auto change = YVStudyRecordChange::ofNote(answer, sentText, noteID)) {
+        auto change = YVStudyRecordChange::ofNote(answer, sentText, noteID);
+        if (change && (!change->accepted() || saves().take(save))) {
             Opener::refreshFirst(*this, Opener::kNoteOrder, questionId, *change);
         }
     }

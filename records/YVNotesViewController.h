@@ -11,13 +11,17 @@
 // back; a refusal shows the server's text and a save without a reply
 // "请求异常", both keeping the text for another try. The request keeps the
 // editor until its reply, so a reply after the user left still refreshes the
-// opener.
+// opener. An editor left with its save out can be opened again on the same
+// note and save anew: an accepted answer that lands after a newer save of
+// that note was answered does not reach the opener (`saves`), which keeps
+// the newer note.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Label.h"
@@ -80,7 +84,12 @@ private:
     void keyboardWillShow(const fnd::Notification& notification);
     void keyboardWillHide(const fnd::Notification& notification);
     void showCounter();
-    void answered(const ServerAnswer& answer, const std::string& sentText);
+    void answered(const ServerAnswer& answer, const std::string& sentText, const ReadingOrder::Ticket& save);
+    // The order of the notes' saves' answers, by the item the note is on: one
+    // for the process, as an answer may land after its editor was left.
+    static ReadingOrder& saves();
+    // The name of the item the note is on among the saves.
+    std::string savedItem() const;
     void accepted();
 
     bool saving_ = false;

@@ -15,6 +15,10 @@
 // dropped when it lands (`readingSent`, `takesReading`). Where the answer
 // did not say, the item's favourite or note may be stale: the next tap
 // reads the item first and acts on what it says.
+//
+// Kept under a login (重新登录) into another session, the screen reads its
+// item again once it shows (`readsForNewSessions`): the note and the
+// favourite it shows were the session before's.
 #pragma once
 
 #include <memory>
@@ -23,6 +27,7 @@
 
 #include "core/ReadingOrder.h"
 #include "core/ServerAnswer.h"
+#include "core/SessionReader.h"
 #include "core/YVPageDataLoader.h"
 #include "platform/foundation/OwnerBound.h"
 #include "platform/ui/StatusHUD.h"
@@ -69,6 +74,11 @@ protected:
         bottomView = YVRecordBar::make(this->template self<YVRecordItemScreen>());
         if (bottomView) bottomView->placeAlongBottom(view());
         share = std::make_shared<YVRecordShare>(this->template weakSelf<ui::ViewController>());
+    }
+    // Reads the item again (`loadData`) for each new login session; from viewDidLoad.
+    void readsForNewSessions() {
+        rereads_ = SessionReader::watch(this->template self<ui::ViewController>(),
+                                        fnd::bindToOwner<>(this, [this] { loadData(); }));
     }
     // A reading of the item goes out now; whether it may be taken when it
     // lands (it reflects the latest change, and no newer reading was taken).
@@ -147,4 +157,5 @@ private:
 
     Waiting waiting_ = Waiting::Nothing;
     ReadingOrder readings_;
+    std::shared_ptr<SessionReader> rereads_;
 };

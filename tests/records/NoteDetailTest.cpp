@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/TextFields.h"
 #include "core/QXSystemConfig.h"
@@ -86,6 +87,10 @@ protected:
                 found.push_back(view);
         }
         return found;
+    }
+    // The note the page's question holds.
+    static std::string noteOf(const Screen& screen) {
+        return screen.detail && screen.detail->note1 ? textfields::textOrEmpty(screen.detail->note1->note) : "";
     }
     bool showsText(const std::string& text) const {
         const auto texts = driver.visibleTexts();
@@ -188,6 +193,73 @@ TEST_F(NoteDetailTest, ANoteSavedInTheEditorShowsOnThePage) {
         EXPECT_TRUE(screen->bottomView->isNoteLit());
         EXPECT_TRUE(showsText(note)) << "the page read again shows the note";
         EXPECT_EQ(pages(*screen).size(), 1u);
+    }
+}
+
+// The editor left while its save is out, opened again and saved anew: the
+// page keeps the note of the save sent last, whichever answer lands first
+// (the readings after them fail, so only the answers speak); an older
+// answer landing after the newer one changes nothing and reads nothing.
+TEST_F(NoteDetailTest, ASavesAnswerLandingAfterANewerSavesLeavesTheNewerNote) {
+    struct Row {
+        const char* name;
+        bool newerAnsweredFirst;
+        std::size_t readingsAfter;
+    };
+    // The second row last: the failure queued for a reading it does not ask is left.
+    const Row rows[] = {{"the answers in the order sent", false, 2}, {"the newer save answered first", true, 1}};
+    constexpr const char* kOlder = "先看选项再读题干";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        const std::size_t saves = requestCount("note/operateNote");
+        const std::size_t readings = requestCount("question/getOne");
+        server().setNextReplies("question/getOne", {SampleReply::htmlPage(503, "<html>down</html>"),
+                                                    SampleReply::htmlPage(503, "<html>down</html>")});
+        holdNextReplies(server(), "note/operateNote",
+                        row.newerAnsweredFirst ? std::vector<SampleReply>{SampleReply::slow(0)}
+                                               : std::vector<SampleReply>{SampleReply::slow(0), SampleReply::slow(0)});
+        auto older = editorFromBar("barNote");
+        ASSERT_TRUE(older);
+        older->textView.lock()->setText(kOlder);
+        ASSERT_TRUE(driver.tapIdentifier("noteSubmit"));
+        ASSERT_TRUE(serverReaches([&] { return requestCount("note/operateNote") == saves + 1; }));
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+        ASSERT_EQ(top(), screen);
+
+        auto newer = editorFromBar("barNote");
+        ASSERT_TRUE(newer);
+        ASSERT_NE(newer, older);
+        newer->textView.lock()->setText(kNoteText);
+        ASSERT_TRUE(driver.tapIdentifier("noteSubmit"));
+        ASSERT_TRUE(serverReaches([&] { return requestCount("note/operateNote") == saves + 2; }));
+        if (row.newerAnsweredFirst) {
+            ASSERT_TRUE(runUntil([&] { return top() == screen && ServerRequest::inFlight() == 1; }));
+            EXPECT_TRUE(showsText(kNoteText));
+            EXPECT_EQ(releaseHeld(server(), "note/operateNote"), 1);
+        } else {
+            EXPECT_EQ(
+                server()
+                    .control("POST", "release", fnd::Dictionary{{"path", "note/operateNote"}, {"count", 1}})["released"]
+                    .integerValue(),
+                1);
+            // The newer editor is on top: the page's record says what it shows.
+            ASSERT_TRUE(runUntil([&] { return noteOf(*screen) == kOlder && ServerRequest::inFlight() == 1; }));
+            EXPECT_EQ(releaseHeld(server(), "note/operateNote"), 1);
+        }
+        ASSERT_TRUE(runUntil([&] { return top() == screen && networkIdle(); }));
+        EXPECT_EQ(requestCount("question/getOne"), readings + row.readingsAfter);
+        EXPECT_EQ(recordsOfDemo("notes")[kQuestionId]["note"].stringValue(), kNoteText);
+        EXPECT_TRUE(showsText(kNoteText));
+        EXPECT_FALSE(showsText(kOlder)) << "the older save's note is shown";
+        EXPECT_EQ(noteOf(*screen), kNoteText);
+        close();
+        // The next case starts without a note.
+        post("note/operateNote",
+             fnd::Dictionary{
+                 {"typ", "0"}, {"id", recordsOfDemo("notes")[kQuestionId]["id"]}, {"questionId", kQuestionId}});
     }
 }
 

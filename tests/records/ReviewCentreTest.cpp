@@ -3,19 +3,23 @@
 // asked once; a reply for a page no longer awaited is dropped), the empty
 // view, refusals and failures, the network guard, the two kinds of tap, the
 // delete, the pull-down, appearing again (a note changed on its own page
-// shows its new text), and the top inset.
+// shows its new text), the top inset, and a login asked for while a tab is
+// read (its progress steps aside, the tab is read for the new session).
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/ScreenFactory.h"
 #include "platform/net/ReachabilityManager.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/StatusHUD.h"
 #include "records/YVBijiTableViewCell.h"
+#include "records/YVFavouriteRow.h"
 #include "records/YVFuXiJiangjieViewController.h"
 #include "records/YVFuXiNoteDetailViewController.h"
 #include "records/YVFuXiNotesTab.h"
@@ -24,6 +28,7 @@
 #include "shell/HexColor.h"
 #include "tests/account/LoginFlowTest.h"
 #include "tests/support/FailedReplies.h"
+#include "tests/support/HeldReplies.h"
 
 namespace qd::test {
 namespace {
@@ -85,6 +90,44 @@ protected:
         return false;
     }
     std::string status() const { return ui::StatusHUD::isVisible() ? ui::StatusHUD::currentStatus() : ""; }
+    // Whether a status box shows on the window (one that stepped aside is hidden).
+    bool statusBoxShows() const {
+        for (const auto& hud : ui::ProgressHUD::allHUDsForView(delegate->window)) {
+            if (!hud->isHidden()) return true;
+        }
+        return false;
+    }
+    // The centre as the user centre opens it, pushed, its first reading of the tab sent (not answered).
+    std::shared_ptr<Centre> openWhileReading(long tab, const char* path) {
+        const std::size_t asked = requestCount(path);
+        auto centre = screens::instantiate<Centre>("Main", "YVFuXiViewController");
+        EXPECT_TRUE(centre);
+        if (!centre) return nullptr;
+        centre->setTypeId(tab);
+        navigation()->pushViewController(centre, false);
+        EXPECT_TRUE(serverReaches([&] { return requestCount(path) == asked + 1; }));
+        driver.step(1);
+        return centre;
+    }
+    // "你还未登录" over the centre, as a request refused elsewhere brings it, and
+    // its 重新登录: the login screen on top.
+    std::shared_ptr<YVLoginViewController> loginAskedForElsewhere() {
+        server().setNextReply("province/loadProv",
+                              SampleReply::withBody(fnd::Dictionary{{"respCode", "1"}, {"respDesc", "请先登录"}}));
+        ServerRequest{"province/loadProv", fnd::Dictionary{}, ServerRequest::Road::OldStyle}.send(
+            [](const ServerAnswer&) {});
+        EXPECT_TRUE(runUntil([&] { return driver.hasAlert(); }));
+        EXPECT_TRUE(driver.tapAlertButton("重新登录"));
+        EXPECT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<YVLoginViewController>(top()) != nullptr; }));
+        return std::dynamic_pointer_cast<YVLoginViewController>(top());
+    }
+    // Lets the reply held longest of the path go.
+    void releaseOne(const char* path) {
+        EXPECT_EQ(server()
+                      .control("POST", "release", fnd::Dictionary{{"path", path}, {"count", 1}})["released"]
+                      .integerValue(),
+                  1);
+    }
 };
 
 TEST_F(ReviewCentreTest, OpensOnTheTabItIsGivenWithItsUnderlineTitleAndPageView) {
@@ -424,6 +467,172 @@ TEST_F(ReviewCentreTest, TheTopInsetFollowsTheScrollUpToTheTabsLimit) {
     table->setContentOffset({0, -10});
     centre->scrollViewDidScroll(table);
     EXPECT_EQ(table->contentInset().top, -30) << "pulling down leaves the inset";
+}
+
+// A tab read slowly when a request elsewhere is refused "请先登录": the
+// tab's progress steps aside for the login that 重新登录 opens, which takes
+// taps at once. The login ends the session the reading went out under, and
+// that reading ends its wait without a word and changes nothing (an empty
+// tab does not say it has no rows), whether it lands under the login or
+// after the tab was read again, when it leaves the new reading's progress
+// alone. Back on the centre, the tab is read once for the new session.
+TEST_F(ReviewCentreTest, ATabReadWhenALoginIsAskedForIsReadAgainForTheNewSession) {
+    struct Tab {
+        long tab;
+        const char* path;
+    };
+    const Tab tabs[] = {{1, "note/listNote"}, {2, "up5Remember/list"}, {3, "category/listByWrong"}, {4, "do/history"}};
+    for (const Tab& t : tabs) {
+        for (const bool landsLate : {false, true}) {
+            SCOPED_TRACE(std::string(t.path) +
+                         (landsLate ? ", its reply after the tab was read again" : ", its reply under the login"));
+            // The centre's first reading held; when it lands late, the reading after the login too.
+            holdNextReplies(server(), t.path,
+                            landsLate ? std::vector<SampleReply>{SampleReply::slow(0), SampleReply::slow(0)}
+                                      : std::vector<SampleReply>{SampleReply::slow(0)});
+            const std::size_t asked = requestCount(t.path);
+            auto centre = openWhileReading(t.tab, t.path);
+            ASSERT_TRUE(centre);
+            auto tab = centre->currentTab();
+            EXPECT_EQ(status(), "加载中...");
+            EXPECT_TRUE(statusBoxShows());
+
+            auto login = loginAskedForElsewhere();
+            ASSERT_TRUE(login);
+            EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::Status) << "the centre still waits";
+            EXPECT_FALSE(statusBoxShows()) << "the centre's progress lies over the login";
+            EXPECT_TRUE(driver.tap(login->nameTF.lock())) << "the login does not take taps";
+            logIn();
+
+            if (!landsLate) {
+                EXPECT_EQ(releaseHeld(server(), t.path), 1);
+                ASSERT_TRUE(waitFor(networkIdle));
+                driver.step(1);
+                EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None) << ui::StatusHUD::currentStatus();
+                EXPECT_FALSE(driver.hasAlert());
+                EXPECT_TRUE(centre->kongView->isHidden()) << "says \"" << tab->emptyText() << "\" of a dropped reading";
+                EXPECT_TRUE(tab->isEmpty());
+                EXPECT_EQ(requestCount(t.path), asked + 1) << "read while the login was on show";
+            }
+
+            navigation()->popViewControllerAnimated(false);
+            if (landsLate) {
+                ASSERT_TRUE(serverReaches([&] { return requestCount(t.path) == asked + 2; }));
+                driver.step(1);
+                releaseOne(t.path);
+                ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; }));
+                EXPECT_EQ(status(), "加载中...") << "the reading for the new session no longer waits";
+                EXPECT_TRUE(statusBoxShows());
+                EXPECT_EQ(releaseHeld(server(), t.path), 1);
+            }
+            ASSERT_TRUE(runUntil([&] { return networkIdle() && !tab->isEmpty(); })) << "not read for the new session";
+            driver.step(1);
+            ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+            EXPECT_EQ(requestCount(t.path), asked + 2) << "read once for the new session";
+            EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None) << ui::StatusHUD::currentStatus();
+            EXPECT_TRUE(centre->kongView->isHidden());
+            navigation()->popToRootViewControllerAnimated(false);
+            driver.step(1);
+        }
+    }
+}
+
+// The deletes of the notes and of a favourite entry.
+struct DeleteCase {
+    long tab;
+    const char* deletePath;
+    const char* listPath;
+    bool (*deletable)(const fnd::Value& row);
+};
+const DeleteCase kDeletes[] = {
+    {1, "note/operateNote", "note/listNote", [](const fnd::Value& row) { return !row.isNil(); }},
+    {2, "remember/addOrCancelReme", "up5Remember/list",
+     [](const fnd::Value& row) { return !row.isNil() && !YVFavouriteRow(row).isFolder(); }},
+};
+
+// A tab read again after a delete answered while the login lies over the
+// centre: its progress is the centre's, so it stays aside and the login
+// takes taps; it shows when the centre does, until the reading's answer.
+TEST_F(ReviewCentreTest, ATabReadUnderTheLoginKeepsItsProgressForTheCentre) {
+    for (const auto& c : kDeletes) {
+        SCOPED_TRACE(c.deletePath);
+        auto centre = open(c.tab);
+        ASSERT_TRUE(centre);
+        auto tab = std::dynamic_pointer_cast<YVFuXiPagedTab>(centre->currentTab());
+        ASSERT_TRUE(tab);
+        long row = 0;
+        while (row < 10 && !c.deletable(tab->rowAt(row))) ++row;
+        ASSERT_LT(row, 10);
+        holdNextReplies(server(), c.deletePath, {SampleReply::slow(0)});
+        centre->tableView_commitEditingStyle_forRowAtIndexPath(
+            centre->table.lock(), ui::TableViewCellEditingStyle::Delete, ui::IndexPath::forRow(row, 0));
+        ASSERT_TRUE(serverReaches([&] { return server().requests(c.deletePath).count() == 1; }));
+        auto login = pushLoginScreen();
+        ASSERT_TRUE(login);
+
+        const std::size_t asked = requestCount(c.listPath);
+        holdNextReplies(server(), c.listPath, {SampleReply::slow(0), SampleReply::slow(0)});
+        EXPECT_EQ(releaseHeld(server(), c.deletePath), 1);
+        ASSERT_TRUE(serverReaches([&] { return requestCount(c.listPath) == asked + 1; }));
+        ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; }));
+        driver.step(1);
+        EXPECT_EQ(status(), "加载中...");
+        EXPECT_FALSE(statusBoxShows()) << "the centre's progress lies over the login";
+        EXPECT_TRUE(driver.tap(login->nameTF.lock())) << "the login does not take taps";
+
+        navigation()->popViewControllerAnimated(false);
+        ASSERT_TRUE(runUntil([&] { return top() == centre; }));
+        EXPECT_EQ(status(), "加载中...");
+        EXPECT_TRUE(statusBoxShows()) << "back on the centre, its progress shows";
+        EXPECT_GE(releaseHeld(server(), c.listPath), 1);
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None) << ui::StatusHUD::currentStatus();
+        EXPECT_EQ(rows(*centre), 11);
+        navigation()->popToRootViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
+
+// A delete sent under the session before, its reply dropped once the
+// centre reads its tab for the new session: it says nothing, reads nothing
+// and leaves that reading's progress up until its answer.
+TEST_F(ReviewCentreTest, ADeleteWhoseSessionEndedLeavesTheNewReadingAlone) {
+    for (const auto& c : kDeletes) {
+        SCOPED_TRACE(c.deletePath);
+        auto centre = open(c.tab);
+        ASSERT_TRUE(centre);
+        auto tab = std::dynamic_pointer_cast<YVFuXiPagedTab>(centre->currentTab());
+        ASSERT_TRUE(tab);
+        long row = 0;
+        while (row < 10 && !c.deletable(tab->rowAt(row))) ++row;
+        ASSERT_LT(row, 10);
+        holdNextReplies(server(), c.deletePath, {SampleReply::slow(0)});
+        centre->tableView_commitEditingStyle_forRowAtIndexPath(
+            centre->table.lock(), ui::TableViewCellEditingStyle::Delete, ui::IndexPath::forRow(row, 0));
+        ASSERT_TRUE(serverReaches([&] { return server().requests(c.deletePath).count() == 1; }));
+        ASSERT_TRUE(pushLoginScreen());
+        logIn();
+
+        const std::size_t asked = requestCount(c.listPath);
+        holdNextReplies(server(), c.listPath, {SampleReply::slow(0)});
+        navigation()->popViewControllerAnimated(false);
+        ASSERT_TRUE(serverReaches([&] { return requestCount(c.listPath) == asked + 1; }));
+        ASSERT_TRUE(runUntil([&] { return top() == centre && status() == "加载中..."; }));
+        EXPECT_EQ(releaseHeld(server(), c.deletePath), 1);
+        ASSERT_TRUE(waitFor([] { return ServerRequest::inFlight() == 1; }));
+        driver.step(0.1);
+        EXPECT_EQ(status(), "加载中...") << "the reading for the new session no longer waits";
+        EXPECT_TRUE(statusBoxShows());
+        EXPECT_FALSE(driver.hasAlert());
+        EXPECT_EQ(requestCount(c.listPath), asked + 1) << "read again for a delete not answered";
+
+        EXPECT_EQ(releaseHeld(server(), c.listPath), 1);
+        ASSERT_TRUE(runUntil([] { return networkIdle(); }));
+        EXPECT_EQ(ui::StatusHUD::currentKind(), ui::StatusHUD::Kind::None) << ui::StatusHUD::currentStatus();
+        EXPECT_EQ(rows(*centre), 11);
+        navigation()->popToRootViewControllerAnimated(false);
+        driver.step(1);
+    }
 }
 
 }  // namespace
