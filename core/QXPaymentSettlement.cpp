@@ -10,6 +10,7 @@ void QXPaymentSettlement::begin(std::optional<std::string> orderSn, Callback cal
     if (orderSn) settled_.erase(*orderSn);
     currentOrder_ = std::move(orderSn);
     mCallback = std::move(callback);
+    ++begun_;
 }
 
 void QXPaymentSettlement::arrive(const std::optional<std::string>& orderSn, const Result& result, const Show& show) {
@@ -28,11 +29,20 @@ void QXPaymentSettlement::arrive(const std::optional<std::string>& orderSn, cons
         return;
     }
     settled_.insert(order);
-    confirm_(order, fnd::bindToOwner<bool>(this, [this, order, text = result.text, show](bool paid) {
-                 // An order the server has not seen paid may be confirmed by a later arrival.
-                 if (!paid) settled_.erase(order);
-                 finish(paid, paid ? text : kUnconfirmed, show);
-             }));
+    const std::uint64_t payment = begun_;
+    confirm_(order, fnd::bindToOwner<std::optional<bool>>(
+                        this, [this, order, payment, text = result.text, show](std::optional<bool> paid) {
+                            if (!paid) {
+                                // Asked under a session that has ended: nothing is known, nothing
+                                // is said, and the payment is let go uncalled, ending its caller's wait.
+                                settled_.erase(order);
+                                if (payment == begun_) mCallback = nullptr;
+                                return;
+                            }
+                            // An order the server has not seen paid may be confirmed by a later arrival.
+                            if (!*paid) settled_.erase(order);
+                            finish(*paid, *paid ? text : kUnconfirmed, show);
+                        }));
 }
 
 void QXPaymentSettlement::finish(bool success, const std::string& text, const Show& show) {

@@ -12,8 +12,15 @@
 // it again), so a caller keeps what its payment holds (an order on its way)
 // in the callback itself, where letting it go ends it. The pending callback
 // is called once, by the first arrival, before the result is shown.
+//
+// A confirmation asked under a login session that has ended since (退出登录,
+// another login) says nothing of the order, and nothing is shown to whoever
+// is logged in now: the order is not settled (a later arrival asks again),
+// and the payment it arrived for, if still pending, is let go without a
+// call, which ends what its caller holds, so that the next payment may go.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,8 +32,10 @@
 class QXPaymentSettlement : public fnd::Object {
 public:
     using Callback = std::function<void(bool success)>;
-    // Asks the server whether the order is paid; always answers.
-    using Confirm = std::function<void(const std::string& orderSn, std::function<void(bool paid)> answer)>;
+    // Asks the server whether the order is paid; always answers: paid or
+    // not, or nothing when the session it was asked under has ended.
+    using Confirm =
+        std::function<void(const std::string& orderSn, std::function<void(std::optional<bool> paid)> answer)>;
     // Shows the settled outcome's text.
     using Show = std::function<void(const std::string& text)>;
 
@@ -54,4 +63,6 @@ private:
     Confirm confirm_;
     std::optional<std::string> currentOrder_;
     std::set<std::string> settled_;
+    // Counts the payments begun, so that an arrival's answer knows whether its payment is still pending.
+    std::uint64_t begun_ = 0;
 };

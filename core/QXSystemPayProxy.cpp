@@ -91,27 +91,29 @@ void QXSystemPayProxy::handleAlixPayOrder(PayCallback callback, const fnd::Value
 void QXSystemPayProxy::handleUnionPayOrder(PayCallback, const fnd::Value&) {}
 
 void QXSystemPayProxy::handleFreePayOrder(ReplyCallback callback, const fnd::Value& parameters,
-                                          std::function<void()> onFailure) {
+                                          NoReplyCallback onFailure) {
     postWithReply(kFreeOrderPath, parameters, std::move(callback), std::move(onFailure));
 }
 
 void QXSystemPayProxy::queryOrderWithOrder(const std::string& orderSn, ReplyCallback callback,
-                                           std::function<void()> onFailure) {
+                                           NoReplyCallback onFailure) {
     postOrderQuery(orderSn, std::move(callback), std::move(onFailure));
 }
 
-void QXSystemPayProxy::confirmOrderPaid(const std::string& orderSn, std::function<void(bool paid)> callback) {
+void QXSystemPayProxy::confirmOrderPaid(const std::string& orderSn, PaidCallback callback) {
     postOrderQuery(
         orderSn,
         [callback](const fnd::Value& reply) {
             if (callback) callback(isPaidOrderReply(reply));
         },
-        [callback] {
-            if (callback) callback(false);
+        [callback](NoReply why) {
+            if (!callback) return;
+            if (why == NoReply::SessionEnded) callback(std::nullopt);
+            else callback(false);
         });
 }
 
-void QXSystemPayProxy::confirmThroughFacade(const std::string& orderSn, std::function<void(bool paid)> callback) {
+void QXSystemPayProxy::confirmThroughFacade(const std::string& orderSn, PaidCallback callback) {
     if (auto pay = proxyNamed<QXSystemPayProxy>("QXSystemPayProxy")) {
         pay->confirmOrderPaid(orderSn, std::move(callback));
     } else if (callback) {
@@ -119,16 +121,15 @@ void QXSystemPayProxy::confirmThroughFacade(const std::string& orderSn, std::fun
     }
 }
 
-void QXSystemPayProxy::postOrderQuery(const std::string& orderSn, ReplyCallback onReply,
-                                      std::function<void()> onFailure) {
+void QXSystemPayProxy::postOrderQuery(const std::string& orderSn, ReplyCallback onReply, NoReplyCallback onFailure) {
     postWithReply(kOrderQueryPath, fnd::Dictionary{{"orderSn", orderSn}}, std::move(onReply), std::move(onFailure));
 }
 
 void QXSystemPayProxy::postWithReply(const char* path, const fnd::Value& parameters, ReplyCallback onReply,
-                                     std::function<void()> onFailure) {
+                                     NoReplyCallback onFailure) {
     ServerRequest{path, parameters}.send([onReply, onFailure](const ServerAnswer& answer) {
         if (!hasReply(answer)) {
-            if (onFailure) onFailure();
+            if (onFailure) onFailure(sessionEnded(answer) ? NoReply::SessionEnded : NoReply::Failed);
         } else if (onReply) {
             onReply(replyOf(answer));
         }

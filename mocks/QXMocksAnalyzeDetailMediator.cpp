@@ -38,6 +38,11 @@ void sendButtonState(long button, bool selected) {
 // A lesson as the lesson screen's readings name it.
 std::string itemKey(long long lessonId) { return std::to_string(lessonId); }
 
+// A change of a lesson's favourite, or of its note, as the order of their answers names it.
+std::string changeKey(long long lessonId, bool aboutTheNote) {
+    return (aboutTheNote ? "note:" : "favourite:") + std::to_string(lessonId);
+}
+
 // The lessons of "resolve/list", in the reply's order.
 std::vector<LessonPtr> lessonsOf(const ServerAnswer& answer) {
     std::vector<LessonPtr> lessons;
@@ -71,11 +76,7 @@ const mvc::NotificationTable<QXMocksAnalyzeDetailMediator>& QXMocksAnalyzeDetail
          }},
         {kMocksAnalyzeDetialUserCollectionNotification, &Self::collectionFavorite},
         {kMocksAnalyzeDetialUserCorrectMistakeNotification, &Self::correctMistake},
-        {kMocksAnalyzeDetailVcWillAppearNotification,
-         [](Self& self, const Note&) {
-             self.checkNoteStatus();
-             self.checkCollectionFavoriteStatus();
-         }},
+        {kMocksAnalyzeDetailVcWillAppearNotification, &Self::screenAppearing},
         // Heard, with nothing to do.
         {kMocksAnalyzeDetailVcWillDisppearNotification, [](Self&, const Note&) {}},
     };
@@ -113,19 +114,36 @@ std::shared_ptr<QXMocksAnalyzeDetailViewController> QXMocksAnalyzeDetailMediator
 void QXMocksAnalyzeDetailMediator::lessonArrived(const LessonPtr& lesson) {
     auto screen = fetchAnalyzeDetailVcWithModel(lesson);
     screen->title = lesson->shownTitle();
+    // Read for the session now: the next reading again waits for the next login.
+    sessionReads_.reset();
     auto navigation = currentNavigation();
     if (!navigation) return;
     const auto& stack = navigation->viewControllers();
     if (!stack.empty() && stack.back() == screen) {
         // Refilled where it stands: it does not appear again, so it shows the lesson here.
         screen->showLesson();
-        checkNoteStatus();
-        checkCollectionFavoriteStatus();
+        screenAppearing();
     } else if (std::find(stack.begin(), stack.end(), screen) != stack.end()) {
         navigation->popToViewController(screen, true);
     } else {
         navigation->pushViewController(screen, true);
     }
+}
+
+void QXMocksAnalyzeDetailMediator::screenAppearing() {
+    checkNoteStatus();
+    checkCollectionFavoriteStatus();
+    // The lesson read for the session before holds that session's favourite and note.
+    if (!sessionReads_ && screen_)
+        sessionReads_ =
+            SessionReader::watch(screen_, fnd::bindToOwner<>(this, &QXMocksAnalyzeDetailMediator::readAgain));
+}
+
+void QXMocksAnalyzeDetailMediator::readAgain() {
+    auto lesson = lessonOnShow();
+    if (!lesson) return;
+    requestDataWithCategoryId(lesson->categoryId,
+                              fnd::bindToOwner<const LessonPtr&>(this, &QXMocksAnalyzeDetailMediator::lessonArrived));
 }
 
 LessonPtr QXMocksAnalyzeDetailMediator::lessonOnShow() const { return screen_ ? screen_->dataModel : nullptr; }
@@ -158,15 +176,20 @@ YVQuestionActions::Item QXMocksAnalyzeDetailMediator::itemOf(const Lesson& lesso
 }
 
 YVQuestionActions::Comeback QXMocksAnalyzeDetailMediator::comeback(long long lessonId, long buttonIndex) {
+    // The editor or the chooser opened now sends its change after every one sent before.
+    auto sent = changes_.sending(changeKey(lessonId, buttonIndex == kNoteButton));
     return {nullptr, nullptr,
             fnd::bindToOwner<const YVStudyRecordChange&>(
-                this, [this, lessonId, buttonIndex](const YVStudyRecordChange& change) {
-                    takeChange(lessonId, change);
+                this, [this, lessonId, buttonIndex, sent](const YVStudyRecordChange& change) {
+                    takeChange(lessonId, change, sent);
                     if (change.readAgain) updateShortCutKeyBtnWithQuestionid(lessonId, buttonIndex);
                 })};
 }
 
-void QXMocksAnalyzeDetailMediator::takeChange(long long lessonId, const YVStudyRecordChange& change) {
+void QXMocksAnalyzeDetailMediator::takeChange(long long lessonId, const YVStudyRecordChange& change,
+                                              const ReadingOrder::Ticket& sent) {
+    // A newer change of the same was answered first: the server holds that one, and so does the lesson.
+    if (change.accepted() && !changes_.take(sent)) return;
     // Fetches of the lesson sent before this answer hold what the server had before it.
     if (change.accepted()) readings_.changeAnswered(itemKey(lessonId));
     // Only the lesson on show is held: one opened since takes nothing.
@@ -228,9 +251,10 @@ void QXMocksAnalyzeDetailMediator::favouriteOnShow() {
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(
         item, comeback(lessonId, kFavouriteButton), currentNavigation(), [this, &hall, &pass, lessonId](bool cancel) {
-            auto answered =
-                fnd::bindToOwner<const ServerAnswer&>(this, [this, lessonId, cancel, pass](const ServerAnswer& answer) {
-                    favouriteAnswered(lessonId, cancel, answer, pass);
+            auto sent = changes_.sending(changeKey(lessonId, false));
+            auto answered = fnd::bindToOwner<const ServerAnswer&>(
+                this, [this, lessonId, cancel, pass, sent](const ServerAnswer& answer) {
+                    favouriteAnswered(lessonId, cancel, answer, pass, sent);
                 });
             if (cancel) {
                 hall->userCancelCollectionQuestionContent(
@@ -245,9 +269,11 @@ void QXMocksAnalyzeDetailMediator::favouriteOnShow() {
 }
 
 void QXMocksAnalyzeDetailMediator::favouriteAnswered(long long lessonId, bool cancel, const ServerAnswer& answer,
-                                                     const OnTheirWay<long long>::PassPtr& pass) {
+                                                     const OnTheirWay<long long>::PassPtr& pass,
+                                                     const ReadingOrder::Ticket& sent) {
     QXBarFavouriteAnswer::handle(
-        answer, cancel, pass, [this, lessonId](const YVStudyRecordChange& change) { takeChange(lessonId, change); },
+        answer, cancel, pass,
+        [this, lessonId, &sent](const YVStudyRecordChange& change) { takeChange(lessonId, change, sent); },
         [this, lessonId] { updateShortCutKeyBtnWithQuestionid(lessonId, kFavouriteButton); });
 }
 

@@ -27,7 +27,12 @@
 // been handled (its pass of `favouritesOnTheirWay_` rides with the
 // request); the fetch after it holds no button, and a fetch that lands
 // after a newer change of the lesson was answered, or after a newer fetch
-// was taken, is dropped (`readings_`).
+// was taken, is dropped (`readings_`). Of two changes of the lesson's
+// favourite or note out at once (a note editor left with its save out,
+// opened and saved again), the newer stands: the older one's answer,
+// landing after it, is dropped (`changes_`). After a login (whichever
+// account) the lesson on show is fetched again: at once when its screen
+// shows, else when it next does.
 #pragma once
 
 #include <functional>
@@ -37,6 +42,7 @@
 
 #include "core/OnTheirWay.h"
 #include "core/ReadingOrder.h"
+#include "core/SessionReader.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/analysis/QXMocksAnalyzeDetailViewController.h"
 #include "platform/mvc/Mediator.h"
@@ -84,19 +90,23 @@ private:
     // Each notification heard and what it does.
     static const mvc::NotificationTable<QXMocksAnalyzeDetailMediator>& notifications();
     void lessonArrived(const QXOnlineMockAnalyzeDetailModelPtr& lesson);
+    void screenAppearing();
+    // The lesson on show fetched again (its category's first lesson), refilled where it stands.
+    void readAgain();
     QXOnlineMockAnalyzeDetailModelPtr lessonOnShow() const;
     // The lesson as the note editor, the folder chooser and the favourites name it.
     static YVQuestionActions::Item itemOf(const QXOnlineMockAnalyzeDetailModel& lesson);
     // How the note editor and the folder chooser tell what their answer left.
     YVQuestionActions::Comeback comeback(long long lessonId, long buttonIndex);
-    // What an answer left of the lesson's favourite or note, and its button.
-    void takeChange(long long lessonId, const YVStudyRecordChange& change);
+    // What an answer left of the lesson's favourite or note, and its button;
+    // nothing when a newer change of the same (`sent` later) was answered first.
+    void takeChange(long long lessonId, const YVStudyRecordChange& change, const ReadingOrder::Ticket& sent);
     // 收藏 and 笔记 on the lesson on show: a record that may be stale is
     // fetched first, and then acted on as it stands.
     void favouriteOnShow();
     void noteOnShow();
     void favouriteAnswered(long long lessonId, bool cancel, const ServerAnswer& answer,
-                           const OnTheirWay<long long>::PassPtr& pass);
+                           const OnTheirWay<long long>::PassPtr& pass, const ReadingOrder::Ticket& sent);
 
     std::shared_ptr<QXMocksAnalyzeDetailViewController> screen_;
     std::shared_ptr<YVQuestionActions> actions_ = YVQuestionActions::forItems();
@@ -107,4 +117,10 @@ private:
     OnTheirWay<long long> notesReadFirst_;
     // Which fetches of a lesson are still news, by lesson id.
     ReadingOrder readings_;
+    // Reads the lesson again for a new login session, once its screen has come on.
+    std::shared_ptr<SessionReader> sessionReads_;
+    // The answers to the changes of a lesson's favourite and of its note,
+    // kept apart: an older change's answer landing after a newer one's was
+    // taken is dropped (a note editor left with its save out, opened again).
+    ReadingOrder changes_;
 };

@@ -67,8 +67,12 @@ void QXMocksDetailsMediator::onRemove() {
 
 std::shared_ptr<QXOnlineMockDetailsViewController> QXMocksDetailsMediator::fetchDetailsVC(
     const std::shared_ptr<QXOnlineMockModel>& model) {
-    if (!_mpOnlineMockDeatilsVC) _mpOnlineMockDeatilsVC = QXOnlineMockDetailsViewController::initWithModel(model);
-    else _mpOnlineMockDeatilsVC->setMOnlineMockModel(model);
+    if (!_mpOnlineMockDeatilsVC) {
+        _mpOnlineMockDeatilsVC = QXOnlineMockDetailsViewController::initWithModel(model);
+    } else {
+        _mpOnlineMockDeatilsVC->setMOnlineMockModel(model);
+        _mpOnlineMockDeatilsVC->readFromNow();
+    }
     return _mpOnlineMockDeatilsVC;
 }
 

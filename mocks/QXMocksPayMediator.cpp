@@ -140,10 +140,14 @@ void QXMocksPayMediator::handleFreePay(const QXMocksOrderRequest& request, RoadP
                                                                       freeOrderAnswered(mockId, reply);
                                                                   }),
                               request.parameters(),
-                              fnd::bindToOwner(this, [this, road, mockId, contact = request.contact] {
-                                  road->end();
-                                  freeOrderUnanswered(mockId, contact);
-                              }));
+                              fnd::bindToOwner<QXSystemPayProxy::NoReply>(
+                                  this, [this, road, mockId, contact = request.contact](QXSystemPayProxy::NoReply why) {
+                                      road->end();
+                                      // Asked under a session that has ended: the order may stand or not,
+                                      // and it is nobody's on screen now; its wait ends, nothing more.
+                                      if (why == QXSystemPayProxy::NoReply::SessionEnded) return;
+                                      freeOrderUnanswered(mockId, contact);
+                                  }));
 }
 
 void QXMocksPayMediator::freeOrderAnswered(long long mockId, const fnd::Value& reply) {
@@ -171,20 +175,23 @@ void QXMocksPayMediator::checkResuleFromServerWithOrder(long long mockId, const 
     auto ended = [road] {
         if (road) road->end();
     };
-    proxy->queryOrderWithOrder(orderSn,
-                               fnd::bindToOwner<const fnd::Value&>(this,
-                                                                   [this, ended, mockId](const fnd::Value& reply) {
-                                                                       ended();
-                                                                       announce(mockId,
-                                                                                QXMocksOrderOutcome::ofCheck(reply));
-                                                                   }),
-                               fnd::bindToOwner(this, [this, ended, mockId, showFailure] {
-                                   ended();
-                                   // The kept order asked for again keeps its toast; a payment's
-                                   // check that got no reply leaves its outcome open, and says so.
-                                   if (showFailure) NavigationAccess::toastInTheMiddle("获取订单返回结果失败");
-                                   else announce(mockId, QXMocksOrderOutcome::ofUnansweredCheck());
-                               }));
+    proxy->queryOrderWithOrder(
+        orderSn,
+        fnd::bindToOwner<const fnd::Value&>(this,
+                                            [this, ended, mockId](const fnd::Value& reply) {
+                                                ended();
+                                                announce(mockId, QXMocksOrderOutcome::ofCheck(reply));
+                                            }),
+        fnd::bindToOwner<QXSystemPayProxy::NoReply>(this,
+                                                    [this, ended, mockId, showFailure](QXSystemPayProxy::NoReply) {
+                                                        ended();
+                                                        // The kept order asked for again keeps its toast; a payment's
+                                                        // check that got no reply leaves its outcome open, and says so
+                                                        // (nothing for an ended session's: the notices are muted then).
+                                                        if (showFailure)
+                                                            NavigationAccess::toastInTheMiddle("获取订单返回结果失败");
+                                                        else announce(mockId, QXMocksOrderOutcome::ofUnansweredCheck());
+                                                    }));
 }
 
 void QXMocksPayMediator::announce(long long mockId, const QXMocksOrderOutcome& outcome) {

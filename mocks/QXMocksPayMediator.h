@@ -39,6 +39,12 @@
 // "网络异常，报名失败，请稍后重试"; a kept free order asked for in vain says
 // "获取订单返回结果失败".
 //
+// A reply dropped because the login session it was asked under has ended
+// (退出登录, another login: "pay/data", "order/free", the payment's check or
+// the sign-up's own "order/info") ends the order's road and "报名中..."
+// without a word: no outcome goes out, nothing leads back to the list, and
+// the next account may sign up at once.
+//
 // The outcome notifications carry the mock's id as their type (its decimal
 // text), so a screen can tell which mock was signed up.
 //

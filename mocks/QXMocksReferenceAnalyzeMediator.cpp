@@ -52,6 +52,11 @@ long long clampedIndex(long long index, std::size_t count) {
 // A question as the analysis's readings name it.
 std::string itemKey(long long questionId) { return std::to_string(questionId); }
 
+// A change of a question's favourite, or of its note, as the order of their answers names it.
+std::string changeKey(long long questionId, bool aboutTheNote) {
+    return (aboutTheNote ? "note:" : "favourite:") + std::to_string(questionId);
+}
+
 // Where the question stands in the list, or nothing.
 std::optional<long long> positionOf(const Questions& list, long long questionId) {
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -136,6 +141,8 @@ void QXMocksReferenceAnalyzeMediator::recordArrived(const QXOnlineMockAnalyzeMod
     // The toggle's face follows what the opening shows.
     mIsChoice = mAnalyzeType == QXMocksReferenceAnalyzeProxy::kMistakeQuestions;
     mTurnPage = true;
+    // Read for the session now: the next reading again waits for the next login.
+    sessionReads_.reset();
     pushToVCWithModel(record);
 }
 
@@ -162,6 +169,10 @@ void QXMocksReferenceAnalyzeMediator::pushToVCWithModel(const QXOnlineMockAnalyz
 
 void QXMocksReferenceAnalyzeMediator::screenAppearing() {
     if (!screen_) return;
+    // The analyses read for the session before are that session's: the next one's are fetched.
+    if (!sessionReads_)
+        sessionReads_ =
+            SessionReader::watch(screen_, fnd::bindToOwner<>(this, &QXMocksReferenceAnalyzeMediator::readAgain));
     sendButtonState(kToggleButton, mIsChoice);
     if (!mTurnPage) {
         // Back from the note editor or the chooser: the candidate stays on the page.
@@ -175,6 +186,15 @@ void QXMocksReferenceAnalyzeMediator::screenAppearing() {
     if (list.empty()) return;
     // The page's rest brings the note and favourite states of the question turned to.
     screen_->scrollToPage(static_cast<long>(mIndex), true);
+}
+
+void QXMocksReferenceAnalyzeMediator::readAgain() {
+    auto proxy = analyses();
+    if (!proxy || !proxy->dataModel || !screen_) return;
+    mAnalyzeType =
+        mIsChoice ? QXMocksReferenceAnalyzeProxy::kMistakeQuestions : QXMocksReferenceAnalyzeProxy::kAllQuestions;
+    mIndex = shownIndex();
+    queryDataWithId(proxy->dataModel->subjectId, proxy->dataModel->doQuestionId, std::numeric_limits<long long>::min());
 }
 
 // ---- the question on show ----------------------------------------------------------------
@@ -240,10 +260,12 @@ YVQuestionActions::Item QXMocksReferenceAnalyzeMediator::itemOf(const QXOnlineMo
 }
 
 YVQuestionActions::Comeback QXMocksReferenceAnalyzeMediator::comeback(long long questionId, long buttonIndex) {
+    // The editor or the chooser opened now sends its change after every one sent before.
+    auto sent = changes_.sending(changeKey(questionId, buttonIndex == kNoteButton));
     return {nullptr, nullptr,
             fnd::bindToOwner<const YVStudyRecordChange&>(
-                this, [this, questionId, buttonIndex](const YVStudyRecordChange& change) {
-                    takeChange(questionId, change);
+                this, [this, questionId, buttonIndex, sent](const YVStudyRecordChange& change) {
+                    takeChange(questionId, change, sent);
                     if (change.readAgain) updateShortCutKeyBtnWithQuestionid(questionId, buttonIndex);
                 })};
 }
@@ -302,9 +324,10 @@ void QXMocksReferenceAnalyzeMediator::favouriteOnShow() {
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(item, comeback(questionId, kFavouriteButton), currentNavigation(),
                         [this, &hall, &question, &pass, questionId](bool cancel) {
+                            auto sent = changes_.sending(changeKey(questionId, false));
                             auto answered = fnd::bindToOwner<const ServerAnswer&>(
-                                this, [this, questionId, cancel, pass](const ServerAnswer& answer) {
-                                    favouriteAnswered(questionId, cancel, answer, pass);
+                                this, [this, questionId, cancel, pass, sent](const ServerAnswer& answer) {
+                                    favouriteAnswered(questionId, cancel, answer, pass, sent);
                                 });
                             if (cancel) {
                                 hall->userCancelCollectionQuestionContent(
@@ -320,9 +343,11 @@ void QXMocksReferenceAnalyzeMediator::favouriteOnShow() {
 }
 
 void QXMocksReferenceAnalyzeMediator::favouriteAnswered(long long questionId, bool cancel, const ServerAnswer& answer,
-                                                        const OnTheirWay<long long>::PassPtr& pass) {
+                                                        const OnTheirWay<long long>::PassPtr& pass,
+                                                        const ReadingOrder::Ticket& sent) {
     QXBarFavouriteAnswer::handle(
-        answer, cancel, pass, [this, questionId](const YVStudyRecordChange& change) { takeChange(questionId, change); },
+        answer, cancel, pass,
+        [this, questionId, &sent](const YVStudyRecordChange& change) { takeChange(questionId, change, sent); },
         [this, questionId] { updateShortCutKeyBtnWithQuestionid(questionId, kFavouriteButton); });
 }
 
@@ -364,7 +389,10 @@ std::vector<QXOnlineMockQuestionInfoListModelPtr> QXMocksReferenceAnalyzeMediato
     return records;
 }
 
-void QXMocksReferenceAnalyzeMediator::takeChange(long long questionId, const YVStudyRecordChange& change) {
+void QXMocksReferenceAnalyzeMediator::takeChange(long long questionId, const YVStudyRecordChange& change,
+                                                 const ReadingOrder::Ticket& sent) {
+    // A newer change of the same was answered first: the server holds that one, and so do the records.
+    if (change.accepted() && !changes_.take(sent)) return;
     // Fetches of the question sent before this answer hold what the server had before it.
     if (change.accepted()) readings_.changeAnswered(itemKey(questionId));
     for (const auto& record : recordsOf(questionId)) {

@@ -34,8 +34,13 @@
 // pass of `favouritesOnTheirWay_` rides with the request); the fetch after
 // it holds no button, and a fetch that lands after a newer change of the
 // question was answered, or after a newer fetch was taken, is dropped
-// (`readings_`). The share posts the first teacher's analysis link to the
-// share sheet.
+// (`readings_`). Of two changes of a question's favourite or note out at
+// once (a note editor left with its save out, opened and saved again), the
+// newer stands: the older one's answer, landing after it, is dropped
+// (`changes_`). After a login (whichever account) the analyses on show are
+// fetched again as they were opened, on the page on show: at once when the
+// screen shows, else when it next does. The share posts the first
+// teacher's analysis link to the share sheet.
 #pragma once
 
 #include <functional>
@@ -45,6 +50,7 @@
 
 #include "core/OnTheirWay.h"
 #include "core/ReadingOrder.h"
+#include "core/SessionReader.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/QXMocksReferenceAnalyzeProxy.h"
 #include "mocks/analysis/QXMocksReferenceAnalyzeViewController.h"
@@ -100,18 +106,22 @@ private:
     void openAllQuestions(const mvc::Notification& notification);
     void recordArrived(const QXOnlineMockAnalyzeModelPtr& record);
     void screenAppearing();
+    // The analyses on show fetched again, the same list on the same page.
+    void readAgain();
     void putRefreshed(const QXOnlineMockQuestionInfoListModelPtr& fresh);
     // The question's records in every list that has it (one record, shared, as a rule).
     std::vector<QXOnlineMockQuestionInfoListModelPtr> recordsOf(long long questionId) const;
-    // What an answer left of the question's favourite or note, and the key of the question on show.
-    void takeChange(long long questionId, const YVStudyRecordChange& change);
+    // What an answer left of the question's favourite or note, and the key
+    // of the question on show; nothing when a newer change of the same
+    // (`sent` later) was answered first.
+    void takeChange(long long questionId, const YVStudyRecordChange& change, const ReadingOrder::Ticket& sent);
     long long shownIndex() const;
     // 收藏 and 笔记 on the question on show: a record that may be stale is
     // fetched first, and then acted on as it stands.
     void favouriteOnShow();
     void noteOnShow();
     void favouriteAnswered(long long questionId, bool cancel, const ServerAnswer& answer,
-                           const OnTheirWay<long long>::PassPtr& pass);
+                           const OnTheirWay<long long>::PassPtr& pass, const ReadingOrder::Ticket& sent);
     // The question as the note editor, the folder chooser and the favourites name it.
     static YVQuestionActions::Item itemOf(const QXOnlineMockQuestionInfoListModel& question, long long moduleId);
     // How the note editor and the folder chooser tell what their answer left.
@@ -126,6 +136,12 @@ private:
     OnTheirWay<long long> notesReadFirst_;
     // Which fetches of a question are still news, by question id.
     ReadingOrder readings_;
+    // The answers to the changes of a question's favourite and of its note,
+    // kept apart: an older change's answer landing after a newer one's was
+    // taken is dropped (a note editor left with its save out, opened again).
+    ReadingOrder changes_;
     // An opening turns to `mIndex` as the screen appears; a return from the editor does not.
     bool mTurnPage = false;
+    // Reads the analyses again for a new login session, once the screen has come on.
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/QXSimpleAPI.h"
 #include "core/WQClient.h"
+#include "mocks/lists/QXMocksProxy.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/detail/MockDetailLabel.h"
 #include "platform/foundation/Format.h"
@@ -43,6 +44,27 @@ void QXOnlineMockDetailsViewController::viewDidLoad() {
         ui::TargetAction::block(
             fnd::bindToOwner<const fnd::ObjectPtr&>(this, &QXOnlineMockDetailsViewController::onShare), "onShare")));
     buildViews();
+    readFromNow();
+}
+
+void QXOnlineMockDetailsViewController::readFromNow() {
+    if (!isViewLoaded()) return;
+    sessionReads_ = SessionReader::watch(self<ui::ViewController>(),
+                                         fnd::bindToOwner<>(this, &QXOnlineMockDetailsViewController::readAgain));
+}
+
+void QXOnlineMockDetailsViewController::readAgain() {
+    auto lists = WQClient::getInstance()->retrieveProxyAs<QXMocksProxy>("QXMocksProxy");
+    if (!lists || !mOnlineMockModel) return;
+    const long long subjectId = mOnlineMockModel->questionSubjectId;
+    lists->requestOnlineExamInfoWithSubjectId(
+        subjectId, fnd::bindToOwner<const fnd::ObjectPtr&>(this, [this, subjectId](const fnd::ObjectPtr& record) {
+            auto mock = std::dynamic_pointer_cast<QXOnlineMockModel>(record);
+            // Given another mock meanwhile, the screen shows that one's record.
+            if (!mock || !mOnlineMockModel || mOnlineMockModel->questionSubjectId != subjectId) return;
+            setMOnlineMockModel(mock);
+            showMock();
+        }));
 }
 
 void QXOnlineMockDetailsViewController::buildViews() {

@@ -9,12 +9,19 @@
 // the mock it shows (the outcome's type names the mock paid for) shows it
 // as signed up until the screen goes off screen, whatever its record says.
 // The phone binding's back buttons pop to it by class name.
+//
+// Its record (the list's, or a link's) says the candidate's state of the
+// mock for the session it was read under: after a login (whichever
+// account) the mock is read again ("onlineExam/info", under the lists
+// proxy's loading box) and shown as that says, at once when the screen
+// shows, else when it next does.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/SessionReader.h"
 #include "mocks/detail/QXOnlineMockDetailsContent.h"
 #include "mocks/detail/QXOnlineMockScreen.h"
 #include "platform/ui/Button.h"
@@ -40,6 +47,9 @@ public:
     void onShare(const fnd::ObjectPtr& sender);
     // Shows the mock it holds now (what each showing does).
     void refill() { showMock(); }
+    // The record just handed over was read for the session now: the next
+    // reading again waits for the next login.
+    void readFromNow();
     // The share request of the mock on show.
     fnd::Value shareBody();
 
@@ -67,4 +77,8 @@ private:
     void placeBottomBar(const QXOnlineMockDetailsContent& content);
     void handlePayNotification(const mvc::Notification& notification) override;
     bool paidForShownMock() const;
+    // Reads the mock on show again; its record replaces the one shown while that mock is still on show.
+    void readAgain();
+
+    std::shared_ptr<SessionReader> sessionReads_;
 };

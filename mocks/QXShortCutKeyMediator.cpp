@@ -63,6 +63,11 @@ std::shared_ptr<QXOnlineMockHallViewController> hallScreen() {
 // A question as the hall's readings name it.
 std::string itemKey(long long questionId) { return std::to_string(questionId); }
 
+// A change of a question's favourite, or of its note, as the order of their answers names it.
+std::string changeKey(long long questionId, bool aboutTheNote) {
+    return (aboutTheNote ? "note:" : "favourite:") + std::to_string(questionId);
+}
+
 long long currentUserId() {
     auto user = CurrentUserInfo::current();
     return user ? user->userId() : 0;
@@ -428,7 +433,10 @@ bool QXShortCutKeyMediator::isOnShow(long long questionId) const {
     return question && question->questionId == questionId;
 }
 
-void QXShortCutKeyMediator::takeChange(long long subjectId, long long questionId, const YVStudyRecordChange& change) {
+void QXShortCutKeyMediator::takeChange(long long subjectId, long long questionId, const YVStudyRecordChange& change,
+                                       const ReadingOrder::Ticket& sent) {
+    // A newer change of the same was answered first: the server holds that one, and so does the paper.
+    if (change.accepted() && !changes_.take(sent)) return;
     // Readings of the question sent before this answer hold what the server had before it.
     if (change.accepted()) readings_.changeAnswered(itemKey(questionId));
     auto paper = paperOf(subjectId);
@@ -507,10 +515,12 @@ YVQuestionActions::Item QXShortCutKeyMediator::itemOf(const QXOnlineMockExaminat
 
 YVQuestionActions::Comeback QXShortCutKeyMediator::comeback(long long subjectId, long long questionId,
                                                             long buttonIndex) {
+    // The editor or the chooser opened now sends its change after every one sent before.
+    auto sent = changes_.sending(changeKey(questionId, buttonIndex == kNoteButton));
     return {nullptr, nullptr,
             fnd::bindToOwner<const YVStudyRecordChange&>(
-                this, [this, subjectId, questionId, buttonIndex](const YVStudyRecordChange& change) {
-                    takeChange(subjectId, questionId, change);
+                this, [this, subjectId, questionId, buttonIndex, sent](const YVStudyRecordChange& change) {
+                    takeChange(subjectId, questionId, change, sent);
                     if (change.readAgain) readQuestionAgain(subjectId, questionId, buttonIndex, nullptr);
                 })};
 }
@@ -544,9 +554,10 @@ void QXShortCutKeyMediator::favouriteOnShow() {
     // The hall's own requests file and drop it ("remember/add", "remember/cancel").
     actions_->favourite(item, comeback(subjectId, questionId, kFavouriteButton), currentNavigation(),
                         [this, &data, &question, &pass, subjectId, questionId](bool cancel) {
+                            auto sent = changes_.sending(changeKey(questionId, false));
                             auto answered = fnd::bindToOwner<const ServerAnswer&>(
-                                this, [this, subjectId, questionId, cancel, pass](const ServerAnswer& answer) {
-                                    favouriteAnswered(subjectId, questionId, cancel, answer, pass);
+                                this, [this, subjectId, questionId, cancel, pass, sent](const ServerAnswer& answer) {
+                                    favouriteAnswered(subjectId, questionId, cancel, answer, pass, sent);
                                 });
                             if (cancel) {
                                 data->userCancelCollectionQuestionContent(
@@ -562,10 +573,13 @@ void QXShortCutKeyMediator::favouriteOnShow() {
 }
 
 void QXShortCutKeyMediator::favouriteAnswered(long long subjectId, long long questionId, bool cancel,
-                                              const ServerAnswer& answer, const OnTheirWay<long long>::PassPtr& pass) {
+                                              const ServerAnswer& answer, const OnTheirWay<long long>::PassPtr& pass,
+                                              const ReadingOrder::Ticket& sent) {
     QXBarFavouriteAnswer::handle(
         answer, cancel, pass,
-        [this, subjectId, questionId](const YVStudyRecordChange& change) { takeChange(subjectId, questionId, change); },
+        [this, subjectId, questionId, &sent](const YVStudyRecordChange& change) {
+            takeChange(subjectId, questionId, change, sent);
+        },
         [this, subjectId, questionId] { readQuestionAgain(subjectId, questionId, kFavouriteButton, nullptr); });
 }
 

@@ -26,7 +26,10 @@
 // hold the button: a tap acts on what the last answer left, and a reading
 // that lands after a newer change of the question was answered (or after a
 // newer reading was taken) is dropped (`readings_`): it writes nothing into
-// the paper or the database.
+// the paper or the database. Of two changes of a question's favourite or
+// note out at once (a note editor left with its save out, then opened and
+// saved again), the newer stands: the older one's answer, landing after
+// the newer one's was taken, is dropped (`changes_`).
 //
 // Pause. A pause stops the clock once (a second pause request while paused
 // changes nothing) and each resume starts it once. The flag is cleared on
@@ -138,10 +141,12 @@ private:
     void favouriteOnShow();
     void noteOnShow();
     void favouriteAnswered(long long subjectId, long long questionId, bool cancel, const ServerAnswer& answer,
-                           const OnTheirWay<long long>::PassPtr& pass);
+                           const OnTheirWay<long long>::PassPtr& pass, const ReadingOrder::Ticket& sent);
     // What an answer left of the question's favourite or note: into the
-    // subject's paper and the database, and onto the row's button.
-    void takeChange(long long subjectId, long long questionId, const YVStudyRecordChange& change);
+    // subject's paper and the database, and onto the row's button; nothing
+    // when a newer change of the same (`sent` later) was answered first.
+    void takeChange(long long subjectId, long long questionId, const YVStudyRecordChange& change,
+                    const ReadingOrder::Ticket& sent);
     // Reads the question again into the subject's paper and the database
     // and lights the button, unless a newer change or reading of it came
     // first; `readingFirst` (a tap's reading first) lands before `read` is
@@ -191,4 +196,9 @@ private:
     OnTheirWay<long long> notesReadFirst_;
     // Which readings of a question are still news, by question id.
     ReadingOrder readings_;
+    // The answers to the changes of a question's favourite and of its note
+    // (the row's, the chooser's, the note editor's: an editor left with its
+    // save out may be opened and saved again), kept apart: an answer to an
+    // older change that lands after a newer one's was taken is dropped.
+    ReadingOrder changes_;
 };

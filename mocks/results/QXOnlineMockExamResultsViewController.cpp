@@ -28,8 +28,16 @@ double screenWidth() { return ui::Screen::mainScreen().bounds().size.width; }
 
 void QXOnlineMockExamResultsViewController::setDataModel(QXMockExamScoreModelPtr report) {
     dataModel_ = std::move(report);
+    if (!isViewLoaded()) return;
+    // Read for the session now: the next reading again waits for the next login.
+    readFromNow();
     // Shown again where it stands (a second report while on top): no appearance comes to refill it.
-    if (isViewLoaded()) requestInformation();
+    requestInformation();
+}
+
+void QXOnlineMockExamResultsViewController::readFromNow() {
+    sessionReads_ = SessionReader::watch(self<ui::ViewController>(),
+                                         fnd::bindToOwner<>(this, &QXOnlineMockExamResultsViewController::readAgain));
 }
 
 QXOnlineMockExamResultsViewController::Tiles QXOnlineMockExamResultsViewController::tilesOfPart(
@@ -69,6 +77,14 @@ void QXOnlineMockExamResultsViewController::viewDidLoad() {
     edgesForExtendedLayout = ui::RectEdge::None;
     automaticallyAdjustsScrollViewInsets = false;
     configUI();
+    // A report read for the session before is that session's: the next one's is asked for.
+    readFromNow();
+}
+
+void QXOnlineMockExamResultsViewController::readAgain() {
+    if (!dataModel_) return;
+    WQClient::getInstance()->sendNotification(kPushToOnlineMockExamResultsVCNotification,
+                                              fnd::Value(dataModel_->questionSubjectId));
 }
 
 void QXOnlineMockExamResultsViewController::configUI() {

@@ -5,13 +5,17 @@
 // tiles from its report (`requestInformation`): numbers beginNo to endNo,
 // marked when in the part's doRightNos. The buttons and a tile ask for the
 // reference analyses by notification; the back button leads to the mock
-// main screen, never back into the exam hall.
+// main screen, never back into the exam hall. After a login (whichever
+// account) it asks for its report again, as its opening does
+// (kPushToOnlineMockExamResultsVCNotification): at once when it shows, else
+// when it next does.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/SessionReader.h"
 #include "mocks/QXMocksNotifications.h"
 #include "mocks/answers/QXAssignmentQuestionViewModel.h"
 #include "mocks/sheet/QXAnswerSheetView.h"
@@ -57,6 +61,10 @@ public:
 
 private:
     void configUI();
+    // Asks for the report on show again (the one kept screen is refilled where it stands).
+    void readAgain();
+    // Reads again once the session has changed from the one now.
+    void readFromNow();
     std::shared_ptr<ui::Button> barButton(const std::string& title, double x, double width);
     // {"questionSubjectId", "doQuestionId"} of the report.
     fnd::Value analysisBody() const;
@@ -69,4 +77,5 @@ private:
     std::vector<Tiles> _dataArray;
     std::vector<std::string> _headTitleArray;
     std::vector<bool> _closeArray;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

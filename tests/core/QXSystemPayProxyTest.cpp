@@ -8,6 +8,7 @@
 
 #include "core/QXAlixPayProxy.h"
 #include "core/QXWeChatProxy.h"
+#include "core/ServerSession.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AlipayService.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Driver.h"
 #include "tests/core/NavigationStandIn.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/support/ServerAccessTest.h"
 
 namespace {
@@ -141,6 +143,11 @@ protected:
         auto token = fnd::json::write(login->reply["data"]["userToken"]);
         ASSERT_TRUE(token);
         fnd::UserDefaults::standard().setObject(*token, "UserLoginTokenKey");
+    }
+    // The next login, as the account layer stores it: what was asked before is the session before's.
+    void logInAgain() {
+        logIn();
+        ServerSession::changed();
     }
 
     static fnd::Value order(int payType, const fnd::Value& items = kMockItem) {
@@ -399,6 +406,93 @@ TEST_F(QXSystemPayProxyTest, FreeOrdersAndQueriesAnswerWithTheWholeReply) {
     waitFor([&] { return server().requests("order/info").count() == 3; }, 5);
     drainMainQueue();
     EXPECT_EQ(replies.size(), 4u);
+}
+
+// The next login comes while a payment's request is out: its reply, dropped
+// unread, says nothing (no toast, no alert) and the wait on it ends. The
+// payment it was for is let go without a call, which ends what its caller
+// kept in it; a free order or a query hears why nothing came. The next
+// payment then goes through and is announced.
+TEST_F(QXSystemPayProxyTest, RepliesOfAnEndedSessionEndThePaymentsWaitsWithoutAWord) {
+    using NoReply = QXSystemPayProxy::NoReply;
+    struct Heard {
+        std::vector<bool> paying;
+        std::vector<NoReply> noReply;
+        int replies = 0;
+        std::weak_ptr<int> kept;  // what the caller kept in its payment's callback
+        PayOutcome* outcome = nullptr;
+    };
+    struct Row {
+        const char* name;
+        const char* held;
+        std::function<void(Heard&)> send;
+        std::vector<bool> paying;
+        std::vector<NoReply> noReply;
+    };
+    auto paying = [](Heard& heard) { return [&heard](bool toPayment) { heard.paying.push_back(toPayment); }; };
+    auto payment = [this](Heard& heard) {
+        auto kept = std::make_shared<int>(1);
+        heard.kept = kept;
+        heard.outcome = &recorder();
+        return [kept, record = into(*heard.outcome)](const std::optional<std::string>& orderSn, bool success) {
+            record(orderSn, success);
+        };
+    };
+    auto keep = [](Heard& heard) { return [&heard](const fnd::Value&) { ++heard.replies; }; };
+    auto noReply = [](Heard& heard) { return [&heard](NoReply why) { heard.noReply.push_back(why); }; };
+    const Row rows[] = {
+        {"the order",
+         "pay/data",
+         [&](Heard& heard) { pay->handleAlixPayOrder(payment(heard), order(1), paying(heard)); },
+         {false},
+         {}},
+        {"the payment's confirmation",
+         "order/info",
+         [&](Heard& heard) { pay->handleWeChatPayOrder(payment(heard), order(2, kCourseItem), paying(heard)); },
+         {true},
+         {}},
+        {"a free order",
+         "order/free",
+         [&](Heard& heard) {
+             pay->handleFreePayOrder(keep(heard), fnd::Dictionary{{"items", kFreeItem}, {"platform", 2}},
+                                     noReply(heard));
+         },
+         {},
+         {NoReply::SessionEnded}},
+        {"a query",
+         "order/info",
+         [&](Heard& heard) { pay->queryOrderWithOrder("QX0000", keep(heard), noReply(heard)); },
+         {},
+         {NoReply::SessionEnded}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Heard heard;
+        const std::size_t asked = server().requests(row.held).count();
+        qd::test::holdNextReplies(server(), row.held, {qd::test::SampleReply::slow(0)});
+        row.send(heard);
+        ASSERT_TRUE(serverReaches([&] { return server().requests(row.held).count() == asked + 1; }));
+        logInAgain();
+        ASSERT_EQ(qd::test::releaseHeld(server(), row.held), 1);
+        ASSERT_TRUE(waitFor(networkIdle));
+        drainMainQueue();
+        driver.step(1);
+        EXPECT_EQ(heard.paying, row.paying);
+        EXPECT_EQ(heard.noReply, row.noReply);
+        EXPECT_EQ(heard.replies, 0);
+        if (heard.outcome) {
+            EXPECT_EQ(heard.outcome->calls, 0) << "nothing said of the payment";
+            EXPECT_TRUE(heard.kept.expired()) << "the payment was not let go";
+        }
+        EXPECT_TRUE(navigation->toastTexts().empty());
+        EXPECT_TRUE(driver.viewsOfClass<ui::AlertView>().empty());
+    }
+
+    auto& next = recorder();
+    pay->handleAlixPayOrder(into(next), order(1));
+    EXPECT_EQ(takeAlert(), (std::pair<std::string, std::string>{"支付宝结果", "订单支付成功"}));
+    EXPECT_EQ(next.calls, 1);
+    EXPECT_TRUE(next.success);
 }
 
 }  // namespace

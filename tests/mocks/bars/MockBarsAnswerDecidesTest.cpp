@@ -68,6 +68,8 @@ protected:
     }
 
     Place place() const { return GetParam().place; }
+    // The one hall screen, whether or not it is on top.
+    static std::shared_ptr<QXOnlineMockHallViewController> theHall() { return hallMediator()->fetchExamHallVC(); }
     static std::shared_ptr<QXMocksReferenceAnalyzeMediator> analysis() {
         return WQClient::getInstance()->retrieveMediatorAs<QXMocksReferenceAnalyzeMediator>(
             "QXMocksReferenceAnalyzeMediator");
@@ -78,7 +80,7 @@ protected:
     }
     std::shared_ptr<ui::ViewController> screen() const {
         switch (place()) {
-        case Place::Hall: return hallOnTop();
+        case Place::Hall: return theHall();
         case Place::Analysis: return analysis()->analysisScreen();
         case Place::Lesson: return lesson()->detailScreen();
         }
@@ -107,7 +109,7 @@ protected:
 
     std::shared_ptr<YVButtonBar> bar() const {
         switch (place()) {
-        case Place::Hall: return hallOnTop()->shortCutMoreKeyView();
+        case Place::Hall: return theHall()->shortCutMoreKeyView();
         case Place::Analysis: return analysis()->analysisScreen()->shortCutKeyView();
         case Place::Lesson: return lesson()->detailScreen()->shortCutView();
         }
@@ -128,7 +130,7 @@ protected:
     // The item on show: its id, and what the record the bar acts on says.
     long long itemId() const {
         switch (place()) {
-        case Place::Hall: return hallOnTop()->mHolderModel->dataArray.front()->questionId;
+        case Place::Hall: return theHall()->mHolderModel->dataArray.front()->questionId;
         case Place::Analysis: return analysis()->questionOnShow()->questionId;
         case Place::Lesson: return lesson()->detailScreen()->dataModel->id;
         }
@@ -136,16 +138,25 @@ protected:
     }
     bool favouriteInRecord() const {
         switch (place()) {
-        case Place::Hall: return hallOnTop()->mHolderModel->dataArray.front()->isFavourite();
+        case Place::Hall: return theHall()->mHolderModel->dataArray.front()->isFavourite();
         case Place::Analysis: return analysis()->questionOnShow()->isFavourite();
         case Place::Lesson: return lesson()->detailScreen()->dataModel->isFavourite();
+        }
+        return false;
+    }
+    bool favouriteMayBeStale() const {
+        switch (place()) {
+        case Place::Hall:
+            return QXOnlineMockRemeberModel::mayBeStale(theHall()->mHolderModel->dataArray.front()->remember);
+        case Place::Analysis: return QXOnlineMockRemeberModel::mayBeStale(analysis()->questionOnShow()->rememberData);
+        case Place::Lesson: return QXOnlineMockRemeberModel::mayBeStale(lesson()->detailScreen()->dataModel->remember);
         }
         return false;
     }
     std::string noteInRecord() const {
         QXOnlineMockNoteModelPtr note;
         switch (place()) {
-        case Place::Hall: note = hallOnTop()->mHolderModel->dataArray.front()->note; break;
+        case Place::Hall: note = theHall()->mHolderModel->dataArray.front()->note; break;
         case Place::Analysis: note = analysis()->questionOnShow()->noteData; break;
         case Place::Lesson: note = lesson()->detailScreen()->dataModel->note; break;
         }
@@ -465,6 +476,89 @@ TEST_P(MockBarsAnswerDecidesTest, AReadingThatLandsAfterANewerNoteLeavesTheNewer
     auto editor = noteEditor();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->textView.lock()->text(), second);
+}
+
+// The next login (重新登录, its screen over the bar's) comes while a
+// favourite is out: its answer, dropped unread, ends the wait (the loading
+// box goes, the key is free) and says nothing of the item: no toast, no key
+// lit, the record neither marked perhaps stale nor stored, no reading. Back
+// on the screen, the next tap sends.
+TEST_P(MockBarsAnswerDecidesTest, AFavouriteOfAnEndedSessionEndsItsWaitAndChangesNothing) {
+    open();
+    const std::size_t reads = requestCount(GetParam().readingPath);
+    holdNextReplies(server(), "remember/add", {SampleReply::slow(0)});
+    tapFavourite();
+    ASSERT_TRUE(serverReaches([&] { return requestCount("remember/add") == 1; }));
+    EXPECT_TRUE(loadingBoxShown());
+    navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+    driver.step(1);
+
+    logIn();
+    ASSERT_EQ(releaseHeld(server(), "remember/add"), 1);
+    ASSERT_TRUE(waitFor(networkIdle));
+    driver.step(1);
+    EXPECT_FALSE(loadingBoxShown());
+    for (const char* said : {"收藏成功", "收藏失败", "收藏失败！"}) EXPECT_FALSE(shows(said)) << said;
+    EXPECT_FALSE(favouriteLit());
+    EXPECT_FALSE(favouriteInRecord());
+    EXPECT_FALSE(favouriteMayBeStale()) << "the record is the session before's, left as it was";
+    if (place() == Place::Hall) {
+        auto stored = storedQuestion();
+        EXPECT_TRUE(stored && !stored->isFavourite() && !QXOnlineMockRemeberModel::mayBeStale(stored->remember));
+    }
+    EXPECT_EQ(requestCount(GetParam().readingPath), reads) << "nothing read";
+
+    navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(backOnScreen());
+    tapFavourite();
+    EXPECT_TRUE(serverReaches([&] { return requestCount("remember/add") + requestCount("remember/cancel") == 2; }, 5))
+        << "the key is free";
+    ASSERT_TRUE(runUntil(networkIdle));
+}
+
+// Two notes of the item out at once: the first editor left while its save
+// is out, the note opened again and saved anew. Whichever answer comes
+// first, the newer note stands: the older save's answer, landing after the
+// newer one's, changes nothing; landing first, it stands until the newer
+// one's comes. Each editor tells the bar what its answer left as it does
+// (`changed`, here without a reading after it), in either order.
+TEST_P(MockBarsAnswerDecidesTest, OfTwoNotesOutAtOnceTheNewerStandsWhicheverIsAnsweredFirst) {
+    const std::string older = std::string(kNoteText) + "，先看转折";
+    const std::string newer = std::string(kNoteText) + "，再看选项";
+    auto saved = [](const std::string& text) {
+        YVStudyRecordChange change;
+        change.kind = YVStudyRecordChange::Kind::NoteSaved;
+        change.note = text;
+        return change;
+    };
+    open();
+    for (bool olderFirst : {false, true}) {
+        SCOPED_TRACE(olderFirst ? "the older save answered first" : "the newer save answered first");
+        std::function<void(const YVStudyRecordChange&)> editors[2];
+        for (auto& told : editors) {
+            tap(GetParam().noteKey);
+            auto editor = noteEditor();
+            ASSERT_TRUE(editor && editor->changed);
+            told = editor->changed;
+            navigation()->popViewControllerAnimated(false);
+            ASSERT_TRUE(runUntil([&] { return top() == screen(); }));
+        }
+        if (olderFirst) {
+            editors[0](saved(older));
+            EXPECT_EQ(noteInRecord(), older) << "the newest answered";
+            editors[1](saved(newer));
+        } else {
+            editors[1](saved(newer));
+            editors[0](saved(older));
+        }
+        EXPECT_EQ(noteInRecord(), newer);
+        EXPECT_TRUE(noteLit());
+        if (place() == Place::Hall) {
+            auto stored = storedQuestion();
+            EXPECT_TRUE(stored && stored->note && stored->note->note == newer);
+        }
+    }
+    EXPECT_TRUE(runUntil(networkIdle));
 }
 
 std::string placeName(const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; }

@@ -371,5 +371,73 @@ TEST_F(SignUpInFlightTest, AnOrderCheckRefusedOrUnansweredIsNoVerdictAndFreesThe
     }
 }
 
+// The next login (重新登录, its screen over the form) comes while a
+// sign-up's request is out (the order, the payment's check of it, the
+// sign-up's own check, a free order): its reply,
+// dropped unread, ends the order's way and "报名中..." without a word. No
+// outcome goes out, no alert shows, the form stays, and the next sign-up of
+// the mock orders at once.
+TEST_F(SignUpInFlightTest, ARequestOfAnEndedSessionEndsTheSignUpQuietlyAndTheNextOneOrders) {
+    logIn();
+    const struct {
+        const char* name;
+        long long mock;
+        const char* path;  // the request out as the session ends
+        int before;        // its replies that answer first (the payment's check before the sign-up's)
+        const char* order;
+    } rows[] = {
+        {"the paid order", kPaidMock, "pay/data", 0, "pay/data"},
+        {"the payment's check", kOtherPaidMock, "order/info", 0, "pay/data"},
+        {"the sign-up's own check", kOpenPaidMock, "order/info", 1, "pay/data"},
+        {"the free order", kFreeMock, "order/free", 0, "order/free"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool free = row.mock == kFreeMock;
+        const std::size_t asked = requestCount(row.path) + row.before + 1;
+        fnd::Dictionary held = SampleReply::slow(0).toValue().dictionary();
+        held.set("held", true);
+        fnd::Array replies(static_cast<std::size_t>(row.before), SampleReply::slow(0).toValue());
+        replies.emplace_back(std::move(held));
+        server().control("POST", "reply", fnd::Dictionary{{"path", row.path}, {"replies", std::move(replies)}});
+        auto outcomes = FacadeRecorder::listening({kPayOrderSuccessNotification, kPayOrderFailureNotification});
+        auto screen = openForm(row.mock);
+        ASSERT_TRUE(screen);
+        if (!free) confirm(screen, QXOnlineSiguUpViewController::kWeChatTag, 1);
+        ASSERT_TRUE(serverReaches([&] { return requestCount(row.path) == asked; }));
+        driver.settle();
+        // What was said before the session ended (the payment application's result) is answered.
+        while (alertShown()) takeAlert();
+
+        // The login screen over the form, its login, and back.
+        navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+        driver.settle();
+        logIn();
+        ASSERT_EQ(releaseHeld(server(), row.path), 1);
+        ASSERT_TRUE(waitFor(networkIdle));
+        drainMainQueue();
+        navigation()->popViewControllerAnimated(false);
+        driver.settle();
+        EXPECT_FALSE(payMediator()->orderOnItsWay(row.mock));
+        EXPECT_FALSE(payMediator()->paymentOnItsWay());
+        EXPECT_NE(ui::StatusHUD::currentStatus(), QXMocksPayMediator::kSigningUp);
+        EXPECT_FALSE(ui::StatusHUD::isVisible()) << ui::StatusHUD::currentStatus();
+        EXPECT_FALSE(alertShown());
+        EXPECT_TRUE(outcomes->sent.empty());
+        EXPECT_EQ(top(), screen) << "the form stays";
+        EXPECT_TRUE(!screen->_mpResultView || screen->_mpResultView->isHidden());
+
+        const std::size_t ordered = requestCount(row.order);
+        if (free) ASSERT_TRUE(driver.tap(screen->_mpConfirmBtn));
+        else confirm(screen, QXOnlineSiguUpViewController::kWeChatTag, 1);
+        EXPECT_TRUE(serverReaches([&] { return requestCount(row.order) == ordered + 1; }, 5)) << "the next one orders";
+        ASSERT_TRUE(waitFor(networkIdle));
+        driver.settle();
+        while (alertShown()) takeAlert();
+        navigation()->popToRootViewControllerAnimated(false);
+        driver.settle();
+    }
+}
+
 }  // namespace
 }  // namespace qd::test

@@ -229,6 +229,63 @@ TEST_F(ExamHallHandInTest, ASittingTheServerHadAlreadyGoesOnToItsResults) {
     EXPECT_EQ(requestCount("onlineExam/handInExam"), 1u);
 }
 
+// The next login (重新登录 over the hall) comes while a hand-in is out: its
+// answer, dropped unread, is no failure to hand in again: the server may
+// have the sitting. "交卷中..." goes, the hall takes picks again and nothing
+// is said; the answers stay stored, the hall stays paused, and the hall
+// coming on screen again sends no second hand-in, at time-up either.
+TEST_F(ExamHallHandInTest, AHandInOfAnEndedSessionEndsItsWaitSilentlyAndGoesOutOnce) {
+    const struct {
+        const char* name;
+        long long remaining;  // the seconds left as the hall is entered
+    } rows[] = {
+        {"交卷", 300},
+        {"time-up", 1},
+    };
+    answer(10);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const size_t before = requestCount("onlineExam/handInExam");
+        holdNextReplies(server(), "onlineExam/handInExam", {SampleReply::slow(0)});
+        auto heard = FacadeRecorder::listening({kPushToOnlineMockExamResultsVCNotification});
+        ASSERT_TRUE(QXMocksSurplusTime::store(currentUser(), kQuiz, row.remaining));
+        enter(kQuiz, 300);
+        driver.step(2);
+        if (row.remaining > 2) post(kMocksUserAssignmentContentNotification);
+        ASSERT_TRUE(serverReaches([&] { return requestCount("onlineExam/handInExam") == before + 1; }));
+        EXPECT_EQ(ui::StatusHUD::currentStatus(), QXShortCutKeyMediator::kHandingIn);
+        if (row.remaining <= 2) EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kTimeUpMessage);
+
+        logIn();
+        ASSERT_EQ(releaseHeld(server(), "onlineExam/handInExam"), 1);
+        ASSERT_TRUE(waitFor([&] { return !keys()->isHandingIn(); }));
+        ASSERT_TRUE(waitFor(networkIdle));
+        driver.step(1);
+        EXPECT_NE(ui::StatusHUD::currentStatus(), QXShortCutKeyMediator::kHandingIn);
+        EXPECT_FALSE(ui::StatusHUD::isVisible());
+        EXPECT_EQ(alertMessage(), "") << "nothing said, no time-up notice left";
+        EXPECT_FALSE(keys()->hasNoticeUp());
+        EXPECT_FALSE(hallMediator()->hasNoticeUp());
+        EXPECT_TRUE(hallOnTop());
+        EXPECT_TRUE(heard->sent.empty()) << "no results";
+        EXPECT_EQ(answers(kQuiz)->size(), 10u) << "answers kept";
+        EXPECT_TRUE(keys()->isPaused());
+
+        // The hall under another screen and back, the application in the background and back.
+        navigation()->pushViewController(std::make_shared<ui::ViewController>(), false);
+        driver.step(1);
+        navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+        post(kMocksEnterBackgroundCheckTimerNotification);
+        post(kMocksEnterForegroundCheckTimerNotification);
+        driver.step(3);
+        ASSERT_TRUE(waitFor(networkIdle));
+        EXPECT_EQ(requestCount("onlineExam/handInExam"), before + 1) << "handed in once";
+        EXPECT_FALSE(examClock()->hasCountdownWithId(kQuiz));
+        leave();
+    }
+}
+
 TEST_F(ExamHallHandInTest, APauseStopsOnceAndBelongsToTheUserWhoseExamItIs) {
     enterTheQuiz();
     auto heard = FacadeRecorder::listening({kMocksExamTimerShutdownNotification, kMocksExamTimerPowerUpNotification});
