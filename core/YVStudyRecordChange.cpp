@@ -21,7 +21,9 @@ YVStudyRecordChange changeOf(YVStudyRecordChange::Kind kind, bool readAgain, std
 }
 
 std::optional<YVStudyRecordChange> unanswered(const ServerAnswer& answer, YVStudyRecordChange::Kind mayBeStale) {
-    if (answer.error().refusesTheSession()) return std::nullopt;
+    // Nothing for the screen to take: the session is being renewed, or has
+    // ended and the screen reads its item again for the next one.
+    if (answer.error().refusesTheSession() || answer.error().sessionEnded()) return std::nullopt;
     return changeOf(mayBeStale, answer.error().refused());
 }
 

@@ -10,7 +10,9 @@
 // no id), the item's record is marked as perhaps stale, and the next tap on
 // its button reads the item first and acts on what it says, so that nothing
 // already done is sent again. A session refusal (the error-code handling
-// turns it into a new login) changed nothing and leaves no change.
+// turns it into a new login) changed nothing and leaves no change; nor does
+// an answer dropped with its session, whose screen reads its item again for
+// the next login.
 #pragma once
 
 #include <optional>
