@@ -94,10 +94,19 @@ bool QXSearch_RootViewController::textFieldShouldReturn(const std::shared_ptr<ui
 void QXSearch_RootViewController::requestGetSearch(const PagedList::Ask& ask, PagedList::Reply reply) {
     view()->endEditing(true);
     showHUDIndeterminate();
-    QXSearch_ViewModel::requestToSearchWithWord(ask.keyword, ask.page, kPageSize, kQuestionType).send(std::move(reply));
+    QXSearch_ViewModel::requestToSearchWithWord(ask.keyword, ask.page, kPageSize, kQuestionType)
+        .send(this, [this, reply = std::move(reply)](const ServerAnswer& answer) {
+            endedSessionAnswer_ = sessionEnded(answer);
+            reply(answer);
+            endedSessionAnswer_ = false;
+        });
 }
 
 void QXSearch_RootViewController::updateUserInterface() {
+    // The search was asked under a login session that has ended (the service
+    // on the API's own origin): its wait is over, and what shows stays, no
+    // "nothing found" for a search that said nothing.
+    if (endedSessionAnswer_) return;
     auto table = tableView.lock();
     const bool empty = list->rows().empty();
     if (table) table->setHidden(empty);

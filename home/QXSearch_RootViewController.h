@@ -8,7 +8,9 @@
 // hits show the panel "没有找到与 “%@” 相关的题目" in place of the table; a
 // search that fails says why (the server's text, else "网络不给力啊!"): over
 // the rows it keeps for two seconds, in their place with "重新加载" when
-// there are none. A
+// there are none. A search asked under a login session that has ended
+// (where the service is on the API's own origin) only ends its wait: the
+// rows or the panel stay as they were. A
 // row opens the question's analysis, the "Main" scene
 // "YVFuXiNoteDetailViewController", with the hit's kind as its layout, its
 // id and the title "题目解析". Leaving drops everything.
@@ -62,4 +64,7 @@ private:
     void requestGetSearch(const PagedList::Ask& ask, PagedList::Reply reply);
     void updateUserInterface();
     std::string fieldText() const;
+
+    // The answer being handed to the list is an ended session's.
+    bool endedSessionAnswer_ = false;
 };

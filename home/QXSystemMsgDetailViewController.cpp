@@ -78,6 +78,13 @@ void QXSystemMsgDetailViewController::viewDidLoad() {
         web->scrollView()->setScrollEnabled(false);
     }
     layoutPage(15);
+    load();
+    // Kept under the login that 重新登录 opens, it reads the notice again for the new session.
+    sessionReads_ = SessionReader::watch(self<QXSystemMsgDetailViewController>(),
+                                         fnd::bindToOwner<>(this, &QXSystemMsgDetailViewController::load));
+}
+
+void QXSystemMsgDetailViewController::load() {
     if (auto proxy = WQClient::getInstance()->retrieveProxyAs<QXSystemMessageProxy>("QXSystemMessageProxy")) {
         proxy->requestMsgDetailData(static_cast<std::int64_t>(messageId),
                                     fnd::bindToOwner<const QXSystemMesageDetailModelPtr&, const std::string&>(

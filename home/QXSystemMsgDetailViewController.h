@@ -5,7 +5,8 @@
 // teachers, the course's HTML description sized to its content, and the
 // enter button. Entering asks the system-message mediator through the
 // facade: a live lesson opens the live room, an ended one its recording; a
-// lesson not begun only says so.
+// lesson not begun only says so. After a login (kept under the login
+// screen that 重新登录 opens) it reads the notice again for the new session.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/SessionReader.h"
 #include "home/QXSystemMesageDetailModel.h"
 #include "live/player/QXTeacherIconView.h"
 #include "platform/foundation/Timer.h"
@@ -67,6 +69,8 @@ public:
     static void outlets(ui::OutletTable<QXSystemMsgDetailViewController>& table);
 
 private:
+    // Asks the server for the notice of `messageId`.
+    void load();
     void noticeArrived(const QXSystemMesageDetailModelPtr& model, const std::string& text);
     void checkBodyDrawn();
     // The header block's height (grown by the title's measured height) and what follows it.
@@ -74,4 +78,5 @@ private:
 
     std::shared_ptr<fnd::Timer> bodyWait_;
     int bodyChecks_ = 0;
+    std::shared_ptr<SessionReader> sessionReads_;
 };

@@ -92,8 +92,10 @@ ui::TableViewPtr QXLive_LessonListViewController::tableView() {
 }
 
 // The list reloads the table and says why lessons did not come; a page taken shows its groups.
+// Lessons shown already stay as they are with the tab chosen: an ended
+// session's answer takes no page and changes nothing.
 void QXLive_LessonListViewController::lessonsSettled() {
-    if (list->failure() || list->rows().empty()) return;
+    if (list->failure() || list->rows().empty() || list->rows().front() == model) return;
     model = list->rows().front();
     currentTableHeadView(model);
     tableView()->reloadData();

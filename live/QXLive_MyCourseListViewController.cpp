@@ -17,6 +17,9 @@ void QXLive_MyCourseListViewController::viewDidLoad() {
     LiveCourseList::viewDidLoad();
     title = "我的课程";
     courses->refresh();
+    // Kept under the login that 重新登录 opens, it reads the courses again for the new session.
+    sessionReads_ = SessionReader::watch(self<QXLive_MyCourseListViewController>(),
+                                         fnd::bindToOwner<>(courses, &PagedList::readAgain));
 }
 
 void QXLive_MyCourseListViewController::onMyCourse(const fnd::ObjectPtr&) {

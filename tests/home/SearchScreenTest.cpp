@@ -1,7 +1,8 @@
 // The question search against the sample server, logged in: the field and
 // its keyboard, pages of 20 and the footer, replies that keep the rows, the
 // footer paging the list shown, the no-hit panel, a row opening the
-// question's analysis, and the request's headers. The search service is
+// question's analysis, the request's headers, and a search out as the
+// login session changes. The search service is
 // the sample server under the name "localhost": another origin than the
 // API's 127.0.0.1, as the service's own host is.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "records/YVFuXiNoteDetailViewController.h"
 #include "shell/YVYinDaoTuView.h"
 #include "tests/home/news/NewsScreenTest.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/ValueDict.h"
 
@@ -279,6 +281,40 @@ TEST_F(SearchScreenTest, TheRequestCarriesTheDeviceHeadersButNoneOfTheSession) {
     for (const char* name : {"usertoken", "cachetoken", "cookie"})
         EXPECT_TRUE(request["headers"][name].isNil()) << name;
     EXPECT_GT(rows(), 0u);
+}
+
+// Where the service is on the API's own origin (a launch against the
+// sample server on this machine), a search goes out under the login
+// session; one out as the session changes (the candidate logs in again
+// under the screen) ends its wait and says nothing: no "nothing found" for
+// a search that was not answered, no failure; the next search goes.
+TEST_F(SearchScreenTest, ASearchOutAsTheSessionChangesEndsItsWaitAndSaysNothing) {
+    fnd::Settings::shared().set("search.host", "127.0.0.1:" + std::to_string(server().port()));
+    qd::test::holdNextReplies(server(), kPath, {SampleReply::slow(0)});
+    auto field = screen->searchBar.lock();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_TRUE(driver.typeText("增长"));
+    ASSERT_TRUE(driver.typeText("\n"));
+    ASSERT_TRUE(serverReaches([&] { return requestCount(kPath) == 1; }));
+    ASSERT_FALSE(ui::ProgressHUD::allHUDsForView(screen->view()).empty()) << "the search's loading box";
+
+    ASSERT_TRUE(pushLoginScreen());
+    logIn();
+    ASSERT_EQ(qd::test::releaseHeld(server(), kPath), 1);
+    ASSERT_TRUE(waitFor(networkIdle));
+    drainMainQueue();
+    navigation()->popViewControllerAnimated(false);
+    driver.step(1);
+    ASSERT_EQ(top(), screen);
+    EXPECT_TRUE(ui::ProgressHUD::allHUDsForView(screen->view()).empty()) << "the wait ended";
+    EXPECT_TRUE(screen->noDataView.lock()->isHidden()) << "nothing was found by no search";
+    auto texts = driver.visibleTexts();
+    for (const char* text : {"没有找到与 “增长” 相关的题目", "重新加载", QXSearch_RootViewController::kLoadFailed})
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+
+    server().setNextReply(kPath, hits(3));
+    search("增长");
+    EXPECT_EQ(rows(), 3u);
 }
 
 class SearchAddressTest : public qd::test::PlatformTest {};

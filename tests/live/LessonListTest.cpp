@@ -1,8 +1,9 @@
 // The lesson list against the sample server's courses: the tabs of the
 // groups that have lessons (or one header line), switching groups, the
 // three taps (a room, "播放地址不存在", "该课程未开始"), allow 0 refused with
-// the system alert, one room request at a time, and the stack replaced
-// when a course web page opened the list.
+// the system alert, one room request at a time, the stack replaced when a
+// course web page opened the list, and requests out as the login session
+// changes under a login over the list.
 #include <gtest/gtest.h>
 
 #include "home/QXWebViewController.h"
@@ -13,11 +14,26 @@
 #include "live/QXLive_MyCourseListViewController.h"
 #include "platform/ui/Label.h"
 #include "tests/live/LiveScreenTest.h"
+#include "tests/live/LiveSessionTest.h"
 #include "tests/support/FailedReplies.h"
 
 namespace {
 
 using qd::test::SampleReply;
+
+std::vector<std::string> titles(const std::shared_ptr<QXLive_LessonListViewController>& screen) {
+    std::vector<std::string> shown;
+    for (const auto& lesson : screen->currentArray) shown.push_back(lesson->lessonTitle);
+    return shown;
+}
+void tapLesson(const std::shared_ptr<QXLive_LessonListViewController>& screen, const std::string& title) {
+    for (std::size_t i = 0; i < screen->currentArray.size(); ++i) {
+        if (screen->currentArray[i]->lessonTitle != title) continue;
+        screen->tableView_didSelectRowAtIndexPath(screen->tableView(), ui::IndexPath::forRow(0, static_cast<long>(i)));
+        return;
+    }
+    ADD_FAILURE() << "no lesson " << title;
+}
 
 class LessonListTest : public qd::test::LiveScreenTest {
 protected:
@@ -36,20 +52,6 @@ protected:
         for (const auto& view : strip->subviews())
             if (auto bar = std::dynamic_pointer_cast<QXLiveSegmentView>(view)) return bar;
         return nullptr;
-    }
-    static std::vector<std::string> titles(const std::shared_ptr<QXLive_LessonListViewController>& screen) {
-        std::vector<std::string> shown;
-        for (const auto& lesson : screen->currentArray) shown.push_back(lesson->lessonTitle);
-        return shown;
-    }
-    void tapLesson(const std::shared_ptr<QXLive_LessonListViewController>& screen, const std::string& title) {
-        for (std::size_t i = 0; i < screen->currentArray.size(); ++i) {
-            if (screen->currentArray[i]->lessonTitle != title) continue;
-            screen->tableView_didSelectRowAtIndexPath(screen->tableView(),
-                                                      ui::IndexPath::forRow(0, static_cast<long>(i)));
-            return;
-        }
-        ADD_FAILURE() << "no lesson " << title;
     }
 };
 
@@ -216,6 +218,94 @@ TEST_F(LessonListTest, OpenedFromACourseWebPageItPutsMyCoursesInThePagesPlace) {
     push(plain);
     ASSERT_TRUE(settled());
     EXPECT_EQ(navigation->viewControllers().size(), 4u);
+}
+
+// The list kept under the login that 重新登录 opens, the account logging in
+// again while a request of the list is out.
+class LessonsSessionTest : public qd::test::LiveSessionTest {
+protected:
+    std::shared_ptr<QXLive_LessonListViewController> showLessons(const std::string& courseId) {
+        auto screen = std::make_shared<QXLive_LessonListViewController>();
+        screen->_init();
+        screen->setCourseId(courseId);
+        screen->setTitle("行测数量关系系统精讲班");
+        push(screen);
+        EXPECT_TRUE(settled());
+        return screen;
+    }
+    void chooseTab(const std::shared_ptr<QXLive_LessonListViewController>& screen, long tab) {
+        ASSERT_TRUE(driver.tapIdentifier("lessonTab" + std::to_string(tab)));
+        driver.step(1);
+        ASSERT_EQ(screen->tabSelectType, tab);
+    }
+};
+
+// A room or recording asked as the session changed ends its wait: no room
+// of the last session opens, nothing is said, and the lesson asks again.
+TEST_F(LessonsSessionTest, ARoomAskedAsTheSessionChangesOpensNothingAndTheLessonAsksAgain) {
+    const struct {
+        const char* path;
+        long tab;
+        const char* lesson;
+    } rows[] = {
+        {"api/liveCourse/enterRoom", 0, "第3讲 工程问题的三种解法"},
+        {"liveLesson/playback", 1, "第1讲 数字推理的基本规律"},
+    };
+    auto screen = showLessons("301");
+    ASSERT_TRUE(screen && screen->model);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        chooseTab(screen, row.tab);
+        const std::size_t asked = requestCount(row.path);
+        qd::test::holdNextReplies(server(), row.path, {SampleReply::slow(0)});
+        tapLesson(screen, row.lesson);
+        ASSERT_TRUE(serverReaches([&] { return requestCount(row.path) == asked + 1; }));
+        ASSERT_TRUE(screen->roomRequestInFlight);
+
+        logInAgainOver();
+        auto login = top();
+        release({row.path});
+        EXPECT_FALSE(screen->roomRequestInFlight) << "the ended session's request still waits";
+        EXPECT_EQ(top(), login) << "no room of the last session";
+
+        (void)navigation()->popViewControllerAnimated(false);
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(top(), screen);
+        EXPECT_FALSE(showsHudText(screen->view()));
+        chooseTab(screen, row.tab);
+        tapLesson(screen, row.lesson);
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(requestCount(row.path), asked + 2);
+        EXPECT_TRUE(std::dynamic_pointer_cast<QXLiveViewController>(top())) << "the new session's room opens";
+        (void)navigation()->popViewControllerAnimated(false);
+        ASSERT_TRUE(settled());
+    }
+}
+
+// The lessons' reading of the last session, answered under the login, takes
+// nothing and leaves the lessons with the tab chosen: when the new
+// session's reading then fails, the recordings still show.
+TEST_F(LessonsSessionTest, AnEndedSessionsReadingLeavesTheChosenTab) {
+    auto screen = showLessons("301");
+    ASSERT_TRUE(screen && screen->model);
+    chooseTab(screen, 1);
+    const auto recordings = titles(screen);
+    qd::test::holdNextReplies(server(), "livePersonal/lessons", {SampleReply::slow(0)});
+    screen->list->header()->beginRefreshing();
+    ASSERT_TRUE(serverReaches([&] { return requestCount("livePersonal/lessons") == 2; }));
+
+    logInAgainOver();
+    release({"livePersonal/lessons"});
+    EXPECT_EQ(screen->tabSelectType, 1);
+    EXPECT_EQ(titles(screen), recordings);
+
+    server().setNextReply("livePersonal/lessons", serverDown());
+    (void)navigation()->popViewControllerAnimated(false);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(requestCount("livePersonal/lessons"), 3u);
+    EXPECT_EQ(screen->tabSelectType, 1);
+    EXPECT_EQ(titles(screen), recordings);
+    EXPECT_TRUE(showsText(QXLive_LessonListViewController::kLoadFailed));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // page), the cards as they read, a bought course opening its lessons, and a
 // course not bought opening its sales page with a one-time credential (the
 // password from the credential store, the address percent-encoded, one
-// request at a time).
+// request at a time); across login sessions, the 直播课 tab reading again
+// after the next login with no wait of the last session left, and my
+// courses reading again once a login over them gives way.
 #include <gtest/gtest.h>
 
 #include "core/InAppWebPage.h"
@@ -14,6 +16,7 @@
 #include "live/QXLive_RootCell.h"
 #include "live/QXLive_RootController.h"
 #include "tests/live/LiveScreenTest.h"
+#include "tests/live/LiveSessionTest.h"
 #include "tests/support/FailedReplies.h"
 
 namespace {
@@ -186,6 +189,93 @@ TEST_F(LiveCourseListTest, WithoutAPasswordLoginTheServerGivesNoCredential) {
     EXPECT_EQ(server().requests("credentials/generate").at(0)["data"], fnd::json::parse(R"({"platform":"2"})"));
     EXPECT_TRUE(hudShows(screen->view(), "用户登录状态有问题"));
     EXPECT_EQ(navigation->topViewController(), screen);
+}
+
+class LiveCoursesSessionTest : public qd::test::LiveSessionTest {};
+
+// The 直播课 tab lives on into the next session: after 退出登录 the stack is
+// [tab shell, login], and after the next login the tab shows again. Its
+// reading and a credentials request of the last session, out as it ended,
+// end their waits whenever they are answered (before the next login or
+// after its reading went) and say nothing; the tab reads the courses
+// again for the new session, and a course not bought asks again.
+TEST_F(LiveCoursesSessionTest, TheLiveTabReadsAgainAfterTheNextLoginAndKeepsNoWaitOfTheLastSession) {
+    const struct {
+        const char* name;
+        bool answeredBeforeTheNextLogin;
+    } rows[] = {{"answered while logged out", true}, {"answered after the next session's reading went", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto live = showLiveTab();
+        ASSERT_TRUE(live);
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(live->models().size(), 20u);
+        const std::size_t read = requestCount("api/liveCourse/list");
+        const std::size_t asked = requestCount("credentials/generate");
+        qd::test::holdNextReplies(server(), "api/liveCourse/list", {SampleReply::slow(0)});
+        qd::test::holdNextReplies(server(), "credentials/generate", {SampleReply::slow(0)});
+        live->courses->header()->beginRefreshing();
+        live->tableView_didSelectRowAtIndexPath(live->tableView(), ui::IndexPath::forRow(0, 1));  // not bought
+        ASSERT_TRUE(serverReaches([&] {
+            return requestCount("api/liveCourse/list") == read + 1 && requestCount("credentials/generate") == asked + 1;
+        }));
+        ASSERT_TRUE(live->credentialsInFlight);
+
+        logOut();
+        driver.step(1);
+        ASSERT_EQ(navigation()->viewControllers().size(), 2u);
+        ASSERT_TRUE(std::dynamic_pointer_cast<YVLoginViewController>(top()));
+        if (row.answeredBeforeTheNextLogin) {
+            release({"api/liveCourse/list", "credentials/generate"});
+        }
+        logInAndLeaveTheLogin();
+        ASSERT_EQ(top(), shell());
+        ASSERT_TRUE(serverReaches([&] { return requestCount("api/liveCourse/list") == read + 2; }))
+            << "the tab reads again for the new session";
+        if (!row.answeredBeforeTheNextLogin) {
+            release({"api/liveCourse/list", "credentials/generate"});
+        }
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(live->models().size(), 20u);
+        EXPECT_FALSE(live->courses->header()->isRefreshing());
+        EXPECT_FALSE(live->courses->isLoading());
+        EXPECT_FALSE(live->credentialsInFlight) << "the last session's credentials request still waits";
+        EXPECT_FALSE(showsHudText(live->view()));
+        EXPECT_FALSE(showsText("重新加载"));
+        EXPECT_EQ(top(), shell()) << "no sales page of the last session";
+
+        live->tableView_didSelectRowAtIndexPath(live->tableView(), ui::IndexPath::forRow(0, 1));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(requestCount("credentials/generate"), asked + 2) << "a course not bought asks again";
+        while (top() != shell()) (void)navigation()->popViewControllerAnimated(false);
+        driver.step(1);
+    }
+}
+
+// My courses read once when they load; kept under the login that 重新登录
+// opens, their reading out as the account logs in again, they read again
+// once the login gives way, and the ended session's answer says nothing.
+TEST_F(LiveCoursesSessionTest, MyCoursesReadAgainOnceALoginOverThemGivesWay) {
+    auto mine = QXLive_MyCourseListViewController::newThis<QXLive_MyCourseListViewController>();
+    ASSERT_TRUE(mine);
+    const std::size_t read = requestCount("livePersonal/myCourse/list");
+    qd::test::holdNextReplies(server(), "livePersonal/myCourse/list", {SampleReply::slow(0)});
+    push(mine);
+    ASSERT_TRUE(serverReaches([&] { return requestCount("livePersonal/myCourse/list") == read + 1; }));
+
+    logInAgainOver();
+    release({"livePersonal/myCourse/list"});
+    EXPECT_TRUE(mine->models().empty());
+    EXPECT_EQ(requestCount("livePersonal/myCourse/list"), read + 1) << "nothing is read under the login";
+
+    (void)navigation()->popViewControllerAnimated(false);
+    ASSERT_EQ(top(), mine);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(requestCount("livePersonal/myCourse/list"), read + 2) << "the new session reads my courses";
+    EXPECT_EQ(mine->models().size(), 3u);
+    EXPECT_FALSE(mine->courses->header()->isRefreshing());
+    EXPECT_FALSE(showsHudText(mine->view()));
+    EXPECT_FALSE(showsText("重新加载"));
 }
 
 }  // namespace

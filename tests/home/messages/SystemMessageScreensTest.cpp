@@ -1,7 +1,8 @@
 // The newer system-message screens against the sample server: the rows'
 // texts, the empty state, where a message leads, a message read while a
-// reading of the list was on its way, and the live-lesson notice for each
-// lesson state with what its enter button does.
+// reading of the list was on its way, a reading out as the session
+// changes, and the live-lesson notice for each lesson state with what its
+// enter button does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -327,6 +328,80 @@ TEST_F(SystemMessageScreensTest, NoticeShowsTheLessonStateAndEntersByIt) {
         navigation()->popViewControllerAnimated(false);
         ASSERT_TRUE(settled());
         driver.step(0.5);
+    }
+}
+
+// A screen kept under the login that 重新登录 opens, its reading out as the
+// candidate logs in again: the ended session's answer ends the wait and
+// shows nothing (no failure with "重新加载", no toast, the rows or the
+// notice as they were), and once the login gives way the screen reads for
+// the new session: the list as on every appearance, the notice by itself.
+TEST_F(SystemMessageScreensTest, AReadingOutAsTheSessionChangesShowsNothingAndTheNewSessionReadsAgain) {
+    struct Row {
+        const char* name;
+        const char* path;
+        std::function<std::shared_ptr<ui::ViewController>()> make;
+        // What the screen shows once a reading was taken.
+        std::function<bool(const std::shared_ptr<ui::ViewController>&)> read;
+    };
+    auto storyboard = ui::Storyboard::storyboardWithName("QXSystemMsgMain");
+    const Row rows[] = {
+        {"the messages", "sysmsg/listMsg",
+         [&] { return storyboard->instantiateViewControllerWithIdentifier("QXSystemMsgMainViewController"); },
+         [](const std::shared_ptr<ui::ViewController>& screen) {
+             return std::dynamic_pointer_cast<QXSystemMsgMainViewController>(screen)->messages().size() == 10;
+         }},
+        {"a live-lesson notice", "livePersonal/liveNotice",
+         [&] {
+             auto notice = std::dynamic_pointer_cast<QXSystemMsgDetailViewController>(
+                 storyboard->instantiateViewControllerWithIdentifier("QXSystemMsgDetailViewController"));
+             notice->messageId = 31;
+             return std::static_pointer_cast<ui::ViewController>(notice);
+         },
+         [](const std::shared_ptr<ui::ViewController>& screen) {
+             return std::dynamic_pointer_cast<QXSystemMsgDetailViewController>(screen)->_mpTitleLabel.lock()->text() ==
+                    "行测数量关系系统精讲班";
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::size_t asked = requestCount(row.path);
+        qd::test::holdNextReplies(server(), row.path, {SampleReply::slow(0)});
+        auto screen = row.make();
+        ASSERT_TRUE(screen);
+        navigation()->pushViewController(screen, false);
+        ASSERT_TRUE(serverReaches([&] { return requestCount(row.path) == asked + 1; }));
+
+        // 重新登录 over the screen, and the account logs in again.
+        ASSERT_TRUE(pushLoginScreen());
+        logIn();
+        ASSERT_EQ(qd::test::releaseHeld(server(), row.path), 1);
+        ASSERT_TRUE(waitFor(networkIdle));
+        drainMainQueue();
+        driver.step(1);
+        EXPECT_FALSE(row.read(screen)) << "the ended session's answer took nothing";
+        EXPECT_EQ(requestCount(row.path), asked + 1) << "nothing is read while the login covers the screen";
+
+        // No failure stands in the list's place, and no toast went up.
+        auto note = std::dynamic_pointer_cast<YVKongView>(
+            screen->view()->viewWithTag(QXSystemMsgMainViewController::kEmptyViewTag));
+        EXPECT_FALSE(note && !note->isHidden() && note->showsFailure());
+        for (const char* toast :
+             {QXSystemMessageProxy::kRefreshed, QXSystemMessageProxy::kFailed, QXSystemMessageMeditaor::kNetworkWeak})
+            EXPECT_FALSE(showsText(toast)) << toast;
+
+        navigation()->popViewControllerAnimated(false);
+        ASSERT_EQ(top(), screen);
+        ASSERT_TRUE(runUntil([&] { return requestCount(row.path) == asked + 2 && networkIdle(); }))
+            << "the new session reads the screen again";
+        EXPECT_TRUE(row.read(screen));
+        EXPECT_FALSE(showsText("重新加载"));
+        if (auto list = std::dynamic_pointer_cast<QXSystemMsgMainViewController>(screen)) {
+            EXPECT_FALSE(list->paging().header()->isRefreshing());
+        }
+        navigation()->popViewControllerAnimated(false);
+        ASSERT_TRUE(settled());
+        driver.step(1.5);
     }
 }
 
