@@ -4,6 +4,7 @@
 // sample server issued.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "account/QXUserLoginProxy.h"
@@ -13,6 +14,20 @@
 namespace qd::test {
 
 class AccountFormTest : public LoginFlowTest {
+public:
+    // A scene of "Main" pushed as its menu would push it, given what the menu gives it.
+    template <class T>
+    std::shared_ptr<T> pushed(const char* identifier, const std::function<void(T&)>& given = nullptr) {
+        auto screen = std::dynamic_pointer_cast<T>(
+            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(identifier));
+        EXPECT_TRUE(screen) << identifier;
+        if (!screen) return nullptr;
+        if (given) given(*screen);
+        navigation()->pushViewController(screen, false);
+        driver.step(1);
+        return screen;
+    }
+
 protected:
     // The screen a segue of the login screen opens.
     template <class T>

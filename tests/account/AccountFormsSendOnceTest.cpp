@@ -33,18 +33,6 @@ public:
     std::shared_ptr<T> fromLogin(const char* link) {
         return openFromLogin<T>(link);
     }
-    // A scene of "Main" pushed as its menu would push it, given what the menu gives it.
-    template <class T>
-    std::shared_ptr<T> pushed(const char* identifier, const std::function<void(T&)>& given = nullptr) {
-        auto screen = std::dynamic_pointer_cast<T>(
-            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(identifier));
-        EXPECT_TRUE(screen) << identifier;
-        if (!screen) return nullptr;
-        if (given) given(*screen);
-        navigation()->pushViewController(screen, false);
-        driver.step(1);
-        return screen;
-    }
     void signIn(const char* account) { logIn(account, "123456"); }
     using AccountFormTest::typeInto;
 };

@@ -52,18 +52,6 @@ void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 class EndedSessionWaitsTest : public qd::test::ProfileTest, public ::testing::WithParamInterface<WaitCase> {
 public:
-    // A scene of "Main" pushed as its menu would push it, given what the menu gives it.
-    template <class T>
-    std::shared_ptr<T> pushed(const char* identifier, const std::function<void(T&)>& given = nullptr) {
-        auto screen = std::dynamic_pointer_cast<T>(
-            ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(identifier));
-        EXPECT_TRUE(screen) << identifier;
-        if (!screen) return nullptr;
-        if (given) given(*screen);
-        navigation()->pushViewController(screen, false);
-        driver.step(1);
-        return screen;
-    }
     // Whether the screen is still on the navigation stack.
     bool stacked(const std::shared_ptr<ui::ViewController>& screen) const {
         for (const auto& shown : navigation()->viewControllers())

@@ -550,23 +550,34 @@ const DeleteCase kDeletes[] = {
      [](const fnd::Value& row) { return !row.isNil() && !YVFavouriteRow(row).isFolder(); }},
 };
 
-// A tab read again after a delete answered while the login lies over the
-// centre: its progress is the centre's, so it stays aside and the login
-// takes taps; it shows when the centre does, until the reading's answer.
-TEST_F(ReviewCentreTest, ATabReadUnderTheLoginKeepsItsProgressForTheCentre) {
-    for (const auto& c : kDeletes) {
-        SCOPED_TRACE(c.deletePath);
+// The centre with a delete on its way: the case's tab opened and its first
+// deletable row deleted, the delete's answer held at the server.
+class ReviewCentreDeleteTest : public ReviewCentreTest {
+protected:
+    std::shared_ptr<Centre> deleteHeld(const DeleteCase& c) {
         auto centre = open(c.tab);
-        ASSERT_TRUE(centre);
-        auto tab = std::dynamic_pointer_cast<YVFuXiPagedTab>(centre->currentTab());
-        ASSERT_TRUE(tab);
+        auto tab = centre ? std::dynamic_pointer_cast<YVFuXiPagedTab>(centre->currentTab()) : nullptr;
+        EXPECT_TRUE(tab);
+        if (!tab) return nullptr;
         long row = 0;
         while (row < 10 && !c.deletable(tab->rowAt(row))) ++row;
-        ASSERT_LT(row, 10);
+        EXPECT_LT(row, 10);
         holdNextReplies(server(), c.deletePath, {SampleReply::slow(0)});
         centre->tableView_commitEditingStyle_forRowAtIndexPath(
             centre->table.lock(), ui::TableViewCellEditingStyle::Delete, ui::IndexPath::forRow(row, 0));
-        ASSERT_TRUE(serverReaches([&] { return server().requests(c.deletePath).count() == 1; }));
+        EXPECT_TRUE(serverReaches([&] { return server().requests(c.deletePath).count() == 1; }));
+        return centre;
+    }
+};
+
+// A tab read again after a delete answered while the login lies over the
+// centre: its progress is the centre's, so it stays aside and the login
+// takes taps; it shows when the centre does, until the reading's answer.
+TEST_F(ReviewCentreDeleteTest, ATabReadUnderTheLoginKeepsItsProgressForTheCentre) {
+    for (const auto& c : kDeletes) {
+        SCOPED_TRACE(c.deletePath);
+        auto centre = deleteHeld(c);
+        ASSERT_TRUE(centre);
         auto login = pushLoginScreen();
         ASSERT_TRUE(login);
 
@@ -596,20 +607,11 @@ TEST_F(ReviewCentreTest, ATabReadUnderTheLoginKeepsItsProgressForTheCentre) {
 // A delete sent under the session before, its reply dropped once the
 // centre reads its tab for the new session: it says nothing, reads nothing
 // and leaves that reading's progress up until its answer.
-TEST_F(ReviewCentreTest, ADeleteWhoseSessionEndedLeavesTheNewReadingAlone) {
+TEST_F(ReviewCentreDeleteTest, ADeleteWhoseSessionEndedLeavesTheNewReadingAlone) {
     for (const auto& c : kDeletes) {
         SCOPED_TRACE(c.deletePath);
-        auto centre = open(c.tab);
+        auto centre = deleteHeld(c);
         ASSERT_TRUE(centre);
-        auto tab = std::dynamic_pointer_cast<YVFuXiPagedTab>(centre->currentTab());
-        ASSERT_TRUE(tab);
-        long row = 0;
-        while (row < 10 && !c.deletable(tab->rowAt(row))) ++row;
-        ASSERT_LT(row, 10);
-        holdNextReplies(server(), c.deletePath, {SampleReply::slow(0)});
-        centre->tableView_commitEditingStyle_forRowAtIndexPath(
-            centre->table.lock(), ui::TableViewCellEditingStyle::Delete, ui::IndexPath::forRow(row, 0));
-        ASSERT_TRUE(serverReaches([&] { return server().requests(c.deletePath).count() == 1; }));
         ASSERT_TRUE(pushLoginScreen());
         logIn();
 
