@@ -847,8 +847,6 @@ TEST_F(QXVideo_DetailViewControllerTest, ADeleteRemovesTheOwnCommentWhereverARel
     EXPECT_EQ(table()->numberOfRowsInSection(Section::kCommentSection), 19);
 }
 
-}  // namespace
-
 // A comment page read before a change of the comments (a pull whose page the
 // server holds) lands after the change was answered. It must not put back the
 // own comment deleted since (编辑 on it would hear "评论不存在"), nor take away
@@ -1052,3 +1050,5 @@ TEST_F(QXVideo_DetailViewControllerTest, AScreenShownAgainUnderAnotherLoginReads
         drainMainQueue();
     }
 }
+
+}  // namespace

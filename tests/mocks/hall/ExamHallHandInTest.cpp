@@ -254,7 +254,9 @@ TEST_F(ExamHallHandInTest, AHandInOfAnEndedSessionEndsItsWaitSilentlyAndGoesOutO
         if (row.remaining > 2) post(kMocksUserAssignmentContentNotification);
         ASSERT_TRUE(serverReaches([&] { return requestCount("onlineExam/handInExam") == before + 1; }));
         EXPECT_EQ(ui::StatusHUD::currentStatus(), QXShortCutKeyMediator::kHandingIn);
-        if (row.remaining <= 2) EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kTimeUpMessage);
+        if (row.remaining <= 2) {
+            EXPECT_EQ(alertMessage(), QXOnlineMockHallMediator::kTimeUpMessage);
+        }
 
         logIn();
         ASSERT_EQ(releaseHeld(server(), "onlineExam/handInExam"), 1);
