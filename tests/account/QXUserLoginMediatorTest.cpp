@@ -13,10 +13,13 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Label.h"
 #include "tests/account/LoginFlowTest.h"
+#include "tests/support/HeldReplies.h"
 #include "tests/support/ValueDict.h"
 
 namespace {
 
+using qd::test::holdNextReplies;
+using qd::test::releaseHeld;
 using qd::test::SampleReply;
 
 using qd::test::dict;
@@ -84,12 +87,17 @@ TEST_F(QXUserLoginMediatorTest, ASuccessfulLoginLeavesTheLoginScreen) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.account);
-        if (row.reply) server().setNextReply("up5/user/login", *row.reply);
+        // Held until the box has been seen: a quick answer could otherwise
+        // end the login within the tap itself.
+        holdNextReplies(server(), "up5/user/login", {row.reply.value_or(SampleReply::slow(0))});
         // The scripted session is none the server knows: the region chooser's
         // load is answered as for a candidate without regions.
         if (row.reply) server().setNextReply("province/loadProv", SampleReply::withBody(fnd::Dictionary{}));
+        const std::size_t sent = requestCount("up5/user/login");
         loginWith(row.account, "123456");
         EXPECT_TRUE(loadingBoxShown());
+        ASSERT_TRUE(serverReaches([&] { return requestCount("up5/user/login") == sent + 1; }));
+        EXPECT_EQ(releaseHeld(server(), "up5/user/login"), 1);
         ASSERT_TRUE(runUntil([&] { return loginScreenGone(); }));
         EXPECT_EQ(stackClasses(), row.stack);
         EXPECT_FALSE(loadingBoxShown());
@@ -296,9 +304,7 @@ TEST_F(QXUserLoginMediatorTest, AHugeServerTextShowsCutAndTheScreenStaysUsable) 
 namespace {
 
 TEST_F(QXUserLoginMediatorTest, ATapWhileTheLoginIsInFlightSendsNothing) {
-    SampleReply slow = sessionReply(fnd::Value("3"));
-    slow.delay = 1.5;
-    server().setNextReply("up5/user/login", slow);
+    holdNextReplies(server(), "up5/user/login", {sessionReply(fnd::Value("3"))});
     loginWith("13800138000", "123456");
     ASSERT_TRUE(loadingBoxShown());
     auto button = driver.viewWithAccessibilityIdentifier("loginButton");
@@ -307,6 +313,8 @@ TEST_F(QXUserLoginMediatorTest, ATapWhileTheLoginIsInFlightSendsNothing) {
     EXPECT_FALSE(driver.tapIdentifier("loginButton"));
     const ui::Rect bounds = button->bounds();
     driver.tapPoint(button->convertPointToView({bounds.midX(), bounds.midY()}, nullptr));
+    ASSERT_TRUE(serverReaches([&] { return requestCount("up5/user/login") == 1; }));
+    EXPECT_EQ(releaseHeld(server(), "up5/user/login"), 1);
     ASSERT_TRUE(runUntil([&] { return loginScreenGone(); }, 30));
     EXPECT_EQ(requestCount("up5/user/login"), 1);
 }
