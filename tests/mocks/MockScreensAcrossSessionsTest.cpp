@@ -22,7 +22,7 @@ namespace {
 
 constexpr long long kSatMock = 41015;  // the demo account sat it: its report is out
 constexpr long long kSeededHandIn = 500000 + (kSatMock - 41000) * 100 + 1;
-constexpr long long kMainIdea = 1021;    // a category with lessons
+constexpr long long kLessonsCategory = 1021;    // a category with lessons
 constexpr long long kDemosOnly = 41020;  // a day away: the demo account signed up, the newcomer did not
 
 class MockScreensAcrossSessionsTest : public ExamHallFixture {
@@ -80,7 +80,7 @@ TEST_F(MockScreensAcrossSessionsTest, AnOpeningOfAnEndedSessionEndsItsWaitAndSay
         {"the reference analyses", QXMocksReferenceAnalyzeProxy::kAnalysisPath, [&] { openAnalyses(); },
          QXMocksReferenceAnalyzeMediator::kFetchFailed, true},
         {"the exam-point lesson", QXMocksAnalyzeDetailMediator::kLessonsPath,
-         [&] { post(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(kMainIdea)); },
+         [&] { post(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(kLessonsCategory)); },
          QXMocksAnalyzeDetailMediator::kFetchFailed, true},
         {"a mock by an in-app link", "onlineExam/info",
          [&] {
@@ -137,7 +137,7 @@ TEST_F(MockScreensAcrossSessionsTest, AScreenKeptUnderTheLoginReadsAgainOnceItSh
         {"the reference analyses", QXMocksReferenceAnalyzeProxy::kAnalysisPath, [&] { openAnalyses(); },
          [&] { return std::static_pointer_cast<ui::ViewController>(analysis()->analysisScreen()); }},
         {"the exam-point lesson", QXMocksAnalyzeDetailMediator::kLessonsPath,
-         [&] { post(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(kMainIdea)); },
+         [&] { post(kMocksAnalyzeEnterIntoDetailVcNotification, fnd::Value(kLessonsCategory)); },
          [&] { return std::static_pointer_cast<ui::ViewController>(lesson()->detailScreen()); }},
     };
     for (const auto& row : rows) {

@@ -26,8 +26,8 @@ namespace qd::test {
 namespace {
 
 // 实词辨析, and 主旨概括 with its first lesson.
-constexpr const char* kQuestionId = "10001";
-constexpr const char* kLessonId = "10211";
+constexpr const char* kFiledQuestion = "10001";
+constexpr const char* kMainIdeaLesson = "10211";
 
 class RecordScreensSessionTest : public RecordScreenTest {
 protected:
@@ -58,7 +58,7 @@ protected:
         return push<YVCollectViewController>("stoayboardId_collect", "favorite/listFavo",
                                              [](YVCollectViewController& chooser) {
                                                  chooser.setTyp("0");
-                                                 chooser.setQuestionId(kQuestionId);
+                                                 chooser.setQuestionId(kFiledQuestion);
                                                  chooser.setModuleId("1");
                                              });
     }
@@ -83,7 +83,7 @@ TEST_F(RecordScreensSessionTest, AScreenKeptUnderTheLoginReadsOnceForTheNewSessi
              return push<YVFuXiNoteDetailViewController>("YVFuXiNoteDetailViewController", "question/getOne",
                                                          [](YVFuXiNoteDetailViewController& detail) {
                                                              detail.setReqType("0");
-                                                             detail.setQuestionId(kQuestionId);
+                                                             detail.setQuestionId(kFiledQuestion);
                                                              detail.setTitleName("笔记");
                                                          });
          }},
@@ -91,7 +91,7 @@ TEST_F(RecordScreensSessionTest, AScreenKeptUnderTheLoginReadsOnceForTheNewSessi
          [&] {
              return push<YVFuXiJiangjieViewController>("YVFuXiJiangjieViewController", "resolve/get",
                                                        [](YVFuXiJiangjieViewController& page) {
-                                                           page.setResolveId(kLessonId);
+                                                           page.setResolveId(kMainIdeaLesson);
                                                            page.setReqType("3");
                                                            page.setTitleName("主旨概括");
                                                        });
@@ -164,7 +164,7 @@ TEST_F(RecordScreensSessionTest, AChangeWhoseSessionEndedEndsItsWaitAndChangesNo
              detail = push<YVFuXiNoteDetailViewController>("YVFuXiNoteDetailViewController", "question/getOne",
                                                            [](YVFuXiNoteDetailViewController& d) {
                                                                d.setReqType("0");
-                                                               d.setQuestionId(kQuestionId);
+                                                               d.setQuestionId(kFiledQuestion);
                                                                d.setTitleName("笔记");
                                                            });
              auto editor = editorFromBar("barNote");

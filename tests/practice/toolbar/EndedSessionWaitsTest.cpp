@@ -21,7 +21,7 @@
 namespace {
 
 using qd::test::SampleReply;
-using Kind = ui::StatusHUD::Kind;
+using HudKind = ui::StatusHUD::Kind;
 
 // What the screen on top says while the dropped answer lands.
 constexpr const char* kCoverStatus = "登录中...";
@@ -174,9 +174,9 @@ TEST_F(EndedSessionWaitsTest, AnAnswerDroppedWithItsSessionEndsItsWaitAndShowsNo
         endTheSessionWhileOut(row.path, row.send, row.ownsAStatus);
         if (HasFatalFailure()) return;
         if (row.ownsAStatus) {
-            EXPECT_EQ(statusKind(), Kind::None) << "its wait was left up: " << status();
+            EXPECT_EQ(statusKind(), HudKind::None) << "its wait was left up: " << status();
         } else {
-            EXPECT_EQ(statusKind(), Kind::Status) << "another screen's status was taken down";
+            EXPECT_EQ(statusKind(), HudKind::Status) << "another screen's status was taken down";
             EXPECT_EQ(status(), kCoverStatus);
         }
         EXPECT_FALSE(driver.hasAlert());
