@@ -34,14 +34,19 @@ void tapLesson(const std::shared_ptr<QXLive_LessonListViewController>& screen, c
     }
     ADD_FAILURE() << "no lesson " << title;
 }
+// The lesson list of a course, as the course page opens it.
+std::shared_ptr<QXLive_LessonListViewController> lessonList(const std::string& courseId) {
+    auto screen = std::make_shared<QXLive_LessonListViewController>();
+    screen->_init();
+    screen->setCourseId(courseId);
+    screen->setTitle("行测数量关系系统精讲班");
+    return screen;
+}
 
 class LessonListTest : public qd::test::LiveScreenTest {
 protected:
     std::shared_ptr<QXLive_LessonListViewController> showLessons(const std::string& courseId) {
-        auto screen = std::make_shared<QXLive_LessonListViewController>();
-        screen->_init();
-        screen->setCourseId(courseId);
-        screen->setTitle("行测数量关系系统精讲班");
+        auto screen = lessonList(courseId);
         push(screen);
         EXPECT_TRUE(settled());
         return screen;
@@ -225,10 +230,7 @@ TEST_F(LessonListTest, OpenedFromACourseWebPageItPutsMyCoursesInThePagesPlace) {
 class LessonsSessionTest : public qd::test::LiveSessionTest {
 protected:
     std::shared_ptr<QXLive_LessonListViewController> showLessons(const std::string& courseId) {
-        auto screen = std::make_shared<QXLive_LessonListViewController>();
-        screen->_init();
-        screen->setCourseId(courseId);
-        screen->setTitle("行测数量关系系统精讲班");
+        auto screen = lessonList(courseId);
         push(screen);
         EXPECT_TRUE(settled());
         return screen;

@@ -22,19 +22,11 @@ namespace {
 
 constexpr long long kSatMock = 41015;  // the demo account sat it: its report is out
 constexpr long long kSeededHandIn = 500000 + (kSatMock - 41000) * 100 + 1;
-constexpr long long kLessonsCategory = 1021;    // a category with lessons
-constexpr long long kDemosOnly = 41020;  // a day away: the demo account signed up, the newcomer did not
+constexpr long long kLessonsCategory = 1021;  // a category with lessons
+constexpr long long kDemosOnly = 41020;       // a day away: the demo account signed up, the newcomer did not
 
 class MockScreensAcrossSessionsTest : public ExamHallFixture {
 protected:
-    static std::shared_ptr<QXMocksReferenceAnalyzeMediator> analysis() {
-        return WQClient::getInstance()->retrieveMediatorAs<QXMocksReferenceAnalyzeMediator>(
-            "QXMocksReferenceAnalyzeMediator");
-    }
-    static std::shared_ptr<QXMocksAnalyzeDetailMediator> lesson() {
-        return WQClient::getInstance()->retrieveMediatorAs<QXMocksAnalyzeDetailMediator>(
-            "QXMocksAnalyzeDetailMediator");
-    }
     static std::shared_ptr<QXOnlineMockExamsResultsMediator> results() {
         return WQClient::getInstance()->retrieveMediatorAs<QXOnlineMockExamsResultsMediator>(
             "QXOnlineMockExamsResultsMediator");

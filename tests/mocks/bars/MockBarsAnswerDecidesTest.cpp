@@ -70,14 +70,6 @@ protected:
     Place place() const { return GetParam().place; }
     // The one hall screen, whether or not it is on top.
     static std::shared_ptr<QXOnlineMockHallViewController> theHall() { return hallMediator()->fetchExamHallVC(); }
-    static std::shared_ptr<QXMocksReferenceAnalyzeMediator> analysis() {
-        return WQClient::getInstance()->retrieveMediatorAs<QXMocksReferenceAnalyzeMediator>(
-            "QXMocksReferenceAnalyzeMediator");
-    }
-    static std::shared_ptr<QXMocksAnalyzeDetailMediator> lesson() {
-        return WQClient::getInstance()->retrieveMediatorAs<QXMocksAnalyzeDetailMediator>(
-            "QXMocksAnalyzeDetailMediator");
-    }
     std::shared_ptr<ui::ViewController> screen() const {
         switch (place()) {
         case Place::Hall: return theHall();

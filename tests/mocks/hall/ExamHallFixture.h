@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/CurrentUserInfo.h"
+#include "mocks/QXMocksAnalyzeDetailMediator.h"
 #include "mocks/QXMocksNotifications.h"
+#include "mocks/QXMocksReferenceAnalyzeMediator.h"
 #include "mocks/QXOnlineMockHallMediator.h"
 #include "mocks/QXShortCutKeyMediator.h"
 #include "mocks/clock/QXMocksSurplusTime.h"
@@ -57,6 +59,15 @@ protected:
 
     std::shared_ptr<QXOnlineMockHallViewController> hallOnTop() const {
         return std::dynamic_pointer_cast<QXOnlineMockHallViewController>(top());
+    }
+    // The reference analysis and the lesson of a question, as the module registered them.
+    static std::shared_ptr<QXMocksReferenceAnalyzeMediator> analysis() {
+        return WQClient::getInstance()->retrieveMediatorAs<QXMocksReferenceAnalyzeMediator>(
+            "QXMocksReferenceAnalyzeMediator");
+    }
+    static std::shared_ptr<QXMocksAnalyzeDetailMediator> lesson() {
+        return WQClient::getInstance()->retrieveMediatorAs<QXMocksAnalyzeDetailMediator>(
+            "QXMocksAnalyzeDetailMediator");
     }
     static std::shared_ptr<QXOnlineMockHallMediator> hallMediator() {
         return WQClient::getInstance()->retrieveMediatorAs<QXOnlineMockHallMediator>("QXOnlineMockHallMediator");
